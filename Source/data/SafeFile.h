@@ -1,0 +1,14 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// Writes that can never leave a half-written document behind: the bytes go to a
+// temporary file beside the target, which then replaces it in one rename. With
+// a backup requested, the previous contents are first kept as "<name>.bak", so
+// a musician's bank survives even a write whose new contents turn out wrong.
+namespace SafeFile
+{
+bool replaceWithData (const juce::File& target, const void* data, size_t numBytes, bool keepBackup = false);
+bool replaceWithText (const juce::File& target, const juce::String& text, bool keepBackup = false);
+juce::File backupFileFor (const juce::File& target);
+} // namespace SafeFile

@@ -1,0 +1,67 @@
+#include "BenchRatios.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+// Collects the mean real time per iteration of every run, then prints each
+// case as a ratio against its group's baseline.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns (const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns (runs);
+        for (const auto& run : runs)
+        {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            const auto name = run.benchmark_name();
+            const auto slash = name.find ('/');
+            if (slash == std::string::npos)
+                continue;
+            auto& group = groups[name.substr (0, slash)];
+            group.order.push_back (name.substr (slash + 1));
+            group.timePerIteration[name.substr (slash + 1)] = run.GetAdjustedRealTime();
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf ("\nRatios against each group's baseline (lower is faster):\n");
+        for (const auto& [groupName, group] : groups)
+        {
+            const auto base = group.timePerIteration.find (BenchRatios::baselineCase);
+            if (base == group.timePerIteration.end() || base->second <= 0.0)
+                continue;
+            for (const auto& caseName : group.order)
+                if (caseName != BenchRatios::baselineCase)
+                    std::printf ("  %-28s %-36s %10.2f x baseline\n", groupName.c_str(), caseName.c_str(),
+                                 group.timePerIteration.at (caseName) / base->second);
+        }
+    }
+
+private:
+    struct Group
+    {
+        std::vector<std::string> order;
+        std::map<std::string, double> timePerIteration;
+    };
+    std::map<std::string, Group> groups;
+};
+} // namespace
+
+int main (int argc, char** argv)
+{
+    benchmark::Initialize (&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks (&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

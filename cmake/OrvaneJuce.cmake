@@ -1,0 +1,34 @@
+# Switches that hold for every compiled copy of JUCE in this project.
+# Debian's JUCE would otherwise pull in system FLAC/Vorbis, curl and WebKit,
+# none of which an editor for a MIDI synth needs.
+add_compile_definitions(
+    JUCE_USE_FLAC=0
+    JUCE_USE_OGGVORBIS=0
+    JUCE_WEB_BROWSER=0
+    JUCE_USE_CURL=0
+    JUCE_DISPLAY_SPLASH_SCREEN=0
+    JUCE_REPORT_APP_USAGE=0
+    JUCE_STRICT_REFCOUNTEDPOINTER=1
+    JUCE_MODAL_LOOPS_PERMITTED=0)
+
+# Headers of juce_core and juce_cryptography without their sources: the data
+# layer compiles against these, and whoever links it supplies the compiled
+# modules (the plug-in's shared code, or orvane_juce_core below for the
+# GUI-free tests). Marked SYSTEM so JUCE's headers never add warnings to ours.
+add_library(orvane_juce_core_headers INTERFACE)
+target_include_directories(orvane_juce_core_headers SYSTEM INTERFACE "${JUCE_MODULES_DIR}")
+target_compile_definitions(orvane_juce_core_headers INTERFACE
+    JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
+    JUCE_MODULE_AVAILABLE_juce_core=1
+    JUCE_MODULE_AVAILABLE_juce_cryptography=1
+    $<IF:$<CONFIG:Debug>,DEBUG=1;_DEBUG=1,NDEBUG=1;_NDEBUG=1>
+    LINUX=1)
+target_link_libraries(orvane_juce_core_headers INTERFACE juce::juce_atomic_wrapper z rt dl pthread)
+
+# juce_core and juce_cryptography compiled once for everything that does not
+# link the plug-in: data-layer tests, benchmarks of the data layer, fuzzers.
+add_library(orvane_juce_core STATIC)
+target_link_libraries(orvane_juce_core
+    PRIVATE juce::juce_core juce::juce_cryptography
+    PUBLIC orvane_juce_core_headers)
+orvane_quiet_juce_sources(orvane_juce_core)
