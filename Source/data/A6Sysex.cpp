@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace A6Sysex
 {
@@ -34,11 +36,15 @@ bool hasSignature (const std::vector<uint8_t>& payload, size_t size, const std::
 // it would quietly fold the stray bit into the neighbouring data byte.
 bool allDataBytes (const uint8_t* bytes, size_t count)
 {
-    return std::none_of (bytes, bytes + count, [] (uint8_t b) { return (b & 0x80) != 0; });
+    uint8_t combined = 0;
+    for (size_t i = 0; i < count; ++i)
+        combined |= bytes[i];
+    return (combined & 0x80) == 0;
 }
 
 // The 7 data bytes of a group form one little-endian 56-bit number; MIDI byte
-// j carries bits 7j..7j+6 of it.
+// j carries bits 7j..7j+6 of it. This form serves partial groups and
+// big-endian hosts.
 void unpackGroup (const uint8_t* midi, size_t midiCount, uint8_t* out)
 {
     uint64_t bits = 0;
@@ -55,6 +61,94 @@ void packGroup (const uint8_t* data, size_t dataCount, uint8_t* out)
         bits |= static_cast<uint64_t> (data[k]) << (8 * k);
     for (size_t j = 0; j <= dataCount; ++j)
         out[j] = static_cast<uint8_t> ((bits >> (7 * j)) & 0x7F);
+}
+
+// Whole groups on a little-endian host, eight MIDI bytes at once: closing the
+// gaps between pairs of bytes, then pairs of pairs, then the two halves moves
+// byte j down by exactly j bits. Whole bytes are shifted, so a stray top bit
+// lands where the byte-by-byte form puts it. With room behind the group, one
+// 8-byte access replaces a 7-byte one, which the CPU would split and then
+// stall on.
+uint64_t unpackBits (uint64_t x)
+{
+    x = (x & 0x00FF00FF00FF00FFull) | ((x & 0xFF00FF00FF00FF00ull) >> 1);
+    x = (x & 0x0000FFFF0000FFFFull) | ((x & 0xFFFF0000FFFF0000ull) >> 2);
+    return (x & 0x00000000FFFFFFFFull) | ((x & 0xFFFFFFFF00000000ull) >> 4);
+}
+
+uint64_t packBits (uint64_t x)
+{
+    x = (x & 0x000000000FFFFFFFull) | ((x & 0x00FFFFFFF0000000ull) << 4);
+    x = (x & 0x00003FFF00003FFFull) | ((x & 0x0FFFC0000FFFC000ull) << 2);
+    return (x & 0x007F007F007F007Full) | ((x & 0x3F803F803F803F80ull) << 1);
+}
+
+void unpackWholeGroup (const uint8_t* midi, uint8_t* out, bool roomForEightBytes)
+{
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        uint64_t x;
+        std::memcpy (&x, midi, sizeof (x));
+        x = unpackBits (x);
+        if (roomForEightBytes)
+            std::memcpy (out, &x, sizeof (x));
+        else
+            std::memcpy (out, &x, bytesPerGroup);
+    }
+    else
+    {
+        unpackGroup (midi, midiBytesPerGroup, out);
+    }
+}
+
+void packWholeGroup (const uint8_t* data, uint8_t* out, bool roomForEightBytes)
+{
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        uint64_t x = 0;
+        if (roomForEightBytes)
+            std::memcpy (&x, data, sizeof (x));
+        else
+            std::memcpy (&x, data, bytesPerGroup);
+        x = packBits (x & 0x00FFFFFFFFFFFFFFull);
+        std::memcpy (out, &x, sizeof (x));
+    }
+    else
+    {
+        packGroup (data, bytesPerGroup, out);
+    }
+}
+
+size_t unpackedSize (size_t midiCount)
+{
+    const auto tail = midiCount % midiBytesPerGroup;
+    return midiCount / midiBytesPerGroup * bytesPerGroup + (tail > 0 ? tail - 1 : 0);
+}
+
+size_t packedSize (size_t dataCount)
+{
+    const auto tail = dataCount % bytesPerGroup;
+    return dataCount / bytesPerGroup * midiBytesPerGroup + (tail > 0 ? tail + 1 : 0);
+}
+
+void unpackInto (const uint8_t* midi, size_t midiCount, uint8_t* out)
+{
+    const auto wholeGroups = midiCount / midiBytesPerGroup;
+    // A whole group followed by more output may spill its eighth byte: the next group overwrites it.
+    const auto outSize = unpackedSize (midiCount);
+    for (size_t g = 0; g < wholeGroups; ++g)
+        unpackWholeGroup (midi + g * midiBytesPerGroup, out + g * bytesPerGroup, (g + 1) * bytesPerGroup < outSize);
+    if (const auto tail = midiCount % midiBytesPerGroup; tail > 1)
+        unpackGroup (midi + wholeGroups * midiBytesPerGroup, tail, out + wholeGroups * bytesPerGroup);
+}
+
+void packInto (const uint8_t* data, size_t dataCount, uint8_t* out)
+{
+    const auto wholeGroups = dataCount / bytesPerGroup;
+    for (size_t g = 0; g < wholeGroups; ++g)
+        packWholeGroup (data + g * bytesPerGroup, out + g * midiBytesPerGroup, (g + 1) * bytesPerGroup < dataCount);
+    if (const auto tail = dataCount % bytesPerGroup; tail > 0)
+        packGroup (data + wholeGroups * bytesPerGroup, tail, out + wholeGroups * midiBytesPerGroup);
 }
 
 // The caller has checked the message length, so the packed bytes lie inside it.
@@ -80,14 +174,8 @@ std::vector<uint8_t> unpackPackedData (const uint8_t* data, int length)
         return {};
 
     const auto count = static_cast<size_t> (length);
-    const auto fullGroups = count / midiBytesPerGroup;
-    const auto tail = count % midiBytesPerGroup;
-    std::vector<uint8_t> out (fullGroups * bytesPerGroup + (tail > 0 ? tail - 1 : 0));
-
-    for (size_t g = 0; g < fullGroups; ++g)
-        unpackGroup (data + g * midiBytesPerGroup, midiBytesPerGroup, out.data() + g * bytesPerGroup);
-    if (tail > 1)
-        unpackGroup (data + fullGroups * midiBytesPerGroup, tail, out.data() + fullGroups * bytesPerGroup);
+    std::vector<uint8_t> out (unpackedSize (count));
+    unpackInto (data, count, out.data());
     return out;
 }
 
@@ -97,14 +185,8 @@ std::vector<uint8_t> packData (const uint8_t* data, int length)
         return {};
 
     const auto count = static_cast<size_t> (length);
-    const auto fullGroups = count / bytesPerGroup;
-    const auto tail = count % bytesPerGroup;
-    std::vector<uint8_t> out (fullGroups * midiBytesPerGroup + (tail > 0 ? tail + 1 : 0));
-
-    for (size_t g = 0; g < fullGroups; ++g)
-        packGroup (data + g * bytesPerGroup, bytesPerGroup, out.data() + g * midiBytesPerGroup);
-    if (tail > 0)
-        packGroup (data + fullGroups * bytesPerGroup, tail, out.data() + fullGroups * midiBytesPerGroup);
+    std::vector<uint8_t> out (packedSize (count));
+    packInto (data, count, out.data());
     return out;
 }
 
@@ -192,12 +274,7 @@ std::vector<uint8_t> buildProgramDumpWithHeader (const std::vector<uint8_t>& pay
 
     const auto packedStart = message.size();
     message.resize (packedStart + static_cast<size_t> (programPackedSize));
-    const auto* data = payload.data();
-    auto* out = message.data() + packedStart;
-    for (size_t g = 0; g < payload.size() / bytesPerGroup; ++g)
-        packGroup (data + g * bytesPerGroup, bytesPerGroup, out + g * midiBytesPerGroup);
-    const auto fullGroups = payload.size() / bytesPerGroup;
-    packGroup (data + fullGroups * bytesPerGroup, payload.size() % bytesPerGroup, out + fullGroups * midiBytesPerGroup);
+    packInto (payload.data(), payload.size(), message.data() + packedStart);
     message.push_back (endOfSysex);
     return message;
 }

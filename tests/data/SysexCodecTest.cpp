@@ -153,6 +153,38 @@ TEST (SysexCodec, PackingMatchesTheSynthsBitOrder)
     EXPECT_EQ (built[9], 0x15);
 }
 
+// The synth's unpacking written out byte by byte, MIDI bytes unmasked: the
+// codec must agree with it even where a stray top bit is folded in.
+Bytes referenceUnpack (const Bytes& midi)
+{
+    Bytes out;
+    for (size_t g = 0; g < midi.size(); g += 8)
+    {
+        const auto n = std::min<size_t> (8, midi.size() - g);
+        const auto m = [&] (size_t j) { return static_cast<unsigned> (midi[g + j]); };
+        const unsigned d[7] = {m (0) | m (1) << 7,
+                               (n > 2 ? m (1) >> 1 | m (2) << 6 : 0),
+                               n > 3 ? m (2) >> 2 | m (3) << 5 : 0,
+                               n > 4 ? m (3) >> 3 | m (4) << 4 : 0,
+                               n > 5 ? m (4) >> 4 | m (5) << 3 : 0,
+                               n > 6 ? m (5) >> 5 | m (6) << 2 : 0,
+                               n > 7 ? m (6) >> 6 | m (7) << 1 : 0};
+        for (size_t k = 0; k + 1 < n; ++k)
+            out.push_back (static_cast<uint8_t> (d[k]));
+    }
+    return out;
+}
+
+TEST (SysexCodec, UnpackingAgreesWithTheByteByByteFormulaForAnyBytes)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed)
+    {
+        const auto midi = randomBytes (seed * 13 % 50 + 2, seed);
+        EXPECT_EQ (A6Sysex::unpackPackedData (midi.data(), static_cast<int> (midi.size())), referenceUnpack (midi))
+            << midi.size() << " bytes, seed " << seed;
+    }
+}
+
 TEST (SysexCodec, PartialGroupsAndEmptyInput)
 {
     const auto midi = randomBytes (17, 5);
