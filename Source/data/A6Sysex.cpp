@@ -9,21 +9,21 @@ namespace A6Sysex
 {
 namespace
 {
-constexpr std::array<uint8_t, 5> a6Header{0xF0, 0x00, 0x00, 0x0E, 0x1D};
+constexpr std::array<uint8_t, 5> a6Header{ 0xF0, 0x00, 0x00, 0x0E, 0x1D };
 constexpr uint8_t endOfSysex = 0xF7;
 constexpr size_t bytesPerGroup = 7;
 constexpr size_t midiBytesPerGroup = 8;
 
-constexpr std::array<uint8_t, 2> programSignature{0xA6, 0x0A};
-constexpr std::array<uint8_t, 2> mixSignature{0xB6, 0x0A};
+constexpr std::array<uint8_t, 2> programSignature{ 0xA6, 0x0A };
+constexpr std::array<uint8_t, 2> mixSignature{ 0xB6, 0x0A };
 
 // Every message this layer reads is at least header, opcode, one byte and F7.
 constexpr int shortestMessage = 8;
 
 bool hasA6Framing (const uint8_t* message, int length)
 {
-    return message != nullptr && length >= shortestMessage && std::equal (a6Header.begin(), a6Header.end(), message) &&
-           message[length - 1] == endOfSysex;
+    return message != nullptr && length >= shortestMessage && std::equal (a6Header.begin(), a6Header.end(), message)
+           && message[length - 1] == endOfSysex;
 }
 
 bool hasSignature (const std::vector<uint8_t>& payload, size_t size, const std::array<uint8_t, 2>& signature)
@@ -31,14 +31,18 @@ bool hasSignature (const std::vector<uint8_t>& payload, size_t size, const std::
     return payload.size() == size && payload[0] == signature[0] && payload[1] == signature[1];
 }
 
-// A SysEx data byte never has its top bit set; one that does means the
-// message was cut into by a status byte or damaged on the way, and unpacking
-// it would quietly fold the stray bit into the neighbouring data byte.
-bool allDataBytes (const uint8_t* bytes, size_t count)
+// Every byte between the header and F7 is a SysEx data byte, top bit clear.
+// One with the top bit set means a status byte cut into the message or it was
+// damaged on the way; unpacking would quietly fold the stray bit into the
+// neighbouring data byte, and a bank or program number of 128 or more names
+// no slot.
+constexpr int firstBodyByte = 6;
+
+bool bodyIsSysexData (const uint8_t* message, int length)
 {
     uint8_t combined = 0;
-    for (size_t i = 0; i < count; ++i)
-        combined |= bytes[i];
+    for (int i = firstBodyByte; i < length - 1; ++i)
+        combined |= message[i];
     return (combined & 0x80) == 0;
 }
 
@@ -151,20 +155,24 @@ void packInto (const uint8_t* data, size_t dataCount, uint8_t* out)
         packGroup (data + wholeGroups * bytesPerGroup, tail, out + wholeGroups * midiBytesPerGroup);
 }
 
-// The caller has checked the message length, so the packed bytes lie inside it.
-std::vector<uint8_t> unpackFramedPayload (const uint8_t* packed, int packedCount, int payloadSize,
-                                          const std::array<uint8_t, 2>& signature)
+// The caller has checked the framing and the length, so the packed bytes lie
+// inside the message.
+std::vector<uint8_t> unpackFramedPayload (const uint8_t* message, int length, int packedOffset, int packedCount,
+                                          int payloadSize, const std::array<uint8_t, 2>& signature)
 {
-    if (!allDataBytes (packed, static_cast<size_t> (packedCount)))
+    if (! bodyIsSysexData (message, length))
         return {};
 
-    auto payload = unpackPackedData (packed, packedCount);
-    if (!hasSignature (payload, static_cast<size_t> (payloadSize), signature))
+    auto payload = unpackPackedData (message + packedOffset, packedCount);
+    if (! hasSignature (payload, static_cast<size_t> (payloadSize), signature))
         return {};
     return payload;
 }
 
-bool isPrintable (uint8_t c) { return c >= 0x20 && c <= 0x7E; }
+bool isPrintable (uint8_t c)
+{
+    return c >= 0x20 && c <= 0x7E;
+}
 } // namespace
 
 //==============================================================================
@@ -192,34 +200,34 @@ std::vector<uint8_t> packData (const uint8_t* data, int length)
 
 std::vector<uint8_t> unpackProgramDumpPayload (const uint8_t* message, int length)
 {
-    if (!hasA6Framing (message, length))
+    if (! hasA6Framing (message, length))
         return {};
 
     int packedOffset = 0;
     if (message[5] == storedProgramOpcode && length == storedProgramMessageSize)
         packedOffset = 8;
-    else if (message[5] == programEditBufferOpcode && message[6] == programEditBufferId &&
-             length == programEditBufferMessageSize)
+    else if (message[5] == programEditBufferOpcode && message[6] == programEditBufferId
+             && length == programEditBufferMessageSize)
         packedOffset = 7;
     else
         return {};
 
-    return unpackFramedPayload (message + packedOffset, programPackedSize, programPayloadSize, programSignature);
+    return unpackFramedPayload (message, length, packedOffset, programPackedSize, programPayloadSize, programSignature);
 }
 
 std::vector<uint8_t> unpackMixEditBufferPayload (const uint8_t* message, int length)
 {
-    if (!hasA6Framing (message, length) || length != mixEditBufferMessageSize || message[5] != mixEditBufferOpcode ||
-        message[6] != 0x00)
+    if (! hasA6Framing (message, length) || length != mixEditBufferMessageSize || message[5] != mixEditBufferOpcode
+        || message[6] != 0x00)
         return {};
 
-    return unpackFramedPayload (message + 7, mixPackedSize, mixPayloadSize, mixSignature);
+    return unpackFramedPayload (message, length, 7, mixPackedSize, mixPayloadSize, mixSignature);
 }
 
 ProgramDumpInfo getProgramDumpInfo (const uint8_t* message, int length)
 {
     ProgramDumpInfo info;
-    if (!hasA6Framing (message, length))
+    if (! hasA6Framing (message, length))
         return info;
 
     info.opcode = message[5];
@@ -246,17 +254,17 @@ ProgramDumpInfo getProgramDumpInfo (const uint8_t* message, int length)
     }
 
     info.expectedPackedLength = programPackedSize;
-    info.isValid = length == info.expectedMessageLength && info.packedLength == programPackedSize &&
-                   (info.opcode != programEditBufferOpcode || info.editBufferId == programEditBufferId) &&
-                   allDataBytes (message + info.packedOffset, static_cast<size_t> (info.packedLength));
+    info.isValid = length == info.expectedMessageLength && info.packedLength == programPackedSize
+                   && (info.opcode != programEditBufferOpcode || info.editBufferId == programEditBufferId)
+                   && bodyIsSysexData (message, length);
     return info;
 }
 
 std::vector<uint8_t> buildProgramDumpWithHeader (const std::vector<uint8_t>& payload, int opcode, int byte6,
                                                  int program)
 {
-    if (!hasSignature (payload, programPayloadSize, programSignature) || opcode < 0 || opcode > 127 || byte6 < 0 ||
-        byte6 > 127 || program >= 128)
+    if (! hasSignature (payload, programPayloadSize, programSignature) || opcode < 0 || opcode > 127 || byte6 < 0
+        || byte6 > 127 || program >= 128)
         return {};
 
     const auto expectedSize = opcode == storedProgramOpcode ? storedProgramMessageSize : programEditBufferMessageSize;
@@ -310,25 +318,25 @@ std::string readPatchName (const std::vector<uint8_t>& payload)
 
 std::string readMixName (const std::vector<uint8_t>& payload)
 {
-    if (!hasSignature (payload, mixPayloadSize, mixSignature))
+    if (! hasSignature (payload, mixPayloadSize, mixSignature))
         return {};
     return readPatchName (payload);
 }
 
 bool writeProgramName (std::vector<uint8_t>& payload, const std::string& name)
 {
-    if (!hasSignature (payload, programPayloadSize, programSignature) || name.size() > nameLength ||
-        !std::all_of (name.begin(), name.end(), [] (char c) { return isPrintable (static_cast<uint8_t> (c)); }))
+    if (! hasSignature (payload, programPayloadSize, programSignature) || name.size() > nameLength
+        || ! std::all_of (name.begin(), name.end(), [] (char c) { return isPrintable (static_cast<uint8_t> (c)); }))
         return false;
 
     for (size_t i = 0; i < nameLength; ++i)
-        payload[nameOffset + i] = i < name.size() ? static_cast<uint8_t> (name[i]) : uint8_t{0x20};
+        payload[nameOffset + i] = i < name.size() ? static_cast<uint8_t> (name[i]) : uint8_t{ 0x20 };
     return true;
 }
 
 bool extractMixChannelData (const std::vector<uint8_t>& payload, int channel, MixChannelData& out)
 {
-    if (!hasSignature (payload, mixPayloadSize, mixSignature) || channel < 0 || channel >= mixChannelCount)
+    if (! hasSignature (payload, mixPayloadSize, mixSignature) || channel < 0 || channel >= mixChannelCount)
         return false;
 
     const auto* block = payload.data() + mixChannelStride * static_cast<size_t> (channel);

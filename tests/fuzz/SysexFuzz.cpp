@@ -10,7 +10,7 @@ namespace
 {
 void require (bool condition)
 {
-    if (!condition)
+    if (! condition)
         std::abort();
 }
 
@@ -22,7 +22,7 @@ void checkRawMessage (const uint8_t* data, int size)
     const auto payload = A6Sysex::unpackProgramDumpPayload (data, size);
     A6Sysex::unpackPackedData (data, size);
 
-    if (!payload.empty())
+    if (! payload.empty())
     {
         // Whatever unpacks as a program was recognised as one, and framing the
         // payload again gives a message that unpacks to the same payload.
@@ -36,7 +36,7 @@ void checkRawMessage (const uint8_t* data, int size)
     }
 
     const auto mix = A6Sysex::unpackMixEditBufferPayload (data, size);
-    if (!mix.empty())
+    if (! mix.empty())
     {
         require (mix.size() == 1024);
         A6Sysex::readMixName (mix);
@@ -57,7 +57,7 @@ void checkPayloadReaders (const uint8_t* data, size_t size)
     A6Sysex::readSmallUnsignedShort (payload, offset * 4096);
 
     A6Sysex::MixChannelData channel;
-    for (const int index : {-1, 0, 15, 16, size > 0 ? static_cast<int8_t> (data[0]) : 0})
+    for (const int index : { -1, 0, 15, 16, size > 0 ? static_cast<int8_t> (data[0]) : 0 })
         A6Sysex::extractMixChannelData (payload, index, channel);
 
     auto renamed = payload;
@@ -85,7 +85,7 @@ void checkFramedRoundTrips (const uint8_t* data, size_t size)
     std::memcpy (mix.data() + 2, data, std::min<size_t> (size, 1022));
     mix[0] = 0xB6;
     mix[1] = 0x0A;
-    Bytes message{0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x06, 0x00};
+    Bytes message{ 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x06, 0x00 };
     const auto packed = A6Sysex::packData (mix.data(), 1024);
     message.insert (message.end(), packed.begin(), packed.end());
     message.push_back (0xF7);
