@@ -32,13 +32,13 @@ constexpr const char* modRouteReservedFlags = "Mod route reserved flag bits";
 
 // Everything outside the 36 mod route blocks, in payload order; the blocks'
 // reserved tails go in between, after "Actual ASIC switch values".
-constexpr std::array<RegionRow, 3> regionsBeforeModRoutes{ {
+constexpr std::array<RegionRow, 3> regionsBeforeModRoutes { {
     { 18, 105, "Actual ASIC control values for initial condition", false },
     { 106, 107, "Reserved", true },
     { 108, 115, "Actual ASIC switch values for initial condition", false },
 } };
 
-constexpr std::array<RegionRow, 28> regionsAfterModRoutes{ {
+constexpr std::array<RegionRow, 28> regionsAfterModRoutes { {
     { 692, 947, "Reserved", true },
     { 954, 955, "Reserved", true },
     { 970, 971, "Reserved", true },
@@ -72,7 +72,7 @@ constexpr std::array<RegionRow, 28> regionsAfterModRoutes{ {
 static_assert (regionsBeforeModRoutes.size() + modRouteCount + regionsAfterModRoutes.size() == regionCount);
 
 // Single bytes whose flag bits are partly reserved, after the mod route flags.
-constexpr std::array<ProgramDataReservedBits, 16> singleReservedBits{ {
+constexpr std::array<ProgramDataReservedBits, 16> singleReservedBits { {
     { 1105, 0xFC, "Tracking generator reserved flag bits" },
     { 1149, 0xF8, "LFO reserved sync flag bits" },
     { 1201, 0xF8, "LFO reserved sync flag bits" },

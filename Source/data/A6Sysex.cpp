@@ -9,13 +9,13 @@ namespace A6Sysex
 {
 namespace
 {
-constexpr std::array<uint8_t, 5> a6Header{ 0xF0, 0x00, 0x00, 0x0E, 0x1D };
+constexpr std::array<uint8_t, 5> a6Header { 0xF0, 0x00, 0x00, 0x0E, 0x1D };
 constexpr uint8_t endOfSysex = 0xF7;
 constexpr size_t bytesPerGroup = 7;
 constexpr size_t midiBytesPerGroup = 8;
 
-constexpr std::array<uint8_t, 2> programSignature{ 0xA6, 0x0A };
-constexpr std::array<uint8_t, 2> mixSignature{ 0xB6, 0x0A };
+constexpr std::array<uint8_t, 2> programSignature { 0xA6, 0x0A };
+constexpr std::array<uint8_t, 2> mixSignature { 0xB6, 0x0A };
 
 // Every message this layer reads is at least header, opcode, one byte and F7.
 constexpr int shortestMessage = 8;
@@ -330,7 +330,7 @@ bool writeProgramName (std::vector<uint8_t>& payload, const std::string& name)
         return false;
 
     for (size_t i = 0; i < nameLength; ++i)
-        payload[nameOffset + i] = i < name.size() ? static_cast<uint8_t> (name[i]) : uint8_t{ 0x20 };
+        payload[nameOffset + i] = i < name.size() ? static_cast<uint8_t> (name[i]) : uint8_t { 0x20 };
     return true;
 }
 

@@ -70,7 +70,7 @@ Bytes sampleMixPayload()
 
 Bytes frameMix (const Bytes& payload)
 {
-    Bytes message{ 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x06, 0x00 };
+    Bytes message { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x06, 0x00 };
     const auto packed = A6Sysex::packData (payload.data(), static_cast<int> (payload.size()));
     message.insert (message.end(), packed.begin(), packed.end());
     message.push_back (0xF7);
@@ -135,16 +135,16 @@ TEST (SysexCodec, RenamingTheRealDumpTouchesOnlyWritableBytes)
 
 TEST (SysexCodec, PackingMatchesTheSynthsBitOrder)
 {
-    const Bytes packed{ 0x7F, 0x01, 0x02, 0x00 };
-    EXPECT_EQ (A6Sysex::unpackPackedData (packed.data(), 4), (Bytes{ 0xFF, 0x80, 0x00 }));
+    const Bytes packed { 0x7F, 0x01, 0x02, 0x00 };
+    EXPECT_EQ (A6Sysex::unpackPackedData (packed.data(), 4), (Bytes { 0xFF, 0x80, 0x00 }));
 
     const Bytes fifteenFF (15, 0xFF);
     auto expected = Bytes (17, 0x7F);
     expected.push_back (0x01);
     EXPECT_EQ (A6Sysex::packData (fifteenFF.data(), 15), expected);
 
-    const Bytes ffThen00{ 0xFF, 0x00 };
-    EXPECT_EQ (A6Sysex::packData (ffThen00.data(), 2), (Bytes{ 0x7F, 0x01, 0x00 }));
+    const Bytes ffThen00 { 0xFF, 0x00 };
+    EXPECT_EQ (A6Sysex::packData (ffThen00.data(), 2), (Bytes { 0x7F, 0x01, 0x00 }));
 
     // Every program dump's packed data starts with the signature A6 0A packed.
     const auto built = A6Sysex::buildProgramDumpWithHeader (randomProgramPayload (3), 0, 0, 0);
@@ -161,14 +161,11 @@ Bytes referenceUnpack (const Bytes& midi)
     for (size_t g = 0; g < midi.size(); g += 8)
     {
         const auto n = std::min<size_t> (8, midi.size() - g);
-        const auto m = [&] (size_t j) { return static_cast<unsigned> (midi[g + j]); };
-        const unsigned d[7] = { m (0) | m (1) << 7,
-                                (n > 2 ? m (1) >> 1 | m (2) << 6 : 0),
-                                n > 3 ? m (2) >> 2 | m (3) << 5 : 0,
-                                n > 4 ? m (3) >> 3 | m (4) << 4 : 0,
-                                n > 5 ? m (4) >> 4 | m (5) << 3 : 0,
-                                n > 6 ? m (5) >> 5 | m (6) << 2 : 0,
-                                n > 7 ? m (6) >> 6 | m (7) << 1 : 0 };
+        // A short final group reads as if padded with zeros; only its first n - 1 data bytes are kept.
+        const auto m = [&] (size_t j) { return j < n ? static_cast<unsigned> (midi[g + j]) : 0u; };
+        const unsigned d[7] = { m (0) | m (1) << 7,      m (1) >> 1 | m (2) << 6, m (2) >> 2 | m (3) << 5,
+                                m (3) >> 3 | m (4) << 4, m (4) >> 4 | m (5) << 3, m (5) >> 5 | m (6) << 2,
+                                m (6) >> 6 | m (7) << 1 };
         for (size_t k = 0; k + 1 < n; ++k)
             out.push_back (static_cast<uint8_t> (d[k]));
     }
@@ -197,7 +194,8 @@ TEST (SysexCodec, PartialGroupsAndEmptyInput)
         int midiBytes;
         size_t dataBytes;
     };
-    for (const auto& c : { Case{ 1, 0 }, Case{ 2, 1 }, Case{ 8, 7 }, Case{ 9, 7 }, Case{ 10, 8 }, Case{ 17, 14 } })
+    for (const auto& c :
+         { Case { 1, 0 }, Case { 2, 1 }, Case { 8, 7 }, Case { 9, 7 }, Case { 10, 8 }, Case { 17, 14 } })
         EXPECT_EQ (A6Sysex::unpackPackedData (sevenBitMidi.data(), c.midiBytes).size(), c.dataBytes)
             << c.midiBytes << " MIDI bytes";
 
@@ -412,18 +410,19 @@ TEST (SysexCodec, SmallUnsignedShortReadsEitherByteOrder)
         uint8_t a, b;
         int expected;
     };
-    for (const auto& c : { Case{ 0x00, 0x05, 5 }, Case{ 0x05, 0x00, 5 }, Case{ 0x00, 0x00, 0 }, Case{ 0x00, 0x7F, 127 },
-                           Case{ 0x00, 0x80, -1 }, Case{ 0x01, 0x01, -1 }, Case{ 0x80, 0x00, -1 } })
+    for (const auto& c :
+         { Case { 0x00, 0x05, 5 }, Case { 0x05, 0x00, 5 }, Case { 0x00, 0x00, 0 }, Case { 0x00, 0x7F, 127 },
+           Case { 0x00, 0x80, -1 }, Case { 0x01, 0x01, -1 }, Case { 0x80, 0x00, -1 } })
     {
-        const Bytes payload{ 0x42, c.a, c.b };
+        const Bytes payload { 0x42, c.a, c.b };
         EXPECT_EQ (A6Sysex::readSmallUnsignedShort (payload, 1), c.expected) << int (c.a) << " " << int (c.b);
     }
 
-    const Bytes three{ 0x00, 0x00, 0x00 };
+    const Bytes three { 0x00, 0x00, 0x00 };
     EXPECT_EQ (A6Sysex::readSmallUnsignedShort (three, 2), -1);
     EXPECT_EQ (A6Sysex::readSmallUnsignedShort (three, 3), -1);
     EXPECT_EQ (A6Sysex::readSmallUnsignedShort (three, SIZE_MAX), -1);
-    EXPECT_EQ (A6Sysex::readSmallUnsignedShort (Bytes{}, 0), -1);
+    EXPECT_EQ (A6Sysex::readSmallUnsignedShort (Bytes {}, 0), -1);
 }
 
 //==============================================================================
@@ -460,9 +459,9 @@ TEST (SysexCodec, PatchNamesKeepPrintableBytesAndTrimOuterSpaces)
     }
 
     // Size and signature are not checked: a short vector gives what it holds.
-    EXPECT_EQ (A6Sysex::readPatchName (Bytes{ 0, 0, 'H', 'i', ' ' }), "Hi");
-    EXPECT_EQ (A6Sysex::readPatchName (Bytes{ 0xA6, 0x0A }), "");
-    EXPECT_EQ (A6Sysex::readPatchName (Bytes{}), "");
+    EXPECT_EQ (A6Sysex::readPatchName (Bytes { 0, 0, 'H', 'i', ' ' }), "Hi");
+    EXPECT_EQ (A6Sysex::readPatchName (Bytes { 0xA6, 0x0A }), "");
+    EXPECT_EQ (A6Sysex::readPatchName (Bytes {}), "");
 }
 
 TEST (SysexCodec, MixNamesNeedAMixPayload)
@@ -491,7 +490,7 @@ TEST (SysexCodec, WriteProgramNamePadsOrRefusesWholly)
     const auto before = payload;
     auto mix = sampleMixPayload();
     const auto mixBefore = mix;
-    Bytes shortPayload{ 0xA6, 0x0A, 'X' };
+    Bytes shortPayload { 0xA6, 0x0A, 'X' };
     for (const auto* refused : { "Seventeen chars!!", "Tab\there", "Caf\xc3\xa9" })
     {
         EXPECT_FALSE (A6Sysex::writeProgramName (payload, refused)) << refused;
@@ -500,7 +499,7 @@ TEST (SysexCodec, WriteProgramNamePadsOrRefusesWholly)
     EXPECT_FALSE (A6Sysex::writeProgramName (mix, "PAD"));
     EXPECT_EQ (mix, mixBefore);
     EXPECT_FALSE (A6Sysex::writeProgramName (shortPayload, "PAD"));
-    EXPECT_EQ (shortPayload, (Bytes{ 0xA6, 0x0A, 'X' }));
+    EXPECT_EQ (shortPayload, (Bytes { 0xA6, 0x0A, 'X' }));
 
     ASSERT_TRUE (A6Sysex::writeProgramName (payload, ""));
     EXPECT_EQ (A6Sysex::readPatchName (payload), "");

@@ -85,7 +85,7 @@ void checkFramedRoundTrips (const uint8_t* data, size_t size)
     std::memcpy (mix.data() + 2, data, std::min<size_t> (size, 1022));
     mix[0] = 0xB6;
     mix[1] = 0x0A;
-    Bytes message{ 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x06, 0x00 };
+    Bytes message { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x06, 0x00 };
     const auto packed = A6Sysex::packData (mix.data(), 1024);
     message.insert (message.end(), packed.begin(), packed.end());
     message.push_back (0xF7);
