@@ -26,8 +26,8 @@ constexpr int maxTextLength = 256;
 constexpr int maxTagLength = 64;
 constexpr int maxTagsPerEntry = 64;
 
-const juce::String invalidJsonError ("The tag association table is not valid JSON.");
-const juce::String wrongTopLevelError ("The tag association table must be a JSON object or array.");
+constexpr const char* invalidJsonError = "The tag association table is not valid JSON.";
+constexpr const char* wrongTopLevelError = "The tag association table must be a JSON object or array.";
 
 juce::String sha256Hex (const void* data, size_t size)
 {
@@ -179,6 +179,14 @@ bool getStringProperty (const juce::DynamicObject* object, std::span<const char*
     return true;
 }
 
+const char* firstPresentKey (const juce::DynamicObject* object, std::span<const char* const> keys)
+{
+    for (const auto* key : keys)
+        if (hasReadableProperty (object, key))
+            return key;
+    return nullptr;
+}
+
 bool readTags (const juce::DynamicObject* object, juce::StringArray& tags, juce::String& why)
 {
     if (!hasReadableProperty (object, "tags"))
@@ -292,7 +300,8 @@ bool readEntry (const juce::DynamicObject* object, const juce::String& defaultSo
         juce::String text;
         if (!getStringProperty (object, field.keys, text, why))
             return false;
-        if (text.isEmpty() && !getStringProperty (hashes, field.keys, text, why))
+        const auto fromHashes = text.isEmpty();
+        if (fromHashes && !getStringProperty (hashes, field.keys, text, why))
             return false;
 
         auto& digest = entry.*(field.member);
@@ -300,7 +309,11 @@ bool readEntry (const juce::DynamicObject* object, const juce::String& defaultSo
         anyDigest = anyDigest || digest.isNotEmpty();
 
         if (text.isNotEmpty() && digest.isEmpty())
-            warnings.add ("\"" + juce::String (field.keys.front()) + "\" is not a SHA-256 digest and was ignored");
+        {
+            const juce::String key (firstPresentKey (fromHashes ? hashes : object, field.keys));
+            warnings.add ("\"" + key + "\"" + (fromHashes ? " in \"hashes\"" : "") +
+                          " is not a SHA-256 digest of 64 hexadecimal digits and was ignored");
+        }
     }
 
     if (!readTags (object, entry.tags, why))
@@ -420,9 +433,13 @@ juce::String normaliseSha256Hash (juce::String text)
 }
 
 //==============================================================================
-bool Library::loadFromJson (const juce::String& json, const juce::String& sourceName, juce::String& error,
+bool Library::loadFromJson (const juce::String& text, const juce::String& sourceName, juce::String& error,
                             juce::StringArray* problems)
 {
+    // Editors on some systems start UTF-8 files with a byte-order mark, which a
+    // text read may keep as its first character.
+    const auto json = text.startsWithChar (0xfeff) ? text.substring (1) : text;
+
     entries.clear();
     error.clear();
 

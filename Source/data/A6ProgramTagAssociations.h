@@ -50,9 +50,10 @@ struct Library
 
     // Replaces the entries with those of the JSON text. sourceName is the
     // source of entries that name none. On failure the result is false, error
-    // says why and no entry is kept. Entries that are dropped (wrong types,
-    // oversized values, no tags, no usable digest) are described one line each
-    // in problems, for the log.
+    // says why and no entry is kept. problems receives one line for the log
+    // per thing left out: the reason of a failure, each entry dropped (not an
+    // object, a wrong type, an oversized value, no tags, no usable digest),
+    // each list of the wrong kind and each unusable digest of a kept entry.
     bool loadFromJson (const juce::String& json, const juce::String& sourceName, juce::String& error,
                        juce::StringArray* problems = nullptr);
 

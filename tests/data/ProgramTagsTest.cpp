@@ -293,6 +293,7 @@ TEST (KnownProgramTable, BareArrayLoadsAndEmptyListIsAnEmptyTable)
 {
     EXPECT_EQ (loadTable ("[{\"sha256\": \"" + digestA + "\", \"tags\": \"pad\"}]").entries.size(), 1u);
     EXPECT_TRUE (loadTable ("{\"programs\": []}").entries.empty());
+    EXPECT_TRUE (loadTable (juce::String::charToString (0xfeff) + "{\"programs\": []}").entries.empty());
 }
 
 // Damaged or hostile tables: refused whole, with the message the caller falls
@@ -365,6 +366,7 @@ TEST (KnownProgramTable, DropsEachMalformedEntryWithALogLineAndKeepsTheRest)
         loadTable ("{\"programs\": [" + good + "," + badEntries.joinIntoString (",") + "," + good + "]}", &problems);
 
     EXPECT_EQ (library.entries.size(), 2u);
+    EXPECT_EQ (problems.size(), badEntries.size()) << problems.joinIntoString ("\n");
     juce::StringArray skipped;
     for (const auto& line : problems)
         if (line.contains (" skipped: "))
@@ -373,6 +375,21 @@ TEST (KnownProgramTable, DropsEachMalformedEntryWithALogLineAndKeepsTheRest)
     for (int i = 0; i < skipped.size(); ++i)
         EXPECT_TRUE (skipped[i].startsWith ("KnownProgramTags.json: programs[" + juce::String (i + 1) + "] skipped: "))
             << skipped[i];
+}
+
+TEST (KnownProgramTable, KeepsAnEntryWithOneUnusableDigestAndSaysWhichKey)
+{
+    juce::StringArray problems;
+    const auto library = loadTable ("[{\"sha256\": \"" + digestA +
+                                        "\", \"hashes\": {\"packedProgramSha256\": \"abc\"}, \"tags\": \"pad\"}]",
+                                    &problems);
+
+    ASSERT_EQ (library.entries.size(), 1u);
+    EXPECT_TRUE (library.entries[0].packedPayloadSha256.isEmpty());
+    ASSERT_EQ (problems.size(), 1);
+    EXPECT_EQ (problems[0],
+               "KnownProgramTags.json: [0]: \"packedProgramSha256\" in \"hashes\" is not a SHA-256 digest of "
+               "64 hexadecimal digits and was ignored");
 }
 
 TEST (KnownProgramTable, ReportsListsOfTheWrongKindAndIgnoresThem)
@@ -479,7 +496,9 @@ TEST (TagNames, SanitizeTagNameFollowsTheTagNameRule)
         {"abcdefghijklmnopqrst", "abcdefghijklm"},
         {"abcdefghijklm!!!!!!n", "abcdefghijklm"},
         {"  BASS  ", "bass"},
-        {"Ärger über Öl", "rgerberl"},
+        {juce::String::fromUTF8 ("\xc3\x84rger \xc3\xbc"
+                                 "ber \xc3\x96l"),
+         "rgerberl"},
         {"&&& !!!", ""},
         {{}, {}},
     };
