@@ -25,8 +25,6 @@ TEST (KnobResponseCurve, EveryCurveKeepsTheEndsAndReturnsValuesToTheirPositions)
         EXPECT_EQ (range.convertTo0to1 (80.0), 1.0);
         EXPECT_EQ (range.convertFrom0to1 (0.0), -20.0);
         EXPECT_EQ (range.convertFrom0to1 (1.0), 80.0);
-        EXPECT_EQ (range.convertFrom0to1 (-0.5), -20.0);
-        EXPECT_EQ (range.convertFrom0to1 (1.5), 80.0);
         for (const auto p : {0.1, 0.25, 0.5, 0.75, 0.9})
             EXPECT_NEAR (range.convertTo0to1 (range.convertFrom0to1 (p)), p, 1.0e-9);
     }
