@@ -381,13 +381,14 @@ TEST (ParameterConversions, RowsChooseTheirConversion)
     EXPECT_EQ (a6DisplayValueToRaw (parameter ("osc1.saw"), 7.0), 2);
 }
 
-// For every row and raw value, display -> raw -> display comes back to the same display.
+// For every row and every raw value (outside the row's range too), display -> raw -> display
+// comes back to the same display, and no conversion leaves the row's raw range.
 TEST (ParameterConversions, DisplayValuesSurviveTheRoundTripForEveryRow)
 {
     for (const auto& info : a6Parameters)
     {
         int failures = 0;
-        for (int raw = info.rawMin; raw <= info.rawMax && failures < 3; ++raw)
+        for (int raw = -1; raw <= 4096 && failures < 3; ++raw)
         {
             const auto display = a6RawToDisplayValue (info, raw);
             const auto back = a6DisplayValueToRaw (info, display);
