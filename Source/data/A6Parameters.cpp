@@ -1,0 +1,80 @@
+#include "A6Parameters.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr std::array<const char*, 5> parameterKindLabels{"CONTINUOUS", "TOGGLE", "ENUM BUTTONS", "LATCHED BUTTON",
+                                                         "MOMENTARY BUTTON"};
+
+constexpr std::array<const char*, 18> valueCurveKindLabels{"LINEAR",
+                                                           "SEMITONE DEAD ZONE",
+                                                           "OSC CENTS LOWER DISPLAY",
+                                                           "OSC FINE LOWER DISPLAY",
+                                                           "A6 UNIPOLAR PERCENT",
+                                                           "A6 BIPOLAR PERCENT",
+                                                           "A6 MOD LEVEL",
+                                                           "A6 ENVELOPE TIME",
+                                                           "ENV 3 ATTACK LEVEL",
+                                                           "TEMPO",
+                                                           "TEMPO FIT",
+                                                           "ARP LENGTH",
+                                                           "UNISON X",
+                                                           "PORTAMENTO TIME",
+                                                           "SAMPLE/HOLD RATE",
+                                                           "LFO RATE",
+                                                           "FILTER FREQUENCY",
+                                                           "FILTER RESONANCE"};
+
+template <std::size_t N>
+const char* labelOrUnknown (const std::array<const char*, N>& labels, int value)
+{
+    if (value < 0 || static_cast<std::size_t> (value) >= N)
+        return "UNKNOWN";
+    return labels[static_cast<std::size_t> (value)];
+}
+} // namespace
+
+const char* a6ParameterKindLabel (int kind) { return labelOrUnknown (parameterKindLabels, kind); }
+
+const char* a6ValueCurveKindLabel (int valueCurveKind) { return labelOrUnknown (valueCurveKindLabels, valueCurveKind); }
+
+int findA6ParameterIndexById (std::string_view id)
+{
+    for (std::size_t i = 0; i < a6Parameters.size(); ++i)
+        if (id == a6Parameters[i].id)
+            return static_cast<int> (i);
+    return -1;
+}
+
+int findA6ParameterIndexByNrpn (int nrpn)
+{
+    if (nrpn < 0)
+        return -1;
+    for (std::size_t i = 0; i < a6Parameters.size(); ++i)
+        if (a6Parameters[i].nrpn == nrpn)
+            return static_cast<int> (i);
+    return -1;
+}
+
+const A6ParameterInfo* findA6ParameterById (std::string_view id)
+{
+    const auto index = findA6ParameterIndexById (id);
+    return index < 0 ? nullptr : &a6Parameters[static_cast<std::size_t> (index)];
+}
+
+const A6ParameterInfo* findA6ParameterByNrpn (int nrpn)
+{
+    const auto index = findA6ParameterIndexByNrpn (nrpn);
+    return index < 0 ? nullptr : &a6Parameters[static_cast<std::size_t> (index)];
+}
+
+int clampA6ParameterRaw (const A6ParameterInfo& info, int raw)
+{
+    return std::clamp (raw, std::min (info.rawMin, info.rawMax), std::max (info.rawMin, info.rawMax));
+}
+
+bool isA6ParameterRawOn (const A6ParameterInfo& info, int raw)
+{
+    return clampA6ParameterRaw (info, raw) != info.offRaw;
+}
