@@ -235,6 +235,8 @@ bool extractAppliedProgramControls (const uint8_t* message, int length, AppliedP
         return false;
 
     AppliedProgramControls decoded;
+    decoded.controls.reserve (a6Parameters.size());
+    decoded.interfaceValues.reserve (64);
     detail::ProgramPayloadReader reader (payload, decoded);
 
     decoded.osc1Semitone = reader.signedWord (958);
