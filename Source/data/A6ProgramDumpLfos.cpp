@@ -6,7 +6,7 @@
 #include <string>
 
 // The three LFOs with their modulation tabs, and the sample-and-hold generator.
-// Part of their settings live in the LFO blocks (1116..1271); the rest are in
+// Some of their settings live in the LFO blocks (1116..1271); the rest are in
 // the chart of NRPN words, where NRPN n sits at payload offset 2n - 1650.
 namespace A6ProgramDumpMappings::detail
 {
