@@ -2,26 +2,28 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 
 namespace A6Sysex
 {
 namespace
 {
-constexpr std::array<uint8_t, 5> a6Header{0xF0, 0x00, 0x00, 0x0E, 0x1D};
+constexpr std::array<uint8_t, 5> a6Header { 0xF0, 0x00, 0x00, 0x0E, 0x1D };
 constexpr uint8_t endOfSysex = 0xF7;
 constexpr size_t bytesPerGroup = 7;
 constexpr size_t midiBytesPerGroup = 8;
 
-constexpr std::array<uint8_t, 2> programSignature{0xA6, 0x0A};
-constexpr std::array<uint8_t, 2> mixSignature{0xB6, 0x0A};
+constexpr std::array<uint8_t, 2> programSignature { 0xA6, 0x0A };
+constexpr std::array<uint8_t, 2> mixSignature { 0xB6, 0x0A };
 
 // Every message this layer reads is at least header, opcode, one byte and F7.
 constexpr int shortestMessage = 8;
 
 bool hasA6Framing (const uint8_t* message, int length)
 {
-    return message != nullptr && length >= shortestMessage && std::equal (a6Header.begin(), a6Header.end(), message) &&
-           message[length - 1] == endOfSysex;
+    return message != nullptr && length >= shortestMessage && std::equal (a6Header.begin(), a6Header.end(), message)
+           && message[length - 1] == endOfSysex;
 }
 
 bool hasSignature (const std::vector<uint8_t>& payload, size_t size, const std::array<uint8_t, 2>& signature)
@@ -29,16 +31,24 @@ bool hasSignature (const std::vector<uint8_t>& payload, size_t size, const std::
     return payload.size() == size && payload[0] == signature[0] && payload[1] == signature[1];
 }
 
-// A SysEx data byte never has its top bit set; one that does means the
-// message was cut into by a status byte or damaged on the way, and unpacking
-// it would quietly fold the stray bit into the neighbouring data byte.
-bool allDataBytes (const uint8_t* bytes, size_t count)
+// Every byte between the header and F7 is a SysEx data byte, top bit clear.
+// One with the top bit set means a status byte cut into the message or it was
+// damaged on the way; unpacking would quietly fold the stray bit into the
+// neighbouring data byte, and a bank or program number of 128 or more names
+// no slot.
+constexpr int firstBodyByte = 6;
+
+bool bodyIsSysexData (const uint8_t* message, int length)
 {
-    return std::none_of (bytes, bytes + count, [] (uint8_t b) { return (b & 0x80) != 0; });
+    uint8_t combined = 0;
+    for (int i = firstBodyByte; i < length - 1; ++i)
+        combined |= message[i];
+    return (combined & 0x80) == 0;
 }
 
 // The 7 data bytes of a group form one little-endian 56-bit number; MIDI byte
-// j carries bits 7j..7j+6 of it.
+// j carries bits 7j..7j+6 of it. This form serves partial groups and
+// big-endian hosts.
 void unpackGroup (const uint8_t* midi, size_t midiCount, uint8_t* out)
 {
     uint64_t bits = 0;
@@ -57,20 +67,112 @@ void packGroup (const uint8_t* data, size_t dataCount, uint8_t* out)
         out[j] = static_cast<uint8_t> ((bits >> (7 * j)) & 0x7F);
 }
 
-// The caller has checked the message length, so the packed bytes lie inside it.
-std::vector<uint8_t> unpackFramedPayload (const uint8_t* packed, int packedCount, int payloadSize,
-                                          const std::array<uint8_t, 2>& signature)
+// Whole groups on a little-endian host, eight MIDI bytes at once: closing the
+// gaps between pairs of bytes, then pairs of pairs, then the two halves moves
+// byte j down by exactly j bits. Whole bytes are shifted, so a stray top bit
+// lands where the byte-by-byte form puts it. With room behind the group, one
+// 8-byte access replaces a 7-byte one, which the CPU would split and then
+// stall on.
+uint64_t unpackBits (uint64_t x)
 {
-    if (!allDataBytes (packed, static_cast<size_t> (packedCount)))
+    x = (x & 0x00FF00FF00FF00FFull) | ((x & 0xFF00FF00FF00FF00ull) >> 1);
+    x = (x & 0x0000FFFF0000FFFFull) | ((x & 0xFFFF0000FFFF0000ull) >> 2);
+    return (x & 0x00000000FFFFFFFFull) | ((x & 0xFFFFFFFF00000000ull) >> 4);
+}
+
+uint64_t packBits (uint64_t x)
+{
+    x = (x & 0x000000000FFFFFFFull) | ((x & 0x00FFFFFFF0000000ull) << 4);
+    x = (x & 0x00003FFF00003FFFull) | ((x & 0x0FFFC0000FFFC000ull) << 2);
+    return (x & 0x007F007F007F007Full) | ((x & 0x3F803F803F803F80ull) << 1);
+}
+
+void unpackWholeGroup (const uint8_t* midi, uint8_t* out, bool roomForEightBytes)
+{
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        uint64_t x;
+        std::memcpy (&x, midi, sizeof (x));
+        x = unpackBits (x);
+        if (roomForEightBytes)
+            std::memcpy (out, &x, sizeof (x));
+        else
+            std::memcpy (out, &x, bytesPerGroup);
+    }
+    else
+    {
+        unpackGroup (midi, midiBytesPerGroup, out);
+    }
+}
+
+void packWholeGroup (const uint8_t* data, uint8_t* out, bool roomForEightBytes)
+{
+    if constexpr (std::endian::native == std::endian::little)
+    {
+        uint64_t x = 0;
+        if (roomForEightBytes)
+            std::memcpy (&x, data, sizeof (x));
+        else
+            std::memcpy (&x, data, bytesPerGroup);
+        x = packBits (x & 0x00FFFFFFFFFFFFFFull);
+        std::memcpy (out, &x, sizeof (x));
+    }
+    else
+    {
+        packGroup (data, bytesPerGroup, out);
+    }
+}
+
+size_t unpackedSize (size_t midiCount)
+{
+    const auto tail = midiCount % midiBytesPerGroup;
+    return midiCount / midiBytesPerGroup * bytesPerGroup + (tail > 0 ? tail - 1 : 0);
+}
+
+size_t packedSize (size_t dataCount)
+{
+    const auto tail = dataCount % bytesPerGroup;
+    return dataCount / bytesPerGroup * midiBytesPerGroup + (tail > 0 ? tail + 1 : 0);
+}
+
+void unpackInto (const uint8_t* midi, size_t midiCount, uint8_t* out)
+{
+    const auto wholeGroups = midiCount / midiBytesPerGroup;
+    // A whole group followed by more output may spill its eighth byte: the next group overwrites it.
+    const auto outSize = unpackedSize (midiCount);
+    for (size_t g = 0; g < wholeGroups; ++g)
+        unpackWholeGroup (midi + g * midiBytesPerGroup, out + g * bytesPerGroup, (g + 1) * bytesPerGroup < outSize);
+    if (const auto tail = midiCount % midiBytesPerGroup; tail > 1)
+        unpackGroup (midi + wholeGroups * midiBytesPerGroup, tail, out + wholeGroups * bytesPerGroup);
+}
+
+void packInto (const uint8_t* data, size_t dataCount, uint8_t* out)
+{
+    const auto wholeGroups = dataCount / bytesPerGroup;
+    for (size_t g = 0; g < wholeGroups; ++g)
+        packWholeGroup (data + g * bytesPerGroup, out + g * midiBytesPerGroup, (g + 1) * bytesPerGroup < dataCount);
+    if (const auto tail = dataCount % bytesPerGroup; tail > 0)
+        packGroup (data + wholeGroups * bytesPerGroup, tail, out + wholeGroups * midiBytesPerGroup);
+}
+
+// The caller has checked the framing and the length, so the packed bytes lie
+// inside the message.
+std::vector<uint8_t> unpackFramedPayload (const uint8_t* message, int length, int packedOffset, int packedCount,
+                                          int payloadSize, const std::array<uint8_t, 2>& signature)
+{
+    if (! bodyIsSysexData (message, length))
         return {};
 
-    auto payload = unpackPackedData (packed, packedCount);
-    if (!hasSignature (payload, static_cast<size_t> (payloadSize), signature))
+    auto payload = unpackPackedData (message + packedOffset, packedCount);
+    if (! hasSignature (payload, static_cast<size_t> (payloadSize), signature))
         return {};
     return payload;
 }
 
-bool isPrintable (uint8_t c) { return c >= 0x20 && c <= 0x7E; }
+bool isPrintable (uint8_t c)
+{
+    return c >= 0x20 && c <= 0x7E;
+}
 } // namespace
 
 //==============================================================================
@@ -80,14 +182,8 @@ std::vector<uint8_t> unpackPackedData (const uint8_t* data, int length)
         return {};
 
     const auto count = static_cast<size_t> (length);
-    const auto fullGroups = count / midiBytesPerGroup;
-    const auto tail = count % midiBytesPerGroup;
-    std::vector<uint8_t> out (fullGroups * bytesPerGroup + (tail > 0 ? tail - 1 : 0));
-
-    for (size_t g = 0; g < fullGroups; ++g)
-        unpackGroup (data + g * midiBytesPerGroup, midiBytesPerGroup, out.data() + g * bytesPerGroup);
-    if (tail > 1)
-        unpackGroup (data + fullGroups * midiBytesPerGroup, tail, out.data() + fullGroups * bytesPerGroup);
+    std::vector<uint8_t> out (unpackedSize (count));
+    unpackInto (data, count, out.data());
     return out;
 }
 
@@ -97,47 +193,41 @@ std::vector<uint8_t> packData (const uint8_t* data, int length)
         return {};
 
     const auto count = static_cast<size_t> (length);
-    const auto fullGroups = count / bytesPerGroup;
-    const auto tail = count % bytesPerGroup;
-    std::vector<uint8_t> out (fullGroups * midiBytesPerGroup + (tail > 0 ? tail + 1 : 0));
-
-    for (size_t g = 0; g < fullGroups; ++g)
-        packGroup (data + g * bytesPerGroup, bytesPerGroup, out.data() + g * midiBytesPerGroup);
-    if (tail > 0)
-        packGroup (data + fullGroups * bytesPerGroup, tail, out.data() + fullGroups * midiBytesPerGroup);
+    std::vector<uint8_t> out (packedSize (count));
+    packInto (data, count, out.data());
     return out;
 }
 
 std::vector<uint8_t> unpackProgramDumpPayload (const uint8_t* message, int length)
 {
-    if (!hasA6Framing (message, length))
+    if (! hasA6Framing (message, length))
         return {};
 
     int packedOffset = 0;
     if (message[5] == storedProgramOpcode && length == storedProgramMessageSize)
         packedOffset = 8;
-    else if (message[5] == programEditBufferOpcode && message[6] == programEditBufferId &&
-             length == programEditBufferMessageSize)
+    else if (message[5] == programEditBufferOpcode && message[6] == programEditBufferId
+             && length == programEditBufferMessageSize)
         packedOffset = 7;
     else
         return {};
 
-    return unpackFramedPayload (message + packedOffset, programPackedSize, programPayloadSize, programSignature);
+    return unpackFramedPayload (message, length, packedOffset, programPackedSize, programPayloadSize, programSignature);
 }
 
 std::vector<uint8_t> unpackMixEditBufferPayload (const uint8_t* message, int length)
 {
-    if (!hasA6Framing (message, length) || length != mixEditBufferMessageSize || message[5] != mixEditBufferOpcode ||
-        message[6] != 0x00)
+    if (! hasA6Framing (message, length) || length != mixEditBufferMessageSize || message[5] != mixEditBufferOpcode
+        || message[6] != 0x00)
         return {};
 
-    return unpackFramedPayload (message + 7, mixPackedSize, mixPayloadSize, mixSignature);
+    return unpackFramedPayload (message, length, 7, mixPackedSize, mixPayloadSize, mixSignature);
 }
 
 ProgramDumpInfo getProgramDumpInfo (const uint8_t* message, int length)
 {
     ProgramDumpInfo info;
-    if (!hasA6Framing (message, length))
+    if (! hasA6Framing (message, length))
         return info;
 
     info.opcode = message[5];
@@ -164,17 +254,17 @@ ProgramDumpInfo getProgramDumpInfo (const uint8_t* message, int length)
     }
 
     info.expectedPackedLength = programPackedSize;
-    info.isValid = length == info.expectedMessageLength && info.packedLength == programPackedSize &&
-                   (info.opcode != programEditBufferOpcode || info.editBufferId == programEditBufferId) &&
-                   allDataBytes (message + info.packedOffset, static_cast<size_t> (info.packedLength));
+    info.isValid = length == info.expectedMessageLength && info.packedLength == programPackedSize
+                   && (info.opcode != programEditBufferOpcode || info.editBufferId == programEditBufferId)
+                   && bodyIsSysexData (message, length);
     return info;
 }
 
 std::vector<uint8_t> buildProgramDumpWithHeader (const std::vector<uint8_t>& payload, int opcode, int byte6,
                                                  int program)
 {
-    if (!hasSignature (payload, programPayloadSize, programSignature) || opcode < 0 || opcode > 127 || byte6 < 0 ||
-        byte6 > 127 || program >= 128)
+    if (! hasSignature (payload, programPayloadSize, programSignature) || opcode < 0 || opcode > 127 || byte6 < 0
+        || byte6 > 127 || program >= 128)
         return {};
 
     const auto expectedSize = opcode == storedProgramOpcode ? storedProgramMessageSize : programEditBufferMessageSize;
@@ -192,12 +282,7 @@ std::vector<uint8_t> buildProgramDumpWithHeader (const std::vector<uint8_t>& pay
 
     const auto packedStart = message.size();
     message.resize (packedStart + static_cast<size_t> (programPackedSize));
-    const auto* data = payload.data();
-    auto* out = message.data() + packedStart;
-    for (size_t g = 0; g < payload.size() / bytesPerGroup; ++g)
-        packGroup (data + g * bytesPerGroup, bytesPerGroup, out + g * midiBytesPerGroup);
-    const auto fullGroups = payload.size() / bytesPerGroup;
-    packGroup (data + fullGroups * bytesPerGroup, payload.size() % bytesPerGroup, out + fullGroups * midiBytesPerGroup);
+    packInto (payload.data(), payload.size(), message.data() + packedStart);
     message.push_back (endOfSysex);
     return message;
 }
@@ -233,25 +318,25 @@ std::string readPatchName (const std::vector<uint8_t>& payload)
 
 std::string readMixName (const std::vector<uint8_t>& payload)
 {
-    if (!hasSignature (payload, mixPayloadSize, mixSignature))
+    if (! hasSignature (payload, mixPayloadSize, mixSignature))
         return {};
     return readPatchName (payload);
 }
 
 bool writeProgramName (std::vector<uint8_t>& payload, const std::string& name)
 {
-    if (!hasSignature (payload, programPayloadSize, programSignature) || name.size() > nameLength ||
-        !std::all_of (name.begin(), name.end(), [] (char c) { return isPrintable (static_cast<uint8_t> (c)); }))
+    if (! hasSignature (payload, programPayloadSize, programSignature) || name.size() > nameLength
+        || ! std::all_of (name.begin(), name.end(), [] (char c) { return isPrintable (static_cast<uint8_t> (c)); }))
         return false;
 
     for (size_t i = 0; i < nameLength; ++i)
-        payload[nameOffset + i] = i < name.size() ? static_cast<uint8_t> (name[i]) : uint8_t{0x20};
+        payload[nameOffset + i] = i < name.size() ? static_cast<uint8_t> (name[i]) : uint8_t { 0x20 };
     return true;
 }
 
 bool extractMixChannelData (const std::vector<uint8_t>& payload, int channel, MixChannelData& out)
 {
-    if (!hasSignature (payload, mixPayloadSize, mixSignature) || channel < 0 || channel >= mixChannelCount)
+    if (! hasSignature (payload, mixPayloadSize, mixSignature) || channel < 0 || channel >= mixChannelCount)
         return false;
 
     const auto* block = payload.data() + mixChannelStride * static_cast<size_t> (channel);

@@ -14,10 +14,10 @@ namespace
 Bytes loadFixture (const char* name)
 {
     juce::MemoryBlock block;
-    if (!juce::File (ORVANE_FIXTURES_DIR).getChildFile (name).loadFileAsData (block))
+    if (! juce::File (ORVANE_FIXTURES_DIR).getChildFile (name).loadFileAsData (block))
         return {};
     const auto* data = static_cast<const uint8_t*> (block.getData());
-    return {data, data + block.getSize()};
+    return { data, data + block.getSize() };
 }
 
 const Bytes& realStoredDump()
@@ -70,7 +70,7 @@ Bytes sampleMixPayload()
 
 Bytes frameMix (const Bytes& payload)
 {
-    Bytes message{0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x06, 0x00};
+    Bytes message { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x06, 0x00 };
     const auto packed = A6Sysex::packData (payload.data(), static_cast<int> (payload.size()));
     message.insert (message.end(), packed.begin(), packed.end());
     message.push_back (0xF7);
@@ -135,22 +135,51 @@ TEST (SysexCodec, RenamingTheRealDumpTouchesOnlyWritableBytes)
 
 TEST (SysexCodec, PackingMatchesTheSynthsBitOrder)
 {
-    const Bytes packed{0x7F, 0x01, 0x02, 0x00};
-    EXPECT_EQ (A6Sysex::unpackPackedData (packed.data(), 4), (Bytes{0xFF, 0x80, 0x00}));
+    const Bytes packed { 0x7F, 0x01, 0x02, 0x00 };
+    EXPECT_EQ (A6Sysex::unpackPackedData (packed.data(), 4), (Bytes { 0xFF, 0x80, 0x00 }));
 
     const Bytes fifteenFF (15, 0xFF);
     auto expected = Bytes (17, 0x7F);
     expected.push_back (0x01);
     EXPECT_EQ (A6Sysex::packData (fifteenFF.data(), 15), expected);
 
-    const Bytes ffThen00{0xFF, 0x00};
-    EXPECT_EQ (A6Sysex::packData (ffThen00.data(), 2), (Bytes{0x7F, 0x01, 0x00}));
+    const Bytes ffThen00 { 0xFF, 0x00 };
+    EXPECT_EQ (A6Sysex::packData (ffThen00.data(), 2), (Bytes { 0x7F, 0x01, 0x00 }));
 
     // Every program dump's packed data starts with the signature A6 0A packed.
     const auto built = A6Sysex::buildProgramDumpWithHeader (randomProgramPayload (3), 0, 0, 0);
     ASSERT_EQ (built.size(), 2350u);
     EXPECT_EQ (built[8], 0x26);
     EXPECT_EQ (built[9], 0x15);
+}
+
+// The synth's unpacking written out byte by byte, MIDI bytes unmasked: the
+// codec must agree with it even where a stray top bit is folded in.
+Bytes referenceUnpack (const Bytes& midi)
+{
+    Bytes out;
+    for (size_t g = 0; g < midi.size(); g += 8)
+    {
+        const auto n = std::min<size_t> (8, midi.size() - g);
+        // A short final group reads as if padded with zeros; only its first n - 1 data bytes are kept.
+        const auto m = [&] (size_t j) { return j < n ? static_cast<unsigned> (midi[g + j]) : 0u; };
+        const unsigned d[7] = { m (0) | m (1) << 7,      m (1) >> 1 | m (2) << 6, m (2) >> 2 | m (3) << 5,
+                                m (3) >> 3 | m (4) << 4, m (4) >> 4 | m (5) << 3, m (5) >> 5 | m (6) << 2,
+                                m (6) >> 6 | m (7) << 1 };
+        for (size_t k = 0; k + 1 < n; ++k)
+            out.push_back (static_cast<uint8_t> (d[k]));
+    }
+    return out;
+}
+
+TEST (SysexCodec, UnpackingAgreesWithTheByteByByteFormulaForAnyBytes)
+{
+    for (unsigned seed = 1; seed <= 20; ++seed)
+    {
+        const auto midi = randomBytes (seed * 13 % 50 + 2, seed);
+        EXPECT_EQ (A6Sysex::unpackPackedData (midi.data(), static_cast<int> (midi.size())), referenceUnpack (midi))
+            << midi.size() << " bytes, seed " << seed;
+    }
 }
 
 TEST (SysexCodec, PartialGroupsAndEmptyInput)
@@ -165,7 +194,8 @@ TEST (SysexCodec, PartialGroupsAndEmptyInput)
         int midiBytes;
         size_t dataBytes;
     };
-    for (const auto& c : {Case{1, 0}, Case{2, 1}, Case{8, 7}, Case{9, 7}, Case{10, 8}, Case{17, 14}})
+    for (const auto& c :
+         { Case { 1, 0 }, Case { 2, 1 }, Case { 8, 7 }, Case { 9, 7 }, Case { 10, 8 }, Case { 17, 14 } })
         EXPECT_EQ (A6Sysex::unpackPackedData (sevenBitMidi.data(), c.midiBytes).size(), c.dataBytes)
             << c.midiBytes << " MIDI bytes";
 
@@ -229,16 +259,16 @@ TEST (SysexCodec, BuildRefusesWhatCannotBeAProgramDump)
         int opcode, byte6, program;
     };
     const Case cases[] = {
-        {"empty payload", empty, 0, 0, 0},
-        {"2049-byte payload", tooLong, 0, 0, 0},
-        {"payload signature A6 0B", wrongSignature, 0, 0, 0},
-        {"negative opcode", payload, -1, 0, 0},
-        {"opcode 128", payload, 128, 0, 0},
-        {"negative byte 6", payload, 0, -1, 0},
-        {"byte 6 of 128", payload, 0, 128, 0},
-        {"program 128", payload, 0, 0, 128},
-        {"stored dump without a program", payload, 0, 0, -1},
-        {"edit buffer with a program", payload, 2, 0x10, 5},
+        { "empty payload", empty, 0, 0, 0 },
+        { "2049-byte payload", tooLong, 0, 0, 0 },
+        { "payload signature A6 0B", wrongSignature, 0, 0, 0 },
+        { "negative opcode", payload, -1, 0, 0 },
+        { "opcode 128", payload, 128, 0, 0 },
+        { "negative byte 6", payload, 0, -1, 0 },
+        { "byte 6 of 128", payload, 0, 128, 0 },
+        { "program 128", payload, 0, 0, 128 },
+        { "stored dump without a program", payload, 0, 0, -1 },
+        { "edit buffer with a program", payload, 2, 0x10, 5 },
     };
     for (const auto& c : cases)
         EXPECT_TRUE (A6Sysex::buildProgramDumpWithHeader (c.payload, c.opcode, c.byte6, c.program).empty()) << c.name;
@@ -260,22 +290,24 @@ class ProgramDumpRejects : public ::testing::TestWithParam<BadProgramDump>
 };
 
 const BadProgramDump badProgramDumps[] = {
-    {"tooShortForAHeader", false, [] (Bytes& m) { m.resize (7); }, false},
-    {"wrongStartByte", false, [] (Bytes& m) { m[0] = 0xF1; }, false},
-    {"wrongManufacturer", false, [] (Bytes& m) { m[3] = 0x0F; }, false},
-    {"wrongModel", false, [] (Bytes& m) { m[4] = 0x1C; }, false},
-    {"noEndOfSysex", false, [] (Bytes& m) { m.back() = 0x00; }, false},
-    {"unknownOpcode", false, [] (Bytes& m) { m[5] = 0x08; }, false},
-    {"storedDumpOneByteShort", false, [] (Bytes& m) { m.erase (m.end() - 2); }, false},
-    {"storedDumpOneByteLong", false, [] (Bytes& m) { m.insert (m.end() - 1, 0x00); }, false},
-    {"storedDumpUsingEditBufferOpcode", false, [] (Bytes& m) { m[5] = 0x02; }, false},
-    {"editBufferIdNot0x10", true, [] (Bytes& m) { m[6] = 0x11; }, false},
-    {"editBufferOneByteLong", true, [] (Bytes& m) { m.insert (m.end() - 1, 0x00); }, false},
-    {"editBufferUsingStoredOpcode", true, [] (Bytes& m) { m[5] = 0x00; }, false},
-    {"payloadSignatureNotA60A", false, [] (Bytes& m) { m[8] = 0x25; }, true},
-    {"storedPackedByteWithTopBit", false, [] (Bytes& m) { m[1000] |= 0x80; }, false},
-    {"lastPackedByteWithTopBit", false, [] (Bytes& m) { m[2348] |= 0x80; }, false},
-    {"editBufferPackedByteWithTopBit", true, [] (Bytes& m) { m[7] |= 0x80; }, false},
+    { "tooShortForAHeader", false, [] (Bytes& m) { m.resize (7); }, false },
+    { "wrongStartByte", false, [] (Bytes& m) { m[0] = 0xF1; }, false },
+    { "wrongManufacturer", false, [] (Bytes& m) { m[3] = 0x0F; }, false },
+    { "wrongModel", false, [] (Bytes& m) { m[4] = 0x1C; }, false },
+    { "noEndOfSysex", false, [] (Bytes& m) { m.back() = 0x00; }, false },
+    { "unknownOpcode", false, [] (Bytes& m) { m[5] = 0x08; }, false },
+    { "storedDumpOneByteShort", false, [] (Bytes& m) { m.erase (m.end() - 2); }, false },
+    { "storedDumpOneByteLong", false, [] (Bytes& m) { m.insert (m.end() - 1, 0x00); }, false },
+    { "storedDumpUsingEditBufferOpcode", false, [] (Bytes& m) { m[5] = 0x02; }, false },
+    { "editBufferIdNot0x10", true, [] (Bytes& m) { m[6] = 0x11; }, false },
+    { "editBufferOneByteLong", true, [] (Bytes& m) { m.insert (m.end() - 1, 0x00); }, false },
+    { "editBufferUsingStoredOpcode", true, [] (Bytes& m) { m[5] = 0x00; }, false },
+    { "payloadSignatureNotA60A", false, [] (Bytes& m) { m[8] = 0x25; }, true },
+    { "bankByteWithTopBit", false, [] (Bytes& m) { m[6] = 0x89; }, false },
+    { "programByteWithTopBit", false, [] (Bytes& m) { m[7] |= 0x80; }, false },
+    { "storedPackedByteWithTopBit", false, [] (Bytes& m) { m[1000] |= 0x80; }, false },
+    { "lastPackedByteWithTopBit", false, [] (Bytes& m) { m[2348] |= 0x80; }, false },
+    { "editBufferPackedByteWithTopBit", true, [] (Bytes& m) { m[7] |= 0x80; }, false },
 };
 } // namespace
 
@@ -353,15 +385,15 @@ TEST (SysexCodec, MixEditBufferRoundTripsAndRejectsDamage)
         std::function<void (Bytes&)> damage;
     };
     const Case cases[] = {
-        {"wrong manufacturer", [] (Bytes& m) { m[2] = 0x01; }},
-        {"wrong opcode", [] (Bytes& m) { m[5] = 0x07; }},
-        {"byte 6 not 00", [] (Bytes& m) { m[6] = 0x01; }},
-        {"one byte short", [] (Bytes& m) { m.erase (m.end() - 2); }},
-        {"one byte long", [] (Bytes& m) { m.insert (m.end() - 1, 0x00); }},
-        {"no end of SysEx", [] (Bytes& m) { m.back() = 0x7F; }},
-        {"packed byte with top bit", [] (Bytes& m) { m[500] |= 0x80; }},
-        {"payload signature not B6 0A", [] (Bytes& m) { m[7] ^= 0x01; }},
-        {"too short for a header", [] (Bytes& m) { m.resize (7); }},
+        { "wrong manufacturer", [] (Bytes& m) { m[2] = 0x01; } },
+        { "wrong opcode", [] (Bytes& m) { m[5] = 0x07; } },
+        { "byte 6 not 00", [] (Bytes& m) { m[6] = 0x01; } },
+        { "one byte short", [] (Bytes& m) { m.erase (m.end() - 2); } },
+        { "one byte long", [] (Bytes& m) { m.insert (m.end() - 1, 0x00); } },
+        { "no end of SysEx", [] (Bytes& m) { m.back() = 0x7F; } },
+        { "packed byte with top bit", [] (Bytes& m) { m[500] |= 0x80; } },
+        { "payload signature not B6 0A", [] (Bytes& m) { m[7] ^= 0x01; } },
+        { "too short for a header", [] (Bytes& m) { m.resize (7); } },
     };
     for (const auto& c : cases)
     {
@@ -378,18 +410,19 @@ TEST (SysexCodec, SmallUnsignedShortReadsEitherByteOrder)
         uint8_t a, b;
         int expected;
     };
-    for (const auto& c : {Case{0x00, 0x05, 5}, Case{0x05, 0x00, 5}, Case{0x00, 0x00, 0}, Case{0x00, 0x7F, 127},
-                          Case{0x00, 0x80, -1}, Case{0x01, 0x01, -1}, Case{0x80, 0x00, -1}})
+    for (const auto& c :
+         { Case { 0x00, 0x05, 5 }, Case { 0x05, 0x00, 5 }, Case { 0x00, 0x00, 0 }, Case { 0x00, 0x7F, 127 },
+           Case { 0x00, 0x80, -1 }, Case { 0x01, 0x01, -1 }, Case { 0x80, 0x00, -1 } })
     {
-        const Bytes payload{0x42, c.a, c.b};
+        const Bytes payload { 0x42, c.a, c.b };
         EXPECT_EQ (A6Sysex::readSmallUnsignedShort (payload, 1), c.expected) << int (c.a) << " " << int (c.b);
     }
 
-    const Bytes three{0x00, 0x00, 0x00};
+    const Bytes three { 0x00, 0x00, 0x00 };
     EXPECT_EQ (A6Sysex::readSmallUnsignedShort (three, 2), -1);
     EXPECT_EQ (A6Sysex::readSmallUnsignedShort (three, 3), -1);
     EXPECT_EQ (A6Sysex::readSmallUnsignedShort (three, SIZE_MAX), -1);
-    EXPECT_EQ (A6Sysex::readSmallUnsignedShort (Bytes{}, 0), -1);
+    EXPECT_EQ (A6Sysex::readSmallUnsignedShort (Bytes {}, 0), -1);
 }
 
 //==============================================================================
@@ -402,19 +435,19 @@ TEST (SysexCodec, PatchNamesKeepPrintableBytesAndTrimOuterSpaces)
         const char* expected;
     };
     const Case cases[] = {
-        {"inner spaces stay",
-         {' ', ' ', 'B', 'A', 'S', 'S', ' ', ' ', 'L', 'E', 'A', 'D', ' ', ' ', ' ', ' '},
-         "BASS  LEAD"},
-        {"unprintable bytes dropped",
-         {'A', 'B', 0x00, 'C', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
-         "ABC"},
-        {"high byte dropped",
-         {'A', 0x80, 'B', 0x7F, 'C', 0x1F, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' '},
-         "ABC"},
-        {"all spaces", Bytes (16, ' '), ""},
-        {"full sixteen",
-         {'~', 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', '!'},
-         "~abcdefghijklmn!"},
+        { "inner spaces stay",
+          { ' ', ' ', 'B', 'A', 'S', 'S', ' ', ' ', 'L', 'E', 'A', 'D', ' ', ' ', ' ', ' ' },
+          "BASS  LEAD" },
+        { "unprintable bytes dropped",
+          { 'A', 'B', 0x00, 'C', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ' },
+          "ABC" },
+        { "high byte dropped",
+          { 'A', 0x80, 'B', 0x7F, 'C', 0x1F, ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ', ' ' },
+          "ABC" },
+        { "all spaces", Bytes (16, ' '), "" },
+        { "full sixteen",
+          { '~', 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', '!' },
+          "~abcdefghijklmn!" },
     };
     for (const auto& c : cases)
     {
@@ -426,9 +459,9 @@ TEST (SysexCodec, PatchNamesKeepPrintableBytesAndTrimOuterSpaces)
     }
 
     // Size and signature are not checked: a short vector gives what it holds.
-    EXPECT_EQ (A6Sysex::readPatchName (Bytes{0, 0, 'H', 'i', ' '}), "Hi");
-    EXPECT_EQ (A6Sysex::readPatchName (Bytes{0xA6, 0x0A}), "");
-    EXPECT_EQ (A6Sysex::readPatchName (Bytes{}), "");
+    EXPECT_EQ (A6Sysex::readPatchName (Bytes { 0, 0, 'H', 'i', ' ' }), "Hi");
+    EXPECT_EQ (A6Sysex::readPatchName (Bytes { 0xA6, 0x0A }), "");
+    EXPECT_EQ (A6Sysex::readPatchName (Bytes {}), "");
 }
 
 TEST (SysexCodec, MixNamesNeedAMixPayload)
@@ -457,8 +490,8 @@ TEST (SysexCodec, WriteProgramNamePadsOrRefusesWholly)
     const auto before = payload;
     auto mix = sampleMixPayload();
     const auto mixBefore = mix;
-    Bytes shortPayload{0xA6, 0x0A, 'X'};
-    for (const auto* refused : {"Seventeen chars!!", "Tab\there", "Caf\xc3\xa9"})
+    Bytes shortPayload { 0xA6, 0x0A, 'X' };
+    for (const auto* refused : { "Seventeen chars!!", "Tab\there", "Caf\xc3\xa9" })
     {
         EXPECT_FALSE (A6Sysex::writeProgramName (payload, refused)) << refused;
         EXPECT_EQ (payload, before);
@@ -466,7 +499,7 @@ TEST (SysexCodec, WriteProgramNamePadsOrRefusesWholly)
     EXPECT_FALSE (A6Sysex::writeProgramName (mix, "PAD"));
     EXPECT_EQ (mix, mixBefore);
     EXPECT_FALSE (A6Sysex::writeProgramName (shortPayload, "PAD"));
-    EXPECT_EQ (shortPayload, (Bytes{0xA6, 0x0A, 'X'}));
+    EXPECT_EQ (shortPayload, (Bytes { 0xA6, 0x0A, 'X' }));
 
     ASSERT_TRUE (A6Sysex::writeProgramName (payload, ""));
     EXPECT_EQ (A6Sysex::readPatchName (payload), "");
@@ -527,12 +560,12 @@ TEST (SysexCodec, MixChannelRefusalsLeaveTheRecordAlone)
         int channel;
     };
     const Case cases[] = {
-        {"program signature", wrongSignature, 0},
-        {"1025 bytes", tooLong, 0},
-        {"empty", empty, 0},
-        {"channel -1", payload, -1},
-        {"channel 16", payload, 16},
-        {"huge channel", payload, 1 << 30},
+        { "program signature", wrongSignature, 0 },
+        { "1025 bytes", tooLong, 0 },
+        { "empty", empty, 0 },
+        { "channel -1", payload, -1 },
+        { "channel 16", payload, 16 },
+        { "huge channel", payload, 1 << 30 },
     };
     for (const auto& c : cases)
     {
@@ -598,10 +631,10 @@ TEST (ProgramDataRegions, WritersMayChangeOnlyUnreservedBits)
         bool allowed;
     };
     const Case cases[] = {
-        {125, 0x03, true},  {125, 0x04, false},  {1748, 0x7B, true},      {1748, 0x80, false},
-        {1939, 0xEF, true}, {1939, 0x10, false}, {1906, 0x73, true},      {1906, 0x08, false},
-        {2, 0x00, false},   {2048, 0x01, false}, {SIZE_MAX, 0x01, false}, {18, 0x01, false},
-        {131, 0x01, false}, {132, 0x01, true},   {691, 0x01, false},      {2047, 0x01, false},
+        { 125, 0x03, true },  { 125, 0x04, false },  { 1748, 0x7B, true },      { 1748, 0x80, false },
+        { 1939, 0xEF, true }, { 1939, 0x10, false }, { 1906, 0x73, true },      { 1906, 0x08, false },
+        { 2, 0x00, false },   { 2048, 0x01, false }, { SIZE_MAX, 0x01, false }, { 18, 0x01, false },
+        { 131, 0x01, false }, { 132, 0x01, true },   { 691, 0x01, false },      { 2047, 0x01, false },
     };
     for (const auto& c : cases)
         EXPECT_EQ (A6Sysex::canWriteProgramDataBits (c.offset, c.mask), c.allowed)
@@ -621,8 +654,8 @@ TEST (ProgramDataRegions, FullyWritableBytes)
         EXPECT_TRUE (writable (offset)) << offset;
     for (size_t offset = 1950; offset <= 2047; ++offset)
         EXPECT_FALSE (writable (offset)) << offset;
-    for (const size_t offset : {18, 105, 106, 107, 125, 1947, 1939, 1748, 2048})
+    for (const size_t offset : { 18, 105, 106, 107, 125, 1947, 1939, 1748, 2048 })
         EXPECT_FALSE (writable (offset)) << offset;
-    for (const size_t offset : {1946, 1948, 1949, 1940})
+    for (const size_t offset : { 1946, 1948, 1949, 1940 })
         EXPECT_TRUE (writable (offset)) << offset;
 }
