@@ -53,13 +53,30 @@ double envelopeTableRawToUnits (int raw)
     return a6GroundTruthRawToDisplay (envelopeGroundTruthCurve, raw, 0, rawLimit, envelopeUnitsMin, envelopeUnitsMax);
 }
 
-bool endsWithAny (const juce::String& text, std::initializer_list<const char*> suffixes)
+// Id tests run on every conversion of every row, so they read the table's C strings in place
+// instead of building a juce::String each time.
+bool endsWithAny (std::string_view text, std::initializer_list<std::string_view> suffixes)
 {
-    for (const auto* suffix : suffixes)
-        if (text.endsWith (suffix))
+    for (const auto suffix : suffixes)
+        if (text.ends_with (suffix))
             return true;
     return false;
 }
+
+bool isEnvelopeTimeId (std::string_view id)
+{
+    return id.starts_with ("env") && endsWithAny (id, {".delaytime", ".attacktime", ".decay1time", ".decay2time",
+                                                       ".release1time", ".release2time", ".smoothtime"});
+}
+
+bool isEnvelopeLevelId (std::string_view id) { return id.starts_with ("env") && id.ends_with ("level"); }
+
+bool isOffCapableStageId (std::string_view id)
+{
+    return endsWithAny (id, {".delaytime", ".decay1time", ".decay2time", ".release1time"});
+}
+
+std::string_view view (const juce::String& text) { return {text.toRawUTF8(), text.getNumBytesAsUTF8()}; }
 
 // Display hundredths of value-curve kinds 4, 5, 6, 8 and 17. `a` is the raw value clamped to
 // the row's range, `e` the same clamped to 0..4095.
@@ -184,18 +201,11 @@ bool isA6EnvelopeParameterId (const juce::String& id)
     return id.startsWith ("env1.") || id.startsWith ("env2.") || id.startsWith ("env3.");
 }
 
-bool isA6EnvelopeTimeParameterId (const juce::String& id)
-{
-    return id.startsWith ("env") && endsWithAny (id, {".delaytime", ".attacktime", ".decay1time", ".decay2time",
-                                                      ".release1time", ".release2time", ".smoothtime"});
-}
+bool isA6EnvelopeTimeParameterId (const juce::String& id) { return isEnvelopeTimeId (view (id)); }
 
-bool isA6EnvelopeLevelParameterId (const juce::String& id) { return id.startsWith ("env") && id.endsWith ("level"); }
+bool isA6EnvelopeLevelParameterId (const juce::String& id) { return isEnvelopeLevelId (view (id)); }
 
-bool isA6EnvelopeOffCapableStageId (const juce::String& id)
-{
-    return endsWithAny (id, {".delaytime", ".decay1time", ".decay2time", ".release1time"});
-}
+bool isA6EnvelopeOffCapableStageId (const juce::String& id) { return isOffCapableStageId (view (id)); }
 
 int a6EnvelopeTimeUnitsToRaw (double units)
 {
@@ -204,16 +214,30 @@ int a6EnvelopeTimeUnitsToRaw (double units)
 
 double a6EnvelopeTimeRawToDisplayValue (const A6ParameterInfo& info, int raw)
 {
-    if (isA6EnvelopeOffCapableStageId (info.id) && raw <= info.rawMin)
+    if (isOffCapableStageId (info.id) && raw <= info.rawMin)
         return 0.0;
     return envelopeTableRawToUnits (raw);
 }
 
+namespace
+{
+// On a stage that can be switched off the lowest raw value means off, while the time table
+// also gives its lowest raw value for the shortest time (1 unit). A time that is not off
+// therefore takes at least the first raw value above off, so typing 2 ms never switches
+// the stage off.
+int offCapableTimeToRaw (const A6ParameterInfo& info, double units)
+{
+    if (finiteOr (units, 0.0) <= offThreshold)
+        return info.rawMin;
+    return clampA6ParameterRaw (info, std::max (a6EnvelopeTimeUnitsToRaw (units), info.rawMin + 1));
+}
+} // namespace
+
 int a6EnvelopeTimeDisplayValueToRaw (const A6ParameterInfo& info, double units)
 {
-    if (isA6EnvelopeOffCapableStageId (info.id) && finiteOr (units, 0.0) <= offThreshold)
-        return info.rawMin;
-    return clampA6ParameterRaw (info, a6EnvelopeTimeUnitsToRaw (units));
+    if (!isOffCapableStageId (info.id))
+        return clampA6ParameterRaw (info, a6EnvelopeTimeUnitsToRaw (units));
+    return offCapableTimeToRaw (info, units);
 }
 
 double a6EnvelopeLevelRawToDisplayValue (const A6ParameterInfo& info, int raw)
@@ -287,11 +311,7 @@ int a6ExactValueCurveDisplayToRaw (const A6ParameterInfo& info, double display)
         return info.rawMin;
 
     if (kind == static_cast<int> (A6ValueCurveKind::a6EnvelopeTime))
-    {
-        if (finiteOr (display, 0.0) <= offThreshold)
-            return info.rawMin;
-        return clampA6ParameterRaw (info, a6EnvelopeTimeUnitsToRaw (display));
-    }
+        return offCapableTimeToRaw (info, display);
 
     const auto bipolar = kind == static_cast<int> (A6ValueCurveKind::a6BipolarPercent) ||
                          kind == static_cast<int> (A6ValueCurveKind::a6ModLevel);
@@ -356,10 +376,9 @@ double a6RawToDisplayValue (const A6ParameterInfo& info, int raw)
     if (isA6ExactValueCurveKind (info.valueCurveKind))
         return a6ExactValueCurveRawToDisplay (info, a);
 
-    const juce::String id (info.id);
-    if (isA6EnvelopeTimeParameterId (id))
+    if (isEnvelopeTimeId (info.id))
         return a6EnvelopeTimeRawToDisplayValue (info, a);
-    if (isA6EnvelopeLevelParameterId (id))
+    if (isEnvelopeLevelId (info.id))
         return a6EnvelopeLevelRawToDisplayValue (info, a);
 
     switch (static_cast<A6ValueCurveKind> (info.valueCurveKind))
@@ -383,10 +402,9 @@ int a6DisplayValueToRaw (const A6ParameterInfo& info, double display)
     if (isA6ExactValueCurveKind (info.valueCurveKind))
         return a6ExactValueCurveDisplayToRaw (info, display);
 
-    const juce::String id (info.id);
-    if (isA6EnvelopeTimeParameterId (id))
+    if (isEnvelopeTimeId (info.id))
         return a6EnvelopeTimeDisplayValueToRaw (info, display);
-    if (isA6EnvelopeLevelParameterId (id))
+    if (isEnvelopeLevelId (info.id))
         return clampA6ParameterRaw (info, a6EnvelopeLevelDisplayValueToRaw (info, display));
 
     switch (static_cast<A6ValueCurveKind> (info.valueCurveKind))
