@@ -180,11 +180,11 @@ void diffusion (Image& image, bool white)
 
     const Rectangle<float> plots[] = {{80.0f, 130.0f, 480.0f, 320.0f}, {680.0f, 130.0f, 480.0f, 320.0f}};
     const char* titles[] = {"LOW DIFFUSION", "HIGH DIFFUSION"};
-    const int counts[] = {11, 150};
 
     for (int panel = 0; panel < 2; ++panel)
     {
         const auto plot = plots[panel];
+        const bool dense = panel == 1;
         juce::Random random (7 + panel);
         text (g, titles[panel], {plot.getX(), plot.getY() - 52.0f, plot.getWidth(), 34.0f}, 26.0f,
               Justification::centred, ink.line);
@@ -192,19 +192,27 @@ void diffusion (Image& image, bool white)
 
         auto decay = [] (float x) { return 0.92f * std::exp (-2.6f * x); };
         auto envelope = curve (plot, decay, 0.04f, 0.98f);
+
+        // Diffused echoes merge into a smooth wash of sound under the decay.
+        if (dense)
+        {
+            g.setColour (ink.faint());
+            g.fillPath (underCurve (envelope, plot, plot.getBottom()));
+        }
         g.setColour (ink.soft());
         g.strokePath (envelope, juce::PathStrokeType (2.0f));
 
         g.setColour (ink.line);
-        for (int i = 0; i < counts[panel]; ++i)
+        const auto count = dense ? 240 : 11;
+        for (int i = 0; i < count; ++i)
         {
-            const auto x = panel == 0 ? 0.05f + 0.085f * (float) i + 0.02f * (random.nextFloat() - 0.5f)
-                                      : 0.04f + 0.94f * random.nextFloat();
+            const auto jitter = random.nextFloat() - 0.5f;
+            const auto x = dense ? 0.04f + 0.94f * ((float) i + 0.8f * jitter + 0.5f) / (float) count
+                                 : 0.05f + 0.085f * (float) i + 0.02f * jitter;
             const auto height =
-                decay (x) * (panel == 0 ? 0.9f + 0.1f * random.nextFloat() : 0.3f + 0.7f * random.nextFloat());
+                decay (x) * (dense ? 0.55f + 0.45f * random.nextFloat() : 0.9f + 0.1f * random.nextFloat());
             const auto px = plot.getX() + x * plot.getWidth();
-            g.drawLine (px, plot.getBottom(), px, plot.getBottom() - height * plot.getHeight(),
-                        panel == 0 ? 6.0f : 2.0f);
+            g.drawLine (px, plot.getBottom(), px, plot.getBottom() - height * plot.getHeight(), dense ? 1.5f : 6.0f);
         }
     }
 
@@ -230,7 +238,7 @@ void earlyReflections (Image& image, bool white)
     // Direct sound.
     g.setColour (ink.line);
     g.drawLine (px (0.04f), plot.getBottom(), px (0.04f), py (0.95f), 7.0f);
-    text (g, "DIRECT", {px (0.04f) + 10.0f, py (0.95f) - 4.0f, 140.0f, 28.0f}, 22.0f, Justification::centredLeft,
+    text (g, "DIRECT", {px (0.04f) - 70.0f, py (0.95f) - 36.0f, 140.0f, 28.0f}, 22.0f, Justification::centred,
           ink.line);
 
     // Early reflections: twelve taps whose levels follow the shape.
@@ -324,10 +332,10 @@ void passFilter (Image& image, bool white)
               ink.line);
 
         const auto passX = lowPass ? plot.getX() + 0.25f * plot.getWidth() : plot.getX() + 0.78f * plot.getWidth();
-        const auto stopX = lowPass ? plot.getX() + 0.86f * plot.getWidth() : plot.getX() + 0.14f * plot.getWidth();
+        const auto stopX = lowPass ? plot.getX() + 0.9f * plot.getWidth() : plot.getX() + 0.1f * plot.getWidth();
         text (g, "PASS", {passX - 70.0f, plot.getY() + 0.04f * plot.getHeight(), 140.0f, 30.0f}, 24.0f,
               Justification::centred, ink.line);
-        text (g, "CUT", {stopX - 60.0f, plot.getY() + 0.5f * plot.getHeight(), 120.0f, 30.0f}, 24.0f,
+        text (g, "CUT", {stopX - 60.0f, plot.getY() + 0.2f * plot.getHeight(), 120.0f, 30.0f}, 24.0f,
               Justification::centred, ink.soft());
     }
 }
@@ -458,7 +466,7 @@ void chorusFlange (Image& image, bool white)
     {
         const auto t = (float) i / 100.0f;
         const Point<float> pt (lfo.getX() + 18.0f + t * (lfo.getWidth() - 36.0f),
-                               lfo.getCentreY() + 6.0f - 22.0f * std::sin (t * juce::MathConstants<float>::twoPi));
+                               lfo.getCentreY() + 14.0f - 18.0f * std::sin (t * juce::MathConstants<float>::twoPi));
         if (i == 0)
             wave.startNewSubPath (pt);
         else

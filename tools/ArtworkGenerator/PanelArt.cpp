@@ -218,7 +218,8 @@ Path scallopedOutline (Point<float> centre, float radius, float depth, int lobes
     for (int i = 0; i <= points; ++i)
     {
         const auto angle = juce::MathConstants<float>::twoPi * (float) i / (float) points;
-        const auto dip = std::pow (0.5f + 0.5f * std::cos ((float) lobes * angle), 2.0f);
+        const auto dip =
+            std::pow (0.5f + 0.5f * std::cos ((float) lobes * angle + juce::MathConstants<float>::pi), 2.0f);
         const auto r = radius - depth * dip;
         const Point<float> pt (centre.x + r * std::sin (angle), centre.y - r * std::cos (angle));
 
