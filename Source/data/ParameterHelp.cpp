@@ -183,6 +183,20 @@ bool isNumberedDigitalEffectFamilyKey (const juce::String& key, int maxDigit, co
     const auto first = key[0];
     return first >= '1' && first <= static_cast<juce::juce_wchar> ('0' + maxDigit);
 }
+// Effect index of every catalogue row, worked out once: the enumeration runs for every
+// grid lookup and would otherwise match 29 prefixes per row each time.
+const std::array<int, std::size (ParameterHelpTables::digitalEffectParameterHelpMappings)>& catalogueEffectIndices()
+{
+    static const auto indices = []
+    {
+        std::array<int, std::size (ParameterHelpTables::digitalEffectParameterHelpMappings)> result {};
+        for (size_t i = 0; i < result.size(); ++i)
+            result[i] = ParameterHelp::getDigitalEffectOrderIndexForMapping (
+                ParameterHelpTables::digitalEffectParameterHelpMappings[i]);
+        return result;
+    }();
+    return indices;
+}
 } // namespace
 
 namespace ParameterHelp
@@ -314,20 +328,24 @@ const char* findDigitalEffectParameterHelpId (int effectIndex, const juce::Strin
                                               const juce::String& label, int nrpn)
 {
     const auto& rows = ParameterHelpTables::digitalEffectParameterHelpMappings;
-    const auto ofEffect = [effectIndex] (const DigitalEffectParameterHelpMapping& m)
-    { return getDigitalEffectOrderIndexForMapping (m) == effectIndex; };
+    const auto& effects = catalogueEffectIndices();
+    const auto find = [&] (auto&& matches) -> const char*
+    {
+        for (size_t i = 0; i < std::size (rows); ++i)
+            if (effects[i] == effectIndex && matches (rows[i]))
+                return rows[i].helpId;
+        return nullptr;
+    };
 
     if (nrpn >= 0)
-        for (const auto& m : rows)
-            if (ofEffect (m) && m.nrpn == nrpn && (label.isEmpty() || helpTextMatches (label, m.label)))
-                return m.helpId;
-    for (const auto& m : rows)
-        if (ofEffect (m) && helpTextMatches (rowName, m.row) && helpTextMatches (label, m.label))
-            return m.helpId;
+        if (auto* id = find ([&] (const auto& m)
+                             { return m.nrpn == nrpn && (label.isEmpty() || helpTextMatches (label, m.label)); }))
+            return id;
+    if (auto* id = find ([&] (const auto& m)
+                         { return helpTextMatches (rowName, m.row) && helpTextMatches (label, m.label); }))
+        return id;
     if (nrpn >= 0)
-        for (const auto& m : rows)
-            if (ofEffect (m) && m.nrpn == nrpn)
-                return m.helpId;
+        return find ([&] (const auto& m) { return m.nrpn == nrpn; });
     return nullptr;
 }
 
@@ -335,12 +353,13 @@ void forEachDigitalEffectParameterMapping (const std::function<void (const Digit
 {
     if (! callback)
         return;
-    for (const auto& m : ParameterHelpTables::digitalEffectParameterHelpMappings)
+    const auto& effects = catalogueEffectIndices();
+    for (size_t i = 0; i < std::size (ParameterHelpTables::digitalEffectParameterHelpMappings); ++i)
     {
-        const int effectIndex = getDigitalEffectOrderIndexForMapping (m);
-        if (effectIndex < 0)
+        if (effects[i] < 0)
             continue;
-        callback ({ effectIndex, m.effectName, m.row, m.label, m.nrpn, m.rowIndex, m.column });
+        const auto& m = ParameterHelpTables::digitalEffectParameterHelpMappings[i];
+        callback ({ effects[i], m.effectName, m.row, m.label, m.nrpn, m.rowIndex, m.column });
     }
 }
 } // namespace ParameterHelp
