@@ -1,0 +1,44 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstddef>
+
+// The vocabulary of the digital-effect parameters: the synth labels them compactly
+// ("PDTIME", "1FDBK", "RM OUT") and carries every value as an NRPN raw value 0..4095 whose
+// meaning depends on the label and the effect. The effects page edits them as display
+// values (0..100, or -100..100 for pan). These functions turn one into the other and
+// write the value texts and parameter names the page shows.
+//
+// effectIndex is the selected effect's order index 0..28; row and column address the
+// effect's grid (row 0 is the CONFIG row).
+namespace A6EffectValueText
+{
+// Trimmed, upper case, without blanks and '-': "RM OUT" -> "RMOUT", "PRE-DELAY" -> "PREDELAY".
+juce::String normaliseDigitalEffectParameterKey (const juce::String& label);
+
+bool isDigitalEffectBlankParameterName (const juce::String& label);
+bool isDigitalPanParameterName (const juce::String& label);
+bool usesCapturedDigitalEffectConfigOutputCurve (int effectIndex, std::size_t row, const juce::String& label);
+bool usesDigitalEffectConfigSendCurve (int effectIndex, std::size_t row, const juce::String& label);
+
+int digitalEffectDisplayValueToRaw (std::size_t row, const juce::String& label, double displayValue);
+// The display value a control shows for a raw value: the inverse of the conversion above.
+double digitalEffectRawToDisplayValue (std::size_t row, const juce::String& label, int raw);
+
+juce::String formatDigitalEffectParameterValue (int effectIndex, const juce::String& label, double displayValue,
+                                                int nrpn);
+// The value text of a raw value as it arrives from the synth: converted to the display
+// value a control would show, then written as above.
+juce::String formatDigitalEffectParameterRawValue (int effectIndex, std::size_t row, const juce::String& label,
+                                                   int raw, int nrpn);
+
+juce::String formatTrimmedDigitalEffectDecimal (double value, int decimals = 3);
+juce::String formatVerifiedHallFrequency (double kHz);
+juce::String formatEffectAmountValue (double value, bool isPan);
+
+juce::String expandDigitalEffectParameterLabel (const juce::String& label);
+// The help title of the parameter when it has one, else the spelled-out label.
+juce::String getDigitalEffectParameterDisplayName (int effectIndex, const juce::String& label,
+                                                   const juce::String& rowLabel, int nrpn);
+} // namespace A6EffectValueText
