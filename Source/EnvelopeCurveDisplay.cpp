@@ -37,7 +37,9 @@ void EnvelopeCurveDisplay::setClickable (bool shouldBeClickable)
 
 void EnvelopeCurveDisplay::mouseUp (const juce::MouseEvent&)
 {
-    if (clickable && onClick)
+    // JUCE still delivers mouse events to a component inside a disabled
+    // parent; a display drawn switched off must not change the curve.
+    if (clickable && isEnabled() && onClick)
         onClick();
 }
 
