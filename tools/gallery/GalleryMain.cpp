@@ -5,10 +5,10 @@
 namespace
 {
 const GalleryVariant variants[] = {
-    { "yellow", 1, true },
-    { "blue", 2, true },
-    { "black", 3, true },
-    { "yellow-flat", 1, false },
+    {"yellow", 1, true},
+    {"blue", 2, true},
+    {"black", 3, true},
+    {"yellow-flat", 1, false},
 };
 
 struct NamedPage
@@ -18,11 +18,8 @@ struct NamedPage
 };
 
 const NamedPage pages[] = {
-    { "lcd-font", renderLcdFontPage },
-    { "lcd-label", renderLcdLabelPage },
-    { "value-box", renderValueBoxPage },
-    { "badge", renderBadgePage },
-    { "details-lcd", renderDetailsLcdPage },
+    {"lcd-font", renderLcdFontPage}, {"lcd-label", renderLcdLabelPage},     {"value-box", renderValueBoxPage},
+    {"badge", renderBadgePage},      {"details-lcd", renderDetailsLcdPage},
 };
 } // namespace
 
@@ -32,7 +29,7 @@ int main (int argc, char** argv)
     juce::ScopedJuceInitialiser_GUI gui;
 
     const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile (argc > 1 ? argv[1] : "gallery");
-    if (! directory.createDirectory())
+    if (!directory.createDirectory())
     {
         std::cerr << "Cannot create " << directory.getFullPathName() << "\n";
         return 1;
