@@ -9,40 +9,76 @@ namespace A6ModRouting
 {
 constinit const std::array<const char*, tabCount> tabNames = {
     // oscillators
-    "OSC1 MOD1", "OSC1 MOD2", "OSC1 MOD3", "OSC1 PWM", "OSC1 OSC2FM", "OSC2 MOD1", "OSC2 MOD2", "OSC2 MOD3", "OSC2 PWM",
+    "OSC1 MOD1",
+    "OSC1 MOD2",
+    "OSC1 MOD3",
+    "OSC1 PWM",
+    "OSC1 OSC2FM",
+    "OSC2 MOD1",
+    "OSC2 MOD2",
+    "OSC2 MOD3",
+    "OSC2 PWM",
     // LFOs
-    "LFO 1 MOD", "LFO 2 MOD", "LFO 3 MOD", "S&H MOD",
+    "LFO 1 MOD",
+    "LFO 2 MOD",
+    "LFO 3 MOD",
+    "S&H MOD",
     // pre-filter mix
-    "OSC 1 LEVEL MOD", "OSC 2 LEVEL MOD", "RING MOD LEVEL MOD", "SUB OSC 1 LEVEL MOD", "SUB OSC 2 LEVEL MOD",
+    "OSC 1 LEVEL MOD",
+    "OSC 2 LEVEL MOD",
+    "RING MOD LEVEL MOD",
+    "SUB OSC 1 LEVEL MOD",
+    "SUB OSC 2 LEVEL MOD",
     "NOISE/EXTERNAL LEVEL MOD",
     // filters
-    "FILTER 1 MOD 1", "FILTER 1 MOD 2", "FILTER 1 MOD 3", "FILTER 2 MOD 1", "FILTER 2 MOD 2", "FILTER 2 MOD 3",
+    "FILTER 1 MOD 1",
+    "FILTER 1 MOD 2",
+    "FILTER 1 MOD 3",
+    "FILTER 2 MOD 1",
+    "FILTER 2 MOD 2",
+    "FILTER 2 MOD 3",
     // post-filter mix
-    "FILTER 1 HIGH PASS MOD", "FILTER 1 BAND PASS MOD", "PRE FILTER MOD", "FILTER 1 LOW PASS MOD",
-    "FILTER 2 LOW PASS MOD", "FILTER 1 MIX LEVEL MOD",
+    "FILTER 1 HIGH PASS MOD",
+    "FILTER 1 BAND PASS MOD",
+    "PRE FILTER MOD",
+    "FILTER 1 LOW PASS MOD",
+    "FILTER 2 LOW PASS MOD",
+    "FILTER 1 MIX LEVEL MOD",
     // envelopes
-    "ENV 1 MOD 1", "ENV 1 MOD 2", "ENV 1 MOD 3", "ENV 2 MOD 1", "ENV 2 MOD 2", "ENV 2 MOD 3", "ENV 3 MOD 1",
-    "ENV 3 MOD 2", "ENV 3 MOD 3",
+    "ENV 1 MOD 1",
+    "ENV 1 MOD 2",
+    "ENV 1 MOD 3",
+    "ENV 2 MOD 1",
+    "ENV 2 MOD 2",
+    "ENV 2 MOD 3",
+    "ENV 3 MOD 1",
+    "ENV 3 MOD 2",
+    "ENV 3 MOD 3",
     // effects
-    "VOICE MIX MOD", "ANALOG DISTORTION MOD", "DIGITAL EFFECTS MOD",
+    "VOICE MIX MOD",
+    "ANALOG DISTORTION MOD",
+    "DIGITAL EFFECTS MOD",
     // performance
-    "CLOCK MOD", "ARP MOD", "PORTAMENTO MOD", "SEQUENCER MOD",
+    "CLOCK MOD",
+    "ARP MOD",
+    "PORTAMENTO MOD",
+    "SEQUENCER MOD",
 };
 
 namespace
 {
-constexpr std::array<TabSetInfo, tabSetCount> tabSets { {
-    { "OSCILLATOR MODS", 0, 9 },
-    { "LFO MODS", 9, 4 },
-    { "PRE FILTER MIX MODS", 13, 6 },
-    { "FILTER MODS", 19, 6 },
-    { "POST FILTER MIX MODS", 25, 6 },
-    { "ENV 1 MODS", 31, 3 },
-    { "ENV 2 MODS", 34, 3 },
-    { "ENV 3 MODS", 37, 3 },
-    { "EFFECTS MODS", 40, 3 },
-    { "PERFORMANCE MODS", 43, 4 },
-} };
+constexpr std::array<TabSetInfo, tabSetCount> tabSets{{
+    {"OSCILLATOR MODS", 0, 9},
+    {"LFO MODS", 9, 4},
+    {"PRE FILTER MIX MODS", 13, 6},
+    {"FILTER MODS", 19, 6},
+    {"POST FILTER MIX MODS", 25, 6},
+    {"ENV 1 MODS", 31, 3},
+    {"ENV 2 MODS", 34, 3},
+    {"ENV 3 MODS", 37, 3},
+    {"EFFECTS MODS", 40, 3},
+    {"PERFORMANCE MODS", 43, 4},
+}};
 
 constexpr bool tabSetsCoverEveryTabOnce()
 {
@@ -66,33 +102,39 @@ struct SourceCategory
 
 // The menus' order; rows hold their types from the first column and empty
 // texts after them.
-constexpr std::array<SourceCategory, sourceCategoryCount> sourceCategories { {
-    { "KEYBOARD / VOICE", 6,
-      { "OFFSET ONLY", "VOX KEY NUMBER", "VOX KEY ON VEL", "VOX KEY OFF VEL", "KEY AFTERTOUCH", "MIDI AFTERTOUCH" } },
-    { "PERFORMANCE CONTROLS", 9,
-      { "MOD WHEEL", "PITCH WHEEL", "RIBBON VALUE", "RIBBON LEFT", "RIBBON RIGHT", "SUSTAIN PEDAL", "FOOT SWITCH",
-        "CONTROL PEDAL", "MIDI VOLUME" } },
-    { "LFOS", 3, { "LFO 1", "LFO 2", "LFO 3" } },
-    { "ENVELOPES", 3, { "ENVELOPE 1", "ENVELOPE 2", "ENVELOPE 3" } },
-    { "RANDOM / S&H", 3, { "SAMPLE AND HOLD LVL", "VOICE RANDOM", "GLOBAL RANDOM" } },
-    { "TRACKING GENERATOR", 2, { "TRACK GEN STEP", "TRACK GEN LEVEL" } },
-    { "SEQUENCER / ARP", 5, { "SEQ LEVEL A", "SEQ LEVEL B", "SEQ LEVEL C", "ARP KEY NUMBER", "ARP VELOCITY" } },
-    { "PORTAMENTO", 2, { "PORTA LEVEL", "PORTA RAW LEVEL" } },
-    { "PROGRAM / KEY STATE", 7,
-      { "PGM KEY NUMBER", "KEY TRIG RATE", "PGM KEY ON VEL", "PGM KEY OFF VEL", "PGM KEY DOWN", "PGM NUMKEYS ON",
-        "PGM KEY TRIGGER" } },
-    { "CLOCK / TRANSPORT", 8,
-      { "TEMPO", "MASTER CLOCK", "MIDI CLOCK", "MIDI START", "MIDI STOP", "MIDI FIRST CLK", "MIDI START/CONT",
-        "SAMPHOLD CLOCK" } },
-    { "EXTERNAL / MIDI CC", 10,
-      { "EXT TRIGGER 1", "EXT TRIGGER 2", "MIDI CC A", "MIDI CC B", "MIDI CC C", "MIDI CC D", "MIDI CC E", "MIDI CC F",
-        "MIDI CC G", "MIDI CC H" } },
-    { "ENVELOPE STAGE GATES", 21,
-      { "ENV 1 ATTACK", "ENV 1 DECAY 1", "ENV 1 DECAY 2", "ENV 1 SUSTAIN", "ENV 1 RELEASE 1", "ENV 1 RELEASE 2",
-        "ENV 1 END", "ENV 2 ATTACK", "ENV 2 DECAY 1", "ENV 2 DECAY 2", "ENV 2 SUSTAIN", "ENV 2 RELEASE 1",
-        "ENV 2 RELEASE 2", "ENV 2 END", "ENV 3 ATTACK", "ENV 3 DECAY 1", "ENV 3 DECAY 2", "ENV 3 SUSTAIN",
-        "ENV 3 RELEASE 1", "ENV 3 RELEASE 2", "ENV 3 END" } },
-} };
+constexpr std::array<SourceCategory, sourceCategoryCount> sourceCategories{{
+    {"KEYBOARD / VOICE",
+     6,
+     {"OFFSET ONLY", "VOX KEY NUMBER", "VOX KEY ON VEL", "VOX KEY OFF VEL", "KEY AFTERTOUCH", "MIDI AFTERTOUCH"}},
+    {"PERFORMANCE CONTROLS",
+     9,
+     {"MOD WHEEL", "PITCH WHEEL", "RIBBON VALUE", "RIBBON LEFT", "RIBBON RIGHT", "SUSTAIN PEDAL", "FOOT SWITCH",
+      "CONTROL PEDAL", "MIDI VOLUME"}},
+    {"LFOS", 3, {"LFO 1", "LFO 2", "LFO 3"}},
+    {"ENVELOPES", 3, {"ENVELOPE 1", "ENVELOPE 2", "ENVELOPE 3"}},
+    {"RANDOM / S&H", 3, {"SAMPLE AND HOLD LVL", "VOICE RANDOM", "GLOBAL RANDOM"}},
+    {"TRACKING GENERATOR", 2, {"TRACK GEN STEP", "TRACK GEN LEVEL"}},
+    {"SEQUENCER / ARP", 5, {"SEQ LEVEL A", "SEQ LEVEL B", "SEQ LEVEL C", "ARP KEY NUMBER", "ARP VELOCITY"}},
+    {"PORTAMENTO", 2, {"PORTA LEVEL", "PORTA RAW LEVEL"}},
+    {"PROGRAM / KEY STATE",
+     7,
+     {"PGM KEY NUMBER", "KEY TRIG RATE", "PGM KEY ON VEL", "PGM KEY OFF VEL", "PGM KEY DOWN", "PGM NUMKEYS ON",
+      "PGM KEY TRIGGER"}},
+    {"CLOCK / TRANSPORT",
+     8,
+     {"TEMPO", "MASTER CLOCK", "MIDI CLOCK", "MIDI START", "MIDI STOP", "MIDI FIRST CLK", "MIDI START/CONT",
+      "SAMPHOLD CLOCK"}},
+    {"EXTERNAL / MIDI CC",
+     10,
+     {"EXT TRIGGER 1", "EXT TRIGGER 2", "MIDI CC A", "MIDI CC B", "MIDI CC C", "MIDI CC D", "MIDI CC E", "MIDI CC F",
+      "MIDI CC G", "MIDI CC H"}},
+    {"ENVELOPE STAGE GATES",
+     21,
+     {"ENV 1 ATTACK",    "ENV 1 DECAY 1",   "ENV 1 DECAY 2", "ENV 1 SUSTAIN", "ENV 1 RELEASE 1", "ENV 1 RELEASE 2",
+      "ENV 1 END",       "ENV 2 ATTACK",    "ENV 2 DECAY 1", "ENV 2 DECAY 2", "ENV 2 SUSTAIN",   "ENV 2 RELEASE 1",
+      "ENV 2 RELEASE 2", "ENV 2 END",       "ENV 3 ATTACK",  "ENV 3 DECAY 1", "ENV 3 DECAY 2",   "ENV 3 SUSTAIN",
+      "ENV 3 RELEASE 1", "ENV 3 RELEASE 2", "ENV 3 END"}},
+}};
 
 constexpr bool typeCountsMatchTheirRows()
 {
@@ -113,25 +155,18 @@ constexpr bool typeCountsMatchTheirRows()
 static_assert (typeCountsMatchTheirRows());
 
 // Ids are 1-based; juce::isPositiveAndNotGreaterThan would let 0 through.
-bool isOneBasedIdUpTo (int id, int last)
-{
-    return id >= 1 && id <= last;
-}
+bool isOneBasedIdUpTo (int id, int last) { return id >= 1 && id <= last; }
 
 const SourceCategory* findCategory (int category)
 {
-    return isOneBasedIdUpTo (category, sourceCategoryCount) ? &sourceCategories[(size_t) category - 1]
-                                                                               : nullptr;
+    return isOneBasedIdUpTo (category, sourceCategoryCount) ? &sourceCategories[(size_t) category - 1] : nullptr;
 }
 
 constexpr int fullScale = 4095;
 
 // k * 4095 / n taken to the next integer upwards: where the k-th of n equal
 // bands of the raw range starts.
-int bandStart (int k, int n)
-{
-    return (n - 1 + k * fullScale) / n;
-}
+int bandStart (int k, int n) { return (n - 1 + k * fullScale) / n; }
 
 //==============================================================================
 // The tabs sharing one destination list, in the order the lookups test them.
@@ -171,9 +206,9 @@ DestinationKind kindOf (const juce::String& tab)
         return DestinationKind::osc1Pwm;
     if (tab == "OSC2 PWM")
         return DestinationKind::osc2Pwm;
-    if (isOneOf (tab, { "OSC1 MOD1", "OSC1 MOD2", "OSC1 MOD3" }))
+    if (isOneOf (tab, {"OSC1 MOD1", "OSC1 MOD2", "OSC1 MOD3"}))
         return DestinationKind::osc1Mod;
-    if (isOneOf (tab, { "OSC2 MOD1", "OSC2 MOD2", "OSC2 MOD3" }))
+    if (isOneOf (tab, {"OSC2 MOD1", "OSC2 MOD2", "OSC2 MOD3"}))
         return DestinationKind::osc2Mod;
     if (tab.startsWith ("FILTER 1 MOD "))
         return DestinationKind::filter1;
@@ -191,7 +226,7 @@ DestinationKind kindOf (const juce::String& tab)
         return DestinationKind::analogDistortion;
     if (tab == "DIGITAL EFFECTS MOD")
         return DestinationKind::digitalEffects;
-    if (isOneOf (tab, { "LFO 1 MOD", "LFO 2 MOD", "LFO 3 MOD" }))
+    if (isOneOf (tab, {"LFO 1 MOD", "LFO 2 MOD", "LFO 3 MOD"}))
         return DestinationKind::lfo;
     if (tab == sampleHoldTabName)
         return DestinationKind::sampleHold;
@@ -202,8 +237,8 @@ juce::StringArray envelopeDestinations (int envelope, bool forDetails)
 {
     const auto prefix = "ENV " + juce::String (envelope) + " ";
     juce::StringArray texts;
-    for (const auto* stage : { "DELAY TIME", "ATTACK TIME", "DECAY 1 TIME", "DECAY 2 TIME", "RELEASE 1 TIME",
-                               "RELEASE 2 TIME" })
+    for (const auto* stage :
+         {"DELAY TIME", "ATTACK TIME", "DECAY 1 TIME", "DECAY 2 TIME", "RELEASE 1 TIME", "RELEASE 2 TIME"})
         texts.add (prefix + stage);
     // The synth's own name for the seventh destination is the decay 2 level;
     // the menu keeps the shorter name its front panel prints.
@@ -212,38 +247,35 @@ juce::StringArray envelopeDestinations (int envelope, bool forDetails)
     return texts;
 }
 
-juce::String nameUpToLastMod (const juce::String& tab)
-{
-    return tab.upToLastOccurrenceOf (" MOD", false, false);
-}
+juce::String nameUpToLastMod (const juce::String& tab) { return tab.upToLastOccurrenceOf (" MOD", false, false); }
 
 juce::StringArray menuTexts (DestinationKind kind, const juce::String& tab)
 {
     switch (kind)
     {
         case DestinationKind::osc1Osc2Fm:
-            return { "OSC2 to OSC1 Linear FM Amount", "OSC2 to OSC1 Exponential FM Amount", "OSC2 to OSC1 PWM Amount" };
+            return {"OSC2 to OSC1 Linear FM Amount", "OSC2 to OSC1 Exponential FM Amount", "OSC2 to OSC1 PWM Amount"};
         case DestinationKind::osc1Pwm:
-            return { "OSC1 Pulse Width" };
+            return {"OSC1 Pulse Width"};
         case DestinationKind::osc2Pwm:
-            return { "OSC2 Pulse Width" };
+            return {"OSC2 Pulse Width"};
         case DestinationKind::osc1Mod:
-            return { "OSC1 Frequency",
-                     "OSC1 Square Wave Level",
-                     "OSC1 Pulse Width",
-                     "OSC2 to OSC1 PWM Amount",
-                     "OSC2 to OSC1 Linear FM Amount",
-                     "OSC2 to OSC1 Exponential FM Amount",
-                     "NZEXT to OSC1 Pulse Width",
-                     "NZEXT to OSC1 Linear FM",
-                     "NZEXT to OSC1 Exponential FM" };
+            return {"OSC1 Frequency",
+                    "OSC1 Square Wave Level",
+                    "OSC1 Pulse Width",
+                    "OSC2 to OSC1 PWM Amount",
+                    "OSC2 to OSC1 Linear FM Amount",
+                    "OSC2 to OSC1 Exponential FM Amount",
+                    "NZEXT to OSC1 Pulse Width",
+                    "NZEXT to OSC1 Linear FM",
+                    "NZEXT to OSC1 Exponential FM"};
         case DestinationKind::osc2Mod:
-            return { "OSC2 Frequency", "OSC2 Square Wave Level", "OSC2 Pulse Width", "NZEXT to OSC2 Pulse Width",
-                     "NZEXT to OSC2 Exponential FM" };
+            return {"OSC2 Frequency", "OSC2 Square Wave Level", "OSC2 Pulse Width", "NZEXT to OSC2 Pulse Width",
+                    "NZEXT to OSC2 Exponential FM"};
         case DestinationKind::filter1:
-            return { "FILTER 1 FREQUENCY", "FILTER 1 RESONANCE" };
+            return {"FILTER 1 FREQUENCY", "FILTER 1 RESONANCE"};
         case DestinationKind::filter2:
-            return { "FILTER 2 FREQUENCY", "FILTER 2 RESONANCE" };
+            return {"FILTER 2 FREQUENCY", "FILTER 2 RESONANCE"};
         case DestinationKind::envelope1:
             return envelopeDestinations (1, false);
         case DestinationKind::envelope2:
@@ -251,19 +283,19 @@ juce::StringArray menuTexts (DestinationKind kind, const juce::String& tab)
         case DestinationKind::envelope3:
             return envelopeDestinations (3, false);
         case DestinationKind::voiceMix:
-            return { "MAIN OUT PAN", "AUX OUT PAN" };
+            return {"MAIN OUT PAN", "AUX OUT PAN"};
         case DestinationKind::analogDistortion:
-            return { "DISTORTION SEND" };
+            return {"DISTORTION SEND"};
         case DestinationKind::digitalEffects:
-            return { "DFX SEND LEFT", "DFX SEND RIGHT", "DFX SEND L&R", "DFX PAN" };
+            return {"DFX SEND LEFT", "DFX SEND RIGHT", "DFX SEND L&R", "DFX PAN"};
         case DestinationKind::lfo:
-            return { "FREQUENCY", "DELAY", "AMPLITUDE", "PHASE", "PULSE WIDTH", "OFFSET" };
+            return {"FREQUENCY", "DELAY", "AMPLITUDE", "PHASE", "PULSE WIDTH", "OFFSET"};
         case DestinationKind::sampleHold:
-            return { "RATE" };
+            return {"RATE"};
         case DestinationKind::other:
             break;
     }
-    return { nameUpToLastMod (tab) };
+    return {nameUpToLastMod (tab)};
 }
 
 // Only the tabs whose details name a destination by a plain list; the others
@@ -294,7 +326,7 @@ juce::StringArray detailsList (DestinationKind kind)
     }
 }
 
-constexpr std::array<int, 3> osc2FmDestinationRawValues { 0, 1350, 2737 };
+constexpr std::array<int, 3> osc2FmDestinationRawValues{0, 1350, 2737};
 constexpr int levelZeroRaw = 2048;
 } // namespace
 
@@ -311,7 +343,7 @@ TabSetInfo getTabSet (int tabSet)
 {
     if (juce::isPositiveAndBelow (tabSet, tabSetCount))
         return tabSets[(size_t) tabSet];
-    return { "MODS", tabSets[0].firstTab, tabSets[0].tabCount };
+    return {"MODS", tabSets[0].firstTab, tabSets[0].tabCount};
 }
 
 juce::String getControlFieldName (ControlField field)
@@ -348,7 +380,7 @@ int getSourceTypeCount (int category)
 juce::String getModSourceText (int category, int type)
 {
     const auto* found = findCategory (category);
-    if (found == nullptr || ! isOneBasedIdUpTo (type, maxSourceTypeCount))
+    if (found == nullptr || !isOneBasedIdUpTo (type, maxSourceTypeCount))
         return "UNKNOWN";
     const juce::String typeName (found->types[(size_t) type - 1]);
     return typeName.isNotEmpty() ? typeName : juce::String (found->name);
@@ -356,7 +388,7 @@ juce::String getModSourceText (int category, int type)
 
 std::optional<int> getSourceIndex (int category, int type)
 {
-    if (findCategory (category) == nullptr || ! isOneBasedIdUpTo (type, getSourceTypeCount (category)))
+    if (findCategory (category) == nullptr || !isOneBasedIdUpTo (type, getSourceTypeCount (category)))
         return std::nullopt;
     int index = type - 1;
     for (int before = 1; before < category; ++before)
@@ -371,23 +403,24 @@ std::pair<int, int> getSourceIdsForIndex (int index)
     {
         const auto count = getSourceTypeCount (category);
         if (index < count)
-            return { category, index + 1 };
+            return {category, index + 1};
         index -= count;
     }
-    return { sourceCategoryCount, getSourceTypeCount (sourceCategoryCount) };
+    return {sourceCategoryCount, getSourceTypeCount (sourceCategoryCount)};
 }
 
 std::optional<int> getSampleHoldModSourceRawValue (int category, int type)
 {
     const auto index = getSourceIndex (category, type);
-    if (! index.has_value())
+    if (!index.has_value())
         return std::nullopt;
     return *index == 0 ? 0 : bandStart (juce::jmin (*index, sourceCount - 1), sourceCount);
 }
 
 std::pair<int, int> getSampleHoldModSourceIdsForRawValue (int raw)
 {
-    const auto index = raw < 0 ? 0 : juce::jmin (sourceCount - 1, juce::jmin (raw, fullScale) * sourceCount / fullScale);
+    const auto index =
+        raw < 0 ? 0 : juce::jmin (sourceCount - 1, juce::jmin (raw, fullScale) * sourceCount / fullScale);
     return getSourceIdsForIndex (index);
 }
 
@@ -526,10 +559,7 @@ juce::String getModDestinationTextForRawValue (const juce::String& tabName, int 
 namespace
 {
 // Halves away from zero, as the synth's own scaling rounds.
-long nearest (double x)
-{
-    return std::lround (x);
-}
+long nearest (double x) { return std::lround (x); }
 
 int hundredthsForRaw (int raw, int scaleDivisor)
 {

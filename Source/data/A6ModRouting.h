@@ -83,7 +83,7 @@ std::optional<int> getSampleHoldModSourceRawValue (int category, int type);
 // Out-of-range raw values are held to the ends.
 std::pair<int, int> getSampleHoldModSourceIdsForRawValue (int raw);
 
-inline const juce::String sampleHoldTabName { "S&H MOD" };
+inline const juce::String sampleHoldTabName{"S&H MOD"};
 // The raw source value of any tab: the sample-and-hold coding for "S&H MOD",
 // the synth's own source order for every other tab.
 std::optional<int> getModSourceRawValue (const juce::String& tabName, int category, int type);

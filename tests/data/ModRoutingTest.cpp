@@ -19,7 +19,7 @@ TEST (ModRoutingTabs, SetsShowConsecutiveTabsUnderTheirTitles)
     EXPECT_STREQ (tabNames[(size_t) lfos.firstTab + (size_t) lfos.tabCount - 1], "S&H MOD");
     EXPECT_STREQ (tabNames[(size_t) getTabSet (performanceMods).firstTab], "CLOCK MOD");
 
-    for (auto outside : { -1, tabSetCount })
+    for (auto outside : {-1, tabSetCount})
     {
         const auto fallback = getTabSet (outside);
         EXPECT_STREQ (fallback.title, "MODS");
@@ -38,9 +38,11 @@ TEST (ModRoutingTabs, SetsShowConsecutiveTabsUnderTheirTitles)
 TEST (ModRoutingSources, TextsFallBackToTheCategoryOrUnknown)
 {
     const std::tuple<int, int, const char*> cases[] = {
-        { 0, 1, "UNKNOWN" },     { 13, 1, "UNKNOWN" },        { 1, 22, "UNKNOWN" },    { 1, 0, "UNKNOWN" },
-        { 3, 4, "LFOS" },        { 12, 21, "ENV 3 END" },     { 1, 1, "OFFSET ONLY" }, { 5, 1, "SAMPLE AND HOLD LVL" },
-        { 11, 10, "MIDI CC H" }, { 6, 21, "TRACKING GENERATOR" },
+        {0, 1, "UNKNOWN"},     {13, 1, "UNKNOWN"},
+        {1, 22, "UNKNOWN"},    {1, 0, "UNKNOWN"},
+        {3, 4, "LFOS"},        {12, 21, "ENV 3 END"},
+        {1, 1, "OFFSET ONLY"}, {5, 1, "SAMPLE AND HOLD LVL"},
+        {11, 10, "MIDI CC H"}, {6, 21, "TRACKING GENERATOR"},
     };
     for (const auto& [category, type, text] : cases)
         EXPECT_EQ (getModSourceText (category, type).toStdString(), text) << category << "/" << type;
@@ -71,7 +73,7 @@ TEST (ModRoutingSources, SampleHoldCodingRoundTripsEverySource)
     EXPECT_EQ (getSampleHoldModSourceIdsForRawValue (9000), std::make_pair (12, 21));
     EXPECT_EQ (getSampleHoldModSourceIdsForRawValue (-5), std::make_pair (1, 1));
 
-    for (const auto& [category, type] : { std::pair (3, 4), std::pair (0, 1), std::pair (13, 1), std::pair (1, 0) })
+    for (const auto& [category, type] : {std::pair (3, 4), std::pair (0, 1), std::pair (13, 1), std::pair (1, 0)})
         EXPECT_FALSE (getSampleHoldModSourceRawValue (category, type).has_value()) << category << "/" << type;
 }
 
@@ -96,13 +98,13 @@ TEST (ModRoutingSources, EveryOtherTabUsesTheSynthsSourceOrderForAllSources)
 TEST (ModRoutingDestinations, ProportionalTabsSplitTheRawRangeEvenly)
 {
     const std::pair<const char*, std::vector<int>> cases[] = {
-        { "OSC1 MOD2", { 0, 455, 910, 1365, 1820, 2275, 2730, 3185, 3640 } },
-        { "OSC2 MOD3", { 0, 819, 1638, 2457, 3276 } },
-        { "FILTER 2 MOD 1", { 0, 2048 } },
-        { "VOICE MIX MOD", { 0, 2048 } },
-        { "ENV 3 MOD 2", { 0, 512, 1024, 1536, 2048, 2560, 3072, 3584 } },
-        { "DIGITAL EFFECTS MOD", { 0, 1024, 2048, 3072 } },
-        { "LFO 1 MOD", { 0, 683, 1365, 2048, 2730, 3413 } },
+        {"OSC1 MOD2", {0, 455, 910, 1365, 1820, 2275, 2730, 3185, 3640}},
+        {"OSC2 MOD3", {0, 819, 1638, 2457, 3276}},
+        {"FILTER 2 MOD 1", {0, 2048}},
+        {"VOICE MIX MOD", {0, 2048}},
+        {"ENV 3 MOD 2", {0, 512, 1024, 1536, 2048, 2560, 3072, 3584}},
+        {"DIGITAL EFFECTS MOD", {0, 1024, 2048, 3072}},
+        {"LFO 1 MOD", {0, 683, 1365, 2048, 2730, 3413}},
     };
     for (const auto& [tab, raws] : cases)
     {
@@ -119,9 +121,9 @@ TEST (ModRoutingDestinations, ProportionalTabsSplitTheRawRangeEvenly)
 TEST (ModRoutingDestinations, FixedAndSingleDestinationTabs)
 {
     const std::tuple<const char*, int, int> cases[] = {
-        { "OSC1 OSC2FM", 1, 0 },  { "OSC1 OSC2FM", 2, 1350 }, { "OSC1 OSC2FM", 3, 2737 }, { "OSC1 OSC2FM", 4, -1 },
-        { "OSC2 PWM", 1, 0 },     { "OSC2 PWM", 2, -1 },      { "ENV 2 MOD 3", 1, 0 },     { "CLOCK MOD", 1, -1 },
-        { "S&H MOD", 1, -1 },     { "osc1 mod2", 1, -1 },     { "OSC1 MOD2", 10, -1 },     { "OSC1 MOD2", -3, -1 },
+        {"OSC1 OSC2FM", 1, 0}, {"OSC1 OSC2FM", 2, 1350}, {"OSC1 OSC2FM", 3, 2737}, {"OSC1 OSC2FM", 4, -1},
+        {"OSC2 PWM", 1, 0},    {"OSC2 PWM", 2, -1},      {"ENV 2 MOD 3", 1, 0},    {"CLOCK MOD", 1, -1},
+        {"S&H MOD", 1, -1},    {"osc1 mod2", 1, -1},     {"OSC1 MOD2", 10, -1},    {"OSC1 MOD2", -3, -1},
     };
     for (const auto& [tab, id, raw] : cases)
         EXPECT_EQ (getModDestinationRawValue (tab, id), raw) << tab << " " << id;
@@ -130,22 +132,22 @@ TEST (ModRoutingDestinations, FixedAndSingleDestinationTabs)
 TEST (ModRoutingDestinations, DetailsTextsFollowTheirOwnRules)
 {
     const std::tuple<const char*, int, const char*> cases[] = {
-        { "FILTER 2 MOD 1", 7, "FILTER 2 FREQUENCY" },
-        { "FILTER 1 MOD 3", 2, "FILTER 1 RESONANCE" },
-        { "ENV 1 MOD 1", 7, "ENV 1 DECAY 2 LEVEL" },
-        { "ENV 3 MOD 3", 8, "ENV 3 SUSTAIN LEVEL" },
-        { "ENV 2 MOD 2", 99, "ENV 2 DELAY TIME" },
-        { "PORTAMENTO MOD", 1, "PORTAMENTO" },
-        { "RING MOD LEVEL MOD", 1, "RING MOD LEVEL" },
-        { "NOISE/EXTERNAL LEVEL MOD", 3, "NOISE/EXTERNAL LEVEL" },
-        { "OSC1 PWM", 5, "OSC1 PULSE WIDTH" },
-        { "OSC1 MOD1", 5, "OSC2 TO OSC1 LINEAR FM AMOUNT" },
-        { "OSC1 OSC2FM", 0, "OSC2 TO OSC1 LINEAR FM AMOUNT" },
-        { "VOICE MIX MOD", 3, "MAIN OUT PAN" },
-        { "ANALOG DISTORTION MOD", 2, "DISTORTION SEND" },
-        { "DIGITAL EFFECTS MOD", 3, "DFX SEND L&R" },
-        { "S&H MOD", 4, "RATE" },
-        { " MOD", 1, "DESTINATION" },
+        {"FILTER 2 MOD 1", 7, "FILTER 2 FREQUENCY"},
+        {"FILTER 1 MOD 3", 2, "FILTER 1 RESONANCE"},
+        {"ENV 1 MOD 1", 7, "ENV 1 DECAY 2 LEVEL"},
+        {"ENV 3 MOD 3", 8, "ENV 3 SUSTAIN LEVEL"},
+        {"ENV 2 MOD 2", 99, "ENV 2 DELAY TIME"},
+        {"PORTAMENTO MOD", 1, "PORTAMENTO"},
+        {"RING MOD LEVEL MOD", 1, "RING MOD LEVEL"},
+        {"NOISE/EXTERNAL LEVEL MOD", 3, "NOISE/EXTERNAL LEVEL"},
+        {"OSC1 PWM", 5, "OSC1 PULSE WIDTH"},
+        {"OSC1 MOD1", 5, "OSC2 TO OSC1 LINEAR FM AMOUNT"},
+        {"OSC1 OSC2FM", 0, "OSC2 TO OSC1 LINEAR FM AMOUNT"},
+        {"VOICE MIX MOD", 3, "MAIN OUT PAN"},
+        {"ANALOG DISTORTION MOD", 2, "DISTORTION SEND"},
+        {"DIGITAL EFFECTS MOD", 3, "DFX SEND L&R"},
+        {"S&H MOD", 4, "RATE"},
+        {" MOD", 1, "DESTINATION"},
     };
     for (const auto& [tab, id, text] : cases)
         EXPECT_EQ (getModDestinationTextForId (tab, id).toStdString(), text) << tab << " " << id;
@@ -158,17 +160,17 @@ TEST (ModRoutingDestinations, DetailsTextsFollowTheirOwnRules)
 TEST (ModRoutingDestinations, ReceivedRawValuesSelectTheNearestDestination)
 {
     const std::tuple<const char*, int, const char*> cases[] = {
-        { "LFO 3 MOD", 4095, "OFFSET" },
-        { "LFO 3 MOD", 682, "FREQUENCY" },
-        { "LFO 3 MOD", 683, "DELAY" },
-        { "LFO 3 MOD", -20, "FREQUENCY" },
-        { "OSC1 OSC2FM", 600, "OSC2 TO OSC1 LINEAR FM AMOUNT" },
-        { "OSC1 OSC2FM", 700, "OSC2 TO OSC1 EXPONENTIAL FM AMOUNT" },
-        { "OSC1 OSC2FM", 675, "OSC2 TO OSC1 LINEAR FM AMOUNT" }, // a tie goes to the lower id
-        { "OSC1 OSC2FM", 9999, "OSC2 TO OSC1 PWM AMOUNT" },
-        { "S&H MOD", 3000, "RATE" },
-        { "OSC2 PWM", 3000, "OSC2 PULSE WIDTH" },
-        { "SEQUENCER MOD", 4095, "SEQUENCER" },
+        {"LFO 3 MOD", 4095, "OFFSET"},
+        {"LFO 3 MOD", 682, "FREQUENCY"},
+        {"LFO 3 MOD", 683, "DELAY"},
+        {"LFO 3 MOD", -20, "FREQUENCY"},
+        {"OSC1 OSC2FM", 600, "OSC2 TO OSC1 LINEAR FM AMOUNT"},
+        {"OSC1 OSC2FM", 700, "OSC2 TO OSC1 EXPONENTIAL FM AMOUNT"},
+        {"OSC1 OSC2FM", 675, "OSC2 TO OSC1 LINEAR FM AMOUNT"}, // a tie goes to the lower id
+        {"OSC1 OSC2FM", 9999, "OSC2 TO OSC1 PWM AMOUNT"},
+        {"S&H MOD", 3000, "RATE"},
+        {"OSC2 PWM", 3000, "OSC2 PULSE WIDTH"},
+        {"SEQUENCER MOD", 4095, "SEQUENCER"},
     };
     for (const auto& [tab, raw, text] : cases)
         EXPECT_EQ (getModDestinationTextForRawValue (tab, raw).toStdString(), text) << tab << " " << raw;
@@ -188,15 +190,15 @@ TEST (ModRoutingDestinations, ReceivedRawValuesSelectTheNearestDestination)
 TEST (ModRoutingLevels, PercentagesSnapToTheNearestRawValue)
 {
     const std::pair<double, int> levelCases[] = {
-        { 0.0, 2048 },   { 12.5, 2304 },  { 12.51, 2304 }, { 50.0, 3072 }, { 99.99, 4095 },
-        { 100.0, 4095 }, { 250.0, 4095 }, { -100.0, 0 },   { -300.0, 0 },  { std::numeric_limits<double>::quiet_NaN(), 2048 },
+        {0.0, 2048},   {12.5, 2304},  {12.51, 2304}, {50.0, 3072}, {99.99, 4095},
+        {100.0, 4095}, {250.0, 4095}, {-100.0, 0},   {-300.0, 0},  {std::numeric_limits<double>::quiet_NaN(), 2048},
     };
     for (const auto& [percent, raw] : levelCases)
         EXPECT_EQ (getModLevelRawValue (percent), raw) << percent;
 
     EXPECT_DOUBLE_EQ (getModLevelPercentForRawValue (2304), 12.5);
     EXPECT_DOUBLE_EQ (getModLevelPercentForRawValue (2305), 12.55);
-    for (auto percentOf : { getModLevelPercentForRawValue, getModOffsetPercentForRawValue })
+    for (auto percentOf : {getModLevelPercentForRawValue, getModOffsetPercentForRawValue})
     {
         EXPECT_DOUBLE_EQ (percentOf (4095), 100.0);
         EXPECT_DOUBLE_EQ (percentOf (2048), 0.0);
@@ -207,7 +209,7 @@ TEST (ModRoutingLevels, PercentagesSnapToTheNearestRawValue)
 
 TEST (ModRoutingLevels, EveryRawValueSurvivesTheRoundTripThroughItsPercentage)
 {
-    for (const auto divisor : { levelScaleDivisor, offsetScaleDivisor })
+    for (const auto divisor : {levelScaleDivisor, offsetScaleDivisor})
         for (int raw = 0; raw <= 4095; ++raw)
         {
             const auto hundredths = getModPercentHundredthsForRawValue (raw, divisor);

@@ -17,14 +17,28 @@ std::vector<juce::Point<float>> vertices (const juce::Path& path)
 
 juce::MouseEvent releaseOn (juce::Component& component)
 {
-    return { juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, &component,
-             &component, juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(), 1, false };
+    return {juce::Desktop::getInstance().getMainMouseSource(),
+            {},
+            {},
+            0.0f,
+            0.0f,
+            0.0f,
+            0.0f,
+            0.0f,
+            &component,
+            &component,
+            juce::Time::getCurrentTime(),
+            {},
+            juce::Time::getCurrentTime(),
+            1,
+            false};
 }
 } // namespace
 
 TEST (EnvelopeCurveDisplayTest, NamesTheNineShapes)
 {
-    const char* const names[] = { "LINEAR", "EXP 1", "EXP 2", "EXP 3", "LOG 1", "LOG 2", "LOG 3", "S-CURVE 1", "S-CURVE 2" };
+    const char* const names[] = {"LINEAR", "EXP 1", "EXP 2",     "EXP 3",    "LOG 1",
+                                 "LOG 2",  "LOG 3", "S-CURVE 1", "S-CURVE 2"};
     for (int i = 0; i < EnvelopeCurveDisplay::curveCount; ++i)
         EXPECT_EQ (EnvelopeCurveDisplay::getCurveName ((Curve) i), names[i]);
     EXPECT_EQ (EnvelopeCurveDisplay::getCurveName ((Curve) 9), "");
@@ -40,17 +54,17 @@ TEST (EnvelopeCurveDisplayTest, ShapesPassThroughTheirSamplePoints)
         float at0, at25, at50, at100;
     };
     const Case cases[] = {
-        { Curve::linear, false, 0, 0.25f, 0.5f, 1 },
-        { Curve::exp1, false, 0, 0.0625f, 0.25f, 1 },
-        { Curve::exp2, false, 0, 0.0103087f, 0.1015315f, 1 },
-        { Curve::exp3, false, 0, 0.0002441f, 0.015625f, 1 },
-        { Curve::log1, false, 0, 0.4375f, 0.75f, 1 },
-        { Curve::log2, false, 0, 0.6130078f, 0.8984685f, 1 },
-        { Curve::log3, false, 0, 0.8220215f, 0.984375f, 1 },
-        { Curve::sCurve1, false, 0, 0.1464466f, 0.5f, 1 },
-        { Curve::sCurve2, false, 0.0781659f, 0.3388196f, 0.5f, 0.9218341f },
-        { Curve::sCurve2, true, 0, 0.3089528f, 0.5f, 1 },
-        { (Curve) 42, false, 0, 0.25f, 0.5f, 1 }, // unknown: linear
+        {Curve::linear, false, 0, 0.25f, 0.5f, 1},
+        {Curve::exp1, false, 0, 0.0625f, 0.25f, 1},
+        {Curve::exp2, false, 0, 0.0103087f, 0.1015315f, 1},
+        {Curve::exp3, false, 0, 0.0002441f, 0.015625f, 1},
+        {Curve::log1, false, 0, 0.4375f, 0.75f, 1},
+        {Curve::log2, false, 0, 0.6130078f, 0.8984685f, 1},
+        {Curve::log3, false, 0, 0.8220215f, 0.984375f, 1},
+        {Curve::sCurve1, false, 0, 0.1464466f, 0.5f, 1},
+        {Curve::sCurve2, false, 0.0781659f, 0.3388196f, 0.5f, 0.9218341f},
+        {Curve::sCurve2, true, 0, 0.3089528f, 0.5f, 1},
+        {(Curve) 42, false, 0, 0.25f, 0.5f, 1}, // unknown: linear
     };
     for (const auto& c : cases)
     {
@@ -66,8 +80,8 @@ TEST (EnvelopeCurveDisplayTest, PopupSizedDisplayHasItsPlotAndGrid)
 {
     EXPECT_EQ (EnvelopeCurveDisplay::getPlotArea (126, 64), juce::Rectangle<float> (8, 6, 110, 40));
     // 8 + 110 x 3 / 4 = 90.5 rounds away from zero, to 91.
-    EXPECT_EQ (EnvelopeCurveDisplay::getGridColumns (126, 64), (std::array<int, 3> { 36, 63, 91 }));
-    EXPECT_EQ (EnvelopeCurveDisplay::getGridRows (126, 64), (std::array<int, 3> { 16, 26, 36 }));
+    EXPECT_EQ (EnvelopeCurveDisplay::getGridColumns (126, 64), (std::array<int, 3>{36, 63, 91}));
+    EXPECT_EQ (EnvelopeCurveDisplay::getGridRows (126, 64), (std::array<int, 3>{16, 26, 36}));
     EXPECT_EQ (EnvelopeCurveDisplay::getPlotArea (10, 20), juce::Rectangle<float> (8, 6, 0, 0));
 }
 
@@ -108,7 +122,7 @@ TEST (EnvelopeCurveDisplayTest, SwitchedOffOrDisabledItIsDimAndDeaf)
 {
     PaletteWindow window;
     juce::Component panel;
-    window.add (panel, { 0, 0, 200, 100 });
+    window.add (panel, {0, 0, 200, 100});
     EnvelopeCurveDisplay display;
     panel.addAndMakeVisible (display);
     display.setBounds (0, 0, 126, 64);

@@ -20,7 +20,7 @@ juce::Image solid (juce::Colour colour, int width = 64, int height = 64)
 juce::Image knobWithMarker()
 {
     auto image = solid (juce::Colours::lightgrey);
-    image.clear ({ 28, 0, 8, 14 }, juce::Colours::black);
+    image.clear ({28, 0, 8, 14}, juce::Colours::black);
     return image;
 }
 
@@ -29,7 +29,7 @@ juce::Image knobWithMarker()
 juce::Image twoToneCap()
 {
     auto image = solid (juce::Colours::blue, 20, 60);
-    image.clear ({ 0, 0, 20, 30 }, juce::Colours::red);
+    image.clear ({0, 0, 20, 30}, juce::Colours::red);
     return image;
 }
 
@@ -50,10 +50,7 @@ juce::Image drawFader (A6ImageSliderLookAndFeel& look, juce::Slider& slider, flo
     return image;
 }
 
-bool isDark (const juce::Image& image, int x, int y)
-{
-    return image.getPixelAt (x, y).getBrightness() < 0.3f;
-}
+bool isDark (const juce::Image& image, int x, int y) { return image.getPixelAt (x, y).getBrightness() < 0.3f; }
 
 juce::NamedValueSet withVisualSize (double size)
 {
@@ -73,12 +70,9 @@ TEST (ImageKnob, IsTheLargestCentredSquareCappedByTheVisualSize)
         juce::Rectangle<float> expected;
     };
     const Case cases[] = {
-        { { 0, 0, 102, 60 }, 0, { 22, 1, 58, 58 } },
-        { { 0, 0, 60, 60 }, 30, { 15, 15, 30, 30 } },
-        { { 0, 0, 60, 60 }, 100, { 1, 1, 58, 58 } },
-        { { 0, 0, 60, 60 }, -5, { 1, 1, 58, 58 } },
-        { { 10, 20, 40, 80 }, 0, { 11, 41, 38, 38 } },
-        { { 0, 0, 1, 30 }, 0, { 1, 15, 0, 0 } },
+        {{0, 0, 102, 60}, 0, {22, 1, 58, 58}},   {{0, 0, 60, 60}, 30, {15, 15, 30, 30}},
+        {{0, 0, 60, 60}, 100, {1, 1, 58, 58}},   {{0, 0, 60, 60}, -5, {1, 1, 58, 58}},
+        {{10, 20, 40, 80}, 0, {11, 41, 38, 38}}, {{0, 0, 1, 30}, 0, {1, 15, 0, 0}},
     };
     for (const auto& c : cases)
     {
@@ -162,15 +156,15 @@ TEST (ImageFader, CapKeepsTheArtworksProportionsAndNeverLeavesTheSlot)
         juce::Rectangle<float> expected;
     };
     const Case cases[] = {
-        { { 0, 0, 200, 40 }, horizontal, 100.0f, { 100.0f - capWidth / 2, 0, capWidth, 40 } },
-        { { 0, 0, 200, 40 }, horizontal, -50.0f, { 0, 0, capWidth, 40 } },
-        { { 0, 0, 200, 40 }, horizontal, 3.0f, { 0, 0, capWidth, 40 } },
-        { { 0, 0, 200, 40 }, horizontal, 200.0f, { 200.0f - capWidth, 0, capWidth, 40 } },
-        { { 0, 0, 200, 40 }, horizontal, 999.0f, { 200.0f - capWidth, 0, capWidth, 40 } },
-        { { 0, 0, 40, 200 }, vertical, 0.0f, { 0, 0, 40, capWidth } },
-        { { 0, 0, 40, 200 }, vertical, 120.0f, { 0, 120.0f - capWidth / 2, 40, capWidth } },
-        { { 0, 0, 40, 200 }, vertical, 200.0f, { 0, 200.0f - capWidth, 40, capWidth } },
-        { { 10, 5, 200, 100 }, horizontal, 110.0f, { 110.0f - 24 * 189.0f / 512, 31, 48 * 189.0f / 512, 48 } },
+        {{0, 0, 200, 40}, horizontal, 100.0f, {100.0f - capWidth / 2, 0, capWidth, 40}},
+        {{0, 0, 200, 40}, horizontal, -50.0f, {0, 0, capWidth, 40}},
+        {{0, 0, 200, 40}, horizontal, 3.0f, {0, 0, capWidth, 40}},
+        {{0, 0, 200, 40}, horizontal, 200.0f, {200.0f - capWidth, 0, capWidth, 40}},
+        {{0, 0, 200, 40}, horizontal, 999.0f, {200.0f - capWidth, 0, capWidth, 40}},
+        {{0, 0, 40, 200}, vertical, 0.0f, {0, 0, 40, capWidth}},
+        {{0, 0, 40, 200}, vertical, 120.0f, {0, 120.0f - capWidth / 2, 40, capWidth}},
+        {{0, 0, 40, 200}, vertical, 200.0f, {0, 200.0f - capWidth, 40, capWidth}},
+        {{10, 5, 200, 100}, horizontal, 110.0f, {110.0f - 24 * 189.0f / 512, 31, 48 * 189.0f / 512, 48}},
     };
     for (const auto& c : cases)
     {
@@ -181,8 +175,8 @@ TEST (ImageFader, CapKeepsTheArtworksProportionsAndNeverLeavesTheSlot)
         EXPECT_NEAR (cap.getHeight(), c.expected.getHeight(), 1e-3) << c.box.toString();
     }
 
-    const auto small = A6ImageSliderLookAndFeel::getCapArea ({ 0, 0, 200, 40 }, 100.0f, horizontal, 189, 512,
-                                                             withVisualSize (20.0));
+    const auto small =
+        A6ImageSliderLookAndFeel::getCapArea ({0, 0, 200, 40}, 100.0f, horizontal, 189, 512, withVisualSize (20.0));
     EXPECT_FLOAT_EQ (small.getHeight(), 20.0f);
     EXPECT_FLOAT_EQ (small.getCentreY(), 20.0f);
 }
@@ -209,7 +203,7 @@ TEST (ImageFader, AVerticalFaderTurnsTheCapAQuarterClockwise)
 
 TEST (ImageFader, WithoutArtworkOnlyTheSlotIsDrawn)
 {
-    A6ImageSliderLookAndFeel look (juce::Image {});
+    A6ImageSliderLookAndFeel look (juce::Image{});
     juce::Slider fader (juce::Slider::LinearHorizontal, juce::Slider::NoTextBox);
     fader.setSize (200, 40);
 

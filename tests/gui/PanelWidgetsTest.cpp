@@ -9,21 +9,21 @@ namespace
 {
 juce::MouseEvent releaseOn (juce::Component& component)
 {
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             {},
-             {},
-             0.0f,
-             0.0f,
-             0.0f,
-             0.0f,
-             0.0f,
-             &component,
-             &component,
-             juce::Time::getCurrentTime(),
-             {},
-             juce::Time::getCurrentTime(),
-             1,
-             false };
+    return {juce::Desktop::getInstance().getMainMouseSource(),
+            {},
+            {},
+            0.0f,
+            0.0f,
+            0.0f,
+            0.0f,
+            0.0f,
+            &component,
+            &component,
+            juce::Time::getCurrentTime(),
+            {},
+            juce::Time::getCurrentTime(),
+            1,
+            false};
 }
 
 std::vector<juce::Point<float>> vertices (const juce::Path& path)
@@ -91,11 +91,11 @@ TEST (ExpansionPanel, LaysOutTitleCloseAndBodyInsideTheCard)
         juce::Rectangle<int> close, title, body;
     };
     const Case cases[] = {
-        { 400, 200, { 320, 12, 64, 28 }, { 16, 12, 368, 28 }, { 16, 48, 368, 140 } },
-        { 400, 40, { 320, 12, 64, 16 }, { 16, 12, 368, 16 }, { 16, 28, 368, 0 } },
-        { 400, 64, { 320, 12, 64, 28 }, { 16, 12, 368, 28 }, { 16, 48, 368, 4 } },
-        { 60, 20, { 16, 12, 28, 0 }, { 16, 12, 28, 0 }, { 16, 12, 28, 0 } },
-        { 10, 10, { 16, 12, 0, 0 }, { 16, 12, 0, 0 }, { 16, 12, 0, 0 } },
+        {400, 200, {320, 12, 64, 28}, {16, 12, 368, 28}, {16, 48, 368, 140}},
+        {400, 40, {320, 12, 64, 16}, {16, 12, 368, 16}, {16, 28, 368, 0}},
+        {400, 64, {320, 12, 64, 28}, {16, 12, 368, 28}, {16, 48, 368, 4}},
+        {60, 20, {16, 12, 28, 0}, {16, 12, 28, 0}, {16, 12, 28, 0}},
+        {10, 10, {16, 12, 0, 0}, {16, 12, 0, 0}, {16, 12, 0, 0}},
     };
     TopBarExpansionPanel panel;
     for (const auto& c : cases)
@@ -133,11 +133,11 @@ TEST (ExpansionPanel, BackgroundCoversTheCardCentredAndIsNeverShrunk)
         juce::Rectangle<float> expected;
     };
     const Case cases[] = {
-        { 100, 50, 300, 200, { -100, -75, 300, 200 } }, // smaller card: scale 1, the middle shows
-        { 101, 51, 300, 200, { -100, -75, 300, 200 } }, // half the card's size is truncated
-        { 600, 100, 300, 200, { 0, -150, 600, 400 } },  // wider card: scaled up to cover it
-        { 200, 400, 300, 200, { -200, 0, 600, 400 } },  // taller card likewise
-        { 101, 50, 100, 50, { 0, -0.25f, 101, 50.5f } }, // truncating w / 2 would uncover the right edge
+        {100, 50, 300, 200, {-100, -75, 300, 200}},  // smaller card: scale 1, the middle shows
+        {101, 51, 300, 200, {-100, -75, 300, 200}},  // half the card's size is truncated
+        {600, 100, 300, 200, {0, -150, 600, 400}},   // wider card: scaled up to cover it
+        {200, 400, 300, 200, {-200, 0, 600, 400}},   // taller card likewise
+        {101, 50, 100, 50, {0, -0.25f, 101, 50.5f}}, // truncating w / 2 would uncover the right edge
     };
     for (const auto& c : cases)
     {
@@ -192,21 +192,41 @@ TEST (SquareWaveDisplay, TraceDrawsTwoPulsesCutAtTheRightEnd)
         std::vector<P> expected;
     };
     const Case cases[] = {
-        { "half width, half level", 100, 60, 50, 50,
-          { P (1, 52), P (9, 52), P (9, 30), P (33.5f, 30), P (33.5f, 52), P (58, 52), P (58, 30), P (82.5f, 30),
-            P (82.5f, 52), P (99, 52) } },
-        { "zero width: needles at 9 and 9 + p", 100, 60, 0, 100,
-          { P (1, 52), P (9, 52), P (9, 8), P (9, 8), P (9, 52), P (58, 52), P (58, 8), P (58, 8), P (58, 52),
-            P (99, 52) } },
-        { "full width: second pulse cut at xe", 100, 60, 100, 100,
-          { P (1, 52), P (9, 52), P (9, 8), P (58, 8), P (58, 52), P (58, 52), P (58, 8), P (99, 8), P (99, 52),
-            P (99, 52) } },
-        { "zero level: flat at the low line", 100, 60, 30, 0,
-          { P (1, 52), P (9, 52), P (9, 52), P (23.7f, 52), P (23.7f, 52), P (58, 52), P (58, 52), P (72.7f, 52),
-            P (72.7f, 52), P (99, 52) } },
-        { "16 high: no room, flat at y 8", 100, 16, 50, 100,
-          { P (1, 8), P (9, 8), P (9, 8), P (33.5f, 8), P (33.5f, 8), P (58, 8), P (58, 8), P (82.5f, 8), P (82.5f, 8),
-            P (99, 8) } },
+        {"half width, half level",
+         100,
+         60,
+         50,
+         50,
+         {P (1, 52), P (9, 52), P (9, 30), P (33.5f, 30), P (33.5f, 52), P (58, 52), P (58, 30), P (82.5f, 30),
+          P (82.5f, 52), P (99, 52)}},
+        {"zero width: needles at 9 and 9 + p",
+         100,
+         60,
+         0,
+         100,
+         {P (1, 52), P (9, 52), P (9, 8), P (9, 8), P (9, 52), P (58, 52), P (58, 8), P (58, 8), P (58, 52),
+          P (99, 52)}},
+        {"full width: second pulse cut at xe",
+         100,
+         60,
+         100,
+         100,
+         {P (1, 52), P (9, 52), P (9, 8), P (58, 8), P (58, 52), P (58, 52), P (58, 8), P (99, 8), P (99, 52),
+          P (99, 52)}},
+        {"zero level: flat at the low line",
+         100,
+         60,
+         30,
+         0,
+         {P (1, 52), P (9, 52), P (9, 52), P (23.7f, 52), P (23.7f, 52), P (58, 52), P (58, 52), P (72.7f, 52),
+          P (72.7f, 52), P (99, 52)}},
+        {"16 high: no room, flat at y 8",
+         100,
+         16,
+         50,
+         100,
+         {P (1, 8), P (9, 8), P (9, 8), P (33.5f, 8), P (33.5f, 8), P (58, 8), P (58, 8), P (82.5f, 8), P (82.5f, 8),
+          P (99, 8)}},
     };
     for (const auto& c : cases)
     {
@@ -224,7 +244,7 @@ TEST (SquareWaveDisplay, SwitchedOffShowsOnlyTheUnlitScreen)
 {
     PaletteWindow window;
     A6SquareWaveDisplay display;
-    window.add (display, { 0, 0, 100, 60 });
+    window.add (display, {0, 0, 100, 60});
 
     display.setWaveShape (20.0, 90.0);
     const auto off = snapshot (display);

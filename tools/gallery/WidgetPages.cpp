@@ -17,18 +17,21 @@ constexpr float knobEndAngle = juce::MathConstants<float>::pi * 5.0f / 6.0f;
 // The look-and-feels a main window owns, alive for one page.
 struct WindowLooks
 {
-    explicit WindowLooks (const A6Palette& palette) : topBar (palette) {}
+    explicit WindowLooks (const A6Palette& palette)
+        : topBar (palette)
+    {
+    }
 
-    std::unique_ptr<A6PanelButtonLookAndFeel> largeBlack = A6PanelButtonLookAndFeel::create (
-        A6PanelButtonLookAndFeel::KeyStyle::largeBlack);
-    std::unique_ptr<A6PanelButtonLookAndFeel> largeGrey = A6PanelButtonLookAndFeel::create (
-        A6PanelButtonLookAndFeel::KeyStyle::largeGrey);
-    std::unique_ptr<A6PanelButtonLookAndFeel> smallDarkGrey = A6PanelButtonLookAndFeel::create (
-        A6PanelButtonLookAndFeel::KeyStyle::smallDarkGrey);
-    std::unique_ptr<A6PanelButtonLookAndFeel> smallBlack = A6PanelButtonLookAndFeel::create (
-        A6PanelButtonLookAndFeel::KeyStyle::smallBlack);
-    std::unique_ptr<A6PanelButtonLookAndFeel> smallLightGrey = A6PanelButtonLookAndFeel::create (
-        A6PanelButtonLookAndFeel::KeyStyle::smallLightGrey);
+    std::unique_ptr<A6PanelButtonLookAndFeel> largeBlack =
+        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::largeBlack);
+    std::unique_ptr<A6PanelButtonLookAndFeel> largeGrey =
+        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::largeGrey);
+    std::unique_ptr<A6PanelButtonLookAndFeel> smallDarkGrey =
+        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallDarkGrey);
+    std::unique_ptr<A6PanelButtonLookAndFeel> smallBlack =
+        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallBlack);
+    std::unique_ptr<A6PanelButtonLookAndFeel> smallLightGrey =
+        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallLightGrey);
     A6TopBarButtonLookAndFeel topBar;
     A6MacroButtonLookAndFeel macro;
     A6AlertButtonLookAndFeel alert;
@@ -62,7 +65,10 @@ public:
 
     ButtonStates (juce::LookAndFeel& lookToUse, juce::String text, int keyWidth, int keyHeight,
                   std::vector<State> statesToShow, juce::Colour backdropColour = juce::Colours::transparentBlack)
-        : look (lookToUse), states (std::move (statesToShow)), keySize (keyWidth, keyHeight), backdrop (backdropColour)
+        : look (lookToUse)
+        , states (std::move (statesToShow))
+        , keySize (keyWidth, keyHeight)
+        , backdrop (backdropColour)
     {
         key.setButtonText (text);
         key.setSize (keyWidth, keyHeight);
@@ -77,7 +83,7 @@ public:
 
     void paint (juce::Graphics& g) override
     {
-        if (! backdrop.isTransparent())
+        if (!backdrop.isTransparent())
         {
             g.setColour (backdrop);
             g.fillRoundedRectangle (getLocalBounds().toFloat(), 6.0f);
@@ -100,11 +106,10 @@ public:
                 }
                 else
                 {
-                    look.drawButtonBackground (
-                        g, key,
-                        key.findColour (key.getToggleState() ? juce::TextButton::buttonOnColourId
-                                                             : juce::TextButton::buttonColourId),
-                        highlighted, down);
+                    look.drawButtonBackground (g, key,
+                                               key.findColour (key.getToggleState() ? juce::TextButton::buttonOnColourId
+                                                                                    : juce::TextButton::buttonColourId),
+                                               highlighted, down);
                     look.drawButtonText (g, key, highlighted, down);
                 }
             }
@@ -146,8 +151,8 @@ private:
 };
 
 using State = ButtonStates::State;
-const std::vector<State> keyStates { State::up, State::highlighted, State::down, State::toggledOn };
-const std::vector<State> flatStates { State::up, State::highlighted, State::down, State::toggledOn, State::disabled };
+const std::vector<State> keyStates{State::up, State::highlighted, State::down, State::toggledOn};
+const std::vector<State> flatStates{State::up, State::highlighted, State::down, State::toggledOn, State::disabled};
 
 std::unique_ptr<juce::Slider> makeKnob (juce::LookAndFeel& look, double value)
 {
@@ -173,7 +178,10 @@ std::unique_ptr<juce::Slider> makeFader (juce::LookAndFeel& look, juce::Slider::
 class Row : public juce::Component
 {
 public:
-    explicit Row (int gapBetween = 16) : gap (gapBetween) {}
+    explicit Row (int gapBetween = 16)
+        : gap (gapBetween)
+    {
+    }
 
     template <typename Widget>
     Widget& add (std::unique_ptr<Widget> widget, int width, int height)
@@ -225,19 +233,18 @@ void renderKeysPage (Gallery& gallery)
         const char* text;
     };
     const KeyRow rows[] = {
-        { "large black (blackRectangle)", looks.largeBlack.get(), 72, 36, "SEND" },
-        { "large grey (greyRectangle)", looks.largeGrey.get(), 72, 36, "STORE" },
-        { "small dark grey (darkGrey)", looks.smallDarkGrey.get(), 38, 38, "" },
-        { "small black (black)", looks.smallBlack.get(), 38, 38, "" },
-        { "small light grey (lightGrey)", looks.smallLightGrey.get(), 38, 38, "" },
+        {"large black (blackRectangle)", looks.largeBlack.get(), 72, 36, "SEND"},
+        {"large grey (greyRectangle)", looks.largeGrey.get(), 72, 36, "STORE"},
+        {"small dark grey (darkGrey)", looks.smallDarkGrey.get(), 38, 38, ""},
+        {"small black (black)", looks.smallBlack.get(), 38, 38, ""},
+        {"small light grey (lightGrey)", looks.smallLightGrey.get(), 38, 38, ""},
     };
     for (const auto& row : rows)
         sheet.add (row.caption, std::make_unique<ButtonStates> (*row.look, row.text, row.w, row.h, keyStates), 560,
                    row.h + 26);
 
-    auto& round = sheet.add ("round toggle key", std::make_unique<ButtonStates> (*looks.smallLightGrey, "ON", 38, 38,
-                                                                                 keyStates),
-                             560, 64);
+    auto& round = sheet.add ("round toggle key",
+                             std::make_unique<ButtonStates> (*looks.smallLightGrey, "ON", 38, 38, keyStates), 560, 64);
     round.drawAsToggle = true;
 
     // The dark layout theme switches a rim on around the black keys.
@@ -261,24 +268,21 @@ void renderFlatButtonsPage (Gallery& gallery)
     WindowLooks looks (palette);
     GallerySheet sheet (560);
 
-    auto& topBar = sheet.add ("top bar, bar colour",
-                              std::make_unique<ButtonStates> (looks.topBar, "PROGRAMS", 96, 28, flatStates,
-                                                              palette.a6TopBarBlack),
-                              560, 54);
+    auto& topBar = sheet.add (
+        "top bar, bar colour",
+        std::make_unique<ButtonStates> (looks.topBar, "PROGRAMS", 96, 28, flatStates, palette.a6TopBarBlack), 560, 54);
     topBar.key.setColour (juce::TextButton::buttonColourId, palette.a6TopBarButton);
     topBar.key.setColour (juce::TextButton::buttonOnColourId, palette.a6TopBarButton);
 
-    auto& active = sheet.add ("top bar, active colour",
-                              std::make_unique<ButtonStates> (looks.topBar, "LIBRARIAN", 96, 28, flatStates,
-                                                              palette.a6TopBarBlack),
-                              560, 54);
+    auto& active = sheet.add (
+        "top bar, active colour",
+        std::make_unique<ButtonStates> (looks.topBar, "LIBRARIAN", 96, 28, flatStates, palette.a6TopBarBlack), 560, 54);
     active.key.setColour (juce::TextButton::buttonColourId, palette.a6TopBarButtonActive);
     active.key.setColour (juce::TextButton::buttonOnColourId, palette.a6TopBarButtonActive);
 
-    auto& direct = sheet.add ("top bar, direct colours",
-                              std::make_unique<ButtonStates> (looks.topBar, "SYNC", 96, 28, flatStates,
-                                                              palette.a6TopBarBlack),
-                              560, 54);
+    auto& direct = sheet.add (
+        "top bar, direct colours",
+        std::make_unique<ButtonStates> (looks.topBar, "SYNC", 96, 28, flatStates, palette.a6TopBarBlack), 560, 54);
     direct.key.getProperties().set (a6UseDirectButtonColoursProperty, true);
     direct.key.setColour (juce::TextButton::buttonColourId, palette.a6PanelBlue);
     direct.key.setColour (juce::TextButton::buttonOnColourId, palette.a6PanelBlueActive);
@@ -292,7 +296,8 @@ void renderFlatButtonsPage (Gallery& gallery)
     macro.key.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
     macro.key.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
 
-    sheet.add ("alert", std::make_unique<ButtonStates> (looks.alert, "CANCEL", 96, 30, flatStates, juce::Colour (0xff1b1f22)),
+    sheet.add ("alert",
+               std::make_unique<ButtonStates> (looks.alert, "CANCEL", 96, 30, flatStates, juce::Colour (0xff1b1f22)),
                560, 56);
 
     gallery.save (sheet);
@@ -305,7 +310,7 @@ void renderKnobsPage (Gallery& gallery)
     GallerySheet sheet (380);
 
     auto knobs = std::make_unique<Row> (24);
-    for (const auto value : { 0.0, 50.0, 100.0 })
+    for (const auto value : {0.0, 50.0, 100.0})
         knobs->add (makeKnob (looks.knob, value), 64, 64);
     knobs->add (makeKnob (looks.knob, 70.0), 64, 64)
         .getProperties()
@@ -348,9 +353,9 @@ void renderHeadersPage (Gallery& gallery)
     sheet.add ("classic blue", header ("OSCILLATOR 1", gallery.getPalette().a6PanelBlue, false), 300, 30);
     sheet.add ("limited red", header ("FILTER 2", A6Palette::limitedRedButtonColour, false), 300, 30);
     sheet.add ("dark theme, outlined", header ("ENVELOPE 3", juce::Colour (0xff090a0b), true), 300, 30);
-    sheet.add ("squeezed title", header ("A VERY LONG SECTION TITLE THAT WILL NOT FIT", gallery.getPalette().a6PanelBlue,
-                                         false),
-               160, 30);
+    sheet.add ("squeezed title",
+               header ("A VERY LONG SECTION TITLE THAT WILL NOT FIT", gallery.getPalette().a6PanelBlue, false), 160,
+               30);
 
     auto card = std::make_unique<TopBarExpansionPanel>();
     card->titleLabel.setText ("MIDI Settings", juce::dontSendNotification);
@@ -383,7 +388,7 @@ void renderDisplaysPage (Gallery& gallery)
     GallerySheet sheet (600);
 
     auto waves = std::make_unique<Row> (16);
-    const std::pair<double, double> shapes[] = { { 50.0, 50.0 }, { 20.0, 90.0 }, { 85.0, 30.0 }, { 0.0, 100.0 } };
+    const std::pair<double, double> shapes[] = {{50.0, 50.0}, {20.0, 90.0}, {85.0, 30.0}, {0.0, 100.0}};
     for (const auto& [width, level] : shapes)
     {
         auto& display = waves->add (std::make_unique<A6SquareWaveDisplay>(), 110, 56);
@@ -450,30 +455,32 @@ void renderPanelPage (Gallery& gallery)
     auto header = std::make_unique<SectionHeader>();
     header->title = "OSCILLATOR 1";
     header->bannerColour = palette.a6PanelBlue;
-    place (std::move (header), { 8, 8, 584, 30 });
+    place (std::move (header), {8, 8, 584, 30});
 
-    const char* knobNames[] = { "FREQUENCY", "FINE", "SHAPE", "LEVEL" };
-    const double knobValues[] = { 0.0, 50.0, 100.0, 62.0 };
+    const char* knobNames[] = {"FREQUENCY", "FINE", "SHAPE", "LEVEL"};
+    const double knobValues[] = {0.0, 50.0, 100.0, 62.0};
     for (int i = 0; i < 4; ++i)
     {
-        auto& knob = place (makeKnob (looks.knob, knobValues[i]), { 16 + i * 76, 50, 60, 60 });
+        auto& knob = place (makeKnob (looks.knob, knobValues[i]), {16 + i * 76, 50, 60, 60});
         if (i == 3)
             knob.getProperties().set (A6KnobStyleProperties::customRangeActive, true);
-        place (printedCaption (knobNames[i], palette), { 6 + i * 76, 112, 80, 14 });
+        place (printedCaption (knobNames[i], palette), {6 + i * 76, 112, 80, 14});
     }
 
-    auto& wave = static_cast<A6SquareWaveDisplay&> (place (std::make_unique<A6SquareWaveDisplay>(), { 330, 50, 120, 60 }));
+    auto& wave =
+        static_cast<A6SquareWaveDisplay&> (place (std::make_unique<A6SquareWaveDisplay>(), {330, 50, 120, 60}));
     wave.setWaveActive (true);
     wave.setWaveShape (35.0, 80.0);
-    place (printedCaption ("SQUARE", palette), { 330, 112, 120, 14 });
+    place (printedCaption ("SQUARE", palette), {330, 112, 120, 14});
 
-    auto& curve = static_cast<EnvelopeCurveDisplay&> (place (std::make_unique<EnvelopeCurveDisplay>(), { 462, 50, 126, 60 }));
+    auto& curve =
+        static_cast<EnvelopeCurveDisplay&> (place (std::make_unique<EnvelopeCurveDisplay>(), {462, 50, 126, 60}));
     curve.setCurve (EnvelopeCurveDisplay::Curve::log2);
-    place (printedCaption ("RESPONSE", palette), { 462, 112, 126, 14 });
+    place (printedCaption ("RESPONSE", palette), {462, 112, 126, 14});
 
-    auto& fader = place (makeFader (looks.fader, juce::Slider::LinearHorizontal, 30.0), { 16, 144, 290, 40 });
+    auto& fader = place (makeFader (looks.fader, juce::Slider::LinearHorizontal, 30.0), {16, 144, 290, 40});
     juce::ignoreUnused (fader);
-    place (printedCaption ("PULSE WIDTH", palette), { 16, 186, 290, 14 });
+    place (printedCaption ("PULSE WIDTH", palette), {16, 186, 290, 14});
 
     struct KeySpec
     {
@@ -484,11 +491,11 @@ void renderPanelPage (Gallery& gallery)
         bool on;
     };
     const KeySpec keys[] = {
-        { looks.largeBlack.get(), { 330, 146, 64, 32 }, "SEND", "", false },
-        { looks.largeGrey.get(), { 404, 146, 64, 32 }, "SYNC", "", true },
-        { looks.smallBlack.get(), { 478, 144, 36, 36 }, "", "SAW", true },
-        { looks.smallDarkGrey.get(), { 518, 144, 36, 36 }, "", "TRI", false },
-        { looks.smallLightGrey.get(), { 558, 144, 36, 36 }, "", "SQR", false },
+        {looks.largeBlack.get(), {330, 146, 64, 32}, "SEND", "", false},
+        {looks.largeGrey.get(), {404, 146, 64, 32}, "SYNC", "", true},
+        {looks.smallBlack.get(), {478, 144, 36, 36}, "", "SAW", true},
+        {looks.smallDarkGrey.get(), {518, 144, 36, 36}, "", "TRI", false},
+        {looks.smallLightGrey.get(), {558, 144, 36, 36}, "", "SQR", false},
     };
     for (const auto& key : keys)
     {
@@ -498,7 +505,7 @@ void renderPanelPage (Gallery& gallery)
         button->setLookAndFeel (key.look);
         place (std::move (button), key.bounds);
         if (juce::String (key.caption).isNotEmpty())
-            place (printedCaption (key.caption, palette), { key.bounds.getX() - 6, 186, key.bounds.getWidth() + 12, 14 });
+            place (printedCaption (key.caption, palette), {key.bounds.getX() - 6, 186, key.bounds.getWidth() + 12, 14});
     }
 
     section->setSize (600, 210);
