@@ -1,8 +1,15 @@
 #include "EnvelopeCurveDisplay.h"
 
+#include "A6KnobResponseCurve.h"
 #include "A6LookAndFeel.h"
 
 #include <cmath>
+
+// The custom range popups hand a knob's response curve to the display by number.
+static_assert ((int) EnvelopeCurveDisplay::Curve::linear == (int) A6KnobResponseCurve::linear);
+static_assert ((int) EnvelopeCurveDisplay::Curve::exp3 == (int) A6KnobResponseCurve::easeIn6);
+static_assert ((int) EnvelopeCurveDisplay::Curve::log1 == (int) A6KnobResponseCurve::easeOut2);
+static_assert ((int) EnvelopeCurveDisplay::Curve::sCurve2 == (int) A6KnobResponseCurve::arcsineS);
 
 namespace
 {
