@@ -151,6 +151,12 @@ private:
 };
 
 using State = ButtonStates::State;
+
+ButtonStates& addStates (GallerySheet& sheet, const juce::String& caption, std::unique_ptr<ButtonStates> states)
+{
+    const auto width = states->getWidth(), height = states->getHeight();
+    return sheet.add (caption, std::move (states), width, height);
+}
 const std::vector<State> keyStates{State::up, State::highlighted, State::down, State::toggledOn};
 const std::vector<State> flatStates{State::up, State::highlighted, State::down, State::toggledOn, State::disabled};
 
@@ -240,11 +246,10 @@ void renderKeysPage (Gallery& gallery)
         {"small light grey (lightGrey)", looks.smallLightGrey.get(), 38, 38, ""},
     };
     for (const auto& row : rows)
-        sheet.add (row.caption, std::make_unique<ButtonStates> (*row.look, row.text, row.w, row.h, keyStates), 560,
-                   row.h + 26);
+        addStates (sheet, row.caption, std::make_unique<ButtonStates> (*row.look, row.text, row.w, row.h, keyStates));
 
-    auto& round = sheet.add ("round toggle key",
-                             std::make_unique<ButtonStates> (*looks.smallLightGrey, "ON", 38, 38, keyStates), 560, 64);
+    auto& round = addStates (sheet, "round toggle key",
+                             std::make_unique<ButtonStates> (*looks.smallLightGrey, "ON", 38, 38, keyStates));
     round.drawAsToggle = true;
 
     // The dark layout theme switches a rim on around the black keys.
@@ -253,10 +258,10 @@ void renderKeysPage (Gallery& gallery)
     rimmedLarge->outlineEnabled = true;
     rimmedSmall->outlineEnabled = true;
     const juce::Colour darkPanel (0xff17191b);
-    sheet.add ("rimmed, dark theme",
-               std::make_unique<ButtonStates> (*rimmedLarge, "SEND", 72, 36, keyStates, darkPanel), 560, 62);
-    sheet.add ("rimmed round, dark theme",
-               std::make_unique<ButtonStates> (*rimmedSmall, "", 38, 38, keyStates, darkPanel), 560, 64);
+    addStates (sheet, "rimmed, dark theme",
+               std::make_unique<ButtonStates> (*rimmedLarge, "SEND", 72, 36, keyStates, darkPanel));
+    addStates (sheet, "rimmed round, dark theme",
+               std::make_unique<ButtonStates> (*rimmedSmall, "", 38, 38, keyStates, darkPanel));
 
     gallery.save (sheet);
     releaseLooks (sheet);
@@ -268,37 +273,36 @@ void renderFlatButtonsPage (Gallery& gallery)
     WindowLooks looks (palette);
     GallerySheet sheet (560);
 
-    auto& topBar = sheet.add (
-        "top bar, bar colour",
-        std::make_unique<ButtonStates> (looks.topBar, "PROGRAMS", 96, 28, flatStates, palette.a6TopBarBlack), 560, 54);
+    auto& topBar = addStates (
+        sheet, "top bar, bar colour",
+        std::make_unique<ButtonStates> (looks.topBar, "PROGRAMS", 96, 28, flatStates, palette.a6TopBarBlack));
     topBar.key.setColour (juce::TextButton::buttonColourId, palette.a6TopBarButton);
     topBar.key.setColour (juce::TextButton::buttonOnColourId, palette.a6TopBarButton);
 
-    auto& active = sheet.add (
-        "top bar, active colour",
-        std::make_unique<ButtonStates> (looks.topBar, "LIBRARIAN", 96, 28, flatStates, palette.a6TopBarBlack), 560, 54);
+    auto& active = addStates (
+        sheet, "top bar, active colour",
+        std::make_unique<ButtonStates> (looks.topBar, "LIBRARIAN", 96, 28, flatStates, palette.a6TopBarBlack));
     active.key.setColour (juce::TextButton::buttonColourId, palette.a6TopBarButtonActive);
     active.key.setColour (juce::TextButton::buttonOnColourId, palette.a6TopBarButtonActive);
 
-    auto& direct = sheet.add (
-        "top bar, direct colours",
-        std::make_unique<ButtonStates> (looks.topBar, "SYNC", 96, 28, flatStates, palette.a6TopBarBlack), 560, 54);
+    auto& direct =
+        addStates (sheet, "top bar, direct colours",
+                   std::make_unique<ButtonStates> (looks.topBar, "SYNC", 96, 28, flatStates, palette.a6TopBarBlack));
     direct.key.getProperties().set (a6UseDirectButtonColoursProperty, true);
     direct.key.setColour (juce::TextButton::buttonColourId, palette.a6PanelBlue);
     direct.key.setColour (juce::TextButton::buttonOnColourId, palette.a6PanelBlueActive);
     direct.key.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
     direct.key.setColour (juce::TextButton::textColourOnId, juce::Colour (0xffc9d900));
 
-    auto& macro = sheet.add ("panel (macro)",
-                             std::make_unique<ButtonStates> (looks.macro, "MACRO 1", 96, 28, flatStates), 560, 54);
+    auto& macro =
+        addStates (sheet, "panel (macro)", std::make_unique<ButtonStates> (looks.macro, "MACRO 1", 96, 28, flatStates));
     macro.key.setColour (juce::TextButton::buttonColourId, palette.a6PanelBlue);
     macro.key.setColour (juce::TextButton::buttonOnColourId, palette.a6PanelBlueActive);
     macro.key.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
     macro.key.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
 
-    sheet.add ("alert",
-               std::make_unique<ButtonStates> (looks.alert, "CANCEL", 96, 30, flatStates, juce::Colour (0xff1b1f22)),
-               560, 56);
+    addStates (sheet, "alert",
+               std::make_unique<ButtonStates> (looks.alert, "CANCEL", 96, 30, flatStates, juce::Colour (0xff1b1f22)));
 
     gallery.save (sheet);
     releaseLooks (sheet);
