@@ -20,6 +20,8 @@ struct NamedPage
 const NamedPage pages[] = {
     {"lcd-font", renderLcdFontPage}, {"lcd-label", renderLcdLabelPage},     {"value-box", renderValueBoxPage},
     {"badge", renderBadgePage},      {"details-lcd", renderDetailsLcdPage},
+    {"keys", renderKeysPage},        {"flat-buttons", renderFlatButtonsPage}, {"knobs", renderKnobsPage},
+    {"headers", renderHeadersPage},  {"displays", renderDisplaysPage},       {"panel", renderPanelPage},
 };
 } // namespace
 
