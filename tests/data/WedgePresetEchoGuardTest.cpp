@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace
@@ -86,8 +87,13 @@ TEST (WedgePresetEchoGuard, ConcurrentArmingAndQueries)
                 }
         });
 
-    for (int i = 0; i < 2000 || queries.load() < 20000; ++i)
+    // Keep arming until the input thread has both queried a lot and seen at least one
+    // armed window: which of its queries land while armed is up to the scheduler.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (10);
+    for (int i = 0; i < 2000 || queries.load() < 20000 || suppressed.load() == 0; ++i)
     {
+        if (std::chrono::steady_clock::now() > deadline)
+            break;
         guard.arm (settings, i, t0);
         guard.extendAfterTransfer (t0 + 5);
         if (i % 3 == 0)
