@@ -44,6 +44,7 @@ A6PluginEditor::A6PluginEditor (A6PluginProcessor& p)
     preferredEditorWidth = initial.width;
     preferredEditorHeight = initial.height;
     setBounds (getX(), getY(), initial.width, initial.height);
+    initialSizeApplied = true;
 
     addAndMakeVisible (editorSurface);
     resized();
@@ -70,6 +71,11 @@ bool A6PluginEditor::preferredSizeIsKnownAndNotDefault() const
 
 void A6PluginEditor::persistCurrentEditorSize()
 {
+    // Setting the resize limits already resizes the empty window to the
+    // minimum; that is not a size anybody chose.
+    if (! initialSizeApplied)
+        return;
+
     const auto w = getWidth(), h = getHeight();
     if (w < PluginWindowState::minimumWidth || h < PluginWindowState::minimumHeight)
         return;

@@ -32,6 +32,7 @@ private:
     int preferredEditorWidth = 0, preferredEditorHeight = 0;
     int pendingSizeRestoreAttempts = 0;
     bool applyingPreferredSize = false;
+    bool initialSizeApplied = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6PluginEditor)
 };

@@ -1,0 +1,131 @@
+#include "A6PluginEditor.h"
+#include "MessagePump.h"
+#include "OrvaneScaledHost.h"
+#include "PluginWindowState.h"
+
+#include <gtest/gtest.h>
+
+using PluginWindowState::EditorSize;
+
+namespace
+{
+EditorSize sizeOf (const juce::Component& c) { return { c.getWidth(), c.getHeight() }; }
+
+void setWindowStateFile (const char* contents)
+{
+    const auto file = PluginWindowState::defaultFile();
+    file.deleteFile();
+    if (contents != nullptr)
+    {
+        file.getParentDirectory().createDirectory();
+        file.replaceWithText (contents);
+    }
+}
+
+std::optional<EditorSize> fileSize()
+{
+    const auto xml = juce::XmlDocument::parse (PluginWindowState::defaultFile());
+    if (xml == nullptr)
+        return std::nullopt;
+    return EditorSize { xml->getIntAttribute ("editorWidth"), xml->getIntAttribute ("editorHeight") };
+}
+} // namespace
+
+TEST (PluginEditor, ChoosesItsFirstSize)
+{
+    struct Case
+    {
+        const char* name;
+        EditorSize stored;
+        const char* file;
+        EditorSize opened;
+    };
+    const Case cases[] {
+        { "stored size, constrained by width", { 1000, 700 }, nullptr, { 1000, 800 } },
+        { "stored default defers to the file", { 1280, 1024 }, R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)", { 1600, 1280 } },
+        { "file too narrow", { 0, 0 }, R"(<OrvanePluginWindowState editorWidth="740" editorHeight="600"/>)", { 1280, 1024 } },
+        { "file too large", { 0, 0 }, R"(<OrvanePluginWindowState editorWidth="3000" editorHeight="2400"/>)", { 2560, 2048 } },
+        { "nothing known", { 0, 0 }, nullptr, { 1280, 1024 } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        setWindowStateFile (c.file);
+        A6PluginProcessor processor;
+        processor.setStoredEditorSize (c.stored);
+        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+        EXPECT_EQ (sizeOf (*editor), c.opened);
+        EXPECT_EQ (processor.getStoredEditorSize(), c.opened);
+    }
+}
+
+TEST (PluginEditor, RemembersAUserResizeAndIgnoresAHostSnappingBackToTheDefault)
+{
+    setWindowStateFile (R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)");
+    A6PluginProcessor processor;
+    std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+    ASSERT_EQ (sizeOf (*editor), (EditorSize { 1600, 1280 }));
+
+    editor->setSize (1280, 1024); // a host forcing its default
+    ASSERT_EQ (sizeOf (*editor), (EditorSize { 1280, 1024 }));
+    EXPECT_EQ (fileSize(), (EditorSize { 1600, 1280 }));
+    EXPECT_EQ (processor.getStoredEditorSize(), (EditorSize { 1600, 1280 }));
+
+    pumpMessagesFor (700); // the scheduled restore attempts
+    EXPECT_EQ (sizeOf (*editor), (EditorSize { 1600, 1280 }));
+
+    editor->setSize (1500, 1200); // the user's own resize
+    EXPECT_EQ (fileSize(), (EditorSize { 1500, 1200 }));
+    EXPECT_EQ (processor.getStoredEditorSize(), (EditorSize { 1500, 1200 }));
+
+    // A new instance opens at the size the user chose last.
+    editor.reset();
+    A6PluginProcessor another;
+    std::unique_ptr<juce::AudioProcessorEditor> second (another.createEditor());
+    EXPECT_EQ (sizeOf (*second), (EditorSize { 1500, 1200 }));
+}
+
+TEST (PluginEditor, ShowsTheSurfaceScaledAndKeepsItWhenClosed)
+{
+    setWindowStateFile (nullptr);
+    A6PluginProcessor processor;
+    processor.setStoredEditorSize ({ 1000, 800 });
+    auto* surface = processor.getOrCreateEditorSurface();
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+        ASSERT_EQ (sizeOf (*editor), (EditorSize { 1000, 800 }));
+        EXPECT_EQ (surface->getParentComponent(), editor.get());
+        EXPECT_EQ (surface->getBounds(), editor->getLocalBounds());
+
+        auto& main = static_cast<OrvaneScaledHost*> (surface)->getMainComponent();
+        EXPECT_EQ (main.getBounds(), juce::Rectangle<int> (0, 0, 1280, 1024));
+        EXPECT_EQ (main.getBoundsInParent(), juce::Rectangle<int> (0, 0, 1000, 800));
+    }
+    EXPECT_EQ (surface->getParentComponent(), nullptr);
+    EXPECT_EQ (processor.getOrCreateEditorSurface(), surface);
+}
+
+TEST (OrvaneScaledHost, FitsTheDesignUniformlyAndCentred)
+{
+    struct Case
+    {
+        int width, height;
+        float scale;
+        int x, y;
+    };
+    const Case cases[] {
+        { 1000, 1000, 0.78125f, 0, 100 },  { 2000, 1000, 0.9765625f, 375, 0 }, { 1280, 1024, 1.0f, 0, 0 },
+        { 0, 0, 1.0f, 0, 0 },              { 10, 8, 0.01f, 0, 0 },             { 1000, 800, 0.78125f, 0, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto placement = OrvaneScaledHost::placementFor (c.width, c.height);
+        EXPECT_FLOAT_EQ (placement.scale, c.scale) << c.width << " x " << c.height;
+        EXPECT_EQ (placement.x, c.x) << c.width << " x " << c.height;
+        EXPECT_EQ (placement.y, c.y) << c.width << " x " << c.height;
+    }
+
+    OrvaneScaledHost host (true, {}, false, {});
+    host.setSize (2000, 1000);
+    EXPECT_EQ (host.getMainComponent().getBoundsInParent(), juce::Rectangle<int> (375, 0, 1250, 1000));
+}
