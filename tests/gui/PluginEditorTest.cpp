@@ -129,3 +129,39 @@ TEST (OrvaneScaledHost, FitsTheDesignUniformlyAndCentred)
     host.setSize (2000, 1000);
     EXPECT_EQ (host.getMainComponent().getBoundsInParent(), juce::Rectangle<int> (375, 0, 1250, 1000));
 }
+
+// Rendered, not just laid out: the surface's margin colour shows exactly
+// where the scaled main window does not reach. ORVANE_SNAPSHOT_DIR, when set,
+// receives the rendered images for a look.
+TEST (OrvaneScaledHost, RendersTheMainWindowCentredBetweenMargins)
+{
+    const juce::Colour margin (0xff181818), mainWindow (0xff1d1f22);
+    struct Case
+    {
+        int width, height;
+        juce::Point<int> marginPixel, mainPixel;
+    };
+    for (const auto& c : { Case { 1000, 1000, { 500, 50 }, { 500, 150 } }, Case { 2000, 1000, { 300, 500 }, { 400, 500 } },
+                           Case { 1000, 800, { 0, 0 }, { 2, 2 } } })
+    {
+        OrvaneScaledHost host (true, {}, false, {});
+        host.setSize (c.width, c.height);
+        const auto image = host.createComponentSnapshot (host.getLocalBounds(), true, 1.0f);
+        if (c.width != 1000 || c.height != 800)
+        {
+            EXPECT_EQ (image.getPixelAt (c.marginPixel.x, c.marginPixel.y), margin) << c.width << " x " << c.height;
+            EXPECT_EQ (image.getPixelAt (c.width - 1 - c.marginPixel.x, c.height - 1 - c.marginPixel.y), margin);
+        }
+        EXPECT_EQ (image.getPixelAt (c.mainPixel.x, c.mainPixel.y), mainWindow) << c.width << " x " << c.height;
+        EXPECT_EQ (image.getPixelAt (c.width / 2, c.height / 2), mainWindow);
+
+        if (const auto folder = juce::SystemStats::getEnvironmentVariable ("ORVANE_SNAPSHOT_DIR", {}); folder.isNotEmpty())
+        {
+            juce::FileOutputStream out (juce::File (folder).getChildFile ("surface-" + juce::String (c.width) + "x"
+                                                                          + juce::String (c.height) + ".png"));
+            out.setPosition (0);
+            out.truncate();
+            juce::PNGImageFormat().writeImageToStream (image, out);
+        }
+    }
+}
