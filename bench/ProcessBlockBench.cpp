@@ -2,9 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <thread>
-
 // processBlock against a block that only clears its buffer: the plug-in makes
 // no sound, so everything above the baseline is the cost of carrying MIDI.
 namespace
@@ -24,33 +21,13 @@ std::unique_ptr<juce::Component> noSurface (A6PluginProcessor&)
     return std::make_unique<juce::Component>();
 }
 
-// Takes the host MIDI queue the way the processor's 33 ms timer does, so the
-// benchmark measures the hand-off rather than the overflow cap.
-class Drainer
+// The host hands each block a buffer that holds last block's samples; clear()
+// on a buffer JUCE already knows is silent costs nothing, so every case first
+// marks its buffer as written.
+void dirty (juce::AudioBuffer<float>& buffer)
 {
-public:
-    explicit Drainer (A6PluginProcessor& p)
-        : processor (p), thread ([this]
-                                 {
-                                     while (! stop.load())
-                                     {
-                                         static_cast<juce::Timer&> (processor).timerCallback();
-                                         std::this_thread::sleep_for (std::chrono::milliseconds (1));
-                                     }
-                                 })
-    {
-    }
-    ~Drainer()
-    {
-        stop = true;
-        thread.join();
-    }
-
-private:
-    A6PluginProcessor& processor;
-    std::atomic<bool> stop { false };
-    std::thread thread;
-};
+    buffer.setSample (0, 0, 1.0f);
+}
 
 void ProcessBlock_baseline (benchmark::State& state)
 {
@@ -58,6 +35,7 @@ void ProcessBlock_baseline (benchmark::State& state)
     juce::MidiBuffer midi;
     for (auto _ : state)
     {
+        dirty (buffer);
         buffer.clear();
         midi.clear();
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
@@ -72,6 +50,7 @@ void ProcessBlock_noMidi (benchmark::State& state)
     juce::MidiBuffer midi;
     for (auto _ : state)
     {
+        dirty (buffer);
         processor.processBlock (buffer, midi);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
     }
@@ -81,7 +60,6 @@ void ProcessBlock_64Events (benchmark::State& state)
 {
     juceRuntime();
     A6PluginProcessor processor (noSurface);
-    Drainer drainer (processor);
 
     juce::MidiBuffer events;
     for (int i = 0; i < 64; ++i)
@@ -90,12 +68,26 @@ void ProcessBlock_64Events (benchmark::State& state)
     juce::AudioBuffer<float> buffer (2, blockSize);
     juce::MidiBuffer midi;
     midi.ensureSize (4096);
+    int blocksSinceDrain = 0;
     for (auto _ : state)
     {
-        midi.clear();
-        midi.addEvents (events, 0, -1, 0);
+        // The host's part, filling the block's MIDI, is a plain copy of bytes.
+        midi.data.clearQuick();
+        midi.data.addArray (events.data);
+        dirty (buffer);
         processor.processBlock (buffer, midi);
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
+
+        // The timer's part, outside the measurement. In a host it takes about
+        // three blocks' worth every 33 ms, so the queue never reaches its cap
+        // here either.
+        if (++blocksSinceDrain == 16)
+        {
+            state.PauseTiming();
+            static_cast<juce::Timer&> (processor).timerCallback();
+            blocksSinceDrain = 0;
+            state.ResumeTiming();
+        }
     }
     state.counters["dropped"] = (double) processor.getNumHostMidiMessagesDropped();
 }
