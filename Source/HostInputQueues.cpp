@@ -18,7 +18,13 @@ juce::uint64 HostMidiFifo::getNumWaiting() const noexcept
 
 void HostMidiFifo::push (const juce::MidiBuffer& block) noexcept
 {
-    const auto numEvents = (juce::uint64) block.getNumEvents();
+    juce::uint64 numEvents = 0;
+    int recordBytes = 0;
+    for (const auto metadata : block)
+    {
+        ++numEvents;
+        recordBytes += (int) sizeof (RecordHeader) + juce::jmax (0, metadata.numBytes);
+    }
     if (numEvents == 0)
         return;
 
@@ -36,16 +42,36 @@ void HostMidiFifo::push (const juce::MidiBuffer& block) noexcept
         discardBefore.store (oldestKept, std::memory_order_release);
     }
 
-    auto sequence = first;
-    for (const auto metadata : block)
+    if (oldestKept <= first && fifo.getFreeSpace() >= recordBytes)
     {
-        if (sequence >= oldestKept)
+        // The usual case: the whole block goes in as one write.
+        int start1, size1, start2, size2;
+        fifo.prepareToWrite (recordBytes, start1, size1, start2, size2);
+        auto sequence = first;
+        int offset = 0;
+        for (const auto metadata : block)
         {
-            const RecordHeader header { sequence, metadata.samplePosition, metadata.numBytes };
-            if (! writeRecord (header, metadata.data))
-                dropped.fetch_add (1, std::memory_order_relaxed);
+            const RecordHeader header { sequence++, metadata.samplePosition, juce::jmax (0, metadata.numBytes) };
+            copyIntoRing (start1, size1, start2, &header, offset, (int) sizeof (RecordHeader));
+            offset += (int) sizeof (RecordHeader);
+            copyIntoRing (start1, size1, start2, metadata.data, offset, header.numBytes);
+            offset += header.numBytes;
         }
-        ++sequence;
+        fifo.finishedWrite (recordBytes);
+    }
+    else
+    {
+        auto sequence = first;
+        for (const auto metadata : block)
+        {
+            if (sequence >= oldestKept)
+            {
+                const RecordHeader header { sequence, metadata.samplePosition, metadata.numBytes };
+                if (! writeRecord (header, metadata.data))
+                    dropped.fetch_add (1, std::memory_order_relaxed);
+            }
+            ++sequence;
+        }
     }
     nextSequence.store (end, std::memory_order_release);
 }
@@ -103,7 +129,7 @@ void HostMidiFifo::drainInto (std::vector<juce::MidiMessage>& out)
         fifo.prepareToRead (recordBytes, start1, size1, start2, size2);
         jassert (size1 + size2 == recordBytes);
 
-        if (header.sequence >= discardBefore.load (std::memory_order_acquire))
+        if (header.numBytes > 0 && header.sequence >= discardBefore.load (std::memory_order_acquire))
         {
             if (bytesAllocated < (size_t) header.numBytes)
             {

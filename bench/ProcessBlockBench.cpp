@@ -79,9 +79,10 @@ void ProcessBlock_64Events (benchmark::State& state)
         benchmark::DoNotOptimize (buffer.getReadPointer (0));
 
         // The timer's part, outside the measurement. In a host it takes about
-        // three blocks' worth every 33 ms, so the queue never reaches its cap
-        // here either.
-        if (++blocksSinceDrain == 16)
+        // three blocks' worth every 33 ms; here it comes every 30 blocks
+        // (1920 events), which keeps the queue below its cap and the cost of
+        // pausing the clock small.
+        if (++blocksSinceDrain == 30)
         {
             state.PauseTiming();
             static_cast<juce::Timer&> (processor).timerCallback();
