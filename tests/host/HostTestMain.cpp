@@ -6,7 +6,9 @@
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
-    useTemporaryConfigHome();
+    const auto configHome = useTemporaryConfigHome();
     juce::ScopedJuceInitialiser_GUI gui;
-    return RUN_ALL_TESTS();
+    const auto result = RUN_ALL_TESTS();
+    std::filesystem::remove_all (configHome);
+    return result;
 }
