@@ -1,3 +1,5 @@
+#include "MessagePump.h"
+
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
@@ -158,4 +160,45 @@ TEST (PluginShellHost, StateSavedByOneInstanceSavesBackIdenticallyFromAnotherWit
     juce::MemoryBlock second;
     restored->getStateInformation (second);
     EXPECT_EQ (second, first);
+}
+
+namespace
+{
+std::unique_ptr<juce::XmlElement> componentChunkXml (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+    const auto hostXml = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    if (hostXml == nullptr || hostXml->getChildByName ("IComponent") == nullptr)
+        return nullptr;
+    juce::MemoryBlock chunk;
+    chunk.fromBase64Encoding (hostXml->getChildByName ("IComponent")->getAllSubText());
+    return juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+}
+} // namespace
+
+TEST (PluginShellHost, EditorTakesTheHostWindowsSizeAndTheProjectRemembersIt)
+{
+    auto plugin = loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+
+    juce::DocumentWindow window ("Orvane", juce::Colours::black, juce::DocumentWindow::closeButton);
+    window.setUsingNativeTitleBar (true);
+    window.setContentOwned (plugin->createEditorIfNeeded(), true);
+    auto* editor = window.getContentComponent();
+    ASSERT_NE (editor, nullptr);
+    editor->setSize (1000, 800);
+    window.setTopLeftPosition (0, 0);
+    window.setVisible (true);
+
+    // ORVANE_HOLD_EDITOR_MS keeps the window up longer, e.g. for a screenshot.
+    pumpMessagesFor (juce::jmax (300, juce::SystemStats::getEnvironmentVariable ("ORVANE_HOLD_EDITOR_MS", "0").getIntValue()));
+    EXPECT_EQ (editor->getWidth(), 1000);
+    EXPECT_EQ (editor->getHeight(), 800);
+
+    const auto chunk = componentChunkXml (*plugin);
+    ASSERT_NE (chunk, nullptr);
+    EXPECT_EQ (chunk->getIntAttribute ("editorWidth"), 1000);
+    EXPECT_EQ (chunk->getIntAttribute ("editorHeight"), 800);
+    window.clearContentComponent();
 }
