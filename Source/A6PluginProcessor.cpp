@@ -194,7 +194,7 @@ void A6PluginProcessor::timerCallback()
     {
         juce::Logger::writeToLog ("Host MIDI arrived faster than the editor could take it: "
                                   + juce::String (drops - reportedHostMidiDrops)
-                                  + " older messages were dropped.");
+                                  + " messages were dropped (when more than 2048 wait, only the newest 1024 are kept).");
         reportedHostMidiDrops = drops;
     }
 
