@@ -20,8 +20,9 @@ ROW_COUNT = 495
 
 
 def section_text(text):
-    start = text.index("\n# Part 2.102:")
-    end = text.index("\n# Part 2.103:", start)
+    """The chapter titled "Host automation parameters", up to the next chapter."""
+    start = re.search(r"^# [^\n]*: Host automation parameters$", text, re.M).start()
+    end = text.index("\n# ", start + 1)
     return text[start:end]
 
 
@@ -179,8 +180,8 @@ def cpp_string(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
-def generate(spec_path):
-    text = section_text(Path(spec_path).read_text(encoding="utf-8"))
+def generate(design_path):
+    text = section_text(Path(design_path).read_text(encoding="utf-8"))
     labels, raws = parse_choice_lists(text)
     rows, counts = build_rows(text)
 
