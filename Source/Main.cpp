@@ -1,9 +1,12 @@
-#include "MainComponent.h"
+#include "OrvaneScaledHost.h"
+#include "PluginWindowState.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
-// The standalone app: a desktop window that holds the main window directly and
-// opens the saved hardware MIDI ports itself, with no host behind it.
+// The standalone app: a desktop window that holds the main window and opens the
+// saved hardware MIDI ports itself, with no host behind it. It shows the main
+// window through the same scaled surface as the plug-in, so it can be sized to
+// a smaller screen in the design's 5:4 shape.
 class OrvaneApplication : public juce::JUCEApplication
 {
 public:
@@ -27,9 +30,21 @@ private:
             : DocumentWindow (name, juce::Colours::black, DocumentWindow::allButtons)
         {
             setUsingNativeTitleBar (true);
-            setContentOwned (new MainComponent (true, {}, true, {}), true);
-            setResizable (false, false);
-            centreWithSize (getWidth(), getHeight());
+            setContentOwned (new OrvaneScaledHost (true, {}, true, {}), true);
+            setResizable (true, false);
+            setResizeLimits (PluginWindowState::minimumWidth, PluginWindowState::minimumHeight,
+                             PluginWindowState::maximumWidth, PluginWindowState::maximumHeight);
+            getConstrainer()->setFixedAspectRatio (1.25);
+
+            auto size = PluginWindowState::designSize;
+            if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
+            {
+                const auto area = display->userArea;
+                if (area.getWidth() < size.width || area.getHeight() < size.height)
+                    size = PluginWindowState::constrainEditorSize (
+                        juce::jmin (area.getWidth(), (int) (area.getHeight() * 1.25)));
+            }
+            centreWithSize (size.width, size.height);
             setVisible (true);
         }
 

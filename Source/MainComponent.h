@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HostSinks.h"
+
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -8,7 +10,8 @@
 // The whole editor surface: one component designed for a fixed 1280 x 1024
 // area. The plug-in shows it scaled inside the host's window; the standalone
 // app shows it directly.
-class MainComponent : public juce::Component
+class MainComponent : public juce::Component,
+                      public a6::HostMidiInputSink
 {
 public:
     static constexpr int designWidth = 1280;
@@ -26,12 +29,25 @@ public:
     void paint (juce::Graphics&) override;
     void resized() override;
 
+    //==== Host bridge (MainComponentHost.cpp) ===============================
+    void handleHostMidiMessage (const juce::MidiMessage&) override;
+    bool applyHostParameterChangeToMidiControlTarget (const juce::String& targetId, int raw);
+    void setPanelParameterRawValueAndSend (const juce::String& targetId, int raw);
+    juce::var createEditorStateDocument() const;
+    bool applyEditorStateDocument (const juce::var&);
+
+    // Set by the editor surface while it applies one host automation change.
+    bool applyingHostParameterChange = false;
+
 private:
     //==== Construction and teardown =========================================
     const bool directHardwareMidiAllowed;
     HostMidiSend sendToHost;
     const bool scanSavedPortsOnStart;
     HostReport reportToHost;
+
+    //==== Host bridge =======================================================
+    juce::var restoredEditorState;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

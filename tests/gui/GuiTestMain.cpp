@@ -1,3 +1,5 @@
+#include "TemporaryConfigHome.h"
+
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -6,6 +8,9 @@
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
+    const auto configHome = useTemporaryConfigHome();
     juce::ScopedJuceInitialiser_GUI gui;
-    return RUN_ALL_TESTS();
+    const auto result = RUN_ALL_TESTS();
+    std::filesystem::remove_all (configHome);
+    return result;
 }

@@ -13,11 +13,11 @@ TEST (MainComponent, HasTheFixedDesignSize)
 TEST (A6PluginProcessor, KeepsOneSurfaceAcrossEditorOpenings)
 {
     A6PluginProcessor processor;
-    auto* surface = &processor.getOrCreateEditorSurface();
+    auto* surface = processor.getOrCreateEditorSurface();
     {
         std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
         EXPECT_EQ (surface->getParentComponent(), editor.get());
     }
     EXPECT_EQ (surface->getParentComponent(), nullptr);
-    EXPECT_EQ (&processor.getOrCreateEditorSurface(), surface);
+    EXPECT_EQ (processor.getOrCreateEditorSurface(), surface);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+// What the processor may ask of the editor surface. The processor holds the
+// surface as a plain juce::Component and reaches these by dynamic_cast, so a
+// surface that does not offer one of them simply is not asked.
+namespace a6
+{
+class HostMidiInputSink
+{
+public:
+    virtual ~HostMidiInputSink() = default;
+    virtual void handleHostMidiMessage (const juce::MidiMessage&) = 0;
+};
+
+class HostParameterInputSink
+{
+public:
+    virtual ~HostParameterInputSink() = default;
+    virtual void handleHostParameterChange (const juce::String& targetId, int raw) = 0;
+};
+
+class EditorStateSink
+{
+public:
+    virtual ~EditorStateSink() = default;
+    virtual juce::var createEditorStateDocument() const = 0;
+    virtual bool applyEditorStateDocument (const juce::var&) = 0;
+};
+} // namespace a6

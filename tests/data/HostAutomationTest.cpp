@@ -1,0 +1,172 @@
+#include "A6HostAutomationTargets.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace
+{
+const HostAutomationTarget& rowWithId (const std::string& parameterId)
+{
+    for (const auto& row : hostAutomationTargets)
+        if (parameterId == row.parameterId)
+            return row;
+    ADD_FAILURE() << "no row " << parameterId;
+    return hostAutomationTargets[0];
+}
+
+int indexOf (const std::string& parameterId)
+{
+    for (size_t i = 0; i < hostAutomationTargets.size(); ++i)
+        if (parameterId == hostAutomationTargets[i].parameterId)
+            return (int) i;
+    return -1;
+}
+} // namespace
+
+TEST (HostAutomationTargets, HasTheFixedShapeHostsRelyOn)
+{
+    std::set<std::string> ids;
+    int choiceRows = 0, keyBaseRows = 0;
+    for (const auto& row : hostAutomationTargets)
+    {
+        ids.insert (row.parameterId);
+        EXPECT_EQ (std::string (row.parameterId).rfind ("a6_", 0), 0u) << row.parameterId;
+        if (HostAutomation::isChoiceRow (row))
+        {
+            ++choiceRows;
+            EXPECT_NE (std::find (row.rawValues, row.rawValues + row.valueCount, row.defaultValue),
+                       row.rawValues + row.valueCount)
+                << row.parameterId << " default is not one of its choices";
+        }
+        else if (row.max == 127)
+        {
+            ++keyBaseRows;
+            EXPECT_EQ (row.min, 0);
+        }
+        else
+        {
+            EXPECT_EQ (row.min, 0) << row.parameterId;
+            EXPECT_EQ (row.max, 4095) << row.parameterId;
+        }
+    }
+    EXPECT_EQ (ids.size(), 495u);
+    EXPECT_EQ (choiceRows, 129);
+    EXPECT_EQ (keyBaseRows, 3);
+    EXPECT_STREQ (hostAutomationTargets[0].parameterId, "a6_performance_tempo");
+
+    // Blocks in their fixed order: table parameters, interface, effect grid, modulation tabs.
+    EXPECT_EQ (indexOf ("a6_fx_voice_level"), 231);
+    EXPECT_EQ (indexOf ("a6_fx_config_1"), 242);
+    EXPECT_EQ (indexOf ("a6_mod_osc1_mod1_enable"), 278);
+    EXPECT_EQ (indexOf ("a6_osc2_sync"), indexOf ("a6_osc2_fine") + 1);
+    EXPECT_STREQ (hostAutomationTargets.back().parameterId, "a6_mod_sequencer_mod_offset");
+}
+
+// Rows that the design gives only as patterns, spot-checked against its examples.
+TEST (HostAutomationTargets, ExpandsThePatternedRows)
+{
+    struct Expected
+    {
+        const char* parameterId;
+        const char* targetId;
+        const char* shortName;
+        int defaultValue;
+        int valueCount;
+    };
+    const Expected cases[] {
+        { "a6_osc2_semitone", "osc2.semitone", "O2 Semi", 2048, 0 },
+        { "a6_osc2_env1_pitch_enable", "osc2.env1pitch.enable", "O2 Env On", 0, 2 },
+        { "a6_filter2_env2_amount", "filter2.env2amount", "F2 Env2", 0, 0 },
+        { "a6_lfo2_wave", "lfo2.shape", "L2 Wave", 0, 6 },
+        { "a6_env2_decay1_time", "env2.decay1time", "E2 D1 Time", 0, 0 },
+        { "a6_env3_key_base", "env3.keybase", "E3 KeyBase", 60, 0 },
+        { "a6_fx_config_1", "__effect:3604:0:0", "FX Cfg1", 0, 0 },
+        { "a6_fx_config_2", "__effect:3605:0:1", "FX Cfg2", 2048, 0 },
+        { "a6_fx_config_6", "__effect:3609:0:5", "FX Cfg6", 0, 0 },
+        { "a6_fx_grid_r1_c1", "__effect:3609:1:0", "FX R1C1", 0, 0 },
+        { "a6_fx_grid_r5_c6", "__effect:3638:5:5", "FX R5C6", 0, 0 },
+        { "a6_mod_osc1_mod1_source", "__mod:OSC1 MOD1:source", "M O1M1 Src", 0, 0 },
+        { "a6_mod_osc1_mod1_destination", "__mod:OSC1 MOD1:destination", "M O1M1 Dst", 0, 0 },
+        { "a6_mod_sh_mod_level", "__mod:S&H MOD:level", "M SH Lvl", 2048, 0 },
+        { "a6_mod_sequencer_mod_enable", "__mod:SEQUENCER MOD:enable", "M Seq On", 0, 2 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.parameterId);
+        const auto& row = rowWithId (c.parameterId);
+        EXPECT_STREQ (row.targetId, c.targetId);
+        EXPECT_STREQ (row.shortName, c.shortName);
+        EXPECT_EQ (row.defaultValue, c.defaultValue);
+        EXPECT_EQ (row.valueCount, c.valueCount);
+    }
+    EXPECT_EQ (indexOf ("a6_mod_sh_mod_destination"), -1) << "S&H MOD has no destination row";
+    EXPECT_EQ (rowWithId ("a6_lfo3_enable").rawValues[1], 2069);
+    EXPECT_EQ (rowWithId ("a6_lfo2_enable").rawValues[1], 2050);
+    EXPECT_STREQ (rowWithId ("a6_fx_digital_effect").valueLabels[28], "Room > Delay");
+    EXPECT_EQ (rowWithId ("a6_fx_digital_effect").rawValues[28], 3954);
+}
+
+TEST (HostAutomation, TurnsHostValuesIntoRawValues)
+{
+    struct Case
+    {
+        const char* parameterId;
+        float hostValue;
+        int raw;
+    };
+    const Case cases[] {
+        { "a6_lfo1_wave", 0.5f, 2400 }, // index round(2.5) = 3
+        { "a6_lfo1_wave", 0.49f, 1600 },
+        { "a6_performance_tempo", 0.5f, 2048 }, // 2047.5 rounds away from zero
+        { "a6_env1_key_base", 0.5f, 64 },
+        { "a6_fx_digital_effect", 1.0f / 28.0f, 142 },
+        { "a6_performance_tempo", -1.0f, 0 },
+        { "a6_performance_tempo", 2.0f, 4095 },
+        { "a6_lfo1_polarity", 1.0f, 0 },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (HostAutomation::rawFromHostValue (rowWithId (c.parameterId), c.hostValue), c.raw)
+            << c.parameterId << " at " << c.hostValue;
+}
+
+TEST (HostAutomation, TurnsReportedRawValuesIntoHostValues)
+{
+    struct Case
+    {
+        const char* targetId;
+        int raw;
+        float hostValue;
+    };
+    const Case cases[] {
+        { "lfo1.triggertype", 2500, 0.6f },
+        { "lfo1.triggertype", 2450, 0.6f }, // nearest choice
+        { "lfo1.shape", 2000, 0.4f },        // a tie takes the lower index
+        { "__interface:3603", 142, 1.0f / 28.0f },
+        { "performance.tempo", 5000, 1.0f },
+        { "performance.tempo", -7, 0.0f },
+        { "env1.keybase", 127, 1.0f },
+    };
+    for (const auto& c : cases)
+    {
+        const auto row = HostAutomation::findRowForTarget (c.targetId);
+        ASSERT_GE (row, 0) << c.targetId;
+        EXPECT_FLOAT_EQ (HostAutomation::hostValueFromRaw (hostAutomationTargets[(size_t) row], c.raw), c.hostValue)
+            << c.targetId << " raw " << c.raw;
+    }
+}
+
+TEST (HostAutomation, FindsTargetsExactlyAndDefaultsToTheNearestChoice)
+{
+    EXPECT_EQ (HostAutomation::findRowForTarget ("performance.tempo"), 0);
+    EXPECT_EQ (HostAutomation::findRowForTarget ("PERFORMANCE.TEMPO"), -1);
+    EXPECT_EQ (HostAutomation::findRowForTarget ("performance.portamento.time"), -1);
+    EXPECT_EQ (HostAutomation::findRowForTarget ("__effect:3609:1:0"), indexOf ("a6_fx_grid_r1_c1"));
+    EXPECT_EQ (HostAutomation::findRowForTarget ("__effect:3609:0:5"), indexOf ("a6_fx_config_6"));
+
+    EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_lfo1_polarity")), 0);
+    EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_env1_loop_end")), 3);
+    EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_fx_voice_output")), 0);
+    EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_performance_transpose")), 2048);
+}

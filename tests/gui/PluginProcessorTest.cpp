@@ -1,0 +1,348 @@
+#include "A6HostAutomationTargets.h"
+#include "PluginStateChunk.h"
+#include "RecordingSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+// Pitch-wheel values carry the event's number, so the order and the survivors
+// of a block can be read back.
+juce::MidiBuffer numberedEvents (int first, int count)
+{
+    juce::MidiBuffer buffer;
+    for (int i = 0; i < count; ++i)
+        buffer.addEvent (juce::MidiMessage::pitchWheel (1, (first + i) & 0x3fff), i / 8);
+    return buffer;
+}
+
+void processMidi (A6PluginProcessor& processor, juce::MidiBuffer midi, int numChannels = 2)
+{
+    juce::AudioBuffer<float> audio (numChannels, 512);
+    processor.processBlock (audio, midi);
+}
+
+std::vector<int> numbers (const std::vector<juce::MidiMessage>& messages)
+{
+    std::vector<int> result;
+    for (const auto& m : messages)
+        result.push_back (m.getPitchWheelValue());
+    return result;
+}
+
+std::vector<int> range (int first, int count)
+{
+    std::vector<int> result;
+    for (int i = 0; i < count; ++i)
+        result.push_back (first + i);
+    return result;
+}
+
+juce::RangedAudioParameter& parameterWithId (A6PluginProcessor& processor, const juce::String& id)
+{
+    for (auto* p : processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p); ranged != nullptr && ranged->getParameterID() == id)
+            return *ranged;
+    throw std::runtime_error ("no parameter " + id.toStdString());
+}
+
+juce::var document (int pageTab)
+{
+    auto* object = new juce::DynamicObject();
+    object->setProperty ("schema", "orvane.plugin-state.v1");
+    object->setProperty ("selectedPageTabIndex", pageTab);
+    return juce::var (object);
+}
+
+juce::MemoryBlock chunkWith (const juce::var& doc, PluginWindowState::EditorSize size = { 1000, 800 })
+{
+    return PluginStateChunk::encode (size, doc);
+}
+} // namespace
+
+TEST (HostMidiQueue, KeepsTheNewestWhenABlockOverflowsIt)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> blockSizes;
+        std::vector<int> delivered; // first number and count
+    };
+    const Case cases[] {
+        { "3000 in one block keep the newest 1024", { 3000 }, { 1976, 1024 } },
+        { "exactly 2048 are not cut", { 2048 }, { 0, 2048 } },
+        { "2049 are cut", { 2049 }, { 1025, 1024 } },
+        { "the block that passes 2048 cuts", { 2000, 100 }, { 1076, 1024 } },
+        { "blocks below the cap all arrive", { 1000, 1000 }, { 0, 2000 } },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        RecordingProcessor host;
+        host.processor.getOrCreateEditorSurface();
+        int next = 0;
+        for (auto size : c.blockSizes)
+        {
+            processMidi (host.processor, numberedEvents (next, size));
+            next += size;
+        }
+        host.tick();
+        EXPECT_EQ (numbers (host.surface->midi), range (c.delivered[0], c.delivered[1]));
+        EXPECT_EQ (host.processor.getNumHostMidiMessagesDropped(), (juce::uint64) (next - c.delivered[1]));
+        EXPECT_EQ (host.processor.getNumHostMidiMessagesWaiting(), 0u);
+    }
+}
+
+TEST (HostMidiQueue, CarriesSysExAndSamplePositionsIntact)
+{
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+
+    std::vector<juce::uint8> dump (2341);
+    for (size_t i = 0; i < dump.size(); ++i)
+        dump[i] = (juce::uint8) (i % 128);
+    juce::MidiBuffer block;
+    block.addEvent (juce::MidiMessage::createSysExMessage (dump.data(), (int) dump.size()), 17);
+    block.addEvent (juce::MidiMessage::noteOn (3, 60, (juce::uint8) 100), 300);
+
+    // Many rounds wrap the ring several times over.
+    for (int round = 0; round < 2000; ++round)
+    {
+        processMidi (host.processor, block);
+        host.tick();
+        ASSERT_EQ (host.surface->midi.size(), 2u) << "round " << round;
+        const auto& sysex = host.surface->midi[0];
+        ASSERT_TRUE (sysex.isSysEx());
+        ASSERT_EQ (sysex.getSysExDataSize(), (int) dump.size());
+        ASSERT_EQ (std::memcmp (sysex.getSysExData(), dump.data(), dump.size()), 0);
+        EXPECT_EQ (sysex.getTimeStamp(), 17.0);
+        EXPECT_EQ (host.surface->midi[1].getTimeStamp(), 300.0);
+        EXPECT_TRUE (host.surface->midi[1].isNoteOn());
+        host.surface->midi.clear();
+    }
+    EXPECT_EQ (host.processor.getNumHostMidiMessagesDropped(), 0u);
+}
+
+TEST (HostMidiQueue, NeverCreatesTheSurfaceAndIsDiscardedWithoutOne)
+{
+    RecordingProcessor host;
+    processMidi (host.processor, numberedEvents (0, 10));
+    host.tick();
+    EXPECT_EQ (host.surfacesCreated, 0);
+
+    host.processor.getOrCreateEditorSurface();
+    host.tick();
+    EXPECT_TRUE (host.surface->midi.empty()) << "MIDI from before the surface existed must not arrive later";
+}
+
+TEST (HostAutomation, FirstChangeCreatesTheSurfaceWhichThenGetsThatTicksMidi)
+{
+    RecordingProcessor host;
+    processMidi (host.processor, numberedEvents (0, 5));
+    parameterWithId (host.processor, "a6_lfo1_wave").setValueNotifyingHost (0.5f);
+    EXPECT_EQ (host.surfacesCreated, 0) << "automation is applied on the message thread's tick, not in the callback";
+
+    host.tick();
+    ASSERT_EQ (host.surfacesCreated, 1);
+    EXPECT_EQ (numbers (host.surface->midi), range (0, 5));
+    ASSERT_EQ (host.surface->changes.size(), 1u);
+    EXPECT_EQ (host.surface->changes[0], std::make_pair (juce::String ("lfo1.shape"), 2400));
+    EXPECT_EQ (host.surface->midiCountAtChange[0], 5u) << "MIDI goes first, then automation";
+}
+
+TEST (HostAutomation, DeliversTheLatestValueOfEachParameterInArrivalOrder)
+{
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    auto& tempo = parameterWithId (host.processor, "a6_performance_tempo");
+    auto& keyBase = parameterWithId (host.processor, "a6_env1_key_base");
+    auto& effect = parameterWithId (host.processor, "a6_fx_digital_effect");
+
+    tempo.setValueNotifyingHost (0.1f);
+    keyBase.setValueNotifyingHost (0.5f);
+    tempo.setValueNotifyingHost (0.5f);
+    effect.setValueNotifyingHost (1.0f / 28.0f);
+    host.tick();
+
+    const std::vector<std::pair<juce::String, int>> expected {
+        { "env1.keybase", 64 }, { "performance.tempo", 2048 }, { "__interface:3603", 142 } };
+    EXPECT_EQ (host.surface->changes, expected);
+
+    host.surface->changes.clear();
+    host.tick();
+    EXPECT_TRUE (host.surface->changes.empty());
+}
+
+TEST (HostAutomation, ReportsWindowEditsWithoutEchoAndSkipsUnchangedValues)
+{
+    struct GestureCounter : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestures; }
+        int gestures = 0;
+    };
+
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    GestureCounter counter;
+    host.processor.addListener (&counter);
+
+    auto& triggerType = parameterWithId (host.processor, "a6_lfo1_trigger_type");
+    host.processor.reportToHost ("lfo1.triggertype", 2500);
+    EXPECT_FLOAT_EQ (triggerType.getValue(), 0.6f);
+    EXPECT_EQ (counter.gestures, 1);
+
+    host.processor.reportToHost ("lfo1.triggertype", 2450); // the same choice
+    EXPECT_EQ (counter.gestures, 1);
+
+    host.processor.reportToHost ("__interface:3603", 142);
+    EXPECT_EQ (parameterWithId (host.processor, "a6_fx_digital_effect").getCurrentValueAsText(), "Hall Reverb");
+    EXPECT_EQ (counter.gestures, 2);
+
+    host.processor.reportToHost ("no.such.target", 1);
+    EXPECT_EQ (counter.gestures, 2);
+
+    host.tick();
+    EXPECT_TRUE (host.surface->changes.empty()) << "a reported value must not come back as automation";
+    host.processor.removeListener (&counter);
+}
+
+TEST (HostMidiOutput, EmitsQueuedMessagesAtTheStartOfTheNextBlockInOrder)
+{
+    RecordingProcessor host;
+    for (int i = 0; i < 10; ++i)
+        host.processor.sendMidiToHost (juce::MidiMessage::controllerEvent (1, 99, i));
+
+    juce::AudioBuffer<float> audio (2, 256);
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, (juce::uint8) 90), 10);
+    host.processor.processBlock (audio, midi);
+
+    std::vector<int> values;
+    for (const auto event : midi)
+    {
+        EXPECT_EQ (event.samplePosition, 0);
+        values.push_back (event.getMessage().getControllerValue());
+    }
+    EXPECT_EQ (values, range (0, 10)) << "incoming MIDI is consumed, never echoed";
+
+    midi.clear();
+    host.processor.processBlock (audio, midi);
+    EXPECT_TRUE (midi.isEmpty());
+}
+
+TEST (PluginProcessor, RendersSilenceOnEveryLayout)
+{
+    RecordingProcessor host;
+    for (auto channels : { 0, 1, 2 })
+    {
+        juce::AudioBuffer<float> audio (channels, 128);
+        for (int ch = 0; ch < channels; ++ch)
+            juce::FloatVectorOperations::fill (audio.getWritePointer (ch), 0.25f, 128);
+        juce::MidiBuffer midi;
+        host.processor.processBlock (audio, midi);
+        for (int ch = 0; ch < channels; ++ch)
+            EXPECT_EQ (audio.getMagnitude (ch, 0, 128), 0.0f) << channels << " channels";
+    }
+}
+
+TEST (PluginState, WritesTheSameBytesAsJucesBinaryXml)
+{
+    RecordingProcessor host;
+    host.processor.setStoredEditorSize ({ 1000, 700 });
+    host.processor.setStateInformation (chunkWith (document (2)).getData(), (int) chunkWith (document (2)).getSize());
+
+    juce::MemoryBlock ours;
+    host.processor.getStateInformation (ours);
+
+    juce::XmlElement xml ("OrvanePluginState");
+    xml.setAttribute ("editorWidth", 1000);
+    xml.setAttribute ("editorHeight", 800);
+    xml.createNewChildElement ("EditorStateJson")->addTextElement (juce::JSON::toString (document (2)));
+    juce::MemoryBlock juces;
+    juce::AudioProcessor::copyXmlToBinary (xml, juces);
+    EXPECT_EQ (ours, juces);
+
+    const auto parsed = juce::AudioProcessor::getXmlFromBinary (ours.getData(), (int) ours.getSize());
+    ASSERT_NE (parsed, nullptr);
+    EXPECT_EQ (parsed->getTagName(), "OrvanePluginState");
+}
+
+TEST (PluginState, KeepsARestoredDocumentUntilASurfaceAcceptsIt)
+{
+    RecordingProcessor saved;
+    saved.processor.getOrCreateEditorSurface();
+    saved.surface->document = document (4);
+    juce::MemoryBlock first;
+    saved.processor.getStateInformation (first);
+
+    // A fresh instance that never opens its editor saves what it was given.
+    RecordingProcessor restored;
+    restored.processor.setStateInformation (first.getData(), (int) first.getSize());
+    juce::MemoryBlock second;
+    restored.processor.getStateInformation (second);
+    EXPECT_EQ (second, first);
+    EXPECT_EQ (restored.surfacesCreated, 0);
+
+    // A surface that refuses the document leaves it waiting.
+    restored.nextSurfaceAcceptsDocuments = false;
+    restored.processor.getOrCreateEditorSurface();
+    EXPECT_EQ (restored.surface->applyCalls, 1);
+
+    // A restore on the message thread goes straight to the surface.
+    restored.surface->acceptDocuments = true;
+    restored.processor.setStateInformation (first.getData(), (int) first.getSize());
+    EXPECT_EQ (restored.surface->applyCalls, 2);
+    EXPECT_EQ (juce::JSON::toString (restored.surface->document), juce::JSON::toString (document (4)));
+    EXPECT_EQ (restored.processor.getStoredEditorSize(), (PluginWindowState::EditorSize { 1280, 1024 }));
+}
+
+TEST (PluginState, IgnoresForeignChunksAndKeepsWhatItHad)
+{
+    RecordingProcessor host;
+    const auto good = chunkWith (document (1), { 1600, 1280 });
+    host.processor.setStateInformation (good.getData(), (int) good.getSize());
+
+    juce::MemoryBlock before;
+    host.processor.getStateInformation (before);
+    const char notOurs[] = "VC2?\x10\0\0\0<Other/>";
+    host.processor.setStateInformation (notOurs, (int) sizeof (notOurs));
+    host.processor.setStateInformation (good.getData(), 8);
+
+    juce::MemoryBlock after;
+    host.processor.getStateInformation (after);
+    EXPECT_EQ (after, before);
+    EXPECT_EQ (host.processor.getStoredEditorSize(), (PluginWindowState::EditorSize { 1600, 1280 }));
+}
+
+TEST (PluginState, RestoresAndSavesAwayFromTheMessageThreadWithoutTouchingTheSurface)
+{
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    host.surface->document = document (0);
+    host.tick();
+
+    const auto incoming = chunkWith (document (5));
+    std::thread hostThread ([&] { host.processor.setStateInformation (incoming.getData(), (int) incoming.getSize()); });
+    hostThread.join();
+    EXPECT_EQ (host.surface->applyCalls, 0) << "only the message thread may apply";
+
+    // Before the tick, a save elsewhere already sees the restored document.
+    juce::MemoryBlock beforeTick;
+    std::thread saveThread ([&] { host.processor.getStateInformation (beforeTick); });
+    saveThread.join();
+    EXPECT_EQ (beforeTick, chunkWith (document (5)));
+
+    host.tick();
+    EXPECT_EQ (host.surface->applyCalls, 1);
+
+    host.surface->document = document (3);
+    host.tick();
+    juce::MemoryBlock afterEdit;
+    std::thread saveAgain ([&] { host.processor.getStateInformation (afterEdit); });
+    saveAgain.join();
+    EXPECT_EQ (afterEdit, chunkWith (document (3)));
+}

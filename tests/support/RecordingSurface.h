@@ -1,0 +1,59 @@
+#pragma once
+
+#include "A6PluginProcessor.h"
+#include "HostSinks.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <utility>
+#include <vector>
+
+// An editor surface that records what the processor hands it, in order.
+struct RecordingSurface : juce::Component,
+                          a6::HostMidiInputSink,
+                          a6::HostParameterInputSink,
+                          a6::EditorStateSink
+{
+    void handleHostMidiMessage (const juce::MidiMessage& m) override { midi.push_back (m); }
+    void handleHostParameterChange (const juce::String& targetId, int raw) override
+    {
+        changes.emplace_back (targetId, raw);
+        midiCountAtChange.push_back (midi.size());
+    }
+    juce::var createEditorStateDocument() const override { return document; }
+    bool applyEditorStateDocument (const juce::var& d) override
+    {
+        ++applyCalls;
+        if (! acceptDocuments)
+            return false;
+        document = d;
+        return true;
+    }
+
+    std::vector<juce::MidiMessage> midi;
+    std::vector<std::pair<juce::String, int>> changes;
+    std::vector<size_t> midiCountAtChange;
+    juce::var document;
+    bool acceptDocuments = true;
+    int applyCalls = 0;
+};
+
+// A processor whose surface is a RecordingSurface.
+struct RecordingProcessor
+{
+    RecordingSurface* surface = nullptr;
+    int surfacesCreated = 0;
+    bool nextSurfaceAcceptsDocuments = true;
+
+    A6PluginProcessor processor { [this] (A6PluginProcessor&)
+                                  {
+                                      auto created = std::make_unique<RecordingSurface>();
+                                      created->acceptDocuments = nextSurfaceAcceptsDocuments;
+                                      surface = created.get();
+                                      ++surfacesCreated;
+                                      return created;
+                                  } };
+
+    // The processor's 33 ms tick, run now instead of waiting for the timer.
+    void tick() { static_cast<juce::Timer&> (processor).timerCallback(); }
+};
