@@ -1,0 +1,162 @@
+#include "EnvelopeCurveDisplay.h"
+
+#include "A6LookAndFeel.h"
+
+#include <cmath>
+
+namespace
+{
+const juce::Colour highlightColour { 0xff17457d };
+
+// asin (1.94 (t - 0.5)) reaches only +-0.97 of its range at t = 0 and 1, so the
+// plain S-CURVE 2 stops short of the plot's bottom and top.
+float arcsineShape (float t)
+{
+    return std::asin (1.94f * (t - 0.5f)) / juce::MathConstants<float>::pi + 0.5f;
+}
+
+int gridLine (int k, float length, float origin)
+{
+    return (int) std::lround ((float) k * length / 4.0f + origin);
+}
+} // namespace
+
+EnvelopeCurveDisplay::EnvelopeCurveDisplay()
+{
+    setInterceptsMouseClicks (true, false);
+}
+
+EnvelopeCurveDisplay::~EnvelopeCurveDisplay() = default;
+
+void EnvelopeCurveDisplay::setClickable (bool shouldBeClickable)
+{
+    clickable = shouldBeClickable;
+    setInterceptsMouseClicks (true, false);
+    repaint();
+}
+
+void EnvelopeCurveDisplay::mouseUp (const juce::MouseEvent&)
+{
+    if (clickable && onClick)
+        onClick();
+}
+
+float EnvelopeCurveDisplay::getCurveValue (Curve shape, float t, bool normaliseArcsine)
+{
+    switch (shape)
+    {
+        case Curve::linear:
+            return t;
+        case Curve::exp1:
+            return t * t;
+        case Curve::exp2:
+            return std::pow (t, 3.3f);
+        case Curve::exp3:
+            return std::pow (t, 6.0f);
+        case Curve::log1:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case Curve::log2:
+            return 1.0f - std::pow (1.0f - t, 3.3f);
+        case Curve::log3:
+            return 1.0f - std::pow (1.0f - t, 6.0f);
+        case Curve::sCurve1:
+            return 0.5f - 0.5f * std::cos (juce::MathConstants<float>::pi * t);
+        case Curve::sCurve2:
+        {
+            const auto y = arcsineShape (t);
+            if (! normaliseArcsine)
+                return y;
+            const auto y0 = arcsineShape (0.0f), y1 = arcsineShape (1.0f);
+            return juce::jlimit (0.0f, 1.0f, (y - y0) / (y1 - y0));
+        }
+    }
+    return t;
+}
+
+juce::String EnvelopeCurveDisplay::getCurveName (Curve shape)
+{
+    static const char* const names[curveCount] = { "LINEAR", "EXP 1",     "EXP 2",    "EXP 3",   "LOG 1",
+                                                    "LOG 2",  "LOG 3",     "S-CURVE 1", "S-CURVE 2" };
+    const auto index = (int) shape;
+    return juce::isPositiveAndBelow (index, curveCount) ? juce::String (names[index]) : juce::String();
+}
+
+juce::Rectangle<float> EnvelopeCurveDisplay::getPlotArea (int width, int height)
+{
+    return { 8.0f, 6.0f, (float) juce::jmax (width - 16, 0), (float) juce::jmax (height - 24, 0) };
+}
+
+std::array<int, 3> EnvelopeCurveDisplay::getGridColumns (int width, int height)
+{
+    const auto plot = getPlotArea (width, height);
+    return { gridLine (1, plot.getWidth(), 8.0f), gridLine (2, plot.getWidth(), 8.0f),
+             gridLine (3, plot.getWidth(), 8.0f) };
+}
+
+std::array<int, 3> EnvelopeCurveDisplay::getGridRows (int width, int height)
+{
+    const auto plot = getPlotArea (width, height);
+    return { gridLine (1, plot.getHeight(), 6.0f), gridLine (2, plot.getHeight(), 6.0f),
+             gridLine (3, plot.getHeight(), 6.0f) };
+}
+
+juce::Path EnvelopeCurveDisplay::makeCurvePath (Curve shape, bool rising, bool normaliseArcsine,
+                                                juce::Rectangle<float> plot)
+{
+    juce::Path path;
+    for (int i = 0; i < curvePointCount; ++i)
+    {
+        const auto t = (float) i / (float) (curvePointCount - 1);
+        const auto y = getCurveValue (shape, t, normaliseArcsine);
+        const auto v = rising ? y : 1.0f - y;
+        const juce::Point<float> point (plot.getX() + t * plot.getWidth(), plot.getBottom() - v * plot.getHeight());
+        if (i == 0)
+            path.startNewSubPath (point);
+        else
+            path.lineTo (point);
+    }
+    return path;
+}
+
+void EnvelopeCurveDisplay::paint (juce::Graphics& g)
+{
+    const auto& palette = A6Palette::of (*this);
+    const auto w = getWidth(), h = getHeight();
+    const bool active = clickable && isEnabled();
+    const auto background = active ? palette.a6LcdActiveBackground : palette.a6LcdOffBackground;
+    const auto text = active ? palette.a6LcdActiveText : palette.a6LcdOffText;
+    const auto outline = highlighted ? highlightColour : active ? palette.a6LcdActiveOutline : palette.a6LcdOffOutline;
+
+    const juce::Rectangle<float> screen (1.0f, 1.0f, (float) (w - 2), (float) (h - 2));
+    drawA6LcdScreenBackground (g, screen, background, text, outline, palette.a6UseRealisticLcdScreen);
+
+    if (highlighted)
+    {
+        g.setColour (highlightColour);
+        if (palette.a6UseRealisticLcdScreen)
+            g.drawRoundedRectangle (screen, 5.0f, 2.8f);
+        else
+            g.drawRect (screen, 2.8f);
+    }
+
+    const auto plot = getPlotArea (w, h);
+    g.setColour (text.withAlpha ((juce::uint8) 0x38));
+    const auto columns = getGridColumns (w, h);
+    const auto rows = getGridRows (w, h);
+    for (size_t k = 0; k < 3; ++k)
+    {
+        if (plot.getHeight() > 0.0f)
+            g.fillRect (juce::Rectangle<float> ((float) columns[k], plot.getY(), 1.0f, plot.getHeight()));
+        if (plot.getWidth() > 0.0f)
+            g.fillRect (juce::Rectangle<float> (plot.getX(), (float) rows[k], plot.getWidth(), 1.0f));
+    }
+
+    g.setColour (text);
+    g.strokePath (makeCurvePath (curve, rising, normaliseArcsineCurve, plot),
+                  juce::PathStrokeType (1.7f, juce::PathStrokeType::mitered, juce::PathStrokeType::butt));
+
+    const auto nameHeight = juce::jmax (0, juce::jmin (13, h - 2));
+    g.setFont (juce::Font (10.0f, juce::Font::bold));
+    g.drawFittedText (getCurveName (curve), { 4, h - 1 - nameHeight, juce::jmax (0, w - 8), nameHeight },
+                      juce::Justification::centred, 1);
+}
