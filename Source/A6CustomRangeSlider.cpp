@@ -341,7 +341,12 @@ std::unique_ptr<juce::Component> A6CustomRangeSlider::createCustomRangePopup()
 void A6CustomRangeSlider::showCustomRangePopup()
 {
     if (auto popup = createCustomRangePopup())
-        juce::CallOutBox::launchAsynchronously (std::move (popup), getScreenBounds(), nullptr);
+        launchCustomRangePopup (std::move (popup));
+}
+
+void A6CustomRangeSlider::launchCustomRangePopup (std::unique_ptr<juce::Component> popup)
+{
+    juce::CallOutBox::launchAsynchronously (std::move (popup), getScreenBounds(), nullptr);
 }
 
 bool A6CustomRangeSlider::comesFromLinkedSlider (const juce::MouseEvent& event) const

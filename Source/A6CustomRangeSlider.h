@@ -97,6 +97,11 @@ public:
     juce::String displayUnit;
     std::function<void()> onCustomRangeChanged;
 
+protected:
+    // Shows the popup in a call-out box on the desktop, pointing at the
+    // slider.
+    virtual void launchCustomRangePopup (std::unique_ptr<juce::Component> popup);
+
 private:
     bool comesFromLinkedSlider (const juce::MouseEvent& event) const;
     // Forgets the live bounds and curve and puts the normal ranges back.

@@ -141,6 +141,12 @@ juce::String formatFixed (double value, int decimals)
     // back; whole numbers are printed as integers instead.
     if (decimals <= 0 && std::isfinite (value) && std::abs (value) < 1.0e15)
         return juce::String ((juce::int64) std::llround (value));
+
+    // A value that rounds to zero is printed without a minus sign: the
+    // popup shows "-0.0" as a bound otherwise.
+    const auto scale = std::pow (10.0, juce::jmax (decimals, 1));
+    if (std::isfinite (value) && std::round (value * scale) == 0.0)
+        value = 0.0;
     return juce::String (value, juce::jmax (decimals, 1));
 }
 

@@ -141,6 +141,10 @@ TEST (CustomRangeRules, ValuesArePrintedWithTheDecimalsOfTheirInterval)
         EXPECT_EQ (rules::formatValue (c.value, c.interval), juce::String (c.text));
     }
 
+    EXPECT_EQ (rules::formatFixed (-0.0, 1), "0.0");
+    EXPECT_EQ (rules::formatFixed (-0.01, 1), "0.0");
+    EXPECT_EQ (rules::formatFixed (-0.4, 0), "0");
+    EXPECT_EQ (rules::formatFixed (-48.0, 3), "-48.000");
     EXPECT_EQ (rules::decimalsForInterval (0.1), 1);
     EXPECT_EQ (rules::decimalsForInterval (-1.0), -1);
 }
