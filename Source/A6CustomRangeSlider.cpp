@@ -548,8 +548,17 @@ void CustomRangePopup::showCurve()
 
 void CustomRangePopup::cycleCurve()
 {
-    selectedCurve = static_cast<A6KnobResponseCurve> ((static_cast<int> (selectedCurve) + 1) % EnvelopeCurveDisplay::curveCount);
+    const auto next = (static_cast<int> (selectedCurve) + 1) % EnvelopeCurveDisplay::curveCount;
+    selectedCurve = static_cast<A6KnobResponseCurve> (next);
     showCurve();
+}
+
+void CustomRangePopup::focusOn (juce::TextEditor& editor)
+{
+    // Focus can only go to an editor on screen; a popup built but not yet
+    // shown just keeps the message.
+    if (editor.isShowing())
+        editor.grabKeyboardFocus();
 }
 
 bool CustomRangePopup::applyAndDismiss()
@@ -558,13 +567,13 @@ bool CustomRangePopup::applyAndDismiss()
     if (! rules::parseBoundField (minimumEditor.getText(), normalMinimumText, minimum))
     {
         errorLabel.setText (rules::invalidMinimumText, juce::dontSendNotification);
-        minimumEditor.grabKeyboardFocus();
+        focusOn (minimumEditor);
         return false;
     }
     if (! rules::parseBoundField (maximumEditor.getText(), normalMaximumText, maximum))
     {
         errorLabel.setText (rules::invalidMaximumText, juce::dontSendNotification);
-        maximumEditor.grabKeyboardFocus();
+        focusOn (maximumEditor);
         return false;
     }
 

@@ -162,6 +162,7 @@ private:
     void configureEditor (juce::TextEditor& editor);
     void configureButton (juce::TextButton& button, const juce::String& text, std::function<void()> onClick);
     void showCurve();
+    void focusOn (juce::TextEditor& editor);
     void dismiss();
 
     juce::String currentValueText;

@@ -84,3 +84,7 @@ void renderLcdLabelPage (Gallery& gallery);
 void renderValueBoxPage (Gallery& gallery);
 void renderBadgePage (Gallery& gallery);
 void renderDetailsLcdPage (Gallery& gallery);
+void renderAlertPage (Gallery& gallery);
+void renderProgressPage (Gallery& gallery);
+void renderRangePopupPage (Gallery& gallery);
+void renderSmallPanelsPage (Gallery& gallery);

@@ -23,6 +23,10 @@ const NamedPage pages[] = {
     { "value-box", renderValueBoxPage },
     { "badge", renderBadgePage },
     { "details-lcd", renderDetailsLcdPage },
+    { "alert", renderAlertPage },
+    { "progress", renderProgressPage },
+    { "range-popup", renderRangePopupPage },
+    { "small-panels", renderSmallPanelsPage },
 };
 } // namespace
 
