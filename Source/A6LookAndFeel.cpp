@@ -17,8 +17,8 @@ juce::Colour withAlphaFraction (juce::Colour colour, float alpha)
 
 juce::Rectangle<float> shrunk (juce::Rectangle<float> area, float inset)
 {
-    return { area.getX() + inset, area.getY() + inset, juce::jmax (area.getWidth() - 2.0f * inset, 0.0f),
-             juce::jmax (area.getHeight() - 2.0f * inset, 0.0f) };
+    return {area.getX() + inset, area.getY() + inset, juce::jmax (area.getWidth() - 2.0f * inset, 0.0f),
+            juce::jmax (area.getHeight() - 2.0f * inset, 0.0f)};
 }
 
 void drawFlatScreen (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour background, juce::Colour outline)
@@ -29,8 +29,8 @@ void drawFlatScreen (juce::Graphics& g, juce::Rectangle<float> area, juce::Colou
     g.drawRect (shrunk (area, 0.5f), 1.0f);
 }
 
-void drawRealisticScreen (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour background,
-                          juce::Colour text, juce::Colour outline)
+void drawRealisticScreen (juce::Graphics& g, juce::Rectangle<float> area, juce::Colour background, juce::Colour text,
+                          juce::Colour outline)
 {
     const bool dark = A6LcdScreen::usesDarkBackgroundConstants (background);
     auto pick = [dark] (float light, float darkValue) { return dark ? darkValue : light; };
@@ -49,11 +49,12 @@ void drawRealisticScreen (juce::Graphics& g, juce::Rectangle<float> area, juce::
         glass.addRoundedRectangle (shrunk (area, 0.75f), 5.0f);
         g.reduceClipRegion (glass);
 
-        juce::ColourGradient glare (whiteWithAlpha (pick (0.13f, 0.18f)), x, y, whiteWithAlpha (0.0f), x,
-                                    y + 0.58f * h, false);
+        juce::ColourGradient glare (whiteWithAlpha (pick (0.13f, 0.18f)), x, y, whiteWithAlpha (0.0f), x, y + 0.58f * h,
+                                    false);
         glare.addColour (0.36, whiteWithAlpha (pick (0.055f, 0.08f)));
         g.setGradientFill (glare);
-        g.fillRect (juce::Rectangle<float> (x + 1.0f, y + 1.0f, juce::jmax (w - 2.0f, 0.0f), juce::jmax (0.58f * h, 0.0f)));
+        g.fillRect (
+            juce::Rectangle<float> (x + 1.0f, y + 1.0f, juce::jmax (w - 2.0f, 0.0f), juce::jmax (0.58f * h, 0.0f)));
 
         const auto brightLine = whiteWithAlpha (pick (0.045f, 0.075f));
         const auto dimLine = withAlphaFraction (text, pick (0.035f, 0.03f));
@@ -70,7 +71,8 @@ void drawRealisticScreen (juce::Graphics& g, juce::Rectangle<float> area, juce::
                                     withAlphaFraction (juce::Colours::black, pick (0.075f, 0.12f)), x + w / 2.0f, y + h,
                                     false);
         g.setGradientFill (shade);
-        g.fillRect (juce::Rectangle<float> (x + 1.0f, shadeTop, juce::jmax (w - 2.0f, 0.0f), juce::jmax (y + h - shadeTop, 0.0f)));
+        g.fillRect (juce::Rectangle<float> (x + 1.0f, shadeTop, juce::jmax (w - 2.0f, 0.0f),
+                                            juce::jmax (y + h - shadeTop, 0.0f)));
     }
 
     g.setColour (whiteWithAlpha (pick (0.16f, 0.22f)));
@@ -128,9 +130,9 @@ void A6LcdBitmapText::drawTextLine (juce::Graphics& g, const juce::String& text,
     fit.textScale = options.textScale;
     fit.fixedUnit = options.fixedUnit;
 
-    const auto line = A6LcdLargeFont::layoutLine (text, (float) area.getX(), (float) area.getY(),
-                                                  (float) area.getWidth(), (float) area.getHeight(), fit,
-                                                  options.variant);
+    const auto line =
+        A6LcdLargeFont::layoutLine (text, (float) area.getX(), (float) area.getY(), (float) area.getWidth(),
+                                    (float) area.getHeight(), fit, options.variant);
     if (line.isEmpty())
         return;
 
@@ -140,12 +142,13 @@ void A6LcdBitmapText::drawTextLine (juce::Graphics& g, const juce::String& text,
         g.setColour (options.unlitColour);
         for (int row = 0; row < A6LcdLargeFont::cellRows; ++row)
             for (int column = 0; column < line.totalUnits; ++column)
-                g.fillRect (juce::Rectangle<float> (line.x + (float) column * unit, line.y + (float) row * unit, unit, unit));
+                g.fillRect (
+                    juce::Rectangle<float> (line.x + (float) column * unit, line.y + (float) row * unit, unit, unit));
     }
 
     g.setColour (options.litColour);
     int cursor = 0;
-    for (auto p = line.text.getCharPointer(); ! p.isEmpty(); ++p)
+    for (auto p = line.text.getCharPointer(); !p.isEmpty(); ++p)
     {
         const auto& glyph = A6LcdLargeFont::glyphFor (options.variant, *p);
         for (int row = 0; row < glyph.height; ++row)
@@ -161,7 +164,10 @@ void A6LcdBitmapText::drawTextLine (juce::Graphics& g, const juce::String& text,
 }
 
 //==============================================================================
-A6ValueBoxLabelLookAndFeel::A6ValueBoxLabelLookAndFeel (const A6Palette& paletteToUse) : palette (paletteToUse) {}
+A6ValueBoxLabelLookAndFeel::A6ValueBoxLabelLookAndFeel (const A6Palette& paletteToUse)
+    : palette (paletteToUse)
+{
+}
 
 void A6ValueBoxLabelLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& label)
 {
@@ -178,15 +184,18 @@ void A6ValueBoxLabelLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& labe
     drawA6LcdScreenBackground (g, realistic ? shrunk (screen, 0.5f) : screen, background, text, outline, realistic);
 
     const auto& properties = label.getProperties();
-    const auto horizontalInset = juce::jmax (0, A6StyleProperties::readInt (properties, LayoutEditorStyleProperties::lcdHorizontalInset).value_or (5));
-    const auto verticalInset = juce::jmax (0, A6StyleProperties::readInt (properties, LayoutEditorStyleProperties::lcdVerticalInset).value_or (useBitmapFont ? 4 : 2));
+    const auto horizontalInset = juce::jmax (
+        0, A6StyleProperties::readInt (properties, LayoutEditorStyleProperties::lcdHorizontalInset).value_or (5));
+    const auto verticalInset =
+        juce::jmax (0, A6StyleProperties::readInt (properties, LayoutEditorStyleProperties::lcdVerticalInset)
+                           .value_or (useBitmapFont ? 4 : 2));
     auto textArea = juce::Rectangle<int> (horizontalInset, verticalInset, juce::jmax (w - 2 * horizontalInset, 0),
                                           juce::jmax (h - 2 * verticalInset, 0));
 
     // isEnabled() is false when any parent is disabled too.
     const auto colour = label.isEnabled() ? text : a6DimmedTextColour (text, 0.38f);
 
-    if (! useBitmapFont)
+    if (!useBitmapFont)
     {
         g.setColour (colour);
         g.setFont (label.getFont());
@@ -194,8 +203,11 @@ void A6ValueBoxLabelLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& labe
         return;
     }
 
-    const auto shift = juce::jlimit (-12, 12, A6StyleProperties::readInt (properties, LayoutEditorStyleProperties::lcdVerticalShift).value_or (lcdTextShift));
-    const auto scale = A6StyleProperties::readNumber (properties, LayoutEditorStyleProperties::lcdTextScale).value_or (0.0);
+    const auto shift = juce::jlimit (
+        -12, 12,
+        A6StyleProperties::readInt (properties, LayoutEditorStyleProperties::lcdVerticalShift).value_or (lcdTextShift));
+    const auto scale =
+        A6StyleProperties::readNumber (properties, LayoutEditorStyleProperties::lcdTextScale).value_or (0.0);
 
     A6LcdBitmapText::DrawOptions options;
     options.justification = label.getJustificationType().getFlags();

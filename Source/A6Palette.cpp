@@ -1,20 +1,20 @@
 #include "A6Palette.h"
 
-const juce::Colour A6Palette::limitedRedButtonColour { 0xff8d2c4d };
+const juce::Colour A6Palette::limitedRedButtonColour{0xff8d2c4d};
 
 A6Palette::LcdScheme A6Palette::lcdScheme (int id)
 {
     switch (juce::jlimit (1, lcdSchemeCount, id))
     {
         case 2:
-            return { juce::Colour (0xff456af4), juce::Colour (0xffe8f6e0), juce::Colour (0xff18307f),
-                     juce::Colour (0xff0a1f4a), juce::Colour (0xffe8f6e0), juce::Colour (0xff06142f) };
+            return {juce::Colour (0xff456af4), juce::Colour (0xffe8f6e0), juce::Colour (0xff18307f),
+                    juce::Colour (0xff0a1f4a), juce::Colour (0xffe8f6e0), juce::Colour (0xff06142f)};
         case 3:
-            return { juce::Colour (0xff000000), juce::Colour (0xffffffff), juce::Colour (0xffffffff),
-                     juce::Colour (0xff787878), juce::Colour (0xffffffff), juce::Colour (0xff555555) };
+            return {juce::Colour (0xff000000), juce::Colour (0xffffffff), juce::Colour (0xffffffff),
+                    juce::Colour (0xff787878), juce::Colour (0xffffffff), juce::Colour (0xff555555)};
         default:
-            return { juce::Colour (0xffc9d900), juce::Colour (0xff1a2200), juce::Colour (0xff354000),
-                     juce::Colour (0xff4f7a45), juce::Colour (0xff242624), juce::Colour (0xff2f312f) };
+            return {juce::Colour (0xffc9d900), juce::Colour (0xff1a2200), juce::Colour (0xff354000),
+                    juce::Colour (0xff4f7a45), juce::Colour (0xff242624), juce::Colour (0xff2f312f)};
     }
 }
 
@@ -79,7 +79,8 @@ void setA6LcdLabelColours (juce::Label& label, bool active, const A6Palette& pal
     properties.set (a6ValueBoxPaletteLabelProperty, false);
     properties.set (a6LcdPaletteLabelProperty, true);
     properties.set (a6LcdPaletteActiveProperty, active);
-    label.setColour (juce::Label::backgroundColourId, active ? palette.a6LcdActiveBackground : palette.a6LcdOffBackground);
+    label.setColour (juce::Label::backgroundColourId,
+                     active ? palette.a6LcdActiveBackground : palette.a6LcdOffBackground);
     label.setColour (juce::Label::textColourId, active ? palette.a6LcdActiveText : palette.a6LcdOffText);
     label.setColour (juce::Label::outlineColourId, active ? palette.a6LcdActiveOutline : palette.a6LcdOffOutline);
 }
@@ -95,9 +96,11 @@ void setA6ValueBoxLabelColours (juce::Label& label, bool active, const A6Palette
     properties.set (a6LcdPaletteLabelProperty, false);
     properties.set (a6ValueBoxPaletteLabelProperty, true);
     properties.set (a6ValueBoxPaletteActiveProperty, active);
-    label.setColour (juce::Label::backgroundColourId, active ? palette.a6ValueBoxActiveBackground : palette.a6ValueBoxOffBackground);
+    label.setColour (juce::Label::backgroundColourId,
+                     active ? palette.a6ValueBoxActiveBackground : palette.a6ValueBoxOffBackground);
     label.setColour (juce::Label::textColourId, active ? palette.a6ValueBoxActiveText : palette.a6ValueBoxOffText);
-    label.setColour (juce::Label::outlineColourId, active ? palette.a6ValueBoxActiveOutline : palette.a6ValueBoxOffOutline);
+    label.setColour (juce::Label::outlineColourId,
+                     active ? palette.a6ValueBoxActiveOutline : palette.a6ValueBoxOffOutline);
 }
 
 void setA6LcdComboBoxColours (juce::ComboBox& box, bool active)
@@ -133,7 +136,8 @@ void setA6LcdTextEditorColours (juce::TextEditor& editor, bool active, const A6P
 {
     editor.getProperties().set (a6LcdPaletteTextEditorProperty, true);
     editor.getProperties().set (a6LcdPaletteActiveProperty, active);
-    editor.setColour (juce::TextEditor::backgroundColourId, active ? palette.a6LcdActiveBackground : palette.a6LcdOffBackground);
+    editor.setColour (juce::TextEditor::backgroundColourId,
+                      active ? palette.a6LcdActiveBackground : palette.a6LcdOffBackground);
     editor.setColour (juce::TextEditor::textColourId, active ? palette.a6LcdActiveText : palette.a6LcdOffText);
     editor.setColour (juce::TextEditor::outlineColourId, active ? palette.a6LcdActiveOutline : palette.a6LcdOffOutline);
     editor.setColour (juce::TextEditor::focusedOutlineColourId,
@@ -153,7 +157,8 @@ void refreshA6PaletteMemberColours (juce::Component& root)
         }
         else if (A6StyleProperties::readFlag (properties, a6ValueBoxPaletteLabelProperty, false))
         {
-            setA6ValueBoxLabelColours (*label, A6StyleProperties::readFlag (properties, a6ValueBoxPaletteActiveProperty, true));
+            setA6ValueBoxLabelColours (*label,
+                                       A6StyleProperties::readFlag (properties, a6ValueBoxPaletteActiveProperty, true));
             touched = true;
         }
     }
@@ -161,7 +166,8 @@ void refreshA6PaletteMemberColours (juce::Component& root)
     {
         if (A6StyleProperties::readFlag (properties, a6LcdPaletteTextEditorProperty, false))
         {
-            setA6LcdTextEditorColours (*editor, A6StyleProperties::readFlag (properties, a6LcdPaletteActiveProperty, true));
+            setA6LcdTextEditorColours (*editor,
+                                       A6StyleProperties::readFlag (properties, a6LcdPaletteActiveProperty, true));
             touched = true;
         }
     }
@@ -169,7 +175,8 @@ void refreshA6PaletteMemberColours (juce::Component& root)
     {
         if (A6StyleProperties::readFlag (properties, a6DropdownPaletteComboProperty, false))
         {
-            setA6LcdComboBoxColours (*box, A6StyleProperties::readFlag (properties, a6DropdownPaletteActiveProperty, true));
+            setA6LcdComboBoxColours (*box,
+                                     A6StyleProperties::readFlag (properties, a6DropdownPaletteActiveProperty, true));
             touched = true;
         }
     }

@@ -11,37 +11,37 @@
 // layout store use for them.
 struct A6Palette
 {
-    juce::Colour a6PanelBlue { 0xff17457d };
-    juce::Colour a6PanelBlueActive { 0xff1f5a9a };
-    juce::Colour a6TopBarBlack { 0xff080a0b };
-    juce::Colour a6TopBarButton { 0xff090a0b };
-    juce::Colour a6TopBarButtonActive { 0xff202326 };
-    juce::Colour a6LayoutTextDark { 0xff161616 };
-    juce::Colour a6LayoutTextLight { 0xffffffff };
+    juce::Colour a6PanelBlue{0xff17457d};
+    juce::Colour a6PanelBlueActive{0xff1f5a9a};
+    juce::Colour a6TopBarBlack{0xff080a0b};
+    juce::Colour a6TopBarButton{0xff090a0b};
+    juce::Colour a6TopBarButtonActive{0xff202326};
+    juce::Colour a6LayoutTextDark{0xff161616};
+    juce::Colour a6LayoutTextLight{0xffffffff};
 
     // a6LcdBackground and a6LcdText always equal the active LCD colours.
-    juce::Colour a6LcdBackground { 0xffc9d900 };
-    juce::Colour a6LcdText { 0xff1a2200 };
-    juce::Colour a6LcdActiveBackground { 0xffc9d900 };
-    juce::Colour a6LcdActiveText { 0xff1a2200 };
-    juce::Colour a6LcdActiveOutline { 0xff354000 };
-    juce::Colour a6LcdOffBackground { 0xff4f7a45 };
-    juce::Colour a6LcdOffText { 0xff242624 };
-    juce::Colour a6LcdOffOutline { 0xff2f312f };
+    juce::Colour a6LcdBackground{0xffc9d900};
+    juce::Colour a6LcdText{0xff1a2200};
+    juce::Colour a6LcdActiveBackground{0xffc9d900};
+    juce::Colour a6LcdActiveText{0xff1a2200};
+    juce::Colour a6LcdActiveOutline{0xff354000};
+    juce::Colour a6LcdOffBackground{0xff4f7a45};
+    juce::Colour a6LcdOffText{0xff242624};
+    juce::Colour a6LcdOffOutline{0xff2f312f};
 
-    juce::Colour a6DropdownActiveBackground { 0xffc9d900 };
-    juce::Colour a6DropdownActiveText { 0xff1a2200 };
-    juce::Colour a6DropdownActiveOutline { 0xff354000 };
-    juce::Colour a6DropdownOffBackground { 0xff4f7a45 };
-    juce::Colour a6DropdownOffText { 0xff242624 };
-    juce::Colour a6DropdownOffOutline { 0xff2f312f };
+    juce::Colour a6DropdownActiveBackground{0xffc9d900};
+    juce::Colour a6DropdownActiveText{0xff1a2200};
+    juce::Colour a6DropdownActiveOutline{0xff354000};
+    juce::Colour a6DropdownOffBackground{0xff4f7a45};
+    juce::Colour a6DropdownOffText{0xff242624};
+    juce::Colour a6DropdownOffOutline{0xff2f312f};
 
-    juce::Colour a6ValueBoxActiveBackground { 0xffc9d900 };
-    juce::Colour a6ValueBoxActiveText { 0xff1a2200 };
-    juce::Colour a6ValueBoxActiveOutline { 0xff354000 };
-    juce::Colour a6ValueBoxOffBackground { 0xff4f7a45 };
-    juce::Colour a6ValueBoxOffText { 0xff242624 };
-    juce::Colour a6ValueBoxOffOutline { 0xff2f312f };
+    juce::Colour a6ValueBoxActiveBackground{0xffc9d900};
+    juce::Colour a6ValueBoxActiveText{0xff1a2200};
+    juce::Colour a6ValueBoxActiveOutline{0xff354000};
+    juce::Colour a6ValueBoxOffBackground{0xff4f7a45};
+    juce::Colour a6ValueBoxOffText{0xff242624};
+    juce::Colour a6ValueBoxOffOutline{0xff2f312f};
 
     // Glass look with glare and scan lines, else flat screens.
     bool a6UseRealisticLcdScreen = true;
@@ -91,7 +91,10 @@ public:
 class A6PaletteLookAndFeel : public juce::LookAndFeel_V4, public A6PaletteSource
 {
 public:
-    explicit A6PaletteLookAndFeel (const A6Palette& paletteToUse) : palette (paletteToUse) {}
+    explicit A6PaletteLookAndFeel (const A6Palette& paletteToUse)
+        : palette (paletteToUse)
+    {
+    }
     const A6Palette& getA6Palette() const override { return palette; }
 
 private:

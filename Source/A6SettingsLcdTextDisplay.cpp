@@ -25,20 +25,21 @@ LineSize detailsLineSize (LineStyle style, bool emphasised, bool compact)
     switch (style)
     {
         case LineStyle::heading:
-            return compact ? LineSize { 14.0f, 11.8f } : LineSize { 15.0f, 12.5f };
+            return compact ? LineSize{14.0f, 11.8f} : LineSize{15.0f, 12.5f};
         case LineStyle::value:
-            return compact ? LineSize { 35.0f, 0.0f } : LineSize { 36.0f, 0.0f };
+            return compact ? LineSize{35.0f, 0.0f} : LineSize{36.0f, 0.0f};
         case LineStyle::rawValue:
-            return compact ? LineSize { 16.0f, 14.8f } : LineSize { 18.0f, 16.0f };
+            return compact ? LineSize{16.0f, 14.8f} : LineSize{18.0f, 16.0f};
         case LineStyle::body:
             break;
     }
     if (emphasised)
-        return compact ? LineSize { 14.5f, 12.0f } : LineSize { 18.0f, 15.0f };
-    return compact ? LineSize { 12.0f, 10.4f } : LineSize { 14.0f, 12.4f };
+        return compact ? LineSize{14.5f, 12.0f} : LineSize{18.0f, 15.0f};
+    return compact ? LineSize{12.0f, 10.4f} : LineSize{14.0f, 12.4f};
 }
 
-float detailsSpaceAbove (const A6SettingsLcdTextDisplay::StyledParameterDetailsLine& line, LineStyle previous, bool compact)
+float detailsSpaceAbove (const A6SettingsLcdTextDisplay::StyledParameterDetailsLine& line, LineStyle previous,
+                         bool compact)
 {
     auto pick = [compact] (float normal, float compactSpace) { return compact ? compactSpace : normal; };
     if (line.continuation)
@@ -63,18 +64,15 @@ float detailsSpaceAbove (const A6SettingsLcdTextDisplay::StyledParameterDetailsL
 LineSize expandedLineSize (int kind)
 {
     if (kind == ExpandedLine::headingLine)
-        return { 22.0f, 15.5f };
+        return {22.0f, 15.5f};
     if (kind == ExpandedLine::textLine)
-        return { 18.5f, 14.5f };
-    return { 14.0f, 0.0f };
+        return {18.5f, 14.5f};
+    return {14.0f, 0.0f};
 }
 
 constexpr float expandedTextFontHeight = 14.5f;
 
-juce::Font boldFont (float height)
-{
-    return juce::Font (height, juce::Font::bold);
-}
+juce::Font boldFont (float height) { return juce::Font (height, juce::Font::bold); }
 
 bool startsWithIgnoringCase (const juce::String& text, const char* prefix)
 {
@@ -152,17 +150,18 @@ void A6SettingsLcdTextDisplay::setEmphasiseLinesAfterRawValue (bool shouldEmphas
 }
 
 //==============================================================================
-juce::StringArray A6SettingsLcdTextDisplay::wrapTextLine (const juce::String& text, const juce::Font& measuringFont, int width)
+juce::StringArray A6SettingsLcdTextDisplay::wrapTextLine (const juce::String& text, const juce::Font& measuringFont,
+                                                          int width)
 {
     if (width < 1)
-        return { text };
+        return {text};
 
     juce::StringArray tokens;
     tokens.addTokens (text, " ", "");
     tokens.trim();
     tokens.removeEmptyStrings (true);
     if (tokens.isEmpty())
-        return { text };
+        return {text};
 
     juce::StringArray lines;
     juce::String running;
@@ -184,33 +183,35 @@ juce::StringArray A6SettingsLcdTextDisplay::wrapTextLine (const juce::String& te
     return lines;
 }
 
-std::vector<A6SettingsLcdTextDisplay::ExpandedDetailsLine> A6SettingsLcdTextDisplay::getExpandedDetailsLines (int width) const
+std::vector<A6SettingsLcdTextDisplay::ExpandedDetailsLine>
+A6SettingsLcdTextDisplay::getExpandedDetailsLines (int width) const
 {
     std::vector<ExpandedDetailsLine> lines;
     for (const auto& source : juce::StringArray::fromLines (getText()))
     {
         if (source.isEmpty())
         {
-            if (! lines.empty())
-                lines.push_back ({ {}, ExpandedDetailsLine::blankLine, false });
+            if (!lines.empty())
+                lines.push_back ({{}, ExpandedDetailsLine::blankLine, false});
         }
         else if (source == "DETAILS:")
         {
-            lines.push_back ({ source, ExpandedDetailsLine::headingLine, false });
+            lines.push_back ({source, ExpandedDetailsLine::headingLine, false});
         }
         else
         {
             const auto pieces = wrapTextLine (source, boldFont (expandedTextFontHeight), width);
             for (int i = 0; i < pieces.size(); ++i)
-                lines.push_back ({ pieces[i], ExpandedDetailsLine::textLine, i > 0 });
+                lines.push_back ({pieces[i], ExpandedDetailsLine::textLine, i > 0});
         }
     }
-    while (! lines.empty() && lines.back().kind == ExpandedDetailsLine::blankLine)
+    while (!lines.empty() && lines.back().kind == ExpandedDetailsLine::blankLine)
         lines.pop_back();
     return lines;
 }
 
-std::vector<A6SettingsLcdTextDisplay::StyledParameterDetailsLine> A6SettingsLcdTextDisplay::getParameterDetailsLines (int width) const
+std::vector<A6SettingsLcdTextDisplay::StyledParameterDetailsLine>
+A6SettingsLcdTextDisplay::getParameterDetailsLines (int width) const
 {
     const bool compact = parameterHelpLayout;
     std::vector<StyledParameterDetailsLine> lines;
@@ -221,7 +222,8 @@ std::vector<A6SettingsLcdTextDisplay::StyledParameterDetailsLine> A6SettingsLcdT
     {
         if (source.isEmpty())
             continue;
-        if (! showCopyPasteAndIdLines && (startsWithIgnoringCase (source, "COPY/PASTE:") || startsWithIgnoringCase (source, "ID:")))
+        if (!showCopyPasteAndIdLines &&
+            (startsWithIgnoringCase (source, "COPY/PASTE:") || startsWithIgnoringCase (source, "ID:")))
             continue;
 
         auto style = LineStyle::body;
@@ -250,11 +252,11 @@ std::vector<A6SettingsLcdTextDisplay::StyledParameterDetailsLine> A6SettingsLcdT
             const auto bodyFont = boldFont (detailsLineSize (style, emphasised, compact).fontHeight);
             const auto pieces = wrapTextLine (source, bodyFont, width);
             for (int i = 0; i < pieces.size(); ++i)
-                lines.push_back ({ pieces[i], style, i > 0, emphasised });
+                lines.push_back ({pieces[i], style, i > 0, emphasised});
         }
         else
         {
-            lines.push_back ({ source, style, false, false });
+            lines.push_back ({source, style, false, false});
         }
 
         if (style == LineStyle::rawValue)
@@ -269,8 +271,8 @@ A6SettingsLcdTextDisplay::Drawing A6SettingsLcdTextDisplay::getDrawing() const
     const auto text = getText();
     if (expandedDetailsLayout && text.contains ("DETAILS:\n"))
         return Drawing::expandedDetails;
-    const bool details = parameterDetailsLayout
-                         && ((text.contains ("NAME:\n") && text.contains ("VALUE:\n")) || text.contains ("SELECTED PARAMETER:\n"));
+    const bool details = parameterDetailsLayout && ((text.contains ("NAME:\n") && text.contains ("VALUE:\n")) ||
+                                                    text.contains ("SELECTED PARAMETER:\n"));
     const bool help = parameterHelpLayout && text.contains ("PARAMETER NAME:\n");
     if (details || help)
         return Drawing::parameterDetails;
@@ -279,10 +281,7 @@ A6SettingsLcdTextDisplay::Drawing A6SettingsLcdTextDisplay::getDrawing() const
     return Drawing::plain;
 }
 
-int A6SettingsLcdTextDisplay::availableWidth() const
-{
-    return getWidth() - 2 * textPaddingHorizontal;
-}
+int A6SettingsLcdTextDisplay::availableWidth() const { return getWidth() - 2 * textPaddingHorizontal; }
 
 int A6SettingsLcdTextDisplay::availableHeight() const
 {
@@ -330,7 +329,7 @@ std::vector<A6SettingsLcdTextDisplay::PlacedLine> A6SettingsLcdTextDisplay::plac
         PlacedLine entry;
         entry.text = line.text;
         entry.expandedKind = line.kind;
-        entry.area = { textPaddingHorizontal, juce::roundToInt (y), aw, (int) std::ceil (height * scale) };
+        entry.area = {textPaddingHorizontal, juce::roundToInt (y), aw, (int) std::ceil (height * scale)};
         entry.scale = scale;
         placed.push_back (entry);
         y += height * scale + spaceBelow (line) * scale;
@@ -361,7 +360,7 @@ std::vector<A6SettingsLcdTextDisplay::PlacedLine> A6SettingsLcdTextDisplay::plac
         entry.text = line.text;
         entry.style = line.style;
         entry.emphasised = line.emphasised;
-        entry.area = { textPaddingHorizontal, juce::roundToInt (y), aw, (int) std::ceil (heightOf (line) * scale) };
+        entry.area = {textPaddingHorizontal, juce::roundToInt (y), aw, (int) std::ceil (heightOf (line) * scale)};
         entry.scale = scale;
         return entry;
     };
@@ -439,8 +438,8 @@ void A6SettingsLcdTextDisplay::paint (juce::Graphics& g)
         g.setColour (currentTextColour());
         g.setFont (getFont());
         g.drawFittedText (getText(),
-                          { textPaddingHorizontal, textPaddingVertical, juce::jmax (0, availableWidth()),
-                            juce::jmax (0, getHeight() - 2 * textPaddingVertical) },
+                          {textPaddingHorizontal, textPaddingVertical, juce::jmax (0, availableWidth()),
+                           juce::jmax (0, getHeight() - 2 * textPaddingVertical)},
                           getJustificationType(), maxTextLines, fittedTextMinimumScale);
         return;
     }

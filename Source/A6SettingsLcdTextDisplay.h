@@ -79,6 +79,9 @@ public:
     void setEmphasiseLinesAfterRawValue (bool shouldEmphasise);
 
     int getMaxTextLines() const noexcept { return maxTextLines; }
+    int getTextPaddingHorizontal() const noexcept { return textPaddingHorizontal; }
+    int getTextPaddingVertical() const noexcept { return textPaddingVertical; }
+    int getReservedBottomHeight() const noexcept { return reservedBottomHeight; }
 
     // Greedy word wrap at spaces; a word wider than `width` keeps a line of
     // its own, and runs of spaces collapse to one.

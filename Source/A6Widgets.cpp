@@ -53,24 +53,31 @@ void A6LcdLabel::setLargeLcdFontVariant (A6LcdLargeFont::Variant variant)
 
 float A6LcdLabel::getLargeLcdTextScale() const
 {
-    const auto scale = A6StyleProperties::readNumber (getProperties(), LayoutEditorStyleProperties::lcdTextScale).value_or (0.0);
+    const auto scale =
+        A6StyleProperties::readNumber (getProperties(), LayoutEditorStyleProperties::lcdTextScale).value_or (0.0);
     return scale > 0.0 ? (float) scale : 0.88f;
 }
 
 juce::Rectangle<int> A6LcdLabel::getLargeLcdTextArea() const
 {
     const auto& styling = getProperties();
-    const auto horizontal = juce::jmax (0, A6StyleProperties::readInt (styling, LayoutEditorStyleProperties::lcdHorizontalInset).value_or (largeLcdTextHorizontalInset));
-    const auto vertical = juce::jmax (0, A6StyleProperties::readInt (styling, LayoutEditorStyleProperties::lcdVerticalInset).value_or (largeLcdTextVerticalInset));
+    const auto horizontal =
+        juce::jmax (0, A6StyleProperties::readInt (styling, LayoutEditorStyleProperties::lcdHorizontalInset)
+                           .value_or (largeLcdTextHorizontalInset));
+    const auto vertical =
+        juce::jmax (0, A6StyleProperties::readInt (styling, LayoutEditorStyleProperties::lcdVerticalInset)
+                           .value_or (largeLcdTextVerticalInset));
     const auto shift = juce::jlimit (-maximumTextShift, maximumTextShift,
-                                     A6StyleProperties::readInt (styling, LayoutEditorStyleProperties::lcdVerticalShift).value_or (largeLcdTextVerticalShift));
-    return { horizontal, vertical + shift, juce::jmax (0, getWidth() - 2 * horizontal), juce::jmax (0, getHeight() - 2 * vertical) };
+                                     A6StyleProperties::readInt (styling, LayoutEditorStyleProperties::lcdVerticalShift)
+                                         .value_or (largeLcdTextVerticalShift));
+    return {horizontal, vertical + shift, juce::jmax (0, getWidth() - 2 * horizontal),
+            juce::jmax (0, getHeight() - 2 * vertical)};
 }
 
 void A6LcdLabel::paint (juce::Graphics& g)
 {
     const bool realistic = A6Palette::of (*this).a6UseRealisticLcdScreen;
-    if (! useLargeLcdText && ! realistic)
+    if (!useLargeLcdText && !realistic)
     {
         juce::Label::paint (g);
         return;
@@ -79,7 +86,8 @@ void A6LcdLabel::paint (juce::Graphics& g)
     const auto w = (float) getWidth(), h = (float) getHeight();
     const auto inset = realistic ? 0.5f : 0.0f;
     const auto text = findColour (textColourId);
-    drawA6LcdScreenBackground (g, { inset, inset, juce::jmax (0.0f, w - 2.0f * inset), juce::jmax (0.0f, h - 2.0f * inset) },
+    drawA6LcdScreenBackground (g,
+                               {inset, inset, juce::jmax (0.0f, w - 2.0f * inset), juce::jmax (0.0f, h - 2.0f * inset)},
                                findColour (backgroundColourId), text, findColour (outlineColourId), realistic);
 
     const auto colour = isEnabled() ? text : a6DimmedTextColour (text, disabledLcdAlpha);
@@ -103,7 +111,7 @@ void A6LcdLabel::paint (juce::Graphics& g)
 
     g.setColour (colour);
     g.setFont (getFont());
-    g.drawFittedText (getText(), { 4, 2, juce::jmax (0, getWidth() - 8), juce::jmax (0, getHeight() - 4) },
+    g.drawFittedText (getText(), {4, 2, juce::jmax (0, getWidth() - 8), juce::jmax (0, getHeight() - 4)},
                       getJustificationType(), 1, 0.8f);
 }
 
@@ -132,11 +140,13 @@ void A6PanelBadgeLabel::mouseUp (const juce::MouseEvent&)
 
 juce::Rectangle<int> A6PanelBadgeLabel::getTextArea() const
 {
-    const auto shift = juce::jlimit (-maximumTextShift, maximumTextShift,
-                                     A6StyleProperties::readInt (getProperties(), LayoutEditorStyleProperties::textVerticalShift).value_or (textVerticalShift));
-    return { textInsetLeft, textInsetTop + shift,
-             juce::jmax (0, juce::jmax (0, getWidth() - textInsetLeft) - textInsetRight),
-             juce::jmax (0, juce::jmax (0, getHeight() - textInsetTop) - textInsetBottom) };
+    const auto shift =
+        juce::jlimit (-maximumTextShift, maximumTextShift,
+                      A6StyleProperties::readInt (getProperties(), LayoutEditorStyleProperties::textVerticalShift)
+                          .value_or (textVerticalShift));
+    return {textInsetLeft, textInsetTop + shift,
+            juce::jmax (0, juce::jmax (0, getWidth() - textInsetLeft) - textInsetRight),
+            juce::jmax (0, juce::jmax (0, getHeight() - textInsetTop) - textInsetBottom)};
 }
 
 void A6PanelBadgeLabel::paint (juce::Graphics& g)

@@ -62,7 +62,7 @@ public:
     int textInsetTop = 1;
     int textInsetBottom = 1;
     int textVerticalShift = 0;
-    juce::Colour badgeColour { 0xff17457d };
+    juce::Colour badgeColour{0xff17457d};
 
     // The text rectangle for the current size, insets and shift property.
     juce::Rectangle<int> getTextArea() const;

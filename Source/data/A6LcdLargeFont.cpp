@@ -7,20 +7,17 @@ namespace A6LcdLargeFont
 {
 namespace
 {
-    // Justification flags as juce::Justification spells them; the data layer
-    // sees juce_core only.
-    constexpr int justifyRight = 2;
-    constexpr int justifyHorizontallyCentred = 4;
-    constexpr int justifyTop = 8;
-    constexpr int justifyBottom = 16;
+// Justification flags as juce::Justification spells them; the data layer
+// sees juce_core only.
+constexpr int justifyRight = 2;
+constexpr int justifyHorizontallyCentred = 4;
+constexpr int justifyTop = 8;
+constexpr int justifyBottom = 16;
 
-    constexpr float smallestUnit = 0.1f;
+constexpr float smallestUnit = 0.1f;
 } // namespace
 
-const GlyphTable& glyphsFor (Variant variant)
-{
-    return variant == normalized ? normalizedGlyphs : authenticGlyphs;
-}
+const GlyphTable& glyphsFor (Variant variant) { return variant == normalized ? normalizedGlyphs : authenticGlyphs; }
 
 const A6LcdGlyph& glyphFor (Variant variant, juce::juce_wchar character)
 {
@@ -34,7 +31,7 @@ const A6LcdGlyph& glyphFor (Variant variant, juce::juce_wchar character)
 int textWidthInUnits (const juce::String& text, Variant variant)
 {
     int total = 0;
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+    for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
         total += glyphFor (variant, *p).advance;
     return total;
 }
@@ -48,7 +45,7 @@ juce::String fitTextToUnits (const juce::String& text, int units, Variant varian
 
     int used = 0;
     int characters = 0;
-    for (auto p = text.getCharPointer(); ! p.isEmpty(); ++p)
+    for (auto p = text.getCharPointer(); !p.isEmpty(); ++p)
     {
         used += glyphFor (variant, *p).advance;
         if (used > units)
@@ -58,8 +55,8 @@ juce::String fitTextToUnits (const juce::String& text, int units, Variant varian
     return text.substring (0, characters);
 }
 
-LineLayout layoutLine (const juce::String& text, float x, float y, float w, float h,
-                       const LineFit& fit, Variant variant)
+LineLayout layoutLine (const juce::String& text, float x, float y, float w, float h, const LineFit& fit,
+                       Variant variant)
 {
     LineLayout layout;
     if (text.isEmpty() || w <= 0.0f || h <= 0.0f)

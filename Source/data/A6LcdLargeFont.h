@@ -40,10 +40,9 @@ extern const GlyphTable authenticGlyphs;
 
 constexpr bool isValidGlyph (const A6LcdGlyph& glyph)
 {
-    if (glyph.width < 1 || glyph.width > 8 || glyph.height < 1 || glyph.height > cellRows
-        || glyph.xOffset < 0 || glyph.xOffset > 1 || glyph.yOffset < 0
-        || glyph.yOffset + glyph.height > cellRows
-        || glyph.advance < glyph.xOffset + glyph.width || glyph.advance > 9)
+    if (glyph.width < 1 || glyph.width > 8 || glyph.height < 1 || glyph.height > cellRows || glyph.xOffset < 0 ||
+        glyph.xOffset > 1 || glyph.yOffset < 0 || glyph.yOffset + glyph.height > cellRows ||
+        glyph.advance < glyph.xOffset + glyph.width || glyph.advance > 9)
         return false;
 
     for (int row = 0; row < cellRows; ++row)
@@ -65,7 +64,7 @@ constexpr bool isValidGlyph (const A6LcdGlyph& glyph)
 constexpr bool isValidGlyphTable (const GlyphTable& table)
 {
     for (int i = 0; i < glyphCount; ++i)
-        if (table[(size_t) i].character != firstCharacter + i || ! isValidGlyph (table[(size_t) i]))
+        if (table[(size_t) i].character != firstCharacter + i || !isValidGlyph (table[(size_t) i]))
             return false;
     return true;
 }
@@ -110,6 +109,6 @@ struct LineLayout
 // The dot size is the largest that fits the height and width, times the
 // text scale; below the minimum dot size the text is cut at the last whole
 // character instead of shrinking further. An empty result draws nothing.
-LineLayout layoutLine (const juce::String& text, float x, float y, float w, float h,
-                       const LineFit& fit, Variant variant);
+LineLayout layoutLine (const juce::String& text, float x, float y, float w, float h, const LineFit& fit,
+                       Variant variant);
 } // namespace A6LcdLargeFont

@@ -3,7 +3,7 @@
 juce::String LayoutEditorStyleProperties::normaliseLedColorId (const juce::String& id)
 {
     const auto trimmed = id.trim();
-    for (const auto* known : { &ledColorGreen, &ledColorRed, &ledColorOrange, &ledColorWhite })
+    for (const auto* known : {&ledColorGreen, &ledColorRed, &ledColorOrange, &ledColorWhite})
         if (trimmed == *known)
             return trimmed;
     return {};
@@ -19,18 +19,18 @@ juce::String LayoutEditorStyleProperties::normaliseButtonStyleId (const juce::St
         const juce::String* current;
     };
     const Alias aliases[] = {
-        { &buttonStyleLightGrey, &buttonStyleLightGrey },
-        { &buttonStyleBlack, &buttonStyleBlack },
-        { &buttonStyleSmallBlack, &buttonStyleBlack },
-        { &buttonStyleDarkGrey, &buttonStyleDarkGrey },
-        { &buttonStyleSmallGrey, &buttonStyleDarkGrey },
-        { &buttonStyleBlackRectangle, &buttonStyleBlackRectangle },
-        { &buttonStyleLargeBlack, &buttonStyleBlackRectangle },
-        { &buttonStyleGreyRectangle, &buttonStyleGreyRectangle },
-        { &buttonStyleLargeGrey, &buttonStyleGreyRectangle },
-        { &buttonStyleFlat, &buttonStyleFlat },
-        { &buttonStyleTopBar, &buttonStyleTopBar },
-        { &buttonStylePanel, &buttonStylePanel },
+        {&buttonStyleLightGrey, &buttonStyleLightGrey},
+        {&buttonStyleBlack, &buttonStyleBlack},
+        {&buttonStyleSmallBlack, &buttonStyleBlack},
+        {&buttonStyleDarkGrey, &buttonStyleDarkGrey},
+        {&buttonStyleSmallGrey, &buttonStyleDarkGrey},
+        {&buttonStyleBlackRectangle, &buttonStyleBlackRectangle},
+        {&buttonStyleLargeBlack, &buttonStyleBlackRectangle},
+        {&buttonStyleGreyRectangle, &buttonStyleGreyRectangle},
+        {&buttonStyleLargeGrey, &buttonStyleGreyRectangle},
+        {&buttonStyleFlat, &buttonStyleFlat},
+        {&buttonStyleTopBar, &buttonStyleTopBar},
+        {&buttonStylePanel, &buttonStylePanel},
     };
     for (const auto& alias : aliases)
         if (trimmed == *alias.stored)

@@ -11,68 +11,68 @@
 
 // Palette membership, stored as booleans. A missing membership flag reads as
 // false, a missing active flag as true.
-inline const juce::Identifier a6LcdPaletteLabelProperty { "a6LcdPaletteLabel" };
-inline const juce::Identifier a6LcdPaletteTextEditorProperty { "a6LcdPaletteTextEditor" };
-inline const juce::Identifier a6LcdPaletteActiveProperty { "a6LcdPaletteActive" };
-inline const juce::Identifier a6DropdownPaletteComboProperty { "a6DropdownPaletteCombo" };
-inline const juce::Identifier a6DropdownPaletteActiveProperty { "a6DropdownPaletteActive" };
-inline const juce::Identifier a6ValueBoxPaletteLabelProperty { "a6ValueBoxPaletteLabel" };
-inline const juce::Identifier a6ValueBoxPaletteActiveProperty { "a6ValueBoxPaletteActive" };
-inline const juce::Identifier a6LayoutTextLabelProperty { "a6LayoutTextLabel" };
-inline const juce::Identifier a6UseDirectButtonColoursProperty { "a6UseDirectButtonColours" };
-inline const juce::Identifier a6LayoutExcludeFromLegacyOrderProperty { "a6LayoutExcludeFromLegacyOrder" };
+inline const juce::Identifier a6LcdPaletteLabelProperty{"a6LcdPaletteLabel"};
+inline const juce::Identifier a6LcdPaletteTextEditorProperty{"a6LcdPaletteTextEditor"};
+inline const juce::Identifier a6LcdPaletteActiveProperty{"a6LcdPaletteActive"};
+inline const juce::Identifier a6DropdownPaletteComboProperty{"a6DropdownPaletteCombo"};
+inline const juce::Identifier a6DropdownPaletteActiveProperty{"a6DropdownPaletteActive"};
+inline const juce::Identifier a6ValueBoxPaletteLabelProperty{"a6ValueBoxPaletteLabel"};
+inline const juce::Identifier a6ValueBoxPaletteActiveProperty{"a6ValueBoxPaletteActive"};
+inline const juce::Identifier a6LayoutTextLabelProperty{"a6LayoutTextLabel"};
+inline const juce::Identifier a6UseDirectButtonColoursProperty{"a6UseDirectButtonColours"};
+inline const juce::Identifier a6LayoutExcludeFromLegacyOrderProperty{"a6LayoutExcludeFromLegacyOrder"};
 
 struct A6KnobStyleProperties
 {
     // Set on a knob while a custom display range or a non-linear response
     // curve is in force; the knob look then draws the red knob.
-    static inline const juce::Identifier customRangeActive { "a6CustomRangeActive" };
+    static inline const juce::Identifier customRangeActive{"a6CustomRangeActive"};
 };
 
 // Per-element styling that the layout editor writes while an override is in
 // force, and the defaults that components publish about themselves.
 struct LayoutEditorStyleProperties
 {
-    static inline const juce::Identifier defaultFontSize { "layoutEditorDefaultFontSize" };
-    static inline const juce::Identifier fontSize { "layoutEditorFontSize" };
-    static inline const juce::Identifier visualSize { "layoutEditorVisualSize" };
-    static inline const juce::Identifier defaultText { "layoutEditorDefaultText" };
-    static inline const juce::Identifier defaultBold { "layoutEditorDefaultBold" };
-    static inline const juce::Identifier defaultLcdTextScale { "layoutEditorDefaultLcdTextScale" };
-    static inline const juce::Identifier defaultLcdHorizontalInset { "layoutEditorDefaultLcdHorizontalInset" };
-    static inline const juce::Identifier defaultLcdVerticalInset { "layoutEditorDefaultLcdVerticalInset" };
-    static inline const juce::Identifier defaultLcdVerticalShift { "layoutEditorDefaultLcdVerticalShift" };
-    static inline const juce::Identifier defaultTextVerticalShift { "layoutEditorDefaultTextVerticalShift" };
-    static inline const juce::Identifier lcdTextScale { "layoutEditorLcdTextScale" };
-    static inline const juce::Identifier lcdHorizontalInset { "layoutEditorLcdHorizontalInset" };
-    static inline const juce::Identifier lcdVerticalInset { "layoutEditorLcdVerticalInset" };
-    static inline const juce::Identifier lcdVerticalShift { "layoutEditorLcdVerticalShift" };
-    static inline const juce::Identifier textVerticalShift { "layoutEditorTextVerticalShift" };
-    static inline const juce::Identifier buttonStyle { "layoutEditorButtonStyle" };
-    static inline const juce::Identifier buttonTextVerticalOffset { "layoutEditorButtonTextVerticalOffset" };
-    static inline const juce::Identifier ledColor { "layoutEditorLedColor" };
-    static inline const juce::Identifier resizeFromBottom { "layoutEditorResizeFromBottom" };
+    static inline const juce::Identifier defaultFontSize{"layoutEditorDefaultFontSize"};
+    static inline const juce::Identifier fontSize{"layoutEditorFontSize"};
+    static inline const juce::Identifier visualSize{"layoutEditorVisualSize"};
+    static inline const juce::Identifier defaultText{"layoutEditorDefaultText"};
+    static inline const juce::Identifier defaultBold{"layoutEditorDefaultBold"};
+    static inline const juce::Identifier defaultLcdTextScale{"layoutEditorDefaultLcdTextScale"};
+    static inline const juce::Identifier defaultLcdHorizontalInset{"layoutEditorDefaultLcdHorizontalInset"};
+    static inline const juce::Identifier defaultLcdVerticalInset{"layoutEditorDefaultLcdVerticalInset"};
+    static inline const juce::Identifier defaultLcdVerticalShift{"layoutEditorDefaultLcdVerticalShift"};
+    static inline const juce::Identifier defaultTextVerticalShift{"layoutEditorDefaultTextVerticalShift"};
+    static inline const juce::Identifier lcdTextScale{"layoutEditorLcdTextScale"};
+    static inline const juce::Identifier lcdHorizontalInset{"layoutEditorLcdHorizontalInset"};
+    static inline const juce::Identifier lcdVerticalInset{"layoutEditorLcdVerticalInset"};
+    static inline const juce::Identifier lcdVerticalShift{"layoutEditorLcdVerticalShift"};
+    static inline const juce::Identifier textVerticalShift{"layoutEditorTextVerticalShift"};
+    static inline const juce::Identifier buttonStyle{"layoutEditorButtonStyle"};
+    static inline const juce::Identifier buttonTextVerticalOffset{"layoutEditorButtonTextVerticalOffset"};
+    static inline const juce::Identifier ledColor{"layoutEditorLedColor"};
+    static inline const juce::Identifier resizeFromBottom{"layoutEditorResizeFromBottom"};
 
     // Button-style ids as layout files store them; the last four are older
     // spellings kept so that saved layouts still load.
-    static inline const juce::String buttonStyleDefault { "default" };
-    static inline const juce::String buttonStyleLightGrey { "lightGrey" };
-    static inline const juce::String buttonStyleBlack { "black" };
-    static inline const juce::String buttonStyleDarkGrey { "darkGrey" };
-    static inline const juce::String buttonStyleBlackRectangle { "blackRectangle" };
-    static inline const juce::String buttonStyleGreyRectangle { "greyRectangle" };
-    static inline const juce::String buttonStyleFlat { "flat" };
-    static inline const juce::String buttonStyleLargeBlack { "largeBlack" };
-    static inline const juce::String buttonStyleLargeGrey { "largeGrey" };
-    static inline const juce::String buttonStyleSmallBlack { "smallBlack" };
-    static inline const juce::String buttonStyleSmallGrey { "smallGrey" };
-    static inline const juce::String buttonStyleTopBar { "topBar" };
-    static inline const juce::String buttonStylePanel { "panel" };
+    static inline const juce::String buttonStyleDefault{"default"};
+    static inline const juce::String buttonStyleLightGrey{"lightGrey"};
+    static inline const juce::String buttonStyleBlack{"black"};
+    static inline const juce::String buttonStyleDarkGrey{"darkGrey"};
+    static inline const juce::String buttonStyleBlackRectangle{"blackRectangle"};
+    static inline const juce::String buttonStyleGreyRectangle{"greyRectangle"};
+    static inline const juce::String buttonStyleFlat{"flat"};
+    static inline const juce::String buttonStyleLargeBlack{"largeBlack"};
+    static inline const juce::String buttonStyleLargeGrey{"largeGrey"};
+    static inline const juce::String buttonStyleSmallBlack{"smallBlack"};
+    static inline const juce::String buttonStyleSmallGrey{"smallGrey"};
+    static inline const juce::String buttonStyleTopBar{"topBar"};
+    static inline const juce::String buttonStylePanel{"panel"};
 
-    static inline const juce::String ledColorGreen { "green" };
-    static inline const juce::String ledColorRed { "red" };
-    static inline const juce::String ledColorOrange { "orange" };
-    static inline const juce::String ledColorWhite { "white" };
+    static inline const juce::String ledColorGreen{"green"};
+    static inline const juce::String ledColorRed{"red"};
+    static inline const juce::String ledColorOrange{"orange"};
+    static inline const juce::String ledColorWhite{"white"};
 
     // The trimmed id when it is one of the four LED colours, else empty (no
     // override: the default LED colour preference applies).

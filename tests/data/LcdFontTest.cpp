@@ -27,17 +27,18 @@ bool isAllDark (const A6LcdGlyph& glyph)
 
 TEST (LcdFont, DrawsTheDocumentedCapitalAAndLowerCaseA)
 {
-    for (auto variant : { authentic, normalized })
+    for (auto variant : {authentic, normalized})
     {
         const auto& capital = glyphFor (variant, 'A');
-        EXPECT_EQ (rowsOf (capital), (std::vector<std::string> { "001100", "011110", "011110", "110011", "110011", "110011",
-                                                                 "111111", "111111", "110011", "110011", "110011", "110011" }));
+        EXPECT_EQ (rowsOf (capital),
+                   (std::vector<std::string>{"001100", "011110", "011110", "110011", "110011", "110011", "111111",
+                                             "111111", "110011", "110011", "110011", "110011"}));
         EXPECT_EQ (capital.advance, 7);
 
         const auto& small = glyphFor (variant, 'a');
         EXPECT_EQ (small.yOffset, 4);
-        EXPECT_EQ (rowsOf (small), (std::vector<std::string> { "011110", "111111", "000011", "011111", "110011", "110011",
-                                                               "111111", "011101" }));
+        EXPECT_EQ (rowsOf (small), (std::vector<std::string>{"011110", "111111", "000011", "011111", "110011", "110011",
+                                                             "111111", "011101"}));
     }
 }
 
@@ -45,8 +46,8 @@ TEST (LcdFont, AuthenticSetDiffersInExactlyTheSeventeenDocumentedGlyphs)
 {
     std::string differing;
     for (int i = 0; i < glyphCount; ++i)
-        if (rowsOf (normalizedGlyphs[(size_t) i]) != rowsOf (authenticGlyphs[(size_t) i])
-            || normalizedGlyphs[(size_t) i].yOffset != authenticGlyphs[(size_t) i].yOffset)
+        if (rowsOf (normalizedGlyphs[(size_t) i]) != rowsOf (authenticGlyphs[(size_t) i]) ||
+            normalizedGlyphs[(size_t) i].yOffset != authenticGlyphs[(size_t) i].yOffset)
             differing += (char) normalizedGlyphs[(size_t) i].character;
     EXPECT_EQ (differing, "$%&0123456789;=@]");
 
@@ -62,13 +63,13 @@ TEST (LcdFont, AuthenticSetDiffersInExactlyTheSeventeenDocumentedGlyphs)
 
 TEST (LcdFont, GapGlyphsAreDarkOnlyWhereTheDisplayHasNoCharacter)
 {
-    for (auto variant : { authentic, normalized })
+    for (auto variant : {authentic, normalized})
     {
-        for (char gap : { '|', '~', ' ' })
+        for (char gap : {'|', '~', ' '})
             EXPECT_TRUE (isAllDark (glyphFor (variant, gap))) << gap;
     }
 
-    for (char missing : { '$', '=' })
+    for (char missing : {'$', '='})
     {
         EXPECT_TRUE (isAllDark (glyphFor (authentic, missing))) << missing;
         EXPECT_FALSE (isAllDark (glyphFor (normalized, missing))) << missing;
@@ -84,8 +85,8 @@ TEST (LcdFont, GapGlyphsAreDarkOnlyWhereTheDisplayHasNoCharacter)
 
 TEST (LcdFont, CharactersWithoutAGlyphDrawAsTheSpace)
 {
-    for (juce::juce_wchar character : { (juce::juce_wchar) '\t', (juce::juce_wchar) 0, (juce::juce_wchar) 127,
-                                         (juce::juce_wchar) 0xe9, (juce::juce_wchar) 0x20ac })
+    for (juce::juce_wchar character : {(juce::juce_wchar) '\t', (juce::juce_wchar) 0, (juce::juce_wchar) 127,
+                                       (juce::juce_wchar) 0xe9, (juce::juce_wchar) 0x20ac})
         EXPECT_EQ (glyphFor (normalized, character).character, ' ') << (int) character;
 
     EXPECT_EQ (textWidthInUnits (juce::String::fromUTF8 ("ace\xc3\xa9"), normalized), 7 * 3 + 5);
@@ -101,17 +102,18 @@ TEST (LcdFont, FitTextToUnitsCutsAtTheLastWholeCharacter)
         const char* expected;
     };
     const Case cases[] = {
-        { "A6", 14, "A6" },   // exactly fits
-        { "A6", 13, "A" },    // one dot short
-        { "A6", 6, "" },      // not even one glyph
-        { "A6", 0, "" },      // no room at all
-        { "A6", -3, "" },     //
-        { "", 10, "" },       //
-        { "MMM", 20, "MM" },  // advance 8 each
-        { "a\tb", 12, "a\t" } // the tab is copied, not mapped
+        {"A6", 14, "A6"},   // exactly fits
+        {"A6", 13, "A"},    // one dot short
+        {"A6", 6, ""},      // not even one glyph
+        {"A6", 0, ""},      // no room at all
+        {"A6", -3, ""},     //
+        {"", 10, ""},       //
+        {"MMM", 20, "MM"},  // advance 8 each
+        {"a\tb", 12, "a\t"} // the tab is copied, not mapped
     };
     for (const auto& c : cases)
-        EXPECT_EQ (fitTextToUnits (c.text, c.units, normalized), juce::String (c.expected)) << c.text << " in " << c.units;
+        EXPECT_EQ (fitTextToUnits (c.text, c.units, normalized), juce::String (c.expected))
+            << c.text << " in " << c.units;
 }
 
 TEST (LcdFont, LineFillsTheHeightAndCentres)

@@ -50,15 +50,15 @@ TEST (SettingsLcdTextDisplay, MarkersInTheTextChooseTheDrawing)
     };
     using D = Display::Drawing;
     const Case cases[] = {
-        { "details", { true }, sixLineDetails, D::parameterDetails },
-        { "selected parameter", { true }, "SELECTED PARAMETER:\nTEMPO", D::parameterDetails },
-        { "name without value", { true }, "NAME:\nFILTER 1 CUTOFF\nPAGE: FILTERS", D::plain },
-        { "details text, flag off", {}, sixLineDetails, D::plain },
-        { "help", { false, true }, "PARAMETER NAME:\nLFO 1 RATE\nDESCRIPTION:\nSpeed.", D::parameterDetails },
-        { "help flag, details text", { false, true }, sixLineDetails, D::plain },
-        { "expanded wins", { true, false, true }, "DETAILS:\nNAME:\nX\nVALUE:\n1", D::expandedDetails },
-        { "heading needs its line break", { false, false, true }, "DETAILS:", D::plain },
-        { "one line", { false, false, false, 1 }, "PROGRAM 12", D::singleLine },
+        {"details", {true}, sixLineDetails, D::parameterDetails},
+        {"selected parameter", {true}, "SELECTED PARAMETER:\nTEMPO", D::parameterDetails},
+        {"name without value", {true}, "NAME:\nFILTER 1 CUTOFF\nPAGE: FILTERS", D::plain},
+        {"details text, flag off", {}, sixLineDetails, D::plain},
+        {"help", {false, true}, "PARAMETER NAME:\nLFO 1 RATE\nDESCRIPTION:\nSpeed.", D::parameterDetails},
+        {"help flag, details text", {false, true}, sixLineDetails, D::plain},
+        {"expanded wins", {true, false, true}, "DETAILS:\nNAME:\nX\nVALUE:\n1", D::expandedDetails},
+        {"heading needs its line break", {false, false, true}, "DETAILS:", D::plain},
+        {"one line", {false, false, false, 1}, "PROGRAM 12", D::singleLine},
     };
     for (const auto& c : cases)
     {
@@ -70,15 +70,15 @@ TEST (SettingsLcdTextDisplay, MarkersInTheTextChooseTheDrawing)
 
 TEST (SettingsLcdTextDisplay, DetailsLinesTakeTheirStylesAndSpacing)
 {
-    for (bool compact : { false, true })
+    for (bool compact : {false, true})
     {
         Display display;
         display.setSize (300, 400);
-        configure (display, { true, compact }, sixLineDetails);
+        configure (display, {true, compact}, sixLineDetails);
 
         const auto lines = display.getPlacedLines();
         ASSERT_EQ (lines.size(), 5u) << compact;
-        const Style expected[] = { Style::heading, Style::value, Style::heading, Style::value, Style::body };
+        const Style expected[] = {Style::heading, Style::value, Style::heading, Style::value, Style::body};
         for (size_t i = 0; i < lines.size(); ++i)
             EXPECT_EQ (lines[i].style, expected[i]) << compact << " line " << i;
 
@@ -95,8 +95,9 @@ TEST (SettingsLcdTextDisplay, LineClassificationRules)
 {
     Display display;
     display.setSize (600, 600);
-    configure (display, { true }, "NAME: FILTER 1\nNAME:\nCUTOFF\nVALUE:\n12\nRAW VALUE: 2048\nAfter raw\n"
-                                  "id: hidden\nCopy/Paste: 2048\nIDLE MODE\nDESCRIPTION:\nSomething");
+    configure (display, {true},
+               "NAME: FILTER 1\nNAME:\nCUTOFF\nVALUE:\n12\nRAW VALUE: 2048\nAfter raw\n"
+               "id: hidden\nCopy/Paste: 2048\nIDLE MODE\nDESCRIPTION:\nSomething");
     display.setShowCopyPasteAndIdLines (false);
     display.setEmphasiseLinesAfterRawValue (true);
 
@@ -105,13 +106,16 @@ TEST (SettingsLcdTextDisplay, LineClassificationRules)
     for (const auto& line : lines)
         got.emplace_back (line.text, line.style);
     const std::vector<std::pair<juce::String, Style>> expected = {
-        { "NAME: FILTER 1", Style::body }, // heading and name on one line: a body line
-        { "NAME:", Style::heading },       { "CUTOFF", Style::value },
-        { "VALUE:", Style::heading },      { "12", Style::value },
-        { "RAW VALUE: 2048", Style::rawValue },
-        { "After raw", Style::body },
-        { "IDLE MODE", Style::body },      // only "ID:" at the start hides a line
-        { "DESCRIPTION:", Style::heading }, { "Something", Style::body },
+        {"NAME: FILTER 1", Style::body}, // heading and name on one line: a body line
+        {"NAME:", Style::heading},
+        {"CUTOFF", Style::value},
+        {"VALUE:", Style::heading},
+        {"12", Style::value},
+        {"RAW VALUE: 2048", Style::rawValue},
+        {"After raw", Style::body},
+        {"IDLE MODE", Style::body}, // only "ID:" at the start hides a line
+        {"DESCRIPTION:", Style::heading},
+        {"Something", Style::body},
     };
     EXPECT_EQ (got, expected);
     EXPECT_FALSE (lines[0].emphasised);
@@ -125,7 +129,8 @@ TEST (SettingsLcdTextDisplay, WrapsAtSpacesAndKeepsLongWordsWhole)
     const auto wordWidth = (int) std::ceil (font.getStringWidthFloat ("WORD"));
 
     EXPECT_EQ (Display::wrapTextLine ("WORD    WORD", font, 10 * wordWidth), juce::StringArray ("WORD WORD"));
-    EXPECT_EQ (Display::wrapTextLine ("WORD WORD WORD", font, wordWidth + 1), juce::StringArray ("WORD", "WORD", "WORD"));
+    EXPECT_EQ (Display::wrapTextLine ("WORD WORD WORD", font, wordWidth + 1),
+               juce::StringArray ("WORD", "WORD", "WORD"));
     EXPECT_EQ (Display::wrapTextLine ("SUPERCALIFRAGILISTIC A", font, wordWidth),
                juce::StringArray ("SUPERCALIFRAGILISTIC", "A"));
     EXPECT_EQ (Display::wrapTextLine ("   ", font, 100), juce::StringArray ("   "));
@@ -139,7 +144,7 @@ TEST (SettingsLcdTextDisplay, LongTextsShrinkToSeventyPercentThenRunPastTheBotto
     juce::String text ("NAME:\nENV 1 ATTACK\nVALUE:\n12 ms\n");
     for (int i = 0; i < 30; ++i)
         text << "Body line " << i << "\n";
-    configure (display, { true }, text);
+    configure (display, {true}, text);
 
     const auto lines = display.getPlacedLines();
     ASSERT_FALSE (lines.empty());
@@ -153,14 +158,15 @@ TEST (SettingsLcdTextDisplay, ExpandedLayoutKeepsInnerBlankLinesOnly)
 {
     Display display;
     display.setSize (400, 600);
-    configure (display, { false, false, true }, "\n\nDETAILS:\nFirst\n\n\nSecond\n   \n\n");
+    configure (display, {false, false, true}, "\n\nDETAILS:\nFirst\n\n\nSecond\n   \n\n");
 
     const auto lines = display.getExpandedDetailsLines (390);
     std::vector<int> kinds;
     for (const auto& line : lines)
         kinds.push_back (line.kind);
     using L = Display::ExpandedDetailsLine;
-    EXPECT_EQ (kinds, (std::vector<int> { L::headingLine, L::textLine, L::blankLine, L::blankLine, L::textLine, L::textLine }));
+    EXPECT_EQ (kinds,
+               (std::vector<int>{L::headingLine, L::textLine, L::blankLine, L::blankLine, L::textLine, L::textLine}));
     EXPECT_EQ (lines.back().text, "   ");
 
     const auto placed = display.getPlacedLines();
@@ -172,7 +178,7 @@ TEST (SettingsLcdTextDisplay, NoRoomMeansNoStructuredDrawing)
 {
     Display display;
     display.setSize (10, 200);
-    configure (display, { true }, sixLineDetails);
+    configure (display, {true}, sixLineDetails);
     EXPECT_TRUE (display.getPlacedLines().empty());
 
     const auto image = snapshot (display);
@@ -184,8 +190,8 @@ TEST (SettingsLcdTextDisplay, DisabledTextIsDrawnAtFortyFivePercent)
     PaletteWindow window;
     window.palette.a6UseRealisticLcdScreen = false;
     Display display;
-    window.add (display, { 0, 0, 300, 200 });
-    configure (display, { true }, "NAME:\n888\nVALUE:\n888");
+    window.add (display, {0, 0, 300, 200});
+    configure (display, {true}, "NAME:\n888\nVALUE:\n888");
     paintBlackOnWhite (display);
 
     EXPECT_EQ (darkestRed (snapshot (display), display.getLocalBounds().reduced (2)), 0);

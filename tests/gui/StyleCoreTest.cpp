@@ -6,10 +6,7 @@
 
 namespace
 {
-juce::uint32 argb (juce::Label& label, int colourId)
-{
-    return label.findColour (colourId).getARGB();
-}
+juce::uint32 argb (juce::Label& label, int colourId) { return label.findColour (colourId).getARGB(); }
 } // namespace
 
 //==============================================================================
@@ -17,7 +14,7 @@ TEST (Palette, ALabelFollowsOnlyThePaletteItJoinedLast)
 {
     PaletteWindow window;
     juce::Label label;
-    window.add (label, { 0, 0, 100, 20 });
+    window.add (label, {0, 0, 100, 20});
 
     setA6ValueBoxLabelColours (label, true);
     setA6LcdLabelColours (label, true);
@@ -37,9 +34,9 @@ TEST (Palette, RecolouringKeepsEachMembersStateAndLeavesOthersAlone)
 {
     PaletteWindow window;
     juce::Label inactive, flaggedOnly, stranger;
-    window.add (inactive, { 0, 0, 100, 20 });
-    window.add (flaggedOnly, { 0, 20, 100, 20 });
-    window.add (stranger, { 0, 40, 100, 20 });
+    window.add (inactive, {0, 0, 100, 20});
+    window.add (flaggedOnly, {0, 20, 100, 20});
+    window.add (stranger, {0, 40, 100, 20});
 
     setA6LcdLabelColours (inactive, false);
     flaggedOnly.getProperties().set (a6LcdPaletteLabelProperty, true); // no active flag: counts as active
@@ -58,8 +55,8 @@ TEST (Palette, TwoWindowsNeverRestyleEachOther)
 {
     PaletteWindow first, second;
     A6LcdLabel inFirst, inSecond;
-    first.add (inFirst, { 0, 0, 100, 20 });
-    second.add (inSecond, { 0, 0, 100, 20 });
+    first.add (inFirst, {0, 0, 100, 20});
+    second.add (inSecond, {0, 0, 100, 20});
 
     first.palette.applyLcdScheme (2);
     first.palette.a6UseRealisticLcdScreen = false;
@@ -79,7 +76,7 @@ TEST (Palette, IsFoundAboveAComponentWithAForeignLook)
     juce::LookAndFeel_V4 foreign;
     juce::Component panel;
     juce::Label label;
-    window.add (panel, { 0, 0, 200, 100 });
+    window.add (panel, {0, 0, 200, 100});
     panel.addAndMakeVisible (label);
     label.setLookAndFeel (&foreign);
 
@@ -95,8 +92,8 @@ TEST (Palette, DropdownAndTextEditorColours)
     PaletteWindow window;
     juce::ComboBox box;
     juce::TextEditor editor;
-    window.add (box, { 0, 0, 100, 20 });
-    window.add (editor, { 0, 20, 100, 20 });
+    window.add (box, {0, 0, 100, 20});
+    window.add (editor, {0, 20, 100, 20});
 
     setA6LcdComboBoxColours (box, false);
     EXPECT_EQ (box.findColour (juce::ComboBox::backgroundColourId).getARGB(), 0xff4f7a45u);
@@ -123,18 +120,19 @@ TEST (LcdScreen, DarkBackgroundsTakeTheStrongerGlass)
 
 TEST (LcdScreen, ScanLinesEveryThreePixelsClearOfTheRim)
 {
-    EXPECT_EQ (A6LcdScreen::scanLinePositions (10.0f, 4.0f), (std::vector<float> { 11.5f }));
+    EXPECT_EQ (A6LcdScreen::scanLinePositions (10.0f, 4.0f), (std::vector<float>{11.5f}));
     EXPECT_TRUE (A6LcdScreen::scanLinePositions (10.0f, 2.5f).empty());
-    EXPECT_EQ (A6LcdScreen::scanLinePositions (0.0f, 10.0f), (std::vector<float> { 1.5f, 4.5f, 7.5f }));
+    EXPECT_EQ (A6LcdScreen::scanLinePositions (0.0f, 10.0f), (std::vector<float>{1.5f, 4.5f, 7.5f}));
 }
 
 //==============================================================================
 TEST (LcdBitmapText, EveryGlyphOfBothSetsDrawsItsDotsInsideItsCell)
 {
     constexpr int unit = 2, margin = 8;
-    for (auto variant : { A6LcdLargeFont::authentic, A6LcdLargeFont::normalized })
+    for (auto variant : {A6LcdLargeFont::authentic, A6LcdLargeFont::normalized})
     {
-        for (int code = A6LcdLargeFont::firstCharacter; code < A6LcdLargeFont::firstCharacter + A6LcdLargeFont::glyphCount; ++code)
+        for (int code = A6LcdLargeFont::firstCharacter;
+             code < A6LcdLargeFont::firstCharacter + A6LcdLargeFont::glyphCount; ++code)
         {
             const auto& glyph = A6LcdLargeFont::glyphFor (variant, (juce::juce_wchar) code);
             const juce::Rectangle<int> cell (margin, margin, glyph.advance * unit, A6LcdLargeFont::cellRows * unit);
@@ -177,9 +175,9 @@ TEST (LcdLabel, WithoutBitmapTextOnAFlatScreenPaintsLikeAPlainLabel)
     window.palette.a6UseRealisticLcdScreen = false;
     A6LcdLabel lcd;
     juce::Label plain;
-    for (juce::Label* label : { (juce::Label*) &lcd, &plain })
+    for (juce::Label* label : {(juce::Label*) &lcd, &plain})
     {
-        window.add (*label, { 0, 0, 160, 30 });
+        window.add (*label, {0, 0, 160, 30});
         label->setText ("PROGRAM", juce::dontSendNotification);
         label->setFont (lcd.getFont());
         label->setJustificationType (lcd.getJustificationType());
@@ -196,7 +194,7 @@ TEST (LcdLabel, DisabledTextDimsTheDotsButNotTheUnlitGrid)
     PaletteWindow window;
     window.palette.a6UseRealisticLcdScreen = false;
     A6LcdLabel label;
-    window.add (label, { 0, 0, 400, 60 });
+    window.add (label, {0, 0, 400, 60});
     label.setText ("88", juce::dontSendNotification);
     label.setUseLargeLcdText (true);
     paintBlackOnWhite (label);
@@ -221,7 +219,7 @@ TEST (LcdLabel, LayoutPropertiesOverrideTheTextGeometryWithinLimits)
     properties.set (LayoutEditorStyleProperties::lcdHorizontalInset, -3);
     EXPECT_EQ (label.getLargeLcdTextArea(), juce::Rectangle<int> (0, 15, 100, 24));
 
-    for (const juce::var& scale : { juce::var (0), juce::var ("none"), juce::var (-1.0) })
+    for (const juce::var& scale : {juce::var (0), juce::var ("none"), juce::var (-1.0)})
     {
         properties.set (LayoutEditorStyleProperties::lcdTextScale, scale);
         EXPECT_FLOAT_EQ (label.getLargeLcdTextScale(), 0.88f);
@@ -242,13 +240,16 @@ TEST (LcdLabel, InsetsAndShiftArePublishedAsTheElementsDefaults)
     label.setLargeLcdTextInsets (-5, 2);
     EXPECT_EQ (label.getLargeLcdTextHorizontalInset(), 0);
     EXPECT_EQ (label.getLargeLcdTextVerticalInset(), 2);
-    EXPECT_EQ (A6StyleProperties::readInt (label.getProperties(), LayoutEditorStyleProperties::defaultLcdHorizontalInset), 0);
-    EXPECT_EQ (A6StyleProperties::readInt (label.getProperties(), LayoutEditorStyleProperties::defaultLcdVerticalInset), 2);
+    EXPECT_EQ (
+        A6StyleProperties::readInt (label.getProperties(), LayoutEditorStyleProperties::defaultLcdHorizontalInset), 0);
+    EXPECT_EQ (A6StyleProperties::readInt (label.getProperties(), LayoutEditorStyleProperties::defaultLcdVerticalInset),
+               2);
 
     label.setLargeLcdTextVerticalShift (0); // unchanged: nothing published
     EXPECT_FALSE (label.getProperties().contains (LayoutEditorStyleProperties::defaultLcdVerticalShift));
     label.setLargeLcdTextVerticalShift (-2);
-    EXPECT_EQ (A6StyleProperties::readInt (label.getProperties(), LayoutEditorStyleProperties::defaultLcdVerticalShift), -2);
+    EXPECT_EQ (A6StyleProperties::readInt (label.getProperties(), LayoutEditorStyleProperties::defaultLcdVerticalShift),
+               -2);
 }
 
 //==============================================================================
@@ -258,18 +259,19 @@ TEST (ValueBoxLook, DimsDisabledTextInBothFontModes)
     window.palette.a6UseRealisticLcdScreen = false;
     A6ValueBoxLabelLookAndFeel look (window.palette);
     juce::Label box ({}, "88");
-    window.add (box, { 0, 0, 200, 60 });
+    window.add (box, {0, 0, 200, 60});
     box.setLookAndFeel (&look);
     box.setFont (juce::Font (30.0f, juce::Font::bold));
     paintBlackOnWhite (box);
 
-    for (bool bitmap : { true, false })
+    for (bool bitmap : {true, false})
     {
         look.useBitmapFont = bitmap;
         box.setEnabled (true);
         EXPECT_LT (darkestRed (snapshot (box), box.getLocalBounds().reduced (2)), 40) << bitmap;
         box.setEnabled (false);
-        EXPECT_NEAR (darkestRed (snapshot (box), box.getLocalBounds().reduced (2)), blackOverWhite (97, bitmap ? 11 : 0), 2)
+        EXPECT_NEAR (darkestRed (snapshot (box), box.getLocalBounds().reduced (2)),
+                     blackOverWhite (97, bitmap ? 11 : 0), 2)
             << bitmap;
     }
     box.setLookAndFeel (nullptr);
@@ -280,13 +282,13 @@ TEST (ValueBoxLook, OutOfRangeLayoutPropertiesActLikeTheirLimits)
     PaletteWindow window;
     A6ValueBoxLabelLookAndFeel look (window.palette);
     juce::Label box ({}, "-12 dB");
-    window.add (box, { 0, 0, 120, 40 });
+    window.add (box, {0, 0, 120, 40});
     box.setLookAndFeel (&look);
 
     auto imageWith = [&box] (const juce::Identifier& id, juce::var value)
     {
         box.getProperties().clear();
-        if (! value.isVoid())
+        if (!value.isVoid())
             box.getProperties().set (id, value);
         return snapshot (box);
     };
@@ -316,8 +318,8 @@ TEST (PanelBadge, TakesClicksOnlyWithACallbackAndWhileEnabled)
     EXPECT_EQ (behind.getComponentAt (20, 20), &badge);
 
     const juce::MouseEvent release (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f,
-                                    0.0f, &badge, &badge, juce::Time::getCurrentTime(), {}, juce::Time::getCurrentTime(),
-                                    1, false);
+                                    0.0f, &badge, &badge, juce::Time::getCurrentTime(), {},
+                                    juce::Time::getCurrentTime(), 1, false);
     badge.mouseUp (release);
     EXPECT_EQ (clicks, 1);
 
@@ -350,7 +352,7 @@ TEST (PanelBadge, TextAreaTakesTheInsetsAndAClampedShift)
 TEST (NormalizedHeader, DrawsItsTextInCapitals)
 {
     A6NormalizedHeaderLabel lower, upper;
-    for (auto* header : { &lower, &upper })
+    for (auto* header : {&lower, &upper})
     {
         header->setSize (200, 30);
         header->setColour (juce::Label::textColourId, juce::Colours::black);

@@ -9,7 +9,7 @@
 struct PaletteWindow
 {
     A6Palette palette;
-    A6PaletteLookAndFeel lookAndFeel { palette };
+    A6PaletteLookAndFeel lookAndFeel{palette};
     juce::Component root;
 
     PaletteWindow()

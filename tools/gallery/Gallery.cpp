@@ -1,14 +1,12 @@
 #include "Gallery.h"
 
-GallerySheet::GallerySheet (int widgetColumnWidth) : columnWidth (widgetColumnWidth)
+GallerySheet::GallerySheet (int widgetColumnWidth)
+    : columnWidth (widgetColumnWidth)
 {
     setSize (captionWidth + columnWidth + 2 * margin, 2 * margin);
 }
 
-GallerySheet::~GallerySheet()
-{
-    setLookAndFeel (nullptr);
-}
+GallerySheet::~GallerySheet() { setLookAndFeel (nullptr); }
 
 void GallerySheet::addRow (const juce::String& caption, std::unique_ptr<juce::Component> widget, int width, int height)
 {
@@ -36,7 +34,8 @@ void GallerySheet::paint (juce::Graphics& g)
 }
 
 Gallery::Gallery (juce::File outputDirectory, const GalleryVariant& variantToRender)
-    : directory (std::move (outputDirectory)), variant (variantToRender)
+    : directory (std::move (outputDirectory))
+    , variant (variantToRender)
 {
     palette.applyLcdScheme (variant.lcdScheme);
     palette.applyValueBoxScheme (variant.lcdScheme);
@@ -63,7 +62,7 @@ bool Gallery::save (juce::Component& sheet)
     file.deleteFile();
     juce::FileOutputStream stream (file);
     juce::PNGImageFormat png;
-    if (! stream.openedOk() || ! png.writeImageToStream (image, stream))
+    if (!stream.openedOk() || !png.writeImageToStream (image, stream))
         return false;
     written.add (file.getFullPathName());
     return true;

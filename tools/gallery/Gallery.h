@@ -71,7 +71,7 @@ private:
     GalleryVariant variant;
     juce::String currentPage;
     A6Palette palette;
-    A6PaletteLookAndFeel lookAndFeel { palette };
+    A6PaletteLookAndFeel lookAndFeel{palette};
     juce::StringArray written;
 };
 

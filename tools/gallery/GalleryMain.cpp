@@ -5,10 +5,10 @@
 namespace
 {
 const GalleryVariant variants[] = {
-    { "yellow", 1, true },
-    { "blue", 2, true },
-    { "black", 3, true },
-    { "yellow-flat", 1, false },
+    {"yellow", 1, true},
+    {"blue", 2, true},
+    {"black", 3, true},
+    {"yellow-flat", 1, false},
 };
 
 struct NamedPage
@@ -18,15 +18,10 @@ struct NamedPage
 };
 
 const NamedPage pages[] = {
-    { "lcd-font", renderLcdFontPage },
-    { "lcd-label", renderLcdLabelPage },
-    { "value-box", renderValueBoxPage },
-    { "badge", renderBadgePage },
-    { "details-lcd", renderDetailsLcdPage },
-    { "alert", renderAlertPage },
-    { "progress", renderProgressPage },
-    { "range-popup", renderRangePopupPage },
-    { "small-panels", renderSmallPanelsPage },
+    {"lcd-font", renderLcdFontPage}, {"lcd-label", renderLcdLabelPage},     {"value-box", renderValueBoxPage},
+    {"badge", renderBadgePage},      {"details-lcd", renderDetailsLcdPage},
+    {"alert", renderAlertPage},      {"progress", renderProgressPage},      {"range-popup", renderRangePopupPage},
+    {"small-panels", renderSmallPanelsPage},
 };
 } // namespace
 
@@ -36,7 +31,7 @@ int main (int argc, char** argv)
     juce::ScopedJuceInitialiser_GUI gui;
 
     const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile (argc > 1 ? argv[1] : "gallery");
-    if (! directory.createDirectory())
+    if (!directory.createDirectory())
     {
         std::cerr << "Cannot create " << directory.getFullPathName() << "\n";
         return 1;

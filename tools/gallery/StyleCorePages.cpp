@@ -12,7 +12,8 @@ public:
     static constexpr float unit = 4.0f;
     static constexpr int lineHeight = (int) (14 * unit) + 6;
 
-    explicit GlyphSheet (A6LcdLargeFont::Variant variantToShow) : fontVariant (variantToShow)
+    explicit GlyphSheet (A6LcdLargeFont::Variant variantToShow)
+        : fontVariant (variantToShow)
     {
         const auto lineCount = A6LcdLargeFont::glyphCount / charactersPerLine + 2;
         setSize ((int) (charactersPerLine * 9 * unit) + 24, lineCount * lineHeight + 16);
@@ -22,7 +23,8 @@ public:
     {
         const auto& palette = A6Palette::of (*this);
         drawA6LcdScreenBackground (g, getLocalBounds().toFloat().reduced (0.5f), palette.a6LcdActiveBackground,
-                                   palette.a6LcdActiveText, palette.a6LcdActiveOutline, palette.a6UseRealisticLcdScreen);
+                                   palette.a6LcdActiveText, palette.a6LcdActiveOutline,
+                                   palette.a6UseRealisticLcdScreen);
 
         A6LcdBitmapText::DrawOptions options;
         options.justification = juce::Justification::centredLeft;
@@ -39,12 +41,12 @@ public:
             juce::String line;
             for (int i = first; i < juce::jmin (first + charactersPerLine, A6LcdLargeFont::glyphCount); ++i)
                 line += juce::String::charToString ((juce::juce_wchar) (A6LcdLargeFont::firstCharacter + i));
-            A6LcdBitmapText::drawTextLine (g, line, { 12, y, getWidth() - 24, lineHeight }, options);
+            A6LcdBitmapText::drawTextLine (g, line, {12, y, getWidth() - 24, lineHeight}, options);
             y += lineHeight;
         }
-        A6LcdBitmapText::drawTextLine (g, "Quick fox: 440.0 Hz -12 dB", { 12, y, getWidth() - 24, lineHeight }, options);
-        A6LcdBitmapText::drawTextLine (g, "jumps (g,p,q,y) @ 100% & $5 = ok", { 12, y + lineHeight, getWidth() - 24, lineHeight },
-                                       options);
+        A6LcdBitmapText::drawTextLine (g, "Quick fox: 440.0 Hz -12 dB", {12, y, getWidth() - 24, lineHeight}, options);
+        A6LcdBitmapText::drawTextLine (g, "jumps (g,p,q,y) @ 100% & $5 = ok",
+                                       {12, y + lineHeight, getWidth() - 24, lineHeight}, options);
     }
 
 private:
@@ -74,8 +76,10 @@ void renderLcdFontPage (Gallery& gallery)
 {
     GallerySheet sheet (GlyphSheet (0).getWidth());
     const auto height = GlyphSheet (0).getHeight();
-    sheet.add ("authentic set", std::make_unique<GlyphSheet> (A6LcdLargeFont::authentic), GlyphSheet (0).getWidth(), height);
-    sheet.add ("normalized set", std::make_unique<GlyphSheet> (A6LcdLargeFont::normalized), GlyphSheet (0).getWidth(), height);
+    sheet.add ("authentic set", std::make_unique<GlyphSheet> (A6LcdLargeFont::authentic), GlyphSheet (0).getWidth(),
+               height);
+    sheet.add ("normalized set", std::make_unique<GlyphSheet> (A6LcdLargeFont::normalized), GlyphSheet (0).getWidth(),
+               height);
     gallery.save (sheet);
 }
 
@@ -87,7 +91,8 @@ void renderLcdLabelPage (Gallery& gallery)
     sheet.add ("label font", makeLcdLabel ("Init Program 001", false, A6LcdLargeFont::authentic), 300, 36);
     sheet.add ("small readout", makeLcdLabel ("127", true, A6LcdLargeFont::authentic), 64, 22);
     sheet.add ("shrunk to fit", makeLcdLabel ("A VERY LONG PROGRAM NAME", true, A6LcdLargeFont::authentic), 120, 22);
-    sheet.add ("cut at a character", makeLcdLabel ("A VERY LONG PROGRAM NAME", true, A6LcdLargeFont::authentic), 64, 22);
+    sheet.add ("cut at a character", makeLcdLabel ("A VERY LONG PROGRAM NAME", true, A6LcdLargeFont::authentic), 64,
+               22);
 
     auto& off = sheet.add ("inactive colours", makeLcdLabel ("OFF", true, A6LcdLargeFont::authentic), 120, 30);
     setA6LcdLabelColours (off, false);
