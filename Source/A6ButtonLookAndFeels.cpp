@@ -9,7 +9,7 @@ namespace
 // r of the flat looks: half a pixel in, so a one-pixel outline lands on whole pixels.
 juce::Rectangle<float> outlineArea (const juce::Component& button)
 {
-    return { 0.5f, 0.5f, (float) juce::jmax (button.getWidth() - 1, 0), (float) juce::jmax (button.getHeight() - 1, 0) };
+    return {0.5f, 0.5f, (float) juce::jmax (button.getWidth() - 1, 0), (float) juce::jmax (button.getHeight() - 1, 0)};
 }
 
 float fontSizeOr (const juce::Component& component, float fallback)
@@ -31,7 +31,7 @@ void drawFittedLine (juce::Graphics& g, const juce::String& text, juce::Rectangl
 
 juce::Rectangle<int> insetBox (const juce::Component& c, int left, int top, int horizontalTotal, int verticalTotal)
 {
-    return { left, top, juce::jmax (c.getWidth() - horizontalTotal, 0), juce::jmax (c.getHeight() - verticalTotal, 0) };
+    return {left, top, juce::jmax (c.getWidth() - horizontalTotal, 0), juce::jmax (c.getHeight() - verticalTotal, 0)};
 }
 
 struct KeyArtwork
@@ -48,22 +48,22 @@ KeyArtwork artworkFor (A6PanelButtonLookAndFeel::KeyStyle style)
     switch (style)
     {
         case Style::largeBlack:
-            return { BinaryData::LargeBlack_png, BinaryData::LargeBlack_pngSize, BinaryData::LargeBlackDepressed_png,
-                     BinaryData::LargeBlackDepressed_pngSize };
+            return {BinaryData::LargeBlack_png, BinaryData::LargeBlack_pngSize, BinaryData::LargeBlackDepressed_png,
+                    BinaryData::LargeBlackDepressed_pngSize};
         case Style::largeGrey:
-            return { BinaryData::LargeGrey_png, BinaryData::LargeGrey_pngSize, BinaryData::LargeGreyDepressed_png,
-                     BinaryData::LargeGreyDepressed_pngSize };
+            return {BinaryData::LargeGrey_png, BinaryData::LargeGrey_pngSize, BinaryData::LargeGreyDepressed_png,
+                    BinaryData::LargeGreyDepressed_pngSize};
         case Style::smallDarkGrey:
-            return { BinaryData::SmallDarkGreyButton_png, BinaryData::SmallDarkGreyButton_pngSize,
-                     BinaryData::SmallDarkGreyButtonDepressed_png, BinaryData::SmallDarkGreyButtonDepressed_pngSize };
+            return {BinaryData::SmallDarkGreyButton_png, BinaryData::SmallDarkGreyButton_pngSize,
+                    BinaryData::SmallDarkGreyButtonDepressed_png, BinaryData::SmallDarkGreyButtonDepressed_pngSize};
         case Style::smallBlack:
-            return { BinaryData::SmallBlackButton_png, BinaryData::SmallBlackButton_pngSize,
-                     BinaryData::SmallBlackButtonDepressed_png, BinaryData::SmallBlackButtonDepressed_pngSize };
+            return {BinaryData::SmallBlackButton_png, BinaryData::SmallBlackButton_pngSize,
+                    BinaryData::SmallBlackButtonDepressed_png, BinaryData::SmallBlackButtonDepressed_pngSize};
         case Style::smallLightGrey:
             break;
     }
-    return { BinaryData::SmallLightGreyButton_png, BinaryData::SmallLightGreyButton_pngSize,
-             BinaryData::SmallLightGreyButtonDepressed_png, BinaryData::SmallLightGreyButtonDepressed_pngSize };
+    return {BinaryData::SmallLightGreyButton_png, BinaryData::SmallLightGreyButton_pngSize,
+            BinaryData::SmallLightGreyButtonDepressed_png, BinaryData::SmallLightGreyButtonDepressed_pngSize};
 }
 
 juce::Image decode (const void* data, size_t size)
@@ -90,13 +90,13 @@ std::unique_ptr<A6PanelButtonLookAndFeel> A6PanelButtonLookAndFeel::create (KeyS
 }
 
 std::optional<A6PanelButtonLookAndFeel::Rim> A6PanelButtonLookAndFeel::getRim (juce::Rectangle<float> bounds,
-                                                                              float thickness)
+                                                                               float thickness)
 {
     Rim rim;
     rim.thickness = juce::jmax (thickness, 0.1f);
     const auto inset = rim.thickness / 2.0f + 0.5f;
-    rim.area = { bounds.getX() + inset, bounds.getY() + inset, bounds.getWidth() - 2.0f * inset,
-                 bounds.getHeight() - 2.0f * inset };
+    rim.area = {bounds.getX() + inset, bounds.getY() + inset, bounds.getWidth() - 2.0f * inset,
+                bounds.getHeight() - 2.0f * inset};
     if (rim.area.getWidth() <= 0.0f || rim.area.getHeight() <= 0.0f)
         return std::nullopt;
 
@@ -119,7 +119,7 @@ void A6PanelButtonLookAndFeel::drawKey (juce::Graphics& g, juce::Button& button,
         g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
         g.drawImage (image, bounds, juce::RectanglePlacement::stretchToFit);
 
-        if (highlighted && ! pressed)
+        if (highlighted && !pressed)
         {
             g.setColour (juce::Colours::white.withAlpha ((juce::uint8) 0x14));
             const juce::Rectangle<float> glow (3.0f, 3.0f, juce::jmax (w - 6.0f, 0.0f), juce::jmax (h - 6.0f, 0.0f));
@@ -138,7 +138,7 @@ void A6PanelButtonLookAndFeel::drawKey (juce::Graphics& g, juce::Button& button,
             g.fillRoundedRectangle (bounds, 8.0f);
     }
 
-    if (! outlineEnabled)
+    if (!outlineEnabled)
         return;
     if (const auto rim = getRim (bounds, outlineThickness))
     {
@@ -162,9 +162,9 @@ void A6PanelButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButt
     if (text.isEmpty())
         return;
 
-    const auto offset = A6StyleProperties::readNumber (button.getProperties(),
-                                                       LayoutEditorStyleProperties::buttonTextVerticalOffset)
-                            .value_or (0.0);
+    const auto offset =
+        A6StyleProperties::readNumber (button.getProperties(), LayoutEditorStyleProperties::buttonTextVerticalOffset)
+            .value_or (0.0);
     g.setColour (juce::Colours::white);
     g.setFont (juce::Font (fontSizeOr (button, 16.0f), juce::Font::bold));
     drawFittedLine (g, text, insetBox (button, 2, 2, 4, 4).translated (0, (int) std::lround (offset)));
@@ -184,7 +184,10 @@ void A6PanelButtonLookAndFeel::drawToggleButton (juce::Graphics& g, juce::Toggle
 }
 
 //==============================================================================
-A6TopBarButtonLookAndFeel::A6TopBarButtonLookAndFeel (const A6Palette& paletteToUse) : palette (paletteToUse) {}
+A6TopBarButtonLookAndFeel::A6TopBarButtonLookAndFeel (const A6Palette& paletteToUse)
+    : palette (paletteToUse)
+{
+}
 
 A6TopBarButtonLookAndFeel::Appearance A6TopBarButtonLookAndFeel::getAppearance (const juce::Button& button,
                                                                                 juce::Colour background,
@@ -197,7 +200,7 @@ A6TopBarButtonLookAndFeel::Appearance A6TopBarButtonLookAndFeel::getAppearance (
     const juce::Colour base (bright ? 0xff202326 : 0xff090a0b);
 
     Appearance look;
-    if (! button.isEnabled())
+    if (!button.isEnabled())
         look.fill = juce::Colour (0xff4b4e50);
     else if (direct)
         look.fill = down ? background.darker (0.12f) : highlighted ? background.brighter (0.08f) : background;
@@ -206,7 +209,7 @@ A6TopBarButtonLookAndFeel::Appearance A6TopBarButtonLookAndFeel::getAppearance (
     else
         look.fill = down ? juce::Colour (0xff2b2f33) : highlighted ? base.brighter (0.18f) : base;
 
-    if (! button.isEnabled())
+    if (!button.isEnabled())
     {
         look.rim = juce::Colours::white.withAlpha ((juce::uint8) 0x57);
         look.rimThickness = 1.0f;
@@ -245,7 +248,7 @@ void A6TopBarButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextBut
 {
     const bool direct = A6StyleProperties::readFlag (button.getProperties(), a6UseDirectButtonColoursProperty, false);
     auto colour = direct ? textColourFor (button) : juce::Colours::white;
-    if (! button.isEnabled())
+    if (!button.isEnabled())
         colour = colour.withAlpha ((juce::uint8) 0x75);
     g.setColour (colour);
     g.setFont (juce::Font (fontSizeOr (button, 13.5f), juce::Font::bold));
@@ -258,7 +261,7 @@ void A6MacroButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Bu
                                                      bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {
     const bool pressed = shouldDrawButtonAsDown || button.getToggleState();
-    const auto fill = pressed                          ? backgroundColour.darker (0.12f)
+    const auto fill = pressed                         ? backgroundColour.darker (0.12f)
                       : shouldDrawButtonAsHighlighted ? backgroundColour.brighter (0.08f)
                                                       : backgroundColour;
     const auto area = outlineArea (button);

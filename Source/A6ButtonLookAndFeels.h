@@ -55,7 +55,7 @@ public:
     // Switched on by the layout colour theme whose black keys need a rim to
     // stand out from a black panel.
     bool outlineEnabled = false;
-    juce::Colour outlineColour { juce::Colours::white };
+    juce::Colour outlineColour{juce::Colours::white};
     float outlineThickness = 1.5f;
 
 private:

@@ -16,10 +16,7 @@ std::optional<float> visualSizeOf (const juce::NamedValueSet& properties)
     return std::nullopt;
 }
 
-juce::Image embedded (const char* data, int size)
-{
-    return juce::ImageFileFormat::loadFrom (data, (size_t) size);
-}
+juce::Image embedded (const char* data, int size) { return juce::ImageFileFormat::loadFrom (data, (size_t) size); }
 } // namespace
 
 //==============================================================================
@@ -30,7 +27,8 @@ A6ImageKnobLookAndFeel::A6ImageKnobLookAndFeel()
 }
 
 A6ImageKnobLookAndFeel::A6ImageKnobLookAndFeel (juce::Image knob, juce::Image customRangeKnob)
-    : knobImage (std::move (knob)), customRangeKnobImage (std::move (customRangeKnob))
+    : knobImage (std::move (knob))
+    , customRangeKnobImage (std::move (customRangeKnob))
 {
 }
 
@@ -43,8 +41,8 @@ juce::Rectangle<float> A6ImageKnobLookAndFeel::getKnobSquare (juce::Rectangle<in
     if (const auto cap = visualSizeOf (properties))
         size = juce::jmin (size, *cap);
 
-    return { (float) box.getX() + 1.0f + (availableWidth - size) / 2.0f,
-             (float) box.getY() + 1.0f + (availableHeight - size) / 2.0f, size, size };
+    return {(float) box.getX() + 1.0f + (availableWidth - size) / 2.0f,
+            (float) box.getY() + 1.0f + (availableHeight - size) / 2.0f, size, size};
 }
 
 float A6ImageKnobLookAndFeel::getKnobAngle (float proportion, float rotaryStartAngle, float rotaryEndAngle)
@@ -58,11 +56,11 @@ void A6ImageKnobLookAndFeel::drawRotarySlider (juce::Graphics& g, int x, int y, 
                                                float rotaryEndAngle, juce::Slider& slider)
 {
     const auto& properties = slider.getProperties();
-    const auto square = getKnobSquare ({ x, y, width, height }, properties);
+    const auto square = getKnobSquare ({x, y, width, height}, properties);
     const bool customRange = A6StyleProperties::readFlag (properties, A6KnobStyleProperties::customRangeActive, false);
     const auto& image = customRange && customRangeKnobImage.isValid() ? customRangeKnobImage : knobImage;
 
-    if (! image.isValid())
+    if (!image.isValid())
     {
         g.setColour (juce::Colour (0xff222222));
         g.fillEllipse (square);
@@ -84,14 +82,17 @@ A6ImageSliderLookAndFeel::A6ImageSliderLookAndFeel()
 {
 }
 
-A6ImageSliderLookAndFeel::A6ImageSliderLookAndFeel (juce::Image thumb) : thumbImage (std::move (thumb)) {}
+A6ImageSliderLookAndFeel::A6ImageSliderLookAndFeel (juce::Image thumb)
+    : thumbImage (std::move (thumb))
+{
+}
 
 juce::Rectangle<float> A6ImageSliderLookAndFeel::getSlot (juce::Rectangle<int> box, juce::Slider::SliderStyle style)
 {
     const auto b = box.toFloat();
     if (style == juce::Slider::LinearVertical)
-        return { b.getX() + b.getWidth() / 2.0f - 4.0f, b.getY(), 8.0f, b.getHeight() };
-    return { b.getX(), b.getY() + b.getHeight() / 2.0f - 4.0f, b.getWidth(), 8.0f };
+        return {b.getX() + b.getWidth() / 2.0f - 4.0f, b.getY(), 8.0f, b.getHeight()};
+    return {b.getX(), b.getY() + b.getHeight() / 2.0f - 4.0f, b.getWidth(), 8.0f};
 }
 
 juce::Rectangle<float> A6ImageSliderLookAndFeel::getCapArea (juce::Rectangle<int> box, float sliderPos,
@@ -109,14 +110,14 @@ juce::Rectangle<float> A6ImageSliderLookAndFeel::getCapArea (juce::Rectangle<int
         const auto capHeight = capWidth * aspect;
         const auto half = capHeight / 2.0f;
         const auto cy = sliderPos < b.getY() + half ? b.getY() + half : juce::jmin (sliderPos, b.getBottom() - half);
-        return juce::Rectangle<float> (capWidth, capHeight).withCentre ({ b.getCentreX(), cy });
+        return juce::Rectangle<float> (capWidth, capHeight).withCentre ({b.getCentreX(), cy});
     }
 
     const auto capHeight = juce::jmin (b.getHeight(), limit);
     const auto capWidth = capHeight * aspect;
     const auto half = capWidth / 2.0f;
     const auto cx = sliderPos < b.getX() + half ? b.getX() + half : juce::jmin (sliderPos, b.getRight() - half);
-    return juce::Rectangle<float> (capWidth, capHeight).withCentre ({ cx, b.getCentreY() });
+    return juce::Rectangle<float> (capWidth, capHeight).withCentre ({cx, b.getCentreY()});
 }
 
 void A6ImageSliderLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height,
@@ -130,11 +131,11 @@ void A6ImageSliderLookAndFeel::drawLinearSlider (juce::Graphics& g, int x, int y
     g.setColour (juce::Colour (0xff4b5155));
     g.drawRoundedRectangle (slot, 4.0f, 1.0f);
 
-    if (! thumbImage.isValid())
+    if (!thumbImage.isValid())
         return;
 
-    const auto cap = getCapArea (box, sliderPos, style, thumbImage.getWidth(), thumbImage.getHeight(),
-                                 slider.getProperties());
+    const auto cap =
+        getCapArea (box, sliderPos, style, thumbImage.getWidth(), thumbImage.getHeight(), slider.getProperties());
     juce::Graphics::ScopedSaveState state (g);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
 

@@ -40,9 +40,8 @@ public:
     A6ImageSliderLookAndFeel();
     explicit A6ImageSliderLookAndFeel (juce::Image thumb);
 
-    void drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos,
-                           float minSliderPos, float maxSliderPos, juce::Slider::SliderStyle style,
-                           juce::Slider& slider) override;
+    void drawLinearSlider (juce::Graphics& g, int x, int y, int width, int height, float sliderPos, float minSliderPos,
+                           float maxSliderPos, juce::Slider::SliderStyle style, juce::Slider& slider) override;
 
     static juce::Rectangle<float> getSlot (juce::Rectangle<int> box, juce::Slider::SliderStyle style);
 

@@ -62,9 +62,9 @@ void A6SquareWaveDisplay::paint (juce::Graphics& g)
         drawA6LcdScreenBackground (g, screen, palette.a6LcdActiveBackground, palette.a6LcdActiveText,
                                    palette.a6LcdActiveOutline, palette.a6UseRealisticLcdScreen);
     else
-        drawA6LcdScreenBackground (g, screen, palette.a6LcdOffBackground, palette.a6LcdOffText,
-                                   palette.a6LcdOffOutline, palette.a6UseRealisticLcdScreen);
-    if (! waveActive)
+        drawA6LcdScreenBackground (g, screen, palette.a6LcdOffBackground, palette.a6LcdOffText, palette.a6LcdOffOutline,
+                                   palette.a6UseRealisticLcdScreen);
+    if (!waveActive)
         return;
 
     g.setColour (palette.a6LcdActiveText);

@@ -1,30 +1,28 @@
 #include "EnvelopeCurveDisplay.h"
 
+#include "A6KnobResponseCurve.h"
 #include "A6LookAndFeel.h"
 
 #include <cmath>
 
+// The custom range popups hand a knob's response curve to the display by number.
+static_assert ((int) EnvelopeCurveDisplay::Curve::linear == (int) A6KnobResponseCurve::linear);
+static_assert ((int) EnvelopeCurveDisplay::Curve::exp3 == (int) A6KnobResponseCurve::easeIn6);
+static_assert ((int) EnvelopeCurveDisplay::Curve::log1 == (int) A6KnobResponseCurve::easeOut2);
+static_assert ((int) EnvelopeCurveDisplay::Curve::sCurve2 == (int) A6KnobResponseCurve::arcsineS);
+
 namespace
 {
-const juce::Colour highlightColour { 0xff17457d };
+const juce::Colour highlightColour{0xff17457d};
 
 // asin (1.94 (t - 0.5)) reaches only +-0.97 of its range at t = 0 and 1, so the
 // plain S-CURVE 2 stops short of the plot's bottom and top.
-float arcsineShape (float t)
-{
-    return std::asin (1.94f * (t - 0.5f)) / juce::MathConstants<float>::pi + 0.5f;
-}
+float arcsineShape (float t) { return std::asin (1.94f * (t - 0.5f)) / juce::MathConstants<float>::pi + 0.5f; }
 
-int gridLine (int k, float length, float origin)
-{
-    return (int) std::lround ((float) k * length / 4.0f + origin);
-}
+int gridLine (int k, float length, float origin) { return (int) std::lround ((float) k * length / 4.0f + origin); }
 } // namespace
 
-EnvelopeCurveDisplay::EnvelopeCurveDisplay()
-{
-    setInterceptsMouseClicks (true, false);
-}
+EnvelopeCurveDisplay::EnvelopeCurveDisplay() { setInterceptsMouseClicks (true, false); }
 
 EnvelopeCurveDisplay::~EnvelopeCurveDisplay() = default;
 
@@ -37,7 +35,9 @@ void EnvelopeCurveDisplay::setClickable (bool shouldBeClickable)
 
 void EnvelopeCurveDisplay::mouseUp (const juce::MouseEvent&)
 {
-    if (clickable && onClick)
+    // JUCE still delivers mouse events to a component inside a disabled
+    // parent; a display drawn switched off must not change the curve.
+    if (clickable && isEnabled() && onClick)
         onClick();
 }
 
@@ -64,7 +64,7 @@ float EnvelopeCurveDisplay::getCurveValue (Curve shape, float t, bool normaliseA
         case Curve::sCurve2:
         {
             const auto y = arcsineShape (t);
-            if (! normaliseArcsine)
+            if (!normaliseArcsine)
                 return y;
             const auto y0 = arcsineShape (0.0f), y1 = arcsineShape (1.0f);
             return juce::jlimit (0.0f, 1.0f, (y - y0) / (y1 - y0));
@@ -75,29 +75,29 @@ float EnvelopeCurveDisplay::getCurveValue (Curve shape, float t, bool normaliseA
 
 juce::String EnvelopeCurveDisplay::getCurveName (Curve shape)
 {
-    static const char* const names[curveCount] = { "LINEAR", "EXP 1",     "EXP 2",    "EXP 3",   "LOG 1",
-                                                    "LOG 2",  "LOG 3",     "S-CURVE 1", "S-CURVE 2" };
+    static const char* const names[curveCount] = {"LINEAR", "EXP 1", "EXP 2",     "EXP 3",    "LOG 1",
+                                                  "LOG 2",  "LOG 3", "S-CURVE 1", "S-CURVE 2"};
     const auto index = (int) shape;
     return juce::isPositiveAndBelow (index, curveCount) ? juce::String (names[index]) : juce::String();
 }
 
 juce::Rectangle<float> EnvelopeCurveDisplay::getPlotArea (int width, int height)
 {
-    return { 8.0f, 6.0f, (float) juce::jmax (width - 16, 0), (float) juce::jmax (height - 24, 0) };
+    return {8.0f, 6.0f, (float) juce::jmax (width - 16, 0), (float) juce::jmax (height - 24, 0)};
 }
 
 std::array<int, 3> EnvelopeCurveDisplay::getGridColumns (int width, int height)
 {
     const auto plot = getPlotArea (width, height);
-    return { gridLine (1, plot.getWidth(), 8.0f), gridLine (2, plot.getWidth(), 8.0f),
-             gridLine (3, plot.getWidth(), 8.0f) };
+    return {gridLine (1, plot.getWidth(), 8.0f), gridLine (2, plot.getWidth(), 8.0f),
+            gridLine (3, plot.getWidth(), 8.0f)};
 }
 
 std::array<int, 3> EnvelopeCurveDisplay::getGridRows (int width, int height)
 {
     const auto plot = getPlotArea (width, height);
-    return { gridLine (1, plot.getHeight(), 6.0f), gridLine (2, plot.getHeight(), 6.0f),
-             gridLine (3, plot.getHeight(), 6.0f) };
+    return {gridLine (1, plot.getHeight(), 6.0f), gridLine (2, plot.getHeight(), 6.0f),
+            gridLine (3, plot.getHeight(), 6.0f)};
 }
 
 juce::Path EnvelopeCurveDisplay::makeCurvePath (Curve shape, bool rising, bool normaliseArcsine,
@@ -157,6 +157,6 @@ void EnvelopeCurveDisplay::paint (juce::Graphics& g)
 
     const auto nameHeight = juce::jmax (0, juce::jmin (13, h - 2));
     g.setFont (juce::Font (10.0f, juce::Font::bold));
-    g.drawFittedText (getCurveName (curve), { 4, h - 1 - nameHeight, juce::jmax (0, w - 8), nameHeight },
+    g.drawFittedText (getCurveName (curve), {4, h - 1 - nameHeight, juce::jmax (0, w - 8), nameHeight},
                       juce::Justification::centred, 1);
 }

@@ -10,12 +10,12 @@ void SectionHeader::mouseUp (const juce::MouseEvent&)
 
 juce::Rectangle<float> SectionHeader::getBannerArea (int width, int height)
 {
-    return { 1.0f, 1.0f, (float) juce::jmax (0, width - 2), (float) juce::jmax (0, height - 2) };
+    return {1.0f, 1.0f, (float) juce::jmax (0, width - 2), (float) juce::jmax (0, height - 2)};
 }
 
 juce::Rectangle<int> SectionHeader::getTitleArea (int width, int height)
 {
-    return { 10, 0, juce::jmax (0, width - 20), juce::jmax (0, height) };
+    return {10, 0, juce::jmax (0, width - 20), juce::jmax (0, height)};
 }
 
 void SectionHeader::paint (juce::Graphics& g)

@@ -23,7 +23,7 @@ public:
     static juce::Rectangle<int> getTitleArea (int width, int height);
 
     juce::String title;
-    juce::Colour bannerColour { 0xff17457d };
+    juce::Colour bannerColour{0xff17457d};
     bool drawOutline = false;
     std::function<void()> onClick;
 

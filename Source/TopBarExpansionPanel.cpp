@@ -59,19 +59,19 @@ void TopBarExpansionPanel::resized()
 }
 
 juce::Rectangle<float> TopBarExpansionPanel::getBackgroundImageArea (int width, int height, int imageWidth,
-                                                                      int imageHeight)
+                                                                     int imageHeight)
 {
     if (imageWidth <= 0 || imageHeight <= 0)
         return {};
     const auto scale = juce::jmax (1.0f, (float) width / (float) imageWidth, (float) height / (float) imageHeight);
     const auto drawnWidth = scale * (float) imageWidth;
     const auto drawnHeight = scale * (float) imageHeight;
-    return { coveringStart (width, drawnWidth), coveringStart (height, drawnHeight), drawnWidth, drawnHeight };
+    return {coveringStart (width, drawnWidth), coveringStart (height, drawnHeight), drawnWidth, drawnHeight};
 }
 
 void TopBarExpansionPanel::paintCard (juce::Graphics& g, juce::Rectangle<float> card) const
 {
-    if (! backgroundImage.isValid())
+    if (!backgroundImage.isValid())
     {
         g.setColour (backgroundColour);
         g.fillRoundedRectangle (card, cornerRadius);
@@ -86,9 +86,10 @@ void TopBarExpansionPanel::paintCard (juce::Graphics& g, juce::Rectangle<float> 
     shape.addRoundedRectangle (card, cornerRadius);
     g.reduceClipRegion (shape);
     g.setImageResamplingQuality (juce::Graphics::highResamplingQuality);
-    g.drawImage (backgroundImage,
-                 getBackgroundImageArea (getWidth(), getHeight(), backgroundImage.getWidth(), backgroundImage.getHeight()),
-                 juce::RectanglePlacement::stretchToFit);
+    g.drawImage (
+        backgroundImage,
+        getBackgroundImageArea (getWidth(), getHeight(), backgroundImage.getWidth(), backgroundImage.getHeight()),
+        juce::RectanglePlacement::stretchToFit);
 }
 
 void TopBarExpansionPanel::paint (juce::Graphics& g)
@@ -97,17 +98,17 @@ void TopBarExpansionPanel::paint (juce::Graphics& g)
     const bool textured = backgroundImage.isValid();
 
     g.setColour (juce::Colours::black.withAlpha ((juce::uint8) 0x59));
-    g.fillRoundedRectangle ({ 0.0f, 4.0f, w, h }, cornerRadius);
+    g.fillRoundedRectangle ({0.0f, 4.0f, w, h}, cornerRadius);
 
-    paintCard (g, { 0.0f, 0.0f, w, h });
+    paintCard (g, {0.0f, 0.0f, w, h});
 
     g.setColour (textured ? juce::Colour (0xff4a4a4a) : juce::Colours::white.withAlpha ((juce::uint8) 0x73));
-    g.drawRoundedRectangle ({ 0.5f, 0.5f, juce::jmax (0.0f, w - 1.0f), juce::jmax (0.0f, h - 1.0f) }, cornerRadius, 1.0f);
+    g.drawRoundedRectangle ({0.5f, 0.5f, juce::jmax (0.0f, w - 1.0f), juce::jmax (0.0f, h - 1.0f)}, cornerRadius, 1.0f);
 
     g.setColour (textured ? juce::Colour (0x598fd96d) : juce::Colours::white.withAlpha ((juce::uint8) 0x29));
-    g.fillRoundedRectangle ({ 0.0f, 0.0f, w, juce::jmin (h, 3.0f) }, 2.0f);
+    g.fillRoundedRectangle ({0.0f, 0.0f, w, juce::jmin (h, 3.0f)}, 2.0f);
 
-    if (! drawBitmapTitle)
+    if (!drawBitmapTitle)
         return;
 
     const auto lit = titleLabel.findColour (juce::Label::textColourId);

@@ -23,10 +23,10 @@ public:
 
     juce::Label titleLabel;
     juce::Label bodyLabel;
-    juce::TextButton closeButton { "Close" };
+    juce::TextButton closeButton{"Close"};
     juce::Image backgroundImage;
-    juce::Colour backgroundColour { 0xff080a0b };
-    juce::Justification titleJustification { juce::Justification::centredLeft };
+    juce::Colour backgroundColour{0xff080a0b};
+    juce::Justification titleJustification{juce::Justification::centredLeft};
     // The title printed by paint() in the dot-matrix font; the owner then
     // hides titleLabel, which keeps the text and the bounds.
     bool drawBitmapTitle = false;

@@ -40,7 +40,7 @@ juce::Rectangle<int> inkBounds (const juce::Image& image)
     for (int y = 0; y < image.getHeight(); ++y)
         for (int x = 0; x < image.getWidth(); ++x)
             if (image.getPixelAt (x, y).getAlpha() > 0)
-                ink = ink.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : ink.getUnion ({ x, y, 1, 1 });
+                ink = ink.isEmpty() ? juce::Rectangle<int> (x, y, 1, 1) : ink.getUnion ({x, y, 1, 1});
     return ink;
 }
 
@@ -78,10 +78,9 @@ TEST_P (PanelKeyImage, ShowsTheRightArtworkForItsState)
     const auto normal = solidPng (juce::Colour (0xffff0000));
     const auto pressed = solidPng (juce::Colour (0xff0000ff));
     const char garbage[] = "not an image";
-    A6PanelButtonLookAndFeel look (c.normalDecodes ? normal.getData() : garbage,
-                                   c.normalDecodes ? normal.getSize() : sizeof (garbage),
-                                   c.pressedDecodes ? pressed.getData() : garbage,
-                                   c.pressedDecodes ? pressed.getSize() : sizeof (garbage));
+    A6PanelButtonLookAndFeel look (
+        c.normalDecodes ? normal.getData() : garbage, c.normalDecodes ? normal.getSize() : sizeof (garbage),
+        c.pressedDecodes ? pressed.getData() : garbage, c.pressedDecodes ? pressed.getSize() : sizeof (garbage));
     juce::TextButton key;
     key.setSize (80, 30);
     key.setToggleState (c.toggledOn, juce::dontSendNotification);
@@ -90,12 +89,12 @@ TEST_P (PanelKeyImage, ShowsTheRightArtworkForItsState)
 }
 
 const KeyCase keyCases[] = {
-    { "up", true, true, false, false, 0xffff0000 },
-    { "mouseDown", true, true, false, true, 0xff0000ff },
-    { "toggledOnWithMouseUp", true, true, true, false, 0xff0000ff },
-    { "pressedArtworkBrokenFallsBackToNormal", true, false, false, true, 0xffff0000 },
-    { "noArtworkUp", false, false, false, false, 0xff242424 },
-    { "noArtworkPressed", false, false, true, false, 0xff101010 },
+    {"up", true, true, false, false, 0xffff0000},
+    {"mouseDown", true, true, false, true, 0xff0000ff},
+    {"toggledOnWithMouseUp", true, true, true, false, 0xff0000ff},
+    {"pressedArtworkBrokenFallsBackToNormal", true, false, false, true, 0xffff0000},
+    {"noArtworkUp", false, false, false, false, 0xff242424},
+    {"noArtworkPressed", false, false, true, false, 0xff101010},
 };
 
 INSTANTIATE_TEST_SUITE_P (States, PanelKeyImage, ::testing::ValuesIn (keyCases),
@@ -104,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P (States, PanelKeyImage, ::testing::ValuesIn (keyCases),
 TEST (PanelKey, EveryEmbeddedKeyStyleDecodesBothImages)
 {
     using Style = A6PanelButtonLookAndFeel::KeyStyle;
-    for (auto style : { Style::largeBlack, Style::largeGrey, Style::smallDarkGrey, Style::smallBlack,
-                        Style::smallLightGrey })
+    for (auto style :
+         {Style::largeBlack, Style::largeGrey, Style::smallDarkGrey, Style::smallBlack, Style::smallLightGrey})
     {
         const auto look = A6PanelButtonLookAndFeel::create (style);
         EXPECT_TRUE (look->normalImage.isValid()) << (int) style;
@@ -122,27 +121,27 @@ TEST (PanelKey, RimIsACircleOnSquareKeysAndAPillOnWideOnes)
         float radius;
     };
     const RimCase cases[] = {
-        { 40, 40, 1.5f, true, 0 },
-        { 41, 40, 1.5f, true, 0 },
-        { 42, 40, 1.5f, false, 18.75f },
-        { 80, 30, 1.5f, false, 13.75f }, // half of 30 - 2 x 1.25
+        {40, 40, 1.5f, true, 0},
+        {41, 40, 1.5f, true, 0},
+        {42, 40, 1.5f, false, 18.75f},
+        {80, 30, 1.5f, false, 13.75f}, // half of 30 - 2 x 1.25
     };
     for (const auto& c : cases)
     {
-        const auto rim = A6PanelButtonLookAndFeel::getRim ({ 0, 0, c.w, c.h }, c.thickness);
+        const auto rim = A6PanelButtonLookAndFeel::getRim ({0, 0, c.w, c.h}, c.thickness);
         ASSERT_TRUE (rim.has_value()) << c.w << "x" << c.h;
         EXPECT_EQ (rim->round, c.round) << c.w << "x" << c.h;
         EXPECT_FLOAT_EQ (rim->area.getX(), 1.25f);
-        if (! c.round)
+        if (!c.round)
         {
             EXPECT_FLOAT_EQ (rim->cornerRadius, c.radius) << c.w << "x" << c.h;
         }
     }
 
-    const auto thin = A6PanelButtonLookAndFeel::getRim ({ 0, 0, 40, 40 }, -3.0f);
+    const auto thin = A6PanelButtonLookAndFeel::getRim ({0, 0, 40, 40}, -3.0f);
     ASSERT_TRUE (thin.has_value());
     EXPECT_FLOAT_EQ (thin->thickness, 0.1f);
-    EXPECT_FALSE (A6PanelButtonLookAndFeel::getRim ({ 0, 0, 2.5f, 20 }, 1.5f).has_value());
+    EXPECT_FALSE (A6PanelButtonLookAndFeel::getRim ({0, 0, 2.5f, 20}, 1.5f).has_value());
 }
 
 TEST (PanelKey, RimIsDrawnOnlyWhenSwitchedOn)
@@ -153,8 +152,7 @@ TEST (PanelKey, RimIsDrawnOnlyWhenSwitchedOn)
     key.setSize (80, 30);
 
     // The middle of the pill's top edge: on the rim line, well inside the key.
-    const auto onRim = [&]
-    { return paintBackground (look, key, {}, false, false).getPixelAt (40, 1).getRed(); };
+    const auto onRim = [&] { return paintBackground (look, key, {}, false, false).getPixelAt (40, 1).getRed(); };
     EXPECT_EQ (onRim(), 0);
     look.outlineEnabled = true;
     look.outlineColour = juce::Colours::white;

@@ -28,7 +28,7 @@ juce::Path arrow (juce::Point<float> from, juce::Point<float> to, float thicknes
 
 // Every image the generator makes: its file name, exact pixel size, whether it
 // is opaque (RGB) or has an alpha channel, and the function that paints it.
-struct ImageSpec
+struct ImageRecipe
 {
     const char* fileName;
     int width;
@@ -37,6 +37,6 @@ struct ImageSpec
     void (*paint) (juce::Image&);
 };
 
-const std::vector<ImageSpec>& panelImages();
-const std::vector<ImageSpec>& helpDiagrams();
+const std::vector<ImageRecipe>& panelImages();
+const std::vector<ImageRecipe>& helpDiagrams();
 } // namespace Artwork

@@ -513,9 +513,9 @@ void chorusFlangePlain (Image& i) { chorusFlange (i, false); }
 void chorusFlangeWhite (Image& i) { chorusFlange (i, true); }
 } // namespace
 
-const std::vector<ImageSpec>& helpDiagrams()
+const std::vector<ImageRecipe>& helpDiagrams()
 {
-    static const std::vector<ImageSpec> images{
+    static const std::vector<ImageRecipe> images{
         {"ParameterHelpBassBoost.png", 1222, 548, false, bassBoostPlain},
         {"ParameterHelpBassBoostWhite.png", 1222, 548, false, bassBoostWhite},
         {"ParameterHelpDiffusion.png", 1222, 548, false, diffusionPlain},

@@ -100,21 +100,21 @@ int main (int argc, char* argv[])
 
     for (const auto* list : {&Artwork::panelImages(), &Artwork::helpDiagrams()})
     {
-        for (const auto& spec : *list)
+        for (const auto& recipe : *list)
         {
             // A software image: the same pixels whatever display the machine has.
-            juce::Image image (spec.opaque ? juce::Image::RGB : juce::Image::ARGB, spec.width, spec.height, true,
+            juce::Image image (recipe.opaque ? juce::Image::RGB : juce::Image::ARGB, recipe.width, recipe.height, true,
                                juce::SoftwareImageType());
-            spec.paint (image);
+            recipe.paint (image);
 
-            const auto file = folder.getChildFile (spec.fileName);
+            const auto file = folder.getChildFile (recipe.fileName);
             if (!writePng (image, file))
             {
                 std::cerr << "Cannot write " << file.getFullPathName() << "\n";
                 return 1;
             }
-            std::cout << spec.fileName << "  " << file.getSize() << " bytes\n";
-            drawn.emplace_back (spec.fileName, image);
+            std::cout << recipe.fileName << "  " << file.getSize() << " bytes\n";
+            drawn.emplace_back (recipe.fileName, image);
         }
     }
 

@@ -483,9 +483,9 @@ void logoVarnBlack (Image& i)
 }
 } // namespace
 
-const std::vector<ImageSpec>& panelImages()
+const std::vector<ImageRecipe>& panelImages()
 {
-    static const std::vector<ImageSpec> images{
+    static const std::vector<ImageRecipe> images{
         {"LargeBlack.png", 512, 256, false, largeBlack},
         {"LargeBlackDepressed.png", 512, 256, false, largeBlackDepressed},
         {"LargeGrey.png", 512, 254, false, largeGrey},

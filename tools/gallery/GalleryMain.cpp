@@ -22,6 +22,8 @@ const NamedPage pages[] = {
     {"badge", renderBadgePage},      {"details-lcd", renderDetailsLcdPage},
     {"alert", renderAlertPage},      {"progress", renderProgressPage},      {"range-popup", renderRangePopupPage},
     {"small-panels", renderSmallPanelsPage},
+    {"keys", renderKeysPage},        {"flat-buttons", renderFlatButtonsPage}, {"knobs", renderKnobsPage},
+    {"headers", renderHeadersPage},  {"displays", renderDisplaysPage},       {"panel", renderPanelPage},
 };
 } // namespace
 
