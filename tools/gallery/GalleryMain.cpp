@@ -20,6 +20,8 @@ struct NamedPage
 const NamedPage pages[] = {
     {"lcd-font", renderLcdFontPage}, {"lcd-label", renderLcdLabelPage},     {"value-box", renderValueBoxPage},
     {"badge", renderBadgePage},      {"details-lcd", renderDetailsLcdPage},
+    {"alert", renderAlertPage},      {"progress", renderProgressPage},      {"range-popup", renderRangePopupPage},
+    {"small-panels", renderSmallPanelsPage},
     {"keys", renderKeysPage},        {"flat-buttons", renderFlatButtonsPage}, {"knobs", renderKnobsPage},
     {"headers", renderHeadersPage},  {"displays", renderDisplaysPage},       {"panel", renderPanelPage},
 };

@@ -1,0 +1,9 @@
+#include "TopBarMenuDismissOverlay.h"
+
+TopBarMenuDismissOverlay::~TopBarMenuDismissOverlay() = default;
+
+void TopBarMenuDismissOverlay::mouseDown (const juce::MouseEvent&)
+{
+    if (onDismiss)
+        onDismiss();
+}
