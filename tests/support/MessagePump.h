@@ -2,19 +2,33 @@
 
 #include <juce_events/juce_events.h>
 
+#include <functional>
+
 namespace juce
 {
 // JUCE's own step of the message loop; the public loop functions are compiled
-// out because the project forbids modal loops.
+// out because the project forbids modal loops, and the test binaries run no
+// dispatch loop of their own, so deferred work is driven by hand.
 bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 } // namespace juce
 
-// Runs the message loop on this (the message) thread for a while, so that
-// timers and delayed calls fire in a test.
-inline void pumpMessagesFor (int milliseconds)
+// Dispatches messages (timer callbacks and delayed calls included) until `done`
+// holds or the time runs out; returns whether `done` held.
+inline bool pumpMessagesUntil (const std::function<bool()>& done, int timeoutMs = 2000)
 {
-    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-    while (juce::Time::getMillisecondCounter() < end)
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
+    while (! done())
+    {
+        if (juce::Time::getMillisecondCounter() > end)
+            return false;
         if (! juce::dispatchNextMessageOnSystemQueue (true))
             juce::Thread::sleep (1);
+    }
+    return true;
+}
+
+// Dispatches whatever arrives during `milliseconds`.
+inline void pumpMessagesFor (int milliseconds)
+{
+    pumpMessagesUntil ([] { return false; }, milliseconds);
 }
