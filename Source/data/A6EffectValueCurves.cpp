@@ -1,22 +1,13 @@
 #include "A6EffectValueCurves.h"
 
+#include "TextMatching.h"
+
 #include <algorithm>
 #include <array>
 
 namespace
 {
-bool isOneOf (const juce::String& key, std::initializer_list<const char*> candidates)
-{
-    for (auto* candidate : candidates)
-        if (key == candidate)
-            return true;
-    return false;
-}
-
-bool isOneOf (int value, std::initializer_list<int> candidates)
-{
-    return std::find (candidates.begin(), candidates.end(), value) != candidates.end();
-}
+using TextMatching::isOneOf;
 
 // The decay curve of a "DECAY" label depends on which reverb of a combined effect the
 // NRPN belongs to, so the rule is by effect and NRPN together.

@@ -1,5 +1,7 @@
 #include "A6EffectValueText.h"
 
+#include "TextMatching.h"
+
 #include "A6EffectValueCurves.h"
 #include "ParameterHelp.h"
 
@@ -14,18 +16,7 @@ namespace
 {
 namespace curves = A6DigitalEffectsCurveData;
 
-bool isOneOf (const juce::String& key, std::initializer_list<const char*> candidates)
-{
-    for (auto* candidate : candidates)
-        if (key == candidate)
-            return true;
-    return false;
-}
-
-bool isOneOf (int value, std::initializer_list<int> candidates)
-{
-    return std::find (candidates.begin(), candidates.end(), value) != candidates.end();
-}
+using TextMatching::isOneOf;
 
 juce::String fixed (double value, int decimals)
 {

@@ -1,5 +1,7 @@
 #include "A6ModRouting.h"
 
+#include "TextMatching.h"
+
 #include "A6ModSources.h"
 
 #include <cmath>
@@ -190,13 +192,7 @@ enum class DestinationKind
     other,
 };
 
-bool isOneOf (const juce::String& name, std::initializer_list<const char*> names)
-{
-    for (const auto* candidate : names)
-        if (name == candidate)
-            return true;
-    return false;
-}
+using TextMatching::isOneOf;
 
 DestinationKind kindOf (const juce::String& tab)
 {

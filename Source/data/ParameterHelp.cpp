@@ -1,5 +1,7 @@
 #include "ParameterHelp.h"
 
+#include "TextMatching.h"
+
 #include "ParameterHelpTables.h"
 
 #include <array>
@@ -156,13 +158,7 @@ bool equalsAnyIgnoringCase (const juce::String& text, std::initializer_list<cons
     return false;
 }
 
-bool isOneOf (const juce::String& key, std::initializer_list<const char*> candidates)
-{
-    for (auto* candidate : candidates)
-        if (key == candidate)
-            return true;
-    return false;
-}
+using TextMatching::isOneOf;
 
 bool startsWithIgnoringCase (std::string_view text, std::string_view start)
 {

@@ -1,4 +1,5 @@
 #include "EnvelopeCurveDisplay.h"
+#include "MouseEvents.h"
 #include "StyleTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,24 +16,6 @@ std::vector<juce::Point<float>> vertices (const juce::Path& path)
     return points;
 }
 
-juce::MouseEvent releaseOn (juce::Component& component)
-{
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            {},
-            {},
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            &component,
-            &component,
-            juce::Time::getCurrentTime(),
-            {},
-            juce::Time::getCurrentTime(),
-            1,
-            false};
-}
 } // namespace
 
 TEST (EnvelopeCurveDisplayTest, NamesTheNineShapes)

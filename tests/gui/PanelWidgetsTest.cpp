@@ -1,5 +1,6 @@
 #include "A6SquareWaveDisplay.h"
 #include "SectionHeader.h"
+#include "MouseEvents.h"
 #include "StyleTestSupport.h"
 #include "TopBarExpansionPanel.h"
 
@@ -7,25 +8,6 @@
 
 namespace
 {
-juce::MouseEvent releaseOn (juce::Component& component)
-{
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            {},
-            {},
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            &component,
-            &component,
-            juce::Time::getCurrentTime(),
-            {},
-            juce::Time::getCurrentTime(),
-            1,
-            false};
-}
-
 std::vector<juce::Point<float>> vertices (const juce::Path& path)
 {
     std::vector<juce::Point<float>> points;
