@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-// These orders matter most under AddressSanitizer (scripts/test-gui-debug),
+// These orders matter most under AddressSanitizer (scripts/test runs every test in an AddressSanitizer build),
 // where touching a freed component fails the run.
 
 namespace
