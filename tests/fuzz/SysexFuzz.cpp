@@ -1,5 +1,6 @@
 #include "A6Sysex.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,30 +17,45 @@ void require (bool condition)
 
 using Bytes = std::vector<uint8_t>;
 
+// Packing again reproduces the message, except the unused high bits of the
+// last packed byte: a final group of n data bytes leaves 7 - n of them spare
+// (4 spare bits after a program's 4 final bytes, 5 after a mix's 2).
+bool repacksToTheSameMessage (const Bytes& rebuilt, const uint8_t* original, size_t size, uint8_t lastByteBits)
+{
+    if (rebuilt.size() != size || size < 2)
+        return false;
+    const auto last = size - 2;
+    return std::memcmp (rebuilt.data(), original, last) == 0 && rebuilt[last] == (original[last] & lastByteBits)
+           && rebuilt.back() == original[size - 1];
+}
+
 void checkRawMessage (const uint8_t* data, int size)
 {
     const auto info = A6Sysex::getProgramDumpInfo (data, size);
     const auto payload = A6Sysex::unpackProgramDumpPayload (data, size);
     A6Sysex::unpackPackedData (data, size);
+    require (payload.empty() || info.isValid);
 
     if (! payload.empty())
     {
-        // Whatever unpacks as a program was recognised as one, and framing the
-        // payload again gives a message that unpacks to the same payload.
-        require (info.isValid && payload.size() == 2048);
+        require (payload.size() == 2048 && payload[0] == 0xA6 && payload[1] == 0x0A);
         const auto rebuilt =
             A6Sysex::buildProgramDumpWithHeader (payload, info.opcode, info.opcode == 0 ? info.bank : info.editBufferId,
                                                  info.opcode == 0 ? info.program : -1);
-        require (rebuilt.size() == static_cast<size_t> (size));
-        require (A6Sysex::unpackProgramDumpPayload (rebuilt.data(), static_cast<int> (rebuilt.size())) == payload);
-        A6Sysex::readPatchName (payload);
+        require (repacksToTheSameMessage (rebuilt, data, static_cast<size_t> (size), 0x0F));
+        require (A6Sysex::readPatchName (payload).size() <= 16);
     }
 
     const auto mix = A6Sysex::unpackMixEditBufferPayload (data, size);
     if (! mix.empty())
     {
-        require (mix.size() == 1024);
-        A6Sysex::readMixName (mix);
+        require (mix.size() == 1024 && mix[0] == 0xB6 && mix[1] == 0x0A);
+        Bytes rebuilt (data, data + 7);
+        const auto packed = A6Sysex::packData (mix.data(), 1024);
+        rebuilt.insert (rebuilt.end(), packed.begin(), packed.end());
+        rebuilt.push_back (0xF7);
+        require (repacksToTheSameMessage (rebuilt, data, static_cast<size_t> (size), 0x03));
+        require (A6Sysex::readMixName (mix).size() <= 16);
     }
 }
 
