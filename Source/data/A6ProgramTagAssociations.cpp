@@ -2,6 +2,7 @@
 
 #include "A6Sysex.h"
 #include "A6TagHashExport.h"
+#include "JsonTextCheck.h"
 
 #include <juce_cryptography/juce_cryptography.h>
 
@@ -14,12 +15,6 @@ namespace A6ProgramTagAssociations
 {
 namespace
 {
-// JUCE's JSON parser recurses once per nesting level and gathers the digits of
-// a number in a 64-bit integer without a bound: a hostile or damaged file could
-// overflow either, so text is checked before it reaches the parser.
-constexpr int maxJsonNesting = 64;
-constexpr int maxNumberDigits = 18;
-
 // A real entry holds a 16-character name, a few short tags and digests of at
 // most a few hundred characters with prefixes and separators.
 constexpr int maxTextLength = 256;
@@ -34,91 +29,6 @@ juce::String sha256Hex (const void* data, size_t size)
     if (data == nullptr || size == 0)
         return {};
     return juce::SHA256 (data, size).toHexString();
-}
-
-//==============================================================================
-// Checking text before parsing
-
-struct JsonScan
-{
-    char firstSignificant = 0; // 0 when the text holds only white space
-    juce::String problem;      // empty when the parser may be given the text
-};
-
-bool isJsonWhitespace (char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-
-JsonScan scanJson (const char* text, size_t size)
-{
-    JsonScan scan;
-    char quote = 0;
-    bool escaped = false;
-    bool topLevelClosed = false;
-    int depth = 0;
-    int digitRun = 0;
-
-    for (size_t i = 0; i < size; ++i)
-    {
-        const auto c = text[i];
-
-        if (quote != 0)
-        {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == quote)
-                quote = 0;
-            continue;
-        }
-
-        if (isJsonWhitespace (c))
-        {
-            digitRun = 0;
-            continue;
-        }
-
-        if (scan.firstSignificant == 0)
-            scan.firstSignificant = c;
-
-        if (topLevelClosed)
-        {
-            scan.problem = "unexpected text after the end of the table at byte " + juce::String ((juce::int64) i);
-            return scan;
-        }
-
-        if (c >= '0' && c <= '9')
-        {
-            if (++digitRun > maxNumberDigits)
-            {
-                scan.problem = "a number at byte " + juce::String ((juce::int64) i) + " has more than " +
-                               juce::String (maxNumberDigits) + " digits";
-                return scan;
-            }
-            continue;
-        }
-
-        digitRun = 0;
-
-        if (c == '"' || c == '\'')
-        {
-            quote = c;
-        }
-        else if (c == '{' || c == '[')
-        {
-            if (++depth > maxJsonNesting)
-            {
-                scan.problem = "the table is nested more than " + juce::String (maxJsonNesting) + " levels deep";
-                return scan;
-            }
-        }
-        else if (c == '}' || c == ']')
-        {
-            // A stray closing bracket is left to the parser, which reports it.
-            if (--depth == 0 && (scan.firstSignificant == '{' || scan.firstSignificant == '['))
-                topLevelClosed = true;
-        }
-    }
-    return scan;
 }
 
 //==============================================================================
@@ -456,7 +366,7 @@ bool Library::loadFromJson (const juce::String& text, const juce::String& source
         return fail (invalidJsonError,
                      "larger than " + juce::String ((juce::int64) (maxTableBytes / (1024 * 1024))) + " MB");
 
-    const auto scan = scanJson (json.toRawUTF8(), numBytes);
+    const auto scan = JsonTextCheck::check (json.toRawUTF8(), numBytes);
     if (scan.problem.isNotEmpty())
         return fail (invalidJsonError, scan.problem);
 

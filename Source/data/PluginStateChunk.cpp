@@ -1,5 +1,7 @@
 #include "PluginStateChunk.h"
 
+#include "JsonTextCheck.h"
+
 namespace PluginStateChunk
 {
 namespace
@@ -61,7 +63,10 @@ std::optional<Restored> decode (const void* data, size_t numBytes)
     {
         if (! child->getTagName().equalsIgnoreCase (documentTag))
             continue;
-        const auto document = juce::JSON::parse (child->getAllSubText().trim());
+        const auto text = child->getAllSubText().trim();
+        if (JsonTextCheck::check (text).problem.isNotEmpty())
+            break;
+        const auto document = juce::JSON::parse (text);
         if (document.getDynamicObject() != nullptr)
             restored.editorStateDocument = document;
         break;

@@ -197,3 +197,32 @@ TEST (PluginStateChunk, RestoresSizesAndDocumentsLeniently)
         EXPECT_EQ (restored->editorStateDocument.getDynamicObject() != nullptr, c.hasDocument) << c.xml;
     }
 }
+
+// A damaged or hostile project must not crash the host: the JSON parser would
+// recurse once per bracket and overflow a 64-bit integer on a long number.
+TEST (PluginStateChunk, DropsADocumentTooDeepOrWithAnOverlongNumber)
+{
+    const auto withDocument = [] (const juce::String& json)
+    {
+        return chunkWithText (R"(<OrvanePluginState editorWidth="900" editorHeight="720"><EditorStateJson>)" + json
+                              + "</EditorStateJson></OrvanePluginState>");
+    };
+    const auto depth = 1000000;
+    const juce::String cases[] {
+        "{\"a\": " + juce::String::repeatedString ("[", depth) + juce::String::repeatedString ("]", depth) + "}",
+        R"({"a": 123456789012345678901234567890})",
+    };
+    for (const auto& json : cases)
+    {
+        const auto chunk = withDocument (json);
+        const auto restored = PluginStateChunk::decode (chunk.getData(), chunk.getSize());
+        ASSERT_TRUE (restored.has_value());
+        EXPECT_EQ (restored->editorSize, (EditorSize { 900, 720 }));
+        EXPECT_EQ (restored->editorStateDocument.getDynamicObject(), nullptr) << json.substring (0, 40);
+    }
+
+    const auto shallow = withDocument (R"({"a": [[1, 2], {"b": 123456789012345678}]})");
+    const auto restored = PluginStateChunk::decode (shallow.getData(), shallow.getSize());
+    ASSERT_TRUE (restored.has_value());
+    EXPECT_NE (restored->editorStateDocument.getDynamicObject(), nullptr);
+}
