@@ -3,6 +3,7 @@
 #include "TextMatching.h"
 
 #include "A6EffectValueCurves.h"
+#include "A6ValueCurves.h"
 #include "ParameterHelp.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ namespace
 {
 namespace curves = A6DigitalEffectsCurveData;
 
+using A6ValueCurveMath::roundToIntHalfAwayFromZero;
 using TextMatching::isOneOf;
 
 juce::String fixed (double value, int decimals)
@@ -25,15 +27,10 @@ juce::String fixed (double value, int decimals)
     return buffer;
 }
 
-int roundHalfAway (double value)
-{
-    return static_cast<int> (std::round (value));
-}
-
 // The synth shows a send in hundredths of a percent.
 int sendShownHundredths (int raw)
 {
-    return raw >= 4095 ? 10000 : roundHalfAway (raw * 160000.0 / 65535.0);
+    return raw >= 4095 ? 10000 : roundToIntHalfAwayFromZero (raw * 160000.0 / 65535.0);
 }
 
 juce::String number (int value)
@@ -405,21 +402,22 @@ bool usesDigitalEffectConfigSendCurve (int, std::size_t row, const juce::String&
     return row == 0 && normaliseDigitalEffectParameterKey (label) == "SEND";
 }
 
-int digitalEffectDisplayValueToRaw (std::size_t row, const juce::String& label, double v)
+int digitalEffectDisplayValueToRaw (std::size_t row, const juce::String& label, double displayValue)
 {
+    const auto v = std::isnan (displayValue) ? 0.0 : displayValue;
     if (usesCapturedDigitalEffectConfigOutputCurve (0, row, label))
-        return std::clamp (roundHalfAway (v), 0, 100) * 40;
+        return std::clamp (roundToIntHalfAwayFromZero (v), 0, 100) * 40;
 
     if (usesDigitalEffectConfigSendCurve (0, row, label))
     {
         // Look for the raw whose shown hundredths come nearest the wanted value.
         const double t = std::clamp (v, 0.0, 100.0) * 100.0;
-        const int wanted = roundHalfAway (t);
+        const int wanted = roundToIntHalfAwayFromZero (t);
         if (wanted <= 0)
             return 0;
         if (wanted > 9999)
             return 4095;
-        const int g = roundHalfAway (t * 65535.0 / 160000.0);
+        const int g = roundToIntHalfAwayFromZero (t * 65535.0 / 160000.0);
         const int r0 = std::clamp (g, 0, 4095);
         int best = r0;
         int bestError = std::abs ((g > 4094 ? 10000 : sendShownHundredths (r0)) - wanted);
@@ -438,11 +436,11 @@ int digitalEffectDisplayValueToRaw (std::size_t row, const juce::String& label, 
     if (isDigitalPanParameterName (label))
     {
         const double m = std::abs (v) < 0.5 ? 0.0 : std::clamp (v, -100.0, 100.0);
-        return std::clamp (roundHalfAway ((m + 100.0) / 200.0 * 4095.0), 0, 4095);
+        return std::clamp (roundToIntHalfAwayFromZero ((m + 100.0) / 200.0 * 4095.0), 0, 4095);
     }
 
     const double m = std::clamp (v, 0.0, 100.0);
-    return std::clamp (roundHalfAway (m / 100.0 * 4095.0), 0, 4095);
+    return std::clamp (roundToIntHalfAwayFromZero (m / 100.0 * 4095.0), 0, 4095);
 }
 
 double digitalEffectRawToDisplayValue (std::size_t row, const juce::String& label, int raw)
@@ -495,7 +493,7 @@ juce::String formatTrimmedDigitalEffectDecimal (double value, int)
 juce::String formatVerifiedHallFrequency (double kHz)
 {
     if (kHz <= 1.0)
-        return number (roundHalfAway (kHz * 1000.0)) + " Hz";
+        return number (roundToIntHalfAwayFromZero (kHz * 1000.0)) + " Hz";
     return formatTrimmedDigitalEffectDecimal (kHz) + "K";
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 using namespace A6EffectValueText;
@@ -39,6 +40,10 @@ TEST (EffectValueText, DisplayValuesBecomeRawValues)
         { 1, "DENS", 50.0, 2048 },  { 1, "DENS", 98.0, 4013 },  { 1, "DENS", -5.0, 0 },     { 1, "DENS", 250.0, 4095 },
         { 1, "SEND", 50.0, 2048 },  // the send curve is the CONFIG row's only
         { 1, "OUT", 25.0, 1024 },
+        // A typed or automated value can be anything: far out of range or not a number.
+        { 0, "OUT", 1.0e12, 4000 }, { 0, "OUT", -1.0e12, 0 }, { 0, "OUT", std::nan (""), 0 },
+        { 0, "SEND", std::nan (""), 0 }, { 0, "PAN", std::nan (""), 2048 }, { 1, "DENS", std::nan (""), 0 },
+        { 1, "DENS", HUGE_VAL, 4095 },
     };
     for (const auto& c : cases)
         EXPECT_EQ (digitalEffectDisplayValueToRaw (c.row, c.label, c.display), c.raw)
