@@ -12,8 +12,6 @@ namespace
 constexpr std::array<int, envelopeCount> envelopeBlocks{1272, 1360, 1448};
 constexpr std::array<const char*, envelopeCount> envelopePrefixes{"env1.", "env2.", "env3."};
 
-int flagToRaw (bool set) { return set ? 4095 : 0; }
-
 int loopEndToRaw (int code)
 {
     static constexpr std::array<int, 5> ends{4095, 3265, 2458, 1641, 822};
@@ -76,7 +74,7 @@ void decodeEnvelope (ProgramPayloadReader& reader, int envelopeIndex)
 
     const auto levelOffset = block + 36 + 2 * select;
     const auto levelWord = reader.signedWord (levelOffset);
-    const auto level = reader.addRaw (id ("triggerlevel"), roundClamped ((levelWord + 32768) * 4095.0 / 65535.0));
+    const auto level = reader.addRaw (id ("triggerlevel"), signedWordToRaw (levelWord));
     trace << ' ' << id ("triggerlevel") << '=' << level << "(signed " << levelWord << " offset " << levelOffset << ')';
 
     reader.bits (trace, id ("triggerpolarity"), triggerOffset, 4 * select, 3);

@@ -111,7 +111,7 @@ void chartEnable (ProgramPayloadReader& reader, std::ostream& trace, const std::
 {
     const auto offset = chartOffset (nrpn);
     const auto w = reader.word (offset);
-    const auto v = reader.addRaw (id, w != 0 ? 4095 : 0);
+    const auto v = reader.addRaw (id, flagToRaw (w != 0));
     trace << ' ' << id << '=' << v << "(asic " << w << " offset " << offset << ')';
 }
 
@@ -170,7 +170,7 @@ void decodeLfo (ProgramPayloadReader& reader, std::ostream& trace, const LfoLayo
     chartEnable (reader, trace, id ("startson"), lfo.startsOnNrpn);
 
     const auto flags = reader.byte (b + 8) * 256 + reader.byte (b + 9);
-    const auto freeRun = reader.addRaw (id ("freerun"), (flags & 0x02) != 0 ? 4095 : 0);
+    const auto freeRun = reader.addRaw (id ("freerun"), flagToRaw ((flags & 0x02) != 0));
     trace << ' ' << id ("freerun") << '=' << freeRun << "(flags " << flags << " offset " << b + 8 << ')';
 
     reader.asic (trace, id ("syncsource"), lfo.syncSourceOffset);
@@ -179,7 +179,7 @@ void decodeLfo (ProgramPayloadReader& reader, std::ostream& trace, const LfoLayo
 
     const auto triggerLevelWord = reader.signedWord (b + 22);
     const auto triggerLevel =
-        reader.addRaw (id ("triggerlevel"), roundClamped ((triggerLevelWord + 32768) * 4095.0 / 65535.0));
+        reader.addRaw (id ("triggerlevel"), signedWordToRaw (triggerLevelWord));
     trace << ' ' << id ("triggerlevel") << '=' << triggerLevel << "(value " << triggerLevelWord << " offset " << b + 22
           << ')';
 
@@ -199,11 +199,11 @@ void decodeLfo (ProgramPayloadReader& reader, std::ostream& trace, const LfoLayo
     const auto levelWord = reader.word (b + 14);
 
     const auto shape = reader.addRaw (id ("shape"), shapes[static_cast<size_t> (std::min (shapeMode, 5))]);
-    const auto phase = reader.addRaw (id ("phase"), roundClamped (phaseWord * 4095.0 / 65535.0));
-    const auto width = reader.addRaw (id ("wavewidth"), roundClamped (widthWord * 4095.0 / 65535.0));
-    const auto offset = reader.addRaw (id ("offset"), roundClamped ((offsetWord + 32768) * 4095.0 / 65535.0));
+    const auto phase = reader.addRaw (id ("phase"), unsignedWordToRaw (phaseWord));
+    const auto width = reader.addRaw (id ("wavewidth"), unsignedWordToRaw (widthWord));
+    const auto offset = reader.addRaw (id ("offset"), signedWordToRaw (offsetWord));
     const auto polarity = reader.addRaw (id ("polarity"), polarities[static_cast<size_t> (polarityCode)]);
-    const auto level = reader.addRaw (id ("level"), roundClamped (levelWord * 4095.0 / 65535.0));
+    const auto level = reader.addRaw (id ("level"), unsignedWordToRaw (levelWord));
 
     trace << ' ' << id ("rate") << '=' << rate << "(period " << period << " offset " << b + 16 << ')' << ' '
           << id ("shape") << '=' << shape << "(mode " << shapeMode << " offset " << b + 32 << ')' << ' ' << id ("phase")
@@ -266,7 +266,7 @@ void decodeSampleAndHold (ProgramPayloadReader& reader, std::ostream& trace)
 
     // The same bit as LFO 2's free-run.
     const auto flags = reader.word (1176);
-    const auto enable = reader.addRaw ("sh.enable", (reader.byte (1177) & 0x02) != 0 ? 4095 : 0);
+    const auto enable = reader.addRaw ("sh.enable", flagToRaw ((reader.byte (1177) & 0x02) != 0));
     trace << " sh.enable=" << enable << "(flags " << flags << " offset 1176)";
 
     reader.asic (trace, "sh.triggersource", 1182);

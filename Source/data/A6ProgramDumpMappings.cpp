@@ -146,7 +146,7 @@ int ProgramPayloadReader::asic (std::ostream& trace, std::string_view id, int of
 int ProgramPayloadReader::unsignedWord (std::ostream& trace, std::string_view id, int offset)
 {
     const auto w = word (offset);
-    const auto v = addRaw (id, roundClamped (w * 4095.0 / 65535.0));
+    const auto v = addRaw (id, unsignedWordToRaw (w));
     traceItem (trace, id, v);
     trace << "(unsigned " << w << " offset " << offset << ')';
     return v;
@@ -164,7 +164,7 @@ int ProgramPayloadReader::unsigned14 (std::ostream& trace, std::string_view id, 
 int ProgramPayloadReader::signedPercent (std::ostream& trace, std::string_view id, int offset)
 {
     const auto s = signedWord (offset);
-    const auto v = addDisplay (id, roundHalfAway (s * 100.0 / 32768.0));
+    const auto v = addDisplay (id, roundToIntHalfAwayFromZero (s * 100.0 / 32768.0));
     traceItem (trace, id, v);
     trace << "(signed " << s << " offset " << offset << ')';
     return v;
@@ -216,7 +216,7 @@ int ProgramPayloadReader::bits (std::ostream& trace, std::string_view id, int of
 void ProgramPayloadReader::invertedEnable (std::ostream& trace, std::string_view id, int nrpn, int offset)
 {
     const auto b = byte (offset);
-    const auto v = b == 0 ? 4095 : 0;
+    const auto v = flagToRaw (b == 0);
     addInterface (nrpn, v);
     traceItem (trace, id, v);
     trace << "(stored " << b << " offset " << offset << ')';

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "A6ProgramDumpMappings.h"
+#include "A6ValueCurves.h"
 
 #include <cmath>
 #include <sstream>
@@ -11,9 +12,14 @@
 // Not part of the data layer's public surface.
 namespace A6ProgramDumpMappings::detail
 {
-inline int roundHalfAway (double value) { return static_cast<int> (std::lround (value)); }
-inline int clampRaw (int value) { return value < 0 ? 0 : (value > 4095 ? 4095 : value); }
-inline int roundClamped (double value) { return clampRaw (roundHalfAway (value)); }
+using A6ValueCurveMath::clampRaw;
+using A6ValueCurveMath::roundToIntHalfAwayFromZero;
+
+inline int roundClamped (double value) { return clampRaw (roundToIntHalfAwayFromZero (value)); }
+inline int flagToRaw (bool set) { return set ? 4095 : 0; }
+// A stored word spread over the whole raw range; a signed word's -32768 gives 0.
+inline int unsignedWordToRaw (int word) { return roundClamped (word * 4095.0 / 65535.0); }
+inline int signedWordToRaw (int word) { return roundClamped ((word + 32768) * 4095.0 / 65535.0); }
 
 // Raw value of a modulation source code 1..79 (0 and larger codes mean none).
 int modSourceCodeToRaw (int code);

@@ -12,13 +12,10 @@ namespace
 constexpr int digitalEffectParameterCount = 30;
 constexpr int firstDigitalEffectParameterNrpn = 3609;
 
-int unsignedToRaw (int word) { return roundClamped (word * 4095.0 / 65535.0); }
-int flagToRaw (bool set) { return set ? 4095 : 0; }
-
 int unsignedInterface (ProgramPayloadReader& reader, std::ostream& trace, const char* name, int nrpn, int offset)
 {
     const auto w = reader.word (offset);
-    const auto v = unsignedToRaw (w);
+    const auto v = unsignedWordToRaw (w);
     reader.addInterface (nrpn, v);
     trace << ' ' << name << '=' << v << "(unsigned " << w << " offset " << offset << ')';
     return v;

@@ -7,8 +7,6 @@ using namespace A6ValueCurveMath;
 
 namespace
 {
-int clampRaw (int raw) { return std::clamp (raw, 0, rawLimit); }
-
 // Integer division rounding towards negative infinity; the tuning bands below the
 // dead zone count downwards from it.
 int floorDiv (int numerator, int denominator)

@@ -136,6 +136,8 @@ namespace A6ValueCurveMath
 {
 inline constexpr int rawLimit = 4095;
 
+inline int clampRaw (int raw) { return std::clamp (raw, 0, rawLimit); }
+
 // The synth's display rounds halves away from zero; std::round does the same.
 // Non-finite inputs (from parsed text) become 0 so no conversion below can see NaN.
 inline double roundHalfAwayFromZero (double value) { return std::isfinite (value) ? std::round (value) : 0.0; }
