@@ -1,6 +1,8 @@
 #include "A6Parameters.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -33,6 +35,22 @@ const char* labelOrUnknown (const std::array<const char*, N>& labels, int value)
         return "UNKNOWN";
     return labels[static_cast<std::size_t> (value)];
 }
+
+// Sorted (id, row) pairs: a program dump decode looks up over 200 ids, and a
+// linear scan of the table for each would dominate the decoding time.
+const std::vector<std::pair<std::string_view, int>>& rowsById()
+{
+    static const auto rows = []
+    {
+        std::vector<std::pair<std::string_view, int>> sorted;
+        sorted.reserve (a6Parameters.size());
+        for (std::size_t i = 0; i < a6Parameters.size(); ++i)
+            sorted.emplace_back (a6Parameters[i].id, static_cast<int> (i));
+        std::sort (sorted.begin(), sorted.end());
+        return sorted;
+    }();
+    return rows;
+}
 } // namespace
 
 const char* a6ParameterKindLabel (int kind) { return labelOrUnknown (parameterKindLabels, kind); }
@@ -41,10 +59,11 @@ const char* a6ValueCurveKindLabel (int valueCurveKind) { return labelOrUnknown (
 
 int findA6ParameterIndexById (std::string_view id)
 {
-    for (std::size_t i = 0; i < a6Parameters.size(); ++i)
-        if (id == a6Parameters[i].id)
-            return static_cast<int> (i);
-    return -1;
+    // Ids are unique, so the sorted search finds the row a scan would.
+    const auto& rows = rowsById();
+    const auto it = std::lower_bound (rows.begin(), rows.end(), id,
+                                      [] (const auto& row, std::string_view key) { return row.first < key; });
+    return it != rows.end() && it->first == id ? it->second : -1;
 }
 
 int findA6ParameterIndexByNrpn (int nrpn)

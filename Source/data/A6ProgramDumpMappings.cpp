@@ -36,32 +36,6 @@ namespace detail
 {
 namespace
 {
-// Sorted (id, row) pairs: a decode looks up 227 ids, and a linear scan of the
-// table for each would dominate the decoding time.
-const std::vector<std::pair<std::string_view, int>>& rowsById()
-{
-    static const auto rows = []
-    {
-        std::vector<std::pair<std::string_view, int>> sorted;
-        sorted.reserve (a6Parameters.size());
-        for (size_t i = 0; i < a6Parameters.size(); ++i)
-            sorted.emplace_back (a6Parameters[i].id, static_cast<int> (i));
-        std::sort (sorted.begin(), sorted.end());
-        return sorted;
-    }();
-    return rows;
-}
-
-const A6ParameterInfo* findRow (std::string_view id)
-{
-    const auto& rows = rowsById();
-    const auto it = std::lower_bound (rows.begin(), rows.end(), id,
-                                      [] (const auto& row, std::string_view key) { return row.first < key; });
-    if (it == rows.end() || it->first != id)
-        return nullptr;
-    return &a6Parameters[static_cast<size_t> (it->second)];
-}
-
 void traceItem (std::ostream& trace, std::string_view id, int value) { trace << ' ' << id << '=' << value; }
 } // namespace
 
@@ -106,7 +80,7 @@ int ProgramPayloadReader::smallValue (int offset)
 
 int ProgramPayloadReader::addRaw (std::string_view id, int raw)
 {
-    if (const auto* row = findRow (id))
+    if (const auto* row = findA6ParameterById (id))
         raw = std::clamp (raw, row->rawMin, row->rawMax);
     out.controls.push_back ({std::string (id), false, raw});
     return raw;
@@ -114,7 +88,7 @@ int ProgramPayloadReader::addRaw (std::string_view id, int raw)
 
 int ProgramPayloadReader::addDisplay (std::string_view id, int value)
 {
-    if (const auto* row = findRow (id))
+    if (const auto* row = findA6ParameterById (id))
     {
         const auto low = static_cast<int> (std::ceil (std::min (row->displayMin, row->displayMax)));
         const auto high = static_cast<int> (std::floor (std::max (row->displayMin, row->displayMax)));
