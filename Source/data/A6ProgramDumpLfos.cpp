@@ -1,3 +1,4 @@
+#include "A6ModSources.h"
 #include "A6ProgramDumpReader.h"
 #include "A6ValueCurves.h"
 
@@ -40,46 +41,6 @@ constexpr std::array<int, 51> periodSteps{
     1863, 1968, 1991, 2057, 2124, 2216, 2241, 2346, 2414, 2491, 2546, 2577, 2675, 2751, 2754, 2873, 2883,
     2963, 3028, 3111, 3153, 3257, 3265, 3372, 3450, 3462, 3542, 3608, 3771, 3820, 3854, 3946, 3987, 4059,
 };
-
-struct ModSourceChoice
-{
-    int raw;
-    int category;
-    int type;
-};
-
-// The source that each modulation source code selects, keyed by the code's
-// raw value round((code - 1) x 4095 / 78). The rows are not in raw order.
-constexpr std::array<ModSourceChoice, 79> modSourceChoices{{
-    {0, 1, 1},      {53, 1, 2},     {105, 1, 3},    {158, 1, 4},    {210, 1, 5},    {263, 1, 6},    {315, 2, 1},
-    {368, 2, 2},    {420, 2, 3},    {473, 2, 4},    {525, 2, 5},    {1470, 2, 6},   {1523, 2, 7},   {1575, 2, 8},
-    {1628, 2, 9},   {578, 3, 1},    {630, 3, 2},    {683, 3, 3},    {788, 4, 1},    {840, 4, 2},    {893, 4, 3},
-    {735, 5, 1},    {1418, 5, 2},   {2573, 5, 3},   {945, 6, 1},    {998, 6, 2},    {1050, 7, 1},   {1103, 7, 2},
-    {1155, 7, 3},   {1208, 7, 4},   {1260, 7, 5},   {1313, 8, 1},   {1365, 8, 2},   {1680, 9, 1},   {1733, 9, 2},
-    {1785, 9, 3},   {1838, 9, 4},   {1890, 9, 5},   {1943, 9, 6},   {2415, 9, 7},   {1995, 10, 1},  {2048, 10, 2},
-    {2100, 10, 3},  {2153, 10, 4},  {2205, 10, 5},  {2258, 10, 6},  {2310, 10, 7},  {2363, 10, 8},  {2468, 11, 1},
-    {2520, 11, 2},  {3728, 11, 3},  {3780, 11, 4},  {3833, 11, 5},  {3885, 11, 6},  {3938, 11, 7},  {3990, 11, 8},
-    {4043, 11, 9},  {4095, 11, 10}, {2625, 12, 1},  {2678, 12, 2},  {2730, 12, 3},  {2783, 12, 4},  {2835, 12, 5},
-    {2888, 12, 6},  {2940, 12, 7},  {2993, 12, 8},  {3045, 12, 9},  {3098, 12, 10}, {3150, 12, 11}, {3203, 12, 12},
-    {3255, 12, 13}, {3308, 12, 14}, {3360, 12, 15}, {3413, 12, 16}, {3465, 12, 17}, {3518, 12, 18}, {3570, 12, 19},
-    {3623, 12, 20}, {3675, 12, 21},
-}};
-
-ModSourceChoice nearestModSource (int target)
-{
-    ModSourceChoice best{0, 1, 1};
-    auto bestDistance = target;
-    for (const auto& choice : modSourceChoices)
-    {
-        const auto distance = std::abs (choice.raw - target);
-        if (distance < bestDistance)
-        {
-            best = choice;
-            bestDistance = distance;
-        }
-    }
-    return best;
-}
 
 // The first point at or above hz and the one before it enclose hz; the rate
 // tables rise, with flat runs only at their ends.
@@ -216,9 +177,11 @@ void decodeLfo (ProgramPayloadReader& reader, std::ostream& trace, const LfoLayo
     ModPanelState tab;
     tab.tabName = lfo.tabName;
     const auto sourceCode = reader.byte (b + 36);
-    const auto choice = nearestModSource (modSourceCodeToRaw (sourceCode));
-    tab.sourceCategory = choice.category;
-    tab.sourceType = choice.type;
+    // Codes 1..79 follow the synth's source order; any other code means none.
+    const auto sourceRow = sourceCode >= 1 && sourceCode <= 79 ? sourceCode - 1 : 0;
+    const auto& tabSource = a6NormalModSources[static_cast<size_t> (sourceRow)];
+    tab.sourceCategory = tabSource.sourceCategory;
+    tab.sourceType = tabSource.sourceType;
     const auto destination = reader.byte (b + 33);
     tab.destination = destination == 0 ? 1 : std::min (destination, 6);
     tab.level = modPercent (reader.signedWord (b + 24));
