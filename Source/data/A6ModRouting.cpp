@@ -3,6 +3,7 @@
 #include "TextMatching.h"
 
 #include "A6ModSources.h"
+#include "A6ValueCurves.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -323,7 +324,6 @@ juce::StringArray detailsList (DestinationKind kind)
 }
 
 constexpr std::array<int, 3> osc2FmDestinationRawValues{0, 1350, 2737};
-constexpr int levelZeroRaw = 2048;
 } // namespace
 
 //==============================================================================
@@ -552,52 +552,13 @@ juce::String getModDestinationTextForRawValue (const juce::String& tabName, int 
 }
 
 //==============================================================================
-namespace
-{
-// Halves away from zero, as the synth's own scaling rounds.
-long nearest (double x) { return std::lround (x); }
-
-int hundredthsForRaw (int raw, int scaleDivisor)
-{
-    if (raw >= fullScale)
-        return 10000;
-    return (int) nearest ((double) (raw - levelZeroRaw) * 320000.0 / (double) scaleDivisor);
-}
-} // namespace
-
 int getModPercentRawValue (double percent, int scaleDivisor)
 {
-    if (std::isnan (percent))
-        percent = 0.0;
-    percent = juce::jlimit (-100.0, 100.0, percent);
-
-    const auto target = nearest (100.0 * percent);
-    if (target < -9999)
-        return 0;
-    if (target > 9999)
-        return fullScale;
-
-    const auto first = (int) juce::jlimit (0L, (long) fullScale,
-                                           nearest (100.0 * percent * (double) scaleDivisor / 320000.0 + levelZeroRaw));
-
-    // The scaling above can land a step or two off the raw value whose own
-    // percentage is nearest; look around it.
-    auto best = first;
-    auto bestDistance = std::labs (hundredthsForRaw (first, scaleDivisor) - target);
-    for (int candidate = juce::jmax (first - 4, 0); candidate <= juce::jmin (first + 4, fullScale); ++candidate)
-    {
-        const auto distance = std::labs (hundredthsForRaw (candidate, scaleDivisor) - target);
-        if (distance < bestDistance)
-        {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return a6BipolarPercentToRaw (percent, scaleDivisor);
 }
 
 int getModPercentHundredthsForRawValue (int raw, int scaleDivisor)
 {
-    return hundredthsForRaw (juce::jlimit (0, fullScale, raw), scaleDivisor);
+    return a6BipolarPercentHundredths (raw, scaleDivisor);
 }
 } // namespace A6ModRouting

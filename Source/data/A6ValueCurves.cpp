@@ -85,9 +85,9 @@ std::int64_t exactHundredths (int kind, int a, int e)
         case A6ValueCurveKind::a6UnipolarPercent:
             return e == rawLimit ? 10000 : roundDiv (std::int64_t{e} * 160000, 65535);
         case A6ValueCurveKind::a6BipolarPercent:
-            return e == rawLimit ? 10000 : roundDiv (std::int64_t{e - 2048} * 320000, 65535);
+            return a6BipolarPercentHundredths (e, a6BipolarPercentScaleDivisor);
         case A6ValueCurveKind::a6ModLevel:
-            return e == rawLimit ? 10000 : roundDiv (std::int64_t{e - 2048} * 320000, 65534);
+            return a6BipolarPercentHundredths (e, a6ModLevelScaleDivisor);
         case A6ValueCurveKind::env3AttackLevel:
             return std::min<std::int64_t> (roundDiv (std::int64_t{e} * 10000, 4094), 10000);
         case A6ValueCurveKind::filterResonance:
@@ -127,6 +127,31 @@ const CalibratedRow* findCalibratedRow (const A6ParameterInfo& info)
         if (std::string_view (info.id) == row.id)
             return &row;
     return nullptr;
+}
+
+// The raw value near `estimate` whose shown hundredths come nearest `target`. The estimate
+// can miss by a step or two where the synth's rounding bunches values; the nearest raw
+// within four steps is the one whose display matches.
+template <typename HundredthsOf>
+int nearestRawShowing (std::int64_t target, double estimate, HundredthsOf hundredthsOf)
+{
+    const auto distanceAt = [&] (int candidate)
+    {
+        const auto difference = static_cast<std::int64_t> (hundredthsOf (candidate)) - target;
+        return difference < 0 ? -difference : difference;
+    };
+    auto best = clampRaw (roundToIntHalfAwayFromZero (estimate));
+    auto bestDistance = distanceAt (best);
+    for (int candidate = std::max (best - 4, 0), last = std::min (best + 4, rawLimit); candidate <= last; ++candidate)
+    {
+        const auto distance = distanceAt (candidate);
+        if (distance < bestDistance)
+        {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 double linearRawToDisplay (const A6ParameterInfo& info, int raw)
@@ -314,11 +339,17 @@ int a6ExactValueCurveDisplayToRaw (const A6ParameterInfo& info, double display)
     const auto bipolar = kind == static_cast<int> (A6ValueCurveKind::a6BipolarPercent) ||
                          kind == static_cast<int> (A6ValueCurveKind::a6ModLevel);
     const auto v = std::clamp (finiteOr (display, 0.0), bipolar ? -100.0 : 0.0, 100.0);
-    const auto target = static_cast<std::int64_t> (roundHalfAwayFromZero (100.0 * v));
+    if (bipolar)
+    {
+        const auto isModLevel = kind == static_cast<int> (A6ValueCurveKind::a6ModLevel);
+        const auto divisor = isModLevel ? a6ModLevelScaleDivisor : a6BipolarPercentScaleDivisor;
+        return clampA6ParameterRaw (info, a6BipolarPercentToRaw (v, divisor));
+    }
 
+    const auto target = static_cast<std::int64_t> (roundHalfAwayFromZero (100.0 * v));
     if (target > 9999)
         return clampA6ParameterRaw (info, rawLimit);
-    if ((bipolar && target < -9999) || (!bipolar && target <= 0))
+    if (target <= 0)
         return clampA6ParameterRaw (info, 0);
 
     const auto hundredths = 100.0 * v;
@@ -328,12 +359,6 @@ int a6ExactValueCurveDisplayToRaw (const A6ParameterInfo& info, double display)
         case A6ValueCurveKind::a6UnipolarPercent:
             estimate = hundredths * 65535.0 / 160000.0;
             break;
-        case A6ValueCurveKind::a6BipolarPercent:
-            estimate = hundredths * 65535.0 / 320000.0 + 2048.0;
-            break;
-        case A6ValueCurveKind::a6ModLevel:
-            estimate = hundredths * 65534.0 / 320000.0 + 2048.0;
-            break;
         case A6ValueCurveKind::env3AttackLevel:
             estimate = hundredths * 4094.0 / 10000.0;
             break;
@@ -342,25 +367,30 @@ int a6ExactValueCurveDisplayToRaw (const A6ParameterInfo& info, double display)
             break;
     }
 
-    // The estimate can miss by a step or two where the synth's rounding bunches values;
-    // the nearest raw within four steps is the one whose display matches.
-    const auto distanceAt = [&] (int candidate)
-    {
-        const auto difference = exactHundredths (kind, candidate, candidate) - target;
-        return difference < 0 ? -difference : difference;
-    };
-    auto best = clampRaw (roundToIntHalfAwayFromZero (estimate));
-    auto bestDistance = distanceAt (best);
-    for (int candidate = std::max (best - 4, 0), last = std::min (best + 4, rawLimit); candidate <= last; ++candidate)
-    {
-        const auto distance = distanceAt (candidate);
-        if (distance < bestDistance)
-        {
-            best = candidate;
-            bestDistance = distance;
-        }
-    }
-    return clampA6ParameterRaw (info, best);
+    const auto hundredthsAt = [kind] (int candidate) { return exactHundredths (kind, candidate, candidate); };
+    return clampA6ParameterRaw (info, nearestRawShowing (target, estimate, hundredthsAt));
+}
+
+int a6BipolarPercentHundredths (int raw, int scaleDivisor)
+{
+    const auto e = clampRaw (raw);
+    if (e == rawLimit)
+        return 10000;
+    return static_cast<int> (roundDiv (std::int64_t{e - 2048} * 320000, std::max (scaleDivisor, 1)));
+}
+
+int a6BipolarPercentToRaw (double percent, int scaleDivisor)
+{
+    const auto v = std::clamp (std::isnan (percent) ? 0.0 : percent, -100.0, 100.0);
+    const auto target = static_cast<std::int64_t> (roundHalfAwayFromZero (100.0 * v));
+    if (target > 9999)
+        return rawLimit;
+    if (target < -9999)
+        return 0;
+
+    const auto divisor = std::max (scaleDivisor, 1);
+    return nearestRawShowing (target, 100.0 * v * divisor / 320000.0 + 2048.0,
+                              [divisor] (int candidate) { return a6BipolarPercentHundredths (candidate, divisor); });
 }
 
 //==============================================================================

@@ -273,6 +273,16 @@ double a6ExactValueCurveRawToDisplay (const A6ParameterInfo& info, int raw);
 int a6ExactValueCurveDisplayToRaw (const A6ParameterInfo& info, double display);
 bool isA6ExactValueCurveKind (int valueCurveKind);
 
+// Percentages -100.00..100.00 carried as 0..4095 with 2048 as zero. The synth scales
+// bipolar percents and mod offsets by 65535, mod levels by 65534.
+inline constexpr int a6BipolarPercentScaleDivisor = 65535;
+inline constexpr int a6ModLevelScaleDivisor = 65534;
+// The percentage a raw value (held to 0..4095) shows, in hundredths.
+int a6BipolarPercentHundredths (int raw, int scaleDivisor);
+// The raw value whose shown percentage lies nearest; percent is held to -100..100 and a
+// value that is not a number counts as 0.
+int a6BipolarPercentToRaw (double percent, int scaleDivisor);
+
 // A row's full conversion: its calibration table when its id has one, else its exact
 // curve, envelope time or level rule, tuning rule, or the straight line between its
 // ends. The raw value is clamped to the row's range first and every raw result lies in
