@@ -301,25 +301,16 @@ ProgramFingerprints computeProgramFingerprints (const void* data, size_t size)
 
     fingerprints.rawSysExSha256 = sha256Hex (data, size);
 
+    // The packed body keeps an identity even when it no longer unpacks to a payload.
+    if (size != (size_t) A6Sysex::storedProgramMessageSize && size != (size_t) A6Sysex::programEditBufferMessageSize)
+        return fingerprints;
     const auto* bytes = static_cast<const uint8_t*> (data);
-    constexpr std::array<uint8_t, 5> header{0xf0, 0x00, 0x00, 0x0e, 0x1d};
-    if (size < 8 || std::memcmp (bytes, header.data(), header.size()) != 0 || bytes[size - 1] != 0xf7)
+    const auto info = A6Sysex::getProgramDumpInfo (bytes, (int) size);
+    if (info.packedOffset < 0 || (int) size != info.expectedMessageLength
+        || (info.opcode == A6Sysex::programEditBufferOpcode && info.editBufferId != A6Sysex::programEditBufferId))
         return fingerprints;
 
-    size_t bodyOffset = 0;
-    if (bytes[5] == A6Sysex::storedProgramOpcode && size == (size_t) A6Sysex::storedProgramMessageSize)
-        bodyOffset = 8;
-    else if (bytes[5] == A6Sysex::programEditBufferOpcode && size == (size_t) A6Sysex::programEditBufferMessageSize &&
-             bytes[6] == A6Sysex::programEditBufferId)
-        bodyOffset = 7;
-    else
-        return fingerprints;
-
-    const auto bodyLength = size - bodyOffset - 1;
-    if (bodyLength != (size_t) A6Sysex::programPackedSize)
-        return fingerprints;
-
-    fingerprints.packedPayloadSha256 = sha256Hex (bytes + bodyOffset, bodyLength);
+    fingerprints.packedPayloadSha256 = sha256Hex (bytes + info.packedOffset, (size_t) info.packedLength);
 
     auto payload = A6Sysex::unpackProgramDumpPayload (bytes, (int) size);
     if (payload.size() != (size_t) A6Sysex::programPayloadSize || payload[0] != 0xa6 || payload[1] != 0x0a)

@@ -173,6 +173,14 @@ const DamagedDump damagedDumps[] = {
          return bytes;
      },
      true},
+    {"StatusByteInBody",
+     [] (const juce::MemoryBlock& stored)
+     {
+         auto bytes = bytesOf (stored);
+         bytes[100] |= 0x80;
+         return bytes;
+     },
+     true},
 };
 
 class FingerprintsOfDamagedDumps : public ::testing::TestWithParam<DamagedDump>
