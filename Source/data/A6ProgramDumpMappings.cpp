@@ -81,7 +81,7 @@ int ProgramPayloadReader::smallValue (int offset)
 int ProgramPayloadReader::addRaw (std::string_view id, int raw)
 {
     if (const auto* row = findA6ParameterById (id))
-        raw = std::clamp (raw, row->rawMin, row->rawMax);
+        raw = clampA6ParameterRaw (*row, raw);
     out.controls.push_back ({std::string (id), false, raw});
     return raw;
 }
@@ -201,11 +201,8 @@ bool extractAppliedProgramControls (const uint8_t* message, int length, AppliedP
 {
     out = AppliedProgramControls{};
 
-    if (message == nullptr || length <= 9 || message[0] != 0xF0 || message[length - 1] != 0xF7)
-        return false;
-
     const auto payload = A6Sysex::unpackProgramDumpPayload (message, length);
-    if (payload.size() != 2048)
+    if (payload.empty())
         return false;
 
     AppliedProgramControls decoded;
