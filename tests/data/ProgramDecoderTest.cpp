@@ -2,6 +2,7 @@
 #include "A6Parameters.h"
 #include "A6ProgramDumpMappings.h"
 #include "A6Sysex.h"
+#include "Fixtures.h"
 #include "ProgramPayloadBuilder.h"
 
 #include <juce_core/juce_core.h>
@@ -20,23 +21,10 @@
 using namespace A6ProgramDumpMappings;
 using Bytes = std::vector<uint8_t>;
 
+using Fixtures::realStoredDump;
+
 namespace
 {
-Bytes loadFixture (const char* name)
-{
-    juce::MemoryBlock block;
-    if (!juce::File (ORVANE_FIXTURES_DIR).getChildFile (name).loadFileAsData (block))
-        return {};
-    const auto* data = static_cast<const uint8_t*> (block.getData());
-    return {data, data + block.getSize()};
-}
-
-const Bytes& realStoredDump()
-{
-    static const auto dump = loadFixture ("a6-program-user-000.syx");
-    return dump;
-}
-
 bool decode (const Bytes& message, AppliedProgramControls& out)
 {
     return extractAppliedProgramControls (message.data(), static_cast<int> (message.size()), out);

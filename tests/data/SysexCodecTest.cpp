@@ -1,4 +1,5 @@
 #include "A6Sysex.h"
+#include "Fixtures.h"
 
 #include <juce_core/juce_core.h>
 
@@ -9,23 +10,10 @@
 
 using Bytes = std::vector<uint8_t>;
 
+using Fixtures::realStoredDump;
+
 namespace
 {
-Bytes loadFixture (const char* name)
-{
-    juce::MemoryBlock block;
-    if (! juce::File (ORVANE_FIXTURES_DIR).getChildFile (name).loadFileAsData (block))
-        return {};
-    const auto* data = static_cast<const uint8_t*> (block.getData());
-    return { data, data + block.getSize() };
-}
-
-const Bytes& realStoredDump()
-{
-    static const auto dump = loadFixture ("a6-program-user-000.syx");
-    return dump;
-}
-
 Bytes randomBytes (size_t count, unsigned seed)
 {
     std::mt19937 rng (seed);
