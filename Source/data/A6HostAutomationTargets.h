@@ -36,7 +36,7 @@ int nearestChoiceIndex (const HostAutomationTarget&, int raw);
 // index of the nearest choice for a choice row.
 int defaultHostValue (const HostAutomationTarget&);
 
-// A host value (clamped to 0..1) as the raw value it selects. Computed in
+// A host value (clamped to 0..1, NaN read as 0) as the raw value it selects. Computed in
 // single precision with halves rounded away from zero, as hosts and the
 // parameter ranges already use.
 int rawFromHostValue (const HostAutomationTarget&, float normalised);

@@ -32,7 +32,8 @@ int defaultHostValue (const HostAutomationTarget& row)
 
 int rawFromHostValue (const HostAutomationTarget& row, float normalised)
 {
-    const auto x = juce::jlimit (0.0f, 1.0f, normalised);
+    // jlimit lets a NaN through, and converting one to int is undefined.
+    const auto x = std::isnan (normalised) ? 0.0f : juce::jlimit (0.0f, 1.0f, normalised);
     if (isChoiceRow (row))
     {
         const auto index = juce::jlimit (0, row.valueCount - 1,

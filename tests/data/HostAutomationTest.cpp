@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 
@@ -125,6 +126,9 @@ TEST (HostAutomation, TurnsHostValuesIntoRawValues)
         { "a6_performance_tempo", -1.0f, 0 },
         { "a6_performance_tempo", 2.0f, 4095 },
         { "a6_lfo1_polarity", 1.0f, 0 },
+        // A broken host can send a value that is not a number; it reads as the bottom.
+        { "a6_performance_tempo", std::numeric_limits<float>::quiet_NaN(), 0 },
+        { "a6_lfo1_wave", std::numeric_limits<float>::quiet_NaN(), 0 },
     };
     for (const auto& c : cases)
         EXPECT_EQ (HostAutomation::rawFromHostValue (rowWithId (c.parameterId), c.hostValue), c.raw)
