@@ -4,7 +4,10 @@ namespace JsonTextCheck
 {
 namespace
 {
-bool isJsonWhitespace (char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool isJsonWhitespace (char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 } // namespace
 
 Result check (const char* text, size_t size)
