@@ -128,7 +128,7 @@ bool A6PluginProcessor::isBusesLayoutSupported (const BusesLayout& layouts) cons
 void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValue)
 {
     // A value the main window reported comes straight back through here.
-    if (notifyingHost.load())
+    if (notifyingThread.load() == juce::Thread::getCurrentThreadId())
         return;
 
     auto row = -1;
@@ -158,11 +158,11 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
     if (std::abs (parameter->getValue() - value) <= 1.0e-6f)
         return;
 
-    notifyingHost = true;
+    notifyingThread = juce::Thread::getCurrentThreadId();
     parameter->beginChangeGesture();
     parameter->setValueNotifyingHost (value);
     parameter->endChangeGesture();
-    notifyingHost = false;
+    notifyingThread = nullptr;
 }
 
 //==============================================================================

@@ -210,6 +210,41 @@ TEST (HostAutomation, ReportsWindowEditsWithoutEchoAndSkipsUnchangedValues)
     host.processor.removeListener (&counter);
 }
 
+TEST (HostAutomation, KeepsAHostChangeFromAnotherThreadWhileAWindowEditIsReported)
+{
+    // While the message thread reports a window edit, the host automates
+    // another parameter from its own thread: only the edit's own echo may be
+    // swallowed.
+    struct ChangeOnOtherThread : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+        {
+            if (fired || other == nullptr || index == other->getParameterIndex())
+                return;
+            fired = true;
+            std::thread host ([this] { other->setValueNotifyingHost (1.0f); });
+            host.join();
+        }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        juce::RangedAudioParameter* other = nullptr;
+        bool fired = false;
+    };
+
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    ChangeOnOtherThread listener;
+    listener.other = &parameterWithId (host.processor, "a6_performance_tempo");
+    host.processor.addListener (&listener);
+
+    host.processor.reportToHost ("lfo1.triggertype", 2500);
+    host.processor.removeListener (&listener);
+    ASSERT_TRUE (listener.fired);
+
+    host.tick();
+    const std::vector<std::pair<juce::String, int>> expected { { "performance.tempo", 4095 } };
+    EXPECT_EQ (host.surface->changes, expected);
+}
+
 TEST (HostMidiOutput, EmitsQueuedMessagesAtTheStartOfTheNextBlockInOrder)
 {
     RecordingProcessor host;
