@@ -275,7 +275,10 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     }
 
     if (juce::MessageManager::existsAndIsCurrentThread())
+    {
         applyPendingEditorState();
+        refreshEditorStateSnapshot();
+    }
 }
 
 void A6PluginProcessor::applyPendingEditorState()
@@ -305,7 +308,6 @@ void A6PluginProcessor::applyPendingEditorState()
                 pendingEditorState = juce::var();
         }
     }
-    refreshEditorStateSnapshot();
 }
 
 void A6PluginProcessor::refreshEditorStateSnapshot()
