@@ -40,14 +40,6 @@ std::vector<int> range (int first, int count)
     return result;
 }
 
-juce::RangedAudioParameter& parameterWithId (A6PluginProcessor& processor, const juce::String& id)
-{
-    for (auto* p : processor.getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p); ranged != nullptr && ranged->getParameterID() == id)
-            return *ranged;
-    throw std::runtime_error ("no parameter " + id.toStdString());
-}
-
 juce::var document (int pageTab)
 {
     auto* object = new juce::DynamicObject();
