@@ -87,6 +87,25 @@ TEST (HostMidiQueue, KeepsTheNewestWhenABlockOverflowsIt)
     }
 }
 
+TEST (HostMidiQueue, CountsEventsTheRingHadNoRoomForOnceAndNeverAsWaiting)
+{
+    // Room for about 1500 short events: each block below overfills it without
+    // reaching the 2048 cap, so only the ring's own limit drops anything.
+    HostMidiFifo fifo (28 * 1024);
+    std::vector<juce::MidiMessage> taken;
+    int pushed = 0;
+    for (const auto size : { 2000, 1600 })
+    {
+        SCOPED_TRACE (size);
+        fifo.push (numberedEvents (pushed, size));
+        pushed += size;
+        fifo.drainInto (taken);
+        EXPECT_EQ (fifo.getNumWaiting(), 0u);
+        EXPECT_EQ (taken.size() + fifo.getNumDropped(), (size_t) pushed) << "every event delivered or counted dropped, once";
+    }
+    EXPECT_GT (fifo.getNumDropped(), 0u);
+}
+
 TEST (HostMidiQueue, CarriesSysExAndSamplePositionsIntact)
 {
     RecordingProcessor host;
