@@ -196,6 +196,17 @@ void A6LcdBitmapText::drawTextLine (juce::Graphics& g, const juce::String& text,
     }
 }
 
+void A6LcdBitmapText::drawCaption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                                   juce::Colour colour, juce::Justification justification, float minimumUnit)
+{
+    DrawOptions options;
+    options.justification = justification.getFlags();
+    options.litColour = colour;
+    options.variant = A6LcdLargeFont::normalized;
+    options.minimumUnit = minimumUnit;
+    drawTextLine (g, text.toUpperCase(), area, options);
+}
+
 //==============================================================================
 A6ValueBoxLabelLookAndFeel::A6ValueBoxLabelLookAndFeel (const A6Palette& paletteToUse)
     : palette (paletteToUse)

@@ -45,6 +45,11 @@ struct A6LcdBitmapText
     static juce::String fitTextToUnits (const juce::String& text, int units, A6LcdLargeFont::Variant variant);
     static void drawTextLine (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
                               DrawOptions options);
+
+    // A printed caption: the text in capitals in the normalized font, lit dots
+    // only, cut rather than shrunk below `minimumUnit`.
+    static void drawCaption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                             juce::Colour colour, juce::Justification justification, float minimumUnit);
 };
 
 // Draws plain value-box labels as LCD screens, with the bitmap font or the

@@ -2,7 +2,6 @@
 
 namespace
 {
-constexpr juce::uint8 headerUnlitAlpha = 0x09;
 constexpr int maximumTextShift = 12;
 } // namespace
 
@@ -149,17 +148,6 @@ A6NormalizedHeaderLabel::~A6NormalizedHeaderLabel() = default;
 
 void A6NormalizedHeaderLabel::paint (juce::Graphics& g)
 {
-    const auto colour = findColour (textColourId);
-    A6LcdBitmapText::DrawOptions options;
-    options.justification = getJustificationType().getFlags();
-    options.litColour = colour;
-    options.unlitColour = colour.withAlpha (headerUnlitAlpha);
-    options.variant = A6LcdLargeFont::normalized;
-    options.drawUnlitCells = false;
-    options.minimumUnit = 1.75f;
-    options.unlitMinimumUnit = 2.0f;
-    options.verticalOffset = 0.0f;
-    options.textScale = 1.0f;
-    options.fixedUnit = 0.0f;
-    A6LcdBitmapText::drawTextLine (g, getText().toUpperCase(), getLocalBounds(), options);
+    A6LcdBitmapText::drawCaption (g, getText(), getLocalBounds(), findColour (textColourId), getJustificationType(),
+                                  1.75f);
 }
