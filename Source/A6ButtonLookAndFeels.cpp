@@ -6,7 +6,7 @@
 
 namespace
 {
-// r of the flat looks: half a pixel in, so a one-pixel outline lands on whole pixels.
+// The outline of the flat looks: half a pixel in, so a one-pixel line lands on whole pixels.
 juce::Rectangle<float> outlineArea (const juce::Component& button)
 {
     return {0.5f, 0.5f, (float) juce::jmax (button.getWidth() - 1, 0), (float) juce::jmax (button.getHeight() - 1, 0)};

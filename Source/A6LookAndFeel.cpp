@@ -4,6 +4,8 @@ namespace
 {
 constexpr juce::uint8 screenOutlineAlpha = 0xbf;
 constexpr float darkBackgroundBrightness = 0.35f;
+constexpr float disabledLcdLabelAlpha = 0.38f;
+constexpr juce::uint8 lcdLabelUnlitAlpha = 0x0b;
 
 juce::Colour whiteWithAlpha (float alpha)
 {
@@ -114,6 +116,37 @@ juce::Colour a6DimmedTextColour (juce::Colour colour, float alphaFactor)
     return colour.withAlpha ((juce::uint8) alpha);
 }
 
+void drawA6LcdLabelScreen (juce::Graphics& g, const juce::Label& label, bool realistic)
+{
+    const auto screen = label.getLocalBounds().toFloat();
+    drawA6LcdScreenBackground (g, realistic ? shrunk (screen, 0.5f) : screen,
+                               label.findColour (juce::Label::backgroundColourId),
+                               label.findColour (juce::Label::textColourId),
+                               label.findColour (juce::Label::outlineColourId), realistic);
+}
+
+juce::Colour a6LcdLabelTextColour (const juce::Label& label)
+{
+    const auto text = label.findColour (juce::Label::textColourId);
+    return label.isEnabled() ? text : a6DimmedTextColour (text, disabledLcdLabelAlpha);
+}
+
+void drawA6LcdLabelBitmapText (juce::Graphics& g, const juce::Label& label, juce::Rectangle<int> area,
+                               A6LcdLargeFont::Variant variant, float textScale)
+{
+    const auto colour = a6LcdLabelTextColour (label);
+    A6LcdBitmapText::DrawOptions options;
+    options.justification = label.getJustificationType().getFlags();
+    options.litColour = colour;
+    options.unlitColour = colour.withAlpha (lcdLabelUnlitAlpha);
+    options.variant = variant;
+    options.drawUnlitCells = true;
+    options.minimumUnit = 0.65f;
+    options.unlitMinimumUnit = 1.9f;
+    options.textScale = textScale;
+    A6LcdBitmapText::drawTextLine (g, label.getText(), area, options);
+}
+
 //==============================================================================
 juce::String A6LcdBitmapText::fitTextToUnits (const juce::String& text, int units, A6LcdLargeFont::Variant variant)
 {
@@ -163,6 +196,17 @@ void A6LcdBitmapText::drawTextLine (juce::Graphics& g, const juce::String& text,
     }
 }
 
+void A6LcdBitmapText::drawCaption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                                   juce::Colour colour, juce::Justification justification, float minimumUnit)
+{
+    DrawOptions options;
+    options.justification = justification.getFlags();
+    options.litColour = colour;
+    options.variant = A6LcdLargeFont::normalized;
+    options.minimumUnit = minimumUnit;
+    drawTextLine (g, text.toUpperCase(), area, options);
+}
+
 //==============================================================================
 A6ValueBoxLabelLookAndFeel::A6ValueBoxLabelLookAndFeel (const A6Palette& paletteToUse)
     : palette (paletteToUse)
@@ -175,13 +219,7 @@ void A6ValueBoxLabelLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& labe
     if (w <= 0 || h <= 0)
         return;
 
-    const auto background = label.findColour (juce::Label::backgroundColourId);
-    const auto outline = label.findColour (juce::Label::outlineColourId);
-    const auto text = label.findColour (juce::Label::textColourId);
-    const bool realistic = palette.a6UseRealisticLcdScreen;
-
-    const auto screen = label.getLocalBounds().toFloat();
-    drawA6LcdScreenBackground (g, realistic ? shrunk (screen, 0.5f) : screen, background, text, outline, realistic);
+    drawA6LcdLabelScreen (g, label, palette.a6UseRealisticLcdScreen);
 
     const auto& properties = label.getProperties();
     const auto horizontalInset = juce::jmax (
@@ -192,12 +230,9 @@ void A6ValueBoxLabelLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& labe
     auto textArea = juce::Rectangle<int> (horizontalInset, verticalInset, juce::jmax (w - 2 * horizontalInset, 0),
                                           juce::jmax (h - 2 * verticalInset, 0));
 
-    // isEnabled() is false when any parent is disabled too.
-    const auto colour = label.isEnabled() ? text : a6DimmedTextColour (text, 0.38f);
-
     if (!useBitmapFont)
     {
-        g.setColour (colour);
+        g.setColour (a6LcdLabelTextColour (label));
         g.setFont (label.getFont());
         g.drawFittedText (label.getText(), textArea, label.getJustificationType(), 1, 0.8f);
         return;
@@ -208,17 +243,6 @@ void A6ValueBoxLabelLookAndFeel::drawLabel (juce::Graphics& g, juce::Label& labe
         A6StyleProperties::readInt (properties, LayoutEditorStyleProperties::lcdVerticalShift).value_or (lcdTextShift));
     const auto scale =
         A6StyleProperties::readNumber (properties, LayoutEditorStyleProperties::lcdTextScale).value_or (0.0);
-
-    A6LcdBitmapText::DrawOptions options;
-    options.justification = label.getJustificationType().getFlags();
-    options.litColour = colour;
-    options.unlitColour = colour.withAlpha ((juce::uint8) 0x0b);
-    options.variant = fontVariant;
-    options.drawUnlitCells = true;
-    options.minimumUnit = 0.65f;
-    options.unlitMinimumUnit = 1.9f;
-    options.verticalOffset = 0.0f;
-    options.textScale = scale > 0.0 ? (float) scale : 0.84f;
-    options.fixedUnit = 0.0f;
-    A6LcdBitmapText::drawTextLine (g, label.getText(), textArea.translated (0, shift), options);
+    drawA6LcdLabelBitmapText (g, label, textArea.translated (0, shift), fontVariant,
+                              scale > 0.0 ? (float) scale : 0.84f);
 }

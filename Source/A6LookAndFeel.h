@@ -45,6 +45,11 @@ struct A6LcdBitmapText
     static juce::String fitTextToUnits (const juce::String& text, int units, A6LcdLargeFont::Variant variant);
     static void drawTextLine (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
                               DrawOptions options);
+
+    // A printed caption: the text in capitals in the normalized font, lit dots
+    // only, cut rather than shrunk below `minimumUnit`.
+    static void drawCaption (juce::Graphics& g, const juce::String& text, juce::Rectangle<int> area,
+                             juce::Colour colour, juce::Justification justification, float minimumUnit);
 };
 
 // Draws plain value-box labels as LCD screens, with the bitmap font or the
@@ -69,3 +74,12 @@ private:
 // The text colour of a disabled LCD element: the alpha scaled down, rounded
 // and capped, the colour itself kept.
 juce::Colour a6DimmedTextColour (juce::Colour colour, float alphaFactor);
+
+// What the LCD labels and the value boxes paint alike: the screen in the
+// label's colours (half a pixel in on the realistic look), the text colour
+// (dimmed while the label or a parent is disabled), and the label's text in
+// the dot-matrix font over its unlit dot grid.
+void drawA6LcdLabelScreen (juce::Graphics& g, const juce::Label& label, bool realistic);
+juce::Colour a6LcdLabelTextColour (const juce::Label& label);
+void drawA6LcdLabelBitmapText (juce::Graphics& g, const juce::Label& label, juce::Rectangle<int> area,
+                               A6LcdLargeFont::Variant variant, float textScale);

@@ -18,37 +18,39 @@ A6Palette::LcdScheme A6Palette::lcdScheme (int id)
     }
 }
 
+namespace
+{
+void assignScheme (const A6Palette::LcdScheme& scheme, juce::Colour& activeBackground, juce::Colour& activeText,
+                   juce::Colour& activeOutline, juce::Colour& offBackground, juce::Colour& offText,
+                   juce::Colour& offOutline)
+{
+    activeBackground = scheme.activeBackground;
+    activeText = scheme.activeText;
+    activeOutline = scheme.activeOutline;
+    offBackground = scheme.offBackground;
+    offText = scheme.offText;
+    offOutline = scheme.offOutline;
+}
+} // namespace
+
 void A6Palette::applyLcdScheme (int id)
 {
-    const auto scheme = lcdScheme (id);
-    a6LcdBackground = a6LcdActiveBackground = scheme.activeBackground;
-    a6LcdText = a6LcdActiveText = scheme.activeText;
-    a6LcdActiveOutline = scheme.activeOutline;
-    a6LcdOffBackground = scheme.offBackground;
-    a6LcdOffText = scheme.offText;
-    a6LcdOffOutline = scheme.offOutline;
+    assignScheme (lcdScheme (id), a6LcdActiveBackground, a6LcdActiveText, a6LcdActiveOutline, a6LcdOffBackground,
+                  a6LcdOffText, a6LcdOffOutline);
+    a6LcdBackground = a6LcdActiveBackground;
+    a6LcdText = a6LcdActiveText;
 }
 
 void A6Palette::applyValueBoxScheme (int id)
 {
-    const auto scheme = lcdScheme (id);
-    a6ValueBoxActiveBackground = scheme.activeBackground;
-    a6ValueBoxActiveText = scheme.activeText;
-    a6ValueBoxActiveOutline = scheme.activeOutline;
-    a6ValueBoxOffBackground = scheme.offBackground;
-    a6ValueBoxOffText = scheme.offText;
-    a6ValueBoxOffOutline = scheme.offOutline;
+    assignScheme (lcdScheme (id), a6ValueBoxActiveBackground, a6ValueBoxActiveText, a6ValueBoxActiveOutline,
+                  a6ValueBoxOffBackground, a6ValueBoxOffText, a6ValueBoxOffOutline);
 }
 
 void A6Palette::applyDropdownScheme (int id)
 {
-    const auto scheme = lcdScheme (id);
-    a6DropdownActiveBackground = scheme.activeBackground;
-    a6DropdownActiveText = scheme.activeText;
-    a6DropdownActiveOutline = scheme.activeOutline;
-    a6DropdownOffBackground = scheme.offBackground;
-    a6DropdownOffText = scheme.offText;
-    a6DropdownOffOutline = scheme.offOutline;
+    assignScheme (lcdScheme (id), a6DropdownActiveBackground, a6DropdownActiveText, a6DropdownActiveOutline,
+                  a6DropdownOffBackground, a6DropdownOffText, a6DropdownOffOutline);
 }
 
 const A6Palette& A6Palette::classic()

@@ -128,7 +128,7 @@ bool A6PluginProcessor::isBusesLayoutSupported (const BusesLayout& layouts) cons
 void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValue)
 {
     // A value the main window reported comes straight back through here.
-    if (notifyingHost.load())
+    if (notifyingThread.load() == juce::Thread::getCurrentThreadId())
         return;
 
     auto row = -1;
@@ -158,11 +158,11 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
     if (std::abs (parameter->getValue() - value) <= 1.0e-6f)
         return;
 
-    notifyingHost = true;
+    notifyingThread = juce::Thread::getCurrentThreadId();
     parameter->beginChangeGesture();
     parameter->setValueNotifyingHost (value);
     parameter->endChangeGesture();
-    notifyingHost = false;
+    notifyingThread = nullptr;
 }
 
 //==============================================================================
@@ -275,7 +275,10 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     }
 
     if (juce::MessageManager::existsAndIsCurrentThread())
+    {
         applyPendingEditorState();
+        refreshEditorStateSnapshot();
+    }
 }
 
 void A6PluginProcessor::applyPendingEditorState()
@@ -305,7 +308,6 @@ void A6PluginProcessor::applyPendingEditorState()
                 pendingEditorState = juce::var();
         }
     }
-    refreshEditorStateSnapshot();
 }
 
 void A6PluginProcessor::refreshEditorStateSnapshot()

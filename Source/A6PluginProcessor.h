@@ -112,7 +112,10 @@ private:
     bool surfaceCreated = false;
 
     std::atomic<int> storedEditorWidth { 0 }, storedEditorHeight { 0 };
-    std::atomic<bool> notifyingHost { false };
+    // The thread reporting a window edit, while it does so. Only that
+    // thread's own change comes back as an echo; the host may automate from
+    // another thread at the same moment, and that change must still arrive.
+    std::atomic<juce::Thread::ThreadID> notifyingThread { nullptr };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6PluginProcessor)
 };

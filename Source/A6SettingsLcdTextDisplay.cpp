@@ -73,18 +73,11 @@ LineSize expandedLineSize (int kind)
 constexpr float expandedTextFontHeight = 14.5f;
 
 juce::Font boldFont (float height) { return juce::Font (height, juce::Font::bold); }
-
-bool startsWithIgnoringCase (const juce::String& text, const char* prefix)
-{
-    return text.startsWithIgnoreCase (prefix);
-}
 } // namespace
 
 A6SettingsLcdTextDisplay::A6SettingsLcdTextDisplay()
 {
     setTextStyle (13.0f, juce::Justification::centredLeft, 2);
-    setEnabled (true);
-    setA6LcdLabelColours (*this, lcdActive);
 }
 
 A6SettingsLcdTextDisplay::~A6SettingsLcdTextDisplay() = default;
@@ -223,7 +216,7 @@ A6SettingsLcdTextDisplay::getParameterDetailsLines (int width) const
         if (source.isEmpty())
             continue;
         if (!showCopyPasteAndIdLines &&
-            (startsWithIgnoringCase (source, "COPY/PASTE:") || startsWithIgnoringCase (source, "ID:")))
+            (source.startsWithIgnoreCase ("COPY/PASTE:") || source.startsWithIgnoreCase ("ID:")))
             continue;
 
         auto style = LineStyle::body;
@@ -241,7 +234,7 @@ A6SettingsLcdTextDisplay::getParameterDetailsLines (int width) const
             style = LineStyle::value;
             valuePending = false;
         }
-        else if (startsWithIgnoringCase (source, "RAW VALUE:"))
+        else if (source.startsWithIgnoreCase ("RAW VALUE:"))
         {
             style = LineStyle::rawValue;
         }

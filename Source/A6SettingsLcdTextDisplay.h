@@ -112,7 +112,6 @@ private:
     bool expandedDetailsLayout = false;
     bool showCopyPasteAndIdLines = true;
     bool emphasiseLinesAfterRawValue = false;
-    bool lcdActive = true;
 
     int availableWidth() const;
     int availableHeight() const;

@@ -2,9 +2,6 @@
 
 namespace
 {
-constexpr juce::uint8 lcdUnlitAlpha = 0x0b;
-constexpr juce::uint8 headerUnlitAlpha = 0x09;
-constexpr float disabledLcdAlpha = 0.38f;
 constexpr int maximumTextShift = 12;
 } // namespace
 
@@ -83,33 +80,15 @@ void A6LcdLabel::paint (juce::Graphics& g)
         return;
     }
 
-    const auto w = (float) getWidth(), h = (float) getHeight();
-    const auto inset = realistic ? 0.5f : 0.0f;
-    const auto text = findColour (textColourId);
-    drawA6LcdScreenBackground (g,
-                               {inset, inset, juce::jmax (0.0f, w - 2.0f * inset), juce::jmax (0.0f, h - 2.0f * inset)},
-                               findColour (backgroundColourId), text, findColour (outlineColourId), realistic);
-
-    const auto colour = isEnabled() ? text : a6DimmedTextColour (text, disabledLcdAlpha);
+    drawA6LcdLabelScreen (g, *this, realistic);
 
     if (useLargeLcdText)
     {
-        A6LcdBitmapText::DrawOptions options;
-        options.justification = getJustificationType().getFlags();
-        options.litColour = colour;
-        options.unlitColour = text.withAlpha (lcdUnlitAlpha);
-        options.variant = largeLcdFontVariant;
-        options.drawUnlitCells = true;
-        options.minimumUnit = 0.65f;
-        options.unlitMinimumUnit = 1.9f;
-        options.verticalOffset = 0.0f;
-        options.textScale = getLargeLcdTextScale();
-        options.fixedUnit = 0.0f;
-        A6LcdBitmapText::drawTextLine (g, getText(), getLargeLcdTextArea(), options);
+        drawA6LcdLabelBitmapText (g, *this, getLargeLcdTextArea(), largeLcdFontVariant, getLargeLcdTextScale());
         return;
     }
 
-    g.setColour (colour);
+    g.setColour (a6LcdLabelTextColour (*this));
     g.setFont (getFont());
     g.drawFittedText (getText(), {4, 2, juce::jmax (0, getWidth() - 8), juce::jmax (0, getHeight() - 4)},
                       getJustificationType(), 1, 0.8f);
@@ -169,17 +148,6 @@ A6NormalizedHeaderLabel::~A6NormalizedHeaderLabel() = default;
 
 void A6NormalizedHeaderLabel::paint (juce::Graphics& g)
 {
-    const auto colour = findColour (textColourId);
-    A6LcdBitmapText::DrawOptions options;
-    options.justification = getJustificationType().getFlags();
-    options.litColour = colour;
-    options.unlitColour = colour.withAlpha (headerUnlitAlpha);
-    options.variant = A6LcdLargeFont::normalized;
-    options.drawUnlitCells = false;
-    options.minimumUnit = 1.75f;
-    options.unlitMinimumUnit = 2.0f;
-    options.verticalOffset = 0.0f;
-    options.textScale = 1.0f;
-    options.fixedUnit = 0.0f;
-    A6LcdBitmapText::drawTextLine (g, getText().toUpperCase(), getLocalBounds(), options);
+    A6LcdBitmapText::drawCaption (g, getText(), getLocalBounds(), findColour (textColourId), getJustificationType(),
+                                  1.75f);
 }

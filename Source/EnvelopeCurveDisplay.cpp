@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-// The custom range popups hand a knob's response curve to the display by number.
+// The shapes are the knob response curves, which the custom range popups hand
+// to the display by number.
 static_assert ((int) EnvelopeCurveDisplay::Curve::linear == (int) A6KnobResponseCurve::linear);
 static_assert ((int) EnvelopeCurveDisplay::Curve::exp3 == (int) A6KnobResponseCurve::easeIn6);
 static_assert ((int) EnvelopeCurveDisplay::Curve::log1 == (int) A6KnobResponseCurve::easeOut2);
@@ -43,34 +44,9 @@ void EnvelopeCurveDisplay::mouseUp (const juce::MouseEvent&)
 
 float EnvelopeCurveDisplay::getCurveValue (Curve shape, float t, bool normaliseArcsine)
 {
-    switch (shape)
-    {
-        case Curve::linear:
-            return t;
-        case Curve::exp1:
-            return t * t;
-        case Curve::exp2:
-            return std::pow (t, 3.3f);
-        case Curve::exp3:
-            return std::pow (t, 6.0f);
-        case Curve::log1:
-            return 1.0f - (1.0f - t) * (1.0f - t);
-        case Curve::log2:
-            return 1.0f - std::pow (1.0f - t, 3.3f);
-        case Curve::log3:
-            return 1.0f - std::pow (1.0f - t, 6.0f);
-        case Curve::sCurve1:
-            return 0.5f - 0.5f * std::cos (juce::MathConstants<float>::pi * t);
-        case Curve::sCurve2:
-        {
-            const auto y = arcsineShape (t);
-            if (!normaliseArcsine)
-                return y;
-            const auto y0 = arcsineShape (0.0f), y1 = arcsineShape (1.0f);
-            return juce::jlimit (0.0f, 1.0f, (y - y0) / (y1 - y0));
-        }
-    }
-    return t;
+    if (shape == Curve::sCurve2 && !normaliseArcsine)
+        return arcsineShape (t);
+    return (float) a6KnobResponseCurveShape (static_cast<A6KnobResponseCurve> (shape), (double) t);
 }
 
 juce::String EnvelopeCurveDisplay::getCurveName (Curve shape)

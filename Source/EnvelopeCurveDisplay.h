@@ -52,7 +52,7 @@ public:
     void paint (juce::Graphics& g) override;
 
     // The height of the shape at t in 0..1, from 0 at the bottom to 1 at the
-    // top, in single precision as drawn. A value outside the nine is linear.
+    // top. A value outside the nine is linear.
     static float getCurveValue (Curve curve, float t, bool normaliseArcsine);
     // "LINEAR", "EXP 1", ...; empty for a value outside the nine.
     static juce::String getCurveName (Curve curve);

@@ -143,10 +143,18 @@ void HostMidiFifo::drainInto (std::vector<juce::MidiMessage>& out)
         consumedUpTo.store (header.sequence + 1, std::memory_order_release);
     }
 
-    // Events the cap skipped were never stored; count them as taken too.
-    const auto skippedUpTo = discardBefore.load (std::memory_order_acquire);
-    if (consumedUpTo.load (std::memory_order_relaxed) < skippedUpTo)
-        consumedUpTo.store (skippedUpTo, std::memory_order_release);
+    // Events the cap skipped, or the ring had no room for, were never stored;
+    // they count as taken too, or the next push would see them as waiting and
+    // cut (and count) again. The producer publishes nextSequence after its
+    // records, so once the ring is empty every event below it has been dealt
+    // with.
+    const auto published = nextSequence.load (std::memory_order_acquire);
+    auto taken = std::max (consumedUpTo.load (std::memory_order_relaxed),
+                           discardBefore.load (std::memory_order_acquire));
+    if (fifo.getNumReady() == 0)
+        taken = std::max (taken, published);
+    if (consumedUpTo.load (std::memory_order_relaxed) < taken)
+        consumedUpTo.store (taken, std::memory_order_release);
 }
 
 HostAutomationInbox::HostAutomationInbox (int rows)

@@ -111,17 +111,6 @@ void TopBarExpansionPanel::paint (juce::Graphics& g)
     if (!drawBitmapTitle)
         return;
 
-    const auto lit = titleLabel.findColour (juce::Label::textColourId);
-    A6LcdBitmapText::DrawOptions options;
-    options.justification = titleJustification.getFlags();
-    options.litColour = lit;
-    options.unlitColour = lit.withAlpha ((juce::uint8) 0x0a);
-    options.variant = A6LcdLargeFont::normalized;
-    options.drawUnlitCells = false;
-    options.minimumUnit = 1.5f;
-    options.unlitMinimumUnit = 2.0f;
-    options.verticalOffset = 0.0f;
-    options.textScale = 1.0f;
-    options.fixedUnit = 0.0f;
-    A6LcdBitmapText::drawTextLine (g, titleLabel.getText().toUpperCase(), titleLabel.getBounds(), options);
+    A6LcdBitmapText::drawCaption (g, titleLabel.getText(), titleLabel.getBounds(),
+                                  titleLabel.findColour (juce::Label::textColourId), titleJustification, 1.5f);
 }

@@ -7,15 +7,6 @@
 namespace
 {
 using Curve = EnvelopeCurveDisplay::Curve;
-
-std::vector<juce::Point<float>> vertices (const juce::Path& path)
-{
-    std::vector<juce::Point<float>> points;
-    for (juce::Path::Iterator it (path); it.next();)
-        points.emplace_back (it.x1, it.y1);
-    return points;
-}
-
 } // namespace
 
 TEST (EnvelopeCurveDisplayTest, NamesTheNineShapes)

@@ -35,11 +35,7 @@ TEST (HostBridgeRace, TheAudioThreadTheHostAndTheTimerLoseNothing)
     RecordingProcessor host;
     host.processor.getOrCreateEditorSurface();
 
-    juce::RangedAudioParameter* tempo = nullptr;
-    for (auto* p : host.processor.getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p); ranged != nullptr && ranged->getParameterID() == "a6_performance_tempo")
-            tempo = ranged;
-    ASSERT_NE (tempo, nullptr);
+    auto* tempo = &parameterWithId (host.processor, "a6_performance_tempo");
 
     std::atomic<bool> audioFinished { false }, automationFinished { false };
     std::atomic<int> outgoingReceived { 0 };

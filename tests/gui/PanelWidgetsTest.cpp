@@ -8,14 +8,6 @@
 
 namespace
 {
-std::vector<juce::Point<float>> vertices (const juce::Path& path)
-{
-    std::vector<juce::Point<float>> points;
-    for (juce::Path::Iterator it (path); it.next();)
-        points.emplace_back (it.x1, it.y1);
-    return points;
-}
-
 int countPixels (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
 {
     int count = 0;

@@ -40,14 +40,6 @@ std::vector<int> range (int first, int count)
     return result;
 }
 
-juce::RangedAudioParameter& parameterWithId (A6PluginProcessor& processor, const juce::String& id)
-{
-    for (auto* p : processor.getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p); ranged != nullptr && ranged->getParameterID() == id)
-            return *ranged;
-    throw std::runtime_error ("no parameter " + id.toStdString());
-}
-
 juce::var document (int pageTab)
 {
     auto* object = new juce::DynamicObject();
@@ -93,6 +85,25 @@ TEST (HostMidiQueue, KeepsTheNewestWhenABlockOverflowsIt)
         EXPECT_EQ (host.processor.getNumHostMidiMessagesDropped(), (juce::uint64) (next - c.delivered[1]));
         EXPECT_EQ (host.processor.getNumHostMidiMessagesWaiting(), 0u);
     }
+}
+
+TEST (HostMidiQueue, CountsEventsTheRingHadNoRoomForOnceAndNeverAsWaiting)
+{
+    // Room for about 1500 short events: each block below overfills it without
+    // reaching the 2048 cap, so only the ring's own limit drops anything.
+    HostMidiFifo fifo (28 * 1024);
+    std::vector<juce::MidiMessage> taken;
+    int pushed = 0;
+    for (const auto size : { 2000, 1600 })
+    {
+        SCOPED_TRACE (size);
+        fifo.push (numberedEvents (pushed, size));
+        pushed += size;
+        fifo.drainInto (taken);
+        EXPECT_EQ (fifo.getNumWaiting(), 0u);
+        EXPECT_EQ (taken.size() + fifo.getNumDropped(), (size_t) pushed) << "every event delivered or counted dropped, once";
+    }
+    EXPECT_GT (fifo.getNumDropped(), 0u);
 }
 
 TEST (HostMidiQueue, CarriesSysExAndSamplePositionsIntact)
@@ -208,6 +219,41 @@ TEST (HostAutomation, ReportsWindowEditsWithoutEchoAndSkipsUnchangedValues)
     host.tick();
     EXPECT_TRUE (host.surface->changes.empty()) << "a reported value must not come back as automation";
     host.processor.removeListener (&counter);
+}
+
+TEST (HostAutomation, KeepsAHostChangeFromAnotherThreadWhileAWindowEditIsReported)
+{
+    // While the message thread reports a window edit, the host automates
+    // another parameter from its own thread: only the edit's own echo may be
+    // swallowed.
+    struct ChangeOnOtherThread : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+        {
+            if (fired || other == nullptr || index == other->getParameterIndex())
+                return;
+            fired = true;
+            std::thread host ([this] { other->setValueNotifyingHost (1.0f); });
+            host.join();
+        }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        juce::RangedAudioParameter* other = nullptr;
+        bool fired = false;
+    };
+
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    ChangeOnOtherThread listener;
+    listener.other = &parameterWithId (host.processor, "a6_performance_tempo");
+    host.processor.addListener (&listener);
+
+    host.processor.reportToHost ("lfo1.triggertype", 2500);
+    host.processor.removeListener (&listener);
+    ASSERT_TRUE (listener.fired);
+
+    host.tick();
+    const std::vector<std::pair<juce::String, int>> expected { { "performance.tempo", 4095 } };
+    EXPECT_EQ (host.surface->changes, expected);
 }
 
 TEST (HostMidiOutput, EmitsQueuedMessagesAtTheStartOfTheNextBlockInOrder)

@@ -4,6 +4,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <vector>
+
 // A stand-in for a main window: a root component that hands its own palette
 // to everything placed under it.
 struct PaletteWindow
@@ -25,6 +27,15 @@ struct PaletteWindow
         child.setBounds (bounds);
     }
 };
+
+// The points a path was built from, in order.
+inline std::vector<juce::Point<float>> vertices (const juce::Path& path)
+{
+    std::vector<juce::Point<float>> points;
+    for (juce::Path::Iterator it (path); it.next();)
+        points.emplace_back (it.x1, it.y1);
+    return points;
+}
 
 inline juce::Image snapshot (juce::Component& component)
 {

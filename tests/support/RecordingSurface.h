@@ -5,6 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -57,3 +58,11 @@ struct RecordingProcessor
     // The processor's 33 ms tick, run now instead of waiting for the timer.
     void tick() { static_cast<juce::Timer&> (processor).timerCallback(); }
 };
+
+inline juce::RangedAudioParameter& parameterWithId (A6PluginProcessor& processor, const juce::String& id)
+{
+    for (auto* p : processor.getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (p); ranged != nullptr && ranged->getParameterID() == id)
+            return *ranged;
+    throw std::runtime_error ("no parameter " + id.toStdString());
+}

@@ -8,6 +8,15 @@ GallerySheet::GallerySheet (int widgetColumnWidth)
 
 GallerySheet::~GallerySheet() { setLookAndFeel (nullptr); }
 
+void releaseLooks (juce::Component& root)
+{
+    for (auto* child : root.getChildren())
+    {
+        child->setLookAndFeel (nullptr);
+        releaseLooks (*child);
+    }
+}
+
 void GallerySheet::addRow (const juce::String& caption, std::unique_ptr<juce::Component> widget, int width, int height)
 {
     auto label = std::make_unique<juce::Label> (juce::String(), caption);

@@ -46,6 +46,10 @@ private:
     std::vector<std::unique_ptr<juce::Component>> owned;
 };
 
+// Detaches every look from the descendants of `root`, for a page whose looks
+// die before its sheet does.
+void releaseLooks (juce::Component& root);
+
 // Renders pages for one variant into <directory>/<page>-<variant>.png.
 class Gallery
 {

@@ -124,9 +124,7 @@ void renderValueBoxPage (Gallery& gallery)
     disabled.setLookAndFeel (&authentic);
     disabled.setEnabled (false);
     gallery.save (sheet);
-
-    for (auto* child : sheet.getChildren())
-        child->setLookAndFeel (nullptr);
+    releaseLooks (sheet);
 }
 
 void renderBadgePage (Gallery& gallery)

@@ -39,16 +39,6 @@ struct WindowLooks
     A6ImageSliderLookAndFeel fader;
 };
 
-// Detaches every look from the sheet's children before the looks die.
-void releaseLooks (juce::Component& root)
-{
-    for (auto* child : root.getChildren())
-    {
-        child->setLookAndFeel (nullptr);
-        releaseLooks (*child);
-    }
-}
-
 // One button drawn side by side in fixed states, so that pressed, highlighted
 // and disabled looks can be seen without a mouse.
 class ButtonStates : public juce::Component
