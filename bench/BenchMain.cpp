@@ -2,6 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#if ORVANE_BENCH_NEEDS_JUCE_GUI
+ #include <juce_gui_basics/juce_gui_basics.h>
+#endif
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -60,6 +64,11 @@ private:
 int main (int argc, char** argv)
 {
     benchmark::Initialize (&argc, argv);
+#if ORVANE_BENCH_NEEDS_JUCE_GUI
+    // Processors and components need JUCE's runtime, and it must end before
+    // static destruction begins: JUCE's own singletons go away then.
+    juce::ScopedJuceInitialiser_GUI juceRuntime;
+#endif
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks (&reporter);
     benchmark::Shutdown();

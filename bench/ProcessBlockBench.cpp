@@ -8,12 +8,6 @@ namespace
 {
 constexpr int blockSize = 512;
 
-const juce::ScopedJuceInitialiser_GUI& juceRuntime()
-{
-    static const juce::ScopedJuceInitialiser_GUI runtime;
-    return runtime;
-}
-
 // The surface is never needed here: no automation arrives, and host MIDI
 // without a surface is taken and dropped exactly as in a host.
 std::unique_ptr<juce::Component> noSurface (A6PluginProcessor&)
@@ -44,7 +38,6 @@ void ProcessBlock_baseline (benchmark::State& state)
 
 void ProcessBlock_noMidi (benchmark::State& state)
 {
-    juceRuntime();
     A6PluginProcessor processor (noSurface);
     juce::AudioBuffer<float> buffer (2, blockSize);
     juce::MidiBuffer midi;
@@ -58,7 +51,6 @@ void ProcessBlock_noMidi (benchmark::State& state)
 
 void ProcessBlock_64Events (benchmark::State& state)
 {
-    juceRuntime();
     A6PluginProcessor processor (noSurface);
 
     juce::MidiBuffer events;
