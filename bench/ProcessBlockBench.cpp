@@ -1,4 +1,4 @@
-#include "A6PluginProcessor.h"
+#include "plugin/A6PluginProcessor.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
-#include "A6ProgramDumpMappings.h"
-#include "A6Sysex.h"
+#include "data/sysex/A6ProgramDumpMappings.h"
+#include "data/sysex/A6Sysex.h"
 
 #include <juce_core/juce_core.h>
 

@@ -1,5 +1,5 @@
-#include "A6Parameters.h"
-#include "A6ValueCurves.h"
+#include "data/params/A6Parameters.h"
+#include "data/params/A6ValueCurves.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 //
 //     build/tools/orvane_print_effect_grids [effect index]
 
-#include "A6DigitalEffects.h"
-#include "A6EffectValueCurves.h"
-#include "A6EffectValueText.h"
+#include "data/effects/A6DigitalEffects.h"
+#include "data/effects/A6EffectValueCurves.h"
+#include "data/effects/A6EffectValueText.h"
 
 #include <iostream>
 

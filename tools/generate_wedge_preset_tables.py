@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes Source/data/A6WedgePresetTables.h from tools/tables/wedge-presets.txt.
+"""Writes Source/data/effects/A6WedgePresetTables.h from tools/tables/wedge-presets.txt.
 
 The input lists the 228 Wedge presets by dropdown group ("group <HEADING>" lines) with
 number, effect order index, table name, record name (when it differs) and description.
@@ -10,7 +10,7 @@ import sys
 
 root = pathlib.Path(__file__).resolve().parent.parent
 source = root / "tools/tables/wedge-presets.txt"
-target = root / "Source/data/A6WedgePresetTables.h"
+target = root / "Source/data/effects/A6WedgePresetTables.h"
 
 headings = []
 presets = []

@@ -1,4 +1,4 @@
-#include "A6A4EqualsModel.h"
+#include "data/params/A6A4EqualsModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "A6CustomRangeRules.h"
+#include "data/params/A6CustomRangeRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "A6DigitalEffects.h"
+#include "data/effects/A6DigitalEffects.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "A6EffectValueCurves.h"
+#include "data/effects/A6EffectValueCurves.h"
 
 #include <gtest/gtest.h>
 

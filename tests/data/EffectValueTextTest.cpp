@@ -1,6 +1,6 @@
-#include "A6DigitalEffects.h"
-#include "A6EffectValueCurves.h"
-#include "A6EffectValueText.h"
+#include "data/effects/A6DigitalEffects.h"
+#include "data/effects/A6EffectValueCurves.h"
+#include "data/effects/A6EffectValueText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "A6HostAutomationTargets.h"
+#include "data/params/A6HostAutomationTargets.h"
 
 #include <gtest/gtest.h>
 

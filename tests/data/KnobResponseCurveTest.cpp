@@ -1,4 +1,4 @@
-#include "A6KnobResponseCurve.h"
+#include "data/params/A6KnobResponseCurve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "A6LcdLargeFont.h"
+#include "data/layout/A6LcdLargeFont.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "A6ModRouting.h"
-#include "A6ModSources.h"
+#include "data/params/A6ModRouting.h"
+#include "data/params/A6ModSources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "A6ModSources.h"
+#include "data/params/A6ModSources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ParameterHelp.h"
+#include "data/help/ParameterHelp.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "A6Parameters.h"
+#include "data/params/A6Parameters.h"
 
 #include <gtest/gtest.h>
 

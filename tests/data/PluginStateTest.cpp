@@ -1,5 +1,5 @@
-#include "PluginStateChunk.h"
-#include "PluginWindowState.h"
+#include "data/util/PluginStateChunk.h"
+#include "data/util/PluginWindowState.h"
 
 #include <gtest/gtest.h>
 

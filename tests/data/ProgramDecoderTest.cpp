@@ -1,7 +1,7 @@
-#include "A6ModSources.h"
-#include "A6Parameters.h"
-#include "A6ProgramDumpMappings.h"
-#include "A6Sysex.h"
+#include "data/params/A6ModSources.h"
+#include "data/params/A6Parameters.h"
+#include "data/sysex/A6ProgramDumpMappings.h"
+#include "data/sysex/A6Sysex.h"
 #include "Fixtures.h"
 #include "ProgramPayloadBuilder.h"
 

@@ -1,6 +1,6 @@
-#include "A6ProgramTagAssociations.h"
-#include "A6Sysex.h"
-#include "A6TagHashExport.h"
+#include "data/library/A6ProgramTagAssociations.h"
+#include "data/sysex/A6Sysex.h"
+#include "data/library/A6TagHashExport.h"
 
 #include <gtest/gtest.h>
 

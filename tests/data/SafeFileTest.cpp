@@ -1,4 +1,4 @@
-#include "SafeFile.h"
+#include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
 

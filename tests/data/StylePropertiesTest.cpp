@@ -1,4 +1,4 @@
-#include "A6StyleProperties.h"
+#include "data/layout/A6StyleProperties.h"
 
 #include <gtest/gtest.h>
 

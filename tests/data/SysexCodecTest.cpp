@@ -1,4 +1,4 @@
-#include "A6Sysex.h"
+#include "data/sysex/A6Sysex.h"
 #include "Fixtures.h"
 
 #include <juce_core/juce_core.h>

@@ -1,4 +1,4 @@
-#include "A6ValueCurves.h"
+#include "data/params/A6ValueCurves.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "WedgePresetEchoGuard.h"
+#include "data/effects/WedgePresetEchoGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "A6DigitalEffects.h"
-#include "A6WedgePresets.h"
+#include "data/effects/A6DigitalEffects.h"
+#include "data/effects/A6WedgePresets.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "A6AlertOverlay.h"
+#include "overlays/A6AlertOverlay.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "A6ButtonLookAndFeels.h"
+#include "style/A6ButtonLookAndFeels.h"
 #include "StyleTestSupport.h"
 
 #include <gtest/gtest.h>

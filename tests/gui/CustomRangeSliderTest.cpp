@@ -1,6 +1,6 @@
-#include "A6CustomRangeRules.h"
-#include "A6CustomRangeSlider.h"
-#include "A6StyleProperties.h"
+#include "data/params/A6CustomRangeRules.h"
+#include "widgets/A6CustomRangeSlider.h"
+#include "data/layout/A6StyleProperties.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>

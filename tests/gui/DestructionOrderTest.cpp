@@ -1,5 +1,5 @@
-#include "A6AlertOverlay.h"
-#include "A6CustomRangeSlider.h"
+#include "overlays/A6AlertOverlay.h"
+#include "widgets/A6CustomRangeSlider.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "EnvelopeCurveDisplay.h"
+#include "widgets/EnvelopeCurveDisplay.h"
 #include "MouseEvents.h"
 #include "StyleTestSupport.h"
 

@@ -1,5 +1,5 @@
-#include "A6KnobLookAndFeels.h"
-#include "A6StyleProperties.h"
+#include "style/A6KnobLookAndFeels.h"
+#include "data/layout/A6StyleProperties.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "A6PluginProcessor.h"
-#include "MainComponent.h"
+#include "plugin/A6PluginProcessor.h"
+#include "main/MainComponent.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "A6SquareWaveDisplay.h"
-#include "SectionHeader.h"
+#include "widgets/A6SquareWaveDisplay.h"
+#include "widgets/SectionHeader.h"
 #include "MouseEvents.h"
 #include "StyleTestSupport.h"
-#include "TopBarExpansionPanel.h"
+#include "widgets/TopBarExpansionPanel.h"
 
 #include <gtest/gtest.h>
 

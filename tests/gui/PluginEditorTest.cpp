@@ -1,7 +1,7 @@
-#include "A6PluginEditor.h"
+#include "plugin/A6PluginEditor.h"
 #include "MessagePump.h"
-#include "OrvaneScaledHost.h"
-#include "PluginWindowState.h"
+#include "plugin/OrvaneScaledHost.h"
+#include "data/util/PluginWindowState.h"
 
 #include <gtest/gtest.h>
 

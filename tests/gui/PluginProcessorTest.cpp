@@ -1,5 +1,5 @@
-#include "A6HostAutomationTargets.h"
-#include "PluginStateChunk.h"
+#include "data/params/A6HostAutomationTargets.h"
+#include "data/util/PluginStateChunk.h"
 #include "RecordingSurface.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "ParameterHelpExpandedHeaderBanner.h"
+#include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "StyleTestSupport.h"
-#include "SyncProgressOverlay.h"
+#include "overlays/SyncProgressOverlay.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "A6SettingsLcdTextDisplay.h"
+#include "widgets/A6SettingsLcdTextDisplay.h"
 #include "StyleTestSupport.h"
 
 #include <gtest/gtest.h>

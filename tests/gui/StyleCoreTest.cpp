@@ -1,5 +1,5 @@
-#include "A6LookAndFeel.h"
-#include "A6Widgets.h"
+#include "style/A6LookAndFeel.h"
+#include "widgets/A6Widgets.h"
 #include "StyleTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "A6Palette.h"
+#include "style/A6Palette.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "A6Sysex.h"
+#include "data/sysex/A6Sysex.h"
 
 #include <cstdint>
 #include <vector>

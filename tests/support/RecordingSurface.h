@@ -1,7 +1,7 @@
 #pragma once
 
-#include "A6PluginProcessor.h"
-#include "HostSinks.h"
+#include "plugin/A6PluginProcessor.h"
+#include "plugin/HostSinks.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 

@@ -1,9 +1,9 @@
-#include "A6AlertOverlay.h"
-#include "A6CustomRangeSlider.h"
-#include "CreditsPanel.h"
+#include "overlays/A6AlertOverlay.h"
+#include "widgets/A6CustomRangeSlider.h"
+#include "overlays/CreditsPanel.h"
 #include "Gallery.h"
-#include "ParameterHelpExpandedHeaderBanner.h"
-#include "SyncProgressOverlay.h"
+#include "overlays/ParameterHelpExpandedHeaderBanner.h"
+#include "overlays/SyncProgressOverlay.h"
 
 namespace
 {

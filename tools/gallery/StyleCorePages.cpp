@@ -1,5 +1,5 @@
-#include "A6SettingsLcdTextDisplay.h"
-#include "A6Widgets.h"
+#include "widgets/A6SettingsLcdTextDisplay.h"
+#include "widgets/A6Widgets.h"
 #include "Gallery.h"
 
 namespace

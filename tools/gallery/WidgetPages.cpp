@@ -1,12 +1,12 @@
-#include "A6ButtonLookAndFeels.h"
-#include "A6KnobLookAndFeels.h"
-#include "A6SquareWaveDisplay.h"
-#include "A6Widgets.h"
+#include "style/A6ButtonLookAndFeels.h"
+#include "style/A6KnobLookAndFeels.h"
+#include "widgets/A6SquareWaveDisplay.h"
+#include "widgets/A6Widgets.h"
 #include "BinaryData.h"
-#include "EnvelopeCurveDisplay.h"
+#include "widgets/EnvelopeCurveDisplay.h"
 #include "Gallery.h"
-#include "SectionHeader.h"
-#include "TopBarExpansionPanel.h"
+#include "widgets/SectionHeader.h"
+#include "widgets/TopBarExpansionPanel.h"
 
 namespace
 {

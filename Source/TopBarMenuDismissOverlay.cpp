@@ -1,9 +1,0 @@
-#include "TopBarMenuDismissOverlay.h"
-
-TopBarMenuDismissOverlay::~TopBarMenuDismissOverlay() = default;
-
-void TopBarMenuDismissOverlay::mouseDown (const juce::MouseEvent&)
-{
-    if (onDismiss)
-        onDismiss();
-}

@@ -1,0 +1,70 @@
+#include "data/params/A6HostAutomationTargets.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
+
+namespace HostAutomation
+{
+bool isChoiceRow (const HostAutomationTarget& row)
+{
+    return row.valueCount > 0 && row.valueLabels != nullptr && row.rawValues != nullptr;
+}
+
+int nearestChoiceIndex (const HostAutomationTarget& row, int raw)
+{
+    if (row.valueCount <= 0 || row.rawValues == nullptr)
+        return 0;
+
+    int best = 0;
+    for (int i = 1; i < row.valueCount; ++i)
+        if (std::abs (row.rawValues[i] - raw) < std::abs (row.rawValues[best] - raw))
+            best = i;
+    return best;
+}
+
+int defaultHostValue (const HostAutomationTarget& row)
+{
+    if (isChoiceRow (row))
+        return nearestChoiceIndex (row, row.defaultValue);
+    return juce::jlimit (row.min, row.max, row.defaultValue);
+}
+
+int rawFromHostValue (const HostAutomationTarget& row, float normalised)
+{
+    // jlimit lets a NaN through, and converting one to int is undefined.
+    const auto x = std::isnan (normalised) ? 0.0f : juce::jlimit (0.0f, 1.0f, normalised);
+    if (isChoiceRow (row))
+    {
+        const auto index = juce::jlimit (0, row.valueCount - 1,
+                                         (int) std::round (x * (float) (row.valueCount - 1)));
+        return row.rawValues[index];
+    }
+    return juce::jlimit (row.min, row.max, (int) std::round (x * (float) (row.max - row.min) + (float) row.min));
+}
+
+float hostValueFromRaw (const HostAutomationTarget& row, int raw)
+{
+    if (isChoiceRow (row) && row.valueCount >= 2)
+        return (float) nearestChoiceIndex (row, raw) / (float) (row.valueCount - 1);
+    if (row.max <= row.min)
+        return 0.0f;
+    return juce::jlimit (0.0f, 1.0f, (float) (raw - row.min) / (float) (row.max - row.min));
+}
+
+int findRowForTarget (const juce::String& targetId)
+{
+    // Built once: the table is constant, and the main window reports every
+    // edit through here.
+    static const auto rowByTarget = []
+    {
+        std::unordered_map<std::string, int> map;
+        for (int i = 0; i < hostAutomationTargetCount; ++i)
+            map.emplace (hostAutomationTargets[(size_t) i].targetId, i);
+        return map;
+    }();
+
+    const auto found = rowByTarget.find (targetId.toStdString());
+    return found == rowByTarget.end() ? -1 : found->second;
+}
+} // namespace HostAutomation

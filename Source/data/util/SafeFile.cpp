@@ -1,0 +1,46 @@
+#include "data/util/SafeFile.h"
+
+namespace SafeFile
+{
+juce::File backupFileFor (const juce::File& target)
+{
+    return target.getSiblingFile (target.getFileName() + ".bak");
+}
+
+bool replaceWithData (const juce::File& target, const void* data, size_t numBytes, bool keepBackup)
+{
+    if (target == juce::File() || target.isDirectory())
+        return false;
+
+    if (! target.getParentDirectory().createDirectory())
+        return false;
+
+    if (keepBackup && target.existsAsFile())
+    {
+        const auto backup = backupFileFor (target);
+        if (! target.copyFileTo (backup))
+            return false;
+    }
+
+    // TemporaryFile writes next to the target so the final move is a rename on
+    // the same file system, never a copy that could be interrupted half-way.
+    juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
+    {
+        juce::FileOutputStream out (temp.getFile());
+        if (out.failedToOpen())
+            return false;
+        if (numBytes > 0 && ! out.write (data, numBytes))
+            return false;
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    return temp.overwriteTargetFileWithTemporary();
+}
+
+bool replaceWithText (const juce::File& target, const juce::String& text, bool keepBackup)
+{
+    const auto utf8 = text.toStdString();
+    return replaceWithData (target, utf8.data(), utf8.size(), keepBackup);
+}
+} // namespace SafeFile

@@ -1,0 +1,45 @@
+#include "main/MainComponent.h"
+
+// The main window's side of the host bridge. Host MIDI and host automation
+// reach the window here; what they drive (the MIDI input handling, the
+// parameter controls and the MIDI-control targets) is built in the files of
+// those subsystems and takes over these entry points as it arrives.
+
+void MainComponent::handleHostMidiMessage (const juce::MidiMessage&)
+{
+    // Host MIDI will take the path of MIDI from the synth's hardware input;
+    // until that input handling exists there is nothing to hand it to.
+}
+
+bool MainComponent::applyHostParameterChangeToMidiControlTarget (const juce::String&, int)
+{
+    // No effects-interface, digital-effect or modulation target exists yet.
+    return false;
+}
+
+void MainComponent::setPanelParameterRawValueAndSend (const juce::String&, int)
+{
+    // An id that names no parameter control is ignored, and no controls exist yet.
+}
+
+// Until the window builds its document from its own controls and selection,
+// it keeps the document a project restored, verbatim, so saving that project
+// again loses nothing the user had.
+juce::var MainComponent::createEditorStateDocument() const
+{
+    if (restoredEditorState.getDynamicObject() != nullptr)
+        return restoredEditorState;
+
+    auto* document = new juce::DynamicObject();
+    document->setProperty ("schema", "orvane.plugin-state.v1");
+    document->setProperty ("version", 1);
+    return juce::var (document);
+}
+
+bool MainComponent::applyEditorStateDocument (const juce::var& document)
+{
+    if (document.getDynamicObject() == nullptr)
+        return false;
+    restoredEditorState = document.clone();
+    return true;
+}

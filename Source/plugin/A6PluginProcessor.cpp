@@ -1,0 +1,327 @@
+#include "plugin/A6PluginProcessor.h"
+
+#include "data/params/A6HostAutomationTargets.h"
+#include "plugin/A6PluginEditor.h"
+#include "plugin/HostSinks.h"
+#include "plugin/OrvaneScaledHost.h"
+#include "data/util/PluginStateChunk.h"
+
+namespace
+{
+constexpr int hostPumpPeriodMs = 33;
+constexpr int outgoingQueueBytes = 8192;
+
+std::unique_ptr<juce::Component> createScaledHost (A6PluginProcessor& processor)
+{
+    // Direct hardware ports stay allowed, but the plug-in does not reopen the
+    // saved ones on its own: inside a host, MIDI normally travels through the
+    // host's routing.
+    return std::make_unique<OrvaneScaledHost> (
+        true, [&processor] (const juce::MidiMessage& m) { processor.sendMidiToHost (m); }, false,
+        [&processor] (const juce::String& targetId, int raw) { processor.reportToHost (targetId, raw); });
+}
+} // namespace
+
+A6PluginProcessor::A6PluginProcessor()
+    : A6PluginProcessor (createScaledHost)
+{
+}
+
+A6PluginProcessor::A6PluginProcessor (SurfaceFactory factory)
+    : AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true))
+    , surfaceFactory (std::move (factory))
+    , automationInbox (hostAutomationTargetCount)
+{
+    createHostParameters();
+    outgoingMidiQueue.ensureSize (outgoingQueueBytes);
+    takenHostMidi.reserve ((size_t) HostMidiFifo::trimThreshold);
+    takenAutomation.reserve ((size_t) hostAutomationTargetCount);
+    startTimer (hostPumpPeriodMs);
+}
+
+A6PluginProcessor::~A6PluginProcessor()
+{
+    for (auto* parameter : hostParameters)
+        parameter->removeListener (this);
+    stopTimer();
+    editorSurface.reset();
+}
+
+void A6PluginProcessor::createHostParameters()
+{
+    hostParameters.reserve ((size_t) hostAutomationTargetCount);
+    hostParameterIndices.reserve ((size_t) hostAutomationTargetCount);
+
+    for (const auto& row : hostAutomationTargets)
+    {
+        const juce::ParameterID id { row.parameterId, 1 };
+        std::unique_ptr<juce::RangedAudioParameter> parameter;
+        if (HostAutomation::isChoiceRow (row))
+        {
+            juce::StringArray labels;
+            for (int i = 0; i < row.valueCount; ++i)
+                labels.add (row.valueLabels[i]);
+            parameter = std::make_unique<juce::AudioParameterChoice> (id, row.shortName, labels,
+                                                                      HostAutomation::defaultHostValue (row));
+        }
+        else
+        {
+            parameter = std::make_unique<juce::AudioParameterInt> (id, row.shortName, row.min, row.max,
+                                                                   HostAutomation::defaultHostValue (row));
+        }
+
+        auto* raw = parameter.get();
+        addParameter (parameter.release());
+        raw->addListener (this);
+        hostParameters.push_back (raw);
+        hostParameterIndices.push_back (raw->getParameterIndex());
+    }
+}
+
+const juce::String A6PluginProcessor::getName() const { return "Orvane"; }
+void A6PluginProcessor::prepareToPlay (double, int) {}
+void A6PluginProcessor::releaseResources() {}
+
+void A6PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    juce::ScopedNoDenormals noDenormals;
+    buffer.clear();
+
+    if (! midi.isEmpty())
+        hostMidiFifo.push (midi);
+    midi.clear();
+
+    // The sender may hold the lock for a moment; its messages then simply go
+    // out with the next block instead of stalling this one.
+    const juce::ScopedTryLock tryLock (outgoingMidiLock);
+    if (tryLock.isLocked() && ! outgoingMidiQueue.isEmpty())
+        midi.swapWith (outgoingMidiQueue);
+}
+
+void A6PluginProcessor::sendMidiToHost (const juce::MidiMessage& message)
+{
+    const juce::ScopedLock lock (outgoingMidiLock);
+    outgoingMidiQueue.addEvent (message, 0);
+}
+
+double A6PluginProcessor::getTailLengthSeconds() const { return 0.0; }
+bool A6PluginProcessor::acceptsMidi() const { return true; }
+bool A6PluginProcessor::producesMidi() const { return true; }
+bool A6PluginProcessor::isMidiEffect() const { return false; }
+
+juce::AudioProcessorEditor* A6PluginProcessor::createEditor() { return new A6PluginEditor (*this); }
+bool A6PluginProcessor::hasEditor() const { return true; }
+
+int A6PluginProcessor::getNumPrograms() { return 1; }
+int A6PluginProcessor::getCurrentProgram() { return 0; }
+void A6PluginProcessor::setCurrentProgram (int) {}
+const juce::String A6PluginProcessor::getProgramName (int) { return {}; }
+void A6PluginProcessor::changeProgramName (int, const juce::String&) {}
+
+bool A6PluginProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto out = layouts.getMainOutputChannelSet();
+    return out == juce::AudioChannelSet::mono() || out == juce::AudioChannelSet::stereo() || out.isDisabled();
+}
+
+//==============================================================================
+void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValue)
+{
+    // A value the main window reported comes straight back through here.
+    if (notifyingThread.load() == juce::Thread::getCurrentThreadId())
+        return;
+
+    auto row = -1;
+    if (juce::isPositiveAndBelow (parameterIndex, (int) hostParameterIndices.size())
+        && hostParameterIndices[(size_t) parameterIndex] == parameterIndex)
+        row = parameterIndex;
+    else if (const auto found = std::find (hostParameterIndices.begin(), hostParameterIndices.end(), parameterIndex);
+             found != hostParameterIndices.end())
+        row = (int) std::distance (hostParameterIndices.begin(), found);
+
+    if (row < 0 || row >= hostAutomationTargetCount)
+        return;
+
+    automationInbox.post (row, HostAutomation::rawFromHostValue (hostAutomationTargets[(size_t) row], newValue));
+}
+
+void A6PluginProcessor::parameterGestureChanged (int, bool) {}
+
+void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
+{
+    const auto row = HostAutomation::findRowForTarget (targetId);
+    if (row < 0 || row >= (int) hostParameters.size())
+        return;
+
+    auto* parameter = hostParameters[(size_t) row];
+    const auto value = HostAutomation::hostValueFromRaw (hostAutomationTargets[(size_t) row], raw);
+    if (std::abs (parameter->getValue() - value) <= 1.0e-6f)
+        return;
+
+    notifyingThread = juce::Thread::getCurrentThreadId();
+    parameter->beginChangeGesture();
+    parameter->setValueNotifyingHost (value);
+    parameter->endChangeGesture();
+    notifyingThread = nullptr;
+}
+
+//==============================================================================
+void A6PluginProcessor::timerCallback()
+{
+    takenHostMidi.clear();
+    takenAutomation.clear();
+    hostMidiFifo.drainInto (takenHostMidi);
+    automationInbox.drainInto (takenAutomation);
+
+    applyPendingEditorState();
+
+    // Automation brings the surface to life; MIDI alone never does. When both
+    // arrive in one tick the surface exists before the MIDI is handed over,
+    // so none of it is thrown away.
+    if (! takenAutomation.empty())
+        getOrCreateEditorSurface();
+
+    if (auto* midiSink = dynamic_cast<a6::HostMidiInputSink*> (editorSurface.get()))
+        for (const auto& message : takenHostMidi)
+            midiSink->handleHostMidiMessage (message);
+
+    if (auto* parameterSink = dynamic_cast<a6::HostParameterInputSink*> (editorSurface.get()))
+        for (const auto& change : takenAutomation)
+            parameterSink->handleHostParameterChange (hostAutomationTargets[(size_t) change.row].targetId,
+                                                      change.raw);
+
+    if (const auto drops = hostMidiFifo.getNumDropped(); drops != reportedHostMidiDrops)
+    {
+        juce::Logger::writeToLog ("Host MIDI arrived faster than the editor could take it: "
+                                  + juce::String (drops - reportedHostMidiDrops)
+                                  + " messages were dropped (when more than 2048 wait, only the newest 1024 are kept).");
+        reportedHostMidiDrops = drops;
+    }
+
+    refreshEditorStateSnapshot();
+}
+
+juce::Component* A6PluginProcessor::getOrCreateEditorSurface()
+{
+    JUCE_ASSERT_MESSAGE_THREAD
+
+    if (editorSurface != nullptr)
+        return editorSurface.get();
+
+    editorSurface = surfaceFactory (*this);
+    jassert (editorSurface != nullptr);
+
+    {
+        const juce::ScopedLock lock (editorStateLock);
+        surfaceCreated = true;
+        pendingEditorStateAwaitsApply = (pendingEditorState.getDynamicObject() != nullptr);
+    }
+    applyPendingEditorState();
+    refreshEditorStateSnapshot();
+    return editorSurface.get();
+}
+
+//==============================================================================
+PluginWindowState::EditorSize A6PluginProcessor::getStoredEditorSize() const noexcept
+{
+    return { storedEditorWidth.load(), storedEditorHeight.load() };
+}
+
+void A6PluginProcessor::setStoredEditorSize (PluginWindowState::EditorSize size) noexcept
+{
+    storedEditorWidth = size.width;
+    storedEditorHeight = size.height;
+}
+
+void A6PluginProcessor::getStateInformation (juce::MemoryBlock& destination)
+{
+    const auto stored = getStoredEditorSize();
+    const auto size = (stored.width >= 1 && stored.height >= 1)
+                          ? PluginWindowState::constrainEditorSize (stored.width)
+                          : PluginWindowState::designSize;
+    destination = PluginStateChunk::encode (size, editorStateDocumentForSave());
+}
+
+juce::var A6PluginProcessor::editorStateDocumentForSave()
+{
+    const auto onMessageThread = juce::MessageManager::existsAndIsCurrentThread();
+    if (onMessageThread)
+    {
+        applyPendingEditorState();
+        refreshEditorStateSnapshot();
+    }
+
+    const juce::ScopedLock lock (editorStateLock);
+    // A restore the timer has not applied yet is the newest state there is.
+    if (pendingEditorStateAwaitsApply || ! surfaceCreated)
+        return pendingEditorState;
+    return editorStateSnapshot;
+}
+
+void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
+{
+    if (sizeInBytes <= 0)
+        return;
+    const auto restored = PluginStateChunk::decode (data, (size_t) sizeInBytes);
+    if (! restored.has_value())
+        return;
+
+    setStoredEditorSize (restored->editorSize);
+    {
+        const juce::ScopedLock lock (editorStateLock);
+        if (restored->editorStateDocument.getDynamicObject() != nullptr)
+            pendingEditorState = restored->editorStateDocument;
+        pendingEditorStateAwaitsApply = (pendingEditorState.getDynamicObject() != nullptr);
+    }
+
+    if (juce::MessageManager::existsAndIsCurrentThread())
+    {
+        applyPendingEditorState();
+        refreshEditorStateSnapshot();
+    }
+}
+
+void A6PluginProcessor::applyPendingEditorState()
+{
+    if (editorSurface == nullptr)
+        return;
+
+    juce::var document;
+    {
+        const juce::ScopedLock lock (editorStateLock);
+        if (! pendingEditorStateAwaitsApply)
+            return;
+        document = pendingEditorState;
+    }
+
+    auto applied = false;
+    if (auto* sink = dynamic_cast<a6::EditorStateSink*> (editorSurface.get()))
+        applied = sink->applyEditorStateDocument (document);
+
+    {
+        const juce::ScopedLock lock (editorStateLock);
+        // A restore that arrived during the apply stays waiting for the next tick.
+        if (pendingEditorState.getDynamicObject() == document.getDynamicObject())
+        {
+            pendingEditorStateAwaitsApply = false;
+            if (applied)
+                pendingEditorState = juce::var();
+        }
+    }
+}
+
+void A6PluginProcessor::refreshEditorStateSnapshot()
+{
+    auto* sink = dynamic_cast<a6::EditorStateSink*> (editorSurface.get());
+    if (sink == nullptr)
+        return;
+
+    auto document = sink->createEditorStateDocument();
+    const juce::ScopedLock lock (editorStateLock);
+    editorStateSnapshot = std::move (document);
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new A6PluginProcessor();
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "plugin/HostInputQueues.h"
+#include "data/util/PluginWindowState.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+#include <functional>
+
+// The VST3 processor. It makes no sound: its job is to carry MIDI and host
+// automation between the host's threads and the editor surface, which it owns
+// for its whole life so that closing the host's window loses nothing.
+class A6PluginProcessor : public juce::AudioProcessor,
+                          public juce::AudioProcessorParameter::Listener,
+                          public juce::Timer
+{
+public:
+    // Builds the editor surface. The plug-in's own builds an OrvaneScaledHost;
+    // tests hand in surfaces that record what reaches them.
+    using SurfaceFactory = std::function<std::unique_ptr<juce::Component> (A6PluginProcessor&)>;
+
+    A6PluginProcessor();
+    explicit A6PluginProcessor (SurfaceFactory);
+    ~A6PluginProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using AudioProcessor::processBlock;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int) override;
+    const juce::String getProgramName (int) override;
+    void changeProgramName (int, const juce::String&) override;
+
+    void getStateInformation (juce::MemoryBlock&) override;
+    void setStateInformation (const void*, int) override;
+
+    bool isBusesLayoutSupported (const BusesLayout&) const override;
+
+    void parameterValueChanged (int parameterIndex, float newValue) override;
+    void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
+
+    // Message thread, every 33 ms: hands waiting host MIDI and automation to
+    // the surface and keeps the saved-state snapshot current.
+    void timerCallback() override;
+
+    //==== The editor surface ================================================
+    // The surface with its main window, created on first need. Message thread.
+    juce::Component* getOrCreateEditorSurface();
+    juce::Component* getEditorSurfaceIfCreated() const noexcept { return editorSurface.get(); }
+
+    // The main window's MIDI output while no hardware port is open: queued,
+    // then emitted at sample 0 of the next audio block.
+    void sendMidiToHost (const juce::MidiMessage&);
+
+    // A control's new raw value, reported to the host as a parameter change.
+    // Message thread.
+    void reportToHost (const juce::String& targetId, int raw);
+
+    //==== The editor window's size ==========================================
+    // Zero by zero while unknown.
+    PluginWindowState::EditorSize getStoredEditorSize() const noexcept;
+    void setStoredEditorSize (PluginWindowState::EditorSize) noexcept;
+
+    //==== Diagnostics =======================================================
+    juce::uint64 getNumHostMidiMessagesDropped() const noexcept { return hostMidiFifo.getNumDropped(); }
+    juce::uint64 getNumHostMidiMessagesWaiting() const noexcept { return hostMidiFifo.getNumWaiting(); }
+
+private:
+    void createHostParameters();
+    void applyPendingEditorState();
+    void refreshEditorStateSnapshot();
+    juce::var editorStateDocumentForSave();
+
+    SurfaceFactory surfaceFactory;
+
+    juce::CriticalSection outgoingMidiLock;
+    juce::MidiBuffer outgoingMidiQueue;
+
+    HostMidiFifo hostMidiFifo;
+    std::vector<juce::MidiMessage> takenHostMidi;
+    juce::uint64 reportedHostMidiDrops = 0;
+
+    HostAutomationInbox automationInbox;
+    std::vector<HostAutomationInbox::Change> takenAutomation;
+
+    std::vector<juce::RangedAudioParameter*> hostParameters;
+    std::vector<int> hostParameterIndices;
+
+    std::unique_ptr<juce::Component> editorSurface;
+
+    // The host may save and restore on any thread. A restore is parsed where
+    // it arrives and applied by the timer; a save away from the message
+    // thread reads the snapshot that the timer keeps current. Documents are
+    // never modified once built, so sharing them between threads is safe.
+    juce::CriticalSection editorStateLock;
+    juce::var pendingEditorState;
+    bool pendingEditorStateAwaitsApply = false;
+    juce::var editorStateSnapshot;
+    bool surfaceCreated = false;
+
+    std::atomic<int> storedEditorWidth { 0 }, storedEditorHeight { 0 };
+    // The thread reporting a window edit, while it does so. Only that
+    // thread's own change comes back as an echo; the host may automate from
+    // another thread at the same moment, and that change must still arrive.
+    std::atomic<juce::Thread::ThreadID> notifyingThread { nullptr };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6PluginProcessor)
+};

@@ -1,0 +1,85 @@
+#include "plugin/OrvaneScaledHost.h"
+
+#include <cmath>
+
+OrvaneScaledHost::OrvaneScaledHost (bool allowDirectHardwareMidi,
+                                    MainComponent::HostMidiSend sendToHostFunction,
+                                    bool scanSavedPortsOnStartup,
+                                    MainComponent::HostReport reportToHostFunction)
+    : mainComponent (allowDirectHardwareMidi, std::move (sendToHostFunction), scanSavedPortsOnStartup,
+                     std::move (reportToHostFunction))
+{
+    setSize (MainComponent::designWidth, MainComponent::designHeight);
+    addAndMakeVisible (mainComponent);
+    layoutEditor();
+}
+
+OrvaneScaledHost::~OrvaneScaledHost() = default;
+
+void OrvaneScaledHost::paint (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff181818));
+}
+
+void OrvaneScaledHost::resized()
+{
+    layoutEditor();
+}
+
+OrvaneScaledHost::Placement OrvaneScaledHost::placementFor (int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return { 1.0f, 0, 0 };
+
+    constexpr double aspect = (double) MainComponent::designWidth / MainComponent::designHeight;
+    const auto w = (double) width, h = (double) height;
+    double scale;
+    int fittedWidth, fittedHeight;
+    if (w / h >= aspect)
+    {
+        scale = h / MainComponent::designHeight;
+        fittedWidth = juce::jlimit (1, width, (int) std::round (aspect * h));
+        fittedHeight = height;
+    }
+    else
+    {
+        scale = w / MainComponent::designWidth;
+        fittedWidth = width;
+        fittedHeight = juce::jlimit (1, height, (int) std::round (w / aspect));
+    }
+    return { (float) juce::jmax (0.01, scale), width / 2 - fittedWidth / 2, height / 2 - fittedHeight / 2 };
+}
+
+void OrvaneScaledHost::layoutEditor()
+{
+    const auto placement = placementFor (getWidth(), getHeight());
+    mainComponent.setTransform ({});
+    mainComponent.setBounds (0, 0, MainComponent::designWidth, MainComponent::designHeight);
+    mainComponent.setTransform (juce::AffineTransform::scale (placement.scale)
+                                    .translated ((float) placement.x, (float) placement.y));
+}
+
+void OrvaneScaledHost::handleHostMidiMessage (const juce::MidiMessage& message)
+{
+    mainComponent.handleHostMidiMessage (message);
+}
+
+void OrvaneScaledHost::handleHostParameterChange (const juce::String& targetId, int raw)
+{
+    // While the flag is up the main window reports nothing back to the host,
+    // so automation never echoes, and leaves the details sidebar where the
+    // user put it.
+    const juce::ScopedValueSetter<bool> applying (mainComponent.applyingHostParameterChange, true);
+    if (! mainComponent.applyHostParameterChangeToMidiControlTarget (targetId, raw))
+        mainComponent.setPanelParameterRawValueAndSend (targetId, raw);
+}
+
+juce::var OrvaneScaledHost::createEditorStateDocument() const
+{
+    return mainComponent.createEditorStateDocument();
+}
+
+bool OrvaneScaledHost::applyEditorStateDocument (const juce::var& document)
+{
+    return mainComponent.applyEditorStateDocument (document);
+}
