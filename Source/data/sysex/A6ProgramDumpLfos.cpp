@@ -1,6 +1,7 @@
 #include "data/params/A6ModSources.h"
-#include "data/sysex/A6ProgramDumpReader.h"
+#include "data/params/A6StepSizes.h"
 #include "data/params/A6ValueCurves.h"
+#include "data/sysex/A6ProgramDumpReader.h"
 
 #include <algorithm>
 #include <array>
@@ -13,7 +14,10 @@ namespace A6ProgramDumpMappings::detail
 {
 namespace
 {
-constexpr int chartOffset (int nrpn) { return 2 * nrpn - 1650; }
+constexpr int chartOffset (int nrpn)
+{
+    return 2 * nrpn - 1650;
+}
 
 struct LfoLayout
 {
@@ -29,18 +33,11 @@ struct LfoLayout
     int delayOffset;
 };
 
-constexpr std::array<LfoLayout, 3> lfoLayouts{{
-    {"lfo1.", "LFO 1 MOD", 1116, 1035, 1028, 1030, 1031, 1049, 446, 432},
-    {"lfo2.", "LFO 2 MOD", 1168, 1163, 1156, 1158, 1159, 1177, 702, 688},
-    {"lfo3.", "LFO 3 MOD", 1220, 1291, 1284, 1286, 1287, 1305, 958, 944},
-}};
-
-// Raw values of the compact period sizes 1..51.
-constexpr std::array<int, 51> periodSteps{
-    0,    110,  373,  528,  703,  762,  808,  1087, 1137, 1327, 1393, 1429, 1594, 1618, 1715, 1729, 1839,
-    1863, 1968, 1991, 2057, 2124, 2216, 2241, 2346, 2414, 2491, 2546, 2577, 2675, 2751, 2754, 2873, 2883,
-    2963, 3028, 3111, 3153, 3257, 3265, 3372, 3450, 3462, 3542, 3608, 3771, 3820, 3854, 3946, 3987, 4059,
-};
+constexpr std::array<LfoLayout, 3> lfoLayouts { {
+    { "lfo1.", "LFO 1 MOD", 1116, 1035, 1028, 1030, 1031, 1049, 446, 432 },
+    { "lfo2.", "LFO 2 MOD", 1168, 1163, 1156, 1158, 1159, 1177, 702, 688 },
+    { "lfo3.", "LFO 3 MOD", 1220, 1291, 1284, 1286, 1287, 1305, 958, 944 },
+} };
 
 // The first point at or above hz and the one before it enclose hz; the rate
 // tables rise, with flat runs only at their ends.
@@ -62,11 +59,14 @@ int rateToRaw (const Table& curve, double hz, size_t firstPoint, size_t lastPoin
 
 int triggerTypeMenuToRaw (int menu)
 {
-    static constexpr std::array<int, 7> types{1600, 1600, 800, 0, 4095, 3200, 2500};
+    static constexpr std::array<int, 7> types { 1600, 1600, 800, 0, 4095, 3200, 2500 };
     return menu < static_cast<int> (types.size()) ? types[static_cast<size_t> (menu)] : 1600;
 }
 
-std::string join (const char* prefix, const char* name) { return std::string (prefix) + name; }
+std::string join (const char* prefix, const char* name)
+{
+    return std::string (prefix) + name;
+}
 
 void chartEnable (ProgramPayloadReader& reader, std::ostream& trace, const std::string& id, int nrpn)
 {
@@ -93,9 +93,9 @@ void periodSize (ProgramPayloadReader& reader, std::ostream& trace, const std::s
 {
     const auto offset = chartOffset (nrpn);
     const auto compact = reader.smallValue (offset);
-    if (compact >= 1 && compact <= static_cast<int> (periodSteps.size()))
+    if (compact >= 1 && compact <= A6StepSizes::count)
     {
-        const auto v = reader.addRaw (id, periodSteps[static_cast<size_t> (compact - 1)]);
+        const auto v = reader.addRaw (id, A6StepSizes::rawForRow (compact - 1));
         trace << ' ' << id << '=' << v << "(compact " << compact << " offset " << offset << ')';
         return;
     }
@@ -105,7 +105,10 @@ void periodSize (ProgramPayloadReader& reader, std::ostream& trace, const std::s
     trace << ' ' << id << '=' << v << "(raw " << w << " offset " << offset << ')';
 }
 
-double modPercent (int stored) { return stored < 0 ? stored * 100.0 / 32768.0 : stored * 100.0 / 32767.0; }
+double modPercent (int stored)
+{
+    return stored < 0 ? stored * 100.0 / 32768.0 : stored * 100.0 / 32767.0;
+}
 
 void decodeLfo (ProgramPayloadReader& reader, std::ostream& trace, const LfoLayout& lfo)
 {
@@ -139,8 +142,7 @@ void decodeLfo (ProgramPayloadReader& reader, std::ostream& trace, const LfoLayo
     reader.asic (trace, id ("delay"), lfo.delayOffset);
 
     const auto triggerLevelWord = reader.signedWord (b + 22);
-    const auto triggerLevel =
-        reader.addRaw (id ("triggerlevel"), signedWordToRaw (triggerLevelWord));
+    const auto triggerLevel = reader.addRaw (id ("triggerlevel"), signedWordToRaw (triggerLevelWord));
     trace << ' ' << id ("triggerlevel") << '=' << triggerLevel << "(value " << triggerLevelWord << " offset " << b + 22
           << ')';
 
@@ -149,8 +151,8 @@ void decodeLfo (ProgramPayloadReader& reader, std::ostream& trace, const LfoLayo
     const auto hz = std::clamp (period == 0 ? 25.0 : 500.0 / period, 0.0076295, 25.0);
     const auto rate = reader.addRaw (id ("rate"), hz <= 0.0076295 ? 0 : rateToRaw (lfoRateCurve, hz, 1, 29));
 
-    static constexpr std::array<int, 6> shapes{0, 800, 1600, 2400, 3200, 4095};
-    static constexpr std::array<int, 4> polarities{2050, 4095, 0, 0};
+    static constexpr std::array<int, 6> shapes { 0, 800, 1600, 2400, 3200, 4095 };
+    static constexpr std::array<int, 4> polarities { 2050, 4095, 0, 0 };
     const auto shapeByte = reader.byte (b + 32);
     const auto shapeMode = shapeByte & 7;
     const auto polarityCode = (shapeByte >> 3) & 3;
