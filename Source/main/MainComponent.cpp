@@ -1,24 +1,170 @@
 #include "main/MainComponent.h"
 
-MainComponent::MainComponent (bool allowDirectHardwareMidi,
-                              HostMidiSend sendToHostFunction,
-                              bool scanSavedPortsOnStartup,
-                              HostReport reportToHostFunction)
-    : directHardwareMidiAllowed (allowDirectHardwareMidi),
-      sendToHost (std::move (sendToHostFunction)),
-      scanSavedPortsOnStart (allowDirectHardwareMidi && scanSavedPortsOnStartup),
-      reportToHost (std::move (reportToHostFunction))
+#include "data/library/A6FactorySlotNames.h"
+#include "data/library/A6TagHashExport.h"
+
+// Construction runs in two stretches. The members build themselves in
+// declaration order from their default member initialisers; the body below
+// then runs the set-up phases in a fixed order, each a private function
+// defined in the file of the area it sets up. Later work fills a phase's body
+// and never touches this sequence.
+MainComponent::MainComponent (bool allowDirectHardwareMidi, HostMidiSend sendToHostFunction,
+                              bool scanSavedPortsOnStartup, HostReport reportToHostFunction)
+    : directHardwareMidiAllowed (allowDirectHardwareMidi)
+    , sendToHost (std::move (sendToHostFunction))
+    , scanSavedPortsOnStart (allowDirectHardwareMidi && scanSavedPortsOnStartup)
+    , reportToHost (std::move (reportToHostFunction))
 {
+    // The window's own palette reaches every descendant without a look of its own.
+    setLookAndFeel (&paletteLookAndFeel);
+    for (auto* screen : getSettingsScreens())
+        setA6LcdLabelColours (*screen, true, palette);
+
+    openSettingsStore();
+    loadUserPresetsAtStartup();
+    startLayoutStorageAndAddChildren();
+    configureOverlayCallbacks();
+    addSidebarChildren();
+    configureDigitalFxConfigPane();
+    configureToolPanes();
+    addBottomBarChildren();
+    configureTopBarMenus();
+    configureProgramSelectionPopup();
+    configureMidiSettingsMenu();
+    configureA6SettingsMenu();
+    configureLibrarianAndGenerationMenus();
+    configureProgramSettingsAndNavigation();
+    configureImagesAndBottomBar();
+    configureHoverTargetsAndLayoutTool();
+    buildParameterControls();
+    completeStartup();
+
     setSize (designWidth, designHeight);
 }
 
-MainComponent::~MainComponent() = default;
+// Stops every source of callbacks first, then takes the window's looks off the
+// components that use them; the members then go in reverse declaration order.
+// Nothing is saved here: settings are written when they change.
+MainComponent::~MainComponent()
+{
+    stopTimer();
+    topLogo.removeMouseListener (this);
+
+    for (auto* component : getLookAndFeelDetachOrder())
+        component->setLookAndFeel (nullptr);
+    clearValueBoxLabelLookAndFeels (*this);
+    resetA6ButtonLookAndFeel();
+    setLookAndFeel (nullptr);
+}
+
+std::vector<A6SettingsLcdTextDisplay*> MainComponent::getSettingsScreens()
+{
+    std::vector<A6SettingsLcdTextDisplay*> screens {
+        &midiConnectionBanner,   &midiBehaviorBanner,       &midiHoverInfo,
+        &a6GlobalPanelInfo,      &a6GlobalMidiInfo,         &a6HoverInfo,
+        &programDefaultsBanner,  &programLookAndFeelBanner, &programHoverInfo,
+        &fxParameterInfoDisplay, &parameterDetailsDisplay,  &parameterHelpDisplay,
+        &helpPopupDisplay,       &midiControlTargetDisplay, &midiControlNrpnDisplay,
+        &macroInfoDisplay,       &generationInfoDisplay,    &librarianInfoDisplay,
+        &librarianHeaderDisplay,
+    };
+    for (auto& display : morphSlotDisplays)
+        screens.push_back (&display);
+    for (auto& banner : librarianSectionBanners)
+        screens.push_back (&banner);
+    return screens;
+}
+
+// The components whose own look-and-feel the teardown resets, in order. A
+// component that never had a look of its own is left alone (setLookAndFeel
+// with nullptr then changes nothing and notifies nobody).
+std::vector<juce::Component*> MainComponent::getLookAndFeelDetachOrder()
+{
+    std::vector<juce::Component*> order;
+    const auto add = [&order] (auto& components)
+    {
+        for (auto& c : components)
+            order.push_back (&c);
+    };
+
+    add (topBarMenuButtons);
+    order.push_back (&layoutModeButton);
+    order.push_back (&oscResendButtons[0]);
+    order.push_back (&oscResendButtons[2]);
+    order.push_back (&generationRangeSlider);
+    add (midiControlBoxes);
+    order.insert (order.end(), { &diagnosticModeSetting.button, &unsavedWarningsSetting.button,
+                                 &autoSaveToolsSetting.button, &resetWarningsButton });
+    order.push_back (&editTagsButton);
+    add (tagButtons);
+    order.insert (order.end(), { &bottomExpandButton, &mixSettingsButton, &croutesButton, &sequencerButton,
+                                 &trackingButton, &clearKnobsButton });
+    order.push_back (&effectsPresetButton);
+    add (envelopePresetButtons);
+    add (sectionPresetButtons);
+    // The user-preset buttons of the envelope dynamics and the LFO wave panel
+    // join here once those panels are members.
+    add (librarianActionButtons);
+    add (generationCategoryButtons);
+    order.insert (order.end(),
+                  { &createTagHashFileButton, &captureBassReferenceButton, &captureFilterMapButton,
+                    &captureProgramDumpVerificationButton, &generationAnalogDistortionButton,
+                    &generationDigitalEffectsButton, &generationForceMonoButton, &generationForcePolyButton,
+                    &feedbackSafeButton, &feedbackExperimentalButton, &feedbackBadButton, &feedbackNotBassButton,
+                    &feedbackDoesNotPlayButton, &feedbackTooExperimentalButton });
+    return order;
+}
+
+// Depth first, each component before its children. A label that merely
+// inherits the value-box look has no look of its own to reset, so only the
+// labels that were given it themselves are detached and notified.
+void MainComponent::clearValueBoxLabelLookAndFeels (juce::Component& root)
+{
+    if (auto* label = dynamic_cast<juce::Label*> (&root))
+        if (&label->getLookAndFeel() == &valueBoxLabelLookAndFeel)
+            label->setLookAndFeel (nullptr);
+
+    for (auto* child : root.getChildren())
+        clearValueBoxLabelLookAndFeels (*child);
+}
+
+void MainComponent::resetA6ButtonLookAndFeel()
+{
+    for (auto* button : { &bankLeftButton, &bankRightButton, &programDownButton, &programUpButton, &mixButton })
+        button->setLookAndFeel (nullptr);
+    for (auto& button : programGroupButtons)
+        button.setLookAndFeel (nullptr);
+    for (auto& button : programDigitButtons)
+        button.setLookAndFeel (nullptr);
+}
+
+const std::array<std::string_view, A6StepSizes::count>& MainComponent::getA6StepSizeLabels()
+{
+    return A6StepSizes::labels();
+}
+
+const std::array<int, A6StepSizes::count>& MainComponent::getA6StepSizeRawValues()
+{
+    return A6StepSizes::rawValues();
+}
+
+std::array<juce::String, 24> MainComponent::makeTagNames()
+{
+    return A6TagHashExport::getFixedProgramTagNames();
+}
+
+std::array<std::array<juce::String, 128>, 5> MainComponent::makeFactorySlotNames()
+{
+    std::array<std::array<juce::String, 128>, 5> names;
+    for (int bank = 0; bank < a6FactorySlotBankCount; ++bank)
+        for (int slot = 0; slot < a6FactorySlotCount; ++slot)
+            names[(size_t) bank][(size_t) slot] = a6FactorySlotName (bank, slot);
+    return names;
+}
 
 void MainComponent::paint (juce::Graphics& g)
 {
     g.fillAll (juce::Colour (0xff1d1f22));
 }
 
-void MainComponent::resized()
-{
-}
+void MainComponent::resized() {}

@@ -1,17 +1,55 @@
 #pragma once
 
+#include "data/effects/WedgePresetEchoGuard.h"
+#include "data/params/A6StepSizes.h"
+#include "overlays/A6AlertOverlay.h"
+#include "overlays/CreditsPanel.h"
+#include "overlays/ParameterHelpExpandedHeaderBanner.h"
+#include "overlays/SyncProgressOverlay.h"
+#include "overlays/TopBarMenuDismissOverlay.h"
 #include "plugin/HostSinks.h"
+#include "style/A6ButtonLookAndFeels.h"
+#include "style/A6KnobLookAndFeels.h"
+#include "style/A6LookAndFeel.h"
+#include "style/A6Palette.h"
+#include "widgets/A6CustomRangeSlider.h"
+#include "widgets/A6SettingsLcdTextDisplay.h"
+#include "widgets/A6SquareWaveDisplay.h"
+#include "widgets/A6Widgets.h"
+#include "widgets/EnvelopeCurveDisplay.h"
+#include "widgets/SectionHeader.h"
+#include "widgets/TopBarExpansionPanel.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <array>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <vector>
 
 // The whole editor surface: one component designed for a fixed 1280 x 1024
 // area. The plug-in shows it scaled inside the host's window; the standalone
 // app shows it directly.
+//
+// The window owns every control, panel, overlay, look-and-feel and queue for
+// its whole life and wires them together; the logic of each subsystem lives
+// in classes of its own folder. This header reads as a table of contents:
+//   1. the public interface;
+//   2. private operations, one block per subsystem, in subsystem order;
+//   3. the data members, one block per group, in declaration order. Members
+//      are built in that order and destroyed in reverse, so a member that a
+//      later change adds goes at the place its group gives it (the comment
+//      lines naming members still to come mark those places), never at the
+//      end of the class.
+// Every member takes its construction arguments as a default member
+// initialiser, so adding one never edits the constructor; the constructor
+// body is a fixed sequence of set-up phases (see MainComponent.cpp).
 class MainComponent : public juce::Component,
-                      public a6::HostMidiInputSink
+                      public a6::HostMidiInputSink,
+                      public juce::MidiInputCallback,
+                      public juce::Timer
 {
 public:
     static constexpr int designWidth = 1280;
@@ -20,34 +58,521 @@ public:
     using HostMidiSend = std::function<void (const juce::MidiMessage&)>;
     using HostReport = std::function<void (const juce::String& targetId, int raw)>;
 
-    MainComponent (bool allowDirectHardwareMidi,
-                   HostMidiSend sendToHostFunction,
-                   bool scanSavedPortsOnStartup,
+    MainComponent (bool allowDirectHardwareMidi, HostMidiSend sendToHostFunction, bool scanSavedPortsOnStartup,
                    HostReport reportToHostFunction);
     ~MainComponent() override;
 
+    //==== Component =========================================================
     void paint (juce::Graphics&) override;
     void resized() override;
 
     //==== Host bridge (MainComponentHost.cpp) ===============================
+    // Host MIDI takes the path of the synth's hardware input, with no source.
     void handleHostMidiMessage (const juce::MidiMessage&) override;
     bool applyHostParameterChangeToMidiControlTarget (const juce::String& targetId, int raw);
     void setPanelParameterRawValueAndSend (const juce::String& targetId, int raw);
     juce::var createEditorStateDocument() const;
     bool applyEditorStateDocument (const juce::var&);
 
-    // Set by the editor surface while it applies one host automation change.
+    //==== MIDI input (MainComponentMidiInput.cpp) ===========================
+    // Runs on a hardware input's thread, or on the message thread for host
+    // MIDI; touches only the hand-off state.
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage&) override;
+
+    //==== Runtime (MainComponentPump.cpp) ===================================
+    // The 33 ms message-thread pump.
+    void timerCallback() override;
+
+    //==== Style and overlays (MainComponentAlerts.cpp) ======================
+    void showA6Alert (juce::String title, juce::String message, std::vector<A6AlertButtonSpec> buttons,
+                      std::function<void (int)> onResult, bool compact = false);
+    void showA6InfoAlert (juce::String title, juce::String message);
+
+    //==== Shared step-size tables ===========================================
+    static const std::array<std::string_view, A6StepSizes::count>& getA6StepSizeLabels();
+    static const std::array<int, A6StepSizes::count>& getA6StepSizeRawValues();
+
+    // Set by the editor surface while it applies one host automation change:
+    // nothing is reported back to the host meanwhile.
     bool applyingHostParameterChange = false;
 
+    //==== Member shapes =====================================================
+    // A caption and a menu.
+    struct MenuBlock
+    {
+        juce::Label captionLabel;
+        juce::ComboBox menu;
+    };
+
+    // A key with its caption and LED.
+    struct LedButtonBlock
+    {
+        juce::TextButton button;
+        juce::Label captionLabel;
+        juce::ImageComponent led;
+    };
+
+    // A caption and a button (the ON / OFF preferences).
+    struct LabelledButton
+    {
+        juce::Label captionLabel;
+        juce::TextButton button;
+    };
+
+    // A caption, a knob with its linear twin, and the value text.
+    struct KnobBlock
+    {
+        juce::Label captionLabel;
+        A6CustomRangeSlider knob;
+        juce::Slider slider;
+        juce::Label valueLabel;
+    };
+
+    // One continuous setting of the PERFORMANCE page, bound by parameter id.
+    struct PerformanceAmountGroup
+    {
+        juce::String parameterId;
+        juce::Label captionLabel;
+        A6CustomRangeSlider knob;
+        juce::Slider slider;
+        A6LcdLabel valueLcd;
+    };
+
+    // A curve choice of a wheel or of portamento, sent as an interface NRPN.
+    struct PerformanceCurveGroup
+    {
+        juce::String id;
+        int nrpn = 0;
+        juce::Label captionLabel;
+        EnvelopeCurveDisplay curveDisplay;
+    };
+
 private:
-    //==== Construction and teardown =========================================
+    friend struct MainComponentTestAccess;
+
+    //==== Construction and teardown (MainComponent.cpp, MainComponentSettings.cpp,
+    //     MainComponentStartup.cpp, MainComponentSetup*.cpp) =================
+    // The set-up phases, in the order the constructor runs them.
+    void openSettingsStore();
+    void loadUserPresetsAtStartup();
+    void startLayoutStorageAndAddChildren();
+    void configureOverlayCallbacks();
+    void addSidebarChildren();
+    void configureDigitalFxConfigPane();
+    void configureToolPanes();
+    void addBottomBarChildren();
+    void configureTopBarMenus();
+    void configureProgramSelectionPopup();
+    void configureMidiSettingsMenu();
+    void configureA6SettingsMenu();
+    void configureLibrarianAndGenerationMenus();
+    void configureProgramSettingsAndNavigation();
+    void configureImagesAndBottomBar();
+    void configureHoverTargetsAndLayoutTool();
+    void buildParameterControls();
+    void completeStartup();
+
+    // "STARTUP: <message> at <t> ms." to the start-up log and standard error.
+    void logStartupLine (const juce::String& message);
+
+    // Teardown helpers.
+    void clearValueBoxLabelLookAndFeels (juce::Component& root);
+    void resetA6ButtonLookAndFeel();
+    std::vector<juce::Component*> getLookAndFeelDetachOrder();
+    // Every LCD text screen of the window (they start lit, in the active LCD colours).
+    std::vector<A6SettingsLcdTextDisplay*> getSettingsScreens();
+
+    //==== Runtime: pump, geometry, input, log, top-bar settings ============
+
+    //==== MIDI link ========================================================
+
+    //==== Style and overlays ===============================================
+
+    //==== Parameter controls and page wiring ===============================
+
+    //==== Program selection, sync and transfer =============================
+
+    //==== Librarian ========================================================
+
+    //==== Effects page =====================================================
+
+    //==== Parameter details and help =======================================
+
+    //==== Control pages: macros, morph, MIDI control =======================
+
+    //==== User presets =====================================================
+
+    //==== Layout editing ===================================================
+
+    //==== Layout targets ===================================================
+
+    //==== Capture tools ====================================================
+
+    //==== Bass generator ===================================================
+
+    //========================================================================
+    // Data members, in declaration order.
+    //========================================================================
+
+    //==== Look-and-feels, palette, images, tooltip ==========================
+    // Declared before every widget so that widgets always die first: a widget
+    // outside the teardown's detach list (a combo box given the top-bar look,
+    // a panel's own button) must never outlive the look it uses.
+    A6Palette palette;
+    A6PaletteLookAndFeel paletteLookAndFeel { palette };
+    std::array<std::unique_ptr<A6PanelButtonLookAndFeel>, 5> panelButtonLookAndFeels {
+        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::largeBlack),
+        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::largeGrey),
+        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallDarkGrey),
+        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallBlack),
+        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallLightGrey),
+    };
+    A6TopBarButtonLookAndFeel topBarButtonLookAndFeel { palette };
+    A6MacroButtonLookAndFeel macroButtonLookAndFeel;
+    A6ValueBoxLabelLookAndFeel valueBoxLabelLookAndFeel { palette };
+    A6ImageKnobLookAndFeel imageKnobLookAndFeel;     // the white knob, and the red one for custom ranges
+    A6ImageSliderLookAndFeel imageSliderLookAndFeel; // the fader cap
+    juce::LookAndFeel_V4 topBarComboLookAndFeel;
+    juce::LookAndFeel_V4 panelComboLookAndFeel;
+
+    // Loaded when the images and bottom bar are configured; empty until then.
+    struct Images
+    {
+        juce::Image panelTexture;
+        std::array<juce::Image, 3> logos;
+        std::array<juce::Image, 12> helpDiagrams; // six diagrams, each plain and white
+        juce::Image ledOn, ledOff, ledRed, ledOrange, ledWhite;
+    } images;
+
+    juce::TooltipWindow tooltipWindow { nullptr, 700 };
+
+    //==== 1. MIDI settings popup ============================================
+    juce::TextButton midiScanButton, midiOpenInputButton, midiOpenOutputButton, midiOpenControllerInputButton;
+    juce::TextButton clearLogButton, copyLogButton;
+    MenuBlock midiInput, midiInputChannel, midiOutput, midiOutputChannel, midiControllerInput, midiControllerChannel,
+        midiControllerMode;
+    juce::ToggleButton followIncomingToggle, sendImmediatelyToggle;
+    juce::TextButton midiInMonitorButton;
+    juce::ImageComponent midiInMonitorLed;
+    juce::TextButton midiOutMonitorButton;
+    juce::ImageComponent midiOutMonitorLed;
+    juce::TextButton diagnosticsMonitorButton;
+    juce::ImageComponent diagnosticsMonitorLed;
+    juce::TextButton sendAllButton;
+    A6SettingsLcdTextDisplay midiConnectionBanner, midiBehaviorBanner, midiHoverInfo;
+
+    //==== 2. A6 settings popup ==============================================
+    juce::TextButton programSyncButton, bankSyncButton, systemSyncButton;
+    MenuBlock oscEngine, filterEngine;
+    A6LcdLabel a6SyncHeader, a6EngineHeader, a6GlobalHeader;
+    A6SettingsLcdTextDisplay a6GlobalPanelInfo, a6GlobalMidiInfo, a6HoverInfo;
+
+    //==== 3. Program settings popup =========================================
+    MenuBlock oscSquareWidthFix, envelopeTimeResponse, defaultPageChoice, digitalFxVisibility, layoutColorChoice,
+        defaultLedColorChoice, programFontChoice, lcdColorChoice, lcdScreenTypeChoice, dropdownMenuColorChoice,
+        valueBoxColorChoice, defaultSidebarTopChoice, defaultSidebarBottomChoice;
+    LabelledButton diagnosticModeSetting, unsavedWarningsSetting, autoSaveToolsSetting;
+    juce::TextButton resetWarningsButton;
+    A6SettingsLcdTextDisplay programDefaultsBanner, programLookAndFeelBanner, programHoverInfo;
+
+    //==== 4. Header =========================================================
+    juce::Label pitchReadoutLabel, pitchReadoutValueLabel;
+    // Relayout bookkeeping: the pump completes a relayout once resizing settles.
+    bool relayoutPending = false;
+    juce::Rectangle<int> lastResizeBounds;
+    juce::uint32 lastResizeTimeMs = 0;
+    juce::Rectangle<int> lastAppliedRelayoutBounds;
+    juce::Label titleLabel;
+    juce::ImageComponent topLogo;
+    std::array<juce::TextButton, 6> pageTabButtons;
+    juce::Label lastNrpnLabel;
+
+    //==== 5. Page area ======================================================
+    juce::Viewport pageViewport;
+    juce::Component pageContent;
+
+    //==== 6. Overlays of the pages ==========================================
+    // modOverlay (ModOverlayPanel)
+    // envelopeTriggerOverlay ("TRIGGER"), envelopeRetriggerOverlay ("RE-TRIGGER") (EnvelopeTriggerOverlayPanel)
+    TopBarMenuDismissOverlay mixSettingsDismissOverlay;
+    // mixSettingsOverlay (MixSettingsOverlayPanel)
+    // sequencerOverlay, trackingOverlay, croutesOverlay (ConstructionOverlayPanel)
+
+    //==== 7. Oscillator pages ===============================================
+    std::array<juce::TextButton, 4> oscResendButtons;
+    A6SquareWaveDisplay oscSquareWaveDisplay;
+    // osc1TuningPanel, osc2TuningPanel (Osc1TuningPanel)
+    // osc1WavesPanel, osc2WavesPanel (Osc1WavesPanel)
+    // osc1EnvPitchPanel, osc2EnvPitchPanel (OscEnvPitchPanel)
+    SectionHeader oscModulationHeader { "NZEXT OSCILLATOR MODULATION" };
+    // oscModulationPanel (OscModulationPanel)
+    SectionHeader osc2ToOsc1FmHeader { "OSC 2 TO OSC 1 FM" };
+    // osc2ToOsc1FmPanel (Osc2ToOsc1FmPanel)
+    SectionHeader oscSyncHeader { "SYNC" };
+    // oscSyncPanel (ModsPanel)
+
+    //==== 8. LFO, envelope and filter pages =================================
+    std::array<juce::TextButton, 4> lfoTabButtons;
+    std::array<juce::TextButton, 3> envelopeTabButtons;
+    std::array<juce::TextButton, 3> envelopePresetButtons;
+    std::array<juce::TextButton, 7> sectionPresetButtons;
+    SectionHeader lfoWaveHeader { "LFO 1 WAVE" };
+    SectionHeader lfoTriggerHeader { "TRIGGER" };
+    SectionHeader lfoSyncHeader { "SYNC" };
+    SectionHeader sampleHoldHeader { "SAMPLE & HOLD" };
+    SectionHeader filtersHeader { "FILTERS" };
+    SectionHeader filter1Header { "FILTER 1 (12dB)" };
+    SectionHeader filter2Header { "FILTER 2 (24 dB)" };
+    SectionHeader postFilterMixHeader { "POST FILTER MIX" };
+    // lfoWavePanel (LfoWavePanel)
+    // lfoTriggerPanel (LfoTriggerPanel)
+    // lfoSyncPanel (LfoSyncPanel)
+    // lfoSampleHoldPanel (LfoSampleHoldPanel)
+    // envelopePanel (EnvelopePanel)
+
+    //==== 9. Performance page ===============================================
+    SectionHeader clockHeader { "CLOCK" };
+    PerformanceAmountGroup tempoGroup;
+    MenuBlock clockStart, clockModVox;
+    LedButtonBlock clockMod;
+    SectionHeader keyboardHeader { "KEYBOARD MODE" };
+    PerformanceAmountGroup detuneGroup, unisonXGroup, monovoxGroup, transposeGroup;
+    MenuBlock polyphony, keyAssign;
+    SectionHeader portamentoHeader { "PORTAMENTO" };
+    PerformanceAmountGroup portamentoTimeGroup, portamentoOffsetGroup, lowerPortamentoTimeGroup,
+        lowerPortamentoOffsetGroup;
+    LedButtonBlock portamentoEnable, portamentoMod;
+    MenuBlock portamentoOscEnable, portamentoFilterEnable, portamentoMode, portamentoSpeed, portamentoKeyboard;
+    PerformanceCurveGroup portamentoCurveGroup;
+    SectionHeader wheelHeader { "PITCH WHEEL & MOD WHEEL ASSIGN" };
+    PerformanceAmountGroup wheelTopRangeGroup, wheelBottomRangeGroup, wheelScaleGroup;
+    PerformanceCurveGroup wheelTopCurveGroup, wheelBottomCurveGroup, modWheelCurveGroup;
+    LedButtonBlock wheelOsc1, wheelOsc2;
+    SectionHeader arpHeader { "ARPEGGIATOR SETTINGS" };
+    PerformanceAmountGroup arpLocalBpmGroup, arpLengthGroup, arpOctaveGroup, arpProgressorGroup, arpProgMinGroup,
+        arpProgMaxGroup;
+    MenuBlock arpType, arpSyncSource, arpStepSize;
+    LedButtonBlock arpChord, arpCenter, arpLatch, arpRun, arpMod, arpTrigger;
+    SectionHeader arpTriggerHeader { "ARPEGGIATOR TRIGGER" };
+    // arpTriggerPanel (LfoTriggerPanel)
+
+    //==== 10. Effects page ==================================================
+    SectionHeader voiceMixHeader { "VOICE MIX" };
+    juce::Label voiceOutputLabel;
+    juce::TextButton voiceOutputButton;
+    juce::ImageComponent voiceOutputLed;
+    KnobBlock voiceLevel, voicePan;
+    juce::TextButton voiceProgramOutputButton;
+    juce::Label voiceProgramOutputLabel;
+    std::array<juce::ImageComponent, 3> voiceProgramOutputLeds;
+    std::array<juce::Label, 3> voiceProgramOutputLedLabels;
+    LedButtonBlock voiceMod;
+    SectionHeader distortionHeader { "ANALOG DISTORTION" };
+    KnobBlock distortionSend, distortionOutput;
+    MenuBlock distortionType;
+    juce::TextButton distortionRouteButton;
+    juce::Label distortionRouteLabel;
+    std::array<juce::ImageComponent, 3> distortionRouteLeds;
+    std::array<juce::Label, 3> distortionRouteLedLabels;
+    LedButtonBlock distortionMod;
+    SectionHeader digitalFxHeader { "DIGITAL EFFECTS" };
+    juce::TextButton effectsPresetButton;
+    MenuBlock wedgePreset, fxCategory, fxEffect;
+    MenuBlock fxConfigEffect;
+    juce::TextButton saveFxLayoutButton;
+    A6SettingsLcdTextDisplay fxParameterInfoDisplay;
+    juce::Slider fxConfigSendSlider, fxConfigOutputSlider;
+    std::array<juce::Label, 6> digitalFxRowLabels;
+    std::array<std::array<A6CustomRangeSlider, 6>, 6> digitalFxSliders;
+    std::array<std::array<juce::Label, 6>, 6> digitalFxValueLabels;
+    std::array<std::array<juce::Label, 6>, 6> digitalFxNameLabels;
+    // Grid cell bounds cached by the effects page layout; empty until then.
+    std::array<std::array<juce::Rectangle<int>, 6>, 7> digitalFxCellBounds {};
+    LedButtonBlock digitalFxMod;
+    SectionHeader routingHeader { "ROUTING" };
+    // analogRoutingDisplay, digitalRoutingDisplay (RoutingLcdDisplay)
+
+    //==== 11. Filter page extras ============================================
+    std::array<juce::TextButton, 6> filterModButtons;
+    std::array<juce::Label, 6> filterModLabels;
+    std::array<juce::ImageComponent, 6> filterModLeds;
+    MenuBlock filter2Input;
+    juce::TextButton filterBypassButton;
+    juce::ImageComponent filterBypassLed;
+    juce::Label filterBypassLabel;
+    juce::Label filterFeedbackLabel;
+    juce::TextButton filterFeedbackButton;
+    juce::ImageComponent filterFeedbackLed;
+    juce::Label bpInvertLabel;
+    juce::TextButton bpInvertButton;
+    juce::ImageComponent bpInvertLed;
+    MenuBlock noiseExtSource;
+
+    //==== 12. Sidebar, log, details and help ================================
+    juce::Label monitorCaptionLabel;
+    juce::TextEditor logPane;
+    juce::ComboBox sidebarTopToolBox, sidebarBottomToolBox;
+    std::array<juce::Label, 7> parameterInfoLabels;
+    A6SettingsLcdTextDisplay parameterDetailsDisplay, parameterHelpDisplay;
+    juce::TextButton helpExpandButton;
+    TopBarMenuDismissOverlay helpDismissOverlay;
+    ParameterHelpExpandedHeaderBanner helpHeaderBanner;
+    A6SettingsLcdTextDisplay helpPopupDisplay;
+    juce::ImageComponent helpIllustration;
+    juce::TextButton helpCloseButton;
+    TopBarMenuDismissOverlay creditsDismissOverlay;
+    CreditsPanel creditsPanel;
+    A6SettingsLcdTextDisplay midiControlTargetDisplay;
+    juce::TextButton midiControlLearnButton, midiControlClearButton;
+    juce::ImageComponent midiControlLearnLed;
+    A6SettingsLcdTextDisplay midiControlNrpnDisplay;
+    std::array<juce::Label, 4> midiControlCaptionLabels;
+    std::array<juce::ComboBox, 4> midiControlBoxes; // input type, channel, controller, controller LSB
+
+    //==== 13. Sidebar tools =================================================
+    A6CustomRangeSlider morphKnob;
+    std::array<A6LcdLabel, 8> morphLabels;
+    std::array<A6SettingsLcdTextDisplay, 4> morphSlotDisplays;
+    std::array<juce::TextButton, 4> morphSlotButtons;
+    juce::Label notesCaptionLabel;
+    std::array<juce::TextButton, 4> notesScopeButtons; // PROGRAM, MIX, BANK, ENVIRONMENT
+    juce::TextEditor notesEditor;
+    std::array<A6CustomRangeSlider, 8> macroKnobs;
+    std::array<juce::Label, 8> macroLabels;
+    juce::TextButton macroAssignModeButton;
+    juce::ImageComponent macroAssignLed;
+    juce::TextButton macroClearButton;
+    A6SettingsLcdTextDisplay macroInfoDisplay;
+    juce::Label macroInfoLabel;
+
+    //==== 14. Bottom bar ====================================================
+    A6LcdLabel patchNameDisplay;
+    A6PanelBadgeLabel bankBadge;
+    A6LcdLabel bankNameDisplay;
+    juce::TextButton bankLeftButton, bankRightButton, programDownButton, programUpButton;
+    A6PanelBadgeLabel programGroupBadge;
+    std::array<juce::TextButton, 13> programGroupButtons;
+    std::array<juce::Label, 13> programGroupLabels;
+    A6PanelBadgeLabel programNumberBadge;
+    std::array<juce::TextButton, 10> programDigitButtons;
+    std::array<juce::Label, 10> programDigitLabels;
+    A6PanelBadgeLabel numberEntryBadge;
+    A6LcdLabel numberDisplay;
+    juce::Label mixCaptionLabel;
+    juce::TextButton mixButton, bottomExpandButton, mixSettingsButton, croutesButton, sequencerButton, trackingButton,
+        clearKnobsButton;
+    juce::ImageComponent programLed;
+    juce::Label programLedLabel;
+    juce::ImageComponent mixLed;
+    juce::Label mixLedLabel;
+
+    //==== 15. Top-bar menus and their popups ================================
+    std::array<juce::TextButton, 5> topBarMenuButtons;
+    juce::TextButton layoutModeButton;
+    A6SettingsLcdTextDisplay generationInfoDisplay, librarianInfoDisplay, librarianHeaderDisplay;
+    std::array<A6SettingsLcdTextDisplay, 5> librarianSectionBanners;
+    std::array<juce::TextButton, 11> librarianActionButtons;
+    std::array<juce::TextButton, 12> generationCategoryButtons;
+    juce::TextButton createTagHashFileButton, captureBassReferenceButton, captureFilterMapButton,
+        captureProgramDumpVerificationButton;
+    A6LcdLabel captureDumpStepLabel, captureExpectedParameterLabel, captureCurrentParameterLabel;
+    juce::TextButton generationAnalogDistortionButton, generationDigitalEffectsButton, generationForceMonoButton,
+        generationForcePolyButton;
+    std::array<juce::Label, 3> generationOptionLabels;
+    juce::Slider generationRangeSlider;
+    juce::Label generationRangeLabel;
+    juce::Label feedbackTitleLabel;
+    juce::TextButton feedbackSafeButton, feedbackExperimentalButton, feedbackBadButton;
+    juce::Label feedbackReasonLabel;
+    juce::TextButton feedbackNotBassButton, feedbackDoesNotPlayButton, feedbackTooExperimentalButton;
+    A6LcdLabel generationStatusLabel;
+    double generationProgress = 0.0; // declared before the bar that shows it
+    juce::ProgressBar generationProgressBar { generationProgress };
+    // The generator's paced transfer.
+    std::vector<juce::MidiMessage> generationTransferQueue;
+    juce::String generationTransferLabel;
+    int generationTransferNextIndex = 0;
+    int generationTransferStep = 1;
+    // A reference capture armed on the message thread and taken by the MIDI
+    // input thread: data under the lock, then the flag.
+    std::atomic<bool> generationCaptureRequested { false };
+    juce::CriticalSection generationCaptureLock;
+    int generationCaptureCategory = -1;
+    juce::String generationCaptureName, generationCaptureFolder;
+    TopBarMenuDismissOverlay topBarDismissOverlay, bottomBarDismissOverlay;
+    TopBarExpansionPanel topBarExpansionPanel, bottomBarExpansionPanel;
+
+    //==== 16. Progress and modal overlays ===================================
+    SyncProgressOverlay syncProgressOverlay, bankTransferProgressOverlay, wedgeTransferProgressOverlay,
+        effectReadbackProgressOverlay;
+    // The alert slot: at most one alert, covering the window.
+    A6AlertHost alertOverlay { *this };
+    // renamePromptOverlay (owned, empty until shown)
+    // effectsPresetOverlay, envelopePresetOverlay, sectionPresetOverlay (owned, empty until shown)
+
+    //==== 17. Layout editing ================================================
+    // layoutStore (A6LayoutOverrideStore)
+    // layoutEditOverlay, layoutEditPanel, layoutAttributesPanel, parameterPropertiesPanel
+    // layoutFilePath, layoutDragUndoCaptured, savedSidebarTopTool, savedSidebarBottomTool, layoutModeFromDiagnostic
+
+    //==== 18. Program selection popup =======================================
+    std::array<juce::TextButton, 128> programSlotButtons;
+    A6NormalizedHeaderLabel tagsHeader;
+    juce::TextButton editTagsButton;
+    juce::Label editTagsLabel;
+    juce::ImageComponent editTagsLed;
+    juce::TextEditor tagNameEditor;
+    juce::Label tagNameLabel;
+    A6PanelBadgeLabel clearAllTagsBadge;
+    juce::Label programNameLabel;
+    juce::TextEditor programNameEditor;
+    juce::Label bankNameLabel;
+    juce::TextEditor bankNameEditor;
+    std::array<juce::TextButton, 24> tagButtons;
+
+    //==== 20. Settings, files, controls, devices, host functions ===========
+    std::unique_ptr<juce::PropertiesFile> settingsStore;
+    std::unique_ptr<juce::FileChooser> fileChooser, storageFolderChooser;
+    std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
+    // parameterControls (ParameterControl)
+    // MIDI devices, device lists, the opened ports' names and identifiers
     const bool directHardwareMidiAllowed;
     HostMidiSend sendToHost;
     const bool scanSavedPortsOnStart;
     HostReport reportToHost;
-
-    //==== Host bridge =======================================================
+    // whether the A6 input and output are open
+    // The editor-state document a project restored, kept until the window
+    // writes and applies its own.
     juce::var restoredEditorState;
+
+    //==== 21. MIDI input state, queues and locks ============================
+    // NRPN and controller assembly state, pending raw values and flags,
+    // highlight counters, bank-select memory, the hand-off queues and locks
+    // Logging to the log pane is on while the MONITOR tool is shown.
+    std::atomic<bool> logEnabled { false };
+    // Expected echoes of a Wedge preset transfer, read by the MIDI input thread.
+    WedgePresetEchoGuard wedgePresetEchoGuard;
+    int currentPage = 1;     // an A6PageId; replaced by the DEFAULT PAGE preference
+    int selectedPageTab = 0; // the lit page tab 0..5
+    // Start-up times are measured from here, before the library state.
+    double constructionStartMs = juce::Time::getMillisecondCounterHiRes();
+    juce::String startupLog;
+
+    //==== 22. Library state =================================================
+    // the library in memory: bank-read buffers, raw SysEx cache and its lock,
+    // the slot tables (slotNames, tags, notes, values, control pages, source files)
+
+    //==== 23. Documents, presets, tags and names ============================
+    // bank source files, notes and display names; details and help texts; the
+    // copied value; tag-hash export state; generator feedback; morph slots;
+    // user presets; macro names; pending auto-saves
+    const std::array<juce::String, 5> bankLabels { "USER", "PRESET1", "PRESET2", "MIX (USER)", "MIX (PRESET)" };
+    std::array<juce::String, 24> tagNames = makeTagNames();
+    // The default name of every slot; the last member.
+    std::array<std::array<juce::String, 128>, 5> factorySlotNames = makeFactorySlotNames();
+
+    static std::array<juce::String, 24> makeTagNames();
+    static std::array<std::array<juce::String, 128>, 5> makeFactorySlotNames();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

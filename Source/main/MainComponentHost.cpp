@@ -5,10 +5,11 @@
 // parameter controls and the MIDI-control targets) is built in the files of
 // those subsystems and takes over these entry points as it arrives.
 
-void MainComponent::handleHostMidiMessage (const juce::MidiMessage&)
+// A virtual call, so host MIDI takes exactly the path of MIDI from the synth's
+// hardware input, with no source device.
+void MainComponent::handleHostMidiMessage (const juce::MidiMessage& message)
 {
-    // Host MIDI will take the path of MIDI from the synth's hardware input;
-    // until that input handling exists there is nothing to hand it to.
+    handleIncomingMidiMessage (nullptr, message);
 }
 
 bool MainComponent::applyHostParameterChangeToMidiControlTarget (const juce::String&, int)

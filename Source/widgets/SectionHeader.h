@@ -11,6 +11,10 @@ class SectionHeader : public juce::Component
 {
 public:
     SectionHeader() = default;
+    explicit SectionHeader (const juce::String& titleText)
+        : title (titleText)
+    {
+    }
     ~SectionHeader() override;
 
     // Reports every release, even on a disabled header: a header is a label

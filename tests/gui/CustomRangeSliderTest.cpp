@@ -1,6 +1,7 @@
 #include "data/params/A6CustomRangeRules.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "data/layout/A6StyleProperties.h"
+#include "AssertionWatch.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -73,17 +74,6 @@ juce::MouseEvent pressOn (juce::Component& target, juce::ModifierKeys mods)
 const juce::ModifierKeys rightClick (juce::ModifierKeys::rightButtonModifier);
 const juce::ModifierKeys ctrlClick (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier);
 const juce::ModifierKeys leftClick (juce::ModifierKeys::leftButtonModifier);
-
-// Collects what the framework reports as a failed assertion (debug builds
-// only) while it lives.
-struct AssertionWatch
-{
-    std::ostringstream captured;
-    std::streambuf* previous = std::cerr.rdbuf (captured.rdbuf());
-
-    ~AssertionWatch() { std::cerr.rdbuf (previous); }
-    bool fired() const { return captured.str().find ("JUCE Assertion failure") != std::string::npos; }
-};
 } // namespace
 
 TEST (CustomRangeSlider, ABoundAtTheNormalEndClearsInsteadOfStoring)

@@ -1,9 +1,9 @@
 #include "data/util/PluginWindowState.h"
 
+#include "data/util/OrvanePaths.h"
 #include "data/util/SafeFile.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace PluginWindowState
 {
@@ -21,19 +21,7 @@ EditorSize constrainEditorSize (int width)
     return { w, h };
 }
 
-juce::File defaultFile()
-{
-   #if JUCE_LINUX || JUCE_BSD
-    juce::File base;
-    if (const auto* xdg = std::getenv ("XDG_CONFIG_HOME"); xdg != nullptr && juce::File::isAbsolutePath (xdg))
-        base = juce::File (xdg);
-    else
-        base = juce::File ("~/.config");
-   #else
-    const auto base = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory);
-   #endif
-    return base.getChildFile ("Orvane").getChildFile ("PluginWindowState.xml");
-}
+juce::File defaultFile() { return OrvanePaths::configFolder().getChildFile ("PluginWindowState.xml"); }
 
 std::optional<EditorSize> readFile (const juce::File& file)
 {

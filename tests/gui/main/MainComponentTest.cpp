@@ -1,5 +1,5 @@
-#include "plugin/A6PluginProcessor.h"
 #include "main/MainComponent.h"
+#include "plugin/A6PluginProcessor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,41 @@
+#include "main/MainComponent.h"
+
+#include "data/util/OrvanePaths.h"
+#include "data/util/SafeFile.h"
+
+// The settings store: one XML properties file, written the moment a value
+// changes. JUCE writes it through a temporary file and a rename, the
+// guarantee every other file of ours gets from SafeFile, so the store keeps
+// JUCE's own writer.
+void MainComponent::openSettingsStore()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "Orvane";
+    options.folderName = "Orvane";
+    options.filenameSuffix = "settings";
+    options.osxLibrarySubFolder = "Application Support";
+    options.commonToAllUsers = false;
+    options.ignoreCaseOfKeyNames = false;
+    options.doNotSave = false;
+    options.millisecondsBeforeSaving = 0;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.processLock = nullptr;
+
+    // JUCE's own default on Linux would be ~/Orvane; ours follows the XDG
+    // rules, beside the window-state file.
+    const auto file = OrvanePaths::configFolder().getChildFile ("Orvane.settings");
+    settingsStore = std::make_unique<juce::PropertiesFile> (file, options);
+
+    // A file JUCE cannot read leaves the store empty, and the first preference
+    // written would replace the user's file with defaults. Keep it first.
+    if (! settingsStore->isValidFile())
+    {
+        juce::MemoryBlock bytes;
+        const auto backup = SafeFile::backupFileFor (file);
+        if (file.existsAsFile() && file.loadFileAsData (bytes)
+            && SafeFile::replaceWithData (backup, bytes.getData(), bytes.getSize()))
+            logStartupLine ("settings file unreadable; kept as " + backup.getFileName() + ", defaults used");
+        else
+            logStartupLine ("settings file unreadable and could not be kept; defaults used");
+    }
+}

@@ -1,0 +1,36 @@
+#include "main/MainComponent.h"
+
+#include <iostream>
+
+// Start-up: reading the user presets, the hover targets and layout tool, and
+// the completion that loads the default environment and starts the pump.
+
+void MainComponent::loadUserPresetsAtStartup()
+{
+    // The user presets arrive with their subsystem.
+}
+
+void MainComponent::configureHoverTargetsAndLayoutTool()
+{
+    // Hover targets, the layout edit tool and the re-send and section preset
+    // buttons arrive with their subsystems.
+}
+
+void MainComponent::completeStartup()
+{
+    // Seeding presets, the default environment, the selected slot's values,
+    // the appearance preferences and starting the pump arrive with their
+    // subsystems.
+}
+
+// Start-up milestones are written whatever the logging setting says, so that a
+// start that goes wrong can be read afterwards: to the start-up log, and to
+// standard error, flushed at once in case the process does not live long.
+void MainComponent::logStartupLine (const juce::String& message)
+{
+    const auto now = juce::Time::getMillisecondCounterHiRes();
+    const auto elapsed = constructionStartMs > 0.0 ? now - constructionStartMs : 0.0;
+    const auto line = "STARTUP: " + message + " at " + juce::String (elapsed, 1) + " ms.\n";
+    startupLog << line;
+    std::cerr << line.trimEnd() << std::endl;
+}

@@ -1,0 +1,164 @@
+#include "AssertionWatch.h"
+#include "MainComponentTestAccess.h"
+#include "MainWindowFixture.h"
+
+#include <gtest/gtest.h>
+
+using Access = MainComponentTestAccess;
+
+namespace
+{
+// Records what reaches the window's MIDI input entry point.
+class RecordingWindow : public MainComponent
+{
+public:
+    RecordingWindow()
+        : MainComponent (true, {}, false, {})
+    {
+    }
+
+    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override
+    {
+        received.emplace_back (source, message);
+    }
+
+    std::vector<std::pair<juce::MidiInput*, juce::MidiMessage>> received;
+};
+
+class MainWindowConstruction : public MainWindowFixture
+{
+};
+} // namespace
+
+TEST_F (MainWindowConstruction, HostMidiTakesTheHardwareInputPathWithNoSource)
+{
+    RecordingWindow recorder;
+    const auto message = juce::MidiMessage::controllerEvent (1, 99, 28);
+    static_cast<a6::HostMidiInputSink&> (recorder).handleHostMidiMessage (message);
+
+    ASSERT_EQ (recorder.received.size(), 1u);
+    EXPECT_EQ (recorder.received[0].first, nullptr);
+    EXPECT_EQ (recorder.received[0].second.getDescription(), message.getDescription());
+}
+
+TEST_F (MainWindowConstruction, StartsWithItsPumpStoppedAndNoChildren)
+{
+    auto& w = build();
+    EXPECT_FALSE (w.isTimerRunning());
+    EXPECT_EQ (w.getNumChildComponents(), 0);
+    EXPECT_EQ (w.getWidth(), MainComponent::designWidth);
+    EXPECT_EQ (w.getHeight(), MainComponent::designHeight);
+    EXPECT_EQ (&w.getLookAndFeel(), &Access::paletteLookAndFeel (w));
+    EXPECT_FALSE (Access::logEnabled (w).load());
+    EXPECT_EQ (Access::currentPage (w), 1);
+    EXPECT_EQ (Access::selectedPageTab (w), 0);
+}
+
+TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
+{
+    auto& w = build();
+
+    // The nine settings screens of the three popups.
+    for (auto* screen : Access::popupSettingsScreens (w))
+    {
+        EXPECT_EQ (screen->getFont().getHeight(), 13.0f);
+        EXPECT_TRUE (screen->getFont().isBold());
+        EXPECT_EQ (screen->getJustificationType(), juce::Justification (juce::Justification::centredLeft));
+        EXPECT_TRUE (screen->isEnabled());
+        EXPECT_EQ (screen->findColour (juce::Label::backgroundColourId), Access::palette (w).a6LcdActiveBackground);
+        EXPECT_EQ (screen->findColour (juce::Label::textColourId), Access::palette (w).a6LcdActiveText);
+    }
+
+    const std::vector<std::string> titles { "NZEXT OSCILLATOR MODULATION",
+                                            "OSC 2 TO OSC 1 FM",
+                                            "SYNC",
+                                            "LFO 1 WAVE",
+                                            "TRIGGER",
+                                            "SYNC",
+                                            "SAMPLE & HOLD",
+                                            "FILTERS",
+                                            "FILTER 1 (12dB)",
+                                            "FILTER 2 (24 dB)",
+                                            "POST FILTER MIX",
+                                            "CLOCK",
+                                            "KEYBOARD MODE",
+                                            "PORTAMENTO",
+                                            "PITCH WHEEL & MOD WHEEL ASSIGN",
+                                            "ARPEGGIATOR SETTINGS",
+                                            "ARPEGGIATOR TRIGGER",
+                                            "VOICE MIX",
+                                            "ANALOG DISTORTION",
+                                            "DIGITAL EFFECTS",
+                                            "ROUTING" };
+    const auto headers = Access::sectionHeaders (w);
+    ASSERT_EQ (headers.size(), titles.size());
+    for (size_t i = 0; i < headers.size(); ++i)
+    {
+        EXPECT_EQ (headers[i]->title, juce::String (titles[i]));
+        EXPECT_EQ (headers[i]->bannerColour, juce::Colour (0xff17457d));
+        EXPECT_FALSE (headers[i]->drawOutline);
+        EXPECT_FALSE (headers[i]->onClick);
+    }
+
+    const auto& wave = Access::oscSquareWaveDisplay (w);
+    EXPECT_FALSE (wave.isWaveActive());
+    EXPECT_EQ (wave.getPulseWidthPercent(), 50.0);
+    EXPECT_EQ (wave.getLevelPercent(), 50.0);
+
+    EXPECT_EQ (Access::helpHeaderBanner (w).parameterName, "TEMPO");
+    EXPECT_EQ (Access::generationProgress (w), 0.0);
+    EXPECT_EQ (Access::alertOverlay (w).getOpenAlert(), nullptr);
+
+    EXPECT_EQ (Access::bankLabels (w)[3], "MIX (USER)");
+    EXPECT_EQ (Access::bankLabels (w)[4], "MIX (PRESET)");
+    const auto& tags = Access::tagNames (w);
+    EXPECT_EQ (tags.size(), 24u);
+    EXPECT_EQ (tags.front(), "favorite");
+    EXPECT_EQ (tags.back(), "custom");
+
+    const auto& factory = Access::factorySlotNames (w);
+    EXPECT_EQ (factory[0][0], "Astrology Sweep");
+    EXPECT_EQ (factory[0][25], "\"Boards, Eh?     \"");
+    EXPECT_EQ (factory[4][127], "Multitimbral Mix");
+
+    for (auto& lookAndFeel : Access::panelButtonLookAndFeels (w))
+    {
+        ASSERT_NE (lookAndFeel, nullptr);
+        EXPECT_TRUE (lookAndFeel->normalImage.isValid());
+        EXPECT_TRUE (lookAndFeel->pressedImage.isValid());
+    }
+    EXPECT_TRUE (Access::imageKnobLookAndFeel (w).knobImage.isValid());
+    EXPECT_TRUE (Access::imageKnobLookAndFeel (w).customRangeKnobImage.isValid());
+    EXPECT_TRUE (Access::imageSliderLookAndFeel (w).thumbImage.isValid());
+    EXPECT_EQ (Access::tooltipWindow (w).getParentComponent(), nullptr);
+
+    // The effects grid before an effect is chosen.
+    for (auto& row : Access::digitalFxSliders (w))
+        for (auto& slider : row)
+        {
+            EXPECT_FALSE (slider.hasCustomState());
+            EXPECT_FALSE (slider.normalRange.has_value());
+            EXPECT_TRUE (slider.savedContextStates.empty());
+        }
+    for (auto* grid : { &Access::digitalFxValueLabels (w), &Access::digitalFxNameLabels (w) })
+        for (auto& row : *grid)
+            for (auto& label : row)
+                EXPECT_TRUE (label.getText().isEmpty());
+    for (auto& row : Access::digitalFxCellBounds (w))
+        for (auto& bounds : row)
+            EXPECT_TRUE (bounds.isEmpty());
+
+    // Performance groups are told apart only once the page is configured.
+    EXPECT_TRUE (Access::tempoGroup (w).parameterId.isEmpty());
+    EXPECT_EQ (Access::portamentoTimeGroup (w).parameterId, Access::lowerPortamentoTimeGroup (w).parameterId);
+    EXPECT_EQ (Access::portamentoCurveGroup (w).nrpn, 0);
+    EXPECT_EQ (Access::wheelTopCurveGroup (w).nrpn, 0);
+    EXPECT_FALSE (Access::wheelTopCurveGroup (w).curveDisplay.onClick);
+}
+
+TEST_F (MainWindowConstruction, StepSizeTablesAreTheSharedOnes)
+{
+    EXPECT_EQ (MainComponent::getA6StepSizeLabels()[9], "QUARTER NOTE");
+    EXPECT_EQ (MainComponent::getA6StepSizeRawValues()[9], 1327);
+    EXPECT_EQ (&MainComponent::getA6StepSizeRawValues(), &A6StepSizes::rawValues());
+}

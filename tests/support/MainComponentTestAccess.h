@@ -1,0 +1,96 @@
+#pragma once
+
+#include "main/MainComponent.h"
+
+// The one door through which tests reach the window's private members and
+// operations. Add an accessor here when a test needs one.
+#define ORVANE_WINDOW_MEMBER(name)                                                                                     \
+    static auto& name (MainComponent& window)                                                                          \
+    {                                                                                                                  \
+        return window.name;                                                                                            \
+    }
+
+struct MainComponentTestAccess
+{
+    ORVANE_WINDOW_MEMBER (palette)
+    ORVANE_WINDOW_MEMBER (paletteLookAndFeel)
+    ORVANE_WINDOW_MEMBER (panelButtonLookAndFeels)
+    ORVANE_WINDOW_MEMBER (valueBoxLabelLookAndFeel)
+    ORVANE_WINDOW_MEMBER (topBarButtonLookAndFeel)
+    ORVANE_WINDOW_MEMBER (macroButtonLookAndFeel)
+    ORVANE_WINDOW_MEMBER (imageKnobLookAndFeel)
+    ORVANE_WINDOW_MEMBER (imageSliderLookAndFeel)
+    ORVANE_WINDOW_MEMBER (tooltipWindow)
+    ORVANE_WINDOW_MEMBER (oscSquareWaveDisplay)
+    ORVANE_WINDOW_MEMBER (helpHeaderBanner)
+    ORVANE_WINDOW_MEMBER (generationProgress)
+    ORVANE_WINDOW_MEMBER (generationProgressBar)
+    ORVANE_WINDOW_MEMBER (alertOverlay)
+    ORVANE_WINDOW_MEMBER (bankLabels)
+    ORVANE_WINDOW_MEMBER (tagNames)
+    ORVANE_WINDOW_MEMBER (factorySlotNames)
+    ORVANE_WINDOW_MEMBER (digitalFxSliders)
+    ORVANE_WINDOW_MEMBER (digitalFxValueLabels)
+    ORVANE_WINDOW_MEMBER (digitalFxNameLabels)
+    ORVANE_WINDOW_MEMBER (digitalFxCellBounds)
+    ORVANE_WINDOW_MEMBER (tempoGroup)
+    ORVANE_WINDOW_MEMBER (lowerPortamentoTimeGroup)
+    ORVANE_WINDOW_MEMBER (portamentoTimeGroup)
+    ORVANE_WINDOW_MEMBER (portamentoCurveGroup)
+    ORVANE_WINDOW_MEMBER (wheelTopCurveGroup)
+    ORVANE_WINDOW_MEMBER (settingsStore)
+    ORVANE_WINDOW_MEMBER (startupLog)
+    ORVANE_WINDOW_MEMBER (logEnabled)
+    ORVANE_WINDOW_MEMBER (currentPage)
+    ORVANE_WINDOW_MEMBER (selectedPageTab)
+    ORVANE_WINDOW_MEMBER (voiceLevel)
+    ORVANE_WINDOW_MEMBER (bankLeftButton)
+    ORVANE_WINDOW_MEMBER (tagButtons)
+    ORVANE_WINDOW_MEMBER (topBarMenuButtons)
+    ORVANE_WINDOW_MEMBER (wedgePresetEchoGuard)
+
+    static std::vector<A6SettingsLcdTextDisplay*> settingsScreens (MainComponent& w) { return w.getSettingsScreens(); }
+
+    // The first nine screens: the three of each settings popup.
+    static std::vector<A6SettingsLcdTextDisplay*> popupSettingsScreens (MainComponent& w)
+    {
+        return { &w.midiConnectionBanner,  &w.midiBehaviorBanner,       &w.midiHoverInfo,
+                 &w.a6GlobalPanelInfo,     &w.a6GlobalMidiInfo,         &w.a6HoverInfo,
+                 &w.programDefaultsBanner, &w.programLookAndFeelBanner, &w.programHoverInfo };
+    }
+
+    static std::vector<SectionHeader*> sectionHeaders (MainComponent& w)
+    {
+        return { &w.oscModulationHeader, &w.osc2ToOsc1FmHeader, &w.oscSyncHeader,       &w.lfoWaveHeader,
+                 &w.lfoTriggerHeader,    &w.lfoSyncHeader,      &w.sampleHoldHeader,    &w.filtersHeader,
+                 &w.filter1Header,       &w.filter2Header,      &w.postFilterMixHeader, &w.clockHeader,
+                 &w.keyboardHeader,      &w.portamentoHeader,   &w.wheelHeader,         &w.arpHeader,
+                 &w.arpTriggerHeader,    &w.voiceMixHeader,     &w.distortionHeader,    &w.digitalFxHeader,
+                 &w.routingHeader };
+    }
+
+    // The 28 program-navigation buttons of the bottom bar, in detach order.
+    static std::vector<juce::TextButton*> programNavigationButtons (MainComponent& w)
+    {
+        std::vector<juce::TextButton*> buttons { &w.bankLeftButton, &w.bankRightButton, &w.programDownButton,
+                                                 &w.programUpButton, &w.mixButton };
+        for (auto& b : w.programGroupButtons)
+            buttons.push_back (&b);
+        for (auto& b : w.programDigitButtons)
+            buttons.push_back (&b);
+        return buttons;
+    }
+
+    static std::vector<juce::Component*> lookAndFeelDetachOrder (MainComponent& w)
+    {
+        return w.getLookAndFeelDetachOrder();
+    }
+
+    static void clearValueBoxLabelLookAndFeels (MainComponent& w, juce::Component& root)
+    {
+        w.clearValueBoxLabelLookAndFeels (root);
+    }
+    static void resetA6ButtonLookAndFeel (MainComponent& w) { w.resetA6ButtonLookAndFeel(); }
+};
+
+#undef ORVANE_WINDOW_MEMBER
