@@ -234,14 +234,14 @@ juce::String buildDigitalEffectParameterDetailsText (const juce::String& label, 
     if (! diagnostic)
     {
         text.lastItem ("RAW RANGE", "0 TO 4095");
-        return text.text;
+        return text.toString();
     }
     text.fixedItem ("RAW RANGE: 0 TO 4095");
     text.fixedItem ("MAPPING: INTERFACE NRPN");
     text.fixedItem ("COPY/PASTE: NOT AVAILABLE");
     text.lastItem ("ID",
                    nrpn < 0 ? juce::String ("effects.digital.unwired") : "effects.digital.nrpn." + juce::String (nrpn));
-    return text.text;
+    return text.toString();
 }
 
 juce::String expandDigitalEffectRowLabel (const juce::String& rowLabel)

@@ -179,6 +179,30 @@ bool addSingleTabTarget (Targets& targets, std::string_view id)
     return false;
 }
 
+// The filter page's tab first, then at most one of the oscillator, filter, envelope, LFO
+// and single-tab groups.
+Targets modTargetsOf (std::string_view id)
+{
+    Targets targets;
+    for (const auto& row : filterPageModTabs)
+        if (id == row.parameterId)
+        {
+            targets.push_back ({ row.tabName, 0 });
+            break;
+        }
+
+    addOscillatorTargets (targets, id, "osc1", { "OSC1 MOD1", "OSC1 MOD2", "OSC1 MOD3" }, "OSC1 PWM")
+        || addOscillatorTargets (targets, id, "osc2", { "OSC2 MOD1", "OSC2 MOD2", "OSC2 MOD3" }, "OSC2 PWM")
+        || addFilterTargets (targets, id, "filter1", { "FILTER 1 MOD 1", "FILTER 1 MOD 2", "FILTER 1 MOD 3" })
+        || addFilterTargets (targets, id, "filter2", { "FILTER 2 MOD 1", "FILTER 2 MOD 2", "FILTER 2 MOD 3" })
+        || addEnvelopeTargets (targets, id, "env1", { "ENV 1 MOD 1", "ENV 1 MOD 2", "ENV 1 MOD 3" })
+        || addEnvelopeTargets (targets, id, "env2", { "ENV 2 MOD 1", "ENV 2 MOD 2", "ENV 2 MOD 3" })
+        || addEnvelopeTargets (targets, id, "env3", { "ENV 3 MOD 1", "ENV 3 MOD 2", "ENV 3 MOD 3" })
+        || addLfoTargets (targets, id, "lfo1", "LFO 1 MOD") || addLfoTargets (targets, id, "lfo2", "LFO 2 MOD")
+        || addLfoTargets (targets, id, "lfo3", "LFO 3 MOD") || addSingleTabTarget (targets, id);
+    return targets;
+}
+
 //==============================================================================
 constexpr std::array<std::string_view, 7> envelopeDynamicsSuffixes {
     "keytrack", "leveltrack", "velocitymod", "releasemod", "reset", "keybase", "sustainpedal",
@@ -261,7 +285,7 @@ juce::String buildParameterDetailsText (const A6ParameterInfo& info, int raw, co
     if (diagnostic)
         text.item ("CONTROL", a6ParameterKindLabel (info.kind));
     else
-        text.controlSourceAndModItems (context, getParameterModTargets (info.id));
+        text.controlSourceAndModItems (context, modTargetsOf (info.id));
     text.item ("RANGE", A6ValueText::formatParameterRangeDisplayValue (info, info.displayMin) + " TO "
                             + A6ValueText::formatParameterRangeDisplayValue (info, info.displayMax));
     text.item ("RAW RANGE", Items::Writer::rawRange (info.rawMin, info.rawMax));
@@ -275,7 +299,7 @@ juce::String buildParameterDetailsText (const A6ParameterInfo& info, int raw, co
                    info.kind == static_cast<int> (A6ParameterKind::momentaryButton) ? "NOT AVAILABLE" : "AVAILABLE");
         text.lastItem ("ID", info.id);
     }
-    return text.text;
+    return text.toString();
 }
 
 juce::String getParameterDetailsDisplayName (const A6ParameterInfo& info)
@@ -301,6 +325,10 @@ juce::String getParameterDetailsDisplayName (const A6ParameterInfo& info)
 juce::String removeParameterGroupPrefixFromDisplayName (juce::String name)
 {
     name = name.trim();
+    // Every group prefix starts with O, F or E; most names are spared the comparisons.
+    if (const auto first = juce::CharacterFunctions::toUpperCase (name[0]);
+        first != 'O' && first != 'F' && first != 'E')
+        return name;
     for (const auto* prefix : { "OSC 1 ", "OSC1 ", "OSC 2 ", "OSC2 ", "FILTER 1 ", "FILTER1 ", "FILTER 2 ", "FILTER2 ",
                                 "ENV 1 ", "ENV1 ", "ENV 2 ", "ENV2 ", "ENV 3 ", "ENV3 " })
         if (name.startsWithIgnoreCase (prefix))
@@ -312,9 +340,8 @@ juce::String getParameterDetailsSectionName (const A6ParameterInfo& info)
 {
     const std::string_view id (info.id);
     const auto suffix = suffixOf (id);
-    const juce::String idText (info.id);
 
-    if (const auto envelope = A6ValueText::getEnvelopeIndexFromParameterId (idText); envelope != 0)
+    if (const auto envelope = A6ValueText::getEnvelopeIndexFromParameterId (info.id); envelope != 0)
     {
         auto section = getEnvelopeDetailsSectionName (envelope);
         if (isOneOf (suffix, envelopeDynamicsSuffixes))
@@ -325,7 +352,7 @@ juce::String getParameterDetailsSectionName (const A6ParameterInfo& info)
             section += " / TRIGGER";
         return section;
     }
-    if (const auto lfo = A6ValueText::getLfoIndexFromParameterId (idText); lfo != 0)
+    if (const auto lfo = A6ValueText::getLfoIndexFromParameterId (info.id); lfo != 0)
         return "LFO " + juce::String (lfo) + lfoGroupSuffix (suffix, true);
     if (id.starts_with ("sh."))
         return juce::String ("S&H") + lfoGroupSuffix (suffix, false);
@@ -360,21 +387,7 @@ juce::String getEnvelopeDetailsSectionName (int envelope)
 
 std::vector<ParameterModTarget> getParameterModTargets (const juce::String& parameterId)
 {
-    Targets targets;
-    if (auto tab = getFilterPageModTabForParameter (parameterId); tab.isNotEmpty())
-        targets.push_back ({ tab, 0 });
-
-    const auto id = view (parameterId);
-    addOscillatorTargets (targets, id, "osc1", { "OSC1 MOD1", "OSC1 MOD2", "OSC1 MOD3" }, "OSC1 PWM")
-        || addOscillatorTargets (targets, id, "osc2", { "OSC2 MOD1", "OSC2 MOD2", "OSC2 MOD3" }, "OSC2 PWM")
-        || addFilterTargets (targets, id, "filter1", { "FILTER 1 MOD 1", "FILTER 1 MOD 2", "FILTER 1 MOD 3" })
-        || addFilterTargets (targets, id, "filter2", { "FILTER 2 MOD 1", "FILTER 2 MOD 2", "FILTER 2 MOD 3" })
-        || addEnvelopeTargets (targets, id, "env1", { "ENV 1 MOD 1", "ENV 1 MOD 2", "ENV 1 MOD 3" })
-        || addEnvelopeTargets (targets, id, "env2", { "ENV 2 MOD 1", "ENV 2 MOD 2", "ENV 2 MOD 3" })
-        || addEnvelopeTargets (targets, id, "env3", { "ENV 3 MOD 1", "ENV 3 MOD 2", "ENV 3 MOD 3" })
-        || addLfoTargets (targets, id, "lfo1", "LFO 1 MOD") || addLfoTargets (targets, id, "lfo2", "LFO 2 MOD")
-        || addLfoTargets (targets, id, "lfo3", "LFO 3 MOD") || addSingleTabTarget (targets, id);
-    return targets;
+    return modTargetsOf (view (parameterId));
 }
 
 juce::String getFilterPageModTabForParameter (const juce::String& parameterId)

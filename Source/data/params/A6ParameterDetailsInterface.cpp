@@ -128,13 +128,13 @@ juce::String buildInterfaceParameterDetailsText (const juce::String& name, int n
     if (! diagnostic)
     {
         text.lastItem ("RAW RANGE", Items::Writer::rawRange (minRaw, maxRaw));
-        return text.text;
+        return text.toString();
     }
     text.item ("RAW RANGE", Items::Writer::rawRange (minRaw, maxRaw));
     text.fixedItem ("MAPPING: INTERFACE NRPN");
     text.fixedItem ("COPY/PASTE: NOT AVAILABLE");
     text.lastItem ("ID", nrpn < 0 ? juce::String ("interface.unwired") : "interface.nrpn." + juce::String (nrpn));
-    return text.text;
+    return text.toString();
 }
 
 juce::String formatInterfaceParameterDisplayValueText (const juce::String& name, int nrpn, int raw)

@@ -4,31 +4,32 @@
 
 #include <juce_core/juce_core.h>
 
+#include <string>
 #include <vector>
 
 // The item layout the three details texts share (table parameters, interface values and
 // digital-effect cells), so the separators the details screen keys on are written once.
 namespace A6ParameterDetails::Items
 {
+// Collects the text in a std::string: appending to a juce::String measures the whole text
+// on every append, and a details text is rebuilt on every value change of its parameter.
 class Writer
 {
 public:
-    Writer() { text.preallocateBytes (640); }
+    Writer() { text.reserve (640); }
 
     // "NAME:\n" + content + "\n\n": the value stands on the line below its name.
     void heading (const char* name, const juce::String& content)
     {
         text += name;
         text += ":\n";
-        text += content;
+        append (content);
         text += "\n\n";
     }
 
     void item (const char* name, const juce::String& content)
     {
-        text += name;
-        text += ": ";
-        text += content;
+        lastItem (name, content);
         text += "\n\n";
     }
 
@@ -37,7 +38,7 @@ public:
     {
         text += name;
         text += ": ";
-        text += content;
+        append (content);
     }
 
     // An item whose whole text is fixed ("MAPPING: INTERFACE NRPN").
@@ -58,12 +59,17 @@ public:
         item ("MOD SET", getModSetTextForTargets (targets, context));
     }
 
+    juce::String toString() const { return juce::String::fromUTF8 (text.data(), static_cast<int> (text.size())); }
+
     // "0 TO 4095", with "-" before a negative end.
     static juce::String rawRange (int minRaw, int maxRaw)
     {
         return juce::String (minRaw) + " TO " + juce::String (maxRaw);
     }
 
-    juce::String text;
+private:
+    void append (const juce::String& content) { text.append (content.toRawUTF8(), content.getNumBytesAsUTF8()); }
+
+    std::string text;
 };
 } // namespace A6ParameterDetails::Items

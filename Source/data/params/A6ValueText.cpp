@@ -416,6 +416,16 @@ int getLfoIndexFromParameterId (const juce::String& id)
     return lfoIndexOf ({ id.toRawUTF8(), id.getNumBytesAsUTF8() });
 }
 
+int getEnvelopeIndexFromParameterId (const char* id)
+{
+    return id != nullptr ? envelopeIndexOf (id) : 0;
+}
+
+int getLfoIndexFromParameterId (const char* id)
+{
+    return id != nullptr ? lfoIndexOf (id) : 0;
+}
+
 juce::String formatEnvelopeCurveTextForRawValue (int raw)
 {
     return getClosestMappedText (raw, envelopeCurveRawValues, envelopeCurveLabels);

@@ -91,6 +91,9 @@ juce::String formatParameterRangeDisplayValue (const A6ParameterInfo& info, doub
 // 1, 2 or 3 for an id starting "env1." .. "env3." ("lfo1." .. "lfo3."), else 0; exact case.
 int getEnvelopeIndexFromParameterId (const juce::String& id);
 int getLfoIndexFromParameterId (const juce::String& id);
+// The same for a table row's id (no juce::String is built).
+int getEnvelopeIndexFromParameterId (const char* id);
+int getLfoIndexFromParameterId (const char* id);
 
 //==============================================================================
 // The envelope vocabulary by raw value; the decoder's log lines, the envelope loop report
