@@ -1,5 +1,7 @@
+#include "ParameterRowValues.h"
+
+#include "data/params/A6ModRouting.h"
 #include "data/params/A6ParameterDetails.h"
-#include "data/params/A6ValueCurves.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,39 +13,18 @@
 // same rows (raw -> display text -> raw).
 namespace
 {
-std::array<int, a6ParameterCount> rawValues()
-{
-    std::array<int, a6ParameterCount> values {};
-    for (std::size_t i = 0; i < values.size(); ++i)
-    {
-        const auto& info = a6Parameters[i];
-        values[i] =
-            info.rawMin + static_cast<int> ((i * 1237) % static_cast<std::size_t> (info.rawMax - info.rawMin + 1));
-    }
-    return values;
-}
-
 void DetailsText_baseline (benchmark::State& state)
 {
-    const auto values = rawValues();
+    const auto values = ParameterRowValues::rawValues();
     for (auto _ : state)
-    {
-        long long sum = 0;
-        for (std::size_t i = 0; i < values.size(); ++i)
-        {
-            const auto& info = a6Parameters[i];
-            const auto text = juce::String (a6RawToDisplayValue (info, values[i]), info.decimals);
-            sum += a6DisplayValueToRaw (info, text.getDoubleValue());
-        }
-        benchmark::DoNotOptimize (sum);
-    }
+        benchmark::DoNotOptimize (ParameterRowValues::refreshThroughValueModel (values));
 }
 
 void DetailsText_allRowsNormalAndDiagnostic (benchmark::State& state)
 {
-    const auto values = rawValues();
-    std::array<bool, 47> enabled {};
-    std::array<A6ParameterDetails::ModTabRouting, 47> settings {};
+    const auto values = ParameterRowValues::rawValues();
+    std::array<bool, A6ModRouting::tabCount> enabled {};
+    std::array<A6ParameterDetails::ModTabRouting, A6ModRouting::tabCount> settings {};
     enabled.fill (true);
     A6ParameterDetails::DetailsContext normal;
     normal.modTabEnabled = enabled;

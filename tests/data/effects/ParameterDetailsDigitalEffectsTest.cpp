@@ -40,35 +40,31 @@ TEST (DigitalEffectDetails, WholeTextOfTheLargeHallDecay)
     const auto value = A6EffectValueText::formatDigitalEffectParameterRawValue (0, 1, "DECAY", 4095, 3609);
     ASSERT_EQ (value, "242.42s");
 
+    const juce::String head = "NAME:\nREVERB DECAY TIME\n\n"
+                              "VALUE:\n242.42S\nRAW VALUE: 4095 (100%)\n\n"
+                              "PAGE: EFFECTS\n\n"
+                              "SECTION: DIGITAL EFFECTS\n\n"
+                              "EFFECT: LARGE HALL\n\n"
+                              "ROW: PG1\n\n"
+                              "MIDI: NRPN 3609\n\n";
+
     EXPECT_EQ (buildDigitalEffectParameterDetailsText ("DECAY", "PARAM1", 3609, 4095, value, 0, context),
-               "NAME:\nREVERB DECAY TIME\n\n"
-               "VALUE:\n242.42S\nRAW VALUE: 4095 (100%)\n\n"
-               "PAGE: EFFECTS\n\n"
-               "SECTION: DIGITAL EFFECTS\n\n"
-               "EFFECT: LARGE HALL\n\n"
-               "ROW: PG1\n\n"
-               "MIDI: NRPN 3609\n\n"
-               "CURRENT CONTROL: EDITOR\n\n"
-               "MOD CAPABLE: NO\n\n"
-               "MOD SET: NONE\n\n"
-               "RANGE: 1.33s TO 242.42s\n\n"
-               "RAW RANGE: 0 TO 4095");
+               head
+                   + "CURRENT CONTROL: EDITOR\n\n"
+                     "MOD CAPABLE: NO\n\n"
+                     "MOD SET: NONE\n\n"
+                     "RANGE: 1.33s TO 242.42s\n\n"
+                     "RAW RANGE: 0 TO 4095");
 
     context.diagnosticMode = true;
     EXPECT_EQ (buildDigitalEffectParameterDetailsText ("DECAY", "PARAM1", 3609, 4095, value, 0, context),
-               "NAME:\nREVERB DECAY TIME\n\n"
-               "VALUE:\n242.42S\nRAW VALUE: 4095 (100%)\n\n"
-               "PAGE: EFFECTS\n\n"
-               "SECTION: DIGITAL EFFECTS\n\n"
-               "EFFECT: LARGE HALL\n\n"
-               "ROW: PG1\n\n"
-               "MIDI: NRPN 3609\n\n"
-               "CONTROL: DIGITAL EFFECT PARAMETER\n\n"
-               "RANGE: 1.33s TO 242.42s\n\n"
-               "RAW RANGE: 0 TO 4095\n\n"
-               "MAPPING: INTERFACE NRPN\n\n"
-               "COPY/PASTE: NOT AVAILABLE\n\n"
-               "ID: effects.digital.nrpn.3609");
+               head
+                   + "CONTROL: DIGITAL EFFECT PARAMETER\n\n"
+                     "RANGE: 1.33s TO 242.42s\n\n"
+                     "RAW RANGE: 0 TO 4095\n\n"
+                     "MAPPING: INTERFACE NRPN\n\n"
+                     "COPY/PASTE: NOT AVAILABLE\n\n"
+                     "ID: effects.digital.nrpn.3609");
 }
 
 TEST (DigitalEffectDetails, ValueLinesAndWiring)

@@ -36,16 +36,17 @@ TEST (InterfaceParameterDetails, WholeTextOfTheVoicePanWithItsModRoute)
     context.modTabEnabled = enabled;
     context.modTabSettings = settings;
 
+    const juce::String head = "NAME:\nVOICE MIX PAN\n\n"
+                              "VALUE:\nC\nRAW VALUE: 2048 (50%)\n\n"
+                              "PAGE: EFFECTS\n\n"
+                              "SECTION: VOICE MIX\n\n"
+                              "MIDI: NRPN 3073\n\n";
     const auto normal = [&] (const char* modSet)
     {
-        return juce::String ("NAME:\nVOICE MIX PAN\n\n"
-                             "VALUE:\nC\nRAW VALUE: 2048 (50%)\n\n"
-                             "PAGE: EFFECTS\n\n"
-                             "SECTION: VOICE MIX\n\n"
-                             "MIDI: NRPN 3073\n\n"
-                             "CURRENT CONTROL: EDITOR\n\n"
-                             "MOD CAPABLE: YES\n\n"
-                             "MOD SET: ")
+        return head
+               + "CURRENT CONTROL: EDITOR\n\n"
+                 "MOD CAPABLE: YES\n\n"
+                 "MOD SET: "
                + modSet
                + "\n\n"
                  "RANGE: L 100.0 TO R 100.0\n\n"
@@ -59,17 +60,13 @@ TEST (InterfaceParameterDetails, WholeTextOfTheVoicePanWithItsModRoute)
 
     context.diagnosticMode = true;
     EXPECT_EQ (buildInterfaceParameterDetailsText ("VOICE MIX PAN", 3073, 2048, 0, 4095, {}, context),
-               "NAME:\nVOICE MIX PAN\n\n"
-               "VALUE:\nC\nRAW VALUE: 2048 (50%)\n\n"
-               "PAGE: EFFECTS\n\n"
-               "SECTION: VOICE MIX\n\n"
-               "MIDI: NRPN 3073\n\n"
-               "CONTROL: DIRECT EDIT\n\n"
-               "RANGE: L 100.0 TO R 100.0\n\n"
-               "RAW RANGE: 0 TO 4095\n\n"
-               "MAPPING: INTERFACE NRPN\n\n"
-               "COPY/PASTE: NOT AVAILABLE\n\n"
-               "ID: interface.nrpn.3073");
+               head
+                   + "CONTROL: DIRECT EDIT\n\n"
+                     "RANGE: L 100.0 TO R 100.0\n\n"
+                     "RAW RANGE: 0 TO 4095\n\n"
+                     "MAPPING: INTERFACE NRPN\n\n"
+                     "COPY/PASTE: NOT AVAILABLE\n\n"
+                     "ID: interface.nrpn.3073");
 
     // The level of the same strip has no mod route.
     EXPECT_EQ (item (details ("VOICE MIX LEVEL", 3072, 4095), "MOD CAPABLE"), "NO");

@@ -2,21 +2,15 @@
 #include "data/params/A6ParameterDetails.h"
 
 #include "DetailsTextItems.h"
+#include "ParameterRows.h"
 
 #include <gtest/gtest.h>
 
 using namespace A6ParameterDetails;
+using ParameterRows::row;
 
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findA6ParameterById (id);
-    if (info == nullptr)
-        throw std::runtime_error (std::string ("no parameter row ") + id);
-    return *info;
-}
-
 // The mod overlay's state: every tab off, each routed to destination 1 from OFFSET ONLY.
 struct ModState
 {
@@ -58,30 +52,29 @@ juce::StringArray expectedKeys (const A6ParameterInfo& info, bool diagnostic)
 TEST (ParameterDetails, WholeTextOfALatchedSwitch)
 {
     ModState mods;
-    EXPECT_EQ (buildParameterDetailsText (row ("osc1.square"), 1, mods.context()), "NAME:\nOSC1 SQR\n\n"
-                                                                                   "VALUE:\nON\nRAW VALUE: ON\n\n"
-                                                                                   "PAGE: OSC 1\n\n"
-                                                                                   "SECTION: OSC 1 WAVES\n\n"
-                                                                                   "MIDI: NRPN 1940\n\n"
-                                                                                   "CURRENT CONTROL: EDITOR\n\n"
-                                                                                   "MOD CAPABLE: YES\n\n"
-                                                                                   "MOD SET: NONE\n\n"
-                                                                                   "RANGE: 0 TO 1\n\n"
-                                                                                   "RAW RANGE: 0 TO 1\n\n"
-                                                                                   "OPTIONS: OFF=0 / ON=1\n\n");
+    const juce::String head = "NAME:\nOSC1 SQR\n\n"
+                              "VALUE:\nON\nRAW VALUE: ON\n\n"
+                              "PAGE: OSC 1\n\n"
+                              "SECTION: OSC 1 WAVES\n\n"
+                              "MIDI: NRPN 1940\n\n";
 
-    EXPECT_EQ (buildParameterDetailsText (row ("osc1.square"), 1, mods.context (true)), "NAME:\nOSC1 SQR\n\n"
-                                                                                        "VALUE:\nON\nRAW VALUE: ON\n\n"
-                                                                                        "PAGE: OSC 1\n\n"
-                                                                                        "SECTION: OSC 1 WAVES\n\n"
-                                                                                        "MIDI: NRPN 1940\n\n"
-                                                                                        "CONTROL: LATCHED BUTTON\n\n"
-                                                                                        "RANGE: 0 TO 1\n\n"
-                                                                                        "RAW RANGE: 0 TO 1\n\n"
-                                                                                        "MAPPING: LINEAR\n\n"
-                                                                                        "OPTIONS: OFF=0 / ON=1\n\n"
-                                                                                        "COPY/PASTE: AVAILABLE\n\n"
-                                                                                        "ID: osc1.square");
+    EXPECT_EQ (buildParameterDetailsText (row ("osc1.square"), 1, mods.context()), head
+                                                                                       + "CURRENT CONTROL: EDITOR\n\n"
+                                                                                         "MOD CAPABLE: YES\n\n"
+                                                                                         "MOD SET: NONE\n\n"
+                                                                                         "RANGE: 0 TO 1\n\n"
+                                                                                         "RAW RANGE: 0 TO 1\n\n"
+                                                                                         "OPTIONS: OFF=0 / ON=1\n\n");
+
+    EXPECT_EQ (buildParameterDetailsText (row ("osc1.square"), 1, mods.context (true)),
+               head
+                   + "CONTROL: LATCHED BUTTON\n\n"
+                     "RANGE: 0 TO 1\n\n"
+                     "RAW RANGE: 0 TO 1\n\n"
+                     "MAPPING: LINEAR\n\n"
+                     "OPTIONS: OFF=0 / ON=1\n\n"
+                     "COPY/PASTE: AVAILABLE\n\n"
+                     "ID: osc1.square");
 }
 
 TEST (ParameterDetails, ItemsOfTheTextAndTheirContents)

@@ -1,20 +1,15 @@
 #include "data/params/A6StepSizes.h"
 #include "data/params/A6ValueText.h"
 
+#include "ParameterRows.h"
+
 #include <gtest/gtest.h>
 
 using namespace A6ValueText;
+using ParameterRows::row;
 
 namespace
 {
-const A6ParameterInfo& row (const char* id)
-{
-    const auto* info = findA6ParameterById (id);
-    if (info == nullptr)
-        throw std::runtime_error (std::string ("no parameter row ") + id);
-    return *info;
-}
-
 juce::String valueText (const char* id, int raw, const ControlTextLookup& control = nullptr)
 {
     return formatParameterDisplayValueText (row (id), raw, control);
