@@ -392,6 +392,11 @@ bool isDigitalPanParameterName (const juce::String& label)
     return isOneOf (normaliseDigitalEffectParameterKey (label), { "PAN", "1PAN", "2PAN", "3PAN", "4PAN", "5PAN" });
 }
 
+bool isDigitalEffectSendParameterName (const juce::String& label)
+{
+    return label.trim().toUpperCase().contains ("SEND");
+}
+
 bool usesCapturedDigitalEffectConfigOutputCurve (int, std::size_t row, const juce::String& label)
 {
     return row == 0 && normaliseDigitalEffectParameterKey (label).contains ("OUT");

@@ -19,6 +19,8 @@ juce::String normaliseDigitalEffectParameterKey (const juce::String& label);
 
 bool isDigitalEffectBlankParameterName (const juce::String& label);
 bool isDigitalPanParameterName (const juce::String& label);
+// A send level ("SEND", "DLY SEND" ...): the label, trimmed and upper case, contains "SEND".
+bool isDigitalEffectSendParameterName (const juce::String& label);
 bool usesCapturedDigitalEffectConfigOutputCurve (int effectIndex, std::size_t row, const juce::String& label);
 bool usesDigitalEffectConfigSendCurve (int effectIndex, std::size_t row, const juce::String& label);
 

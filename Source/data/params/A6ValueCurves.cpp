@@ -226,9 +226,13 @@ bool isA6EnvelopeParameterId (const juce::String& id)
 
 bool isA6EnvelopeTimeParameterId (const juce::String& id) { return isEnvelopeTimeId (view (id)); }
 
+bool isA6EnvelopeTimeParameterId (const char* id) { return id != nullptr && isEnvelopeTimeId (id); }
+
 bool isA6EnvelopeLevelParameterId (const juce::String& id) { return isEnvelopeLevelId (view (id)); }
 
 bool isA6EnvelopeOffCapableStageId (const juce::String& id) { return isOffCapableStageId (view (id)); }
+
+bool isA6EnvelopeOffCapableStageId (const char* id) { return id != nullptr && isOffCapableStageId (id); }
 
 int a6EnvelopeTimeUnitsToRaw (double units)
 {

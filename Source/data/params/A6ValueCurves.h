@@ -255,9 +255,12 @@ int a6OscFineDisplayToRaw (double display);
 // Envelopes. Times are in hardware units of 2 ms; 0 means a stage that is switched off.
 bool isA6EnvelopeParameterId (const juce::String& id);
 bool isA6EnvelopeTimeParameterId (const juce::String& id);
+// The same for a table row's id, without building a juce::String on every text of every row.
+bool isA6EnvelopeTimeParameterId (const char* id);
 bool isA6EnvelopeLevelParameterId (const juce::String& id);
 // Delay, decay 1, decay 2 and release 1 stages read their lowest raw value as off.
 bool isA6EnvelopeOffCapableStageId (const juce::String& id);
+bool isA6EnvelopeOffCapableStageId (const char* id);
 
 int a6EnvelopeTimeUnitsToRaw (double units);
 double a6EnvelopeTimeRawToDisplayValue (const A6ParameterInfo& info, int raw);
