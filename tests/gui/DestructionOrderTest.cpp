@@ -90,6 +90,9 @@ TEST (DestructionOrder, AReplacedAlertWithAPendingClickIsGoneSafely)
     host.getOpenAlert()->getButton (0).triggerClick();
     host.show ("SECOND", "M", { { "OK", 0 } }, nullptr, true, juce::Colours::black);
 
+    // Wait for the first result however loaded the machine is, then give a
+    // stray second delivery the chance to show up.
+    EXPECT_TRUE (pumpMessagesUntil ([&] { return ! results.empty(); }));
     pumpMessagesFor (50);
     EXPECT_EQ (results, std::vector<int> { 0 }) << "the click never reached the deleted button";
     ASSERT_NE (host.getOpenAlert(), nullptr);
