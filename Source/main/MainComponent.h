@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/effects/WedgePresetEchoGuard.h"
+#include "data/params/A6ParameterDetails.h"
 #include "data/params/A6StepSizes.h"
+#include "data/params/A6ValueText.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/CreditsPanel.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
@@ -197,6 +199,73 @@ private:
     //==== Effects page =====================================================
 
     //==== Parameter details and help =======================================
+    // The value texts and details helpers are GUI-free (A6ValueText,
+    // A6ParameterDetails); the window keeps their names.
+    static juce::String formatPanelDropdownValueText (const A6ParameterInfo& info, int raw)
+    {
+        return A6ValueText::formatPanelDropdownValueText (info, raw);
+    }
+    static double rawToParameterDisplayValue (const A6ParameterInfo& info, int raw)
+    {
+        return A6ValueText::rawToParameterDisplayValue (info, raw);
+    }
+    template <std::size_t N>
+    static juce::String getClosestMappedText (int raw, const std::array<int, N>& rawValues,
+                                              const std::array<const char*, N>& labels)
+    {
+        return A6ValueText::getClosestMappedText (raw, rawValues, labels);
+    }
+    static juce::String getTriggerSourceTextForRawValue (int raw)
+    {
+        return A6ValueText::getTriggerSourceTextForRawValue (raw);
+    }
+    static juce::String getLfoStepSizeText (int raw) { return A6ValueText::getLfoStepSizeText (raw); }
+    static juce::String formatEnvelopeLoopCountText (const A6ParameterInfo& info, int raw)
+    {
+        return A6ValueText::formatEnvelopeLoopCountText (info, raw);
+    }
+    static juce::String formatKeyBaseText (int raw) { return A6ValueText::formatKeyBaseText (raw); }
+    static juce::String formatLfoDelayTextBoxValue (double displayValue)
+    {
+        return A6ValueText::formatLfoDelayTextBoxValue (displayValue);
+    }
+    static juce::String formatParameterNrpnText (const A6ParameterInfo& info)
+    {
+        return A6ValueText::formatParameterNrpnText (info);
+    }
+    static juce::String formatParameterRangeDisplayValue (const A6ParameterInfo& info, double displayValue)
+    {
+        return A6ValueText::formatParameterRangeDisplayValue (info, displayValue);
+    }
+    static int getEnvelopeIndexFromParameterId (const juce::String& id)
+    {
+        return A6ValueText::getEnvelopeIndexFromParameterId (id);
+    }
+    static int getLfoIndexFromParameterId (const juce::String& id)
+    {
+        return A6ValueText::getLfoIndexFromParameterId (id);
+    }
+    static juce::String getParameterDetailsDisplayName (const A6ParameterInfo& info)
+    {
+        return A6ParameterDetails::getParameterDetailsDisplayName (info);
+    }
+    static juce::String removeParameterGroupPrefixFromDisplayName (juce::String name)
+    {
+        return A6ParameterDetails::removeParameterGroupPrefixFromDisplayName (std::move (name));
+    }
+    static juce::String getParameterDetailsSectionName (const A6ParameterInfo& info)
+    {
+        return A6ParameterDetails::getParameterDetailsSectionName (info);
+    }
+    static juce::String formatParameterRawValueLine (int raw, int minRaw, int maxRaw)
+    {
+        return A6ParameterDetails::formatParameterRawValueLine (raw, minRaw, maxRaw);
+    }
+    static juce::String formatParameterRawValueLineForDisplay (int raw, int minRaw, int maxRaw,
+                                                               const juce::String& valueText)
+    {
+        return A6ParameterDetails::formatParameterRawValueLineForDisplay (raw, minRaw, maxRaw, valueText);
+    }
 
     //==== Control pages: macros, morph, MIDI control =======================
 
