@@ -441,7 +441,7 @@ def check_record(help_id, fields):
 
 def read_prose(known_ids):
     """Returns {help id: {field: text}} for every batch file, checked."""
-    records = {}
+    records, errors = {}, []
     if not prose_dir.exists():
         return records
     batches_seen = {}
@@ -468,8 +468,11 @@ def read_prose(known_ids):
             for field, lines in fields.items():
                 text = "\n".join(lines).strip("\n")
                 fields[field] = text
-            check_record(current_id, fields)
             records[current_id] = fields
+            try:
+                check_record(current_id, fields)
+            except ProseError as e:
+                errors.append(str(e))
 
         for number, line in enumerate(raw.split("\n"), 1):
             if line.startswith("#"):
@@ -503,7 +506,9 @@ def read_prose(known_ids):
 
         missing = [i for i in known_ids if batch_of(i) == batch and i not in records]
         if missing:
-            raise ProseError(f"{path.name}: batch {batch} lacks {len(missing)} ids, first {missing[0]}")
+            errors.append(f"{path.name}: batch {batch} lacks {len(missing)} ids, first {missing[0]}")
+    if errors:
+        raise ProseError("\n".join(errors))
     return records
 
 
@@ -604,7 +609,7 @@ def main(argv):
     try:
         text = header_text()
     except ProseError as e:
-        sys.exit(f"help prose: {e}")
+        sys.exit("help prose:\n" + str(e))
     current = target.read_text() if target.exists() else None
     if check:
         if current != text:

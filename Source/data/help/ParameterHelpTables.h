@@ -8,110 +8,902 @@
 
 namespace ParameterHelpTables
 {
-// Help prose is filled for the batches (none yet) of 6.
-inline constexpr int filledHelpProseBatchCount = 0;
+// Help prose is filled for the batches 1 of 6.
+inline constexpr int filledHelpProseBatchCount = 1;
 
 // Help records by id.
 inline constexpr ParameterHelpContent parameterHelpEntries[] = {
-    { "env1.attacklevel", "ENV 1 Attack Level", "", "", "" },
-    { "env1.attacktime", "ENV 1 Attack Time", "", "", "" },
-    { "env1.decay1time", "ENV 1 Decay 1 Time", "", "", "" },
-    { "env1.decay2level", "ENV 1 Decay 2 Level", "", "", "" },
-    { "env1.decay2time", "ENV 1 Decay 2 Time", "", "", "" },
-    { "env1.delaytime", "ENV 1 Delay Time", "", "", "" },
-    { "env1.keybase", "ENV 1 Key Base", "", "", "" },
-    { "env1.keytrack", "ENV 1 Key Track", "", "", "" },
-    { "env1.leveltrack", "ENV 1 Level Track", "", "", "" },
-    { "env1.loopcount", "ENV 1 Loop Count", "", "", "" },
-    { "env1.loopend", "ENV 1 Loop End", "", "", "" },
-    { "env1.loopstart", "ENV 1 Loop Start", "", "", "" },
-    { "env1.looptype", "ENV 1 Loop Type", "", "", "" },
-    { "env1.offsetlevel", "ENV 1 Offset Level", "", "", "" },
-    { "env1.polarity", "ENV 1 Polarity", "", "", "" },
-    { "env1.release1time", "ENV 1 Release 1 Time", "", "", "" },
-    { "env1.release2level", "ENV 1 Release 2 Level", "", "", "" },
-    { "env1.release2time", "ENV 1 Release 2 Time", "", "", "" },
-    { "env1.releasemod", "ENV 1 Release Mod", "", "", "" },
-    { "env1.reset", "ENV 1 Reset", "", "", "" },
-    { "env1.retriggerstage", "ENV 1 Retrigger Stage", "", "", "" },
-    { "env1.shape", "ENV 1 Shape", "", "", "" },
-    { "env1.smoothslope", "ENV 1 Smooth Slope", "", "", "" },
-    { "env1.smoothtime", "ENV 1 Smooth Time", "", "", "" },
-    { "env1.sustainlevel", "ENV 1 Sustain Level", "", "", "" },
-    { "env1.sustainpedal", "ENV 1 Sustain Pedal", "", "", "" },
-    { "env1.triggerenable", "ENV 1 Trigger Enable", "", "", "" },
-    { "env1.triggerlevel", "ENV 1 Trigger Level", "", "", "" },
-    { "env1.triggermode", "ENV 1 Trigger Mode", "", "", "" },
-    { "env1.triggerpolarity", "ENV 1 Trigger Polarity", "", "", "" },
-    { "env1.trigselect", "ENV 1 Trigger Select", "", "", "" },
-    { "env1.triggersource", "ENV 1 Trigger Source", "", "", "" },
-    { "env1.velocitymod", "ENV 1 Velocity Mod", "", "", "" },
-    { "env2.attacklevel", "ENV 2 Attack Level", "", "", "" },
-    { "env2.attacktime", "ENV 2 Attack Time", "", "", "" },
-    { "env2.decay1time", "ENV 2 Decay 1 Time", "", "", "" },
-    { "env2.decay2level", "ENV 2 Decay 2 Level", "", "", "" },
-    { "env2.decay2time", "ENV 2 Decay 2 Time", "", "", "" },
-    { "env2.delaytime", "ENV 2 Delay Time", "", "", "" },
-    { "env2.keybase", "ENV 2 Key Base", "", "", "" },
-    { "env2.keytrack", "ENV 2 Key Track", "", "", "" },
-    { "env2.leveltrack", "ENV 2 Level Track", "", "", "" },
-    { "env2.loopcount", "ENV 2 Loop Count", "", "", "" },
-    { "env2.loopend", "ENV 2 Loop End", "", "", "" },
-    { "env2.loopstart", "ENV 2 Loop Start", "", "", "" },
-    { "env2.looptype", "ENV 2 Loop Type", "", "", "" },
-    { "env2.offsetlevel", "ENV 2 Offset Level", "", "", "" },
-    { "env2.polarity", "ENV 2 Polarity", "", "", "" },
-    { "env2.release1time", "ENV 2 Release 1 Time", "", "", "" },
-    { "env2.release2level", "ENV 2 Release 2 Level", "", "", "" },
-    { "env2.release2time", "ENV 2 Release 2 Time", "", "", "" },
-    { "env2.releasemod", "ENV 2 Release Mod", "", "", "" },
-    { "env2.reset", "ENV 2 Reset", "", "", "" },
-    { "env2.retriggerstage", "ENV 2 Retrigger Stage", "", "", "" },
-    { "env2.shape", "ENV 2 Shape", "", "", "" },
-    { "env2.smoothslope", "ENV 2 Smooth Slope", "", "", "" },
-    { "env2.smoothtime", "ENV 2 Smooth Time", "", "", "" },
-    { "env2.sustainlevel", "ENV 2 Sustain Level", "", "", "" },
-    { "env2.sustainpedal", "ENV 2 Sustain Pedal", "", "", "" },
-    { "env2.triggerenable", "ENV 2 Trigger Enable", "", "", "" },
-    { "env2.triggerlevel", "ENV 2 Trigger Level", "", "", "" },
-    { "env2.triggermode", "ENV 2 Trigger Mode", "", "", "" },
-    { "env2.triggerpolarity", "ENV 2 Trigger Polarity", "", "", "" },
-    { "env2.trigselect", "ENV 2 Trigger Select", "", "", "" },
-    { "env2.triggersource", "ENV 2 Trigger Source", "", "", "" },
-    { "env2.velocitymod", "ENV 2 Velocity Mod", "", "", "" },
-    { "env3.attacklevel", "ENV 3 Attack Level", "", "", "" },
-    { "env3.attacktime", "ENV 3 Attack Time", "", "", "" },
-    { "env3.decay1time", "ENV 3 Decay 1 Time", "", "", "" },
-    { "env3.decay2level", "ENV 3 Decay 2 Level", "", "", "" },
-    { "env3.decay2time", "ENV 3 Decay 2 Time", "", "", "" },
-    { "env3.delaytime", "ENV 3 Delay Time", "", "", "" },
-    { "env3.keybase", "ENV 3 Key Base", "", "", "" },
-    { "env3.keytrack", "ENV 3 Key Track", "", "", "" },
-    { "env3.leveltrack", "ENV 3 Level Track", "", "", "" },
-    { "env3.loopcount", "ENV 3 Loop Count", "", "", "" },
-    { "env3.loopend", "ENV 3 Loop End", "", "", "" },
-    { "env3.loopstart", "ENV 3 Loop Start", "", "", "" },
-    { "env3.looptype", "ENV 3 Loop Type", "", "", "" },
-    { "env3.offsetlevel", "ENV 3 Offset Level", "", "", "" },
-    { "env3.polarity", "ENV 3 Polarity", "", "", "" },
-    { "env3.release1time", "ENV 3 Release 1 Time", "", "", "" },
-    { "env3.release2level", "ENV 3 Release 2 Level", "", "", "" },
-    { "env3.release2time", "ENV 3 Release 2 Time", "", "", "" },
-    { "env3.releasemod", "ENV 3 Release Mod", "", "", "" },
-    { "env3.reset", "ENV 3 Reset", "", "", "" },
-    { "env3.retriggerstage", "ENV 3 Retrigger Stage", "", "", "" },
-    { "env3.shape", "ENV 3 Shape", "", "", "" },
-    { "env3.smoothslope", "ENV 3 Smooth Slope", "", "", "" },
-    { "env3.smoothtime", "ENV 3 Smooth Time", "", "", "" },
-    { "env3.sustainlevel", "ENV 3 Sustain Level", "", "", "" },
-    { "env3.sustainpedal", "ENV 3 Sustain Pedal", "", "", "" },
-    { "env3.triggerenable", "ENV 3 Trigger Enable", "", "", "" },
-    { "env3.triggerlevel", "ENV 3 Trigger Level", "", "", "" },
-    { "env3.triggermode", "ENV 3 Trigger Mode", "", "", "" },
-    { "env3.triggerpolarity", "ENV 3 Trigger Polarity", "", "", "" },
-    { "env3.trigselect", "ENV 3 Trigger Select", "", "", "" },
-    { "env3.triggersource", "ENV 3 Trigger Source", "", "", "" },
-    { "env3.velocitymod", "ENV 3 Velocity Mod", "", "", "" },
+    {
+        "env1.attacklevel",
+        "ENV 1 Attack Level",
+        "Sets the level ENV 1 reaches at the end of its attack stage.\n"
+        "DECAY 1 then moves on from this level towards DECAY 2 LEVEL.",
+        "drag the LEVEL knob of the ATTACK row and watch the marked point at the top of the attack move on the graph; the panel's knob for this level starts at 0.",
+        "ATTACK LEVEL belongs to ENV 1, section ENV 1 (PITCH). The range on the details sidebar reads -100.00 TO 100.00; the envelope panel limits its own ATTACK LEVEL knob to 0 and above, while lower values can still arrive with a program or from the A6. The graph draws levels from -100 at the bottom line to +100 at the top line, after POLARITY and OFFSET are applied.\n\n"
+        "The ATTACK row of the panel shows the level beside the ATTACK TIME. No mod slot has this level as a destination. The A6 receives it as NRPN 2699.",
+    },
+    {
+        "env1.attacktime",
+        "ENV 1 Attack Time",
+        "Sets how long ENV 1 takes to rise from its starting level to the ATTACK level.\n"
+        "The attack is the first moving stage after the delay and cannot be switched off.",
+        "for a slow swell raise the time and watch the ATTACK segment widen on the envelope graph; if ENV 1 should start later rather than slower, use DELAY instead.",
+        "ATTACK is the second stage of ENV 1, section ENV 1 (PITCH), edited by the TIME knob of the ATTACK row. Its range is 2 ms TO 131.07 s; unlike DELAY, D1, D2 and R1 it has no OFF setting, so the shortest attack is one time step. The knob travel follows the ENVELOPE TIME RESPONSE preference (LINEAR, LOGARITHMIC or LOGARITHMIC+). ENV 1 is the pitch envelope: the oscillators take it through ENV 1 TO OSC 1 PITCH and ENV 1 TO OSC 2 PITCH.\n\n"
+        "The stage ends at the level set on the same row (ATTACK LEVEL). ENV 1 MOD 1 to MOD 3 can modulate the time as destination ENV 1 ATTACK TIME. The A6 receives it as NRPN 2689.",
+    },
+    {
+        "env1.decay1time",
+        "ENV 1 Decay 1 Time",
+        "Sets how long the first decay stage of ENV 1 takes to move from the ATTACK level to DECAY 2 LEVEL.\n"
+        "At the bottom of its range DECAY 1 is OFF and the envelope steps straight to that level.",
+        "set DECAY 2 LEVEL first, then adjust this time on the D1 / D2 row; a stage set to OFF shows as a vertical step in the envelope graph.",
+        "DECAY 1 is the third stage of ENV 1, section ENV 1 (PITCH). The D1 / D2 row of the envelope panel carries its TIME and, as LEVEL, the level at which DECAY 1 ends and DECAY 2 begins. The range reads OFF TO 131.07 s; the lowest raw value switches the stage off, any other is a time from 2 ms up.\n\n"
+        "The curve shown on the row is the D1 CURVE. ENV 1 MOD 1 to MOD 3 can modulate this time as destination ENV 1 DECAY 1 TIME. The A6 receives it as NRPN 2690.",
+    },
+    {
+        "env1.decay2level",
+        "ENV 1 Decay 2 Level",
+        "Sets the level where the first decay stage of ENV 1 ends and the second one begins.\n"
+        "It is the LEVEL knob of the D1 / D2 row of the envelope panel.",
+        "set it above the sustain level for a two-step fall, or below it to make DECAY 2 climb back up; the graph marks the point while you drag the knob.",
+        "DECAY 2 LEVEL belongs to ENV 1, section ENV 1 (PITCH). DECAY 1 travels from the ATTACK level to it, and DECAY 2 travels from it to the SUSTAIN level. The range reads -100.00 TO 100.00. ENV 1 MOD 1 to MOD 3 can modulate it: the mod overlay lists it as ENV 1 LEVEL and the details sidebar names it ENV 1 DECAY 2 LEVEL.\n\n"
+        "The A6 receives it as NRPN 2695.",
+    },
+    {
+        "env1.decay2time",
+        "ENV 1 Decay 2 Time",
+        "Sets how long the second decay stage of ENV 1 takes to move from DECAY 2 LEVEL to the SUSTAIN level.\n"
+        "At the bottom of its range DECAY 2 is OFF and the envelope steps straight to the sustain level.",
+        "with DECAY 2 LEVEL and SUSTAIN LEVEL close together this time has little to do; spread the two levels apart on the panel to see the D2 segment in the graph.",
+        "DECAY 2 is the fourth stage of ENV 1, section ENV 1 (PITCH). The D2 / SUS row of the envelope panel carries its TIME and, as LEVEL, the sustain level where it ends. The range reads OFF TO 131.07 s; the lowest raw value switches the stage off, any other is a time from 2 ms up.\n\n"
+        "After DECAY 2 the envelope holds the sustain level while the key stays down. ENV 1 MOD 1 to MOD 3 can modulate this time as destination ENV 1 DECAY 2 TIME. The A6 receives it as NRPN 2691.",
+    },
+    {
+        "env1.delaytime",
+        "ENV 1 Delay Time",
+        "Sets how long ENV 1 waits at its starting level before the attack begins.\n"
+        "At the bottom of its range the DELAY stage is OFF and the attack starts at once.",
+        "hold the TEST button of the envelope panel to watch the playback point wait out the delay; a short delay on ENV 1 lets the start of a note pass before the envelope moves.",
+        "DELAY is the first of the seven stages of ENV 1, section ENV 1 (PITCH). The TIME knob of the DELAY row sets it, and the value box shows the time in ms or s. The range reads OFF TO 131.07 s: the lowest raw value switches the stage off, every other raw value is a time from 2 ms up, read through the envelope time table.\n\n"
+        "During the delay the envelope stays at zero plus OFFSET. The three mod slots ENV 1 MOD 1 to MOD 3 can modulate this time: it is the first destination in their list, ENV 1 DELAY TIME. The A6 receives it as NRPN 2688.",
+    },
+    {
+        "env1.keybase",
+        "ENV 1 Key Base",
+        "Chooses a key, from C -1 to G9, as the key base of ENV 1.\n"
+        "It is the KEY BASE menu in the DYNAMICS section of the envelope panel.",
+        "the menu starts at C4; set it together with KEY TRACK, the amount beside it in the DYNAMICS section, and check the result on the A6.",
+        "KEY BASE belongs to ENV 1, section ENV 1 (PITCH) / DYNAMICS. Its 128 settings are the key names C -1 up to G9, with a blank before the octave only in the lowest octave. The details sidebar shows the raw range 0 TO 127, one value per key.\n\n"
+        "The value text is the key name. The envelope panel selects C4 until a program sets another key. The A6 receives it as NRPN 2733.",
+    },
+    {
+        "env1.keytrack",
+        "ENV 1 Key Track",
+        "Sets the KEY TRACK amount of ENV 1, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "KEY TRACK belongs to ENV 1, section ENV 1 (PITCH) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob with a linear twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside KEY BASE, the key menu beside it in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2732.",
+    },
+    {
+        "env1.leveltrack",
+        "ENV 1 Level Track",
+        "Sets the LEVEL TRACK amount of ENV 1, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "LEVEL TRACK belongs to ENV 1, section ENV 1 (PITCH) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob with a linear twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside KEY TRACK and KEY BASE in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2734.",
+    },
+    {
+        "env1.loopcount",
+        "ENV 1 Loop Count",
+        "Sets how many times the loop of ENV 1 runs, or switches the loop off.\n"
+        "It is the COUNT menu of the envelope panel: OFF, SUSTAIN, INFINITE or a number of passes.",
+        "start with a small count and hold TEST: the loop playback display shades each pass and shows how many remain when they do not all fit.",
+        "LOOP COUNT belongs to ENV 1, section ENV 1 (PITCH) / LOOP. The details sidebar shows its raw range as 0 TO 255 and reads the value as OFF at the bottom, then the pass counts 1 to 240, then SUSTAIN, and INFINITE at the top.\n\n"
+        "With OFF no loop runs and the LOOP LEDs stay dark. With SUSTAIN or INFINITE the window's playback keeps looping while TEST is held and the display reads CONTINUES. The A6 receives the count as NRPN 2725.",
+    },
+    {
+        "env1.loopend",
+        "ENV 1 Loop End",
+        "Chooses the last stage of the loop of ENV 1.\n"
+        "It is the END menu of the loop controls on the envelope panel.",
+        "a loop end of RELEASE 2 plays like RELEASE 1 in the window's loop playback; pick an end after the LOOP START, or the menu chooses the first allowed end for you.",
+        "LOOP END belongs to ENV 1, section ENV 1 (PITCH) / LOOP. Its settings are ATTACK, DECAY 1, DECAY 2, SUSTAIN, RELEASE 1 and RELEASE 2. ATTACK to SUSTAIN are offered only when they are at or after LOOP START; RELEASE 1 and RELEASE 2 are always offered.\n\n"
+        "The loop band on the envelope graph ends at this stage. The A6 receives the loop end as NRPN 2724.",
+    },
+    {
+        "env1.loopstart",
+        "ENV 1 Loop Start",
+        "Chooses the first stage of the loop that ENV 1 can run while the key is held.\n"
+        "It is the LOOP START menu of the envelope panel.",
+        "choose the start before the end: the END menu only offers stages at or after the start, plus RELEASE 1 and RELEASE 2, and moves to the first allowed one when needed.",
+        "LOOP START belongs to ENV 1, section ENV 1 (PITCH) / LOOP. Its settings are DELAY, ATTACK, DECAY 1, DECAY 2 and SUSTAIN. A loop runs only when LOOP COUNT is not OFF and the end lies after the start; the LOOP LEDs on the stage rows then light for the looped stages.\n\n"
+        "The loop playback display draws the passes. LOOP END, LOOP COUNT and LOOP TYPE complete the loop. The A6 receives the start as NRPN 2723.",
+    },
+    {
+        "env1.looptype",
+        "ENV 1 Loop Type",
+        "Chooses how the loop of ENV 1 travels: FORWARD, REVERSE or ROCK N' ROLL.\n"
+        "It is the LOOP TYPE menu of the envelope panel.",
+        "with ROCK N' ROLL there is no jump back and the SMOOTH controls are disabled; with FORWARD or REVERSE set SMOOTH TIME and SMOOTH SLOPE for the return.",
+        "LOOP TYPE belongs to ENV 1, section ENV 1 (PITCH) / LOOP. FORWARD returns to the loop start level and runs the looped stages forwards on every pass. REVERSE runs them backwards from the loop end, returning to the loop end level before every pass after the first. ROCK N' ROLL runs backwards, then forwards, and so on.\n\n"
+        "The envelope graph draws the backward path as a dashed line, and the loop playback display unrolls the passes. The A6 receives the type as NRPN 2726.",
+    },
+    {
+        "env1.offsetlevel",
+        "ENV 1 Offset Level",
+        "Shifts the whole of ENV 1 up or down by a fixed amount.\n"
+        "The R2 row of the envelope panel carries it as OFFSET in place of a level.",
+        "the panel's OFFSET knob snaps to zero for any value within 5 of it, so smaller offsets can only come from a program or the A6; levels pushed past the top or bottom line are drawn on that line.",
+        "OFFSET LEVEL belongs to ENV 1, section ENV 1 (PITCH), with the range -100.00 TO 100.00. It is added to every point of the envelope: the resting level before DELAY and after RELEASE 2, and every stage level in between. The graph draws the sum, held to the -100 and +100 lines.\n\n"
+        "POLARITY acts before the offset: NEGATIVE mirrors the stage levels, then the offset is added unchanged. The A6 receives the offset as NRPN 2698.",
+    },
+    {
+        "env1.polarity",
+        "ENV 1 Polarity",
+        "Chooses whether ENV 1 runs as drawn (POSITIVE) or mirrored around zero (NEGATIVE).\n"
+        "It is the POLAR menu of the envelope panel.",
+        "use NEGATIVE to turn rises into falls without re-entering every level; OFFSET is added after the mirroring; the envelope graph follows the setting at once.",
+        "POLARITY belongs to ENV 1, section ENV 1 (PITCH). Its two settings are NEGATIVE and POSITIVE: raw values below the middle of the range read NEGATIVE, the rest POSITIVE. NEGATIVE mirrors every stage level around the zero line before OFFSET is added.\n\n"
+        "ENV 3 has its menu fixed at POSITIVE; ENV 1 can use either setting. ENV 1 is the pitch envelope: the oscillators take it through ENV 1 TO OSC 1 PITCH and ENV 1 TO OSC 2 PITCH. The A6 receives the polarity as NRPN 2700.",
+    },
+    {
+        "env1.release1time",
+        "ENV 1 Release 1 Time",
+        "Sets how long ENV 1 takes, once the key is released, to move from the sustain level to RELEASE 2 LEVEL.\n"
+        "At the bottom of its range RELEASE 1 is OFF and the envelope steps straight to that level.",
+        "hold TEST on the envelope panel and let go: the playback point starts RELEASE 1 at once, from wherever the envelope was, so the time to listen for begins with the release.",
+        "RELEASE 1 is the first of the two release stages of ENV 1, section ENV 1 (PITCH). The R1 row of the envelope panel carries its TIME and, as LEVEL, the level where it ends (RELEASE 2 LEVEL). The range reads OFF TO 131.07 s; the lowest raw value switches the stage off, any other is a time from 2 ms up.\n\n"
+        "RELEASE 2 follows from that level back to zero plus OFFSET. ENV 1 MOD 1 to MOD 3 can modulate this time as destination ENV 1 RELEASE 1 TIME. The A6 receives it as NRPN 2692.",
+    },
+    {
+        "env1.release2level",
+        "ENV 1 Release 2 Level",
+        "Sets the level where RELEASE 1 of ENV 1 ends and RELEASE 2 begins.\n"
+        "It is the LEVEL knob of the R1 row of the envelope panel.",
+        "use it to split the release into two slopes; with RELEASE 2 LEVEL equal to the sustain level, RELEASE 1 stays flat for its time before RELEASE 2 falls.",
+        "RELEASE 2 LEVEL belongs to ENV 1, section ENV 1 (PITCH). After the key is released, RELEASE 1 travels from the sustain level to this level, and RELEASE 2 travels from it back to zero plus OFFSET. The range reads -100.00 TO 100.00. Dragging the knob marks the point on the envelope graph.\n\n"
+        "No mod slot has this level as a destination. The A6 receives it as NRPN 2697.",
+    },
+    {
+        "env1.release2time",
+        "ENV 1 Release 2 Time",
+        "Sets how long the last stage of ENV 1 takes to move from RELEASE 2 LEVEL back to the resting level.\n"
+        "RELEASE 2 always has a time of its own and cannot be switched off.",
+        "a two-part release needs RELEASE 2 LEVEL between the sustain level and zero; with RELEASE 1 OFF the envelope jumps to that level and only this stage moves.",
+        "RELEASE 2 is the seventh and last stage of ENV 1, section ENV 1 (PITCH), edited by the TIME knob of the R2 row. Its range is 2 ms TO 131.07 s, with no OFF setting. It starts where RELEASE 1 ended and ends at zero, shifted by the OFFSET that the same row carries in its level slot.\n\n"
+        "Its curve is the R2 CURVE of the row. ENV 1 MOD 1 to MOD 3 can modulate this time as destination ENV 1 RELEASE 2 TIME. The A6 receives it as NRPN 2693.",
+    },
+    {
+        "env1.releasemod",
+        "ENV 1 Release Mod",
+        "Sets the RELEASE MOD amount of ENV 1, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "RELEASE MOD belongs to ENV 1, section ENV 1 (PITCH) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob without a twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside VELOCITY MOD in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2736.",
+    },
+    {
+        "env1.reset",
+        "ENV 1 Reset",
+        "Chooses the reset mode of ENV 1: NORMAL, LEGATO, REASSIGN or ANALOG.\n"
+        "It is the RESET menu in the DYNAMICS section of the envelope panel.",
+        "compare the modes on the A6 while playing both overlapping and separate notes; the window stores the choice but its graph and playback do not draw the difference.",
+        "RESET belongs to ENV 1, section ENV 1 (PITCH) / DYNAMICS. Its four settings are NORMAL, LEGATO, REASSIGN and ANALOG, each sent as its own raw value.\n\n"
+        "The DYNAMICS section also holds KEY BASE, SUSTAIN PEDAL and the amounts KEY TRACK, LEVEL TRACK, VELOCITY MOD and RELEASE MOD. Envelope user presets store this setting with the rest of the envelope. The A6 receives it as NRPN 2730.",
+    },
+    {
+        "env1.retriggerstage",
+        "ENV 1 Retrigger Stage",
+        "Holds the retrigger stage setting of ENV 1, part of its trigger section.\n"
+        "The envelope panel has no control of its own for it; the details sidebar shows it as a raw value.",
+        "program dumps carry it as a small number from 0 to 6; compare with another program on the A6 before changing it by hand.",
+        "RETRIGGER STAGE belongs to ENV 1, section ENV 1 (PITCH) / TRIGGER, and shows the raw range 0 TO 4095. A program dump keeps it as one byte with values 0 to 6, spread over that raw range when the dump is read.\n\n"
+        "The other trigger settings of the envelope are TRIGGER SOURCE, TRIGGER LEVEL, TRIGGER POLARITY, TRIGGER MODE, TRIGGER SELECT and TRIGGER ENABLE. The A6 receives it as NRPN 2718.",
+    },
+    {
+        "env1.shape",
+        "ENV 1 Shape",
+        "Chooses the curve of the moving stages of ENV 1, from LINEAR through the EXP, LOG and S-CURVE shapes.\n"
+        "The A6 keeps one shape for the envelope, although the panel shows a curve on every stage row.",
+        "click a curve display on a stage row once to select it, then again to step to the next shape; every step stores the new shape, and the window sends that stage's time to the A6 once more.",
+        "SHAPE belongs to ENV 1, section ENV 1 (PITCH). Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2. The envelope panel shows a curve under each of the ATTACK, D1, D2, R1 and R2 rows, and choosing a curve on any of them sets this one value. The graph draws each stage with the curve its row shows.\n\n"
+        "The DELAY row's curve is a different setting, SMOOTH SLOPE, the curve of a loop's return. The A6 receives the shape as NRPN 2694.",
+    },
+    {
+        "env1.smoothslope",
+        "ENV 1 Smooth Slope",
+        "Chooses the curve of the return jump that a FORWARD or REVERSE loop of ENV 1 makes before each pass.\n"
+        "It is the SMOOTH CURVE display on the DELAY row of the envelope panel.",
+        "the return only appears in the loop playback display, drawn as a dashed segment; set a loop and a SMOOTH TIME long enough to see its curve.",
+        "SMOOTH SLOPE belongs to ENV 1, section ENV 1 (PITCH) / LOOP. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2. Click the DELAY row's curve display once to select it and again to step through the shapes.\n\n"
+        "It is used together with SMOOTH TIME, the length of the return. With the loop type ROCK N' ROLL there is no return and the panel disables both. The A6 receives the slope as NRPN 2728.",
+    },
+    {
+        "env1.smoothtime",
+        "ENV 1 Smooth Time",
+        "Sets how long a FORWARD or REVERSE loop of ENV 1 takes to return before each pass.\n"
+        "It is the SMOOTH knob on the DELAY row of the envelope panel.",
+        "the loop playback display draws each return as a dashed segment of this length; a longer smooth time stretches every return in that display.",
+        "SMOOTH TIME belongs to ENV 1, section ENV 1 (PITCH) / LOOP, with the range 2 ms TO 131.07 s. A FORWARD loop returns to the level of the loop start before every pass, the first included; a REVERSE loop returns to the level of the loop end before every pass after the first.\n\n"
+        "The curve of the return is SMOOTH SLOPE. With the loop type ROCK N' ROLL the loop runs back and forth without a return, and the panel disables the SMOOTH controls. The A6 receives it as NRPN 2727.",
+    },
+    {
+        "env1.sustainlevel",
+        "ENV 1 Sustain Level",
+        "Sets the level ENV 1 holds while the key stays down, after its two decay stages.\n"
+        "It is the LEVEL knob of the D2 / SUS row of the envelope panel.",
+        "hold TEST on the envelope panel: with no loop the playback point comes to rest on this level until the button is released; a loop can run around it instead.",
+        "SUSTAIN LEVEL belongs to ENV 1, section ENV 1 (PITCH). DECAY 2 ends at it and the plateau after DECAY 2 stays on it until the release; RELEASE 1 starts from it. The range reads -100.00 TO 100.00. The SUSTAIN row of the panel has no controls of its own; it only marks the plateau and its loop LED.\n\n"
+        "ENV 1 MOD 1 to MOD 3 can modulate this level as destination ENV 1 SUSTAIN LEVEL. ENV 1 is the pitch envelope: the oscillators take it through ENV 1 TO OSC 1 PITCH and ENV 1 TO OSC 2 PITCH. The A6 receives it as NRPN 2696.",
+    },
+    {
+        "env1.sustainpedal",
+        "ENV 1 Sustain Pedal",
+        "Switches the sustain pedal setting of ENV 1 on or off.\n"
+        "It is the SUSTAIN PEDAL button with its LED in the DYNAMICS section of the envelope panel.",
+        "the LED shows the stored state of the envelope on screen; each envelope keeps its own setting, so check all three tabs when a program should answer the pedal.",
+        "SUSTAIN PEDAL belongs to ENV 1, section ENV 1 (PITCH) / DYNAMICS. The button sends 4095 when it turns the setting on and 0 when it turns it off; the details sidebar shows the raw range 0 TO 4095.\n\n"
+        "The pedal itself is also a modulation source, SUSTAIN PEDAL in PERFORMANCE CONTROLS, which any mod slot or trigger can use. The A6 receives this setting as NRPN 2731.",
+    },
+    {
+        "env1.triggerenable",
+        "ENV 1 Trigger Enable",
+        "Holds the trigger enable setting of ENV 1, an on or off bit of the program.\n"
+        "The envelope panel has no switch of its own for it; the details sidebar shows it as a raw value.",
+        "compare it between programs in the details sidebar; the trigger settings themselves live in the TRIGGER and RE-TRIGGER pop-ups of the envelope panel.",
+        "TRIGGER ENABLE belongs to ENV 1, section ENV 1 (PITCH) / TRIGGER, and shows the raw range 0 TO 4095. Program dumps carry it as one bit, read as 4095 when set and 0 when clear.\n\n"
+        "Its neighbours in the trigger section are TRIGGER SOURCE, TRIGGER LEVEL, TRIGGER POLARITY, TRIGGER MODE, TRIGGER SELECT and RETRIGGER STAGE. The A6 receives it as NRPN 2716.",
+    },
+    {
+        "env1.triggerlevel",
+        "ENV 1 Trigger Level",
+        "Sets the level that the trigger source of ENV 1 must cross to fire a trigger.\n"
+        "It is the LEVEL knob of the TRIGGER and RE-TRIGGER pop-ups of the envelope panel.",
+        "watch the level line in the pop-up's preview while you turn the knob; the marked points show where the chosen source would fire with the current TRIGGER POLARITY.",
+        "TRIGGER LEVEL belongs to ENV 1, section ENV 1 (PITCH) / TRIGGER, with the range -100.00 TO 100.00. The program keeps one level for the trigger and one for the re-trigger; TRIGGER SELECT chooses which one this value stands for, and each pop-up edit sets it first.\n\n"
+        "It works with TRIGGER SOURCE and TRIGGER POLARITY. The A6 receives it as NRPN 2714.",
+    },
+    {
+        "env1.triggermode",
+        "ENV 1 Trigger Mode",
+        "Chooses the trigger mode of ENV 1 from seven modes.\n"
+        "It is the trigger mode menu of the TRIGGER and RE-TRIGGER pop-ups of the envelope panel.",
+        "the mode menu appears only in the envelope form of the trigger panel; an edit in either pop-up also sets TRIGGER SELECT to that pop-up.",
+        "TRIGGER MODE belongs to ENV 1, section ENV 1 (PITCH) / TRIGGER. Its seven settings are NORMAL 1, NORMAL 2, FREERUN, FR-SUSTAIN, SUS-REL, MOD TRIG and MOD TRIG GATE, each sent as its own raw value.\n\n"
+        "It works with TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER POLARITY in the same pop-ups. The A6 receives it as NRPN 2712.",
+    },
+    {
+        "env1.triggerpolarity",
+        "ENV 1 Trigger Polarity",
+        "Chooses the rule by which the trigger source of ENV 1 crossing the trigger level counts as a trigger.\n"
+        "It is the TRIGGER TYPE menu of the TRIGGER and RE-TRIGGER pop-ups.",
+        "the pop-up's preview marks the firing points for the chosen rule; try a plain and an ABSOLUTE form with the same source and level to see the difference.",
+        "TRIGGER POLARITY belongs to ENV 1, section ENV 1 (PITCH) / TRIGGER. Its six settings are NEGATIVE, BI-POLAR, POSITIVE, ABSOLUTE NEGATIVE, ABSOLUTE BI-POLAR and ABSOLUTE POSITIVE.\n\n"
+        "Like TRIGGER SOURCE and TRIGGER LEVEL it exists once for the trigger and once for the re-trigger, chosen by TRIGGER SELECT. The A6 receives it as NRPN 2715.",
+    },
+    {
+        "env1.trigselect",
+        "ENV 1 Trigger Select",
+        "Chooses which of the two trigger settings of ENV 1, TRIGGER or RE-TRIGGER, the trigger values address.\n"
+        "Opening the TRIGGER or RE-TRIGGER pop-up of the envelope panel sets it.",
+        "you rarely set it directly: every edit made in a trigger pop-up first switches this setting to that pop-up, then stores the source, level, type or mode.",
+        "TRIGGER SELECT belongs to ENV 1, section ENV 1 (PITCH) / TRIGGER. Its two settings are TRIGGER and RE-TRIGGER; raw values below the middle read TRIGGER. A program holds two sets of TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER POLARITY, and this setting chooses the set that the window shows and edits.\n\n"
+        "The TRIGGER pop-up sends it as 0 and the RE-TRIGGER pop-up as 4095. The A6 receives it as NRPN 2722.",
+    },
+    {
+        "env1.triggersource",
+        "ENV 1 Trigger Source",
+        "Chooses the modulation source that fires the trigger of ENV 1.\n"
+        "It is set in the TRIGGER and RE-TRIGGER pop-ups with the SOURCE CATEGORY and SOURCE TYPE menus.",
+        "pick the category first, then the source; the preview beside the menus draws an example of the source with the level line and the points where the trigger would fire.",
+        "TRIGGER SOURCE belongs to ENV 1, section ENV 1 (PITCH) / TRIGGER. The list holds the 79 modulation sources in the A6's own order, from OFFSET ONLY at the bottom of the raw range to MIDI CC H at the top, and the details show the source's name.\n\n"
+        "TRIGGER LEVEL and TRIGGER POLARITY decide when the source counts as a trigger. Whether the value belongs to the trigger or the re-trigger is chosen by TRIGGER SELECT. The A6 receives it as NRPN 2713.",
+    },
+    {
+        "env1.velocitymod",
+        "ENV 1 Velocity Mod",
+        "Sets the VELOCITY MOD amount of ENV 1, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "VELOCITY MOD belongs to ENV 1, section ENV 1 (PITCH) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob without a twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside RELEASE MOD in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2735.",
+    },
+    {
+        "env2.attacklevel",
+        "ENV 2 Attack Level",
+        "Sets the level ENV 2 reaches at the end of its attack stage.\n"
+        "DECAY 1 then moves on from this level towards DECAY 2 LEVEL.",
+        "drag the LEVEL knob of the ATTACK row and watch the marked point at the top of the attack move on the graph; the panel's knob for this level starts at 0.",
+        "ATTACK LEVEL belongs to ENV 2, section ENV 2 (FILTER). The range on the details sidebar reads -100.00 TO 100.00; the envelope panel limits its own ATTACK LEVEL knob to 0 and above, while lower values can still arrive with a program or from the A6. The graph draws levels from -100 at the bottom line to +100 at the top line, after POLARITY and OFFSET are applied.\n\n"
+        "The ATTACK row of the panel shows the level beside the ATTACK TIME. No mod slot has this level as a destination. The A6 receives it as NRPN 2827.",
+    },
+    {
+        "env2.attacktime",
+        "ENV 2 Attack Time",
+        "Sets how long ENV 2 takes to rise from its starting level to the ATTACK level.\n"
+        "The attack is the first moving stage after the delay and cannot be switched off.",
+        "for a slow swell raise the time and watch the ATTACK segment widen on the envelope graph; if ENV 2 should start later rather than slower, use DELAY instead.",
+        "ATTACK is the second stage of ENV 2, section ENV 2 (FILTER), edited by the TIME knob of the ATTACK row. Its range is 2 ms TO 131.07 s; unlike DELAY, D1, D2 and R1 it has no OFF setting, so the shortest attack is one time step. The knob travel follows the ENVELOPE TIME RESPONSE preference (LINEAR, LOGARITHMIC or LOGARITHMIC+). ENV 2 is the filter envelope: FILTER 1 and FILTER 2 take it through their ENV 2 AMOUNT.\n\n"
+        "The stage ends at the level set on the same row (ATTACK LEVEL). ENV 2 MOD 1 to MOD 3 can modulate the time as destination ENV 2 ATTACK TIME. The A6 receives it as NRPN 2817.",
+    },
+    {
+        "env2.decay1time",
+        "ENV 2 Decay 1 Time",
+        "Sets how long the first decay stage of ENV 2 takes to move from the ATTACK level to DECAY 2 LEVEL.\n"
+        "At the bottom of its range DECAY 1 is OFF and the envelope steps straight to that level.",
+        "set DECAY 2 LEVEL first, then adjust this time on the D1 / D2 row; a stage set to OFF shows as a vertical step in the envelope graph.",
+        "DECAY 1 is the third stage of ENV 2, section ENV 2 (FILTER). The D1 / D2 row of the envelope panel carries its TIME and, as LEVEL, the level at which DECAY 1 ends and DECAY 2 begins. The range reads OFF TO 131.07 s; the lowest raw value switches the stage off, any other is a time from 2 ms up.\n\n"
+        "The curve shown on the row is the D1 CURVE. ENV 2 MOD 1 to MOD 3 can modulate this time as destination ENV 2 DECAY 1 TIME. The A6 receives it as NRPN 2818.",
+    },
+    {
+        "env2.decay2level",
+        "ENV 2 Decay 2 Level",
+        "Sets the level where the first decay stage of ENV 2 ends and the second one begins.\n"
+        "It is the LEVEL knob of the D1 / D2 row of the envelope panel.",
+        "set it above the sustain level for a two-step fall, or below it to make DECAY 2 climb back up; the graph marks the point while you drag the knob.",
+        "DECAY 2 LEVEL belongs to ENV 2, section ENV 2 (FILTER). DECAY 1 travels from the ATTACK level to it, and DECAY 2 travels from it to the SUSTAIN level. The range reads -100.00 TO 100.00. ENV 2 MOD 1 to MOD 3 can modulate it: the mod overlay lists it as ENV 2 LEVEL and the details sidebar names it ENV 2 DECAY 2 LEVEL.\n\n"
+        "The A6 receives it as NRPN 2823.",
+    },
+    {
+        "env2.decay2time",
+        "ENV 2 Decay 2 Time",
+        "Sets how long the second decay stage of ENV 2 takes to move from DECAY 2 LEVEL to the SUSTAIN level.\n"
+        "At the bottom of its range DECAY 2 is OFF and the envelope steps straight to the sustain level.",
+        "with DECAY 2 LEVEL and SUSTAIN LEVEL close together this time has little to do; spread the two levels apart on the panel to see the D2 segment in the graph.",
+        "DECAY 2 is the fourth stage of ENV 2, section ENV 2 (FILTER). The D2 / SUS row of the envelope panel carries its TIME and, as LEVEL, the sustain level where it ends. The range reads OFF TO 131.07 s; the lowest raw value switches the stage off, any other is a time from 2 ms up.\n\n"
+        "After DECAY 2 the envelope holds the sustain level while the key stays down. ENV 2 MOD 1 to MOD 3 can modulate this time as destination ENV 2 DECAY 2 TIME. The A6 receives it as NRPN 2819.",
+    },
+    {
+        "env2.delaytime",
+        "ENV 2 Delay Time",
+        "Sets how long ENV 2 waits at its starting level before the attack begins.\n"
+        "At the bottom of its range the DELAY stage is OFF and the attack starts at once.",
+        "hold the TEST button of the envelope panel to watch the playback point wait out the delay; a short delay on ENV 2 lets the start of a note pass before the envelope moves.",
+        "DELAY is the first of the seven stages of ENV 2, section ENV 2 (FILTER). The TIME knob of the DELAY row sets it, and the value box shows the time in ms or s. The range reads OFF TO 131.07 s: the lowest raw value switches the stage off, every other raw value is a time from 2 ms up, read through the envelope time table.\n\n"
+        "During the delay the envelope stays at zero plus OFFSET. The three mod slots ENV 2 MOD 1 to MOD 3 can modulate this time: it is the first destination in their list, ENV 2 DELAY TIME. The A6 receives it as NRPN 2816.",
+    },
+    {
+        "env2.keybase",
+        "ENV 2 Key Base",
+        "Chooses a key, from C -1 to G9, as the key base of ENV 2.\n"
+        "It is the KEY BASE menu in the DYNAMICS section of the envelope panel.",
+        "the menu starts at C4; set it together with KEY TRACK, the amount beside it in the DYNAMICS section, and check the result on the A6.",
+        "KEY BASE belongs to ENV 2, section ENV 2 (FILTER) / DYNAMICS. Its 128 settings are the key names C -1 up to G9, with a blank before the octave only in the lowest octave. The details sidebar shows the raw range 0 TO 127, one value per key.\n\n"
+        "The value text is the key name. The envelope panel selects C4 until a program sets another key. The A6 receives it as NRPN 2861.",
+    },
+    {
+        "env2.keytrack",
+        "ENV 2 Key Track",
+        "Sets the KEY TRACK amount of ENV 2, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "KEY TRACK belongs to ENV 2, section ENV 2 (FILTER) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob with a linear twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside KEY BASE, the key menu beside it in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2860.",
+    },
+    {
+        "env2.leveltrack",
+        "ENV 2 Level Track",
+        "Sets the LEVEL TRACK amount of ENV 2, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "LEVEL TRACK belongs to ENV 2, section ENV 2 (FILTER) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob with a linear twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside KEY TRACK and KEY BASE in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2862.",
+    },
+    {
+        "env2.loopcount",
+        "ENV 2 Loop Count",
+        "Sets how many times the loop of ENV 2 runs, or switches the loop off.\n"
+        "It is the COUNT menu of the envelope panel: OFF, SUSTAIN, INFINITE or a number of passes.",
+        "start with a small count and hold TEST: the loop playback display shades each pass and shows how many remain when they do not all fit.",
+        "LOOP COUNT belongs to ENV 2, section ENV 2 (FILTER) / LOOP. The details sidebar shows its raw range as 0 TO 255 and reads the value as OFF at the bottom, then the pass counts 1 to 240, then SUSTAIN, and INFINITE at the top.\n\n"
+        "With OFF no loop runs and the LOOP LEDs stay dark. With SUSTAIN or INFINITE the window's playback keeps looping while TEST is held and the display reads CONTINUES. The A6 receives the count as NRPN 2853.",
+    },
+    {
+        "env2.loopend",
+        "ENV 2 Loop End",
+        "Chooses the last stage of the loop of ENV 2.\n"
+        "It is the END menu of the loop controls on the envelope panel.",
+        "a loop end of RELEASE 2 plays like RELEASE 1 in the window's loop playback; pick an end after the LOOP START, or the menu chooses the first allowed end for you.",
+        "LOOP END belongs to ENV 2, section ENV 2 (FILTER) / LOOP. Its settings are ATTACK, DECAY 1, DECAY 2, SUSTAIN, RELEASE 1 and RELEASE 2. ATTACK to SUSTAIN are offered only when they are at or after LOOP START; RELEASE 1 and RELEASE 2 are always offered.\n\n"
+        "The loop band on the envelope graph ends at this stage. The A6 receives the loop end as NRPN 2852.",
+    },
+    {
+        "env2.loopstart",
+        "ENV 2 Loop Start",
+        "Chooses the first stage of the loop that ENV 2 can run while the key is held.\n"
+        "It is the LOOP START menu of the envelope panel.",
+        "choose the start before the end: the END menu only offers stages at or after the start, plus RELEASE 1 and RELEASE 2, and moves to the first allowed one when needed.",
+        "LOOP START belongs to ENV 2, section ENV 2 (FILTER) / LOOP. Its settings are DELAY, ATTACK, DECAY 1, DECAY 2 and SUSTAIN. A loop runs only when LOOP COUNT is not OFF and the end lies after the start; the LOOP LEDs on the stage rows then light for the looped stages.\n\n"
+        "The loop playback display draws the passes. LOOP END, LOOP COUNT and LOOP TYPE complete the loop. The A6 receives the start as NRPN 2851.",
+    },
+    {
+        "env2.looptype",
+        "ENV 2 Loop Type",
+        "Chooses how the loop of ENV 2 travels: FORWARD, REVERSE or ROCK N' ROLL.\n"
+        "It is the LOOP TYPE menu of the envelope panel.",
+        "with ROCK N' ROLL there is no jump back and the SMOOTH controls are disabled; with FORWARD or REVERSE set SMOOTH TIME and SMOOTH SLOPE for the return.",
+        "LOOP TYPE belongs to ENV 2, section ENV 2 (FILTER) / LOOP. FORWARD returns to the loop start level and runs the looped stages forwards on every pass. REVERSE runs them backwards from the loop end, returning to the loop end level before every pass after the first. ROCK N' ROLL runs backwards, then forwards, and so on.\n\n"
+        "The envelope graph draws the backward path as a dashed line, and the loop playback display unrolls the passes. The A6 receives the type as NRPN 2854.",
+    },
+    {
+        "env2.offsetlevel",
+        "ENV 2 Offset Level",
+        "Shifts the whole of ENV 2 up or down by a fixed amount.\n"
+        "The R2 row of the envelope panel carries it as OFFSET in place of a level.",
+        "the panel's OFFSET knob snaps to zero for any value within 5 of it, so smaller offsets can only come from a program or the A6; levels pushed past the top or bottom line are drawn on that line.",
+        "OFFSET LEVEL belongs to ENV 2, section ENV 2 (FILTER), with the range -100.00 TO 100.00. It is added to every point of the envelope: the resting level before DELAY and after RELEASE 2, and every stage level in between. The graph draws the sum, held to the -100 and +100 lines.\n\n"
+        "POLARITY acts before the offset: NEGATIVE mirrors the stage levels, then the offset is added unchanged. The A6 receives the offset as NRPN 2826.",
+    },
+    {
+        "env2.polarity",
+        "ENV 2 Polarity",
+        "Chooses whether ENV 2 runs as drawn (POSITIVE) or mirrored around zero (NEGATIVE).\n"
+        "It is the POLAR menu of the envelope panel.",
+        "use NEGATIVE to turn rises into falls without re-entering every level; OFFSET is added after the mirroring; the envelope graph follows the setting at once.",
+        "POLARITY belongs to ENV 2, section ENV 2 (FILTER). Its two settings are NEGATIVE and POSITIVE: raw values below the middle of the range read NEGATIVE, the rest POSITIVE. NEGATIVE mirrors every stage level around the zero line before OFFSET is added.\n\n"
+        "ENV 3 has its menu fixed at POSITIVE; ENV 2 can use either setting. ENV 2 is the filter envelope: FILTER 1 and FILTER 2 take it through their ENV 2 AMOUNT. The A6 receives the polarity as NRPN 2828.",
+    },
+    {
+        "env2.release1time",
+        "ENV 2 Release 1 Time",
+        "Sets how long ENV 2 takes, once the key is released, to move from the sustain level to RELEASE 2 LEVEL.\n"
+        "At the bottom of its range RELEASE 1 is OFF and the envelope steps straight to that level.",
+        "hold TEST on the envelope panel and let go: the playback point starts RELEASE 1 at once, from wherever the envelope was, so the time to listen for begins with the release.",
+        "RELEASE 1 is the first of the two release stages of ENV 2, section ENV 2 (FILTER). The R1 row of the envelope panel carries its TIME and, as LEVEL, the level where it ends (RELEASE 2 LEVEL). The range reads OFF TO 131.07 s; the lowest raw value switches the stage off, any other is a time from 2 ms up.\n\n"
+        "RELEASE 2 follows from that level back to zero plus OFFSET. ENV 2 MOD 1 to MOD 3 can modulate this time as destination ENV 2 RELEASE 1 TIME. The A6 receives it as NRPN 2820.",
+    },
+    {
+        "env2.release2level",
+        "ENV 2 Release 2 Level",
+        "Sets the level where RELEASE 1 of ENV 2 ends and RELEASE 2 begins.\n"
+        "It is the LEVEL knob of the R1 row of the envelope panel.",
+        "use it to split the release into two slopes; with RELEASE 2 LEVEL equal to the sustain level, RELEASE 1 stays flat for its time before RELEASE 2 falls.",
+        "RELEASE 2 LEVEL belongs to ENV 2, section ENV 2 (FILTER). After the key is released, RELEASE 1 travels from the sustain level to this level, and RELEASE 2 travels from it back to zero plus OFFSET. The range reads -100.00 TO 100.00. Dragging the knob marks the point on the envelope graph.\n\n"
+        "No mod slot has this level as a destination. The A6 receives it as NRPN 2825.",
+    },
+    {
+        "env2.release2time",
+        "ENV 2 Release 2 Time",
+        "Sets how long the last stage of ENV 2 takes to move from RELEASE 2 LEVEL back to the resting level.\n"
+        "RELEASE 2 always has a time of its own and cannot be switched off.",
+        "a two-part release needs RELEASE 2 LEVEL between the sustain level and zero; with RELEASE 1 OFF the envelope jumps to that level and only this stage moves.",
+        "RELEASE 2 is the seventh and last stage of ENV 2, section ENV 2 (FILTER), edited by the TIME knob of the R2 row. Its range is 2 ms TO 131.07 s, with no OFF setting. It starts where RELEASE 1 ended and ends at zero, shifted by the OFFSET that the same row carries in its level slot.\n\n"
+        "Its curve is the R2 CURVE of the row. ENV 2 MOD 1 to MOD 3 can modulate this time as destination ENV 2 RELEASE 2 TIME. The A6 receives it as NRPN 2821.",
+    },
+    {
+        "env2.releasemod",
+        "ENV 2 Release Mod",
+        "Sets the RELEASE MOD amount of ENV 2, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "RELEASE MOD belongs to ENV 2, section ENV 2 (FILTER) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob without a twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside VELOCITY MOD in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2864.",
+    },
+    {
+        "env2.reset",
+        "ENV 2 Reset",
+        "Chooses the reset mode of ENV 2: NORMAL, LEGATO, REASSIGN or ANALOG.\n"
+        "It is the RESET menu in the DYNAMICS section of the envelope panel.",
+        "compare the modes on the A6 while playing both overlapping and separate notes; the window stores the choice but its graph and playback do not draw the difference.",
+        "RESET belongs to ENV 2, section ENV 2 (FILTER) / DYNAMICS. Its four settings are NORMAL, LEGATO, REASSIGN and ANALOG, each sent as its own raw value.\n\n"
+        "The DYNAMICS section also holds KEY BASE, SUSTAIN PEDAL and the amounts KEY TRACK, LEVEL TRACK, VELOCITY MOD and RELEASE MOD. Envelope user presets store this setting with the rest of the envelope. The A6 receives it as NRPN 2858.",
+    },
+    {
+        "env2.retriggerstage",
+        "ENV 2 Retrigger Stage",
+        "Holds the retrigger stage setting of ENV 2, part of its trigger section.\n"
+        "The envelope panel has no control of its own for it; the details sidebar shows it as a raw value.",
+        "program dumps carry it as a small number from 0 to 6; compare with another program on the A6 before changing it by hand.",
+        "RETRIGGER STAGE belongs to ENV 2, section ENV 2 (FILTER) / TRIGGER, and shows the raw range 0 TO 4095. A program dump keeps it as one byte with values 0 to 6, spread over that raw range when the dump is read.\n\n"
+        "The other trigger settings of the envelope are TRIGGER SOURCE, TRIGGER LEVEL, TRIGGER POLARITY, TRIGGER MODE, TRIGGER SELECT and TRIGGER ENABLE. The A6 receives it as NRPN 2846.",
+    },
+    {
+        "env2.shape",
+        "ENV 2 Shape",
+        "Chooses the curve of the moving stages of ENV 2, from LINEAR through the EXP, LOG and S-CURVE shapes.\n"
+        "The A6 keeps one shape for the envelope, although the panel shows a curve on every stage row.",
+        "click a curve display on a stage row once to select it, then again to step to the next shape; every step stores the new shape, and the window sends that stage's time to the A6 once more.",
+        "SHAPE belongs to ENV 2, section ENV 2 (FILTER). Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2. The envelope panel shows a curve under each of the ATTACK, D1, D2, R1 and R2 rows, and choosing a curve on any of them sets this one value. The graph draws each stage with the curve its row shows.\n\n"
+        "The DELAY row's curve is a different setting, SMOOTH SLOPE, the curve of a loop's return. The A6 receives the shape as NRPN 2822.",
+    },
+    {
+        "env2.smoothslope",
+        "ENV 2 Smooth Slope",
+        "Chooses the curve of the return jump that a FORWARD or REVERSE loop of ENV 2 makes before each pass.\n"
+        "It is the SMOOTH CURVE display on the DELAY row of the envelope panel.",
+        "the return only appears in the loop playback display, drawn as a dashed segment; set a loop and a SMOOTH TIME long enough to see its curve.",
+        "SMOOTH SLOPE belongs to ENV 2, section ENV 2 (FILTER) / LOOP. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2. Click the DELAY row's curve display once to select it and again to step through the shapes.\n\n"
+        "It is used together with SMOOTH TIME, the length of the return. With the loop type ROCK N' ROLL there is no return and the panel disables both. The A6 receives the slope as NRPN 2856.",
+    },
+    {
+        "env2.smoothtime",
+        "ENV 2 Smooth Time",
+        "Sets how long a FORWARD or REVERSE loop of ENV 2 takes to return before each pass.\n"
+        "It is the SMOOTH knob on the DELAY row of the envelope panel.",
+        "the loop playback display draws each return as a dashed segment of this length; a longer smooth time stretches every return in that display.",
+        "SMOOTH TIME belongs to ENV 2, section ENV 2 (FILTER) / LOOP, with the range 2 ms TO 131.07 s. A FORWARD loop returns to the level of the loop start before every pass, the first included; a REVERSE loop returns to the level of the loop end before every pass after the first.\n\n"
+        "The curve of the return is SMOOTH SLOPE. With the loop type ROCK N' ROLL the loop runs back and forth without a return, and the panel disables the SMOOTH controls. The A6 receives it as NRPN 2855.",
+    },
+    {
+        "env2.sustainlevel",
+        "ENV 2 Sustain Level",
+        "Sets the level ENV 2 holds while the key stays down, after its two decay stages.\n"
+        "It is the LEVEL knob of the D2 / SUS row of the envelope panel.",
+        "hold TEST on the envelope panel: with no loop the playback point comes to rest on this level until the button is released; a loop can run around it instead.",
+        "SUSTAIN LEVEL belongs to ENV 2, section ENV 2 (FILTER). DECAY 2 ends at it and the plateau after DECAY 2 stays on it until the release; RELEASE 1 starts from it. The range reads -100.00 TO 100.00. The SUSTAIN row of the panel has no controls of its own; it only marks the plateau and its loop LED.\n\n"
+        "ENV 2 MOD 1 to MOD 3 can modulate this level as destination ENV 2 SUSTAIN LEVEL. ENV 2 is the filter envelope: FILTER 1 and FILTER 2 take it through their ENV 2 AMOUNT. The A6 receives it as NRPN 2824.",
+    },
+    {
+        "env2.sustainpedal",
+        "ENV 2 Sustain Pedal",
+        "Switches the sustain pedal setting of ENV 2 on or off.\n"
+        "It is the SUSTAIN PEDAL button with its LED in the DYNAMICS section of the envelope panel.",
+        "the LED shows the stored state of the envelope on screen; each envelope keeps its own setting, so check all three tabs when a program should answer the pedal.",
+        "SUSTAIN PEDAL belongs to ENV 2, section ENV 2 (FILTER) / DYNAMICS. The button sends 4095 when it turns the setting on and 0 when it turns it off; the details sidebar shows the raw range 0 TO 4095.\n\n"
+        "The pedal itself is also a modulation source, SUSTAIN PEDAL in PERFORMANCE CONTROLS, which any mod slot or trigger can use. The A6 receives this setting as NRPN 2859.",
+    },
+    {
+        "env2.triggerenable",
+        "ENV 2 Trigger Enable",
+        "Holds the trigger enable setting of ENV 2, an on or off bit of the program.\n"
+        "The envelope panel has no switch of its own for it; the details sidebar shows it as a raw value.",
+        "compare it between programs in the details sidebar; the trigger settings themselves live in the TRIGGER and RE-TRIGGER pop-ups of the envelope panel.",
+        "TRIGGER ENABLE belongs to ENV 2, section ENV 2 (FILTER) / TRIGGER, and shows the raw range 0 TO 4095. Program dumps carry it as one bit, read as 4095 when set and 0 when clear.\n\n"
+        "Its neighbours in the trigger section are TRIGGER SOURCE, TRIGGER LEVEL, TRIGGER POLARITY, TRIGGER MODE, TRIGGER SELECT and RETRIGGER STAGE. The A6 receives it as NRPN 2844.",
+    },
+    {
+        "env2.triggerlevel",
+        "ENV 2 Trigger Level",
+        "Sets the level that the trigger source of ENV 2 must cross to fire a trigger.\n"
+        "It is the LEVEL knob of the TRIGGER and RE-TRIGGER pop-ups of the envelope panel.",
+        "watch the level line in the pop-up's preview while you turn the knob; the marked points show where the chosen source would fire with the current TRIGGER POLARITY.",
+        "TRIGGER LEVEL belongs to ENV 2, section ENV 2 (FILTER) / TRIGGER, with the range -100.00 TO 100.00. The program keeps one level for the trigger and one for the re-trigger; TRIGGER SELECT chooses which one this value stands for, and each pop-up edit sets it first.\n\n"
+        "It works with TRIGGER SOURCE and TRIGGER POLARITY. The A6 receives it as NRPN 2842.",
+    },
+    {
+        "env2.triggermode",
+        "ENV 2 Trigger Mode",
+        "Chooses the trigger mode of ENV 2 from seven modes.\n"
+        "It is the trigger mode menu of the TRIGGER and RE-TRIGGER pop-ups of the envelope panel.",
+        "the mode menu appears only in the envelope form of the trigger panel; an edit in either pop-up also sets TRIGGER SELECT to that pop-up.",
+        "TRIGGER MODE belongs to ENV 2, section ENV 2 (FILTER) / TRIGGER. Its seven settings are NORMAL 1, NORMAL 2, FREERUN, FR-SUSTAIN, SUS-REL, MOD TRIG and MOD TRIG GATE, each sent as its own raw value.\n\n"
+        "It works with TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER POLARITY in the same pop-ups. The A6 receives it as NRPN 2840.",
+    },
+    {
+        "env2.triggerpolarity",
+        "ENV 2 Trigger Polarity",
+        "Chooses the rule by which the trigger source of ENV 2 crossing the trigger level counts as a trigger.\n"
+        "It is the TRIGGER TYPE menu of the TRIGGER and RE-TRIGGER pop-ups.",
+        "the pop-up's preview marks the firing points for the chosen rule; try a plain and an ABSOLUTE form with the same source and level to see the difference.",
+        "TRIGGER POLARITY belongs to ENV 2, section ENV 2 (FILTER) / TRIGGER. Its six settings are NEGATIVE, BI-POLAR, POSITIVE, ABSOLUTE NEGATIVE, ABSOLUTE BI-POLAR and ABSOLUTE POSITIVE.\n\n"
+        "Like TRIGGER SOURCE and TRIGGER LEVEL it exists once for the trigger and once for the re-trigger, chosen by TRIGGER SELECT. The A6 receives it as NRPN 2843.",
+    },
+    {
+        "env2.trigselect",
+        "ENV 2 Trigger Select",
+        "Chooses which of the two trigger settings of ENV 2, TRIGGER or RE-TRIGGER, the trigger values address.\n"
+        "Opening the TRIGGER or RE-TRIGGER pop-up of the envelope panel sets it.",
+        "you rarely set it directly: every edit made in a trigger pop-up first switches this setting to that pop-up, then stores the source, level, type or mode.",
+        "TRIGGER SELECT belongs to ENV 2, section ENV 2 (FILTER) / TRIGGER. Its two settings are TRIGGER and RE-TRIGGER; raw values below the middle read TRIGGER. A program holds two sets of TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER POLARITY, and this setting chooses the set that the window shows and edits.\n\n"
+        "The TRIGGER pop-up sends it as 0 and the RE-TRIGGER pop-up as 4095. The A6 receives it as NRPN 2850.",
+    },
+    {
+        "env2.triggersource",
+        "ENV 2 Trigger Source",
+        "Chooses the modulation source that fires the trigger of ENV 2.\n"
+        "It is set in the TRIGGER and RE-TRIGGER pop-ups with the SOURCE CATEGORY and SOURCE TYPE menus.",
+        "pick the category first, then the source; the preview beside the menus draws an example of the source with the level line and the points where the trigger would fire.",
+        "TRIGGER SOURCE belongs to ENV 2, section ENV 2 (FILTER) / TRIGGER. The list holds the 79 modulation sources in the A6's own order, from OFFSET ONLY at the bottom of the raw range to MIDI CC H at the top, and the details show the source's name.\n\n"
+        "TRIGGER LEVEL and TRIGGER POLARITY decide when the source counts as a trigger. Whether the value belongs to the trigger or the re-trigger is chosen by TRIGGER SELECT. The A6 receives it as NRPN 2841.",
+    },
+    {
+        "env2.velocitymod",
+        "ENV 2 Velocity Mod",
+        "Sets the VELOCITY MOD amount of ENV 2, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "VELOCITY MOD belongs to ENV 2, section ENV 2 (FILTER) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob without a twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside RELEASE MOD in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2863.",
+    },
+    {
+        "env3.attacklevel",
+        "ENV 3 Attack Level",
+        "Sets the level ENV 3 reaches at the end of its attack stage.\n"
+        "DECAY 1 then moves on from this level towards DECAY 2 LEVEL.",
+        "drag the LEVEL knob of the ATTACK row and watch the marked point at the top of the attack move on the graph; the panel's knob for this level starts at 0.",
+        "ATTACK LEVEL belongs to ENV 3, section ENV 3 (AMP). The range on the details sidebar reads 0.00 TO 100.00; the stage levels of ENV 3 are unipolar and run from 0 upwards. The graph draws levels from -100 at the bottom line to +100 at the top line, after POLARITY and OFFSET are applied.\n\n"
+        "The ATTACK row of the panel shows the level beside the ATTACK TIME. No mod slot has this level as a destination. The A6 receives it as NRPN 2955.",
+    },
+    {
+        "env3.attacktime",
+        "ENV 3 Attack Time",
+        "Sets how long ENV 3 takes to rise from its starting level to the ATTACK level.\n"
+        "The attack is the first moving stage after the delay and cannot be switched off.",
+        "for a slow swell raise the time and watch the ATTACK segment widen on the envelope graph; if ENV 3 should start later rather than slower, use DELAY instead.",
+        "ATTACK is the second stage of ENV 3, section ENV 3 (AMP), edited by the TIME knob of the ATTACK row. Its range is 2 ms TO 131.07 s; unlike DELAY, D1, D2 and R1 it has no OFF setting, so the shortest attack is one time step. The knob travel follows the ENVELOPE TIME RESPONSE preference (LINEAR, LOGARITHMIC or LOGARITHMIC+). ENV 3 is the amp envelope, as its section name ENV 3 (AMP) says.\n\n"
+        "The stage ends at the level set on the same row (ATTACK LEVEL). ENV 3 MOD 1 to MOD 3 can modulate the time as destination ENV 3 ATTACK TIME. The A6 receives it as NRPN 2945.",
+    },
+    {
+        "env3.decay1time",
+        "ENV 3 Decay 1 Time",
+        "Sets how long the first decay stage of ENV 3 takes to move from the ATTACK level to DECAY 2 LEVEL.\n"
+        "At the bottom of its range DECAY 1 is OFF and the envelope steps straight to that level.",
+        "set DECAY 2 LEVEL first, then adjust this time on the D1 / D2 row; a stage set to OFF shows as a vertical step in the envelope graph.",
+        "DECAY 1 is the third stage of ENV 3, section ENV 3 (AMP). The D1 / D2 row of the envelope panel carries its TIME and, as LEVEL, the level at which DECAY 1 ends and DECAY 2 begins. The range reads OFF TO 131.07 s; the lowest raw value switches the stage off, any other is a time from 2 ms up.\n\n"
+        "The curve shown on the row is the D1 CURVE. ENV 3 MOD 1 to MOD 3 can modulate this time as destination ENV 3 DECAY 1 TIME. The A6 receives it as NRPN 2946.",
+    },
+    {
+        "env3.decay2level",
+        "ENV 3 Decay 2 Level",
+        "Sets the level where the first decay stage of ENV 3 ends and the second one begins.\n"
+        "It is the LEVEL knob of the D1 / D2 row of the envelope panel.",
+        "set it above the sustain level for a two-step fall, or below it to make DECAY 2 climb back up; the graph marks the point while you drag the knob.",
+        "DECAY 2 LEVEL belongs to ENV 3, section ENV 3 (AMP). DECAY 1 travels from the ATTACK level to it, and DECAY 2 travels from it to the SUSTAIN level. The range reads 0.00 TO 100.00, since the levels of ENV 3 are unipolar. ENV 3 MOD 1 to MOD 3 can modulate it: the mod overlay lists it as ENV 3 LEVEL and the details sidebar names it ENV 3 DECAY 2 LEVEL.\n\n"
+        "The A6 receives it as NRPN 2951.",
+    },
+    {
+        "env3.decay2time",
+        "ENV 3 Decay 2 Time",
+        "Sets how long the second decay stage of ENV 3 takes to move from DECAY 2 LEVEL to the SUSTAIN level.\n"
+        "At the bottom of its range DECAY 2 is OFF and the envelope steps straight to the sustain level.",
+        "with DECAY 2 LEVEL and SUSTAIN LEVEL close together this time has little to do; spread the two levels apart on the panel to see the D2 segment in the graph.",
+        "DECAY 2 is the fourth stage of ENV 3, section ENV 3 (AMP). The D2 / SUS row of the envelope panel carries its TIME and, as LEVEL, the sustain level where it ends. The range reads OFF TO 131.07 s; the lowest raw value switches the stage off, any other is a time from 2 ms up.\n\n"
+        "After DECAY 2 the envelope holds the sustain level while the key stays down. ENV 3 MOD 1 to MOD 3 can modulate this time as destination ENV 3 DECAY 2 TIME. The A6 receives it as NRPN 2947.",
+    },
+    {
+        "env3.delaytime",
+        "ENV 3 Delay Time",
+        "Sets how long ENV 3 waits at its starting level before the attack begins.\n"
+        "At the bottom of its range the DELAY stage is OFF and the attack starts at once.",
+        "hold the TEST button of the envelope panel to watch the playback point wait out the delay; a short delay on ENV 3 lets the start of a note pass before the envelope moves.",
+        "DELAY is the first of the seven stages of ENV 3, section ENV 3 (AMP). The TIME knob of the DELAY row sets it, and the value box shows the time in ms or s. The range reads OFF TO 131.07 s: the lowest raw value switches the stage off, every other raw value is a time from 2 ms up, read through the envelope time table.\n\n"
+        "During the delay the envelope stays at zero plus OFFSET. The three mod slots ENV 3 MOD 1 to MOD 3 can modulate this time: it is the first destination in their list, ENV 3 DELAY TIME. The A6 receives it as NRPN 2944.",
+    },
+    {
+        "env3.keybase",
+        "ENV 3 Key Base",
+        "Chooses a key, from C -1 to G9, as the key base of ENV 3.\n"
+        "It is the KEY BASE menu in the DYNAMICS section of the envelope panel.",
+        "the menu starts at C4; set it together with KEY TRACK, the amount beside it in the DYNAMICS section, and check the result on the A6.",
+        "KEY BASE belongs to ENV 3, section ENV 3 (AMP) / DYNAMICS. Its 128 settings are the key names C -1 up to G9, with a blank before the octave only in the lowest octave. The details sidebar shows the raw range 0 TO 127, one value per key.\n\n"
+        "The value text is the key name. The envelope panel selects C4 until a program sets another key. The A6 receives it as NRPN 2989.",
+    },
+    {
+        "env3.keytrack",
+        "ENV 3 Key Track",
+        "Sets the KEY TRACK amount of ENV 3, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "KEY TRACK belongs to ENV 3, section ENV 3 (AMP) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob with a linear twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside KEY BASE, the key menu beside it in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2988.",
+    },
+    {
+        "env3.leveltrack",
+        "ENV 3 Level Track",
+        "Sets the LEVEL TRACK amount of ENV 3, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "LEVEL TRACK belongs to ENV 3, section ENV 3 (AMP) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob with a linear twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside KEY TRACK and KEY BASE in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2990.",
+    },
+    {
+        "env3.loopcount",
+        "ENV 3 Loop Count",
+        "Sets how many times the loop of ENV 3 runs, or switches the loop off.\n"
+        "It is the COUNT menu of the envelope panel: OFF, SUSTAIN, INFINITE or a number of passes.",
+        "start with a small count and hold TEST: the loop playback display shades each pass and shows how many remain when they do not all fit.",
+        "LOOP COUNT belongs to ENV 3, section ENV 3 (AMP) / LOOP. The details sidebar shows its raw range as 0 TO 255 and reads the value as OFF at the bottom, then the pass counts 1 to 240, then SUSTAIN, and INFINITE at the top.\n\n"
+        "With OFF no loop runs and the LOOP LEDs stay dark. With SUSTAIN or INFINITE the window's playback keeps looping while TEST is held and the display reads CONTINUES. The A6 receives the count as NRPN 2981.",
+    },
+    {
+        "env3.loopend",
+        "ENV 3 Loop End",
+        "Chooses the last stage of the loop of ENV 3.\n"
+        "It is the END menu of the loop controls on the envelope panel.",
+        "a loop end of RELEASE 2 plays like RELEASE 1 in the window's loop playback; pick an end after the LOOP START, or the menu chooses the first allowed end for you.",
+        "LOOP END belongs to ENV 3, section ENV 3 (AMP) / LOOP. Its settings are ATTACK, DECAY 1, DECAY 2, SUSTAIN, RELEASE 1 and RELEASE 2. ATTACK to SUSTAIN are offered only when they are at or after LOOP START; RELEASE 1 and RELEASE 2 are always offered.\n\n"
+        "The loop band on the envelope graph ends at this stage. The A6 receives the loop end as NRPN 2980.",
+    },
+    {
+        "env3.loopstart",
+        "ENV 3 Loop Start",
+        "Chooses the first stage of the loop that ENV 3 can run while the key is held.\n"
+        "It is the LOOP START menu of the envelope panel.",
+        "choose the start before the end: the END menu only offers stages at or after the start, plus RELEASE 1 and RELEASE 2, and moves to the first allowed one when needed.",
+        "LOOP START belongs to ENV 3, section ENV 3 (AMP) / LOOP. Its settings are DELAY, ATTACK, DECAY 1, DECAY 2 and SUSTAIN. A loop runs only when LOOP COUNT is not OFF and the end lies after the start; the LOOP LEDs on the stage rows then light for the looped stages.\n\n"
+        "The loop playback display draws the passes. LOOP END, LOOP COUNT and LOOP TYPE complete the loop. The A6 receives the start as NRPN 2979.",
+    },
+    {
+        "env3.looptype",
+        "ENV 3 Loop Type",
+        "Chooses how the loop of ENV 3 travels: FORWARD, REVERSE or ROCK N' ROLL.\n"
+        "It is the LOOP TYPE menu of the envelope panel.",
+        "with ROCK N' ROLL there is no jump back and the SMOOTH controls are disabled; with FORWARD or REVERSE set SMOOTH TIME and SMOOTH SLOPE for the return.",
+        "LOOP TYPE belongs to ENV 3, section ENV 3 (AMP) / LOOP. FORWARD returns to the loop start level and runs the looped stages forwards on every pass. REVERSE runs them backwards from the loop end, returning to the loop end level before every pass after the first. ROCK N' ROLL runs backwards, then forwards, and so on.\n\n"
+        "The envelope graph draws the backward path as a dashed line, and the loop playback display unrolls the passes. The A6 receives the type as NRPN 2982.",
+    },
+    {
+        "env3.offsetlevel",
+        "ENV 3 Offset Level",
+        "Shifts the whole of ENV 3 up or down by a fixed amount.\n"
+        "The R2 row of the envelope panel carries it as OFFSET in place of a level.",
+        "the panel's OFFSET knob snaps to zero for any value within 5 of it, so smaller offsets can only come from a program or the A6; levels pushed past the top or bottom line are drawn on that line.",
+        "OFFSET LEVEL belongs to ENV 3, section ENV 3 (AMP), with the range -100.00 TO 100.00. It is added to every point of the envelope: the resting level before DELAY and after RELEASE 2, and every stage level in between. The graph draws the sum, held to the -100 and +100 lines.\n\n"
+        "POLARITY acts before the offset: NEGATIVE mirrors the stage levels, then the offset is added unchanged. The A6 receives the offset as NRPN 2954.",
+    },
+    {
+        "env3.polarity",
+        "ENV 3 Polarity",
+        "Chooses whether ENV 3 runs as drawn (POSITIVE) or mirrored around zero (NEGATIVE).\n"
+        "It is the POLAR menu of the envelope panel.",
+        "on ENV 3 the menu stays at POSITIVE and cannot be changed; the envelope graph follows the setting at once.",
+        "POLARITY belongs to ENV 3, section ENV 3 (AMP). Its two settings are NEGATIVE and POSITIVE: raw values below the middle of the range read NEGATIVE, the rest POSITIVE. NEGATIVE mirrors every stage level around the zero line before OFFSET is added.\n\n"
+        "The envelope panel keeps the POLAR menu of ENV 3 at POSITIVE and disabled. ENV 3 is the amp envelope, as its section name ENV 3 (AMP) says. The A6 receives the polarity as NRPN 2956.",
+    },
+    {
+        "env3.release1time",
+        "ENV 3 Release 1 Time",
+        "Sets how long ENV 3 takes, once the key is released, to move from the sustain level to RELEASE 2 LEVEL.\n"
+        "At the bottom of its range RELEASE 1 is OFF and the envelope steps straight to that level.",
+        "hold TEST on the envelope panel and let go: the playback point starts RELEASE 1 at once, from wherever the envelope was, so the time to listen for begins with the release.",
+        "RELEASE 1 is the first of the two release stages of ENV 3, section ENV 3 (AMP). The R1 row of the envelope panel carries its TIME and, as LEVEL, the level where it ends (RELEASE 2 LEVEL). The range reads OFF TO 131.07 s; the lowest raw value switches the stage off, any other is a time from 2 ms up.\n\n"
+        "RELEASE 2 follows from that level back to zero plus OFFSET. ENV 3 MOD 1 to MOD 3 can modulate this time as destination ENV 3 RELEASE 1 TIME. The A6 receives it as NRPN 2948.",
+    },
+    {
+        "env3.release2level",
+        "ENV 3 Release 2 Level",
+        "Sets the level where RELEASE 1 of ENV 3 ends and RELEASE 2 begins.\n"
+        "It is the LEVEL knob of the R1 row of the envelope panel.",
+        "use it to split the release into two slopes; with RELEASE 2 LEVEL equal to the sustain level, RELEASE 1 stays flat for its time before RELEASE 2 falls.",
+        "RELEASE 2 LEVEL belongs to ENV 3, section ENV 3 (AMP). After the key is released, RELEASE 1 travels from the sustain level to this level, and RELEASE 2 travels from it back to zero plus OFFSET. The range reads 0.00 TO 100.00, the unipolar levels of ENV 3. Dragging the knob marks the point on the envelope graph.\n\n"
+        "No mod slot has this level as a destination. The A6 receives it as NRPN 2953.",
+    },
+    {
+        "env3.release2time",
+        "ENV 3 Release 2 Time",
+        "Sets how long the last stage of ENV 3 takes to move from RELEASE 2 LEVEL back to the resting level.\n"
+        "RELEASE 2 always has a time of its own and cannot be switched off.",
+        "a two-part release needs RELEASE 2 LEVEL between the sustain level and zero; with RELEASE 1 OFF the envelope jumps to that level and only this stage moves.",
+        "RELEASE 2 is the seventh and last stage of ENV 3, section ENV 3 (AMP), edited by the TIME knob of the R2 row. Its range is 2 ms TO 131.07 s, with no OFF setting. It starts where RELEASE 1 ended and ends at zero, shifted by the OFFSET that the same row carries in its level slot.\n\n"
+        "Its curve is the R2 CURVE of the row. ENV 3 MOD 1 to MOD 3 can modulate this time as destination ENV 3 RELEASE 2 TIME. The A6 receives it as NRPN 2949.",
+    },
+    {
+        "env3.releasemod",
+        "ENV 3 Release Mod",
+        "Sets the RELEASE MOD amount of ENV 3, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "RELEASE MOD belongs to ENV 3, section ENV 3 (AMP) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob without a twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside VELOCITY MOD in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2992.",
+    },
+    {
+        "env3.reset",
+        "ENV 3 Reset",
+        "Chooses the reset mode of ENV 3: NORMAL, LEGATO, REASSIGN or ANALOG.\n"
+        "It is the RESET menu in the DYNAMICS section of the envelope panel.",
+        "compare the modes on the A6 while playing both overlapping and separate notes; the window stores the choice but its graph and playback do not draw the difference.",
+        "RESET belongs to ENV 3, section ENV 3 (AMP) / DYNAMICS. Its four settings are NORMAL, LEGATO, REASSIGN and ANALOG, each sent as its own raw value.\n\n"
+        "The DYNAMICS section also holds KEY BASE, SUSTAIN PEDAL and the amounts KEY TRACK, LEVEL TRACK, VELOCITY MOD and RELEASE MOD. Envelope user presets store this setting with the rest of the envelope. The A6 receives it as NRPN 2986.",
+    },
+    {
+        "env3.retriggerstage",
+        "ENV 3 Retrigger Stage",
+        "Holds the retrigger stage setting of ENV 3, part of its trigger section.\n"
+        "The envelope panel has no control of its own for it; the details sidebar shows it as a raw value.",
+        "program dumps carry it as a small number from 0 to 6; compare with another program on the A6 before changing it by hand.",
+        "RETRIGGER STAGE belongs to ENV 3, section ENV 3 (AMP) / TRIGGER, and shows the raw range 0 TO 4095. A program dump keeps it as one byte with values 0 to 6, spread over that raw range when the dump is read.\n\n"
+        "The other trigger settings of the envelope are TRIGGER SOURCE, TRIGGER LEVEL, TRIGGER POLARITY, TRIGGER MODE, TRIGGER SELECT and TRIGGER ENABLE. The A6 receives it as NRPN 2974.",
+    },
+    {
+        "env3.shape",
+        "ENV 3 Shape",
+        "Chooses the curve of the moving stages of ENV 3, from LINEAR through the EXP, LOG and S-CURVE shapes.\n"
+        "The A6 keeps one shape for the envelope, although the panel shows a curve on every stage row.",
+        "click a curve display on a stage row once to select it, then again to step to the next shape; every step stores the new shape, and the window sends that stage's time to the A6 once more.",
+        "SHAPE belongs to ENV 3, section ENV 3 (AMP). Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2. The envelope panel shows a curve under each of the ATTACK, D1, D2, R1 and R2 rows, and choosing a curve on any of them sets this one value. The graph draws each stage with the curve its row shows.\n\n"
+        "The DELAY row's curve is a different setting, SMOOTH SLOPE, the curve of a loop's return. The A6 receives the shape as NRPN 2950.",
+    },
+    {
+        "env3.smoothslope",
+        "ENV 3 Smooth Slope",
+        "Chooses the curve of the return jump that a FORWARD or REVERSE loop of ENV 3 makes before each pass.\n"
+        "It is the SMOOTH CURVE display on the DELAY row of the envelope panel.",
+        "the return only appears in the loop playback display, drawn as a dashed segment; set a loop and a SMOOTH TIME long enough to see its curve.",
+        "SMOOTH SLOPE belongs to ENV 3, section ENV 3 (AMP) / LOOP. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2. Click the DELAY row's curve display once to select it and again to step through the shapes.\n\n"
+        "It is used together with SMOOTH TIME, the length of the return. With the loop type ROCK N' ROLL there is no return and the panel disables both. The A6 receives the slope as NRPN 2984.",
+    },
+    {
+        "env3.smoothtime",
+        "ENV 3 Smooth Time",
+        "Sets how long a FORWARD or REVERSE loop of ENV 3 takes to return before each pass.\n"
+        "It is the SMOOTH knob on the DELAY row of the envelope panel.",
+        "the loop playback display draws each return as a dashed segment of this length; a longer smooth time stretches every return in that display.",
+        "SMOOTH TIME belongs to ENV 3, section ENV 3 (AMP) / LOOP, with the range 2 ms TO 131.07 s. A FORWARD loop returns to the level of the loop start before every pass, the first included; a REVERSE loop returns to the level of the loop end before every pass after the first.\n\n"
+        "The curve of the return is SMOOTH SLOPE. With the loop type ROCK N' ROLL the loop runs back and forth without a return, and the panel disables the SMOOTH controls. The A6 receives it as NRPN 2983.",
+    },
+    {
+        "env3.sustainlevel",
+        "ENV 3 Sustain Level",
+        "Sets the level ENV 3 holds while the key stays down, after its two decay stages.\n"
+        "It is the LEVEL knob of the D2 / SUS row of the envelope panel.",
+        "hold TEST on the envelope panel: with no loop the playback point comes to rest on this level until the button is released; a loop can run around it instead.",
+        "SUSTAIN LEVEL belongs to ENV 3, section ENV 3 (AMP). DECAY 2 ends at it and the plateau after DECAY 2 stays on it until the release; RELEASE 1 starts from it. The range reads 0.00 TO 100.00, the unipolar levels of ENV 3. The SUSTAIN row of the panel has no controls of its own; it only marks the plateau and its loop LED.\n\n"
+        "ENV 3 MOD 1 to MOD 3 can modulate this level as destination ENV 3 SUSTAIN LEVEL. ENV 3 is the amp envelope, as its section name ENV 3 (AMP) says. The A6 receives it as NRPN 2952.",
+    },
+    {
+        "env3.sustainpedal",
+        "ENV 3 Sustain Pedal",
+        "Switches the sustain pedal setting of ENV 3 on or off.\n"
+        "It is the SUSTAIN PEDAL button with its LED in the DYNAMICS section of the envelope panel.",
+        "the LED shows the stored state of the envelope on screen; each envelope keeps its own setting, so check all three tabs when a program should answer the pedal.",
+        "SUSTAIN PEDAL belongs to ENV 3, section ENV 3 (AMP) / DYNAMICS. The button sends 4095 when it turns the setting on and 0 when it turns it off; the details sidebar shows the raw range 0 TO 4095.\n\n"
+        "The pedal itself is also a modulation source, SUSTAIN PEDAL in PERFORMANCE CONTROLS, which any mod slot or trigger can use. The A6 receives this setting as NRPN 2987.",
+    },
+    {
+        "env3.triggerenable",
+        "ENV 3 Trigger Enable",
+        "Holds the trigger enable setting of ENV 3, an on or off bit of the program.\n"
+        "The envelope panel has no switch of its own for it; the details sidebar shows it as a raw value.",
+        "compare it between programs in the details sidebar; the trigger settings themselves live in the TRIGGER and RE-TRIGGER pop-ups of the envelope panel.",
+        "TRIGGER ENABLE belongs to ENV 3, section ENV 3 (AMP) / TRIGGER, and shows the raw range 0 TO 4095. Program dumps carry it as one bit, read as 4095 when set and 0 when clear.\n\n"
+        "Its neighbours in the trigger section are TRIGGER SOURCE, TRIGGER LEVEL, TRIGGER POLARITY, TRIGGER MODE, TRIGGER SELECT and RETRIGGER STAGE. The A6 receives it as NRPN 2972.",
+    },
+    {
+        "env3.triggerlevel",
+        "ENV 3 Trigger Level",
+        "Sets the level that the trigger source of ENV 3 must cross to fire a trigger.\n"
+        "It is the LEVEL knob of the TRIGGER and RE-TRIGGER pop-ups of the envelope panel.",
+        "watch the level line in the pop-up's preview while you turn the knob; the marked points show where the chosen source would fire with the current TRIGGER POLARITY.",
+        "TRIGGER LEVEL belongs to ENV 3, section ENV 3 (AMP) / TRIGGER, with the range -100.00 TO 100.00. The program keeps one level for the trigger and one for the re-trigger; TRIGGER SELECT chooses which one this value stands for, and each pop-up edit sets it first.\n\n"
+        "It works with TRIGGER SOURCE and TRIGGER POLARITY. The A6 receives it as NRPN 2970.",
+    },
+    {
+        "env3.triggermode",
+        "ENV 3 Trigger Mode",
+        "Chooses the trigger mode of ENV 3 from seven modes.\n"
+        "It is the trigger mode menu of the TRIGGER and RE-TRIGGER pop-ups of the envelope panel.",
+        "the mode menu appears only in the envelope form of the trigger panel; an edit in either pop-up also sets TRIGGER SELECT to that pop-up.",
+        "TRIGGER MODE belongs to ENV 3, section ENV 3 (AMP) / TRIGGER. Its seven settings are NORMAL 1, NORMAL 2, FREERUN, FR-SUSTAIN, SUS-REL, MOD TRIG and MOD TRIG GATE, each sent as its own raw value.\n\n"
+        "It works with TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER POLARITY in the same pop-ups. The A6 receives it as NRPN 2968.",
+    },
+    {
+        "env3.triggerpolarity",
+        "ENV 3 Trigger Polarity",
+        "Chooses the rule by which the trigger source of ENV 3 crossing the trigger level counts as a trigger.\n"
+        "It is the TRIGGER TYPE menu of the TRIGGER and RE-TRIGGER pop-ups.",
+        "the pop-up's preview marks the firing points for the chosen rule; try a plain and an ABSOLUTE form with the same source and level to see the difference.",
+        "TRIGGER POLARITY belongs to ENV 3, section ENV 3 (AMP) / TRIGGER. Its six settings are NEGATIVE, BI-POLAR, POSITIVE, ABSOLUTE NEGATIVE, ABSOLUTE BI-POLAR and ABSOLUTE POSITIVE.\n\n"
+        "Like TRIGGER SOURCE and TRIGGER LEVEL it exists once for the trigger and once for the re-trigger, chosen by TRIGGER SELECT. The A6 receives it as NRPN 2971.",
+    },
+    {
+        "env3.trigselect",
+        "ENV 3 Trigger Select",
+        "Chooses which of the two trigger settings of ENV 3, TRIGGER or RE-TRIGGER, the trigger values address.\n"
+        "Opening the TRIGGER or RE-TRIGGER pop-up of the envelope panel sets it.",
+        "you rarely set it directly: every edit made in a trigger pop-up first switches this setting to that pop-up, then stores the source, level, type or mode.",
+        "TRIGGER SELECT belongs to ENV 3, section ENV 3 (AMP) / TRIGGER. Its two settings are TRIGGER and RE-TRIGGER; raw values below the middle read TRIGGER. A program holds two sets of TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER POLARITY, and this setting chooses the set that the window shows and edits.\n\n"
+        "The TRIGGER pop-up sends it as 0 and the RE-TRIGGER pop-up as 4095. The A6 receives it as NRPN 2978.",
+    },
+    {
+        "env3.triggersource",
+        "ENV 3 Trigger Source",
+        "Chooses the modulation source that fires the trigger of ENV 3.\n"
+        "It is set in the TRIGGER and RE-TRIGGER pop-ups with the SOURCE CATEGORY and SOURCE TYPE menus.",
+        "pick the category first, then the source; the preview beside the menus draws an example of the source with the level line and the points where the trigger would fire.",
+        "TRIGGER SOURCE belongs to ENV 3, section ENV 3 (AMP) / TRIGGER. The list holds the 79 modulation sources in the A6's own order, from OFFSET ONLY at the bottom of the raw range to MIDI CC H at the top, and the details show the source's name.\n\n"
+        "TRIGGER LEVEL and TRIGGER POLARITY decide when the source counts as a trigger. Whether the value belongs to the trigger or the re-trigger is chosen by TRIGGER SELECT. The A6 receives it as NRPN 2969.",
+    },
+    {
+        "env3.velocitymod",
+        "ENV 3 Velocity Mod",
+        "Sets the VELOCITY MOD amount of ENV 3, one of the four bipolar amounts of its DYNAMICS section.\n"
+        "The amount runs from -100.00 to 100.00, with zero in the middle of its knob.",
+        "set the amount in small steps and compare notes on the A6; the envelope graph draws the stored stages only, so this amount does not change the picture.",
+        "VELOCITY MOD belongs to ENV 3, section ENV 3 (AMP) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob without a twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
+        "It works beside RELEASE MOD in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2991.",
+    },
     { "lfo1.delay", "LFO 1 Delay", "", "", "" },
     { "lfo1.enable", "LFO 1 Enable", "", "", "" },
     { "lfo1.freerun", "LFO 1 Freerun", "", "", "" },
