@@ -8,8 +8,8 @@
 
 namespace ParameterHelpTables
 {
-// Help prose is filled for the batches 1 of 6.
-inline constexpr int filledHelpProseBatchCount = 1;
+// Help prose is filled for the batches 1, 2 of 6.
+inline constexpr int filledHelpProseBatchCount = 2;
 
 // Help records by id.
 inline constexpr ParameterHelpContent parameterHelpEntries[] = {
@@ -904,64 +904,528 @@ inline constexpr ParameterHelpContent parameterHelpEntries[] = {
         "VELOCITY MOD belongs to ENV 3, section ENV 3 (AMP) / DYNAMICS, with the range -100.00 TO 100.00. The envelope panel shows it as a knob without a twin slider and a value box; the knob's custom range popup can narrow it.\n\n"
         "It works beside RELEASE MOD in the same section. Envelope user presets store it with the rest of the envelope. The A6 receives it as NRPN 2991.",
     },
-    { "lfo1.delay", "LFO 1 Delay", "", "", "" },
-    { "lfo1.enable", "LFO 1 Enable", "", "", "" },
-    { "lfo1.freerun", "LFO 1 Freerun", "", "", "" },
-    { "lfo1.level", "LFO 1 Level", "", "", "" },
-    { "lfo1.offset", "LFO 1 Offset", "", "", "" },
-    { "lfo1.periodsize", "LFO 1 Period Size", "", "", "" },
-    { "lfo1.phase", "LFO 1 Phase", "", "", "" },
-    { "lfo1.polarity", "LFO 1 Polarity", "", "", "" },
-    { "lfo1.rate", "LFO 1 Rate", "", "", "" },
-    { "lfo1.shape", "LFO 1 Shape", "", "", "" },
-    { "lfo1.startson", "LFO 1 Starts On", "", "", "" },
-    { "lfo1.syncsource", "LFO 1 Sync Source", "", "", "" },
-    { "lfo1.triggerlevel", "LFO 1 Trigger Level", "", "", "" },
-    { "lfo1.triggersource", "LFO 1 Trigger Source", "", "", "" },
-    { "lfo1.triggertype", "LFO 1 Trigger Type", "", "", "" },
-    { "lfo1.wavewidth", "LFO 1 Wave Width", "", "", "" },
-    { "lfo2.delay", "LFO 2 Delay", "", "", "" },
-    { "lfo2.enable", "LFO 2 Enable", "", "", "" },
-    { "lfo2.freerun", "LFO 2 Freerun", "", "", "" },
-    { "lfo2.level", "LFO 2 Level", "", "", "" },
-    { "lfo2.offset", "LFO 2 Offset", "", "", "" },
-    { "lfo2.periodsize", "LFO 2 Period Size", "", "", "" },
-    { "lfo2.phase", "LFO 2 Phase", "", "", "" },
-    { "lfo2.polarity", "LFO 2 Polarity", "", "", "" },
-    { "lfo2.rate", "LFO 2 Rate", "", "", "" },
-    { "lfo2.shape", "LFO 2 Shape", "", "", "" },
-    { "lfo2.startson", "LFO 2 Starts On", "", "", "" },
-    { "lfo2.syncsource", "LFO 2 Sync Source", "", "", "" },
-    { "lfo2.triggerlevel", "LFO 2 Trigger Level", "", "", "" },
-    { "lfo2.triggersource", "LFO 2 Trigger Source", "", "", "" },
-    { "lfo2.triggertype", "LFO 2 Trigger Type", "", "", "" },
-    { "lfo2.wavewidth", "LFO 2 Wave Width", "", "", "" },
-    { "lfo3.delay", "LFO 3 Delay", "", "", "" },
-    { "lfo3.enable", "LFO 3 Enable", "", "", "" },
-    { "lfo3.freerun", "LFO 3 Freerun", "", "", "" },
-    { "lfo3.level", "LFO 3 Level", "", "", "" },
-    { "lfo3.offset", "LFO 3 Offset", "", "", "" },
-    { "lfo3.periodsize", "LFO 3 Period Size", "", "", "" },
-    { "lfo3.phase", "LFO 3 Phase", "", "", "" },
-    { "lfo3.polarity", "LFO 3 Polarity", "", "", "" },
-    { "lfo3.rate", "LFO 3 Rate", "", "", "" },
-    { "lfo3.shape", "LFO 3 Shape", "", "", "" },
-    { "lfo3.startson", "LFO 3 Starts On", "", "", "" },
-    { "lfo3.syncsource", "LFO 3 Sync Source", "", "", "" },
-    { "lfo3.triggerlevel", "LFO 3 Trigger Level", "", "", "" },
-    { "lfo3.triggersource", "LFO 3 Trigger Source", "", "", "" },
-    { "lfo3.triggertype", "LFO 3 Trigger Type", "", "", "" },
-    { "lfo3.wavewidth", "LFO 3 Wave Width", "", "", "" },
-    { "sh.enable", "S&H Enable", "", "", "" },
-    { "sh.level", "S&H Level", "", "", "" },
-    { "sh.offset", "S&H Offset", "", "", "" },
-    { "sh.periodsize", "S&H Period Size", "", "", "" },
-    { "sh.rate", "S&H Rate", "", "", "" },
-    { "sh.samplesource", "S&H Sample Source", "", "", "" },
-    { "sh.syncsource", "S&H Sync Source", "", "", "" },
-    { "sh.triggerlevel", "S&H Trigger Level", "", "", "" },
-    { "sh.triggersource", "S&H Trigger Source", "", "", "" },
-    { "sh.triggertype", "S&H Trigger Type", "", "", "" },
+    {
+        "lfo1.delay",
+        "LFO 1 Delay",
+        "Sets how long LFO 1 waits before it starts.\n"
+        "It is the DELAY knob of the LFO wave panel, counted in steps of 2 ms up to 131.07 s.",
+        "leave it OFF for an LFO that runs from the start; a delay lets a held note settle before LFO 1 sets in, and LFO 1 MOD can vary it.",
+        "DELAY belongs to section LFO 1 / WAVE. The details sidebar shows its range as 0 TO 65535, counted in delay units of 2 ms, and writes the value as a time: OFF at the bottom, then milliseconds, and seconds with two decimals from one second up to 131.07 S. The value goes through the envelope time table.\n\n"
+        "LFO 1 MOD can modulate it as its second destination, DELAY. The A6 receives the delay as NRPN 1041.",
+    },
+    {
+        "lfo1.enable",
+        "LFO 1 Enable",
+        "Switches LFO 1 on or off.\n"
+        "It is the ENABLE switch with its LED in the display block of the LFO on the LFO wave panel.",
+        "each LFO has its own ENABLE switch under its display, so you can turn LFO 1 on without selecting its tab.",
+        "ENABLE belongs to section LFO 1 / WAVE. It is a two-state switch: OFF at raw 0, and ON for any other raw value; the switch sends 2049 to turn LFO 1 on.\n\n"
+        "The display block also holds the STARTS ON switch and the MOD switch, which opens the mod overlay on LFO 1 MOD. The A6 receives the enable setting as NRPN 1035.",
+    },
+    {
+        "lfo1.freerun",
+        "LFO 1 Freerun",
+        "Switches the free-run setting of LFO 1 on or off.\n"
+        "It is the FREERUN switch with its LED on the trigger panel of the LFO page.",
+        "select the tab of LFO 1 first: the trigger panel shows the settings of the selected LFO tab only.",
+        "FREERUN belongs to section LFO 1 / WAVE. It is a two-state switch: OFF at raw 0 and ON for any other raw value.\n\n"
+        "It shares the trigger panel with TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER TYPE of the same LFO; STARTS ON, in the LFO's display block, chooses between VOX and TRIGGER. The A6 receives the free-run setting as NRPN 1032.",
+    },
+    {
+        "lfo1.level",
+        "LFO 1 Level",
+        "Sets the amplitude of LFO 1, how far its wave swings.\n"
+        "It is the LEVEL knob of the LFO wave panel.",
+        "lower the level to make the wave display's curve smaller; for a wave that swings around another centre combine it with OFFSET.",
+        "LEVEL belongs to section LFO 1 / WAVE, with the range 0.00 TO 100.00. The wave display scales the wave by it after POLARITY has placed the wave above, around or below the centre line.\n\n"
+        "LFO 1 MOD can modulate it as its third destination, AMPLITUDE. LFO 1 is itself a modulation source, listed as LFO 1 in the LFOS category of the source menus. The A6 receives the level as NRPN 1046.",
+    },
+    {
+        "lfo1.offset",
+        "LFO 1 Offset",
+        "Moves the whole wave of LFO 1 up or down.\n"
+        "It is the OFFSET knob of the LFO wave panel.",
+        "an offset shifts the centre of the swing; watch the curve rise or fall in the wave display, where anything past the top or bottom edge is drawn on that edge.",
+        "OFFSET belongs to section LFO 1 / WAVE, with the range -100.00 TO 100.00. The wave display adds it after LEVEL and POLARITY have been applied: positive values raise the curve, negative values lower it, and zero leaves it on the dashed centre line.\n\n"
+        "LFO 1 MOD can modulate it as its sixth destination, OFFSET. The A6 receives the offset as NRPN 1044.",
+    },
+    {
+        "lfo1.periodsize",
+        "LFO 1 Period Size",
+        "Chooses the period of LFO 1 when it follows a clock, as a note length or a number of bars.\n"
+        "It is the STEP SIZE menu of the LFO sync panel.",
+        "the menu starts at QUARTER NOTE; the DOT and TRIPLET steps sit between the plain note lengths.",
+        "PERIOD SIZE belongs to section LFO 1 / SYNC. Its 51 settings run from 32ND TRIPLET, the shortest, through the note lengths and 1 BAR up to 124 BARS; each has its own raw value and the details show the nearest one.\n\n"
+        "SYNC SOURCE, in the same panel, chooses the clock. The same table of step sizes serves the S&H and the arpeggiator. The A6 receives the period as NRPN 1049.",
+    },
+    {
+        "lfo1.phase",
+        "LFO 1 Phase",
+        "Sets the point of its cycle at which LFO 1 starts, in degrees.\n"
+        "It is the PHASE knob of the LFO wave panel.",
+        "shift the phase of one LFO against another running at the same rate; the wave display moves its curve sideways as you turn the knob.",
+        "PHASE belongs to section LFO 1 / WAVE, with the range 0 TO 360, a full cycle. The wave display of LFO 1 starts its drawing at this point of the cycle.\n\n"
+        "LFO 1 MOD can modulate the phase as its fourth destination, PHASE. STARTS ON chooses whether the LFO starts on VOX or on TRIGGER. The A6 receives the phase as NRPN 1042.",
+    },
+    {
+        "lfo1.polarity",
+        "LFO 1 Polarity",
+        "Chooses whether LFO 1 swings above the centre line, around it or below it.\n"
+        "It is the POLARIZATION menu of the LFO wave panel: POSITIVE, BI-POLARIZED or NEGATIVE.",
+        "with BI-POLARIZED the wave swings both ways around the centre, while POSITIVE and NEGATIVE keep it on one side; the wave display redraws at once.",
+        "POLARITY belongs to section LFO 1 / WAVE. Its three settings are NEGATIVE, BI-POLARIZED and POSITIVE, sent as raw values at the bottom, middle and top of the range; the details show the nearest one.\n\n"
+        "LEVEL scales the wave within the chosen side, and OFFSET moves it afterwards. The A6 receives the polarity as NRPN 1045.",
+    },
+    {
+        "lfo1.rate",
+        "LFO 1 Rate",
+        "Sets how fast LFO 1 runs, in cycles per second.\n"
+        "It is the RATE knob of the LFO wave panel, read through the measured LFO rate table.",
+        "for a rate tied to the tempo use the SYNC SOURCE and STEP SIZE of the LFO sync panel; the wave display draws more cycles as the rate rises.",
+        "RATE belongs to section LFO 1 / WAVE. The details sidebar shows its range as 0.01 TO 25.00, the display range of the parameter control; the panel converts the knob's raw value to hertz through the LFO rate table, from the slowest rate up to 25 Hz.\n\n"
+        "The mod slot LFO 1 MOD can modulate it: FREQUENCY is the first destination in its list. LFO 1 is itself a modulation source for the other mod slots and triggers. The A6 receives the rate as NRPN 1034.",
+    },
+    {
+        "lfo1.shape",
+        "LFO 1 Shape",
+        "Chooses the wave that LFO 1 produces: SQUARE, SAW, TRIANGLE, SINE, RANDOM or NOISE.\n"
+        "It is the WAVE TYPE menu of the LFO wave panel while the LFO's tab is selected.",
+        "the three wave displays of the panel show all LFOs at once; RANDOM and NOISE have no fixed shape, so their display shows the word instead of a curve.",
+        "SHAPE belongs to section LFO 1 / WAVE. Its six settings are SQUARE, SAW, TRIANGLE, SINE, RANDOM and NOISE, sent as raw values spread over the range, and the details show the name of the nearest one.\n\n"
+        "The wave display of LFO 1 draws a few cycles of the chosen wave with POLARITY, LEVEL, OFFSET, PHASE and WAVE WIDTH applied. The panel's user presets button opens the wave-type presets of the selected LFO. The A6 receives it as NRPN 1040.",
+    },
+    {
+        "lfo1.startson",
+        "LFO 1 Starts On",
+        "Chooses whether LFO 1 starts on VOX or on TRIGGER.\n"
+        "It is the STARTS ON switch in the display block of the LFO, with one LED for each choice.",
+        "click the switch under the display of LFO 1 to change it; the trigger settings of the LFO sit in the trigger panel of the LFO page.",
+        "STARTS ON belongs to section LFO 1 / WAVE. Its two settings are TRIGGER and VOX: raw values from the middle of the range up read VOX, lower ones TRIGGER.\n\n"
+        "The trigger panel of the LFO page holds the LFO's TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER TYPE, and its FREERUN switch. The A6 receives the start setting as NRPN 1031.",
+    },
+    {
+        "lfo1.syncsource",
+        "LFO 1 Sync Source",
+        "Chooses the clock that LFO 1 follows: LOCAL LFO CLOCK, A6 GLOBAL CLOCK or MIDI CLOCK.\n"
+        "It is the SYNC SOURCE menu of the LFO sync panel.",
+        "with a clock other than the LFO's own, set STEP SIZE beside it to the note length or number of bars one cycle should take.",
+        "SYNC SOURCE belongs to section LFO 1 / SYNC. Its three settings are LOCAL LFO CLOCK, A6 GLOBAL CLOCK and MIDI CLOCK, sent as raw values at the bottom, middle and top of the range.\n\n"
+        "The sync panel shows the choice of the selected LFO page tab; each of the three LFOs and the S&H keeps its own. STEP SIZE completes it. The A6 receives the sync source as NRPN 1048.",
+    },
+    {
+        "lfo1.triggerlevel",
+        "LFO 1 Trigger Level",
+        "Sets the level the trigger source of LFO 1 must cross to fire.\n"
+        "It is the LEVEL knob of the trigger panel on the LFO page.",
+        "watch the dashed level line in the trigger preview; the absolute trigger types draw two lines, at plus and minus the level.",
+        "TRIGGER LEVEL belongs to section LFO 1 / TRIGGER, with the range -100.00 TO 100.00. In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level.\n\n"
+        "It works with TRIGGER SOURCE and TRIGGER TYPE of the same LFO. The A6 receives the level as NRPN 1029.",
+    },
+    {
+        "lfo1.triggersource",
+        "LFO 1 Trigger Source",
+        "Chooses the modulation source that triggers LFO 1.\n"
+        "It is set with the SOURCE CATEGORY and SOURCE TYPE menus of the trigger panel on the LFO page.",
+        "pick the category first, then the source; the preview draws an example curve of that kind of source and marks where it would fire.",
+        "TRIGGER SOURCE belongs to section LFO 1 / TRIGGER. The list holds the 79 modulation sources in the A6's own order, from OFFSET ONLY at the bottom of the raw range to MIDI CC H at the top; the details show the source's name.\n\n"
+        "TRIGGER LEVEL and TRIGGER TYPE decide when the source fires. The preview's curve is an example drawn by the window, not data from the A6. The A6 receives the source as NRPN 1028.",
+    },
+    {
+        "lfo1.triggertype",
+        "LFO 1 Trigger Type",
+        "Chooses the rule by which the trigger source of LFO 1 crossing the trigger level fires.\n"
+        "It is the TRIGGER TYPE menu of the trigger panel on the LFO page.",
+        "try BI-POLAR and ABSOLUTE BI-POLAR with the same source and level and count the markers in the preview; its caption gives the number found.",
+        "TRIGGER TYPE belongs to section LFO 1 / TRIGGER. Its six settings are NEGATIVE, BI-POLAR, POSITIVE, ABSOLUTE NEGATIVE, ABSOLUTE BI-POLAR and ABSOLUTE POSITIVE, sent as spread raw values.\n\n"
+        "In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level. The A6 receives the type as NRPN 1030.",
+    },
+    {
+        "lfo1.wavewidth",
+        "LFO 1 Wave Width",
+        "Sets the wave width of LFO 1, the pulse width of its square wave.\n"
+        "It is the PWM WIDTH knob of the LFO wave panel.",
+        "the wave display also bends the saw and triangle by this width; set it in the middle for an even square wave.",
+        "WAVE WIDTH belongs to section LFO 1 / WAVE, with the range 0.00 TO 100.00. The wave display draws the square wave high for this share of each cycle, tilts the triangle's peak and turns the saw's slope around past the middle.\n\n"
+        "LFO 1 MOD can modulate it as its fifth destination, PULSE WIDTH. The A6 receives the width as NRPN 1043.",
+    },
+    {
+        "lfo2.delay",
+        "LFO 2 Delay",
+        "Sets how long LFO 2 waits before it starts.\n"
+        "It is the DELAY knob of the LFO wave panel, counted in steps of 2 ms up to 131.07 s.",
+        "leave it OFF for an LFO that runs from the start; a delay lets a held note settle before LFO 2 sets in, and LFO 2 MOD can vary it.",
+        "DELAY belongs to section LFO 2 / WAVE. The details sidebar shows its range as 0 TO 65535, counted in delay units of 2 ms, and writes the value as a time: OFF at the bottom, then milliseconds, and seconds with two decimals from one second up to 131.07 S. The value goes through the envelope time table.\n\n"
+        "LFO 2 MOD can modulate it as its second destination, DELAY. The A6 receives the delay as NRPN 1169.",
+    },
+    {
+        "lfo2.enable",
+        "LFO 2 Enable",
+        "Switches LFO 2 on or off.\n"
+        "It is the ENABLE switch with its LED in the display block of the LFO on the LFO wave panel.",
+        "each LFO has its own ENABLE switch under its display, so you can turn LFO 2 on without selecting its tab.",
+        "ENABLE belongs to section LFO 2 / WAVE. It is a two-state switch: OFF at raw 0, and ON for any other raw value; the switch sends 2050 to turn LFO 2 on.\n\n"
+        "The display block also holds the STARTS ON switch and the MOD switch, which opens the mod overlay on LFO 2 MOD. The A6 receives the enable setting as NRPN 1163.",
+    },
+    {
+        "lfo2.freerun",
+        "LFO 2 Freerun",
+        "Switches the free-run setting of LFO 2 on or off.\n"
+        "It is the FREERUN switch with its LED on the trigger panel of the LFO page.",
+        "select the tab of LFO 2 first: the trigger panel shows the settings of the selected LFO tab only.",
+        "FREERUN belongs to section LFO 2 / WAVE. It is a two-state switch: OFF at raw 0 and ON for any other raw value.\n\n"
+        "It shares the trigger panel with TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER TYPE of the same LFO; STARTS ON, in the LFO's display block, chooses between VOX and TRIGGER. The A6 receives the free-run setting as NRPN 1160.",
+    },
+    {
+        "lfo2.level",
+        "LFO 2 Level",
+        "Sets the amplitude of LFO 2, how far its wave swings.\n"
+        "It is the LEVEL knob of the LFO wave panel.",
+        "lower the level to make the wave display's curve smaller; for a wave that swings around another centre combine it with OFFSET.",
+        "LEVEL belongs to section LFO 2 / WAVE, with the range 0.00 TO 100.00. The wave display scales the wave by it after POLARITY has placed the wave above, around or below the centre line.\n\n"
+        "LFO 2 MOD can modulate it as its third destination, AMPLITUDE. LFO 2 is itself a modulation source, listed as LFO 2 in the LFOS category of the source menus. The A6 receives the level as NRPN 1174.",
+    },
+    {
+        "lfo2.offset",
+        "LFO 2 Offset",
+        "Moves the whole wave of LFO 2 up or down.\n"
+        "It is the OFFSET knob of the LFO wave panel.",
+        "an offset shifts the centre of the swing; watch the curve rise or fall in the wave display, where anything past the top or bottom edge is drawn on that edge.",
+        "OFFSET belongs to section LFO 2 / WAVE, with the range -100.00 TO 100.00. The wave display adds it after LEVEL and POLARITY have been applied: positive values raise the curve, negative values lower it, and zero leaves it on the dashed centre line.\n\n"
+        "LFO 2 MOD can modulate it as its sixth destination, OFFSET. The A6 receives the offset as NRPN 1172.",
+    },
+    {
+        "lfo2.periodsize",
+        "LFO 2 Period Size",
+        "Chooses the period of LFO 2 when it follows a clock, as a note length or a number of bars.\n"
+        "It is the STEP SIZE menu of the LFO sync panel.",
+        "the menu starts at QUARTER NOTE; the DOT and TRIPLET steps sit between the plain note lengths.",
+        "PERIOD SIZE belongs to section LFO 2 / SYNC. Its 51 settings run from 32ND TRIPLET, the shortest, through the note lengths and 1 BAR up to 124 BARS; each has its own raw value and the details show the nearest one.\n\n"
+        "SYNC SOURCE, in the same panel, chooses the clock. The same table of step sizes serves the S&H and the arpeggiator. The A6 receives the period as NRPN 1177.",
+    },
+    {
+        "lfo2.phase",
+        "LFO 2 Phase",
+        "Sets the point of its cycle at which LFO 2 starts, in degrees.\n"
+        "It is the PHASE knob of the LFO wave panel.",
+        "shift the phase of one LFO against another running at the same rate; the wave display moves its curve sideways as you turn the knob.",
+        "PHASE belongs to section LFO 2 / WAVE, with the range 0 TO 360, a full cycle. The wave display of LFO 2 starts its drawing at this point of the cycle.\n\n"
+        "LFO 2 MOD can modulate the phase as its fourth destination, PHASE. STARTS ON chooses whether the LFO starts on VOX or on TRIGGER. The A6 receives the phase as NRPN 1170.",
+    },
+    {
+        "lfo2.polarity",
+        "LFO 2 Polarity",
+        "Chooses whether LFO 2 swings above the centre line, around it or below it.\n"
+        "It is the POLARIZATION menu of the LFO wave panel: POSITIVE, BI-POLARIZED or NEGATIVE.",
+        "with BI-POLARIZED the wave swings both ways around the centre, while POSITIVE and NEGATIVE keep it on one side; the wave display redraws at once.",
+        "POLARITY belongs to section LFO 2 / WAVE. Its three settings are NEGATIVE, BI-POLARIZED and POSITIVE, sent as raw values at the bottom, middle and top of the range; the details show the nearest one.\n\n"
+        "LEVEL scales the wave within the chosen side, and OFFSET moves it afterwards. The A6 receives the polarity as NRPN 1173.",
+    },
+    {
+        "lfo2.rate",
+        "LFO 2 Rate",
+        "Sets how fast LFO 2 runs, in cycles per second.\n"
+        "It is the RATE knob of the LFO wave panel, read through the measured LFO rate table.",
+        "for a rate tied to the tempo use the SYNC SOURCE and STEP SIZE of the LFO sync panel; the wave display draws more cycles as the rate rises.",
+        "RATE belongs to section LFO 2 / WAVE. The details sidebar shows its range as 0.01 TO 25.00, the display range of the parameter control; the panel converts the knob's raw value to hertz through the LFO rate table, from the slowest rate up to 25 Hz.\n\n"
+        "The mod slot LFO 2 MOD can modulate it: FREQUENCY is the first destination in its list. LFO 2 is itself a modulation source for the other mod slots and triggers. The A6 receives the rate as NRPN 1162.",
+    },
+    {
+        "lfo2.shape",
+        "LFO 2 Shape",
+        "Chooses the wave that LFO 2 produces: SQUARE, SAW, TRIANGLE, SINE, RANDOM or NOISE.\n"
+        "It is the WAVE TYPE menu of the LFO wave panel while the LFO's tab is selected.",
+        "the three wave displays of the panel show all LFOs at once; RANDOM and NOISE have no fixed shape, so their display shows the word instead of a curve.",
+        "SHAPE belongs to section LFO 2 / WAVE. Its six settings are SQUARE, SAW, TRIANGLE, SINE, RANDOM and NOISE, sent as raw values spread over the range, and the details show the name of the nearest one.\n\n"
+        "The wave display of LFO 2 draws a few cycles of the chosen wave with POLARITY, LEVEL, OFFSET, PHASE and WAVE WIDTH applied. The panel's user presets button opens the wave-type presets of the selected LFO. The A6 receives it as NRPN 1168.",
+    },
+    {
+        "lfo2.startson",
+        "LFO 2 Starts On",
+        "Chooses whether LFO 2 starts on VOX or on TRIGGER.\n"
+        "It is the STARTS ON switch in the display block of the LFO, with one LED for each choice.",
+        "click the switch under the display of LFO 2 to change it; the trigger settings of the LFO sit in the trigger panel of the LFO page.",
+        "STARTS ON belongs to section LFO 2 / WAVE. Its two settings are TRIGGER and VOX: raw values from the middle of the range up read VOX, lower ones TRIGGER.\n\n"
+        "The trigger panel of the LFO page holds the LFO's TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER TYPE, and its FREERUN switch. The A6 receives the start setting as NRPN 1159.",
+    },
+    {
+        "lfo2.syncsource",
+        "LFO 2 Sync Source",
+        "Chooses the clock that LFO 2 follows: LOCAL LFO CLOCK, A6 GLOBAL CLOCK or MIDI CLOCK.\n"
+        "It is the SYNC SOURCE menu of the LFO sync panel.",
+        "with a clock other than the LFO's own, set STEP SIZE beside it to the note length or number of bars one cycle should take.",
+        "SYNC SOURCE belongs to section LFO 2 / SYNC. Its three settings are LOCAL LFO CLOCK, A6 GLOBAL CLOCK and MIDI CLOCK, sent as raw values at the bottom, middle and top of the range.\n\n"
+        "The sync panel shows the choice of the selected LFO page tab; each of the three LFOs and the S&H keeps its own. STEP SIZE completes it. The A6 receives the sync source as NRPN 1176.",
+    },
+    {
+        "lfo2.triggerlevel",
+        "LFO 2 Trigger Level",
+        "Sets the level the trigger source of LFO 2 must cross to fire.\n"
+        "It is the LEVEL knob of the trigger panel on the LFO page.",
+        "watch the dashed level line in the trigger preview; the absolute trigger types draw two lines, at plus and minus the level.",
+        "TRIGGER LEVEL belongs to section LFO 2 / TRIGGER, with the range -100.00 TO 100.00. In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level.\n\n"
+        "It works with TRIGGER SOURCE and TRIGGER TYPE of the same LFO. The A6 receives the level as NRPN 1157.",
+    },
+    {
+        "lfo2.triggersource",
+        "LFO 2 Trigger Source",
+        "Chooses the modulation source that triggers LFO 2.\n"
+        "It is set with the SOURCE CATEGORY and SOURCE TYPE menus of the trigger panel on the LFO page.",
+        "pick the category first, then the source; the preview draws an example curve of that kind of source and marks where it would fire.",
+        "TRIGGER SOURCE belongs to section LFO 2 / TRIGGER. The list holds the 79 modulation sources in the A6's own order, from OFFSET ONLY at the bottom of the raw range to MIDI CC H at the top; the details show the source's name.\n\n"
+        "TRIGGER LEVEL and TRIGGER TYPE decide when the source fires. The preview's curve is an example drawn by the window, not data from the A6. The A6 receives the source as NRPN 1156.",
+    },
+    {
+        "lfo2.triggertype",
+        "LFO 2 Trigger Type",
+        "Chooses the rule by which the trigger source of LFO 2 crossing the trigger level fires.\n"
+        "It is the TRIGGER TYPE menu of the trigger panel on the LFO page.",
+        "try BI-POLAR and ABSOLUTE BI-POLAR with the same source and level and count the markers in the preview; its caption gives the number found.",
+        "TRIGGER TYPE belongs to section LFO 2 / TRIGGER. Its six settings are NEGATIVE, BI-POLAR, POSITIVE, ABSOLUTE NEGATIVE, ABSOLUTE BI-POLAR and ABSOLUTE POSITIVE, sent as spread raw values.\n\n"
+        "In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level. The A6 receives the type as NRPN 1158.",
+    },
+    {
+        "lfo2.wavewidth",
+        "LFO 2 Wave Width",
+        "Sets the wave width of LFO 2, the pulse width of its square wave.\n"
+        "It is the PWM WIDTH knob of the LFO wave panel.",
+        "the wave display also bends the saw and triangle by this width; set it in the middle for an even square wave.",
+        "WAVE WIDTH belongs to section LFO 2 / WAVE, with the range 0.00 TO 100.00. The wave display draws the square wave high for this share of each cycle, tilts the triangle's peak and turns the saw's slope around past the middle.\n\n"
+        "LFO 2 MOD can modulate it as its fifth destination, PULSE WIDTH. The A6 receives the width as NRPN 1171.",
+    },
+    {
+        "lfo3.delay",
+        "LFO 3 Delay",
+        "Sets how long LFO 3 waits before it starts.\n"
+        "It is the DELAY knob of the LFO wave panel, counted in steps of 2 ms up to 131.07 s.",
+        "leave it OFF for an LFO that runs from the start; a delay lets a held note settle before LFO 3 sets in, and LFO 3 MOD can vary it.",
+        "DELAY belongs to section LFO 3 / WAVE. The details sidebar shows its range as 0 TO 65535, counted in delay units of 2 ms, and writes the value as a time: OFF at the bottom, then milliseconds, and seconds with two decimals from one second up to 131.07 S. The value goes through the envelope time table.\n\n"
+        "LFO 3 MOD can modulate it as its second destination, DELAY. The A6 receives the delay as NRPN 1297.",
+    },
+    {
+        "lfo3.enable",
+        "LFO 3 Enable",
+        "Switches LFO 3 on or off.\n"
+        "It is the ENABLE switch with its LED in the display block of the LFO on the LFO wave panel.",
+        "each LFO has its own ENABLE switch under its display, so you can turn LFO 3 on without selecting its tab.",
+        "ENABLE belongs to section LFO 3 / WAVE. It is a two-state switch: OFF at raw 0, and ON for any other raw value; the switch sends 2069 to turn LFO 3 on.\n\n"
+        "The display block also holds the STARTS ON switch and the MOD switch, which opens the mod overlay on LFO 3 MOD. The A6 receives the enable setting as NRPN 1291.",
+    },
+    {
+        "lfo3.freerun",
+        "LFO 3 Freerun",
+        "Switches the free-run setting of LFO 3 on or off.\n"
+        "It is the FREERUN switch with its LED on the trigger panel of the LFO page.",
+        "select the tab of LFO 3 first: the trigger panel shows the settings of the selected LFO tab only.",
+        "FREERUN belongs to section LFO 3 / WAVE. It is a two-state switch: OFF at raw 0 and ON for any other raw value.\n\n"
+        "It shares the trigger panel with TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER TYPE of the same LFO; STARTS ON, in the LFO's display block, chooses between VOX and TRIGGER. The A6 receives the free-run setting as NRPN 1288.",
+    },
+    {
+        "lfo3.level",
+        "LFO 3 Level",
+        "Sets the amplitude of LFO 3, how far its wave swings.\n"
+        "It is the LEVEL knob of the LFO wave panel.",
+        "lower the level to make the wave display's curve smaller; for a wave that swings around another centre combine it with OFFSET.",
+        "LEVEL belongs to section LFO 3 / WAVE, with the range 0.00 TO 100.00. The wave display scales the wave by it after POLARITY has placed the wave above, around or below the centre line.\n\n"
+        "LFO 3 MOD can modulate it as its third destination, AMPLITUDE. LFO 3 is itself a modulation source, listed as LFO 3 in the LFOS category of the source menus. The A6 receives the level as NRPN 1302.",
+    },
+    {
+        "lfo3.offset",
+        "LFO 3 Offset",
+        "Moves the whole wave of LFO 3 up or down.\n"
+        "It is the OFFSET knob of the LFO wave panel.",
+        "an offset shifts the centre of the swing; watch the curve rise or fall in the wave display, where anything past the top or bottom edge is drawn on that edge.",
+        "OFFSET belongs to section LFO 3 / WAVE, with the range -100.00 TO 100.00. The wave display adds it after LEVEL and POLARITY have been applied: positive values raise the curve, negative values lower it, and zero leaves it on the dashed centre line.\n\n"
+        "LFO 3 MOD can modulate it as its sixth destination, OFFSET. The A6 receives the offset as NRPN 1300.",
+    },
+    {
+        "lfo3.periodsize",
+        "LFO 3 Period Size",
+        "Chooses the period of LFO 3 when it follows a clock, as a note length or a number of bars.\n"
+        "It is the STEP SIZE menu of the LFO sync panel.",
+        "the menu starts at QUARTER NOTE; the DOT and TRIPLET steps sit between the plain note lengths.",
+        "PERIOD SIZE belongs to section LFO 3 / SYNC. Its 51 settings run from 32ND TRIPLET, the shortest, through the note lengths and 1 BAR up to 124 BARS; each has its own raw value and the details show the nearest one.\n\n"
+        "SYNC SOURCE, in the same panel, chooses the clock. The same table of step sizes serves the S&H and the arpeggiator. The A6 receives the period as NRPN 1305.",
+    },
+    {
+        "lfo3.phase",
+        "LFO 3 Phase",
+        "Sets the point of its cycle at which LFO 3 starts, in degrees.\n"
+        "It is the PHASE knob of the LFO wave panel.",
+        "shift the phase of one LFO against another running at the same rate; the wave display moves its curve sideways as you turn the knob.",
+        "PHASE belongs to section LFO 3 / WAVE, with the range 0 TO 360, a full cycle. The wave display of LFO 3 starts its drawing at this point of the cycle.\n\n"
+        "LFO 3 MOD can modulate the phase as its fourth destination, PHASE. STARTS ON chooses whether the LFO starts on VOX or on TRIGGER. The A6 receives the phase as NRPN 1298.",
+    },
+    {
+        "lfo3.polarity",
+        "LFO 3 Polarity",
+        "Chooses whether LFO 3 swings above the centre line, around it or below it.\n"
+        "It is the POLARIZATION menu of the LFO wave panel: POSITIVE, BI-POLARIZED or NEGATIVE.",
+        "with BI-POLARIZED the wave swings both ways around the centre, while POSITIVE and NEGATIVE keep it on one side; the wave display redraws at once.",
+        "POLARITY belongs to section LFO 3 / WAVE. Its three settings are NEGATIVE, BI-POLARIZED and POSITIVE, sent as raw values at the bottom, middle and top of the range; the details show the nearest one.\n\n"
+        "LEVEL scales the wave within the chosen side, and OFFSET moves it afterwards. The A6 receives the polarity as NRPN 1301.",
+    },
+    {
+        "lfo3.rate",
+        "LFO 3 Rate",
+        "Sets how fast LFO 3 runs, in cycles per second.\n"
+        "It is the RATE knob of the LFO wave panel, read through the measured LFO rate table.",
+        "for a rate tied to the tempo use the SYNC SOURCE and STEP SIZE of the LFO sync panel; the wave display draws more cycles as the rate rises.",
+        "RATE belongs to section LFO 3 / WAVE. The details sidebar shows its range as 0.01 TO 25.00, the display range of the parameter control; the panel converts the knob's raw value to hertz through the LFO rate table, from the slowest rate up to 25 Hz.\n\n"
+        "The mod slot LFO 3 MOD can modulate it: FREQUENCY is the first destination in its list. LFO 3 is itself a modulation source for the other mod slots and triggers. The A6 receives the rate as NRPN 1290.",
+    },
+    {
+        "lfo3.shape",
+        "LFO 3 Shape",
+        "Chooses the wave that LFO 3 produces: SQUARE, SAW, TRIANGLE, SINE, RANDOM or NOISE.\n"
+        "It is the WAVE TYPE menu of the LFO wave panel while the LFO's tab is selected.",
+        "the three wave displays of the panel show all LFOs at once; RANDOM and NOISE have no fixed shape, so their display shows the word instead of a curve.",
+        "SHAPE belongs to section LFO 3 / WAVE. Its six settings are SQUARE, SAW, TRIANGLE, SINE, RANDOM and NOISE, sent as raw values spread over the range, and the details show the name of the nearest one.\n\n"
+        "The wave display of LFO 3 draws a few cycles of the chosen wave with POLARITY, LEVEL, OFFSET, PHASE and WAVE WIDTH applied. The panel's user presets button opens the wave-type presets of the selected LFO. The A6 receives it as NRPN 1296.",
+    },
+    {
+        "lfo3.startson",
+        "LFO 3 Starts On",
+        "Chooses whether LFO 3 starts on VOX or on TRIGGER.\n"
+        "It is the STARTS ON switch in the display block of the LFO, with one LED for each choice.",
+        "click the switch under the display of LFO 3 to change it; the trigger settings of the LFO sit in the trigger panel of the LFO page.",
+        "STARTS ON belongs to section LFO 3 / WAVE. Its two settings are TRIGGER and VOX: raw values from the middle of the range up read VOX, lower ones TRIGGER.\n\n"
+        "The trigger panel of the LFO page holds the LFO's TRIGGER SOURCE, TRIGGER LEVEL and TRIGGER TYPE, and its FREERUN switch. The A6 receives the start setting as NRPN 1287.",
+    },
+    {
+        "lfo3.syncsource",
+        "LFO 3 Sync Source",
+        "Chooses the clock that LFO 3 follows: LOCAL LFO CLOCK, A6 GLOBAL CLOCK or MIDI CLOCK.\n"
+        "It is the SYNC SOURCE menu of the LFO sync panel.",
+        "with a clock other than the LFO's own, set STEP SIZE beside it to the note length or number of bars one cycle should take.",
+        "SYNC SOURCE belongs to section LFO 3 / SYNC. Its three settings are LOCAL LFO CLOCK, A6 GLOBAL CLOCK and MIDI CLOCK, sent as raw values at the bottom, middle and top of the range.\n\n"
+        "The sync panel shows the choice of the selected LFO page tab; each of the three LFOs and the S&H keeps its own. STEP SIZE completes it. The A6 receives the sync source as NRPN 1304.",
+    },
+    {
+        "lfo3.triggerlevel",
+        "LFO 3 Trigger Level",
+        "Sets the level the trigger source of LFO 3 must cross to fire.\n"
+        "It is the LEVEL knob of the trigger panel on the LFO page.",
+        "watch the dashed level line in the trigger preview; the absolute trigger types draw two lines, at plus and minus the level.",
+        "TRIGGER LEVEL belongs to section LFO 3 / TRIGGER, with the range -100.00 TO 100.00. In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level.\n\n"
+        "It works with TRIGGER SOURCE and TRIGGER TYPE of the same LFO. The A6 receives the level as NRPN 1285.",
+    },
+    {
+        "lfo3.triggersource",
+        "LFO 3 Trigger Source",
+        "Chooses the modulation source that triggers LFO 3.\n"
+        "It is set with the SOURCE CATEGORY and SOURCE TYPE menus of the trigger panel on the LFO page.",
+        "pick the category first, then the source; the preview draws an example curve of that kind of source and marks where it would fire.",
+        "TRIGGER SOURCE belongs to section LFO 3 / TRIGGER. The list holds the 79 modulation sources in the A6's own order, from OFFSET ONLY at the bottom of the raw range to MIDI CC H at the top; the details show the source's name.\n\n"
+        "TRIGGER LEVEL and TRIGGER TYPE decide when the source fires. The preview's curve is an example drawn by the window, not data from the A6. The A6 receives the source as NRPN 1284.",
+    },
+    {
+        "lfo3.triggertype",
+        "LFO 3 Trigger Type",
+        "Chooses the rule by which the trigger source of LFO 3 crossing the trigger level fires.\n"
+        "It is the TRIGGER TYPE menu of the trigger panel on the LFO page.",
+        "try BI-POLAR and ABSOLUTE BI-POLAR with the same source and level and count the markers in the preview; its caption gives the number found.",
+        "TRIGGER TYPE belongs to section LFO 3 / TRIGGER. Its six settings are NEGATIVE, BI-POLAR, POSITIVE, ABSOLUTE NEGATIVE, ABSOLUTE BI-POLAR and ABSOLUTE POSITIVE, sent as spread raw values.\n\n"
+        "In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level. The A6 receives the type as NRPN 1286.",
+    },
+    {
+        "lfo3.wavewidth",
+        "LFO 3 Wave Width",
+        "Sets the wave width of LFO 3, the pulse width of its square wave.\n"
+        "It is the PWM WIDTH knob of the LFO wave panel.",
+        "the wave display also bends the saw and triangle by this width; set it in the middle for an even square wave.",
+        "WAVE WIDTH belongs to section LFO 3 / WAVE, with the range 0.00 TO 100.00. The wave display draws the square wave high for this share of each cycle, tilts the triangle's peak and turns the saw's slope around past the middle.\n\n"
+        "LFO 3 MOD can modulate it as its fifth destination, PULSE WIDTH. The A6 receives the width as NRPN 1299.",
+    },
+    {
+        "sh.enable",
+        "S&H Enable",
+        "Switches the sample and hold section on or off.\n"
+        "It is the ENABLE switch with its LED on the sample and hold panel.",
+        "the MOD switch beside it opens the mod overlay on S&H MOD, which modulates the rate.",
+        "ENABLE belongs to section S&H. It is a two-state switch: OFF at raw 0 and ON for any other raw value; the switch sends 4095 to turn the section on.\n\n"
+        "The sample and hold panel also holds the source menus, LEVEL, OFFSET and RATE. The sampled value reaches the mod slots as the source SAMPLE AND HOLD LVL. The A6 receives the enable setting as NRPN 1413.",
+    },
+    {
+        "sh.level",
+        "S&H Level",
+        "Sets the level of the sampled value of the sample and hold section.\n"
+        "It is the LEVEL knob of the sample and hold panel.",
+        "combine LEVEL with OFFSET to place the sampled steps where you need them; the value box shows two decimals.",
+        "LEVEL belongs to section S&H, with the range -100.00 TO 100.00. It uses the same percentage scale as the levels of the mod slots.\n\n"
+        "SAMPLE SOURCE chooses what is sampled and RATE how often. The result is available to the mod slots and triggers as SAMPLE AND HOLD LVL, in the RANDOM / S&H category of the source menus. The A6 receives the level as NRPN 1412.",
+    },
+    {
+        "sh.offset",
+        "S&H Offset",
+        "Shifts the sampled value of the sample and hold section up or down.\n"
+        "It is the OFFSET knob of the sample and hold panel.",
+        "use OFFSET with LEVEL to move the sampled steps away from zero; both are bipolar.",
+        "OFFSET belongs to section S&H, with the range -100.00 TO 100.00. Like LEVEL and RATE it has a knob, a twin slider and an LCD value box on the sample and hold panel.\n\n"
+        "It sits beside LEVEL and RATE on the sample and hold panel, whose SOURCE CATEGORY and SOURCE TYPE menus choose the sampled source. The A6 receives the offset as NRPN 1411.",
+    },
+    {
+        "sh.periodsize",
+        "S&H Period Size",
+        "Chooses the period of the sample and hold section when it follows a clock.\n"
+        "It is the STEP SIZE menu of the LFO sync panel while the S&H tab is selected.",
+        "the menu starts at QUARTER NOTE; pick a longer step for slow random steps in time with the clock.",
+        "PERIOD SIZE belongs to section S&H / SYNC. Its 51 settings run from 32ND TRIPLET, the shortest, through the note lengths and 1 BAR up to 124 BARS, and the details show the nearest one.\n\n"
+        "SYNC SOURCE chooses the clock. The LFOs and the arpeggiator use the same table of step sizes. The A6 receives the period as NRPN 1430.",
+    },
+    {
+        "sh.rate",
+        "S&H Rate",
+        "Sets how often the sample and hold section takes a new sample.\n"
+        "It is the RATE knob of the sample and hold panel, read in hertz through the measured rate table.",
+        "for steps tied to the tempo set SYNC SOURCE and STEP SIZE on the sync panel with the S&H tab selected.",
+        "RATE belongs to section S&H. The details sidebar shows its range as 0.02 TO 100.00, the display range of the parameter control; the panel shows the knob in hertz through the sample and hold rate table, up to 100 Hz.\n\n"
+        "The mod slot S&H MOD modulates it: RATE is the only destination in its list. The A6 receives the rate as NRPN 1423.",
+    },
+    {
+        "sh.samplesource",
+        "S&H Sample Source",
+        "Chooses the modulation source that the sample and hold section samples.\n"
+        "It is set with the SOURCE CATEGORY and SOURCE TYPE menus of the sample and hold panel.",
+        "pick the category first, then the source; the sampled result is itself a source, SAMPLE AND HOLD LVL, that mod slots and triggers can use.",
+        "SAMPLE SOURCE belongs to section S&H. The list holds the 79 modulation sources in the A6's own order, from OFFSET ONLY at the bottom of the raw range to MIDI CC H at the top, and the details show the source's name.\n\n"
+        "LEVEL and OFFSET scale and shift the sampled value, and RATE sets how often it is taken. The A6 receives the source as NRPN 1410.",
+    },
+    {
+        "sh.syncsource",
+        "S&H Sync Source",
+        "Chooses the clock that the sample and hold section follows: LOCAL S&H CLOCK, A6 GLOBAL CLOCK or MIDI CLOCK.\n"
+        "It is the SYNC SOURCE menu of the LFO sync panel while the S&H tab is selected.",
+        "on the S&H tab the first choice reads LOCAL S&H CLOCK instead of LOCAL LFO CLOCK; set STEP SIZE beside it for a clock-based period.",
+        "SYNC SOURCE belongs to section S&H / SYNC. Its three settings are LOCAL S&H CLOCK, A6 GLOBAL CLOCK and MIDI CLOCK, sent as raw values at the bottom, middle and top of the range.\n\n"
+        "The sync panel keeps one choice per LFO page tab, so the S&H clock is set apart from the three LFOs. STEP SIZE completes it. The A6 receives the sync source as NRPN 1429.",
+    },
+    {
+        "sh.triggerlevel",
+        "S&H Trigger Level",
+        "Sets the level the trigger source of the sample and hold section must cross to fire.\n"
+        "It is the LEVEL knob of the trigger panel while the S&H tab is selected.",
+        "watch the dashed level line in the trigger preview; the absolute trigger types draw a second line at minus the level.",
+        "TRIGGER LEVEL belongs to section S&H / TRIGGER, with the range -100.00 TO 100.00. In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level.\n\n"
+        "It works with TRIGGER SOURCE and TRIGGER TYPE of the S&H. The A6 receives the level as NRPN 1417.",
+    },
+    {
+        "sh.triggersource",
+        "S&H Trigger Source",
+        "Chooses the modulation source that triggers the sample and hold section.\n"
+        "It is set with the SOURCE CATEGORY and SOURCE TYPE menus of the trigger panel while the S&H tab is selected.",
+        "the trigger panel shows the settings of the selected LFO page tab, so select S&H first; the preview marks where the chosen source would fire.",
+        "TRIGGER SOURCE belongs to section S&H / TRIGGER. The list holds the 79 modulation sources in the A6's own order, from OFFSET ONLY at the bottom of the raw range to MIDI CC H at the top.\n\n"
+        "TRIGGER LEVEL and TRIGGER TYPE decide when the source fires; SAMPLE SOURCE, a separate setting, is what gets sampled. The A6 receives the trigger source as NRPN 1416.",
+    },
+    {
+        "sh.triggertype",
+        "S&H Trigger Type",
+        "Chooses the rule by which the trigger source of the sample and hold section crossing the level fires.\n"
+        "It is the TRIGGER TYPE menu of the trigger panel while the S&H tab is selected.",
+        "compare the types in the trigger preview, whose caption counts the triggers found for the example curve.",
+        "TRIGGER TYPE belongs to section S&H / TRIGGER. Its six settings are NEGATIVE, BI-POLAR, POSITIVE, ABSOLUTE NEGATIVE, ABSOLUTE BI-POLAR and ABSOLUTE POSITIVE.\n\n"
+        "In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level. The A6 receives the type as NRPN 1418.",
+    },
     { "osc1.env1pitch.amount", "ENV 1 TO OSC 1 PITCH AMOUNT", "", "", "" },
     { "osc1.env1pitch.enable", "ENV 1 TO OSC 1 PITCH ENABLE", "", "", "" },
     { "osc1.env1pitch.offset", "ENV 1 TO OSC 1 PITCH OFFSET", "", "", "" },
