@@ -8,8 +8,8 @@
 
 namespace ParameterHelpTables
 {
-// Help prose is filled for the batches 1, 2 of 6.
-inline constexpr int filledHelpProseBatchCount = 2;
+// Help prose is filled for the batches 1, 2, 3 of 6.
+inline constexpr int filledHelpProseBatchCount = 3;
 
 // Help records by id.
 inline constexpr ParameterHelpContent parameterHelpEntries[] = {
@@ -1426,67 +1426,555 @@ inline constexpr ParameterHelpContent parameterHelpEntries[] = {
         "TRIGGER TYPE belongs to section S&H / TRIGGER. Its six settings are NEGATIVE, BI-POLAR, POSITIVE, ABSOLUTE NEGATIVE, ABSOLUTE BI-POLAR and ABSOLUTE POSITIVE.\n\n"
         "In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level. The A6 receives the type as NRPN 1418.",
     },
-    { "osc1.env1pitch.amount", "ENV 1 TO OSC 1 PITCH AMOUNT", "", "", "" },
-    { "osc1.env1pitch.enable", "ENV 1 TO OSC 1 PITCH ENABLE", "", "", "" },
-    { "osc1.env1pitch.offset", "ENV 1 TO OSC 1 PITCH OFFSET", "", "", "" },
-    { "osc1.cents", "OSC 1 CENTS", "", "", "" },
-    { "osc1.fine", "OSC 1 FINE TUNING", "", "", "" },
-    { "osc1.semitone", "OSC 1 SEMITONE", "", "", "" },
-    { "osc1.env1level", "OSC 1 SQUARE WAVE LEVEL", "", "", "" },
-    { "osc1.square", "OSC 1 SQUARE WAVE", "", "", "" },
-    { "osc1.saw", "OSC 1 SAW WAVE", "", "", "" },
-    { "osc1.sine", "OSC 1 SINE WAVE", "", "", "" },
-    { "osc1.triangle", "OSC 1 TRIANGLE WAVE", "", "", "" },
-    { "osc1.pwm", "OSC 1 SQUARE WAVE WIDTH", "", "", "" },
-    { "osc1.filterfm", "OSC 1 Filter FM Output", "", "", "" },
-    { "osc2.env1pitch.amount", "ENV 1 TO OSC 2 PITCH AMOUNT", "", "", "" },
-    { "osc2.env1pitch.enable", "ENV 1 TO OSC 2 PITCH ENABLE", "", "", "" },
-    { "osc2.env1pitch.offset", "ENV 1 TO OSC 2 PITCH OFFSET", "", "", "" },
-    { "osc2.cents", "OSC 2 CENTS", "", "", "" },
-    { "osc2.fine", "OSC 2 FINE TUNING", "", "", "" },
-    { "osc2.semitone", "OSC 2 SEMITONE", "", "", "" },
-    { "osc2.env1level", "OSC 2 SQUARE WAVE LEVEL", "", "", "" },
-    { "osc2.square", "OSC 2 SQUARE WAVE", "", "", "" },
-    { "osc2.saw", "OSC 2 SAW WAVE", "", "", "" },
-    { "osc2.sine", "OSC 2 SINE WAVE", "", "", "" },
-    { "osc2.triangle", "OSC 2 TRIANGLE WAVE", "", "", "" },
-    { "osc2.pwm", "OSC 2 SQUARE WAVE WIDTH", "", "", "" },
-    { "osc2.filterfm", "OSC 2 Filter FM Output", "", "", "" },
-    { "osc2.sync", "OSC 2 Sync", "", "", "" },
-    { "osc2toosc1.linfm", "OSC 2 to OSC 1 Linear FM", "", "", "" },
-    { "osc2toosc1.expfm", "OSC 2 to OSC 1 Exponential FM", "", "", "" },
-    { "osc2toosc1.pwm", "OSC 2 to OSC 1 PWM", "", "", "" },
-    { "osc.nzext.source", "Source", "", "", "" },
-    { "osc.nzext.osc1linfm", "OSC 1 Linear FM", "", "", "" },
-    { "osc.nzext.osc1expfm", "OSC 1 Exponential FM", "", "", "" },
-    { "osc.nzext.osc1pwm", "OSC 1 PWM", "", "", "" },
-    { "osc.nzext.osc2expfm", "OSC 2 Exponential FM", "", "", "" },
-    { "osc.nzext.osc2pwm", "OSC 2 PWM", "", "", "" },
-    { "filter1.env2amount", "ENV 2 AMOUNT", "", "", "" },
-    { "filter1.frequency", "Frequency", "", "", "" },
-    { "filter1.keytrack", "Key Track", "", "", "" },
-    { "filter1.resonance", "Resonance", "", "", "" },
-    { "filter2.env2amount", "ENV 2 AMOUNT", "", "", "" },
-    { "filter2.frequency", "Frequency", "", "", "" },
-    { "filter2.keytrack", "Key Track", "", "", "" },
-    { "filter2.resonance", "Resonance", "", "", "" },
-    { "filter2.input", "FILTER 2 INPUT", "", "", "" },
-    { "filter.bpInvert", "BP INVERT", "", "", "" },
-    { "filter.bypass", "FILTER BYPASS", "", "", "" },
-    { "filter.feedback", "FILTER FEEDBACK", "", "", "" },
-    { "prefilter.noiseext", "NOISE/EXT LEVEL", "", "", "" },
-    { "prefilter.osc1", "OSC 1 LEVEL", "", "", "" },
-    { "prefilter.osc2", "OSC 2 LEVEL", "", "", "" },
-    { "prefilter.ringmod", "RING MOD LEVEL", "", "", "" },
-    { "prefilter.subosc1", "SUB OSC 1 LEVEL", "", "", "" },
-    { "prefilter.subosc2", "SUB OSC 2 LEVEL", "", "", "" },
-    { "postfilter.osc2", "FILTER 1 BAND PASS", "", "", "" },
-    { "postfilter.osc1", "FILTER 1 HIGH PASS", "", "", "" },
-    { "postfilter.subosc1", "FILTER 1 LOW PASS", "", "", "" },
-    { "postfilter.subosc2", "FILTER 2 LOW PASS", "", "", "" },
-    { "postfilter.ringmod", "PRE FILTER", "", "", "" },
-    { "postfilter.noiseext", "Pre filter source", "", "", "" },
-    { "noiseExt.source", "NOISE/EXT SOURCE", "", "", "" },
+    {
+        "osc1.env1pitch.amount",
+        "ENV 1 TO OSC 1 PITCH AMOUNT",
+        "Sets how much ENV 1 moves the pitch of oscillator 1.\n"
+        "It is the ENV 1 LEVEL knob of the envelope-to-pitch panel on the OSC 1 page.",
+        "negative amounts turn the envelope's rises into falls of pitch; the path only works while its ENABLE switch is on.",
+        "ENV 1 LEVEL belongs to section ENV 1 TO OSC 1 PITCH, with the range -100.00 TO 100.00. Its knob, twin slider and value box sit beside OFFSET and the ENABLE switch.\n\n"
+        "The shape comes from ENV 1, section ENV 1 (PITCH), on the envelopes page. The details sidebar names this value OSC1 LEVEL. The A6 receives it as NRPN 1953.",
+    },
+    {
+        "osc1.env1pitch.enable",
+        "ENV 1 TO OSC 1 PITCH ENABLE",
+        "Switches the path from ENV 1 to the pitch of oscillator 1 on or off.\n"
+        "It is the ENABLE button of the envelope-to-pitch panel on the OSC 1 page.",
+        "switch it on, then set the ENV 1 LEVEL and OFFSET knobs beside it; the shape over time comes from the stages of ENV 1 on the envelopes page.",
+        "The ENABLE switch belongs to section ENV 1 TO OSC 1 PITCH. It is a two-state switch: OFF at raw 0 and ON for any other raw value; the window sends 4096, one above the usual top raw value, to switch it on.\n\n"
+        "ENV 1, section ENV 1 (PITCH) on the envelopes page, is the envelope this path carries. The A6 receives the switch as NRPN 1952.",
+    },
+    {
+        "osc1.env1pitch.offset",
+        "ENV 1 TO OSC 1 PITCH OFFSET",
+        "Sets the offset of the ENV 1 path to the pitch of oscillator 1.\n"
+        "It is the OFFSET knob of the envelope-to-pitch panel on the OSC 1 page.",
+        "use OFFSET together with ENV 1 LEVEL on the same panel; the path only works while its ENABLE switch is on.",
+        "OFFSET belongs to section ENV 1 TO OSC 1 PITCH, with the range -100.00 TO 100.00. Its knob, twin slider and value box sit beside ENV 1 LEVEL and the ENABLE switch of the same path.\n\n"
+        "The envelope itself is ENV 1, section ENV 1 (PITCH), on the envelopes page; its stages give the shape over time. The A6 receives the offset as NRPN 1954.",
+    },
+    {
+        "osc1.cents",
+        "OSC 1 CENTS",
+        "Sets the tuning of oscillator 1 in cents, between the semitone steps.\n"
+        "It is the CENTS knob of the OSC 1 tuning panel.",
+        "use it to detune the oscillators against each other by a fixed amount; the A4 readout of the tuning panel follows every change.",
+        "CENTS belongs to section OSC 1 TUNING, with the range -100 TO 100. A band of raw values around the middle of the range reads 0, and both ends hold their value over a short stretch.\n\n"
+        "It adds to SEMITONE and FINE. OSC1 MOD1, OSC1 MOD2 and OSC1 MOD3 modulate the oscillator's frequency as destination OSC1 Frequency. The A6 receives the cents as NRPN 1921.",
+    },
+    {
+        "osc1.fine",
+        "OSC 1 FINE TUNING",
+        "Sets the fine tuning of oscillator 1, the smallest of its three tuning steps.\n"
+        "It is the FINE knob of the OSC 1 tuning panel.",
+        "after SEMITONE and CENTS, use FINE for the last small correction; watch the A4 readout of the tuning panel as you turn it.",
+        "FINE belongs to section OSC 1 TUNING, with the range -100 TO 100. A band of raw values around the middle of the range reads 0, and both ends hold their value over a short stretch.\n\n"
+        "It adds to SEMITONE and CENTS. OSC1 MOD1, OSC1 MOD2 and OSC1 MOD3 modulate the oscillator's frequency as destination OSC1 Frequency. The A6 receives it as NRPN 1922.",
+    },
+    {
+        "osc1.semitone",
+        "OSC 1 SEMITONE",
+        "Sets the coarse tuning of oscillator 1 in semitones.\n"
+        "It is the SEMITONE knob of the OSC 1 tuning panel.",
+        "tune in semitones here, then use CENTS and FINE for smaller steps; the panel's A4 readout shows the pitch that the three settings give together.",
+        "SEMITONE belongs to section OSC 1 TUNING, with the range -60 TO 60. The raw values around the middle of the range all read 0, so the knob rests easily at the centre.\n\n"
+        "The three mod slots OSC1 MOD1, OSC1 MOD2 and OSC1 MOD3 can modulate the frequency of the oscillator as their first destination, OSC1 Frequency. The A6 receives the semitone as NRPN 1920.",
+    },
+    {
+        "osc1.env1level",
+        "OSC 1 SQUARE WAVE LEVEL",
+        "Sets the level of the square wave of oscillator 1.\n"
+        "It is the LEVEL knob beside WIDTH on the OSC 1 waves panel.",
+        "set the level while SQR is on; its value box switches to its off colours when the square wave is off, though the value is kept.",
+        "SQUARE WAVE LEVEL belongs to section OSC 1 WAVES, with the range 0.00 TO 100.00. The small LCD picture of the square wave draws this level together with the width.\n\n"
+        "OSC1 MOD1, OSC1 MOD2 and OSC1 MOD3 list it as their second destination, OSC1 Square Wave Level. The A6 receives the level as NRPN 1948.",
+    },
+    {
+        "osc1.square",
+        "OSC 1 SQUARE WAVE",
+        "Switches the square wave of oscillator 1 on or off.\n"
+        "It is the SQR button with its LED on the OSC 1 waves panel.",
+        "with the square wave off, its WIDTH and LEVEL value boxes switch to their off colours; the small square wave picture shows the current width and level.",
+        "SQUARE belongs to section OSC 1 WAVES. It is a two-state switch: OFF at raw 0, ON at raw 1.\n\n"
+        "The square wave has its own WIDTH (SQUARE WAVE WIDTH) and LEVEL (SQUARE WAVE LEVEL). OSC1 MOD1, OSC1 MOD2 and OSC1 MOD3 can modulate the square wave level as their second destination, OSC1 Square Wave Level. The other wave switches of the panel are SAW, TRI and SINE. The A6 receives it as NRPN 1940.",
+    },
+    {
+        "osc1.saw",
+        "OSC 1 SAW WAVE",
+        "Switches the saw wave of oscillator 1 off, or on as a positive or negative saw.\n"
+        "It is the SAW control of the OSC 1 waves panel, with one LED for POS and one for NEG.",
+        "click POS or NEG to choose the direction of the saw; the window shows OFF when neither LED is lit.",
+        "SAW belongs to section OSC 1 WAVES. Its three settings are OFF, POS and NEG, sent as the raw values 0, 1 and 2. The details list them under OPTIONS, and a raw value that matches none of them reads CUSTOM. The panel lights the POS LED for a positive saw and the NEG LED for a negative one.\n\n"
+        "The other wave switches of the panel are SQR, TRI and SINE. The A6 receives the saw setting as NRPN 1939.",
+    },
+    {
+        "osc1.sine",
+        "OSC 1 SINE WAVE",
+        "Switches the sine wave of oscillator 1 on or off.\n"
+        "It is the SINE button with its LED on the OSC 1 waves panel.",
+        "the wave switches of an oscillator can be combined; watch the SINE LED, which follows the stored state rather than the click.",
+        "SINE belongs to section OSC 1 WAVES. It is a two-state switch: OFF at raw 0, ON at raw 1.\n\n"
+        "The panel's other wave switches are SQR, SAW and TRI, and it also carries the WIDTH and LEVEL of the square wave and the MOD buttons of the oscillator's mod slots OSC1 MOD1, OSC1 MOD2 and OSC1 MOD3. Any raw value other than 0 reads ON. The A6 receives the sine setting as NRPN 1937.",
+    },
+    {
+        "osc1.triangle",
+        "OSC 1 TRIANGLE WAVE",
+        "Switches the triangle wave of oscillator 1 on or off.\n"
+        "It is the TRI button with its LED on the OSC 1 waves panel.",
+        "the wave switches of an oscillator can be combined; check the LEDs of SQR, SAW, TRI and SINE together.",
+        "TRIANGLE belongs to section OSC 1 WAVES. It is a two-state switch: OFF at raw 0, ON at raw 1.\n\n"
+        "The panel's other wave switches are SQR, SAW (with POS and NEG) and SINE. Each button only asks for the new state; the LED follows once the window has stored it. Any raw value other than 0 reads ON. The A6 receives it as NRPN 1938.",
+    },
+    {
+        "osc1.pwm",
+        "OSC 1 SQUARE WAVE WIDTH",
+        "Sets the width of the square wave of oscillator 1.\n"
+        "It is the WIDTH knob of the OSC 1 waves panel.",
+        "double-click the knob to return to the centre width; a preference moves that centre from 50 to 52, and the knob's middle position follows it.",
+        "SQUARE WAVE WIDTH belongs to section OSC 1 WAVES, with the range 0.00 TO 100.00. The small LCD picture of the square wave draws the width.\n\n"
+        "OSC1 MOD1, OSC1 MOD2 and OSC1 MOD3 can modulate it as their third destination, OSC1 Pulse Width, and the single-destination tab OSC1 PWM acts on it as well; the MOD button beside the square wave opens that tab. The A6 receives the width as NRPN 1947.",
+    },
+    {
+        "osc1.filterfm",
+        "OSC 1 Filter FM Output",
+        "Switches the filter FM output of oscillator 1 on or off.\n"
+        "It is a wave switch of the OSC 1 waves section, drawn with a dark grey button.",
+        "program dumps do not carry this switch, so it keeps the value last set in the window when a program is loaded; send it on its own when needed.",
+        "FILTER FM belongs to section OSC 1 WAVES. It is a two-state switch: OFF at raw 0, ON at raw 1.\n\n"
+        "It is one of the six parameters that a program dump gives no value for, so a loaded program leaves it as it was. The other wave switches of the oscillator are SQR, SAW, TRI and SINE. The A6 receives it as NRPN 1946.",
+    },
+    {
+        "osc2.env1pitch.amount",
+        "ENV 1 TO OSC 2 PITCH AMOUNT",
+        "Sets how much ENV 1 moves the pitch of oscillator 2.\n"
+        "It is the ENV 1 LEVEL knob of the envelope-to-pitch panel on the OSC 2 page.",
+        "negative amounts turn the envelope's rises into falls of pitch; the path only works while its ENABLE switch is on.",
+        "ENV 1 LEVEL belongs to section ENV 1 TO OSC 2 PITCH, with the range -100.00 TO 100.00. Its knob, twin slider and value box sit beside OFFSET and the ENABLE switch.\n\n"
+        "The shape comes from ENV 1, section ENV 1 (PITCH), on the envelopes page. The details sidebar names this value OSC2 LEVEL. The A6 receives it as NRPN 2068.",
+    },
+    {
+        "osc2.env1pitch.enable",
+        "ENV 1 TO OSC 2 PITCH ENABLE",
+        "Switches the path from ENV 1 to the pitch of oscillator 2 on or off.\n"
+        "It is the ENABLE button of the envelope-to-pitch panel on the OSC 2 page.",
+        "switch it on, then set the ENV 1 LEVEL and OFFSET knobs beside it; the shape over time comes from the stages of ENV 1 on the envelopes page.",
+        "The ENABLE switch belongs to section ENV 1 TO OSC 2 PITCH. It is a two-state switch: OFF at raw 0 and ON for any other raw value; the window sends 4096, one above the usual top raw value, to switch it on.\n\n"
+        "ENV 1, section ENV 1 (PITCH) on the envelopes page, is the envelope this path carries. The A6 receives the switch as NRPN 2067.",
+    },
+    {
+        "osc2.env1pitch.offset",
+        "ENV 1 TO OSC 2 PITCH OFFSET",
+        "Sets the offset of the ENV 1 path to the pitch of oscillator 2.\n"
+        "It is the OFFSET knob of the envelope-to-pitch panel on the OSC 2 page.",
+        "use OFFSET together with ENV 1 LEVEL on the same panel; the path only works while its ENABLE switch is on.",
+        "OFFSET belongs to section ENV 1 TO OSC 2 PITCH, with the range -100.00 TO 100.00. Its knob, twin slider and value box sit beside ENV 1 LEVEL and the ENABLE switch of the same path.\n\n"
+        "The envelope itself is ENV 1, section ENV 1 (PITCH), on the envelopes page; its stages give the shape over time. The A6 receives the offset as NRPN 2069.",
+    },
+    {
+        "osc2.cents",
+        "OSC 2 CENTS",
+        "Sets the tuning of oscillator 2 in cents, between the semitone steps.\n"
+        "It is the CENTS knob of the OSC 2 tuning panel.",
+        "use it to detune the oscillators against each other by a fixed amount; the A4 readout of the tuning panel follows every change.",
+        "CENTS belongs to section OSC 2 TUNING, with the range -100 TO 100. A band of raw values around the middle of the range reads 0, and both ends hold their value over a short stretch.\n\n"
+        "It adds to SEMITONE and FINE. OSC2 MOD1, OSC2 MOD2 and OSC2 MOD3 modulate the oscillator's frequency as destination OSC2 Frequency. The A6 receives the cents as NRPN 2049.",
+    },
+    {
+        "osc2.fine",
+        "OSC 2 FINE TUNING",
+        "Sets the fine tuning of oscillator 2, the smallest of its three tuning steps.\n"
+        "It is the FINE knob of the OSC 2 tuning panel.",
+        "after SEMITONE and CENTS, use FINE for the last small correction; watch the A4 readout of the tuning panel as you turn it.",
+        "FINE belongs to section OSC 2 TUNING, with the range -100 TO 100. A band of raw values around the middle of the range reads 0, and both ends hold their value over a short stretch.\n\n"
+        "It adds to SEMITONE and CENTS. OSC2 MOD1, OSC2 MOD2 and OSC2 MOD3 modulate the oscillator's frequency as destination OSC2 Frequency. The A6 receives it as NRPN 2050.",
+    },
+    {
+        "osc2.semitone",
+        "OSC 2 SEMITONE",
+        "Sets the coarse tuning of oscillator 2 in semitones.\n"
+        "It is the SEMITONE knob of the OSC 2 tuning panel.",
+        "tune in semitones here, then use CENTS and FINE for smaller steps; the panel's A4 readout shows the pitch that the three settings give together.",
+        "SEMITONE belongs to section OSC 2 TUNING, with the range -60 TO 60. The raw values around the middle of the range all read 0, so the knob rests easily at the centre.\n\n"
+        "The three mod slots OSC2 MOD1, OSC2 MOD2 and OSC2 MOD3 can modulate the frequency of the oscillator as their first destination, OSC2 Frequency. The A6 receives the semitone as NRPN 2048.",
+    },
+    {
+        "osc2.env1level",
+        "OSC 2 SQUARE WAVE LEVEL",
+        "Sets the level of the square wave of oscillator 2.\n"
+        "It is the LEVEL knob beside WIDTH on the OSC 2 waves panel.",
+        "set the level while SQR is on; its value box switches to its off colours when the square wave is off, though the value is kept.",
+        "SQUARE WAVE LEVEL belongs to section OSC 2 WAVES, with the range 0.00 TO 100.00. The small LCD picture of the square wave draws this level together with the width.\n\n"
+        "OSC2 MOD1, OSC2 MOD2 and OSC2 MOD3 list it as their second destination, OSC2 Square Wave Level. The A6 receives the level as NRPN 2060.",
+    },
+    {
+        "osc2.square",
+        "OSC 2 SQUARE WAVE",
+        "Switches the square wave of oscillator 2 on or off.\n"
+        "It is the SQR button with its LED on the OSC 2 waves panel.",
+        "with the square wave off, its WIDTH and LEVEL value boxes switch to their off colours; the small square wave picture shows the current width and level.",
+        "SQUARE belongs to section OSC 2 WAVES. It is a two-state switch: OFF at raw 0, ON at raw 1.\n\n"
+        "The square wave has its own WIDTH (SQUARE WAVE WIDTH) and LEVEL (SQUARE WAVE LEVEL). OSC2 MOD1, OSC2 MOD2 and OSC2 MOD3 can modulate the square wave level as their second destination, OSC2 Square Wave Level. The other wave switches of the panel are SAW, TRI and SINE. The A6 receives it as NRPN 2055.",
+    },
+    {
+        "osc2.saw",
+        "OSC 2 SAW WAVE",
+        "Switches the saw wave of oscillator 2 off, or on as a positive or negative saw.\n"
+        "It is the SAW control of the OSC 2 waves panel, with one LED for POS and one for NEG.",
+        "click POS or NEG to choose the direction of the saw; the window shows OFF when neither LED is lit.",
+        "SAW belongs to section OSC 2 WAVES. Its three settings are OFF, POS and NEG, sent as the raw values 0, 1 and 2. The details list them under OPTIONS, and a raw value that matches none of them reads CUSTOM. The panel lights the POS LED for a positive saw and the NEG LED for a negative one.\n\n"
+        "The other wave switches of the panel are SQR, TRI and SINE. The A6 receives the saw setting as NRPN 2054.",
+    },
+    {
+        "osc2.sine",
+        "OSC 2 SINE WAVE",
+        "Switches the sine wave of oscillator 2 on or off.\n"
+        "It is the SINE button with its LED on the OSC 2 waves panel.",
+        "the wave switches of an oscillator can be combined; watch the SINE LED, which follows the stored state rather than the click.",
+        "SINE belongs to section OSC 2 WAVES. It is a two-state switch: OFF at raw 0, ON at raw 1.\n\n"
+        "The panel's other wave switches are SQR, SAW and TRI, and it also carries the WIDTH and LEVEL of the square wave and the MOD buttons of the oscillator's mod slots OSC2 MOD1, OSC2 MOD2 and OSC2 MOD3. Any raw value other than 0 reads ON. The A6 receives the sine setting as NRPN 2052.",
+    },
+    {
+        "osc2.triangle",
+        "OSC 2 TRIANGLE WAVE",
+        "Switches the triangle wave of oscillator 2 on or off.\n"
+        "It is the TRI button with its LED on the OSC 2 waves panel.",
+        "the wave switches of an oscillator can be combined; check the LEDs of SQR, SAW, TRI and SINE together.",
+        "TRIANGLE belongs to section OSC 2 WAVES. It is a two-state switch: OFF at raw 0, ON at raw 1.\n\n"
+        "The panel's other wave switches are SQR, SAW (with POS and NEG) and SINE. Each button only asks for the new state; the LED follows once the window has stored it. Any raw value other than 0 reads ON. The A6 receives it as NRPN 2053.",
+    },
+    {
+        "osc2.pwm",
+        "OSC 2 SQUARE WAVE WIDTH",
+        "Sets the width of the square wave of oscillator 2.\n"
+        "It is the WIDTH knob of the OSC 2 waves panel.",
+        "double-click the knob to return to the centre width; a preference moves that centre from 50 to 52, and the knob's middle position follows it.",
+        "SQUARE WAVE WIDTH belongs to section OSC 2 WAVES, with the range 0.00 TO 100.00. The small LCD picture of the square wave draws the width.\n\n"
+        "OSC2 MOD1, OSC2 MOD2 and OSC2 MOD3 can modulate it as their third destination, OSC2 Pulse Width, and the single-destination tab OSC2 PWM acts on it as well; the MOD button beside the square wave opens that tab. The A6 receives the width as NRPN 2062.",
+    },
+    {
+        "osc2.filterfm",
+        "OSC 2 Filter FM Output",
+        "Switches the filter FM output of oscillator 2 on or off.\n"
+        "It is a wave switch of the OSC 2 waves section, drawn with a dark grey button.",
+        "program dumps do not carry this switch, so it keeps the value last set in the window when a program is loaded; send it on its own when needed.",
+        "FILTER FM belongs to section OSC 2 WAVES. It is a two-state switch: OFF at raw 0, ON at raw 1.\n\n"
+        "It is one of the six parameters that a program dump gives no value for, so a loaded program leaves it as it was. The other wave switches of the oscillator are SQR, SAW, TRI and SINE. The A6 receives it as NRPN 2061.",
+    },
+    {
+        "osc2.sync",
+        "OSC 2 Sync",
+        "Chooses the sync mode of oscillator 2: none, HARD or SOFT.\n"
+        "It is the SYNC panel of the oscillators page, with a HARD and a SOFT button and their LEDs.",
+        "click the lit button again to switch sync off; at most one of the two LEDs is lit at a time.",
+        "SYNC belongs to section OSC 2 TUNING. Its three settings are OFF, HARD and SOFT, sent as the raw values 0, 1 and 2; the details list them under OPTIONS.\n\n"
+        "The panel keeps its own selection and lights the LED at once on a click; after a program load the window writes the stored value back. The A6 receives the sync mode as NRPN 2070.",
+    },
+    {
+        "osc2toosc1.linfm",
+        "OSC 2 to OSC 1 Linear FM",
+        "Sets the amount of linear FM of oscillator 1 by oscillator 2.\n"
+        "It is one of the three amounts of the OSC2-to-OSC1 FM panel.",
+        "the ASSIGN button links amounts: while two or more are assigned together, moving one moves all of them to the same value.",
+        "This amount belongs to section OSC 2 TO OSC 1 FM, with the range 0.00 TO 100.00. The panel shows it as a knob, a twin slider and a value box; the ASSIGN button steps through eight combinations of the three amounts, shown by one LED per amount.\n\n"
+        "The mod slot OSC1 OSC2FM lists it as destination OSC2 to OSC1 Linear FM Amount, and OSC1 MOD1 to MOD3 list it too. The panel's MOD button opens OSC1 OSC2FM. The A6 receives the amount as NRPN 1933.",
+    },
+    {
+        "osc2toosc1.expfm",
+        "OSC 2 to OSC 1 Exponential FM",
+        "Sets the amount of exponential FM of oscillator 1 by oscillator 2.\n"
+        "It is one of the three amounts of the OSC2-to-OSC1 FM panel.",
+        "the ASSIGN button links amounts: while two or more are assigned together, moving one moves all of them to the same value.",
+        "This amount belongs to section OSC 2 TO OSC 1 FM, with the range 0.00 TO 100.00. The panel shows it as a knob, a twin slider and a value box; the ASSIGN button steps through eight combinations of the three amounts, shown by one LED per amount.\n\n"
+        "The mod slot OSC1 OSC2FM lists it as destination OSC2 to OSC1 Exponential FM Amount, and OSC1 MOD1 to MOD3 list it too. The panel's MOD button opens OSC1 OSC2FM. The A6 receives the amount as NRPN 1934.",
+    },
+    {
+        "osc2toosc1.pwm",
+        "OSC 2 to OSC 1 PWM",
+        "Sets the amount of pulse-width modulation of oscillator 1 by oscillator 2.\n"
+        "It is one of the three amounts of the OSC2-to-OSC1 FM panel.",
+        "the ASSIGN button links amounts: while two or more are assigned together, moving one moves all of them to the same value.",
+        "This amount belongs to section OSC 2 TO OSC 1 FM, with the range 0.00 TO 100.00. The panel shows it as a knob, a twin slider and a value box; the ASSIGN button steps through eight combinations of the three amounts, shown by one LED per amount.\n\n"
+        "The mod slot OSC1 OSC2FM lists it as destination OSC2 to OSC1 PWM Amount, and OSC1 MOD1 to MOD3 list it too. The panel's MOD button opens OSC1 OSC2FM. The A6 receives the amount as NRPN 1935.",
+    },
+    {
+        "osc.nzext.source",
+        "Source",
+        "Chooses the one signal that all five NZEXT modulation amounts use.\n"
+        "Its settings are WHITE NOISE, PINK NOISE, RED NOISE and OSC 1.",
+        "pick the source first, then raise the amount for the oscillator path you want; all five amounts share this one choice.",
+        "The SOURCE dropdown belongs to section NZEXT OSCILLATOR MODULATION. Its four settings are WHITE NOISE, PINK NOISE, RED NOISE and OSC 1, at the raw values 0, 1026, 2052 and 3075; the raw range of this parameter ends at 3075.\n\n"
+        "The five amounts are OSC 1 LINEAR FM, OSC 1 EXPONENTIAL FM, OSC 1 PWM, OSC 2 EXPONENTIAL FM and OSC 2 PWM. The A6 receives the source as NRPN 1925.",
+    },
+    {
+        "osc.nzext.osc1linfm",
+        "OSC 1 Linear FM",
+        "Sets the amount of linear FM of oscillator 1 by the NZEXT source.\n"
+        "The NZEXT SOURCE dropdown chooses that source for all five NZEXT amounts.",
+        "with the source set to OSC 1 this amount takes oscillator 1 as its modulator; the noise settings use the chosen noise instead.",
+        "This amount belongs to section NZEXT OSCILLATOR MODULATION, shown on the OSC 1 page, with the range 0.00 TO 100.00. The oscillator modulation panel shows it as a knob with a value box.\n\n"
+        "The mod slots OSC1 MOD1 to MOD3 list it as the destination NZEXT to OSC1 Linear FM. The A6 receives the amount as NRPN 1926.",
+    },
+    {
+        "osc.nzext.osc1expfm",
+        "OSC 1 Exponential FM",
+        "Sets the amount of exponential FM of oscillator 1 by the NZEXT source.\n"
+        "The NZEXT SOURCE dropdown chooses that source for all five NZEXT amounts.",
+        "with the source set to OSC 1 this amount takes oscillator 1 as its modulator; the noise settings use the chosen noise instead.",
+        "This amount belongs to section NZEXT OSCILLATOR MODULATION, shown on the OSC 1 page, with the range 0.00 TO 100.00. The oscillator modulation panel shows it as a knob with a value box.\n\n"
+        "The mod slots OSC1 MOD1 to MOD3 list it as the destination NZEXT to OSC1 Exponential FM. The A6 receives the amount as NRPN 1927.",
+    },
+    {
+        "osc.nzext.osc1pwm",
+        "OSC 1 PWM",
+        "Sets the amount of pulse-width modulation of oscillator 1 by the NZEXT source.\n"
+        "The NZEXT SOURCE dropdown chooses that source for all five NZEXT amounts.",
+        "with the source set to OSC 1 this amount takes oscillator 1 as its modulator; the noise settings use the chosen noise instead.",
+        "This amount belongs to section NZEXT OSCILLATOR MODULATION, shown on the OSC 1 page, with the range 0.00 TO 100.00. The oscillator modulation panel shows it as a knob with a value box.\n\n"
+        "The mod slots OSC1 MOD1 to MOD3 list it as the destination NZEXT to OSC1 Pulse Width. The A6 receives the amount as NRPN 1928.",
+    },
+    {
+        "osc.nzext.osc2expfm",
+        "OSC 2 Exponential FM",
+        "Sets the amount of exponential FM of oscillator 2 by the NZEXT source.\n"
+        "The NZEXT SOURCE dropdown chooses that source for all five NZEXT amounts.",
+        "with the source set to OSC 1 this amount takes oscillator 1 as its modulator; the noise settings use the chosen noise instead.",
+        "This amount belongs to section NZEXT OSCILLATOR MODULATION, shown on the OSC 2 page, with the range 0.00 TO 100.00. The oscillator modulation panel shows it as a knob with a value box.\n\n"
+        "The mod slots OSC2 MOD1 to MOD3 list it as the destination NZEXT to OSC2 Exponential FM. The A6 receives the amount as NRPN 1929.",
+    },
+    {
+        "osc.nzext.osc2pwm",
+        "OSC 2 PWM",
+        "Sets the amount of pulse-width modulation of oscillator 2 by the NZEXT source.\n"
+        "The NZEXT SOURCE dropdown chooses that source for all five NZEXT amounts.",
+        "with the source set to OSC 1 this amount takes oscillator 1 as its modulator; the noise settings use the chosen noise instead.",
+        "This amount belongs to section NZEXT OSCILLATOR MODULATION, shown on the OSC 2 page, with the range 0.00 TO 100.00. The oscillator modulation panel shows it as a knob with a value box.\n\n"
+        "The mod slots OSC2 MOD1 to MOD3 list it as the destination NZEXT to OSC2 Pulse Width. The A6 receives the amount as NRPN 1930.",
+    },
+    {
+        "filter1.env2amount",
+        "ENV 2 AMOUNT",
+        "Sets how much of ENV 2, the filter envelope, reaches FILTER 1.\n"
+        "It is the ENV 2 AMOUNT of the FILTER 1 section.",
+        "shape the movement on the ENV 2 tab of the envelopes page, then set how far it reaches here.",
+        "ENV 2 AMOUNT belongs to section FILTER 1 (12dB), with the range 0.00 TO 100.00. The details sidebar names it F1 ENV 2 AMOUNT; no mod slot has it as a destination.\n\n"
+        "ENV 2 is the envelope with the section ENV 2 (FILTER) on the envelopes page; both filters take it through their own ENV 2 AMOUNT. The A6 receives this amount as NRPN 2307.",
+    },
+    {
+        "filter1.frequency",
+        "Frequency",
+        "Sets the cut-off frequency of FILTER 1.\n"
+        "The knob reads through the measured frequency table of FILTER 1.",
+        "turn the frequency and the resonance of FILTER 1 together; the three mod slots FILTER 1 MOD 1 to MOD 3 can move the frequency for you.",
+        "FREQUENCY belongs to section FILTER 1 (12dB). The details sidebar shows its range as 0.0218 TO 22.3482, in kHz, and names the value F1 FREQUENCY.\n\n"
+        "FILTER 1 MOD 1, FILTER 1 MOD 2 and FILTER 1 MOD 3 list it as their first destination, FILTER 1 FREQUENCY. ENV 2 reaches it through the ENV 2 AMOUNT of the same filter. The A6 receives the frequency as NRPN 2304.",
+    },
+    {
+        "filter1.keytrack",
+        "Key Track",
+        "Sets the KEY TRACK amount of FILTER 1, its tracking of the key played.\n"
+        "It is the KEY TRACK amount of the FILTER 1 section.",
+        "no mod slot reaches key track; set it once per program and adjust the frequency after it.",
+        "KEY TRACK belongs to section FILTER 1 (12dB), with the range 0.00 TO 100.00. The details sidebar names it F1 KEY TRACK and shows MOD CAPABLE: NO, since no mod slot has it as a destination.\n\n"
+        "It works beside FREQUENCY, RESONANCE and ENV 2 AMOUNT of the same filter, in the same section. The A6 receives it as NRPN 2306.",
+    },
+    {
+        "filter1.resonance",
+        "Resonance",
+        "Sets the resonance of FILTER 1.\n"
+        "It sits beside the frequency in the FILTER 1 section of the filters page.",
+        "raise the resonance in small steps while the frequency stays put; FILTER 1 MOD 1 to MOD 3 can also move it as their second destination.",
+        "RESONANCE belongs to section FILTER 1 (12dB), with the range 0.00 TO 100.00, converted with the exact filter resonance formula of the window's value model. The details sidebar names it F1 RESONANCE.\n\n"
+        "FILTER 1 MOD 1, FILTER 1 MOD 2 and FILTER 1 MOD 3 list it as their second destination, FILTER 1 RESONANCE. The A6 receives it as NRPN 2305.",
+    },
+    {
+        "filter2.env2amount",
+        "ENV 2 AMOUNT",
+        "Sets how much of ENV 2, the filter envelope, reaches FILTER 2.\n"
+        "It is the ENV 2 AMOUNT of the FILTER 2 section.",
+        "shape the movement on the ENV 2 tab of the envelopes page, then set how far it reaches here.",
+        "ENV 2 AMOUNT belongs to section FILTER 2 (24 dB), with the range 0.00 TO 100.00. The details sidebar names it F2 ENV 2 AMOUNT; no mod slot has it as a destination.\n\n"
+        "ENV 2 is the envelope with the section ENV 2 (FILTER) on the envelopes page; both filters take it through their own ENV 2 AMOUNT. The A6 receives this amount as NRPN 2435. A program dump gives no value for the ENV 2 AMOUNT of FILTER 2.",
+    },
+    {
+        "filter2.frequency",
+        "Frequency",
+        "Sets the cut-off frequency of FILTER 2.\n"
+        "The knob reads through the measured frequency table of FILTER 2.",
+        "turn the frequency and the resonance of FILTER 2 together; the three mod slots FILTER 2 MOD 1 to MOD 3 can move the frequency for you.",
+        "FREQUENCY belongs to section FILTER 2 (24 dB). The details sidebar shows its range as 0.0218 TO 44.6960, in kHz, and names the value F2 FREQUENCY.\n\n"
+        "FILTER 2 MOD 1, FILTER 2 MOD 2 and FILTER 2 MOD 3 list it as their first destination, FILTER 2 FREQUENCY. ENV 2 reaches it through the ENV 2 AMOUNT of the same filter. The A6 receives the frequency as NRPN 2432.",
+    },
+    {
+        "filter2.keytrack",
+        "Key Track",
+        "Sets the KEY TRACK amount of FILTER 2, its tracking of the key played.\n"
+        "It is the KEY TRACK amount of the FILTER 2 section.",
+        "no mod slot reaches key track; set it once per program and adjust the frequency after it.",
+        "KEY TRACK belongs to section FILTER 2 (24 dB), with the range 0.00 TO 100.00. The details sidebar names it F2 KEY TRACK and shows MOD CAPABLE: NO, since no mod slot has it as a destination.\n\n"
+        "It works beside FREQUENCY, RESONANCE and ENV 2 AMOUNT of the same filter, in the same section. The A6 receives it as NRPN 2434.",
+    },
+    {
+        "filter2.resonance",
+        "Resonance",
+        "Sets the resonance of FILTER 2.\n"
+        "It sits beside the frequency in the FILTER 2 section of the filters page.",
+        "raise the resonance in small steps while the frequency stays put; FILTER 2 MOD 1 to MOD 3 can also move it as their second destination.",
+        "RESONANCE belongs to section FILTER 2 (24 dB), with the range 0.00 TO 100.00, converted with the exact filter resonance formula of the window's value model. The details sidebar names it F2 RESONANCE.\n\n"
+        "FILTER 2 MOD 1, FILTER 2 MOD 2 and FILTER 2 MOD 3 list it as their second destination, FILTER 2 RESONANCE. The A6 receives it as NRPN 2433.",
+    },
+    {
+        "filter2.input",
+        "FILTER 2 INPUT",
+        "Chooses what feeds the input of FILTER 2: OFF, MIX, NOTCH or BANDPASS.\n"
+        "It is the FILTER 2 INPUT selector of the filters page.",
+        "the selector sends its raw value at once; its item text appears as the value in the details sidebar.",
+        "FILTER 2 INPUT belongs to the FILTERS section of the filters page. Its four settings are OFF, MIX, NOTCH and BANDPASS, sent as the raw values 0, 1025, 2051 and 3074 on NRPN 2465; a value in between reads as the nearest of them.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the window keeps it in its own state, and section presets store it.",
+    },
+    {
+        "filter.bpInvert",
+        "BP INVERT",
+        "Switches the band-pass invert setting of the filter section on or off.\n"
+        "It is the BP INVERT switch with its LED on the filters page.",
+        "the LED shows the stored state; each click sends the new state straight away with the label BP INVERT ON or OFF.",
+        "BP INVERT belongs to the FILTERS section of the filters page. Its two settings are OFF and ON, sent as 0 and 1 on NRPN 2609.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the window keeps its state, and section presets store it. The band-pass output of FILTER 1 reaches the post-filter mix through FILTER 1 BAND PASS.",
+    },
+    {
+        "filter.bypass",
+        "FILTER BYPASS",
+        "Switches the filter bypass of the filter section on or off.\n"
+        "It is the FILTER BYPASS switch with its LED on the filters page.",
+        "the LED shows the stored state; a second click switches the bypass off again and sends 0.",
+        "FILTER BYPASS belongs to the FILTERS section of the filters page. Its two settings are OFF and ON, sent as 0 and 1 on NRPN 2337 with the label FILTER BYPASS ON or FILTER BYPASS OFF.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the window keeps its state, and section presets store it with the other filter switches.",
+    },
+    {
+        "filter.feedback",
+        "FILTER FEEDBACK",
+        "Switches the filter feedback of the filter section on or off.\n"
+        "It is the FILTER FEEDBACK switch with its LED on the filters page.",
+        "the LED shows the stored state; each click sends the new state at once, with ON or OFF as its value.",
+        "FILTER FEEDBACK belongs to the FILTERS section of the filters page. Its two settings are OFF and ON, sent as 0 and 1 on NRPN 2228 with the label FILTER FEEDBACK ON or FILTER FEEDBACK OFF.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the window keeps its state, and section presets store it with FILTER BYPASS and BP INVERT.",
+    },
+    {
+        "prefilter.noiseext",
+        "NOISE/EXT LEVEL",
+        "Sets the level of the noise or external input in the pre-filter mix.\n"
+        "It is the NOISE/EXT LEVEL control of the PRE-FILTER MIX section.",
+        "balance the six pre-filter levels against each other; the mod slot NOISE/EXTERNAL LEVEL MOD can move this one for you.",
+        "NOISE/EXT LEVEL belongs to section PRE-FILTER MIX on the filters page, with the range 0.00 TO 100.00. The mix holds six levels: OSC 1, OSC 2, SUB OSC 1, SUB OSC 2, RING MOD and NOISE/EXT. NOISE/EXT SOURCE chooses what that input carries.\n\n"
+        "The mod slot NOISE/EXTERNAL LEVEL MOD acts on this level whatever destination it has; the details sidebar lists it under MOD SET while it is enabled. The A6 receives it as NRPN 2181.",
+    },
+    {
+        "prefilter.osc1",
+        "OSC 1 LEVEL",
+        "Sets the level of oscillator 1 in the pre-filter mix.\n"
+        "It is the OSC 1 LEVEL control of the PRE-FILTER MIX section.",
+        "balance the six pre-filter levels against each other; the mod slot OSC 1 LEVEL MOD can move this one for you.",
+        "OSC 1 LEVEL belongs to section PRE-FILTER MIX on the filters page, with the range 0.00 TO 100.00. The mix holds six levels: OSC 1, OSC 2, SUB OSC 1, SUB OSC 2, RING MOD and NOISE/EXT.\n\n"
+        "The mod slot OSC 1 LEVEL MOD acts on this level whatever destination it has; the details sidebar lists it under MOD SET while it is enabled. The A6 receives it as NRPN 2176.",
+    },
+    {
+        "prefilter.osc2",
+        "OSC 2 LEVEL",
+        "Sets the level of oscillator 2 in the pre-filter mix.\n"
+        "It is the OSC 2 LEVEL control of the PRE-FILTER MIX section.",
+        "balance the six pre-filter levels against each other; the mod slot OSC 2 LEVEL MOD can move this one for you.",
+        "OSC 2 LEVEL belongs to section PRE-FILTER MIX on the filters page, with the range 0.00 TO 100.00. The mix holds six levels: OSC 1, OSC 2, SUB OSC 1, SUB OSC 2, RING MOD and NOISE/EXT.\n\n"
+        "The mod slot OSC 2 LEVEL MOD acts on this level whatever destination it has; the details sidebar lists it under MOD SET while it is enabled. The A6 receives it as NRPN 2177.",
+    },
+    {
+        "prefilter.ringmod",
+        "RING MOD LEVEL",
+        "Sets the level of the ring modulator in the pre-filter mix.\n"
+        "It is the RING MOD LEVEL control of the PRE-FILTER MIX section.",
+        "balance the six pre-filter levels against each other; the mod slot RING MOD LEVEL MOD can move this one for you.",
+        "RING MOD LEVEL belongs to section PRE-FILTER MIX on the filters page, with the range 0.00 TO 100.00. The mix holds six levels: OSC 1, OSC 2, SUB OSC 1, SUB OSC 2, RING MOD and NOISE/EXT.\n\n"
+        "The mod slot RING MOD LEVEL MOD acts on this level whatever destination it has; the details sidebar lists it under MOD SET while it is enabled. The A6 receives it as NRPN 2180.",
+    },
+    {
+        "prefilter.subosc1",
+        "SUB OSC 1 LEVEL",
+        "Sets the level of the sub oscillator of oscillator 1 in the pre-filter mix.\n"
+        "It is the SUB OSC 1 LEVEL control of the PRE-FILTER MIX section.",
+        "balance the six pre-filter levels against each other; the mod slot SUB OSC 1 LEVEL MOD can move this one for you.",
+        "SUB OSC 1 LEVEL belongs to section PRE-FILTER MIX on the filters page, with the range 0.00 TO 100.00. The mix holds six levels: OSC 1, OSC 2, SUB OSC 1, SUB OSC 2, RING MOD and NOISE/EXT.\n\n"
+        "The mod slot SUB OSC 1 LEVEL MOD acts on this level whatever destination it has; the details sidebar lists it under MOD SET while it is enabled. The A6 receives it as NRPN 2178.",
+    },
+    {
+        "prefilter.subosc2",
+        "SUB OSC 2 LEVEL",
+        "Sets the level of the sub oscillator of oscillator 2 in the pre-filter mix.\n"
+        "It is the SUB OSC 2 LEVEL control of the PRE-FILTER MIX section.",
+        "balance the six pre-filter levels against each other; the mod slot SUB OSC 2 LEVEL MOD can move this one for you.",
+        "SUB OSC 2 LEVEL belongs to section PRE-FILTER MIX on the filters page, with the range 0.00 TO 100.00. The mix holds six levels: OSC 1, OSC 2, SUB OSC 1, SUB OSC 2, RING MOD and NOISE/EXT.\n\n"
+        "The mod slot SUB OSC 2 LEVEL MOD acts on this level whatever destination it has; the details sidebar lists it under MOD SET while it is enabled. The A6 receives it as NRPN 2179.",
+    },
+    {
+        "postfilter.osc2",
+        "FILTER 1 BAND PASS",
+        "Sets the level of the band-pass output of FILTER 1 in the post-filter mix.\n"
+        "It is the FILTER 1 BAND PASS control of the POST FILTER MIX section.",
+        "set the balance of the filter outputs here after the filters themselves; the mod slot FILTER 1 BAND PASS MOD can move this level for you.",
+        "FILTER 1 BAND PASS belongs to section POST FILTER MIX, with the range 0.00 TO 100.00. The mix has five such levels: FILTER 1 HIGH PASS, FILTER 1 BAND PASS, FILTER 1 LOW PASS, FILTER 2 LOW PASS and PRE FILTER.\n\n"
+        "The mod slot FILTER 1 BAND PASS MOD acts on it whatever destination it has. The A6 receives the level as NRPN 2562.",
+    },
+    {
+        "postfilter.osc1",
+        "FILTER 1 HIGH PASS",
+        "Sets the level of the high-pass output of FILTER 1 in the post-filter mix.\n"
+        "It is the FILTER 1 HIGH PASS control of the POST FILTER MIX section.",
+        "set the balance of the filter outputs here after the filters themselves; the mod slot FILTER 1 HIGH PASS MOD can move this level for you.",
+        "FILTER 1 HIGH PASS belongs to section POST FILTER MIX, with the range 0.00 TO 100.00. The mix has five such levels: FILTER 1 HIGH PASS, FILTER 1 BAND PASS, FILTER 1 LOW PASS, FILTER 2 LOW PASS and PRE FILTER.\n\n"
+        "The mod slot FILTER 1 HIGH PASS MOD acts on it whatever destination it has. The A6 receives the level as NRPN 2561.",
+    },
+    {
+        "postfilter.subosc1",
+        "FILTER 1 LOW PASS",
+        "Sets the level of the low-pass output of FILTER 1 in the post-filter mix.\n"
+        "It is the FILTER 1 LOW PASS control of the POST FILTER MIX section.",
+        "set the balance of the filter outputs here after the filters themselves; the mod slot FILTER 1 LOW PASS MOD can move this level for you.",
+        "FILTER 1 LOW PASS belongs to section POST FILTER MIX, with the range 0.00 TO 100.00. The mix has five such levels: FILTER 1 HIGH PASS, FILTER 1 BAND PASS, FILTER 1 LOW PASS, FILTER 2 LOW PASS and PRE FILTER. A program dump gives no value for it.\n\n"
+        "The mod slot FILTER 1 LOW PASS MOD acts on it whatever destination it has. The A6 receives the level as NRPN 2560.",
+    },
+    {
+        "postfilter.subosc2",
+        "FILTER 2 LOW PASS",
+        "Sets the level of the low-pass output of FILTER 2 in the post-filter mix.\n"
+        "It is the FILTER 2 LOW PASS control of the POST FILTER MIX section.",
+        "set the balance of the filter outputs here after the filters themselves; the mod slot FILTER 2 LOW PASS MOD can move this level for you.",
+        "FILTER 2 LOW PASS belongs to section POST FILTER MIX, with the range 0.00 TO 100.00. The mix has five such levels: FILTER 1 HIGH PASS, FILTER 1 BAND PASS, FILTER 1 LOW PASS, FILTER 2 LOW PASS and PRE FILTER.\n\n"
+        "The mod slot FILTER 2 LOW PASS MOD acts on it whatever destination it has. The A6 receives the level as NRPN 2563.",
+    },
+    {
+        "postfilter.ringmod",
+        "PRE FILTER",
+        "Sets the level of the pre-filter signal in the post-filter mix.\n"
+        "It is the PRE FILTER control of the POST FILTER MIX section.",
+        "set the balance of the filter outputs here after the filters themselves; the mod slot PRE FILTER MOD can move this level for you.",
+        "PRE FILTER belongs to section POST FILTER MIX, with the range 0.00 TO 100.00. The mix has five such levels: FILTER 1 HIGH PASS, FILTER 1 BAND PASS, FILTER 1 LOW PASS, FILTER 2 LOW PASS and PRE FILTER. Its neighbour, the Pre filter source setting, switches OSC 1, OSC 2 and RING MOD on or off as pre-filter sources.\n\n"
+        "The mod slot PRE FILTER MOD acts on it whatever destination it has. The A6 receives the level as NRPN 2564.",
+    },
+    {
+        "postfilter.noiseext",
+        "Pre filter source",
+        "Chooses which signals feed the pre-filter output of the post-filter mix.\n"
+        "The three switches OSC 1, OSC 2 and RING MOD combine into eight settings, from OFF to all three.",
+        "the window sends this setting as three on/off switches, one per signal; PRE FILTER sets the level of the result.",
+        "The setting belongs to section POST FILTER MIX. Its eight settings are OFF, OSC 1, OSC 2, OSC 1 + OSC 2, RING MOD, OSC 1 + RING MOD, OSC 2 + RING MOD and OSC 1 + OSC 2 + RING MOD, spread over the raw range.\n\n"
+        "The parameter table lists it as Post Filter Sources; it is sent as NRPN 2610 / 2611 / 2612, the switches PRE-FILTER SOURCE OSC 1 SINE, OSC 2 SINE and RING MOD, each 0 or 1. The mod slot FILTER 1 MIX LEVEL MOD acts on it.",
+    },
+    {
+        "noiseExt.source",
+        "NOISE/EXT SOURCE",
+        "Chooses the noise or external source of the NOISE/EXT input of the pre-filter mix.\n"
+        "Its settings are OFF, WHITE, PINK, RED and EXTERNAL.",
+        "set the source here and its level with NOISE/EXT LEVEL in the pre-filter mix; OFF silences the choice whatever that level is set to.",
+        "NOISE/EXT SOURCE belongs to section PRE-FILTER MIX of the filters page. Its five settings are OFF, WHITE, PINK, RED and EXTERNAL, sent as the raw values 0, 820, 1639, 2457 and 3277 on NRPN 2182. Values that arrive on NRPN 2227 are read as 0 to 4 for the same five settings.\n\n"
+        "It is an interface value with no row of its own in the parameter table; section presets store it.",
+    },
     { "osc1_mod1", "OSC1 MOD1", "", "", "" },
     { "osc1_mod2", "OSC1 MOD2", "", "", "" },
     { "osc1_mod3", "OSC1 MOD3", "", "", "" },
