@@ -8,8 +8,8 @@
 
 namespace ParameterHelpTables
 {
-// Help prose is filled for the batches 1, 2, 3 of 6.
-inline constexpr int filledHelpProseBatchCount = 3;
+// Help prose is filled for the batches 1, 2, 3, 4 of 6.
+inline constexpr int filledHelpProseBatchCount = 4;
 
 // Help records by id.
 inline constexpr ParameterHelpContent parameterHelpEntries[] = {
@@ -1975,53 +1975,429 @@ inline constexpr ParameterHelpContent parameterHelpEntries[] = {
         "NOISE/EXT SOURCE belongs to section PRE-FILTER MIX of the filters page. Its five settings are OFF, WHITE, PINK, RED and EXTERNAL, sent as the raw values 0, 820, 1639, 2457 and 3277 on NRPN 2182. Values that arrive on NRPN 2227 are read as 0 to 4 for the same five settings.\n\n"
         "It is an interface value with no row of its own in the parameter table; section presets store it.",
     },
-    { "osc1_mod1", "OSC1 MOD1", "", "", "" },
-    { "osc1_mod2", "OSC1 MOD2", "", "", "" },
-    { "osc1_mod3", "OSC1 MOD3", "", "", "" },
-    { "osc1_osc2fm", "OSC1 OSC2FM", "", "", "" },
-    { "osc1_pwm", "OSC1 PWM", "", "", "" },
-    { "osc2_mod1", "OSC2 MOD1", "", "", "" },
-    { "osc2_mod2", "OSC2 MOD2", "", "", "" },
-    { "osc2_mod3", "OSC2 MOD3", "", "", "" },
-    { "osc2_pwm", "OSC2 PWM", "", "", "" },
-    { "osc_1_level_mod", "OSC 1 LEVEL MOD", "", "", "" },
-    { "osc_2_level_mod", "OSC 2 LEVEL MOD", "", "", "" },
-    { "sub_osc_1_level_mod", "SUB OSC 1 LEVEL MOD", "", "", "" },
-    { "sub_osc_2_level_mod", "SUB OSC 2 LEVEL MOD", "", "", "" },
-    { "ring_mod_level_mod", "RING MOD LEVEL MOD", "", "", "" },
-    { "noise/ext_level_mod", "NOISE/EXT LEVEL MOD", "", "", "" },
-    { "pre_filter_mod", "PRE FILTER MOD", "", "", "" },
-    { "pre-filter_source_mod", "PRE-FILTER SOURCE MOD", "", "", "" },
-    { "filter_1_mod_1", "FILTER 1 MOD 1", "", "", "" },
-    { "filter_1_mod_2", "FILTER 1 MOD 2", "", "", "" },
-    { "filter_1_mod_3", "FILTER 1 MOD 3", "", "", "" },
-    { "filter_1_low_pass_mod", "FILTER 1 LOW PASS MOD", "", "", "" },
-    { "filter_1_high_pass_mod", "FILTER 1 HIGH PASS MOD", "", "", "" },
-    { "filter_1_band_pass_mod", "FILTER 1 BAND PASS MOD", "", "", "" },
-    { "filter_2_mod_1", "FILTER 2 MOD 1", "", "", "" },
-    { "filter_2_mod_2", "FILTER 2 MOD 2", "", "", "" },
-    { "filter_2_mod_3", "FILTER 2 MOD 3", "", "", "" },
-    { "filter_2_low_pass_mod", "FILTER 2 LOW PASS MOD", "", "", "" },
-    { "lfo_1_mod", "LFO 1 MOD", "", "", "" },
-    { "lfo_2_mod", "LFO 2 MOD", "", "", "" },
-    { "lfo_3_mod", "LFO 3 MOD", "", "", "" },
-    { "s&h_mod", "S&H MOD", "", "", "" },
-    { "env_1_mod_1", "ENV 1 MOD 1", "", "", "" },
-    { "env_1_mod_2", "ENV 1 MOD 2", "", "", "" },
-    { "env_1_mod_3", "ENV 1 MOD 3", "", "", "" },
-    { "env_2_mod_1", "ENV 2 MOD 1", "", "", "" },
-    { "env_2_mod_2", "ENV 2 MOD 2", "", "", "" },
-    { "env_2_mod_3", "ENV 2 MOD 3", "", "", "" },
-    { "env_3_mod_1", "ENV 3 MOD 1", "", "", "" },
-    { "env_3_mod_2", "ENV 3 MOD 2", "", "", "" },
-    { "env_3_mod_3", "ENV 3 MOD 3", "", "", "" },
-    { "analog_distortion_mod", "ANALOG DISTORTION MOD", "", "", "" },
-    { "digital_effects_mod", "DIGITAL EFFECTS MOD", "", "", "" },
-    { "voice_mix_mod", "VOICE MIX MOD", "", "", "" },
-    { "clock_mod", "Clock Mod", "", "", "" },
-    { "portamento_mod", "Portamento Mod", "", "", "" },
-    { "sequencer_mod", "Sequencer Mod", "", "", "" },
-    { "arp_mod", "Arpeggiator Mod", "", "", "" },
+    {
+        "osc1_mod1",
+        "OSC1 MOD1",
+        "Routes one modulation source to one of the oscillator 1 destinations, as the mod slot OSC1 MOD1.\n"
+        "It is the first of the three numbered mod slots of oscillator 1.",
+        "open it with the MOD 1 button of the OSC 1 waves panel; choose the destination before setting MOD LEVEL, since the level acts on whichever destination is chosen.",
+        "OSC1 MOD1 belongs to the tab set OSCILLATOR MODS. Its MOD DESTINATION menu offers 9 destinations: OSC1 Frequency, OSC1 Square Wave Level, OSC1 Pulse Width, OSC2 to OSC1 PWM Amount, OSC2 to OSC1 Linear FM Amount, OSC2 to OSC1 Exponential FM Amount, NZEXT to OSC1 Pulse Width, NZEXT to OSC1 Linear FM and NZEXT to OSC1 Exponential FM.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other numbered slots of the oscillator are OSC1 MOD2 and OSC1 MOD3. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "osc1_mod2",
+        "OSC1 MOD2",
+        "Routes one modulation source to one of the oscillator 1 destinations, as the mod slot OSC1 MOD2.\n"
+        "It is the second of the three numbered mod slots of oscillator 1.",
+        "open it with the MOD 2 button of the OSC 1 waves panel; choose the destination before setting MOD LEVEL, since the level acts on whichever destination is chosen.",
+        "OSC1 MOD2 belongs to the tab set OSCILLATOR MODS. Its MOD DESTINATION menu offers 9 destinations: OSC1 Frequency, OSC1 Square Wave Level, OSC1 Pulse Width, OSC2 to OSC1 PWM Amount, OSC2 to OSC1 Linear FM Amount, OSC2 to OSC1 Exponential FM Amount, NZEXT to OSC1 Pulse Width, NZEXT to OSC1 Linear FM and NZEXT to OSC1 Exponential FM.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other numbered slots of the oscillator are OSC1 MOD1 and OSC1 MOD3. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "osc1_mod3",
+        "OSC1 MOD3",
+        "Routes one modulation source to one of the oscillator 1 destinations, as the mod slot OSC1 MOD3.\n"
+        "It is the third of the three numbered mod slots of oscillator 1.",
+        "open it with the MOD 3 button of the OSC 1 waves panel; choose the destination before setting MOD LEVEL, since the level acts on whichever destination is chosen.",
+        "OSC1 MOD3 belongs to the tab set OSCILLATOR MODS. Its MOD DESTINATION menu offers 9 destinations: OSC1 Frequency, OSC1 Square Wave Level, OSC1 Pulse Width, OSC2 to OSC1 PWM Amount, OSC2 to OSC1 Linear FM Amount, OSC2 to OSC1 Exponential FM Amount, NZEXT to OSC1 Pulse Width, NZEXT to OSC1 Linear FM and NZEXT to OSC1 Exponential FM.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other numbered slots of the oscillator are OSC1 MOD1 and OSC1 MOD2. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "osc1_osc2fm",
+        "OSC1 OSC2FM",
+        "Routes one modulation source to one of the three amounts by which oscillator 2 modulates oscillator 1.\n"
+        "It is the mod slot OSC1 OSC2FM.",
+        "open it with the MOD button of the OSC2-to-OSC1 FM panel; the three amounts it can move are the knobs of that panel.",
+        "OSC1 OSC2FM belongs to the tab set OSCILLATOR MODS. Its MOD DESTINATION menu offers OSC2 to OSC1 Linear FM Amount, OSC2 to OSC1 Exponential FM Amount and OSC2 to OSC1 PWM Amount.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The numbered slots OSC1 MOD1 to MOD3 list the same three amounts among their destinations.",
+    },
+    {
+        "osc1_pwm",
+        "OSC1 PWM",
+        "Routes one modulation source to the pulse width of the square wave of oscillator 1.\n"
+        "It is the mod slot OSC1 PWM, with a single destination.",
+        "open it with the MOD button beside the square wave on the OSC 1 waves panel; its LED lights while the tab is enabled.",
+        "OSC1 PWM belongs to the tab set OSCILLATOR MODS. Its one destination is OSC1 Pulse Width, the SQUARE WAVE WIDTH of oscillator 1, which the numbered slots OSC1 MOD1 to MOD3 can also reach as their third destination.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "osc2_mod1",
+        "OSC2 MOD1",
+        "Routes one modulation source to one of the oscillator 2 destinations, as the mod slot OSC2 MOD1.\n"
+        "It is the first of the three numbered mod slots of oscillator 2.",
+        "open it with the MOD 1 button of the OSC 2 waves panel; choose the destination before setting MOD LEVEL, since the level acts on whichever destination is chosen.",
+        "OSC2 MOD1 belongs to the tab set OSCILLATOR MODS. Its MOD DESTINATION menu offers 5 destinations: OSC2 Frequency, OSC2 Square Wave Level, OSC2 Pulse Width, NZEXT to OSC2 Pulse Width and NZEXT to OSC2 Exponential FM.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other numbered slots of the oscillator are OSC2 MOD2 and OSC2 MOD3. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "osc2_mod2",
+        "OSC2 MOD2",
+        "Routes one modulation source to one of the oscillator 2 destinations, as the mod slot OSC2 MOD2.\n"
+        "It is the second of the three numbered mod slots of oscillator 2.",
+        "open it with the MOD 2 button of the OSC 2 waves panel; choose the destination before setting MOD LEVEL, since the level acts on whichever destination is chosen.",
+        "OSC2 MOD2 belongs to the tab set OSCILLATOR MODS. Its MOD DESTINATION menu offers 5 destinations: OSC2 Frequency, OSC2 Square Wave Level, OSC2 Pulse Width, NZEXT to OSC2 Pulse Width and NZEXT to OSC2 Exponential FM.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other numbered slots of the oscillator are OSC2 MOD1 and OSC2 MOD3. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "osc2_mod3",
+        "OSC2 MOD3",
+        "Routes one modulation source to one of the oscillator 2 destinations, as the mod slot OSC2 MOD3.\n"
+        "It is the third of the three numbered mod slots of oscillator 2.",
+        "open it with the MOD 3 button of the OSC 2 waves panel; choose the destination before setting MOD LEVEL, since the level acts on whichever destination is chosen.",
+        "OSC2 MOD3 belongs to the tab set OSCILLATOR MODS. Its MOD DESTINATION menu offers 5 destinations: OSC2 Frequency, OSC2 Square Wave Level, OSC2 Pulse Width, NZEXT to OSC2 Pulse Width and NZEXT to OSC2 Exponential FM.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other numbered slots of the oscillator are OSC2 MOD1 and OSC2 MOD2. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "osc2_pwm",
+        "OSC2 PWM",
+        "Routes one modulation source to the pulse width of the square wave of oscillator 2.\n"
+        "It is the mod slot OSC2 PWM, with a single destination.",
+        "open it with the MOD button beside the square wave on the OSC 2 waves panel; its LED lights while the tab is enabled.",
+        "OSC2 PWM belongs to the tab set OSCILLATOR MODS. Its one destination is OSC2 Pulse Width, the SQUARE WAVE WIDTH of oscillator 2, which the numbered slots OSC2 MOD1 to MOD3 can also reach as their third destination.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "osc_1_level_mod",
+        "OSC 1 LEVEL MOD",
+        "Routes one modulation source to the level of oscillator 1 in the pre-filter mix.\n"
+        "It is the mod slot OSC 1 LEVEL MOD, with the single destination OSC 1 LEVEL.",
+        "open it from the mod button of the OSC 1 LEVEL control on the filters page; the slot acts on that level whatever destination number it holds.",
+        "OSC 1 LEVEL MOD belongs to the tab set PRE FILTER MIX MODS, with the other level slots of the pre-filter mix. Its one destination is OSC 1 LEVEL, the OSC 1 LEVEL of section PRE-FILTER MIX.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "osc_2_level_mod",
+        "OSC 2 LEVEL MOD",
+        "Routes one modulation source to the level of oscillator 2 in the pre-filter mix.\n"
+        "It is the mod slot OSC 2 LEVEL MOD, with the single destination OSC 2 LEVEL.",
+        "open it from the mod button of the OSC 2 LEVEL control on the filters page; the slot acts on that level whatever destination number it holds.",
+        "OSC 2 LEVEL MOD belongs to the tab set PRE FILTER MIX MODS, with the other level slots of the pre-filter mix. Its one destination is OSC 2 LEVEL, the OSC 2 LEVEL of section PRE-FILTER MIX.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "sub_osc_1_level_mod",
+        "SUB OSC 1 LEVEL MOD",
+        "Routes one modulation source to the level of the sub oscillator of oscillator 1 in the pre-filter mix.\n"
+        "It is the mod slot SUB OSC 1 LEVEL MOD, with the single destination SUB OSC 1 LEVEL.",
+        "open it from the mod button of the SUB OSC 1 LEVEL control on the filters page; the slot acts on that level whatever destination number it holds.",
+        "SUB OSC 1 LEVEL MOD belongs to the tab set PRE FILTER MIX MODS, with the other level slots of the pre-filter mix. Its one destination is SUB OSC 1 LEVEL, the SUB OSC 1 LEVEL of section PRE-FILTER MIX.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "sub_osc_2_level_mod",
+        "SUB OSC 2 LEVEL MOD",
+        "Routes one modulation source to the level of the sub oscillator of oscillator 2 in the pre-filter mix.\n"
+        "It is the mod slot SUB OSC 2 LEVEL MOD, with the single destination SUB OSC 2 LEVEL.",
+        "open it from the mod button of the SUB OSC 2 LEVEL control on the filters page; the slot acts on that level whatever destination number it holds.",
+        "SUB OSC 2 LEVEL MOD belongs to the tab set PRE FILTER MIX MODS, with the other level slots of the pre-filter mix. Its one destination is SUB OSC 2 LEVEL, the SUB OSC 2 LEVEL of section PRE-FILTER MIX.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "ring_mod_level_mod",
+        "RING MOD LEVEL MOD",
+        "Routes one modulation source to the level of the ring modulator in the pre-filter mix.\n"
+        "It is the mod slot RING MOD LEVEL MOD, with the single destination RING MOD LEVEL.",
+        "open it from the mod button of the RING MOD LEVEL control on the filters page; the slot acts on that level whatever destination number it holds.",
+        "RING MOD LEVEL MOD belongs to the tab set PRE FILTER MIX MODS, with the other level slots of the pre-filter mix. Its one destination is RING MOD LEVEL, the RING MOD LEVEL of section PRE-FILTER MIX.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "noise/ext_level_mod",
+        "NOISE/EXT LEVEL MOD",
+        "Routes one modulation source to the level of the noise or external input in the pre-filter mix.\n"
+        "It is the mod slot NOISE/EXTERNAL LEVEL MOD, with a single destination.",
+        "open it from the mod button of NOISE/EXT LEVEL on the filters page; NOISE/EXT SOURCE chooses what that input carries.",
+        "NOISE/EXTERNAL LEVEL MOD belongs to the tab set PRE FILTER MIX MODS. Its one destination is NOISE/EXTERNAL LEVEL, the NOISE/EXT LEVEL of section PRE-FILTER MIX. The help page also finds it under the shorter name NOISE/EXT LEVEL MOD.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "pre_filter_mod",
+        "PRE FILTER MOD",
+        "Routes one modulation source to the level of the pre-filter signal in the post-filter mix.\n"
+        "It is the mod slot PRE FILTER MOD, with the single destination PRE FILTER.",
+        "open it from the mod button of the PRE FILTER control on the filters page; set the level there first and let the slot move it from that point.",
+        "PRE FILTER MOD belongs to the tab set POST FILTER MIX MODS, with the other output slots of the post-filter mix. Its one destination is PRE FILTER, the PRE FILTER level of section POST FILTER MIX.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "pre-filter_source_mod",
+        "PRE-FILTER SOURCE MOD",
+        "Routes one modulation source to the Pre filter source setting of the post-filter mix.\n"
+        "The mod overlay names this slot FILTER 1 MIX LEVEL MOD.",
+        "open it from the mod button of the Pre filter source control on the filters page; its help is found under either name of the slot.",
+        "FILTER 1 MIX LEVEL MOD belongs to the tab set POST FILTER MIX MODS. Its one destination is FILTER 1 MIX LEVEL. It is the mod slot of the Pre filter source setting, which switches OSC 1, OSC 2 and RING MOD on or off as pre-filter sources.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "filter_1_mod_1",
+        "FILTER 1 MOD 1",
+        "Routes one modulation source to the frequency or the resonance of FILTER 1.\n"
+        "It is the mod slot FILTER 1 MOD 1, one of three for this filter.",
+        "open it with MOD 1 of FILTER 1 on the filters page; pick FILTER 1 FREQUENCY or FILTER 1 RESONANCE in MOD DESTINATION first.",
+        "FILTER 1 MOD 1 belongs to the tab set FILTER MODS. Its MOD DESTINATION menu offers FILTER 1 FREQUENCY and FILTER 1 RESONANCE.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this filter are FILTER 1 MOD 2 and FILTER 1 MOD 3. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "filter_1_mod_2",
+        "FILTER 1 MOD 2",
+        "Routes one modulation source to the frequency or the resonance of FILTER 1.\n"
+        "It is the mod slot FILTER 1 MOD 2, one of three for this filter.",
+        "open it with MOD 2 of FILTER 1 on the filters page; pick FILTER 1 FREQUENCY or FILTER 1 RESONANCE in MOD DESTINATION first.",
+        "FILTER 1 MOD 2 belongs to the tab set FILTER MODS. Its MOD DESTINATION menu offers FILTER 1 FREQUENCY and FILTER 1 RESONANCE.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this filter are FILTER 1 MOD 1 and FILTER 1 MOD 3. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "filter_1_mod_3",
+        "FILTER 1 MOD 3",
+        "Routes one modulation source to the frequency or the resonance of FILTER 1.\n"
+        "It is the mod slot FILTER 1 MOD 3, one of three for this filter.",
+        "open it with MOD 3 of FILTER 1 on the filters page; pick FILTER 1 FREQUENCY or FILTER 1 RESONANCE in MOD DESTINATION first.",
+        "FILTER 1 MOD 3 belongs to the tab set FILTER MODS. Its MOD DESTINATION menu offers FILTER 1 FREQUENCY and FILTER 1 RESONANCE.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this filter are FILTER 1 MOD 1 and FILTER 1 MOD 2. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "filter_1_low_pass_mod",
+        "FILTER 1 LOW PASS MOD",
+        "Routes one modulation source to the level of the low-pass output of FILTER 1 in the post-filter mix.\n"
+        "It is the mod slot FILTER 1 LOW PASS MOD, with the single destination FILTER 1 LOW PASS.",
+        "open it from the mod button of the FILTER 1 LOW PASS control on the filters page; set the level there first and let the slot move it from that point.",
+        "FILTER 1 LOW PASS MOD belongs to the tab set POST FILTER MIX MODS, with the other output slots of the post-filter mix. Its one destination is FILTER 1 LOW PASS, the FILTER 1 LOW PASS level of section POST FILTER MIX.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "filter_1_high_pass_mod",
+        "FILTER 1 HIGH PASS MOD",
+        "Routes one modulation source to the level of the high-pass output of FILTER 1 in the post-filter mix.\n"
+        "It is the mod slot FILTER 1 HIGH PASS MOD, with the single destination FILTER 1 HIGH PASS.",
+        "open it from the mod button of the FILTER 1 HIGH PASS control on the filters page; set the level there first and let the slot move it from that point.",
+        "FILTER 1 HIGH PASS MOD belongs to the tab set POST FILTER MIX MODS, with the other output slots of the post-filter mix. Its one destination is FILTER 1 HIGH PASS, the FILTER 1 HIGH PASS level of section POST FILTER MIX.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "filter_1_band_pass_mod",
+        "FILTER 1 BAND PASS MOD",
+        "Routes one modulation source to the level of the band-pass output of FILTER 1 in the post-filter mix.\n"
+        "It is the mod slot FILTER 1 BAND PASS MOD, with the single destination FILTER 1 BAND PASS.",
+        "open it from the mod button of the FILTER 1 BAND PASS control on the filters page; set the level there first and let the slot move it from that point.",
+        "FILTER 1 BAND PASS MOD belongs to the tab set POST FILTER MIX MODS, with the other output slots of the post-filter mix. Its one destination is FILTER 1 BAND PASS, the FILTER 1 BAND PASS level of section POST FILTER MIX.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "filter_2_mod_1",
+        "FILTER 2 MOD 1",
+        "Routes one modulation source to the frequency or the resonance of FILTER 2.\n"
+        "It is the mod slot FILTER 2 MOD 1, one of three for this filter.",
+        "open it with MOD 1 of FILTER 2 on the filters page; pick FILTER 2 FREQUENCY or FILTER 2 RESONANCE in MOD DESTINATION first.",
+        "FILTER 2 MOD 1 belongs to the tab set FILTER MODS. Its MOD DESTINATION menu offers FILTER 2 FREQUENCY and FILTER 2 RESONANCE.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this filter are FILTER 2 MOD 2 and FILTER 2 MOD 3. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "filter_2_mod_2",
+        "FILTER 2 MOD 2",
+        "Routes one modulation source to the frequency or the resonance of FILTER 2.\n"
+        "It is the mod slot FILTER 2 MOD 2, one of three for this filter.",
+        "open it with MOD 2 of FILTER 2 on the filters page; pick FILTER 2 FREQUENCY or FILTER 2 RESONANCE in MOD DESTINATION first.",
+        "FILTER 2 MOD 2 belongs to the tab set FILTER MODS. Its MOD DESTINATION menu offers FILTER 2 FREQUENCY and FILTER 2 RESONANCE.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this filter are FILTER 2 MOD 1 and FILTER 2 MOD 3. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "filter_2_mod_3",
+        "FILTER 2 MOD 3",
+        "Routes one modulation source to the frequency or the resonance of FILTER 2.\n"
+        "It is the mod slot FILTER 2 MOD 3, one of three for this filter.",
+        "open it with MOD 3 of FILTER 2 on the filters page; pick FILTER 2 FREQUENCY or FILTER 2 RESONANCE in MOD DESTINATION first.",
+        "FILTER 2 MOD 3 belongs to the tab set FILTER MODS. Its MOD DESTINATION menu offers FILTER 2 FREQUENCY and FILTER 2 RESONANCE.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this filter are FILTER 2 MOD 1 and FILTER 2 MOD 2. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "filter_2_low_pass_mod",
+        "FILTER 2 LOW PASS MOD",
+        "Routes one modulation source to the level of the low-pass output of FILTER 2 in the post-filter mix.\n"
+        "It is the mod slot FILTER 2 LOW PASS MOD, with the single destination FILTER 2 LOW PASS.",
+        "open it from the mod button of the FILTER 2 LOW PASS control on the filters page; set the level there first and let the slot move it from that point.",
+        "FILTER 2 LOW PASS MOD belongs to the tab set POST FILTER MIX MODS, with the other output slots of the post-filter mix. Its one destination is FILTER 2 LOW PASS, the FILTER 2 LOW PASS level of section POST FILTER MIX.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "lfo_1_mod",
+        "LFO 1 MOD",
+        "Routes one modulation source to one of the settings of LFO 1.\n"
+        "It is the mod slot LFO 1 MOD, the only one of this LFO.",
+        "open it with the MOD switch under the display of LFO 1 on the LFO wave panel; its LED lights while the tab is enabled.",
+        "LFO 1 MOD belongs to the tab set LFO MODS. Its MOD DESTINATION menu offers FREQUENCY, DELAY, AMPLITUDE, PHASE, PULSE WIDTH and OFFSET: the RATE, DELAY, LEVEL, PHASE, WAVE WIDTH and OFFSET of LFO 1.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "lfo_2_mod",
+        "LFO 2 MOD",
+        "Routes one modulation source to one of the settings of LFO 2.\n"
+        "It is the mod slot LFO 2 MOD, the only one of this LFO.",
+        "open it with the MOD switch under the display of LFO 2 on the LFO wave panel; its LED lights while the tab is enabled.",
+        "LFO 2 MOD belongs to the tab set LFO MODS. Its MOD DESTINATION menu offers FREQUENCY, DELAY, AMPLITUDE, PHASE, PULSE WIDTH and OFFSET: the RATE, DELAY, LEVEL, PHASE, WAVE WIDTH and OFFSET of LFO 2.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "lfo_3_mod",
+        "LFO 3 MOD",
+        "Routes one modulation source to one of the settings of LFO 3.\n"
+        "It is the mod slot LFO 3 MOD, the only one of this LFO.",
+        "open it with the MOD switch under the display of LFO 3 on the LFO wave panel; its LED lights while the tab is enabled.",
+        "LFO 3 MOD belongs to the tab set LFO MODS. Its MOD DESTINATION menu offers FREQUENCY, DELAY, AMPLITUDE, PHASE, PULSE WIDTH and OFFSET: the RATE, DELAY, LEVEL, PHASE, WAVE WIDTH and OFFSET of LFO 3.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "s&h_mod",
+        "S&H MOD",
+        "Routes one modulation source to the rate of the sample and hold section.\n"
+        "It is the mod slot S&H MOD, with the single destination RATE.",
+        "open it with the MOD button of the sample and hold panel; unlike the other slots it sends its source as a place in the list of 79 sources.",
+        "S&H MOD belongs to the tab set LFO MODS. Its one destination is RATE, the RATE of the sample and hold section.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. Its source travels as the place of the source among the 79, spread over the raw range, while every other slot uses the A6's own source order. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "env_1_mod_1",
+        "ENV 1 MOD 1",
+        "Routes one modulation source to one of the stage times or levels of ENV 1.\n"
+        "It is the mod slot ENV 1 MOD 1, one of three for this envelope.",
+        "open it with MOD 1 of the envelope panel while ENV 1 is shown; switching the envelope tab keeps the slot number and moves the overlay to the other envelope.",
+        "ENV 1 MOD 1 belongs to the tab set ENV 1 MODS, for the envelope ENV 1 (PITCH). Its MOD DESTINATION menu offers ENV 1 DELAY TIME, ENV 1 ATTACK TIME, ENV 1 DECAY 1 TIME, ENV 1 DECAY 2 TIME, ENV 1 RELEASE 1 TIME, ENV 1 RELEASE 2 TIME, ENV 1 LEVEL and ENV 1 SUSTAIN LEVEL; the details sidebar names the seventh ENV 1 DECAY 2 LEVEL.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this envelope are ENV 1 MOD 2 and ENV 1 MOD 3.",
+    },
+    {
+        "env_1_mod_2",
+        "ENV 1 MOD 2",
+        "Routes one modulation source to one of the stage times or levels of ENV 1.\n"
+        "It is the mod slot ENV 1 MOD 2, one of three for this envelope.",
+        "open it with MOD 2 of the envelope panel while ENV 1 is shown; switching the envelope tab keeps the slot number and moves the overlay to the other envelope.",
+        "ENV 1 MOD 2 belongs to the tab set ENV 1 MODS, for the envelope ENV 1 (PITCH). Its MOD DESTINATION menu offers ENV 1 DELAY TIME, ENV 1 ATTACK TIME, ENV 1 DECAY 1 TIME, ENV 1 DECAY 2 TIME, ENV 1 RELEASE 1 TIME, ENV 1 RELEASE 2 TIME, ENV 1 LEVEL and ENV 1 SUSTAIN LEVEL; the details sidebar names the seventh ENV 1 DECAY 2 LEVEL.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this envelope are ENV 1 MOD 1 and ENV 1 MOD 3.",
+    },
+    {
+        "env_1_mod_3",
+        "ENV 1 MOD 3",
+        "Routes one modulation source to one of the stage times or levels of ENV 1.\n"
+        "It is the mod slot ENV 1 MOD 3, one of three for this envelope.",
+        "open it with MOD 3 of the envelope panel while ENV 1 is shown; switching the envelope tab keeps the slot number and moves the overlay to the other envelope.",
+        "ENV 1 MOD 3 belongs to the tab set ENV 1 MODS, for the envelope ENV 1 (PITCH). Its MOD DESTINATION menu offers ENV 1 DELAY TIME, ENV 1 ATTACK TIME, ENV 1 DECAY 1 TIME, ENV 1 DECAY 2 TIME, ENV 1 RELEASE 1 TIME, ENV 1 RELEASE 2 TIME, ENV 1 LEVEL and ENV 1 SUSTAIN LEVEL; the details sidebar names the seventh ENV 1 DECAY 2 LEVEL.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this envelope are ENV 1 MOD 1 and ENV 1 MOD 2.",
+    },
+    {
+        "env_2_mod_1",
+        "ENV 2 MOD 1",
+        "Routes one modulation source to one of the stage times or levels of ENV 2.\n"
+        "It is the mod slot ENV 2 MOD 1, one of three for this envelope.",
+        "open it with MOD 1 of the envelope panel while ENV 2 is shown; switching the envelope tab keeps the slot number and moves the overlay to the other envelope.",
+        "ENV 2 MOD 1 belongs to the tab set ENV 2 MODS, for the envelope ENV 2 (FILTER). Its MOD DESTINATION menu offers ENV 2 DELAY TIME, ENV 2 ATTACK TIME, ENV 2 DECAY 1 TIME, ENV 2 DECAY 2 TIME, ENV 2 RELEASE 1 TIME, ENV 2 RELEASE 2 TIME, ENV 2 LEVEL and ENV 2 SUSTAIN LEVEL; the details sidebar names the seventh ENV 2 DECAY 2 LEVEL.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this envelope are ENV 2 MOD 2 and ENV 2 MOD 3.",
+    },
+    {
+        "env_2_mod_2",
+        "ENV 2 MOD 2",
+        "Routes one modulation source to one of the stage times or levels of ENV 2.\n"
+        "It is the mod slot ENV 2 MOD 2, one of three for this envelope.",
+        "open it with MOD 2 of the envelope panel while ENV 2 is shown; switching the envelope tab keeps the slot number and moves the overlay to the other envelope.",
+        "ENV 2 MOD 2 belongs to the tab set ENV 2 MODS, for the envelope ENV 2 (FILTER). Its MOD DESTINATION menu offers ENV 2 DELAY TIME, ENV 2 ATTACK TIME, ENV 2 DECAY 1 TIME, ENV 2 DECAY 2 TIME, ENV 2 RELEASE 1 TIME, ENV 2 RELEASE 2 TIME, ENV 2 LEVEL and ENV 2 SUSTAIN LEVEL; the details sidebar names the seventh ENV 2 DECAY 2 LEVEL.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this envelope are ENV 2 MOD 1 and ENV 2 MOD 3.",
+    },
+    {
+        "env_2_mod_3",
+        "ENV 2 MOD 3",
+        "Routes one modulation source to one of the stage times or levels of ENV 2.\n"
+        "It is the mod slot ENV 2 MOD 3, one of three for this envelope.",
+        "open it with MOD 3 of the envelope panel while ENV 2 is shown; switching the envelope tab keeps the slot number and moves the overlay to the other envelope.",
+        "ENV 2 MOD 3 belongs to the tab set ENV 2 MODS, for the envelope ENV 2 (FILTER). Its MOD DESTINATION menu offers ENV 2 DELAY TIME, ENV 2 ATTACK TIME, ENV 2 DECAY 1 TIME, ENV 2 DECAY 2 TIME, ENV 2 RELEASE 1 TIME, ENV 2 RELEASE 2 TIME, ENV 2 LEVEL and ENV 2 SUSTAIN LEVEL; the details sidebar names the seventh ENV 2 DECAY 2 LEVEL.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this envelope are ENV 2 MOD 1 and ENV 2 MOD 2.",
+    },
+    {
+        "env_3_mod_1",
+        "ENV 3 MOD 1",
+        "Routes one modulation source to one of the stage times or levels of ENV 3.\n"
+        "It is the mod slot ENV 3 MOD 1, one of three for this envelope.",
+        "open it with MOD 1 of the envelope panel while ENV 3 is shown; switching the envelope tab keeps the slot number and moves the overlay to the other envelope.",
+        "ENV 3 MOD 1 belongs to the tab set ENV 3 MODS, for the envelope ENV 3 (AMP). Its MOD DESTINATION menu offers ENV 3 DELAY TIME, ENV 3 ATTACK TIME, ENV 3 DECAY 1 TIME, ENV 3 DECAY 2 TIME, ENV 3 RELEASE 1 TIME, ENV 3 RELEASE 2 TIME, ENV 3 LEVEL and ENV 3 SUSTAIN LEVEL; the details sidebar names the seventh ENV 3 DECAY 2 LEVEL.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this envelope are ENV 3 MOD 2 and ENV 3 MOD 3.",
+    },
+    {
+        "env_3_mod_2",
+        "ENV 3 MOD 2",
+        "Routes one modulation source to one of the stage times or levels of ENV 3.\n"
+        "It is the mod slot ENV 3 MOD 2, one of three for this envelope.",
+        "open it with MOD 2 of the envelope panel while ENV 3 is shown; switching the envelope tab keeps the slot number and moves the overlay to the other envelope.",
+        "ENV 3 MOD 2 belongs to the tab set ENV 3 MODS, for the envelope ENV 3 (AMP). Its MOD DESTINATION menu offers ENV 3 DELAY TIME, ENV 3 ATTACK TIME, ENV 3 DECAY 1 TIME, ENV 3 DECAY 2 TIME, ENV 3 RELEASE 1 TIME, ENV 3 RELEASE 2 TIME, ENV 3 LEVEL and ENV 3 SUSTAIN LEVEL; the details sidebar names the seventh ENV 3 DECAY 2 LEVEL.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this envelope are ENV 3 MOD 1 and ENV 3 MOD 3.",
+    },
+    {
+        "env_3_mod_3",
+        "ENV 3 MOD 3",
+        "Routes one modulation source to one of the stage times or levels of ENV 3.\n"
+        "It is the mod slot ENV 3 MOD 3, one of three for this envelope.",
+        "open it with MOD 3 of the envelope panel while ENV 3 is shown; switching the envelope tab keeps the slot number and moves the overlay to the other envelope.",
+        "ENV 3 MOD 3 belongs to the tab set ENV 3 MODS, for the envelope ENV 3 (AMP). Its MOD DESTINATION menu offers ENV 3 DELAY TIME, ENV 3 ATTACK TIME, ENV 3 DECAY 1 TIME, ENV 3 DECAY 2 TIME, ENV 3 RELEASE 1 TIME, ENV 3 RELEASE 2 TIME, ENV 3 LEVEL and ENV 3 SUSTAIN LEVEL; the details sidebar names the seventh ENV 3 DECAY 2 LEVEL.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The other slots of this envelope are ENV 3 MOD 1 and ENV 3 MOD 2.",
+    },
+    {
+        "analog_distortion_mod",
+        "ANALOG DISTORTION MOD",
+        "Routes one modulation source to the send of the analog distortion.\n"
+        "It is the mod slot ANALOG DISTORTION MOD, with the single destination DISTORTION SEND.",
+        "open it from the effects page; the details of ANALOG DISTORTION SEND list this slot as its one mod target.",
+        "ANALOG DISTORTION MOD belongs to the tab set EFFECTS MODS, with VOICE MIX MOD and DIGITAL EFFECTS MOD. Its one destination is DISTORTION SEND, the ANALOG DISTORTION SEND of the effects page.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "digital_effects_mod",
+        "DIGITAL EFFECTS MOD",
+        "Routes one modulation source to the send or the pan of the digital effects.\n"
+        "It is the mod slot DIGITAL EFFECTS MOD.",
+        "a SEND cell of the digital-effect grid lists this slot under its mod targets with the first three destinations, and a PAN cell with the fourth.",
+        "DIGITAL EFFECTS MOD belongs to the tab set EFFECTS MODS. Its MOD DESTINATION menu offers DFX SEND LEFT, DFX SEND RIGHT, DFX SEND L&R and DFX PAN.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "voice_mix_mod",
+        "VOICE MIX MOD",
+        "Routes one modulation source to the pan of the voice mix on the main or the aux output.\n"
+        "It is the mod slot VOICE MIX MOD.",
+        "the details of VOICE MIX PAN list this slot twice, once per destination; only the chosen one shows under MOD SET.",
+        "VOICE MIX MOD belongs to the tab set EFFECTS MODS. Its MOD DESTINATION menu offers MAIN OUT PAN and AUX OUT PAN.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "clock_mod",
+        "Clock Mod",
+        "Routes one modulation source to the clock of the program.\n"
+        "It is the mod slot CLOCK MOD, with the single destination CLOCK.",
+        "open it with the MOD button of the CLOCK section on the performance page; that button's LED lights while the tab is enabled.",
+        "CLOCK MOD belongs to the tab set PERFORMANCE MODS. Its one destination is CLOCK; the details of TEMPO list this slot as its mod target.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "portamento_mod",
+        "Portamento Mod",
+        "Routes one modulation source to the portamento.\n"
+        "It is the mod slot PORTAMENTO MOD, with the single destination PORTAMENTO.",
+        "open it with the MOD button of the PORTAMENTO section; the button is disabled while portamento ENABLE is off.",
+        "PORTAMENTO MOD belongs to the tab set PERFORMANCE MODS. Its one destination is PORTAMENTO. The details of the visible portamento TIME and OFFSET list this slot as their mod target.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
+    {
+        "sequencer_mod",
+        "Sequencer Mod",
+        "Routes one modulation source to the sequencer.\n"
+        "It is the mod slot SEQUENCER MOD, with the single destination SEQUENCER.",
+        "reach it through the PERFORMANCE MODS tabs of the mod overlay; the window does not offer sequencer functions of its own yet.",
+        "SEQUENCER MOD belongs to the tab set PERFORMANCE MODS, beside CLOCK MOD, ARP MOD and PORTAMENTO MOD. Its one destination is SEQUENCER.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. The window's SEQUENCER panel reports that its functions are under construction, so no parameter of the window lists this slot.",
+    },
+    {
+        "arp_mod",
+        "Arpeggiator Mod",
+        "Routes one modulation source to the arpeggiator.\n"
+        "It is the mod slot ARP MOD, with the single destination ARP.",
+        "open it with the MOD button of the ARPEGGIATOR SETTINGS section; its LED there lights while the tab is enabled.",
+        "ARP MOD belongs to the tab set PERFORMANCE MODS. Its one destination is ARP. The details of LENGTH, OCTAVE, PROGRESSOR, PROGRESSOR MINIMUM and PROGRESSOR MAXIMUM list this slot as their mod target.\n\n"
+        "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
+    },
     { "effects.distortionType", "ANALOG DISTORTION TYPE", "", "", "" },
     { "effects.distortionSend", "ANALOG DISTORTION SEND", "", "", "" },
     { "effects.distortionOutput", "ANALOG DISTORTION OUTPUT", "", "", "" },
