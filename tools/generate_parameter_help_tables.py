@@ -403,10 +403,14 @@ def check_length(help_id, field, text, low, high):
         fail(help_id, f"{field} is {len(text)} characters long, not {low} to {high}")
 
 
+# Captions of the window that end in a full stop inside a sentence.
+abbreviated_captions = re.compile(r"\b(DIST|PROG|PORTA|PARAM)\. ")
+
+
 def is_one_sentence(line):
     # One sentence: it ends with a full stop and no full stop, question or exclamation
     # mark followed by a blank starts another one inside it.
-    return line.endswith(".") and not re.search(r"[.!?] ", line)
+    return line.endswith(".") and not re.search(r"[.!?] ", abbreviated_captions.sub("", line))
 
 
 def check_record(help_id, fields):

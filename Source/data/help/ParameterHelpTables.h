@@ -8,8 +8,8 @@
 
 namespace ParameterHelpTables
 {
-// Help prose is filled for the batches 1, 2, 3, 4 of 6.
-inline constexpr int filledHelpProseBatchCount = 4;
+// Help prose is filled for the batches 1, 2, 3, 4, 5 of 6.
+inline constexpr int filledHelpProseBatchCount = 5;
 
 // Help records by id.
 inline constexpr ParameterHelpContent parameterHelpEntries[] = {
@@ -2398,96 +2398,816 @@ inline constexpr ParameterHelpContent parameterHelpEntries[] = {
         "ARP MOD belongs to the tab set PERFORMANCE MODS. Its one destination is ARP. The details of LENGTH, OCTAVE, PROGRESSOR, PROGRESSOR MINIMUM and PROGRESSOR MAXIMUM list this slot as their mod target.\n\n"
         "Like every mod slot it has an ENABLE switch, a source chosen by MOD CATEGORY and MOD TYPE from the 79 sources, and MOD LEVEL and MOD OFFSET, each from -100.00 TO 100.00. While the tab is enabled, the details sidebar of the parameters it reaches lists it under MOD SET with its source.",
     },
-    { "effects.distortionType", "ANALOG DISTORTION TYPE", "", "", "" },
-    { "effects.distortionSend", "ANALOG DISTORTION SEND", "", "", "" },
-    { "effects.distortionOutput", "ANALOG DISTORTION OUTPUT", "", "", "" },
-    { "effects.distortionRoute", "ANALOG DISTORTION OUTPUT ROUTE", "", "", "" },
-    { "effects.digitalEffect", "EFFECT", "", "", "" },
-    { "effects.digitalCategory", "EFFECT CATEGORY", "", "", "" },
-    { "effects.digitalParams", "DIGITAL EFFECTS PARAMETER", "", "", "" },
-    { "effects.digitalConfigParams", "DIGITAL EFFECTS CONFIG PARAMETER", "", "", "" },
-    { "effects.voiceLevel", "VOICE MIX LEVEL", "", "", "" },
-    { "effects.voicePan", "VOICE MIX PAN", "", "", "" },
-    { "effects.voiceProgramOutput", "VOICE MIX OUTPUT", "", "", "" },
-    { "effects.voiceOutput", "VOICE OUTPUT", "", "", "" },
-    { "performance.tempo", "Tempo", "", "", "" },
-    { "performance.detune", "Detune", "", "", "" },
-    { "performance.unisonx", "Unison X", "", "", "" },
-    { "performance.monovox", "Mono Voice", "", "", "" },
-    { "performance.transpose", "Transpose", "", "", "" },
-    { "performance.arp.localbpm", "Local BPM", "", "", "" },
-    { "performance.arp.length", "Length", "", "", "" },
-    { "performance.arp.octave", "Octave", "", "", "" },
-    { "performance.arp.progressor", "Progressor", "", "", "" },
-    { "performance.arp.progmin", "Progressor Minimum", "", "", "" },
-    { "performance.arp.progmax", "Progressor Maximum", "", "", "" },
-    { "performance.portamento.time", "Portamento Time", "", "", "" },
-    { "performance.portamento.offset", "Portamento Offset", "", "", "" },
-    { "performance.lowerportamento.time", "Lower Portamento Time", "", "", "" },
-    { "performance.lowerportamento.offset", "Lower Portamento Offset", "", "", "" },
-    { "performance.wheel.toprange", "Top Range", "", "", "" },
-    { "performance.wheel.bottomrange", "Bottom Range", "", "", "" },
-    { "performance.wheel.scale", "Scale", "", "", "" },
-    { "performance.clock.start", "Keyboard Start", "", "", "" },
-    { "performance.clock.modvox", "Clock Mod Vox", "", "", "" },
-    { "performance.keyboard.polyphony", "Keyboard Polyphony", "", "", "" },
-    { "performance.keyboard.assign", "Keyboard Assign", "", "", "" },
-    { "performance.arp.syncsource", "Arp Sync Source", "", "", "" },
-    { "performance.arp.stepsize", "Arp Step Size", "", "", "" },
-    { "performance.arp.type", "Arp Type", "", "", "" },
-    { "performance.arp.center", "Arp Center", "", "", "" },
-    { "performance.arp.chord", "Arp Chord", "", "", "" },
-    { "performance.arp.run", "Arp Run", "", "", "" },
-    { "performance.arp.latch", "Arp Latch", "", "", "" },
-    { "performance.arp.trigger.enable", "Arp Trigger Enable", "", "", "" },
-    { "performance.arp.trigger.source", "Arp Trigger Source Type", "", "", "" },
-    { "performance.arp.trigger.level", "Arp Trigger Level", "", "", "" },
-    { "performance.arp.trigger.type", "Arp Trigger Type", "", "", "" },
-    { "performance.arp.trigger.retrigger", "Arp Re-Trigger", "", "", "" },
-    { "performance.arp.trigger.vox", "Arp Trigger Vox", "", "", "" },
-    { "performance.arp.trigger.mode", "Arp Trigger Mode", "", "", "" },
-    { "performance.portamento.speed", "Portamento Speed", "", "", "" },
-    { "performance.portamento.mode", "Portamento Mode", "", "", "" },
-    { "performance.portamento.curve", "Portamento Curve", "", "", "" },
-    { "performance.portamento.oscenable", "Portamento Osc Enable", "", "", "" },
-    { "performance.portamento.filterenable", "Portamento Filter Enable", "", "", "" },
-    { "performance.portamento.stereomode", "Portamento Stereo Mode", "", "", "" },
-    { "performance.portamento.enable", "Portamento Enable", "", "", "" },
-    { "performance.wheel.topcurve", "Pitch Wheel Top Curve", "", "", "" },
-    { "performance.wheel.bottomcurve", "Pitch Wheel Bottom Curve", "", "", "" },
-    { "performance.modwheel.curve", "Mod Wheel Curve", "", "", "" },
-    { "performance.wheel.osc1", "Pitch Wheel OSC 1", "", "", "" },
-    { "performance.wheel.osc2", "Pitch Wheel OSC 2", "", "", "" },
-    { "clock_mod_vox", "Clock Mod Voice", "", "", "" },
-    { "keyboard_start", "Clock Start Mode", "", "", "" },
-    { "keyboard_polyphony", "Keyboard Poly/Mono", "", "", "" },
-    { "keyboard_assign", "Keyboard Voice Assign", "", "", "" },
-    { "arp_run", "Arpeggiator Run", "", "", "" },
-    { "arp_chord", "Arpeggiator Chord", "", "", "" },
-    { "arp_latch", "Arpeggiator Latch", "", "", "" },
-    { "arp_type", "Arpeggiator Type", "", "", "" },
-    { "arp_center", "Arpeggiator Center", "", "", "" },
-    { "arp_sync_source", "Arpeggiator Sync Source", "", "", "" },
-    { "arp_step_size", "Arpeggiator Step Size", "", "", "" },
-    { "arp_trigger_enable", "Arpeggiator Trigger Enable", "", "", "" },
-    { "arp_trigger_source_type", "Arpeggiator Trigger Source", "", "", "" },
-    { "arp_trigger_level", "Arpeggiator Trigger Level", "", "", "" },
-    { "arp_trigger_type", "Arpeggiator Trigger Type", "", "", "" },
-    { "arp_retrigger", "Arpeggiator Retrigger", "", "", "" },
-    { "arp_trigger_vox", "Arpeggiator Trigger Voice", "", "", "" },
-    { "arp_trigger_mode", "Arpeggiator Trigger Mode", "", "", "" },
-    { "portamento_curve", "Portamento Curve", "", "", "" },
-    { "portamento_enable", "Portamento Enable", "", "", "" },
-    { "portamento_osc_enable", "Portamento Oscillator Enable", "", "", "" },
-    { "portamento_filter_enable", "Portamento Filter Enable", "", "", "" },
-    { "portamento_mode", "Portamento Mode", "", "", "" },
-    { "portamento_speed", "Portamento Speed", "", "", "" },
-    { "portamento_stereo_mode", "Portamento Start Mode", "", "", "" },
-    { "pitch_wheel_top_curve", "Pitch Wheel Top Curve", "", "", "" },
-    { "pitch_wheel_bottom_curve", "Pitch Wheel Bottom Curve", "", "", "" },
-    { "pitch_wheel_osc_1", "Pitch Wheel OSC 1 Enable", "", "", "" },
-    { "pitch_wheel_osc_2", "Pitch Wheel OSC 2 Enable", "", "", "" },
-    { "mod_wheel_curve", "Mod Wheel Curve", "", "", "" },
+    {
+        "effects.distortionType",
+        "ANALOG DISTORTION TYPE",
+        "Chooses the type of the analog distortion: EASY, LIGHT, HEAVY or KILLER.\n"
+        "It is the DIST. TYPE dropdown of the ANALOG DISTORTION section of the effects page.",
+        "compare the four types with the same SEND; the signal-flow readouts of the page do not show the type.",
+        "ANALOG DISTORTION TYPE belongs to section ANALOG DISTORTION of the effects page. Its four settings are EASY, LIGHT, HEAVY and KILLER, sent as the raw values 1011, 2039, 3067 and 4095 on NRPN 3333; other values read as the nearest.\n\n"
+        "It is an interface value with no row of its own in the parameter table. SEND, OUTPUT and the output route complete the section.",
+    },
+    {
+        "effects.distortionSend",
+        "ANALOG DISTORTION SEND",
+        "Sets how much of the voice is sent into the analog distortion.\n"
+        "It is the SEND knob of the ANALOG DISTORTION section of the effects page.",
+        "the mod slot ANALOG DISTORTION MOD moves this send; its MOD button sits in the same section.",
+        "ANALOG DISTORTION SEND belongs to section ANALOG DISTORTION of the effects page, with the range 0.0 TO 100.0. The knob sends it as a raw value on NRPN 3331.\n\n"
+        "It is an interface value with no row of its own in the parameter table. Its details list ANALOG DISTORTION MOD with the destination DISTORTION SEND as its one mod target. DIST. TYPE, OUTPUT and the output route complete the section.",
+    },
+    {
+        "effects.distortionOutput",
+        "ANALOG DISTORTION OUTPUT",
+        "Sets the output level of the analog distortion.\n"
+        "It is the OUTPUT knob of the ANALOG DISTORTION section of the effects page.",
+        "set the distortion with SEND and DIST. TYPE first, then match its level here; the route button decides where it goes.",
+        "ANALOG DISTORTION OUTPUT belongs to section ANALOG DISTORTION of the effects page, with the range 0.0 TO 100.0. The knob sends it as a raw value on NRPN 3332, starting at 100.0 on a fresh page.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The output route, MAIN, DFX1 and DFX2, is set by the second OUTPUT button of the section.",
+    },
+    {
+        "effects.distortionRoute",
+        "ANALOG DISTORTION OUTPUT ROUTE",
+        "Chooses where the analog distortion goes: to MAIN, to DFX1, to DFX2 or to a combination of them.\n"
+        "It is the second OUTPUT button of the ANALOG DISTORTION section, with the LEDs MAIN, DFX1 and DFX2.",
+        "each click counts through all eight combinations, from MAIN alone to all three and to none; the lit LEDs show the current set.",
+        "The output route belongs to section ANALOG DISTORTION of the effects page. It reads OFF TO MAIN + DFX1 + DFX2: the route text names the outputs that are on, joined by a plus sign, or OFF when none is.\n\n"
+        "Each click sends three switches, each OFF or ON as 0 or 4095: ANALOG DISTORTION MAIN OUTPUT on NRPN 3336, DFX1 OUTPUT on NRPN 3334 and DFX2 OUTPUT on NRPN 3335. A click on a route LED shows that one switch in the details.",
+    },
+    {
+        "effects.digitalEffect",
+        "EFFECT",
+        "Chooses which of the 29 digital effects the A6 runs.\n"
+        "It is the EFFECT dropdown of the DIGITAL EFFECTS section, filtered by EFFECT CATEGORY.",
+        "after a change the window reads the new effect's values back from the A6 behind a progress display; wait for it before editing the grid.",
+        "The effect selection belongs to section DIGITAL EFFECTS of the effects page. It is sent on NRPN 3603 as a raw value: effect 0, Large Hall, is raw 0, and each next effect is one 29th of the raw range higher.\n\n"
+        "Choosing an effect rebuilds the parameter grid for its labels, sends the selection and asks the A6 for the edit buffer to show the effect's values. The same choice is offered in the DIGITAL FX CONFIG sidebar tool.",
+    },
+    {
+        "effects.digitalCategory",
+        "EFFECT CATEGORY",
+        "Filters the EFFECT dropdown by category: All, Single, Stereo, Parallel, Dual Mono, Multi Chain or Triple Chain.\n"
+        "It is the EFFECT CATEGORY dropdown of the DIGITAL EFFECTS section.",
+        "pick All to see the 29 effects at once; the category only narrows the list and sends nothing to the A6.",
+        "EFFECT CATEGORY belongs to section DIGITAL EFFECTS of the effects page. Its seven filters are All, Single, Stereo, Parallel, Dual Mono, Multi Chain and Triple Chain; the details show the filter number from 1 to 7 and its name.\n\n"
+        "It has no NRPN: the window keeps the filter for itself, and it only changes which effects the EFFECT dropdown beside it lists.",
+    },
+    {
+        "effects.digitalParams",
+        "DIGITAL EFFECTS PARAMETER",
+        "Stands for a parameter of the digital-effect grid that has no help text of its own.\n"
+        "The grid shows up to five parameter rows of up to six knobs for the selected effect.",
+        "click a grid cell to see its own range in the details: decay times, frequencies, delay taps and pitch steps each have their own units.",
+        "The parameter rows PARAM1 to PARAM5 of the grid use NRPN 3609 to 3638, row and column giving the number. Every value travels as a raw value 0 TO 4095, and the details turn it into the effect's own units.\n\n"
+        "A cell whose label has no rule of its own reads the amount range 0.0 TO 100.0. Cells that have help of their own show the help of their kind of parameter, shared by every effect that has it.",
+    },
+    {
+        "effects.digitalConfigParams",
+        "DIGITAL EFFECTS CONFIG PARAMETER",
+        "Stands for a CONFIG cell of the digital-effect grid that has no help text of its own.\n"
+        "The CONFIG row holds the send, the outputs and, for some effects, the pan, blend or mix.",
+        "the SEND and OUTPUT sliders beside the grid mirror two of the CONFIG cells; a click on either one shows that cell in the details.",
+        "The CONFIG row of the grid uses NRPN 3604 to 3609: SEND is always 3604, PAN and BLEND are 3605, the mixes and outputs lie from 3606 on, as each effect assigns them.\n\n"
+        "SEND and the outputs read 0.00 TO 100.00, PAN reads L100.00 TO R100.00, BLEND and MIX read 0% TO 100%. The send cells can be modulated by DIGITAL EFFECTS MOD, the pan cells by its DFX PAN destination.",
+    },
+    {
+        "effects.voiceLevel",
+        "VOICE MIX LEVEL",
+        "Sets the level of the voice mix.\n"
+        "It is the LEVEL knob of the VOICE MIX section of the effects page, with a twin slider and a value box.",
+        "the value box shows the level with one decimal; right-click the knob to give it a custom range, titled VOICE MIX LEVEL.",
+        "VOICE MIX LEVEL belongs to section VOICE MIX of the effects page, with the range 0.0 TO 100.0. The knob sends it as a raw value on NRPN 3072, from 0 at the bottom to 4095 at the top.\n\n"
+        "It is an interface value with no row of its own in the parameter table; no mod slot reaches it, unlike PAN. The signal-flow view of the page shows the level as it changes.",
+    },
+    {
+        "effects.voicePan",
+        "VOICE MIX PAN",
+        "Sets the pan position of the voice mix.\n"
+        "It is the PAN knob of the VOICE MIX section of the effects page, with C in the middle.",
+        "values within half a step of the centre snap to C; the mod slot VOICE MIX MOD can move the pan on the main or the aux output.",
+        "VOICE MIX PAN belongs to section VOICE MIX of the effects page, with the range L 100.0 TO R 100.0. The knob sends it on NRPN 3073, the centre as raw 2048.\n\n"
+        "It is an interface value with no row of its own in the parameter table. Its details list two mod targets, VOICE MIX MOD with MAIN OUT PAN and with AUX OUT PAN, and MOD SET shows the one the tab has chosen.",
+    },
+    {
+        "effects.voiceProgramOutput",
+        "VOICE MIX OUTPUT",
+        "Chooses the output of the voice mix: MAIN, AUX or OFF.\n"
+        "It is the OUTPUT button of the VOICE MIX section, with one LED for each choice.",
+        "each click steps to the next choice, from MAIN to AUX to OFF and back to MAIN; the lit LED shows the current one.",
+        "VOICE MIX OUTPUT belongs to section VOICE MIX of the effects page. Its three settings are MAIN, AUX and OFF, sent as the raw values 1365, 2730 and 4095 on NRPN 3078; other values read as the nearest of them.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The VOICE OUT switch beside it is a separate setting, and the signal-flow view follows both.",
+    },
+    {
+        "effects.voiceOutput",
+        "VOICE OUTPUT",
+        "Switches the voice output of the voice mix on or off.\n"
+        "It is the VOICE OUT switch with its LED in the VOICE MIX section of the effects page.",
+        "the LED shows the stored state; the signal-flow view of the page follows each click, so check it after switching.",
+        "VOICE OUTPUT belongs to section VOICE MIX of the effects page. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 3077 under the name VOICE MIX VOICE OUTPUT.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The same section holds LEVEL, PAN, the OUTPUT selector (MAIN, AUX or OFF) and the MOD button of VOICE MIX MOD.",
+    },
+    {
+        "performance.tempo",
+        "Tempo",
+        "Sets the tempo of the program clock.\n"
+        "It is the TEMPO knob of the CLOCK section of the performance page.",
+        "the knob's readout follows a measured tempo table; the mod slot CLOCK MOD, opened by the MOD button of the same section, can move the tempo.",
+        "TEMPO belongs to section CLOCK, with the range 0.458 TO 500.000 in BPM. The knob, its twin slider and the readout follow the tempo table of the value model.\n\n"
+        "Its details list CLOCK MOD as its mod target. The tempo is also a modulation source, TEMPO in the CLOCK / TRANSPORT category. The A6 receives it as NRPN 640.",
+    },
+    {
+        "performance.detune",
+        "Detune",
+        "Sets the detune amount of the keyboard mode.\n"
+        "It is the DETUNE knob of the KEYBOARD MODE section of the performance page.",
+        "set DETUNE together with UNISON X and MONOVOX in the same section; the readout shows whole numbers.",
+        "DETUNE belongs to section KEYBOARD MODE, with the range 0 TO 100 in whole steps. The knob and its twin slider move together and the readout shows the formatted value.\n\n"
+        "The section also holds UNISON X, MONOVOX, TRANSPOSE and the POLYPHONY and ASSIGN menus. No mod slot has detune as a destination. The A6 receives it as NRPN 3712.",
+    },
+    {
+        "performance.unisonx",
+        "Unison X",
+        "Sets the UNISON X value of the keyboard mode.\n"
+        "It is the UNISON X knob of the KEYBOARD MODE section of the performance page.",
+        "try UNISON X with the POLYPHONY menu set to MONO and with DETUNE raised; the readout shows whole numbers.",
+        "UNISON X belongs to section KEYBOARD MODE, with the range 0 TO 16 in whole steps. The knob and its twin slider move together, and the window converts the value in a straight line from the raw value.\n\n"
+        "The section also holds DETUNE, MONOVOX, TRANSPOSE and the POLYPHONY and ASSIGN menus. No mod slot has it as a destination. The A6 receives it as NRPN 3715.",
+    },
+    {
+        "performance.monovox",
+        "Mono Voice",
+        "Sets the MONOVOX value of the keyboard mode.\n"
+        "It is the MONOVOX knob of the KEYBOARD MODE section of the performance page.",
+        "the range of MONOVOX starts at 1, not 0; set it together with the POLYPHONY menu of the same section.",
+        "MONOVOX belongs to section KEYBOARD MODE, with the range 1 TO 16 in whole steps. The details name it by its table name, Monovox, and the knob, its twin slider and the readout move together.\n\n"
+        "The section also holds DETUNE, UNISON X, TRANSPOSE and the POLYPHONY and ASSIGN menus. No mod slot has it as a destination. The A6 receives it as NRPN 3717.",
+    },
+    {
+        "performance.transpose",
+        "Transpose",
+        "Sets the transpose of the program.\n"
+        "It is the TRANSPOSE knob of the KEYBOARD MODE section of the performance page.",
+        "the knob moves in whole steps from -24 to 24; zero sits in the middle of its travel.",
+        "TRANSPOSE belongs to section KEYBOARD MODE, with the range -24 TO 24 in whole steps. The knob and its twin slider move together and the readout shows the value.\n\n"
+        "The section also holds DETUNE, UNISON X, MONOVOX and the POLYPHONY and ASSIGN menus. No mod slot has it as a destination. The A6 receives it as NRPN 4481.",
+    },
+    {
+        "performance.arp.localbpm",
+        "Local BPM",
+        "Sets the arpeggiator's own tempo, used when its SYNC SOURCE is LOCAL BPM.\n"
+        "It is the LOCAL BPM knob of the ARPEGGIATOR SETTINGS section of the performance page.",
+        "choose LOCAL BPM in the SYNC SOURCE menu for this tempo to lead; the other sources follow a clock instead.",
+        "LOCAL BPM belongs to section ARPEGGIATOR, with the range 0.46 TO 600.00 in BPM, read through the measured arpeggiator tempo table.\n\n"
+        "SYNC SOURCE and STEP SIZE, in the same section, decide how the arpeggiator follows time. No mod slot has the local tempo as a destination. The A6 receives it as NRPN 900.",
+    },
+    {
+        "performance.arp.length",
+        "Length",
+        "Sets the length of the arpeggiator's notes.\n"
+        "It is the LENGTH knob of the ARPEGGIATOR SETTINGS section of the performance page.",
+        "the measured length table rises slowly at first and steeply near the top, so fine changes happen in the upper part of the knob.",
+        "LENGTH belongs to section ARPEGGIATOR, with the range 0.00 TO 100.00, read through the measured arpeggiator length table. The knob, its twin slider and the readout all show the value the table gives.\n\n"
+        "Its details list ARP MOD as its mod target. STEP SIZE, SYNC SOURCE and LOCAL BPM sit in the same section. The A6 receives it as NRPN 902.",
+    },
+    {
+        "performance.arp.octave",
+        "Octave",
+        "Sets the octave range of the arpeggiator.\n"
+        "It is the OCTAVE knob of the ARPEGGIATOR SETTINGS section of the performance page.",
+        "the knob moves in whole steps either side of zero, and the mod slot ARP MOD can move it as well.",
+        "OCTAVE belongs to section ARPEGGIATOR, with the range -10 TO 10 in whole steps. The knob, its twin slider and the readout move together, and zero sits in the middle of the travel.\n\n"
+        "Its details list ARP MOD as its mod target. TYPE, in the same section, sets the order of the arpeggiated notes. The A6 receives it as NRPN 904.",
+    },
+    {
+        "performance.arp.progressor",
+        "Progressor",
+        "Sets the PROGRESSOR value of the arpeggiator.\n"
+        "It is the PROGRESSOR knob of the ARPEGGIATOR SETTINGS section of the performance page.",
+        "set PROG. MIN and PROG. MAX beside it as well; all three run over the same range and ARP MOD can move them.",
+        "PROGRESSOR belongs to section ARPEGGIATOR, with the range -127 TO 127 in whole steps. The knob, its twin slider and the readout move together.\n\n"
+        "Its details list ARP MOD as its mod target. PROGRESSOR MINIMUM and PROGRESSOR MAXIMUM, the knobs PROG. MIN and PROG. MAX, are its neighbours in the section. The A6 receives it as NRPN 924.",
+    },
+    {
+        "performance.arp.progmin",
+        "Progressor Minimum",
+        "Sets the minimum of the arpeggiator's PROGRESSOR.\n"
+        "It is the PROG. MIN knob of the ARPEGGIATOR SETTINGS section of the performance page.",
+        "keep PROG. MIN below PROG. MAX when you set a span for PROGRESSOR; all three use the same range.",
+        "PROGRESSOR MINIMUM belongs to section ARPEGGIATOR, with the range -127 TO 127 in whole steps. The details name it by its table name, Prog. Min.\n\n"
+        "It sits beside PROGRESSOR and PROG. MAX in the same section, with the same range. Its details list ARP MOD as its mod target. The A6 receives it as NRPN 925.",
+    },
+    {
+        "performance.arp.progmax",
+        "Progressor Maximum",
+        "Sets the maximum of the arpeggiator's PROGRESSOR.\n"
+        "It is the PROG. MAX knob of the ARPEGGIATOR SETTINGS section of the performance page.",
+        "keep PROG. MAX above PROG. MIN when you set a span for PROGRESSOR; all three use the same range.",
+        "PROGRESSOR MAXIMUM belongs to section ARPEGGIATOR, with the range -127 TO 127 in whole steps. The details name it by its table name, Prog. Max.\n\n"
+        "It sits beside PROGRESSOR and PROG. MIN in the same section, with the same range. Its details list ARP MOD as its mod target. The A6 receives it as NRPN 926.",
+    },
+    {
+        "performance.portamento.time",
+        "Portamento Time",
+        "Holds the upper portamento time, a parameter of the window that has no A6 NRPN yet.\n"
+        "The performance page keeps its knob hidden and shows the lower portamento TIME instead.",
+        "edit the visible portamento TIME instead; this value is stored with the program but never sent to the A6.",
+        "The upper portamento TIME has the range OFF TO 32.77, in seconds; the lowest value reads OFF. Its group is built and refreshed like the others but stays hidden on the page.\n\n"
+        "Sending it only writes a log line that it is not wired to an A6 NRPN yet, and its details read MIDI: NOT WIRED. The visible TIME of the PORTAMENTO section is the lower portamento time.",
+    },
+    {
+        "performance.portamento.offset",
+        "Portamento Offset",
+        "Holds the upper portamento offset, a parameter of the window that has no A6 NRPN yet.\n"
+        "The performance page keeps its knob hidden and shows the lower portamento OFFSET instead.",
+        "edit the visible portamento OFFSET instead; this value is stored with the program but never sent to the A6.",
+        "The upper portamento OFFSET has the range -127 TO 127 in whole steps. Its group is built and refreshed like the others but stays hidden on the page.\n\n"
+        "Sending it only writes a log line that it is not wired to an A6 NRPN yet, and its details read MIDI: NOT WIRED. The visible OFFSET of the PORTAMENTO section is the lower portamento offset.",
+    },
+    {
+        "performance.lowerportamento.time",
+        "Lower Portamento Time",
+        "Sets the portamento time.\n"
+        "It is the TIME knob of the PORTAMENTO section of the performance page.",
+        "switch portamento on with ENABLE first: while it is off the TIME knob is greyed out; at its lowest setting the time reads OFF.",
+        "The portamento TIME belongs to section PORTAMENTO, with the range OFF TO 32.77, in seconds. It is converted in a straight line from the raw value, and the lowest value reads OFF.\n\n"
+        "Its details list PORTAMENTO MOD as its mod target. CURVE, the two MODE menus, SPEED and the two ENABLE menus complete the section. The A6 receives it as NRPN 3969.",
+    },
+    {
+        "performance.lowerportamento.offset",
+        "Lower Portamento Offset",
+        "Sets the portamento offset.\n"
+        "It is the OFFSET knob of the PORTAMENTO section of the performance page.",
+        "the knob is greyed out while portamento ENABLE is off; it moves in whole steps either side of zero.",
+        "The portamento OFFSET belongs to section PORTAMENTO, with the range -127 TO 127 in whole steps. Like TIME, it is greyed out while the portamento ENABLE button is off.\n\n"
+        "Its details list PORTAMENTO MOD as its mod target. The second MODE menu of the section offers an OFFSET choice among its keyboard modes. The A6 receives it as NRPN 3984.",
+    },
+    {
+        "performance.wheel.toprange",
+        "Top Range",
+        "Sets the range of the pitch wheel above its centre.\n"
+        "It is the TOP RANGE knob of the PITCH WHEEL & MOD WHEEL ASSIGN section of the performance page.",
+        "set TOP RANGE and BOTTOM RANGE separately for an uneven wheel; TOP CURVE shapes the travel up to the top.",
+        "TOP RANGE belongs to section PITCH WHEEL & MOD WHEEL ASSIGN, with the range 0 TO 48 in whole steps. The knob, its twin slider and the readout move together.\n\n"
+        "BOTTOM RANGE is its counterpart below the centre, and the OSC 1 and OSC 2 switches of the section choose which oscillators the wheel acts on. The A6 receives it as NRPN 3841.",
+    },
+    {
+        "performance.wheel.bottomrange",
+        "Bottom Range",
+        "Sets the range of the pitch wheel below its centre.\n"
+        "It is the BOTTOM RANGE knob of the PITCH WHEEL & MOD WHEEL ASSIGN section of the performance page.",
+        "the range runs downwards, from 0 to -48; BOTTOM CURVE shapes the travel down to the bottom.",
+        "BOTTOM RANGE belongs to section PITCH WHEEL & MOD WHEEL ASSIGN, with the range 0 TO -48 in whole steps: raw 0 is 0 and the top raw value is -48.\n\n"
+        "TOP RANGE is its counterpart above the centre, and the OSC 1 and OSC 2 switches of the section choose which oscillators the wheel acts on. The A6 receives it as NRPN 3843.",
+    },
+    {
+        "performance.wheel.scale",
+        "Scale",
+        "Sets the SCALE value of the wheel assignments.\n"
+        "It is the SCALE knob of the PITCH WHEEL & MOD WHEEL ASSIGN section of the performance page.",
+        "the readout shows two decimals; the curve pickers of the same section shape the wheels' travel.",
+        "SCALE belongs to section PITCH WHEEL & MOD WHEEL ASSIGN, with the range 0.00 TO 100.00. The knob, its twin slider and the readout move together.\n\n"
+        "The section also holds TOP RANGE, BOTTOM RANGE, the curves TOP CURVE, BOTTOM CURVE and MOD CURVE, and the OSC 1 and OSC 2 switches. The A6 receives it as NRPN 4099.",
+    },
+    {
+        "performance.clock.start",
+        "Keyboard Start",
+        "Chooses how the program clock starts: NORMAL or KEYDOWN.\n"
+        "It is the START menu of the CLOCK section of the performance page.",
+        "the menu sends 0 for NORMAL and 4095 for KEYDOWN, with the label CLOCK START NORMAL or CLOCK START KEYDOWN.",
+        "The clock start mode belongs to section CLOCK. Its two settings are NORMAL and KEYDOWN; the menu sends it on NRPN 652.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section also holds TEMPO, the MOD VOX menu and the MOD button of CLOCK MOD. The details sidebar shows it on the PERFORMANCE page, section CLOCK.",
+    },
+    {
+        "performance.clock.modvox",
+        "Clock Mod Vox",
+        "Chooses the MOD VOX setting of the clock: FIRST, OLDEST or NEWEST.\n"
+        "It is the MOD VOX menu of the CLOCK section of the performance page.",
+        "set it together with the mod slot CLOCK MOD, whose MOD button sits in the same section.",
+        "MOD VOX belongs to section CLOCK. Its three settings are FIRST, OLDEST and NEWEST, sent as 0, 2048 and 4095 on NRPN 643.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the label sent is CLOCK MOD VOX and the chosen item. The details sidebar shows it on the PERFORMANCE page, section CLOCK.",
+    },
+    {
+        "performance.keyboard.polyphony",
+        "Keyboard Polyphony",
+        "Chooses whether the program plays POLY or MONO.\n"
+        "It is the POLYPHONY menu of the KEYBOARD MODE section of the performance page.",
+        "combine the MONO setting with MONOVOX, UNISON X and DETUNE, all in the same section of the page.",
+        "POLYPHONY belongs to section KEYBOARD MODE. Its two settings are POLY and MONO, sent as 0 and 4095 on NRPN 3716.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the label sent is KEYBOARD POLYPHONY followed by the chosen item. The details sidebar shows it on the PERFORMANCE page, section KEYBOARD MODE.",
+    },
+    {
+        "performance.keyboard.assign",
+        "Keyboard Assign",
+        "Chooses how voices are assigned to keys: ROTARY or LOWEST.\n"
+        "It is the ASSIGN menu of the KEYBOARD MODE section of the performance page.",
+        "note that this menu sends 4095 for ROTARY and 0 for LOWEST, the other way round from most menus of the page.",
+        "ASSIGN belongs to section KEYBOARD MODE. Its two settings are ROTARY and LOWEST, sent on NRPN 3718: ROTARY as 4095 and LOWEST as 0.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the label sent is KEYBOARD ASSIGN followed by the chosen item. The details sidebar shows it on the PERFORMANCE page, section KEYBOARD MODE.",
+    },
+    {
+        "performance.arp.syncsource",
+        "Arp Sync Source",
+        "Chooses the time base of the arpeggiator: LOCAL BPM, MIDI CLOCK or MASTER CLOCK.\n"
+        "It is the SYNC SOURCE menu of the ARPEGGIATOR SETTINGS section.",
+        "with LOCAL BPM the LOCAL BPM knob sets the tempo; the other two settings follow a clock.",
+        "SYNC SOURCE belongs to section ARPEGGIATOR. Its three settings are LOCAL BPM, MIDI CLOCK and MASTER CLOCK, sent as 0, 2048 and 4095 on NRPN 907.\n\n"
+        "It is an interface value with no row of its own in the parameter table. STEP SIZE, in the same section, sets the note length of each step. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "performance.arp.stepsize",
+        "Arp Step Size",
+        "Chooses the step of the arpeggiator as a note length or a number of bars.\n"
+        "It is the STEP SIZE menu of the ARPEGGIATOR SETTINGS section.",
+        "the menu starts at QUARTER NOTE; an empty or invalid choice falls back to it when the menu is rebuilt.",
+        "STEP SIZE belongs to section ARPEGGIATOR. Its 51 settings run from 32ND TRIPLET through the note lengths and 1 BAR up to 124 BARS, each sent as its own raw value on NRPN 908.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The LFOs and the sample and hold use the same table of step sizes. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "performance.arp.type",
+        "Arp Type",
+        "Chooses the order in which the arpeggiator plays the held notes: UP, DOWN, UP / DOWN or RANDOM.\n"
+        "It is the TYPE menu of the ARPEGGIATOR SETTINGS section.",
+        "the TYPE menu sets the order of the notes; OCTAVE, beside it, sets how far the pattern reaches.",
+        "TYPE belongs to section ARPEGGIATOR. Its four settings are UP, DOWN, UP / DOWN and RANDOM, sent as 0, 1365, 2730 and 4095 on NRPN 903.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the label sent is ARP TYPE. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "performance.arp.center",
+        "Arp Center",
+        "Switches the arpeggiator's CENTER setting on or off.\n"
+        "It is the CENTER button with its LED in the ARPEGGIATOR SETTINGS section.",
+        "the LED shows the stored state; each click flips it and sends the new state at once.",
+        "CENTER belongs to section ARPEGGIATOR. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 905.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section's other buttons are CHORD, LATCH, RUN, MOD and TRIG. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "performance.arp.chord",
+        "Arp Chord",
+        "Switches the arpeggiator's CHORD setting on or off.\n"
+        "It is the CHORD button with its LED in the ARPEGGIATOR SETTINGS section.",
+        "the LED shows the stored state; each click flips it and sends the new state at once.",
+        "CHORD belongs to section ARPEGGIATOR. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 899.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section's other buttons are CENTER, LATCH, RUN, MOD and TRIG. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "performance.arp.run",
+        "Arp Run",
+        "Starts or stops the arpeggiator.\n"
+        "It is the RUN button with its LED in the ARPEGGIATOR SETTINGS section.",
+        "the LED shows the stored state; each click flips it and sends 4095 or 0 at once under the name ARP RUN.",
+        "RUN belongs to section ARPEGGIATOR. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 897.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section's other buttons are CHORD, CENTER, LATCH, MOD and TRIG. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "performance.arp.latch",
+        "Arp Latch",
+        "Switches the arpeggiator's LATCH on or off.\n"
+        "It is the LATCH button with its LED in the ARPEGGIATOR SETTINGS section.",
+        "the LED shows the stored state; each click flips it and sends the new state at once.",
+        "LATCH belongs to section ARPEGGIATOR. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 901.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section's other buttons are CHORD, CENTER, RUN, MOD and TRIG. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "performance.arp.trigger.enable",
+        "Arp Trigger Enable",
+        "Switches the arpeggiator's trigger on or off.\n"
+        "It is the TRIG button with its LED in the ARPEGGIATOR SETTINGS section.",
+        "while TRIG is off the ARPEGGIATOR TRIGGER section below is greyed out; switch it on before editing the trigger.",
+        "The trigger enable belongs to section ARPEGGIATOR, not to ARPEGGIATOR TRIGGER. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 910.\n\n"
+        "The ARPEGGIATOR TRIGGER section holds the trigger's source, LEVEL, TRIGGER TYPE, RE-TRIG switch, TRIGGER VOX and trigger mode. It is an interface value with no row of its own in the parameter table. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "performance.arp.trigger.source",
+        "Arp Trigger Source Type",
+        "Chooses the modulation source that triggers the arpeggiator.\n"
+        "It is set with the SOURCE CATEGORY and SOURCE TYPE menus of the ARPEGGIATOR TRIGGER section.",
+        "pick the category first, then the source; the trigger preview marks where an example of that source would fire.",
+        "The trigger source belongs to section ARPEGGIATOR TRIGGER. The list holds the 79 modulation sources in the A6's own order, from OFFSET ONLY at the bottom of the raw range to MIDI CC H at the top; it is sent on NRPN 911.\n\n"
+        "LEVEL and TRIGGER TYPE decide when the source fires. It is an interface value with no row of its own in the parameter table. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "performance.arp.trigger.level",
+        "Arp Trigger Level",
+        "Sets the level the arpeggiator's trigger source must cross to fire.\n"
+        "It is the LEVEL knob of the ARPEGGIATOR TRIGGER section.",
+        "watch the dashed level line in the trigger preview; the absolute trigger types draw a second line at minus the level.",
+        "The trigger level belongs to section ARPEGGIATOR TRIGGER. The knob runs from -100 to 100 and is sent on NRPN 912 as a raw value: -100 is 0, 0 is 2048 and 100 is 4095.\n\n"
+        "The value text is the level as a whole number. It is an interface value with no row of its own in the parameter table; TRIGGER TYPE decides how the source has to cross it. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "performance.arp.trigger.type",
+        "Arp Trigger Type",
+        "Chooses the rule by which the arpeggiator's trigger source crossing the level fires.\n"
+        "It is the TRIGGER TYPE menu of the ARPEGGIATOR TRIGGER section.",
+        "compare the types in the trigger preview, whose caption counts the triggers found for the example curve.",
+        "The trigger type belongs to section ARPEGGIATOR TRIGGER. Its six settings are NEGATIVE, BI-POLAR, POSITIVE, ABSOLUTE NEGATIVE, ABSOLUTE BI-POLAR and ABSOLUTE POSITIVE, sent on NRPN 913.\n\n"
+        "In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "performance.arp.trigger.retrigger",
+        "Arp Re-Trigger",
+        "Switches the arpeggiator's re-trigger on or off.\n"
+        "It is the RE-TRIG switch with its LED in the ARPEGGIATOR TRIGGER section.",
+        "the same switch reads FREERUN on the LFO page; in the arpeggiator section it is captioned RE-TRIG.",
+        "The re-trigger belongs to section ARPEGGIATOR TRIGGER. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 914 under the name ARP RE-TRIGGER.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section is greyed out while the TRIG button of the arpeggiator is off. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "performance.arp.trigger.vox",
+        "Arp Trigger Vox",
+        "Chooses the TRIGGER VOX setting of the arpeggiator: FIRST, OLDEST or NEWEST.\n"
+        "It is the TRIGGER VOX menu of the ARPEGGIATOR TRIGGER section.",
+        "the menu appears only in the arpeggiator form of the trigger panel; it sends 0, 2048 or 4095.",
+        "TRIGGER VOX belongs to section ARPEGGIATOR TRIGGER. Its three settings are FIRST, OLDEST and NEWEST, sent on NRPN 915; other values read as the nearest.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the trigger mode menu sits beside it. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "performance.arp.trigger.mode",
+        "Arp Trigger Mode",
+        "Chooses the arpeggiator's trigger mode: NORMAL or ADVANCE.\n"
+        "It is the trigger mode menu of the ARPEGGIATOR TRIGGER section.",
+        "the menu sends 0 for NORMAL and 4095 for ADVANCE; values in between read as the nearest of the two.",
+        "The trigger mode belongs to section ARPEGGIATOR TRIGGER. Its two settings are NORMAL and ADVANCE, sent on NRPN 916.\n\n"
+        "It is an interface value with no row of its own in the parameter table. TRIGGER VOX, LEVEL and TRIGGER TYPE are its neighbours. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "performance.portamento.speed",
+        "Portamento Speed",
+        "Chooses the portamento speed mode: OCTAVE or 1 SPEED.\n"
+        "It is the SPEED menu of the PORTAMENTO section of the performance page.",
+        "the menu is greyed out while portamento ENABLE is off; it sends 0 for OCTAVE and 4095 for 1 SPEED.",
+        "SPEED belongs to section PORTAMENTO. Its two settings are OCTAVE and 1 SPEED, sent on NRPN 3981.\n\n"
+        "It is an interface value with no row of its own in the parameter table. TIME, OFFSET, CURVE and the MODE menus complete the section. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "performance.portamento.mode",
+        "Portamento Mode",
+        "Chooses the portamento mode: NORMAL, LEGATO or LEGATO 2.\n"
+        "It is the first MODE menu of the PORTAMENTO section of the performance page.",
+        "the menu is greyed out while portamento ENABLE is off; choosing LEGATO sends 2048.",
+        "MODE belongs to section PORTAMENTO. Its three settings are NORMAL, LEGATO and LEGATO 2, sent as 0, 2048 and 4095 on NRPN 3980.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The second MODE menu of the section is a separate setting, the portamento keyboard mode. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "performance.portamento.curve",
+        "Portamento Curve",
+        "Chooses the curve of the portamento glide.\n"
+        "It is the CURVE picker of the PORTAMENTO section: each click steps to the next of nine shapes.",
+        "click the picker to step from LINEAR through the EXP, LOG and S-CURVE shapes and back to LINEAR; each click sends.",
+        "CURVE belongs to section PORTAMENTO. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2, sent on NRPN 3968 as the raw values 0 to 3641.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the picker only keeps its index, and it is greyed out while portamento ENABLE is off. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "performance.portamento.oscenable",
+        "Portamento Osc Enable",
+        "Chooses which oscillators the portamento acts on: NONE, OSC1, OSC2 or both.\n"
+        "It is the OSC ENABLE menu of the PORTAMENTO section of the performance page.",
+        "the menu is greyed out while portamento ENABLE is off; choosing both oscillators sends 3072.",
+        "OSC ENABLE belongs to section PORTAMENTO. Its four settings are NONE, OSC1, OSC2 and OSC1 + OSC2, sent as 0, 1024, 2048 and 3072 on NRPN 3978.\n\n"
+        "It is an interface value with no row of its own in the parameter table. FILTER ENABLE is its counterpart for the two filters. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "performance.portamento.filterenable",
+        "Portamento Filter Enable",
+        "Chooses which filters the portamento acts on: NONE, FILT1, FILT2 or both.\n"
+        "It is the FILTER ENABLE menu of the PORTAMENTO section of the performance page.",
+        "the menu is greyed out while portamento ENABLE is off; choosing both filters sends 3072.",
+        "FILTER ENABLE belongs to section PORTAMENTO. Its four settings are NONE, FILT1, FILT2 and FILT1 + FILT2, sent as 0, 1024, 2048 and 3072 on NRPN 3979.\n\n"
+        "It is an interface value with no row of its own in the parameter table. OSC ENABLE is its counterpart for the two oscillators. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "performance.portamento.stereomode",
+        "Portamento Stereo Mode",
+        "Chooses the portamento keyboard mode: LASTKEY, OFFSET, CHORD or OLDEST.\n"
+        "It is the second MODE menu of the PORTAMENTO section of the performance page.",
+        "the menu is greyed out while portamento ENABLE is off; its send label calls it PORTAMENTO KEYBOARD.",
+        "This MODE menu belongs to section PORTAMENTO. Its four settings are LASTKEY, OFFSET, CHORD and OLDEST, sent as 0, 1365, 2730 and 4095 on NRPN 3983 with the label PORTAMENTO KEYBOARD and the chosen item.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The first MODE menu of the section is a separate setting. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "performance.portamento.enable",
+        "Portamento Enable",
+        "Switches the portamento on or off.\n"
+        "It is the ENABLE button with its LED in the PORTAMENTO section of the performance page.",
+        "while ENABLE is off the TIME and OFFSET knobs, the CURVE picker, the five menus and the MOD button of the section are greyed out.",
+        "ENABLE belongs to section PORTAMENTO. Its two settings are OFF and ON; the button sends 1 or 0 on NRPN 3976 with the label PORTAMENTO ENABLE ON or OFF, and a value on NRPN 3975 is read as the same setting.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The ENABLE button itself always stays usable. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "performance.wheel.topcurve",
+        "Pitch Wheel Top Curve",
+        "Chooses the curve of the pitch wheel's travel above its centre.\n"
+        "It is the TOP CURVE picker of the PITCH WHEEL & MOD WHEEL ASSIGN section.",
+        "click the picker to step through the nine shapes; TOP RANGE sets how far the wheel reaches.",
+        "TOP CURVE belongs to section PITCH WHEEL & MOD WHEEL ASSIGN. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2, sent on NRPN 3842.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the picker draws the curve rising. The details sidebar shows it on the PERFORMANCE page, section PITCH WHEEL & MOD WHEEL ASSIGN.",
+    },
+    {
+        "performance.wheel.bottomcurve",
+        "Pitch Wheel Bottom Curve",
+        "Chooses the curve of the pitch wheel's travel below its centre.\n"
+        "It is the BOTTOM CURVE picker of the PITCH WHEEL & MOD WHEEL ASSIGN section.",
+        "click the picker to step through the nine shapes; it draws them falling, and BOTTOM RANGE sets how far the wheel reaches.",
+        "BOTTOM CURVE belongs to section PITCH WHEEL & MOD WHEEL ASSIGN. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2, sent on NRPN 3844.\n\n"
+        "It is an interface value with no row of its own in the parameter table; unlike the other curve pickers it draws its curve falling. The details sidebar shows it on the PERFORMANCE page, section PITCH WHEEL & MOD WHEEL ASSIGN.",
+    },
+    {
+        "performance.modwheel.curve",
+        "Mod Wheel Curve",
+        "Chooses the response curve of the mod wheel.\n"
+        "It is the MOD CURVE picker of the PITCH WHEEL & MOD WHEEL ASSIGN section.",
+        "click the picker to step through the nine shapes; the mod wheel is also a modulation source, MOD WHEEL.",
+        "MOD CURVE belongs to section PITCH WHEEL & MOD WHEEL ASSIGN. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2, sent on NRPN 4098 under the name MOD WHEEL CURVE.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the picker draws the curve rising. The details sidebar shows it on the PERFORMANCE page, section PITCH WHEEL & MOD WHEEL ASSIGN.",
+    },
+    {
+        "performance.wheel.osc1",
+        "Pitch Wheel OSC 1",
+        "Switches whether the pitch wheel acts on oscillator 1.\n"
+        "It is the OSC 1 button with its LED in the PITCH WHEEL & MOD WHEEL ASSIGN section.",
+        "the OSC 1 and OSC 2 switches work independently, so the wheel can act on either oscillator, both or neither.",
+        "The OSC 1 switch belongs to section PITCH WHEEL & MOD WHEEL ASSIGN. Its two settings are OFF and ON, sent as 0 and 1 on NRPN 3845 with the label PITCH WHEEL OSC 1 ON or OFF.\n\n"
+        "It is an interface value with no row of its own in the parameter table. TOP RANGE and BOTTOM RANGE set how far the wheel reaches. The details sidebar shows it on the PERFORMANCE page, section PITCH WHEEL & MOD WHEEL ASSIGN.",
+    },
+    {
+        "performance.wheel.osc2",
+        "Pitch Wheel OSC 2",
+        "Switches whether the pitch wheel acts on oscillator 2.\n"
+        "It is the OSC 2 button with its LED in the PITCH WHEEL & MOD WHEEL ASSIGN section.",
+        "the OSC 1 and OSC 2 switches work independently, so the wheel can act on either oscillator, both or neither.",
+        "The OSC 2 switch belongs to section PITCH WHEEL & MOD WHEEL ASSIGN. Its two settings are OFF and ON, sent as 0 and 1 on NRPN 3846 with the label PITCH WHEEL OSC 2 ON or OFF.\n\n"
+        "It is an interface value with no row of its own in the parameter table. TOP RANGE and BOTTOM RANGE set how far the wheel reaches. The details sidebar shows it on the PERFORMANCE page, section PITCH WHEEL & MOD WHEEL ASSIGN.",
+    },
+    {
+        "clock_mod_vox",
+        "Clock Mod Voice",
+        "Chooses the MOD VOX setting of the clock: FIRST, OLDEST or NEWEST.\n"
+        "It is the MOD VOX menu of the CLOCK section of the performance page.",
+        "set it together with the mod slot CLOCK MOD, whose MOD button sits in the same section.",
+        "MOD VOX belongs to section CLOCK. Its three settings are FIRST, OLDEST and NEWEST, sent as 0, 2048 and 4095 on NRPN 643.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the label sent is CLOCK MOD VOX and the chosen item. The details sidebar shows it on the PERFORMANCE page, section CLOCK.",
+    },
+    {
+        "keyboard_start",
+        "Clock Start Mode",
+        "Chooses how the program clock starts: NORMAL or KEYDOWN.\n"
+        "It is the START menu of the CLOCK section of the performance page.",
+        "the menu sends 0 for NORMAL and 4095 for KEYDOWN, with the label CLOCK START NORMAL or CLOCK START KEYDOWN.",
+        "The clock start mode belongs to section CLOCK. Its two settings are NORMAL and KEYDOWN; the menu sends it on NRPN 652.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section also holds TEMPO, the MOD VOX menu and the MOD button of CLOCK MOD. The details sidebar shows it on the PERFORMANCE page, section CLOCK.",
+    },
+    {
+        "keyboard_polyphony",
+        "Keyboard Poly/Mono",
+        "Chooses whether the program plays POLY or MONO.\n"
+        "It is the POLYPHONY menu of the KEYBOARD MODE section of the performance page.",
+        "combine the MONO setting with MONOVOX, UNISON X and DETUNE, all in the same section of the page.",
+        "POLYPHONY belongs to section KEYBOARD MODE. Its two settings are POLY and MONO, sent as 0 and 4095 on NRPN 3716.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the label sent is KEYBOARD POLYPHONY followed by the chosen item. The details sidebar shows it on the PERFORMANCE page, section KEYBOARD MODE.",
+    },
+    {
+        "keyboard_assign",
+        "Keyboard Voice Assign",
+        "Chooses how voices are assigned to keys: ROTARY or LOWEST.\n"
+        "It is the ASSIGN menu of the KEYBOARD MODE section of the performance page.",
+        "note that this menu sends 4095 for ROTARY and 0 for LOWEST, the other way round from most menus of the page.",
+        "ASSIGN belongs to section KEYBOARD MODE. Its two settings are ROTARY and LOWEST, sent on NRPN 3718: ROTARY as 4095 and LOWEST as 0.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the label sent is KEYBOARD ASSIGN followed by the chosen item. The details sidebar shows it on the PERFORMANCE page, section KEYBOARD MODE.",
+    },
+    {
+        "arp_run",
+        "Arpeggiator Run",
+        "Starts or stops the arpeggiator.\n"
+        "It is the RUN button with its LED in the ARPEGGIATOR SETTINGS section.",
+        "the LED shows the stored state; each click flips it and sends 4095 or 0 at once under the name ARP RUN.",
+        "RUN belongs to section ARPEGGIATOR. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 897.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section's other buttons are CHORD, CENTER, LATCH, MOD and TRIG. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "arp_chord",
+        "Arpeggiator Chord",
+        "Switches the arpeggiator's CHORD setting on or off.\n"
+        "It is the CHORD button with its LED in the ARPEGGIATOR SETTINGS section.",
+        "the LED shows the stored state; each click flips it and sends the new state at once.",
+        "CHORD belongs to section ARPEGGIATOR. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 899.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section's other buttons are CENTER, LATCH, RUN, MOD and TRIG. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "arp_latch",
+        "Arpeggiator Latch",
+        "Switches the arpeggiator's LATCH on or off.\n"
+        "It is the LATCH button with its LED in the ARPEGGIATOR SETTINGS section.",
+        "the LED shows the stored state; each click flips it and sends the new state at once.",
+        "LATCH belongs to section ARPEGGIATOR. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 901.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section's other buttons are CHORD, CENTER, RUN, MOD and TRIG. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "arp_type",
+        "Arpeggiator Type",
+        "Chooses the order in which the arpeggiator plays the held notes: UP, DOWN, UP / DOWN or RANDOM.\n"
+        "It is the TYPE menu of the ARPEGGIATOR SETTINGS section.",
+        "the TYPE menu sets the order of the notes; OCTAVE, beside it, sets how far the pattern reaches.",
+        "TYPE belongs to section ARPEGGIATOR. Its four settings are UP, DOWN, UP / DOWN and RANDOM, sent as 0, 1365, 2730 and 4095 on NRPN 903.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the label sent is ARP TYPE. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "arp_center",
+        "Arpeggiator Center",
+        "Switches the arpeggiator's CENTER setting on or off.\n"
+        "It is the CENTER button with its LED in the ARPEGGIATOR SETTINGS section.",
+        "the LED shows the stored state; each click flips it and sends the new state at once.",
+        "CENTER belongs to section ARPEGGIATOR. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 905.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section's other buttons are CHORD, LATCH, RUN, MOD and TRIG. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "arp_sync_source",
+        "Arpeggiator Sync Source",
+        "Chooses the time base of the arpeggiator: LOCAL BPM, MIDI CLOCK or MASTER CLOCK.\n"
+        "It is the SYNC SOURCE menu of the ARPEGGIATOR SETTINGS section.",
+        "with LOCAL BPM the LOCAL BPM knob sets the tempo; the other two settings follow a clock.",
+        "SYNC SOURCE belongs to section ARPEGGIATOR. Its three settings are LOCAL BPM, MIDI CLOCK and MASTER CLOCK, sent as 0, 2048 and 4095 on NRPN 907.\n\n"
+        "It is an interface value with no row of its own in the parameter table. STEP SIZE, in the same section, sets the note length of each step. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "arp_step_size",
+        "Arpeggiator Step Size",
+        "Chooses the step of the arpeggiator as a note length or a number of bars.\n"
+        "It is the STEP SIZE menu of the ARPEGGIATOR SETTINGS section.",
+        "the menu starts at QUARTER NOTE; an empty or invalid choice falls back to it when the menu is rebuilt.",
+        "STEP SIZE belongs to section ARPEGGIATOR. Its 51 settings run from 32ND TRIPLET through the note lengths and 1 BAR up to 124 BARS, each sent as its own raw value on NRPN 908.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The LFOs and the sample and hold use the same table of step sizes. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "arp_trigger_enable",
+        "Arpeggiator Trigger Enable",
+        "Switches the arpeggiator's trigger on or off.\n"
+        "It is the TRIG button with its LED in the ARPEGGIATOR SETTINGS section.",
+        "while TRIG is off the ARPEGGIATOR TRIGGER section below is greyed out; switch it on before editing the trigger.",
+        "The trigger enable belongs to section ARPEGGIATOR, not to ARPEGGIATOR TRIGGER. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 910.\n\n"
+        "The ARPEGGIATOR TRIGGER section holds the trigger's source, LEVEL, TRIGGER TYPE, RE-TRIG switch, TRIGGER VOX and trigger mode. It is an interface value with no row of its own in the parameter table. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR.",
+    },
+    {
+        "arp_trigger_source_type",
+        "Arpeggiator Trigger Source",
+        "Chooses the modulation source that triggers the arpeggiator.\n"
+        "It is set with the SOURCE CATEGORY and SOURCE TYPE menus of the ARPEGGIATOR TRIGGER section.",
+        "pick the category first, then the source; the trigger preview marks where an example of that source would fire.",
+        "The trigger source belongs to section ARPEGGIATOR TRIGGER. The list holds the 79 modulation sources in the A6's own order, from OFFSET ONLY at the bottom of the raw range to MIDI CC H at the top; it is sent on NRPN 911.\n\n"
+        "LEVEL and TRIGGER TYPE decide when the source fires. It is an interface value with no row of its own in the parameter table. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "arp_trigger_level",
+        "Arpeggiator Trigger Level",
+        "Sets the level the arpeggiator's trigger source must cross to fire.\n"
+        "It is the LEVEL knob of the ARPEGGIATOR TRIGGER section.",
+        "watch the dashed level line in the trigger preview; the absolute trigger types draw a second line at minus the level.",
+        "The trigger level belongs to section ARPEGGIATOR TRIGGER. The knob runs from -100 to 100 and is sent on NRPN 912 as a raw value: -100 is 0, 0 is 2048 and 100 is 4095.\n\n"
+        "The value text is the level as a whole number. It is an interface value with no row of its own in the parameter table; TRIGGER TYPE decides how the source has to cross it. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "arp_trigger_type",
+        "Arpeggiator Trigger Type",
+        "Chooses the rule by which the arpeggiator's trigger source crossing the level fires.\n"
+        "It is the TRIGGER TYPE menu of the ARPEGGIATOR TRIGGER section.",
+        "compare the types in the trigger preview, whose caption counts the triggers found for the example curve.",
+        "The trigger type belongs to section ARPEGGIATOR TRIGGER. Its six settings are NEGATIVE, BI-POLAR, POSITIVE, ABSOLUTE NEGATIVE, ABSOLUTE BI-POLAR and ABSOLUTE POSITIVE, sent on NRPN 913.\n\n"
+        "In the preview, POSITIVE fires where the source rises through the level, NEGATIVE where it falls through it and BI-POLAR on both; the ABSOLUTE forms do the same at plus and minus the level. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "arp_retrigger",
+        "Arpeggiator Retrigger",
+        "Switches the arpeggiator's re-trigger on or off.\n"
+        "It is the RE-TRIG switch with its LED in the ARPEGGIATOR TRIGGER section.",
+        "the same switch reads FREERUN on the LFO page; in the arpeggiator section it is captioned RE-TRIG.",
+        "The re-trigger belongs to section ARPEGGIATOR TRIGGER. Its two settings are OFF and ON, sent as 0 and 4095 on NRPN 914 under the name ARP RE-TRIGGER.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The section is greyed out while the TRIG button of the arpeggiator is off. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "arp_trigger_vox",
+        "Arpeggiator Trigger Voice",
+        "Chooses the TRIGGER VOX setting of the arpeggiator: FIRST, OLDEST or NEWEST.\n"
+        "It is the TRIGGER VOX menu of the ARPEGGIATOR TRIGGER section.",
+        "the menu appears only in the arpeggiator form of the trigger panel; it sends 0, 2048 or 4095.",
+        "TRIGGER VOX belongs to section ARPEGGIATOR TRIGGER. Its three settings are FIRST, OLDEST and NEWEST, sent on NRPN 915; other values read as the nearest.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the trigger mode menu sits beside it. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "arp_trigger_mode",
+        "Arpeggiator Trigger Mode",
+        "Chooses the arpeggiator's trigger mode: NORMAL or ADVANCE.\n"
+        "It is the trigger mode menu of the ARPEGGIATOR TRIGGER section.",
+        "the menu sends 0 for NORMAL and 4095 for ADVANCE; values in between read as the nearest of the two.",
+        "The trigger mode belongs to section ARPEGGIATOR TRIGGER. Its two settings are NORMAL and ADVANCE, sent on NRPN 916.\n\n"
+        "It is an interface value with no row of its own in the parameter table. TRIGGER VOX, LEVEL and TRIGGER TYPE are its neighbours. The details sidebar shows it on the PERFORMANCE page, section ARPEGGIATOR TRIGGER.",
+    },
+    {
+        "portamento_curve",
+        "Portamento Curve",
+        "Chooses the curve of the portamento glide.\n"
+        "It is the CURVE picker of the PORTAMENTO section: each click steps to the next of nine shapes.",
+        "click the picker to step from LINEAR through the EXP, LOG and S-CURVE shapes and back to LINEAR; each click sends.",
+        "CURVE belongs to section PORTAMENTO. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2, sent on NRPN 3968 as the raw values 0 to 3641.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the picker only keeps its index, and it is greyed out while portamento ENABLE is off. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "portamento_enable",
+        "Portamento Enable",
+        "Switches the portamento on or off.\n"
+        "It is the ENABLE button with its LED in the PORTAMENTO section of the performance page.",
+        "while ENABLE is off the TIME and OFFSET knobs, the CURVE picker, the five menus and the MOD button of the section are greyed out.",
+        "ENABLE belongs to section PORTAMENTO. Its two settings are OFF and ON; the button sends 1 or 0 on NRPN 3976 with the label PORTAMENTO ENABLE ON or OFF, and a value on NRPN 3975 is read as the same setting.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The ENABLE button itself always stays usable. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "portamento_osc_enable",
+        "Portamento Oscillator Enable",
+        "Chooses which oscillators the portamento acts on: NONE, OSC1, OSC2 or both.\n"
+        "It is the OSC ENABLE menu of the PORTAMENTO section of the performance page.",
+        "the menu is greyed out while portamento ENABLE is off; choosing both oscillators sends 3072.",
+        "OSC ENABLE belongs to section PORTAMENTO. Its four settings are NONE, OSC1, OSC2 and OSC1 + OSC2, sent as 0, 1024, 2048 and 3072 on NRPN 3978.\n\n"
+        "It is an interface value with no row of its own in the parameter table. FILTER ENABLE is its counterpart for the two filters. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "portamento_filter_enable",
+        "Portamento Filter Enable",
+        "Chooses which filters the portamento acts on: NONE, FILT1, FILT2 or both.\n"
+        "It is the FILTER ENABLE menu of the PORTAMENTO section of the performance page.",
+        "the menu is greyed out while portamento ENABLE is off; choosing both filters sends 3072.",
+        "FILTER ENABLE belongs to section PORTAMENTO. Its four settings are NONE, FILT1, FILT2 and FILT1 + FILT2, sent as 0, 1024, 2048 and 3072 on NRPN 3979.\n\n"
+        "It is an interface value with no row of its own in the parameter table. OSC ENABLE is its counterpart for the two oscillators. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "portamento_mode",
+        "Portamento Mode",
+        "Chooses the portamento mode: NORMAL, LEGATO or LEGATO 2.\n"
+        "It is the first MODE menu of the PORTAMENTO section of the performance page.",
+        "the menu is greyed out while portamento ENABLE is off; choosing LEGATO sends 2048.",
+        "MODE belongs to section PORTAMENTO. Its three settings are NORMAL, LEGATO and LEGATO 2, sent as 0, 2048 and 4095 on NRPN 3980.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The second MODE menu of the section is a separate setting, the portamento keyboard mode. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "portamento_speed",
+        "Portamento Speed",
+        "Chooses the portamento speed mode: OCTAVE or 1 SPEED.\n"
+        "It is the SPEED menu of the PORTAMENTO section of the performance page.",
+        "the menu is greyed out while portamento ENABLE is off; it sends 0 for OCTAVE and 4095 for 1 SPEED.",
+        "SPEED belongs to section PORTAMENTO. Its two settings are OCTAVE and 1 SPEED, sent on NRPN 3981.\n\n"
+        "It is an interface value with no row of its own in the parameter table. TIME, OFFSET, CURVE and the MODE menus complete the section. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "portamento_stereo_mode",
+        "Portamento Start Mode",
+        "Chooses the portamento keyboard mode: LASTKEY, OFFSET, CHORD or OLDEST.\n"
+        "It is the second MODE menu of the PORTAMENTO section of the performance page.",
+        "the menu is greyed out while portamento ENABLE is off; its send label calls it PORTAMENTO KEYBOARD.",
+        "This MODE menu belongs to section PORTAMENTO. Its four settings are LASTKEY, OFFSET, CHORD and OLDEST, sent as 0, 1365, 2730 and 4095 on NRPN 3983 with the label PORTAMENTO KEYBOARD and the chosen item.\n\n"
+        "It is an interface value with no row of its own in the parameter table. The first MODE menu of the section is a separate setting. The details sidebar shows it on the PERFORMANCE page, section PORTAMENTO.",
+    },
+    {
+        "pitch_wheel_top_curve",
+        "Pitch Wheel Top Curve",
+        "Chooses the curve of the pitch wheel's travel above its centre.\n"
+        "It is the TOP CURVE picker of the PITCH WHEEL & MOD WHEEL ASSIGN section.",
+        "click the picker to step through the nine shapes; TOP RANGE sets how far the wheel reaches.",
+        "TOP CURVE belongs to section PITCH WHEEL & MOD WHEEL ASSIGN. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2, sent on NRPN 3842.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the picker draws the curve rising. The details sidebar shows it on the PERFORMANCE page, section PITCH WHEEL & MOD WHEEL ASSIGN.",
+    },
+    {
+        "pitch_wheel_bottom_curve",
+        "Pitch Wheel Bottom Curve",
+        "Chooses the curve of the pitch wheel's travel below its centre.\n"
+        "It is the BOTTOM CURVE picker of the PITCH WHEEL & MOD WHEEL ASSIGN section.",
+        "click the picker to step through the nine shapes; it draws them falling, and BOTTOM RANGE sets how far the wheel reaches.",
+        "BOTTOM CURVE belongs to section PITCH WHEEL & MOD WHEEL ASSIGN. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2, sent on NRPN 3844.\n\n"
+        "It is an interface value with no row of its own in the parameter table; unlike the other curve pickers it draws its curve falling. The details sidebar shows it on the PERFORMANCE page, section PITCH WHEEL & MOD WHEEL ASSIGN.",
+    },
+    {
+        "pitch_wheel_osc_1",
+        "Pitch Wheel OSC 1 Enable",
+        "Switches whether the pitch wheel acts on oscillator 1.\n"
+        "It is the OSC 1 button with its LED in the PITCH WHEEL & MOD WHEEL ASSIGN section.",
+        "the OSC 1 and OSC 2 switches work independently, so the wheel can act on either oscillator, both or neither.",
+        "The OSC 1 switch belongs to section PITCH WHEEL & MOD WHEEL ASSIGN. Its two settings are OFF and ON, sent as 0 and 1 on NRPN 3845 with the label PITCH WHEEL OSC 1 ON or OFF.\n\n"
+        "It is an interface value with no row of its own in the parameter table. TOP RANGE and BOTTOM RANGE set how far the wheel reaches. The details sidebar shows it on the PERFORMANCE page, section PITCH WHEEL & MOD WHEEL ASSIGN.",
+    },
+    {
+        "pitch_wheel_osc_2",
+        "Pitch Wheel OSC 2 Enable",
+        "Switches whether the pitch wheel acts on oscillator 2.\n"
+        "It is the OSC 2 button with its LED in the PITCH WHEEL & MOD WHEEL ASSIGN section.",
+        "the OSC 1 and OSC 2 switches work independently, so the wheel can act on either oscillator, both or neither.",
+        "The OSC 2 switch belongs to section PITCH WHEEL & MOD WHEEL ASSIGN. Its two settings are OFF and ON, sent as 0 and 1 on NRPN 3846 with the label PITCH WHEEL OSC 2 ON or OFF.\n\n"
+        "It is an interface value with no row of its own in the parameter table. TOP RANGE and BOTTOM RANGE set how far the wheel reaches. The details sidebar shows it on the PERFORMANCE page, section PITCH WHEEL & MOD WHEEL ASSIGN.",
+    },
+    {
+        "mod_wheel_curve",
+        "Mod Wheel Curve",
+        "Chooses the response curve of the mod wheel.\n"
+        "It is the MOD CURVE picker of the PITCH WHEEL & MOD WHEEL ASSIGN section.",
+        "click the picker to step through the nine shapes; the mod wheel is also a modulation source, MOD WHEEL.",
+        "MOD CURVE belongs to section PITCH WHEEL & MOD WHEEL ASSIGN. Its nine settings are LINEAR, EXP 1, EXP 2, EXP 3, LOG 1, LOG 2, LOG 3, S-CURVE 1 and S-CURVE 2, sent on NRPN 4098 under the name MOD WHEEL CURVE.\n\n"
+        "It is an interface value with no row of its own in the parameter table; the picker draws the curve rising. The details sidebar shows it on the PERFORMANCE page, section PITCH WHEEL & MOD WHEEL ASSIGN.",
+    },
 };
 static_assert (std::size (parameterHelpEntries) == 355);
 
