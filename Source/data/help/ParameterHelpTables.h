@@ -8,8 +8,8 @@
 
 namespace ParameterHelpTables
 {
-// Help prose is filled for the batches 1, 2, 3, 4, 5 of 6.
-inline constexpr int filledHelpProseBatchCount = 5;
+// Help prose is filled for the batches 1, 2, 3, 4, 5, 6 of 6.
+inline constexpr int filledHelpProseBatchCount = 6;
 
 // Help records by id.
 inline constexpr ParameterHelpContent parameterHelpEntries[] = {
@@ -3213,60 +3213,492 @@ static_assert (std::size (parameterHelpEntries) == 355);
 
 // One help text per kind of digital-effect parameter, shared by every effect that has it.
 inline constexpr DigitalEffectParameterFamilyHelpEntry digitalEffectParameterFamilyHelpEntries[] = {
-    { "config_send", { "effects.digital.family.config_send", "EFFECT SEND LEVEL", "", "", "" } },
-    { "effect_output", { "effects.digital.family.effect_output", "EFFECT OUTPUT LEVEL", "", "", "" } },
-    { "input_pan", { "effects.digital.family.input_pan", "EFFECT INPUT PAN", "", "", "" } },
-    { "input_blend", { "effects.digital.family.input_blend", "EFFECT INPUT BLEND", "", "", "" } },
-    { "effect_mix", { "effects.digital.family.effect_mix", "EFFECT MIX", "", "", "" } },
-    { "reverb_decay_time", { "effects.digital.family.reverb_decay_time", "REVERB DECAY TIME", "", "", "" } },
-    { "nonlinear_reverb_time", { "effects.digital.family.nonlinear_reverb_time", "NONLINEAR REVERB TIME", "", "", "" } },
-    { "bass_boost", { "effects.digital.family.bass_boost", "BASS BOOST", "", "", "" } },
-    { "bass_boost_frequency", { "effects.digital.family.bass_boost_frequency", "BASS BOOST FREQUENCY", "", "", "" } },
-    { "low_pass_filter", { "effects.digital.family.low_pass_filter", "LOW-PASS FILTER", "", "", "" } },
-    { "high_pass_filter", { "effects.digital.family.high_pass_filter", "HIGH-PASS FILTER", "", "", "" } },
-    { "low_shelf", { "effects.digital.family.low_shelf", "LOW SHELF", "", "", "" } },
-    { "reverb_density", { "effects.digital.family.reverb_density", "REVERB DENSITY", "", "", "" } },
-    { "delay_density", { "effects.digital.family.delay_density", "DELAY DENSITY", "", "", "" } },
-    { "reverb_diffusion", { "effects.digital.family.reverb_diffusion", "REVERB DIFFUSION", "", "", "" } },
-    { "pre_delay_time", { "effects.digital.family.pre_delay_time", "PRE-DELAY TIME", "", "", "" } },
-    { "pre_delay_mix", { "effects.digital.family.pre_delay_mix", "PRE-DELAY MIX", "", "", "" } },
-    { "low_damp_frequency", { "effects.digital.family.low_damp_frequency", "LOW DAMP FREQUENCY", "", "", "" } },
-    { "high_damp_frequency", { "effects.digital.family.high_damp_frequency", "HIGH DAMP FREQUENCY", "", "", "" } },
-    { "reverb_swirl", { "effects.digital.family.reverb_swirl", "REVERB SWIRL", "", "", "" } },
-    { "early_reflection_spread", { "effects.digital.family.early_reflection_spread", "EARLY REFLECTION SPREAD", "", "", "" } },
-    { "early_reflection_shape", { "effects.digital.family.early_reflection_shape", "EARLY REFLECTION SHAPE", "", "", "" } },
-    { "early_reflection_level", { "effects.digital.family.early_reflection_level", "EARLY REFLECTION LEVEL", "", "", "" } },
-    { "reverb_depth", { "effects.digital.family.reverb_depth", "REVERB DEPTH", "", "", "" } },
-    { "modulation_depth", { "effects.digital.family.modulation_depth", "MODULATION DEPTH", "", "", "" } },
-    { "stereo_width", { "effects.digital.family.stereo_width", "STEREO WIDTH", "", "", "" } },
-    { "reverb_direction", { "effects.digital.family.reverb_direction", "REVERB DIRECTION", "", "", "" } },
-    { "reverb_gate", { "effects.digital.family.reverb_gate", "REVERB GATE", "", "", "" } },
-    { "reverb_hold_time", { "effects.digital.family.reverb_hold_time", "REVERB HOLD TIME", "", "", "" } },
-    { "reverb_release_time", { "effects.digital.family.reverb_release_time", "REVERB RELEASE TIME", "", "", "" } },
-    { "delay_time", { "effects.digital.family.delay_time", "DELAY TIME", "", "", "" } },
-    { "delay_feedback", { "effects.digital.family.delay_feedback", "DELAY FEEDBACK", "", "", "" } },
-    { "chorus_flange_feedback", { "effects.digital.family.chorus_flange_feedback", "CHORUS / FLANGE FEEDBACK", "", "", "" } },
-    { "low_cut_filter", { "effects.digital.family.low_cut_filter", "LOW-CUT FILTER", "", "", "" } },
-    { "high_cut_filter", { "effects.digital.family.high_cut_filter", "HIGH-CUT FILTER", "", "", "" } },
-    { "modulation_rate", { "effects.digital.family.modulation_rate", "MODULATION RATE", "", "", "" } },
-    { "tremolo_rate", { "effects.digital.family.tremolo_rate", "TREMOLO RATE", "", "", "" } },
-    { "tremolo_depth", { "effects.digital.family.tremolo_depth", "TREMOLO DEPTH", "", "", "" } },
-    { "pan_rate", { "effects.digital.family.pan_rate", "AUTO-PAN RATE", "", "", "" } },
-    { "pan_depth", { "effects.digital.family.pan_depth", "AUTO-PAN DEPTH", "", "", "" } },
-    { "feedback_high_pass_filter", { "effects.digital.family.feedback_high_pass_filter", "FEEDBACK HIGH-PASS FILTER", "", "", "" } },
-    { "feedback_low_pass_filter", { "effects.digital.family.feedback_low_pass_filter", "FEEDBACK LOW-PASS FILTER", "", "", "" } },
-    { "through_zero", { "effects.digital.family.through_zero", "THROUGH ZERO", "", "", "" } },
-    { "modulation_waveform", { "effects.digital.family.modulation_waveform", "MODULATION WAVEFORM", "", "", "" } },
-    { "flange_trigger_source", { "effects.digital.family.flange_trigger_source", "FLANGE TRIGGER SOURCE", "", "", "" } },
-    { "flange_trigger_attack", { "effects.digital.family.flange_trigger_attack", "FLANGE TRIGGER ATTACK THRESHOLD", "", "", "" } },
-    { "flange_trigger_release", { "effects.digital.family.flange_trigger_release", "FLANGE TRIGGER RELEASE THRESHOLD", "", "", "" } },
-    { "pitch_semitone", { "effects.digital.family.pitch_semitone", "PITCH SHIFT SEMITONE", "", "", "" } },
-    { "pitch_fine", { "effects.digital.family.pitch_fine", "PITCH SHIFT FINE TUNE", "", "", "" } },
-    { "effect_voice_level", { "effects.digital.family.effect_voice_level", "EFFECT VOICE LEVEL", "", "", "" } },
-    { "effect_voice_pan", { "effects.digital.family.effect_voice_pan", "EFFECT VOICE PAN", "", "", "" } },
-    { "rotary_motor", { "effects.digital.family.rotary_motor", "ROTARY SPEAKER MOTOR", "", "", "" } },
-    { "rotary_speed", { "effects.digital.family.rotary_speed", "ROTARY SPEAKER SPEED", "", "", "" } },
-    { "high_rotor_level", { "effects.digital.family.high_rotor_level", "HIGH ROTOR LEVEL", "", "", "" } },
+    { "config_send", {
+        "effects.digital.family.config_send",
+        "EFFECT SEND LEVEL",
+        "Sets how much signal the selected digital effect receives at its input.\n"
+        "Every one of the 29 effects has this SEND cell in the CONFIG row of its grid.",
+        "the SEND slider beside the grid mirrors this cell; DIGITAL EFFECTS MOD can modulate the send on the left, the right or both sides.",
+        "The send reads 0.00 TO 100.00 for every effect, with two decimals: the A6 shows a send in hundredths, and the window looks for the raw value whose hundredths lie nearest the value you set. It always sits in column 0 of the CONFIG row, on NRPN 3604.\n\n"
+        "Its details list three mod targets, DIGITAL EFFECTS MOD with the destinations DFX SEND LEFT, DFX SEND RIGHT and DFX SEND L&R. The OUT cells of the same row set the level that leaves the effect.",
+    } },
+    { "effect_output", {
+        "effects.digital.family.effect_output",
+        "EFFECT OUTPUT LEVEL",
+        "Sets the output level of the selected digital effect, or of one of its parts.\n"
+        "It is the OUT cell of the CONFIG row, or one of the named outputs of a combined effect.",
+        "the OUTPUT slider beside the grid mirrors one output cell; for the Parallel effects it follows the second output, for the others the first.",
+        "Every output reads 0.00 TO 100.00. Single effects such as Large Hall have one OUT; Chorus:Chorus and Delay:Delay have OUT L and OUT R; the Parallel effects have one output per part, such as RM OUT and HL OUT in Room + Hall, or RM OUT and CH OUT in Room + Chorus.\n\n"
+        "The window turns the value into a raw value in steps of 40, so 100.00 is sent as 4000. The outputs lie on NRPN 3606 to 3609, as each effect assigns them.",
+    } },
+    { "input_pan", {
+        "effects.digital.family.input_pan",
+        "EFFECT INPUT PAN",
+        "Sets the pan position of the input of a stereo or dual effect.\n"
+        "It is the PAN cell of the CONFIG row, on NRPN 3605.",
+        "the centre is raw 2048; DIGITAL EFFECTS MOD can move this pan through its DFX PAN destination.",
+        "The pan reads L100.00 TO R100.00: L for the left side, R for the right side and 0.00 in the middle. Stereo Room, Stereo Chorus/Flanger, Quad Chorus, Quad Pitch Shifter, Chorus:Chorus and Delay:Delay have it.\n\n"
+        "The grid knob runs from -100 to 100 for a pan cell, and values within half a step of the middle count as the centre. Its details list DIGITAL EFFECTS MOD with the destination DFX PAN as its mod target.",
+    } },
+    { "input_blend", {
+        "effects.digital.family.input_blend",
+        "EFFECT INPUT BLEND",
+        "Sets the blend between the two parts of a parallel effect.\n"
+        "It is the BLEND cell of the CONFIG row, on NRPN 3605.",
+        "set the BLEND first and then the two part outputs of the same row; the digital routing view shows the blend.",
+        "The blend reads 0% TO 100%, in whole percent. Room + Hall, Room + Plate, Plate + Hall, Room + Delay and Room + Flange have it.\n\n"
+        "Each of these effects also has two outputs in its CONFIG row, such as RM OUT and HL OUT, one per part. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "effect_mix", {
+        "effects.digital.family.effect_mix",
+        "EFFECT MIX",
+        "Sets the mix between the stages of a chained effect.\n"
+        "It is the MIX cell, or MIX 1 and MIX 2, of the CONFIG row of the chained effects.",
+        "the digital routing view of the effects page shows the mix values of the selected effect as they change.",
+        "A mix reads 0% TO 100%, in whole percent. Lezlie > Room, Delay > Room, Chorus > Room, Room > Flange and Room > Delay have one MIX; Flange > Delay > Room has MIX 1 and MIX 2, one for each link of its chain.\n\n"
+        "The mixes lie on NRPN 3606 and 3607 of the CONFIG row. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "reverb_decay_time", {
+        "effects.digital.family.reverb_decay_time",
+        "REVERB DECAY TIME",
+        "Sets the decay time of a reverb, how long it takes to die away.\n"
+        "Most reverbs and the room, hall and plate parts of the combined effects have it.",
+        "each reverb reads its decay through its own measured table, so compare values on the value box rather than the knob position.",
+        "The range depends on the reverb: Large Hall reads 1.33s TO 242.42s; Hall Reverb and the hall parts of Room + Hall and Plate + Hall read 1.97s TO 143.98s; Ambience reads 0.650s TO 22.364s; Large Plate reads 0.567s TO 65.535s; Plate and the plate parts read 1.325s TO 81.309s.\n\n"
+        "The rooms, such as Room Reverb, Chamber, Stereo Room and the room parts of the combined effects, read 1.000s TO 81.530s, with three decimals kept. The value steps through 101 entries of the table.",
+    } },
+    { "nonlinear_reverb_time", {
+        "effects.digital.family.nonlinear_reverb_time",
+        "NONLINEAR REVERB TIME",
+        "Sets the time of the nonlinear reverb.\n"
+        "It is the TIME cell of Nonlinear Reverb, the first cell of its first parameter row.",
+        "combine TIME with DIR, the direction of the same effect, and with its pre-delay settings.",
+        "The time reads 100ms TO 600ms, in steps of 5 from 100ms upwards. Only Nonlinear Reverb has this parameter; its other cells are LPF, PDTIME, PDMIX, DIR, DENS and DIFF.\n\n"
+        "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it. It lies on NRPN 3609, the first cell of the first parameter row.",
+    } },
+    { "bass_boost", {
+        "effects.digital.family.bass_boost",
+        "BASS BOOST",
+        "Sets the bass boost of a hall reverb.\n"
+        "The hall reverbs and the hall parts of the combined effects have it, beside the bass boost frequency.",
+        "set the boost together with the bass frequency cell beside it; the expanded help shows a bass boost diagram.",
+        "The boost reads 0 TO 255, a step value without unit. Large Hall, Hall Reverb, Room + Hall and Plate + Hall have it.\n\n"
+        "The frequency of the boost is the BASSF or BFREQ cell beside it, in the same row of the grid. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "bass_boost_frequency", {
+        "effects.digital.family.bass_boost_frequency",
+        "BASS BOOST FREQUENCY",
+        "Sets the frequency of the bass boost of a hall reverb.\n"
+        "It is the BASSF or BFREQ cell beside the BOOST cell.",
+        "the top of the range switches the frequency setting off; the expanded help shows a bass boost diagram.",
+        "Large Hall and Hall Reverb read 29 HZ TO 41.3 KHZ, THEN OFF; Room + Hall and Plate + Hall read 29 HZ TO 41.3K, THEN OFF. The value text shows hertz below one kilohertz and kilohertz with a K above it.\n\n"
+        "BOOST, beside it, sets the amount. The frequency steps through a table of 255 frequencies; the last raw values read OFF.",
+    } },
+    { "low_pass_filter", {
+        "effects.digital.family.low_pass_filter",
+        "LOW-PASS FILTER",
+        "Sets the cut-off frequency of the low-pass filter of an effect.\n"
+        "Reverbs, chorus and flanger effects and the combined effects have it, as LPF, RLPF or CLPF.",
+        "the highest setting reads OFF, which takes the filter out; the expanded help shows a pass filter diagram.",
+        "Large Hall and Hall Reverb read 29 HZ TO 41.3 KHZ, THEN OFF; every other effect reads 29 HZ TO 41.3K, THEN OFF. Chorus > Room has two of them: RLPF for its room and CLPF for its chorus.\n\n"
+        "The frequency steps through a table of 255 frequencies, from 29 HZ up, and the top of the raw range switches the filter off. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "high_pass_filter", {
+        "effects.digital.family.high_pass_filter",
+        "HIGH-PASS FILTER",
+        "Sets the cut-off frequency of the high-pass filter of a plate reverb.\n"
+        "Large Plate, Plate and the plate parts of Room + Plate and Plate + Hall have it.",
+        "the lowest setting reads OFF, which takes the filter out; the expanded help shows a pass filter diagram.",
+        "The filter reads OFF, THEN 29 HZ TO 41.3K: the bottom of the raw range switches it off, and the rest steps through the table of 255 frequencies.\n\n"
+        "It sits in the first parameter row beside LSHELF, the low shelf, and LPF. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "low_shelf", {
+        "effects.digital.family.low_shelf",
+        "LOW SHELF",
+        "Sets the low shelf of a plate reverb.\n"
+        "Large Plate, Plate and the plate parts of Room + Plate and Plate + Hall have it.",
+        "set the low shelf together with HPF beside it; the expanded help shows a pass filter diagram.",
+        "The low shelf reads 0 TO 255, a step value without unit. It sits in the first parameter row, beside DECAY and the high-pass filter HPF, and the grid spells it out as Low Shelf.\n\n"
+        "Large Plate, Plate, Room + Plate and Plate + Hall are the effects that have it. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "reverb_density", {
+        "effects.digital.family.reverb_density",
+        "REVERB DENSITY",
+        "Sets the density of a reverb.\n"
+        "Every reverb and every room, hall and plate part of the combined effects has it.",
+        "change the density in small steps and compare it with DIFF, the diffusion, which sits beside it.",
+        "The density reads 0% TO 100%, in whole percent. The DENS cells of the delays belong to DELAY DENSITY instead.\n\n"
+        "It sits beside DIFF in most effects, for example in the first parameter row of Large Hall and Room Reverb. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "delay_density", {
+        "effects.digital.family.delay_density",
+        "DELAY DENSITY",
+        "Sets the density of a delay.\n"
+        "Mono Delay, Ping Pong Delay and the delay parts of Room + Delay, Delay > Room and Room > Delay have it.",
+        "the DENS cells of the reverb parts of the same effects are a different parameter, REVERB DENSITY.",
+        "The density reads 0% TO 100%, in whole percent. It sits in the second parameter row of Mono Delay and Ping Pong Delay, and in the second delay row of the combined effects.\n\n"
+        "It works beside the delay times and the FDBK of the same delay. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "reverb_diffusion", {
+        "effects.digital.family.reverb_diffusion",
+        "REVERB DIFFUSION",
+        "Sets the diffusion of a reverb.\n"
+        "Every reverb and every room, hall and plate part of the combined effects has it.",
+        "set DIFF together with DENS, the density beside it; the expanded help shows a diffusion diagram.",
+        "The diffusion reads 0% TO 100%, in whole percent. It is the DIFF cell of Large Hall, Room Reverb, Chamber and the other reverbs, and of the room, hall and plate rows of the combined effects.\n\n"
+        "DENS, the density, sits beside it in most effects. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "pre_delay_time", {
+        "effects.digital.family.pre_delay_time",
+        "PRE-DELAY TIME",
+        "Sets the time before an effect's delayed signal starts, its pre-delay.\n"
+        "Reverbs, chorus effects, the pitch shifter and the combined effects have it, as PDTIME, PDTIM, PDLYL, LPDLY and similar cells.",
+        "set the pre-delay time together with PDMIX, the pre-delay mix, where the effect has one.",
+        "Large Hall reads 0 MS TO 250 MS and Hall Reverb 0 MS TO 500 MS; Chamber and Ambience read 0ms TO 500ms; the other effects read 0ms TO 250ms, among them Room Reverb, Quad Chorus and Quad Pitch Shifter.\n\n"
+        "The numbered and sided cells, such as 1PDTIM of Quad Chorus or PDLYL and PDLYR of Stereo Chorus/Flanger, belong here too. On the halls the grid spells the label out as PRE-DELAY.",
+    } },
+    { "pre_delay_mix", {
+        "effects.digital.family.pre_delay_mix",
+        "PRE-DELAY MIX",
+        "Sets the mix of the pre-delay of a reverb.\n"
+        "Most reverbs and the room, hall and plate parts of the combined effects have it, beside PDTIME.",
+        "set the pre-delay time first, then bring in the pre-delayed part with this mix cell.",
+        "The mix reads 0% TO 100%, in whole percent. It is the PDMIX cell of Large Hall, Hall Reverb, Room Reverb and the other reverbs that have a pre-delay.\n\n"
+        "PDTIME, the pre-delay time, sits beside it in the same row. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "low_damp_frequency", {
+        "effects.digital.family.low_damp_frequency",
+        "LOW DAMP FREQUENCY",
+        "Sets the low damping frequency of a reverb or of Ping Pong Delay.\n"
+        "It is the LDAMP cell, which the halls spell out as LOW DAMP.",
+        "the lowest setting reads OFF; set LDAMP and HDAMP as a pair, the low and high damping of the same effect.",
+        "The frequency reads OFF, THEN 29 HZ TO 41.3K for every effect that has it: the bottom of the raw range switches the damping off, and the rest steps through the table of 255 frequencies.\n\n"
+        "Large Hall, Hall Reverb, Room Reverb, Chamber, Ambience, Large Plate, Plate, Stereo Room, Ping Pong Delay and the room and plate parts of combined effects such as Lezlie > Room have it. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "high_damp_frequency", {
+        "effects.digital.family.high_damp_frequency",
+        "HIGH DAMP FREQUENCY",
+        "Sets the high damping frequency of a reverb or of Ping Pong Delay.\n"
+        "It is the HDAMP cell, which the halls spell out as HI DAMP.",
+        "on most effects the highest setting reads OFF; Large Plate is the exception and reads OFF at the bottom instead.",
+        "Most effects read 29 HZ TO 41.3K, THEN OFF, among them Large Hall, Room Reverb, Plate and Ping Pong Delay. Large Plate reads OFF, THEN 29 HZ TO 41.3K.\n\n"
+        "LDAMP, the low damping, is its partner in the same row. The frequency steps through the table of 255 frequencies. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "reverb_swirl", {
+        "effects.digital.family.reverb_swirl",
+        "REVERB SWIRL",
+        "Sets the swirl of a reverb.\n"
+        "The single reverbs and Stereo Room have it, in their third parameter row beside DEPTH or WIDTH.",
+        "set SWIRL together with DEPTH, beside it, on the reverbs that have both cells in their row.",
+        "The swirl reads 0 TO 50 on Large Hall, Hall Reverb, Room Reverb, Chamber, Large Plate, Plate and Stereo Room, and 0 TO 99 on Ambience.\n\n"
+        "The values are steps without a unit. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "early_reflection_spread", {
+        "effects.digital.family.early_reflection_spread",
+        "EARLY REFLECTION SPREAD",
+        "Sets the spread of the early reflections of a reverb.\n"
+        "Hall Reverb, Room Reverb, Chamber and Ambience have it, beside SHAPE and ELEVEL.",
+        "set SPREAD, SHAPE and ELEVEL together; the expanded help shows an early reflections diagram.",
+        "Hall Reverb reads 0 MS TO 500 MS; Room Reverb, Chamber and Ambience read 0ms TO 500ms.\n\n"
+        "SHAPE and ELEVEL, the shape and level of the early reflections, sit beside it. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "early_reflection_shape", {
+        "effects.digital.family.early_reflection_shape",
+        "EARLY REFLECTION SHAPE",
+        "Sets the shape of the early reflections of a reverb.\n"
+        "Hall Reverb, Room Reverb, Chamber and Ambience have it, beside SPREAD and ELEVEL.",
+        "step through the five shapes and compare them with the same SPREAD; the expanded help shows an early reflections diagram.",
+        "The shape reads 0 TO 4, five steps without unit.\n\n"
+        "SPREAD and ELEVEL, the spread and level of the early reflections, sit beside it in the same row of Hall Reverb, Room Reverb, Chamber and Ambience. The grid spells it out as Shape. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "early_reflection_level", {
+        "effects.digital.family.early_reflection_level",
+        "EARLY REFLECTION LEVEL",
+        "Sets the level of the early reflections of a reverb.\n"
+        "Hall Reverb, Room Reverb, Chamber and Ambience have it, as the ELEVEL cell.",
+        "set ELEVEL after SPREAD and SHAPE; the expanded help shows an early reflections diagram.",
+        "Hall Reverb reads 0 TO 100 and spells the cell out as LEVEL; Room Reverb, Chamber and Ambience read 0 TO 99.\n\n"
+        "SPREAD and SHAPE sit beside it in the same row; the grid spells the label out as Early Reflection Level on the rooms. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "reverb_depth", {
+        "effects.digital.family.reverb_depth",
+        "REVERB DEPTH",
+        "Sets the depth of the modulation of a reverb.\n"
+        "The single reverbs have it, in their third parameter row beside SWIRL.",
+        "set the depth together with SWIRL beside it; the DEPTH cells of the delays and chorus effects belong to MODULATION DEPTH instead.",
+        "The depth reads 0% TO 100%, in whole percent, on Large Hall, Hall Reverb, Room Reverb, Chamber, Ambience, Large Plate and Plate, in the third parameter row of each.\n\n"
+        "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "modulation_depth", {
+        "effects.digital.family.modulation_depth",
+        "MODULATION DEPTH",
+        "Sets the depth of the modulation of a delay, chorus or flanger.\n"
+        "It is the DEPTH cell, and the numbered and sided forms such as 1DEPTH and LDEPTH.",
+        "set the depth together with the RATE of the same part; the expanded help of the chorus and flanger effects shows a diagram.",
+        "Most effects read 0 TO 250, among them Mono Delay, Stereo Chorus/Flanger, Quad Chorus and Chorus:Chorus. Room + Chorus and Chorus > Room read 0 TO 255 for LDEPTH and RDEPTH; Room > Delay reads 0ms TO 250ms.\n\n"
+        "RATE, the modulation rate, is its partner in each part. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "stereo_width", {
+        "effects.digital.family.stereo_width",
+        "STEREO WIDTH",
+        "Sets the stereo width of Stereo Room or Quad Chorus.\n"
+        "It is the WIDTH cell of these two effects.",
+        "on Quad Chorus the width can be set below zero as well as above it; compare both signs by ear.",
+        "Stereo Room reads 0 TO 100 in its third parameter row; Quad Chorus reads -99 TO 99 in its fifth row, beside 2LEVEL and 3LEVEL.\n\n"
+        "The values are steps without a unit. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "reverb_direction", {
+        "effects.digital.family.reverb_direction",
+        "REVERB DIRECTION",
+        "Sets the direction in which Nonlinear Reverb runs.\n"
+        "It is the DIR cell of Nonlinear Reverb.",
+        "use DIR together with TIME, the time of the same effect; the two sit in different rows of its grid.",
+        "The direction reads REVERSE OR FORWARD: raw 0 reads REVERSE and raw 2048 already reads FORWARD. Only Nonlinear Reverb has it, in the first cell of its second parameter row.\n\n"
+        "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "reverb_gate", {
+        "effects.digital.family.reverb_gate",
+        "REVERB GATE",
+        "Sets the gate of a reverb.\n"
+        "Most single reverbs and several combined effects have it, beside HOLD and RELEAS.",
+        "set HOLD and RELEAS, the hold and release of the gate, after the gate itself has been set.",
+        "Large Hall and Hall Reverb read 0 TO 100; Stereo Room and Room > Delay read 0% TO 100%; Lezlie > Room and Chorus > Room read 0ms TO 500ms (10ms STEPS).\n\n"
+        "Room Reverb, Chamber, Ambience, Large Plate, Plate, Room + Delay, Delay > Room and Flange > Delay > Room read OFF, THEN 1% TO 100%, where the bottom of the raw range switches the gate off.",
+    } },
+    { "reverb_hold_time", {
+        "effects.digital.family.reverb_hold_time",
+        "REVERB HOLD TIME",
+        "Sets the hold time of the gate of a reverb.\n"
+        "It is the HOLD cell, beside GATE and RELEAS.",
+        "set the hold after the gate itself; RELEAS, the release of the gate, sits beside it in the row.",
+        "Large Hall and Hall Reverb read 0 MS TO 500 MS; the other effects read 0ms TO 500ms, among them Room Reverb, Stereo Room, Room + Chorus and Room > Delay.\n\n"
+        "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "reverb_release_time", {
+        "effects.digital.family.reverb_release_time",
+        "REVERB RELEASE TIME",
+        "Sets the release time of the gate of a reverb.\n"
+        "It is the RELEAS cell, which the halls spell out as RELEASE.",
+        "the RELEAS cells of the flanger effects are a different parameter, FLANGE TRIGGER RELEASE THRESHOLD.",
+        "Large Hall and Hall Reverb read 0 MS TO 500 MS; Room Reverb, Chamber, Ambience, Large Plate, Plate, Stereo Room, Room + Delay, Delay > Room and Room > Delay read 0ms TO 500ms.\n\n"
+        "GATE and HOLD sit beside it. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "delay_time", {
+        "effects.digital.family.delay_time",
+        "DELAY TIME",
+        "Sets a delay time, either with the three cells 100MS, 10MS and 1MS or with a single time cell.\n"
+        "Delays and the delay parts of the combined effects have it.",
+        "the grid spells the three cells out as 100 Milliseconds, 10 Milliseconds and 1 Millisecond; start with the first.",
+        "Mono Delay reads 0 TO 54 for 100MS; the other delays read 0 TO 24 for 100MS; 10MS and 1MS read 0 TO 9 everywhere. Multi Tap Delay reads 0ms TO 250ms for each of its tap times 1TIME to 5TIME.\n\n"
+        "Flange > Delay > Room has a single DELAY cell reading 0ms TO 500ms. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "delay_feedback", {
+        "effects.digital.family.delay_feedback",
+        "DELAY FEEDBACK",
+        "Sets the feedback of a delay.\n"
+        "It is the FDBK cell of the delays, the numbered tap feedbacks of Multi Tap Delay and its master feedback MFDBK.",
+        "the FDBK cells of the chorus and flanger effects are a different parameter, CHORUS / FLANGE FEEDBACK.",
+        "Most delays read -99 TO 99, among them Mono Delay, Ping Pong Delay, Delay:Delay and the delay parts of the combined effects. Multi Tap Delay reads 0 TO 99 for 1FDBK to 5FDBK and 0 TO 100 for MFDBK, which the grid spells out as Master Feedback.\n\n"
+        "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "chorus_flange_feedback", {
+        "effects.digital.family.chorus_flange_feedback",
+        "CHORUS / FLANGE FEEDBACK",
+        "Sets the feedback of a chorus or flanger.\n"
+        "It is the FDBK cell of the chorus and flanger effects and the numbered and sided forms such as 1FDBK and LFDBK.",
+        "negative and positive feedback differ; compare both signs; the expanded help of these effects shows a chorus and flange diagram.",
+        "The feedback reads -99 TO 99 on every effect that has it: Stereo Chorus/Flanger, Quad Chorus, Chorus:Chorus, Room + Chorus, Room + Flange, Chorus > Room, Room > Flange and Flange > Delay > Room.\n\n"
+        "RATE and DEPTH of the same part set the modulation. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "low_cut_filter", {
+        "effects.digital.family.low_cut_filter",
+        "LOW-CUT FILTER",
+        "Sets the low cut filter of a delay.\n"
+        "It is the LOCUT cell of the delays and of the delay parts of the combined effects.",
+        "where the range ends in OFF at the top, set a lower value to bring the filter in.",
+        "Mono Delay, Delay:Delay, Delay > Room and Room > Delay read 29 HZ TO 41.3K, THEN OFF; Multi Tap Delay and Room + Delay read OFF, THEN 29 HZ TO 41.3K.\n\n"
+        "HICUT, the high cut filter, is its partner. The frequency steps through a table of 255 frequencies. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "high_cut_filter", {
+        "effects.digital.family.high_cut_filter",
+        "HIGH-CUT FILTER",
+        "Sets the high cut filter of a delay.\n"
+        "It is the HICUT cell of the delays and of the delay parts of the combined effects.",
+        "check where OFF sits in the range of the selected effect before you set the filter.",
+        "Mono Delay, Delay:Delay, Delay > Room and Room > Delay read OFF, THEN 29 HZ TO 41.3K; Multi Tap Delay, Room + Delay and Flange > Delay > Room read 29 HZ TO 41.3K, THEN OFF.\n\n"
+        "LOCUT, the low cut filter, is its partner where the effect has both. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "modulation_rate", {
+        "effects.digital.family.modulation_rate",
+        "MODULATION RATE",
+        "Sets the rate of the modulation of a delay, chorus or flanger.\n"
+        "It is the RATE cell and its numbered and sided forms such as 1RATE and LRATE.",
+        "set the rate together with the DEPTH of the same part; the expanded help of the chorus and flanger effects shows a diagram.",
+        "Every rate reads 0.000Hz TO 6.470Hz. The value text shows at least three decimals. Mono Delay, Stereo Chorus/Flanger, Quad Chorus, Chorus:Chorus, Delay:Delay and the delay, chorus and flanger parts of the combined effects have it.\n\n"
+        "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "tremolo_rate", {
+        "effects.digital.family.tremolo_rate",
+        "TREMOLO RATE",
+        "Sets the rate of the tremolo of a delay.\n"
+        "It is the TREMR cell of Mono Delay and of the delay parts of Room + Delay, Delay > Room and Room > Delay.",
+        "set TREMR together with TREMD, the tremolo depth beside it in the same row of the grid.",
+        "The rate reads 0.000Hz TO 6.470Hz, with at least three decimals. It sits in the third parameter row of Mono Delay and in the third delay row of the combined effects.\n\n"
+        "TREMD, PANR and PAND share its row. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "tremolo_depth", {
+        "effects.digital.family.tremolo_depth",
+        "TREMOLO DEPTH",
+        "Sets the depth of the tremolo of a delay.\n"
+        "It is the TREMD cell of Mono Delay and of the delay parts of Room + Delay, Delay > Room and Room > Delay.",
+        "set TREMD together with TREMR, the tremolo rate beside it in the same row of the grid.",
+        "The depth reads 0% TO 100%, in whole percent. It shares its row with TREMR and with the auto-pan pair PANR and PAND; the grid spells it out as Tremolo Depth.\n\n"
+        "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "pan_rate", {
+        "effects.digital.family.pan_rate",
+        "AUTO-PAN RATE",
+        "Sets the rate of the auto-pan of a delay.\n"
+        "It is the PANR cell of Mono Delay and of the delay parts of Room + Delay, Delay > Room and Room > Delay.",
+        "set PANR together with PAND, the auto-pan depth beside it in the same row of the grid.",
+        "The rate reads 0.000Hz TO 6.470Hz, with at least three decimals. It shares its row with PAND and with the tremolo pair TREMR and TREMD.\n\n"
+        "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "pan_depth", {
+        "effects.digital.family.pan_depth",
+        "AUTO-PAN DEPTH",
+        "Sets the depth of the auto-pan of a delay.\n"
+        "It is the PAND cell of Mono Delay and of the delay parts of Room + Delay, Delay > Room and Room > Delay.",
+        "set PAND together with PANR, the auto-pan rate beside it in the same row of the grid.",
+        "The depth reads 0% TO 100%, in whole percent. It shares its row with PANR and with the tremolo pair TREMR and TREMD; the grid spells it out as Pan Depth.\n\n"
+        "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "feedback_high_pass_filter", {
+        "effects.digital.family.feedback_high_pass_filter",
+        "FEEDBACK HIGH-PASS FILTER",
+        "Sets the high-pass filter in the feedback path of a chorus or flanger.\n"
+        "It is the FBHPF cell, or CFBHPF on Chorus > Room.",
+        "the lowest setting reads OFF and takes the filter out; the expanded help shows a pass filter diagram.",
+        "The filter reads OFF, THEN 29 HZ TO 41.3K on every effect that has it: Stereo Chorus/Flanger, Chorus:Chorus, Room + Chorus, Room + Flange, Chorus > Room, Room > Flange and Flange > Delay > Room.\n\n"
+        "FBLPF, the low-pass filter of the same feedback path, is its partner. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "feedback_low_pass_filter", {
+        "effects.digital.family.feedback_low_pass_filter",
+        "FEEDBACK LOW-PASS FILTER",
+        "Sets the low-pass filter in the feedback path of a chorus or flanger.\n"
+        "It is the FBLPF cell, or CFBLPF on Chorus > Room.",
+        "the highest setting reads OFF and takes the filter out; the expanded help shows a pass filter diagram.",
+        "The filter reads 29 HZ TO 41.3K, THEN OFF on every effect that has it: Stereo Chorus/Flanger, Chorus:Chorus, Room + Chorus, Room + Flange, Chorus > Room, Room > Flange and Flange > Delay > Room.\n\n"
+        "FBHPF, the high-pass filter of the same feedback path, is its partner. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "through_zero", {
+        "effects.digital.family.through_zero",
+        "THROUGH ZERO",
+        "Switches the through-zero setting of a chorus or flanger on or off.\n"
+        "It is the THRU0 cell of these effects.",
+        "the switch reads OFF in the lower half of the raw range and ON in the upper half.",
+        "The setting reads OFF OR ON. Stereo Chorus/Flanger, Chorus:Chorus, Room + Flange, Room > Flange and Flange > Delay > Room have it; the grid spells it out as Through Zero.\n\n"
+        "RATE, DEPTH and FDBK of the same chorus or flanger sit near it in the grid. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "modulation_waveform", {
+        "effects.digital.family.modulation_waveform",
+        "MODULATION WAVEFORM",
+        "Chooses the waveform of the modulation of a chorus or delay: SINE or TRIANGLE.\n"
+        "It is the WAVE cell, or 1WAVE to 4WAVE on Quad Chorus.",
+        "the lower half of the raw range reads SINE and the upper half TRIANGLE; each part has its own cell.",
+        "The waveform reads SINE OR TRIANGLE on every effect that has it: Quad Chorus, Chorus:Chorus and Delay:Delay.\n\n"
+        "RATE and DEPTH of the same part set the speed and amount of the modulation. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "flange_trigger_source", {
+        "effects.digital.family.flange_trigger_source",
+        "FLANGE TRIGGER SOURCE",
+        "Chooses what triggers the flanger of a flange effect.\n"
+        "It is the TRIG cell of the flanger effects.",
+        "the expanded help shows a triggered flange diagram; ATTACK and RELEAS beside it set the trigger thresholds.",
+        "Stereo Chorus/Flanger, Room > Flange and Flange > Delay > Room read OFF, L, R, OR LR, four choices spread over the raw range. Room + Flange reads OFF OR ON. The grid spells the label out as Trigger.\n\n"
+        "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "flange_trigger_attack", {
+        "effects.digital.family.flange_trigger_attack",
+        "FLANGE TRIGGER ATTACK THRESHOLD",
+        "Sets the attack threshold of the flanger trigger.\n"
+        "It is the ATTACK cell of the flanger effects, beside TRIG and RELEAS.",
+        "set TRIG first, then ATTACK and RELEAS; the expanded help shows a triggered flange diagram.",
+        "The threshold reads 0 TO 255, a step value without unit. Stereo Chorus/Flanger, Room + Flange, Room > Flange and Flange > Delay > Room have it.\n\n"
+        "TRIG, ATTACK and RELEAS form the trigger of the flanger. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "flange_trigger_release", {
+        "effects.digital.family.flange_trigger_release",
+        "FLANGE TRIGGER RELEASE THRESHOLD",
+        "Sets the release threshold of the flanger trigger.\n"
+        "It is the RELEAS cell of the flanger effects, beside TRIG and ATTACK.",
+        "the RELEAS cells of the reverbs are a different parameter, REVERB RELEASE TIME; the expanded help shows a triggered flange diagram.",
+        "The threshold reads 0 TO 255, a step value without unit. Stereo Chorus/Flanger, Room + Flange, Room > Flange and Flange > Delay > Room have it.\n\n"
+        "TRIG, ATTACK and RELEAS form the trigger of the flanger. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "pitch_semitone", {
+        "effects.digital.family.pitch_semitone",
+        "PITCH SHIFT SEMITONE",
+        "Sets the pitch shift of one voice of Quad Pitch Shifter in semitones.\n"
+        "It is one of the cells 1SEMI to 4SEMI, one per voice.",
+        "set the semitones of each voice first, then trim the voice with the FINE cell beside it.",
+        "Each shift reads -12 TO 12, with 0 in the middle of the raw range.\n\n"
+        "Each voice of Quad Pitch Shifter has its own row with SEMI, FINE, LEVEL, PAN and PDTIM. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "pitch_fine", {
+        "effects.digital.family.pitch_fine",
+        "PITCH SHIFT FINE TUNE",
+        "Sets the fine tuning of one voice of Quad Pitch Shifter.\n"
+        "It is one of the cells 1FINE to 4FINE, one per voice.",
+        "use FINE after SEMI to trim a voice; each of the four voices has its own FINE cell in its own row.",
+        "Each fine tune reads -50 TO 50, with 0 in the middle of the raw range. The grid spells the labels out as Part 1 Fine Tune and so on.\n\n"
+        "Each voice of Quad Pitch Shifter has its own row with SEMI, FINE, LEVEL, PAN and PDTIM. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "effect_voice_level", {
+        "effects.digital.family.effect_voice_level",
+        "EFFECT VOICE LEVEL",
+        "Sets the level of one voice or tap of a multi-voice effect.\n"
+        "It is a numbered LEVEL cell: 1LEVEL to 5LEVEL of Multi Tap Delay, 2LEVEL and 3LEVEL of Quad Chorus, 1LEVEL to 4LEVEL of Quad Pitch Shifter.",
+        "balance the numbered levels against each other; each voice or tap has its own cell.",
+        "Every voice level reads 0 TO 99, a step value without unit.\n\n"
+        "Multi Tap Delay and Quad Pitch Shifter pair each level with a numbered PAN cell. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "effect_voice_pan", {
+        "effects.digital.family.effect_voice_pan",
+        "EFFECT VOICE PAN",
+        "Sets the pan of one voice or tap of a multi-voice effect.\n"
+        "It is a numbered PAN cell: 1PAN to 5PAN of Multi Tap Delay or 1PAN to 4PAN of Quad Pitch Shifter.",
+        "spread the taps or voices across the stereo field by giving them different pans.",
+        "The pan of a voice reads -50 TO 50, with the middle of the raw range as the centre.\n\n"
+        "The numbered LEVEL cell of the same voice sits beside it. The grid knob of a pan cell runs from -100 to 100. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "rotary_motor", {
+        "effects.digital.family.rotary_motor",
+        "ROTARY SPEAKER MOTOR",
+        "Switches the motor of the rotary speaker effect on or off.\n"
+        "It is the MOTOR cell of Lezlie > Room.",
+        "the switch reads OFF in the lower half of the raw range and ON in the upper half.",
+        "The motor reads OFF OR ON: raw values in the lower half read OFF. Only Lezlie > Room has it, in its first parameter row beside SPEED and HIROT.\n\n"
+        "SPEED chooses between SLOW and FAST, and HIROT sets the level of the high rotor. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "rotary_speed", {
+        "effects.digital.family.rotary_speed",
+        "ROTARY SPEAKER SPEED",
+        "Chooses the speed of the rotary speaker effect: SLOW or FAST.\n"
+        "It is the SPEED cell of Lezlie > Room.",
+        "the lower half of the raw range reads SLOW and the upper half FAST; MOTOR sits beside it.",
+        "The speed reads SLOW OR FAST. Only Lezlie > Room has it, in its first parameter row beside MOTOR and HIROT.\n\n"
+        "MOTOR switches the motor on or off, and HIROT sets the level of the high rotor. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
+    { "high_rotor_level", {
+        "effects.digital.family.high_rotor_level",
+        "HIGH ROTOR LEVEL",
+        "Sets the level of the high rotor of the rotary speaker effect.\n"
+        "It is the HIROT cell of Lezlie > Room.",
+        "set HIROT after MOTOR and SPEED, the other two cells of the same row of the grid.",
+        "The level reads 0 TO 250, a step value without unit. Only Lezlie > Room has it, in its first parameter row.\n\n"
+        "MOTOR and SPEED share the row; the room part of the effect follows in the next rows. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
+    } },
 };
 static_assert (std::size (digitalEffectParameterFamilyHelpEntries) == 54);
 
