@@ -31,6 +31,7 @@ batch. Every rule below is checked and a broken one stops the run with the id an
     tools/generate_parameter_help_tables.py          rewrite the header when it changed
     tools/generate_parameter_help_tables.py --check  fail when the header is not what the
                                                      sources give (the test suite runs it)
+    --prose DIR reads the prose from another folder (the generator's own tests use it).
 """
 import pathlib
 import re
@@ -457,12 +458,9 @@ def read_prose(known_ids):
         if batch in batches_seen:
             raise ProseError(f"{path.name}: batch {batch} already comes from {batches_seen[batch]}")
         batches_seen[batch] = path.name
-        try:
-            raw = path.read_bytes().decode("ascii")
-        except UnicodeDecodeError as e:
-            raise ProseError(f"{path.name}: byte {e.start} is not ASCII")
-        if "\r" in raw or "\t" in raw:
-            raise ProseError(f"{path.name}: holds a carriage return or a tab")
+        # Latin-1 maps every byte to one character, so a stray byte reaches the field checks
+        # and is reported with the id it stands in.
+        raw = path.read_bytes().decode("latin-1")
 
         current_id, current_field, fields = None, None, None
 
@@ -606,10 +604,18 @@ def header_text():
 
 
 def main(argv):
-    check = "--check" in argv[1:]
-    unknown = [a for a in argv[1:] if a != "--check"]
-    if unknown:
-        sys.exit(f"usage: {argv[0]} [--check]")
+    global prose_dir
+    args = argv[1:]
+    check = "--check" in args
+    if "--prose" in args:
+        # Another prose folder, for the generator's own tests.
+        i = args.index("--prose")
+        if i + 1 >= len(args):
+            sys.exit(f"usage: {argv[0]} [--check] [--prose DIR]")
+        prose_dir = pathlib.Path(args[i + 1])
+        del args[i:i + 2]
+    if [a for a in args if a != "--check"]:
+        sys.exit(f"usage: {argv[0]} [--check] [--prose DIR]")
     try:
         text = header_text()
     except ProseError as e:
