@@ -1477,7 +1477,7 @@ inline constexpr ParameterHelpContent parameterHelpEntries[] = {
         "Sets the coarse tuning of oscillator 1 in semitones.\n"
         "It is the SEMITONE knob of the OSC 1 tuning panel.",
         "tune in semitones here, then use CENTS and FINE for smaller steps; the panel's A4 readout shows the pitch that the three settings give together.",
-        "SEMITONE belongs to section OSC 1 TUNING, with the range -60 TO 60. The raw values around the middle of the range all read 0, so the knob rests easily at the centre.\n\n"
+        "SEMITONE belongs to section OSC 1 TUNING, with the range -60 TO 60. A band of raw values around the middle of the range all reads 0, and each further step of the knob is one semitone.\n\n"
         "The three mod slots OSC1 MOD1, OSC1 MOD2 and OSC1 MOD3 can modulate the frequency of the oscillator as their first destination, OSC1 Frequency. The A6 receives the semitone as NRPN 1920.",
     },
     {
@@ -1594,7 +1594,7 @@ inline constexpr ParameterHelpContent parameterHelpEntries[] = {
         "Sets the coarse tuning of oscillator 2 in semitones.\n"
         "It is the SEMITONE knob of the OSC 2 tuning panel.",
         "tune in semitones here, then use CENTS and FINE for smaller steps; the panel's A4 readout shows the pitch that the three settings give together.",
-        "SEMITONE belongs to section OSC 2 TUNING, with the range -60 TO 60. The raw values around the middle of the range all read 0, so the knob rests easily at the centre.\n\n"
+        "SEMITONE belongs to section OSC 2 TUNING, with the range -60 TO 60. A band of raw values around the middle of the range all reads 0, and each further step of the knob is one semitone.\n\n"
         "The three mod slots OSC2 MOD1, OSC2 MOD2 and OSC2 MOD3 can modulate the frequency of the oscillator as their first destination, OSC2 Frequency. The A6 receives the semitone as NRPN 2048.",
     },
     {
@@ -3298,7 +3298,7 @@ inline constexpr DigitalEffectParameterFamilyHelpEntry digitalEffectParameterFam
         "effects.digital.family.low_pass_filter",
         "LOW-PASS FILTER",
         "Sets the cut-off frequency of the low-pass filter of an effect.\n"
-        "Reverbs, chorus and flanger effects and the combined effects have it, as LPF, RLPF or CLPF.",
+        "Most reverbs and combined effects, Stereo Chorus/Flanger and Chorus:Chorus have it, as LPF, RLPF or CLPF.",
         "the highest setting reads OFF, which takes the filter out; the expanded help shows a pass filter diagram.",
         "Large Hall and Hall Reverb read 29 HZ TO 41.3 KHZ, THEN OFF; every other effect reads 29 HZ TO 41.3K, THEN OFF. Chorus > Room has two of them: RLPF for its room and CLPF for its chorus.\n\n"
         "The frequency steps through a table of 255 frequencies, from 29 HZ up, and the top of the raw range switches the filter off. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
@@ -3352,7 +3352,7 @@ inline constexpr DigitalEffectParameterFamilyHelpEntry digitalEffectParameterFam
         "effects.digital.family.pre_delay_time",
         "PRE-DELAY TIME",
         "Sets the time before an effect's delayed signal starts, its pre-delay.\n"
-        "Reverbs, chorus effects, the pitch shifter and the combined effects have it, as PDTIME, PDTIM, PDLYL, LPDLY and similar cells.",
+        "Reverbs, chorus effects, the pitch shifter and most combined effects have it, as PDTIME, PDTIM, PDLYL, LPDLY and similar cells.",
         "set the pre-delay time together with PDMIX, the pre-delay mix, where the effect has one.",
         "Large Hall reads 0 MS TO 250 MS and Hall Reverb 0 MS TO 500 MS; Chamber and Ambience read 0ms TO 500ms; the other effects read 0ms TO 250ms, among them Room Reverb, Quad Chorus and Quad Pitch Shifter.\n\n"
         "The numbered and sided cells, such as 1PDTIM of Quad Chorus or PDLYL and PDLYR of Stereo Chorus/Flanger, belong here too. On the halls the grid spells the label out as PRE-DELAY.",
@@ -3388,7 +3388,7 @@ inline constexpr DigitalEffectParameterFamilyHelpEntry digitalEffectParameterFam
         "effects.digital.family.reverb_swirl",
         "REVERB SWIRL",
         "Sets the swirl of a reverb.\n"
-        "The single reverbs and Stereo Room have it, in their third parameter row beside DEPTH or WIDTH.",
+        "Most single reverbs and Stereo Room have it, in their third parameter row beside DEPTH or WIDTH.",
         "set SWIRL together with DEPTH, beside it, on the reverbs that have both cells in their row.",
         "The swirl reads 0 TO 50 on Large Hall, Hall Reverb, Room Reverb, Chamber, Large Plate, Plate and Stereo Room, and 0 TO 99 on Ambience.\n\n"
         "The values are steps without a unit. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
@@ -3424,7 +3424,7 @@ inline constexpr DigitalEffectParameterFamilyHelpEntry digitalEffectParameterFam
         "effects.digital.family.reverb_depth",
         "REVERB DEPTH",
         "Sets the depth of the modulation of a reverb.\n"
-        "The single reverbs have it, in their third parameter row beside SWIRL.",
+        "Most single reverbs have it, in their third parameter row beside SWIRL.",
         "set the depth together with SWIRL beside it; the DEPTH cells of the delays and chorus effects belong to MODULATION DEPTH instead.",
         "The depth reads 0% TO 100%, in whole percent, on Large Hall, Hall Reverb, Room Reverb, Chamber, Ambience, Large Plate and Plate, in the third parameter row of each.\n\n"
         "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
@@ -3460,7 +3460,7 @@ inline constexpr DigitalEffectParameterFamilyHelpEntry digitalEffectParameterFam
         "effects.digital.family.reverb_gate",
         "REVERB GATE",
         "Sets the gate of a reverb.\n"
-        "Most single reverbs and several combined effects have it, beside HOLD and RELEAS.",
+        "Most single reverbs and several combined effects have it, usually beside HOLD and RELEAS.",
         "set HOLD and RELEAS, the hold and release of the gate, after the gate itself has been set.",
         "Large Hall and Hall Reverb read 0 TO 100; Stereo Room and Room > Delay read 0% TO 100%; Lezlie > Room and Chorus > Room read 0ms TO 500ms (10ms STEPS).\n\n"
         "Room Reverb, Chamber, Ambience, Large Plate, Plate, Room + Delay, Delay > Room and Flange > Delay > Room read OFF, THEN 1% TO 100%, where the bottom of the raw range switches the gate off.",
@@ -3469,7 +3469,7 @@ inline constexpr DigitalEffectParameterFamilyHelpEntry digitalEffectParameterFam
         "effects.digital.family.reverb_hold_time",
         "REVERB HOLD TIME",
         "Sets the hold time of the gate of a reverb.\n"
-        "It is the HOLD cell, beside GATE and RELEAS.",
+        "It is the HOLD cell, usually beside GATE and RELEAS.",
         "set the hold after the gate itself; RELEAS, the release of the gate, sits beside it in the row.",
         "Large Hall and Hall Reverb read 0 MS TO 500 MS; the other effects read 0ms TO 500ms, among them Room Reverb, Stereo Room, Room + Chorus and Room > Delay.\n\n"
         "Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
@@ -3514,7 +3514,7 @@ inline constexpr DigitalEffectParameterFamilyHelpEntry digitalEffectParameterFam
         "effects.digital.family.low_cut_filter",
         "LOW-CUT FILTER",
         "Sets the low cut filter of a delay.\n"
-        "It is the LOCUT cell of the delays and of the delay parts of the combined effects.",
+        "It is the LOCUT cell of most delays and of the delay parts of the combined effects.",
         "where the range ends in OFF at the top, set a lower value to bring the filter in.",
         "Mono Delay, Delay:Delay, Delay > Room and Room > Delay read 29 HZ TO 41.3K, THEN OFF; Multi Tap Delay and Room + Delay read OFF, THEN 29 HZ TO 41.3K.\n\n"
         "HICUT, the high cut filter, is its partner. The frequency steps through a table of 255 frequencies. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
@@ -3523,7 +3523,7 @@ inline constexpr DigitalEffectParameterFamilyHelpEntry digitalEffectParameterFam
         "effects.digital.family.high_cut_filter",
         "HIGH-CUT FILTER",
         "Sets the high cut filter of a delay.\n"
-        "It is the HICUT cell of the delays and of the delay parts of the combined effects.",
+        "It is the HICUT cell of most delays and of the delay parts of the combined effects.",
         "check where OFF sits in the range of the selected effect before you set the filter.",
         "Mono Delay, Delay:Delay, Delay > Room and Room > Delay read OFF, THEN 29 HZ TO 41.3K; Multi Tap Delay, Room + Delay and Flange > Delay > Room read 29 HZ TO 41.3K, THEN OFF.\n\n"
         "LOCUT, the low cut filter, is its partner where the effect has both. Like every grid parameter it travels as a raw value from 0 to 4095 on the NRPN of its cell, and the details sidebar shows the range that the selected effect gives it.",
