@@ -181,11 +181,34 @@ bool hasLabelTable (const A6ParameterInfo& info)
     return false;
 }
 
+// The distinct texts of a sweep over raw values, in the order they first appear. A text
+// holds over a run of raw values, so only a change of text is looked up in the list.
+template <typename TextAt>
+juce::StringArray sweepTexts (int minRaw, int maxRaw, TextAt&& textAt)
+{
+    juce::StringArray texts;
+    juce::String previous;
+    for (int raw = minRaw; raw <= maxRaw; ++raw)
+    {
+        auto text = textAt (raw);
+        if (raw == minRaw || text != previous)
+            addUnique (texts, text);
+        previous = std::move (text);
+    }
+    return texts;
+}
+
 juce::StringArray parameterLabels (const A6ParameterInfo& info)
 {
-    juce::StringArray labels;
-    for (int raw = info.rawMin; raw <= info.rawMax; ++raw)
-        addUnique (labels, A6ValueText::formatPanelDropdownValueText (info, raw).toUpperCase());
+    // The three LFOs and the three envelopes share their label tables: sweep each once.
+    static std::map<juce::String, juce::StringArray> sweptByTable;
+    const auto table = juce::String (info.id).removeCharacters ("123");
+    if (const auto known = sweptByTable.find (table); known != sweptByTable.end())
+        return known->second;
+    const auto labels =
+        sweepTexts (info.rawMin, info.rawMax,
+                    [&] (int raw) { return A6ValueText::formatPanelDropdownValueText (info, raw).toUpperCase(); });
+    sweptByTable[table] = labels;
     return labels;
 }
 
@@ -286,8 +309,8 @@ Record interfaceRecord (const ParameterHelpContent& help, const InterfaceValue& 
         // label there has none at all.
         juce::StringArray labels;
         if (formatInterfaceParameterDisplayValueText (name, nrpn, value.minRaw).isNotEmpty())
-            for (int raw = value.minRaw; raw <= value.maxRaw; ++raw)
-                addUnique (labels, formatInterfaceParameterDisplayValueText (name, nrpn, raw));
+            labels = sweepTexts (value.minRaw, value.maxRaw,
+                                 [&] (int raw) { return formatInterfaceParameterDisplayValueText (name, nrpn, raw); });
         if (! labels.isEmpty())
         {
             record.facts.addArray (labels);
@@ -340,15 +363,15 @@ Record modTabRecord (const ParameterHelpContent& help, const juce::String& tab)
     return record;
 }
 
-Record familyRecord (const ParameterHelpContent& help, const juce::String& familyKey)
+Record familyRecord (const ParameterHelpContent& help,
+                     const std::vector<const DigitalEffectParameterHelpMapping*>& cells)
 {
     Record record;
     record.help = &help;
     record.kind = RecordKind::family;
-    for (const auto& row : ParameterHelp::digitalEffectParameterHelpMappings())
+    for (const auto* cell : cells)
     {
-        if (ParameterHelp::getDigitalEffectParameterFamilyKey (row) != familyKey)
-            continue;
+        const auto& row = *cell;
         const auto effect = ParameterHelp::getDigitalEffectOrderIndexForMapping (row);
         const auto range = A6ParameterDetails::formatDigitalEffectParameterRangeText (effect, row.nrpn, row.label);
         const auto valueAt = [&] (int raw)
@@ -583,8 +606,11 @@ std::vector<Record> buildRecords()
                 record.exception = exception.reason;
         records.push_back (std::move (record));
     }
+    std::map<juce::String, std::vector<const DigitalEffectParameterHelpMapping*>> cellsOfFamily;
+    for (const auto& row : ParameterHelp::digitalEffectParameterHelpMappings())
+        cellsOfFamily[ParameterHelp::getDigitalEffectParameterFamilyKey (row)].push_back (&row);
     for (const auto& family : ParameterHelp::digitalEffectParameterFamilyHelpEntries())
-        records.push_back (familyRecord (family.content, family.familyKey));
+        records.push_back (familyRecord (family.content, cellsOfFamily[family.familyKey]));
     return records;
 }
 
