@@ -599,7 +599,7 @@ std::vector<Record> buildRecords()
         else
         {
             record.help = &entry;
-            record.exception = "no facts: the id is neither a table parameter, an interface value nor a mod tab";
+            record.hasFacts = false;
         }
         for (const auto& exception : exceptions)
             if (id == exception.helpId)
@@ -624,8 +624,8 @@ juce::StringArray checkRecord (const Record& record)
     const auto all = allFields (help);
     if (juce::String (help.description).isEmpty() || juce::String (help.tips).isEmpty() || details.isEmpty())
         return { "prose: a field is empty" };
-    if (record.exception.startsWith ("no facts"))
-        return { "facts: " + record.exception };
+    if (! record.hasFacts)
+        return { "facts: the id is neither a table parameter, an interface value nor a mod tab" };
     const bool waived = record.exception.isNotEmpty();
 
     const auto searchable = normalisedForSearch (details);

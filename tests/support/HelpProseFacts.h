@@ -42,6 +42,9 @@ struct Record
     juce::StringArray notes;
     // A committed exception to one of the rules, with its reason; empty for none.
     juce::String exception;
+    // False for a record whose id is neither a table parameter, an interface value, a mod
+    // tab nor a family: nothing could be checked.
+    bool hasFacts = true;
 };
 
 // All 409 records: the 355 help entries and the 54 family entries.

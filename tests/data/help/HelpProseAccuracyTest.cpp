@@ -38,7 +38,7 @@ TEST (HelpProseAccuracy, EveryRecordHasFactsOfItsKind)
     for (const auto& record : records())
     {
         ++counts[record.kind];
-        EXPECT_FALSE (record.exception.startsWith ("no facts")) << record.help->id;
+        EXPECT_TRUE (record.hasFacts) << record.help->id;
         const bool hasRule = ! record.requiredTexts.isEmpty() || ! record.requiredLabels.isEmpty()
                              || ! record.requiredOneOf.isEmpty() || record.kind == RecordKind::interfaceValue;
         EXPECT_TRUE (hasRule) << record.help->id;
