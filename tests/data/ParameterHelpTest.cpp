@@ -122,3 +122,24 @@ TEST (ParameterHelp, LookupTextMatching)
     EXPECT_FALSE (helpTextMatches ("OUT", "OUT L"));
     EXPECT_EQ (normaliseHelpLookupText (" Room > Flange (A) [b] "), "roomflangeab");
 }
+
+// Every help record, the 355 by their ids and the 54 family texts through a catalogue cell
+// of each family, carries all three prose fields.
+TEST (ParameterHelp, EveryRecordHasItsDescriptionTipsAndDetails)
+{
+    const auto expectFilled = [] (const ParameterHelpContent* help, const juce::String& lookedUp)
+    {
+        ASSERT_NE (help, nullptr) << lookedUp;
+        EXPECT_STRNE (help->description, "") << help->id;
+        EXPECT_STRNE (help->tips, "") << help->id;
+        EXPECT_STRNE (help->details, "") << help->id;
+    };
+    for (const auto& entry : parameterHelpEntries())
+        expectFilled (findParameterHelpContent (entry.id), entry.id);
+
+    std::set<juce::String> families;
+    for (const auto& row : digitalEffectParameterHelpMappings())
+        if (families.insert (getDigitalEffectParameterFamilyKey (row)).second)
+            expectFilled (findParameterHelpContent (row.helpId), row.helpId);
+    EXPECT_EQ (families.size(), digitalEffectParameterFamilyHelpEntries().size());
+}

@@ -9,63 +9,6 @@
 
 namespace
 {
-constexpr std::array<DigitalEffectParameterFamilyHelpEntry, 54> familyHelpEntries { {
-    { "config_send", { "effects.digital.family.config_send", "EFFECT SEND LEVEL", "", "", "" } },
-    { "effect_output", { "effects.digital.family.effect_output", "EFFECT OUTPUT LEVEL", "", "", "" } },
-    { "input_pan", { "effects.digital.family.input_pan", "EFFECT INPUT PAN", "", "", "" } },
-    { "input_blend", { "effects.digital.family.input_blend", "EFFECT INPUT BLEND", "", "", "" } },
-    { "effect_mix", { "effects.digital.family.effect_mix", "EFFECT MIX", "", "", "" } },
-    { "reverb_decay_time", { "effects.digital.family.reverb_decay_time", "REVERB DECAY TIME", "", "", "" } },
-    { "nonlinear_reverb_time", { "effects.digital.family.nonlinear_reverb_time", "NONLINEAR REVERB TIME", "", "", "" } },
-    { "bass_boost", { "effects.digital.family.bass_boost", "BASS BOOST", "", "", "" } },
-    { "bass_boost_frequency", { "effects.digital.family.bass_boost_frequency", "BASS BOOST FREQUENCY", "", "", "" } },
-    { "low_pass_filter", { "effects.digital.family.low_pass_filter", "LOW-PASS FILTER", "", "", "" } },
-    { "high_pass_filter", { "effects.digital.family.high_pass_filter", "HIGH-PASS FILTER", "", "", "" } },
-    { "low_shelf", { "effects.digital.family.low_shelf", "LOW SHELF", "", "", "" } },
-    { "reverb_density", { "effects.digital.family.reverb_density", "REVERB DENSITY", "", "", "" } },
-    { "delay_density", { "effects.digital.family.delay_density", "DELAY DENSITY", "", "", "" } },
-    { "reverb_diffusion", { "effects.digital.family.reverb_diffusion", "REVERB DIFFUSION", "", "", "" } },
-    { "pre_delay_time", { "effects.digital.family.pre_delay_time", "PRE-DELAY TIME", "", "", "" } },
-    { "pre_delay_mix", { "effects.digital.family.pre_delay_mix", "PRE-DELAY MIX", "", "", "" } },
-    { "low_damp_frequency", { "effects.digital.family.low_damp_frequency", "LOW DAMP FREQUENCY", "", "", "" } },
-    { "high_damp_frequency", { "effects.digital.family.high_damp_frequency", "HIGH DAMP FREQUENCY", "", "", "" } },
-    { "reverb_swirl", { "effects.digital.family.reverb_swirl", "REVERB SWIRL", "", "", "" } },
-    { "early_reflection_spread", { "effects.digital.family.early_reflection_spread", "EARLY REFLECTION SPREAD", "", "", "" } },
-    { "early_reflection_shape", { "effects.digital.family.early_reflection_shape", "EARLY REFLECTION SHAPE", "", "", "" } },
-    { "early_reflection_level", { "effects.digital.family.early_reflection_level", "EARLY REFLECTION LEVEL", "", "", "" } },
-    { "reverb_depth", { "effects.digital.family.reverb_depth", "REVERB DEPTH", "", "", "" } },
-    { "modulation_depth", { "effects.digital.family.modulation_depth", "MODULATION DEPTH", "", "", "" } },
-    { "stereo_width", { "effects.digital.family.stereo_width", "STEREO WIDTH", "", "", "" } },
-    { "reverb_direction", { "effects.digital.family.reverb_direction", "REVERB DIRECTION", "", "", "" } },
-    { "reverb_gate", { "effects.digital.family.reverb_gate", "REVERB GATE", "", "", "" } },
-    { "reverb_hold_time", { "effects.digital.family.reverb_hold_time", "REVERB HOLD TIME", "", "", "" } },
-    { "reverb_release_time", { "effects.digital.family.reverb_release_time", "REVERB RELEASE TIME", "", "", "" } },
-    { "delay_time", { "effects.digital.family.delay_time", "DELAY TIME", "", "", "" } },
-    { "delay_feedback", { "effects.digital.family.delay_feedback", "DELAY FEEDBACK", "", "", "" } },
-    { "chorus_flange_feedback", { "effects.digital.family.chorus_flange_feedback", "CHORUS / FLANGE FEEDBACK", "", "", "" } },
-    { "low_cut_filter", { "effects.digital.family.low_cut_filter", "LOW-CUT FILTER", "", "", "" } },
-    { "high_cut_filter", { "effects.digital.family.high_cut_filter", "HIGH-CUT FILTER", "", "", "" } },
-    { "modulation_rate", { "effects.digital.family.modulation_rate", "MODULATION RATE", "", "", "" } },
-    { "tremolo_rate", { "effects.digital.family.tremolo_rate", "TREMOLO RATE", "", "", "" } },
-    { "tremolo_depth", { "effects.digital.family.tremolo_depth", "TREMOLO DEPTH", "", "", "" } },
-    { "pan_rate", { "effects.digital.family.pan_rate", "AUTO-PAN RATE", "", "", "" } },
-    { "pan_depth", { "effects.digital.family.pan_depth", "AUTO-PAN DEPTH", "", "", "" } },
-    { "feedback_high_pass_filter", { "effects.digital.family.feedback_high_pass_filter", "FEEDBACK HIGH-PASS FILTER", "", "", "" } },
-    { "feedback_low_pass_filter", { "effects.digital.family.feedback_low_pass_filter", "FEEDBACK LOW-PASS FILTER", "", "", "" } },
-    { "through_zero", { "effects.digital.family.through_zero", "THROUGH ZERO", "", "", "" } },
-    { "modulation_waveform", { "effects.digital.family.modulation_waveform", "MODULATION WAVEFORM", "", "", "" } },
-    { "flange_trigger_source", { "effects.digital.family.flange_trigger_source", "FLANGE TRIGGER SOURCE", "", "", "" } },
-    { "flange_trigger_attack", { "effects.digital.family.flange_trigger_attack", "FLANGE TRIGGER ATTACK THRESHOLD", "", "", "" } },
-    { "flange_trigger_release", { "effects.digital.family.flange_trigger_release", "FLANGE TRIGGER RELEASE THRESHOLD", "", "", "" } },
-    { "pitch_semitone", { "effects.digital.family.pitch_semitone", "PITCH SHIFT SEMITONE", "", "", "" } },
-    { "pitch_fine", { "effects.digital.family.pitch_fine", "PITCH SHIFT FINE TUNE", "", "", "" } },
-    { "effect_voice_level", { "effects.digital.family.effect_voice_level", "EFFECT VOICE LEVEL", "", "", "" } },
-    { "effect_voice_pan", { "effects.digital.family.effect_voice_pan", "EFFECT VOICE PAN", "", "", "" } },
-    { "rotary_motor", { "effects.digital.family.rotary_motor", "ROTARY SPEAKER MOTOR", "", "", "" } },
-    { "rotary_speed", { "effects.digital.family.rotary_speed", "ROTARY SPEAKER SPEED", "", "", "" } },
-    { "high_rotor_level", { "effects.digital.family.high_rotor_level", "HIGH ROTOR LEVEL", "", "", "" } },
-} };
-
 struct ExactFamily
 {
     const char* label;
@@ -209,7 +152,7 @@ std::span<const DigitalEffectParameterHelpMapping> digitalEffectParameterHelpMap
 
 std::span<const DigitalEffectParameterFamilyHelpEntry> digitalEffectParameterFamilyHelpEntries()
 {
-    return familyHelpEntries;
+    return ParameterHelpTables::digitalEffectParameterFamilyHelpEntries;
 }
 
 juce::String normaliseHelpLookupText (const juce::String& text)
@@ -308,7 +251,7 @@ const ParameterHelpContent* findParameterHelpContent (const juce::String& helpId
                 continue;
             const auto family = getDigitalEffectParameterFamilyKey (mapping);
             if (family.isNotEmpty())
-                for (const auto& entry : familyHelpEntries)
+                for (const auto& entry : ParameterHelpTables::digitalEffectParameterFamilyHelpEntries)
                     if (family.equalsIgnoreCase (entry.familyKey))
                         return &entry.content;
             break;
