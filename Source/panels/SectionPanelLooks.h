@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+class Osc1TuningPanel;
+class Osc1WavesPanel;
+class OscEnvPitchPanel;
+class OscModulationPanel;
+class Osc2ToOsc1FmPanel;
+class ModsPanel;
+
+// The look-and-feels a window lends its section panels: the image knob and
+// fader, the LCD value box and the three small panel keys. The window owns
+// them and must take them off (or outlive the panels) before deleting them.
+// A null look leaves those widgets as they are.
+struct SectionPanelLooks
+{
+    juce::LookAndFeel* knob = nullptr;
+    juce::LookAndFeel* fader = nullptr;
+    juce::LookAndFeel* valueBox = nullptr;
+    juce::LookAndFeel* smallBlackKey = nullptr;
+    juce::LookAndFeel* smallLightGreyKey = nullptr;
+    juce::LookAndFeel* smallDarkGreyKey = nullptr;
+};
+
+// Which widget of each panel takes which look: knobs the knob, twin faders the
+// fader, value boxes the value box; the wave keys are small black keys, the
+// MOD, ASSIGN and sync keys small light grey ones, ENABLE a small dark grey one.
+void applySectionPanelLooks (Osc1TuningPanel& panel, const SectionPanelLooks& looks);
+void applySectionPanelLooks (Osc1WavesPanel& panel, const SectionPanelLooks& looks);
+void applySectionPanelLooks (OscEnvPitchPanel& panel, const SectionPanelLooks& looks);
+void applySectionPanelLooks (OscModulationPanel& panel, const SectionPanelLooks& looks);
+void applySectionPanelLooks (Osc2ToOsc1FmPanel& panel, const SectionPanelLooks& looks);
+void applySectionPanelLooks (ModsPanel& panel, const SectionPanelLooks& looks);
