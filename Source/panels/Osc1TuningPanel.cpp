@@ -38,7 +38,7 @@ Osc1TuningPanel::Osc1TuningPanel()
     SectionPanelStyle::addCaption (*this, centsLabel, "CENTS", captionFontHeight);
     SectionPanelStyle::addCaption (*this, fineLabel, "FINE", captionFontHeight);
 
-    for (auto* valueBox : {&semitoneValueBox, &a4EqualsValueBox, &centsValueBox, &fineValueBox})
+    for (auto* valueBox : { &semitoneValueBox, &a4EqualsValueBox, &centsValueBox, &fineValueBox })
     {
         addAndMakeVisible (*valueBox);
         SectionPanelStyle::styleValueBox (*valueBox, valueBoxFontHeight);
@@ -52,14 +52,14 @@ Osc1TuningPanel::Osc1TuningPanel()
         double limit;
         const char* title;
     };
-    const Row rows[] = {{semitoneKnob, semitoneSlider, 60.0, "SEMITONE"},
-                        {centsKnob, centsSlider, 100.0, "CENTS"},
-                        {fineKnob, fineSlider, 100.0, "FINE"}};
+    const Row rows[] = { { semitoneKnob, semitoneSlider, 60.0, "SEMITONE" },
+                         { centsKnob, centsSlider, 100.0, "CENTS" },
+                         { fineKnob, fineSlider, 100.0, "FINE" } };
     for (const auto& row : rows)
     {
         addAndMakeVisible (row.knob);
-        SectionPanelStyle::configureSlider (row.knob, juce::Slider::RotaryHorizontalVerticalDrag, -row.limit,
-                                            row.limit, 1.0);
+        SectionPanelStyle::configureSlider (row.knob, juce::Slider::RotaryHorizontalVerticalDrag, -row.limit, row.limit,
+                                            1.0);
         addAndMakeVisible (row.slider);
         SectionPanelStyle::configureSlider (row.slider, juce::Slider::LinearHorizontal, -row.limit, row.limit, 1.0);
     }
@@ -105,7 +105,7 @@ juce::String Osc1TuningPanel::valueText (double value)
 
 void Osc1TuningPanel::updateA4Readout()
 {
-    const auto prediction = predictA4 ? predictA4 (semitoneRaw, centsRaw, fineRaw) : A6A4EqualsPrediction{};
+    const auto prediction = predictA4 ? predictA4 (semitoneRaw, centsRaw, fineRaw) : A6A4EqualsPrediction {};
     a4EqualsValueBox.setText (a4EqualsText (a4EqualsHz (prediction, semitoneValue, centsValue, fineValue)),
                               juce::dontSendNotification);
 }
@@ -119,7 +119,7 @@ void Osc1TuningPanel::handleControlValueChanged (juce::Slider& source, juce::Sli
         twin.setValue (value, juce::dontSendNotification);
     }
     valueBox.setText (valueText (value), juce::dontSendNotification);
-    if (!updatingFromCode && callback)
+    if (! updatingFromCode && callback)
         callback (value);
     // The readout follows the raw values the owner last stored; its refresh
     // after storing this edit brings it to the new pitch.
@@ -140,8 +140,8 @@ void Osc1TuningPanel::resized()
     const auto topHeight = top.getHeight();
 
     const auto knobColumn = top.removeFromLeft (78);
-    const auto knob = juce::Rectangle<int> (knobColumn.getX() + (knobColumn.getWidth() - 62) / 2,
-                                            (topHeight - 62) / 2 - 3, 62, 62);
+    const auto knob =
+        juce::Rectangle<int> (knobColumn.getX() + (knobColumn.getWidth() - 62) / 2, (topHeight - 62) / 2 - 3, 62, 62);
     semitoneKnob.setBounds (knob);
     semitoneLabel.setBounds (knob.getX() - 12, knob.getY() + 61, 86, 16);
     top.removeFromLeft (1);

@@ -29,7 +29,7 @@ double Osc1WavesPanel::snapSquareWidth (double value, double centre, bool shiftH
 
 double Osc1WavesPanel::snapSquareLevel (double value, bool shiftHeld)
 {
-    return !shiftHeld && value >= levelSnapLow && value <= levelSnapHigh ? levelCentre : value;
+    return ! shiftHeld && value >= levelSnapLow && value <= levelSnapHigh ? levelCentre : value;
 }
 
 Osc1WavesPanel::Osc1WavesPanel()
@@ -69,20 +69,20 @@ Osc1WavesPanel::Osc1WavesPanel()
     }
 
     const std::pair<juce::Label*, const char*> captions[] = {
-        {&squareLabel, "SQR"},        {&widthLabel, "WIDTH"},       {&levelLabel, "LEVEL"},
-        {&sawLabel, "SAW"},           {&sawPositiveLabel, "POS"},   {&sawNegativeLabel, "NEG"},
-        {&triangleLabel, "TRI"},      {&sineLabel, "SINE"},         {&waveModLabel, "MOD"},
+        { &squareLabel, "SQR" },   { &widthLabel, "WIDTH" },     { &levelLabel, "LEVEL" },
+        { &sawLabel, "SAW" },      { &sawPositiveLabel, "POS" }, { &sawNegativeLabel, "NEG" },
+        { &triangleLabel, "TRI" }, { &sineLabel, "SINE" },       { &waveModLabel, "MOD" },
     };
     for (const auto& [label, text] : captions)
         SectionPanelStyle::addCaption (*this, *label, text, captionFontHeight);
 
-    for (auto* button : {&squareButton, &waveModButton, &sawPositiveButton, &sawNegativeButton, &triangleButton,
-                         &sineButton})
+    for (auto* button :
+         { &squareButton, &waveModButton, &sawPositiveButton, &sawNegativeButton, &triangleButton, &sineButton })
     {
         addAndMakeVisible (*button);
         button->setButtonText ({});
     }
-    for (auto* led : {&squareLed, &waveModLed, &sawPositiveLed, &sawNegativeLed, &triangleLed, &sineLed})
+    for (auto* led : { &squareLed, &waveModLed, &sawPositiveLed, &sawNegativeLed, &triangleLed, &sineLed })
     {
         addAndMakeVisible (*led);
         led->setImagePlacement (juce::RectanglePlacement::stretchToFit);
@@ -112,35 +112,35 @@ Osc1WavesPanel::Osc1WavesPanel()
     SectionPanelStyle::styleValueBox (widthValueBox, valueBoxFontHeight);
     SectionPanelStyle::styleValueBox (levelValueBox, valueBoxFontHeight);
 
-    juce::Component* const pressables[] = {&widthKnob, &widthLabel, &widthValueBox,
-                                           &levelKnob, &levelLabel, &levelValueBox};
+    juce::Component* const pressables[] = { &widthKnob, &widthLabel, &widthValueBox,
+                                            &levelKnob, &levelLabel, &levelValueBox };
     for (auto* pressable : pressables)
         pressable->addMouseListener (this, false);
 
     squareButton.onClick = [this]
     {
-        if (!updatingFromCode && onSquareToggled)
-            onSquareToggled (!squareOn);
+        if (! updatingFromCode && onSquareToggled)
+            onSquareToggled (! squareOn);
     };
     sawPositiveButton.onClick = [this]
     {
-        if (!updatingFromCode && onSawChanged)
+        if (! updatingFromCode && onSawChanged)
             onSawChanged (sawState == 1 ? 0 : 1);
     };
     sawNegativeButton.onClick = [this]
     {
-        if (!updatingFromCode && onSawChanged)
+        if (! updatingFromCode && onSawChanged)
             onSawChanged (sawState == 2 ? 0 : 2);
     };
     triangleButton.onClick = [this]
     {
-        if (!updatingFromCode && onTriangleToggled)
-            onTriangleToggled (!triangleOn);
+        if (! updatingFromCode && onTriangleToggled)
+            onTriangleToggled (! triangleOn);
     };
     sineButton.onClick = [this]
     {
-        if (!updatingFromCode && onSineToggled)
-            onSineToggled (!sineOn);
+        if (! updatingFromCode && onSineToggled)
+            onSineToggled (! sineOn);
     };
     widthKnob.onValueChange = [this] { handleWidthChange(); };
     levelKnob.onValueChange = [this] { handleLevelChange(); };
@@ -175,7 +175,7 @@ void Osc1WavesPanel::handleWidthChange()
 
 void Osc1WavesPanel::handleLevelChange()
 {
-    if (updatingFromCode || !onLevelChanged)
+    if (updatingFromCode || ! onLevelChanged)
         return;
     // The knob stays where the player left it; only the report snaps.
     onLevelChanged (snapSquareLevel (levelKnob.getValue(), isShiftDown && isShiftDown()));
@@ -235,20 +235,19 @@ void Osc1WavesPanel::resized()
     const auto remaining = area.getWidth();
     auto square = area.removeFromLeft (juce::jmin (remaining, juce::jmax (190, remaining - 250)));
     const auto displayColumn = square.removeFromLeft (74);
-    squareWaveDisplay.setBounds (displayColumn.getX() + (displayColumn.getWidth() - 72) / 2, (height - 72) / 2, 72,
-                                 72);
+    squareWaveDisplay.setBounds (displayColumn.getX() + (displayColumn.getWidth() - 72) / 2, (height - 72) / 2, 72, 72);
     square.removeFromLeft (2);
     const auto knobColumn = square.removeFromLeft (42);
     const auto valueColumn = square.removeFromLeft (54);
     const auto placeBand = [&knobColumn, &valueColumn] (int y, int bandHeight, juce::Slider& knob, juce::Label& caption,
                                                         juce::Label& valueBox)
     {
-        const auto knobBounds =
-            juce::Rectangle<int> (knobColumn.getX(), y, knobColumn.getWidth(), bandHeight).withSizeKeepingCentre (28, 28);
+        const auto knobBounds = juce::Rectangle<int> (knobColumn.getX(), y, knobColumn.getWidth(), bandHeight)
+                                    .withSizeKeepingCentre (28, 28);
         knob.setBounds (knobBounds);
         caption.setBounds (knobBounds.getX() - 10, knobBounds.getBottom(), knobBounds.getWidth() + 20, 16);
-        valueBox.setBounds (
-            juce::Rectangle<int> (valueColumn.getX(), y, valueColumn.getWidth(), bandHeight).withSizeKeepingCentre (54, 26));
+        valueBox.setBounds (juce::Rectangle<int> (valueColumn.getX(), y, valueColumn.getWidth(), bandHeight)
+                                .withSizeKeepingCentre (54, 26));
     };
     const auto topBand = juce::jmin (height, 56);
     placeBand (0, topBand, widthKnob, widthLabel, widthValueBox);
@@ -273,8 +272,9 @@ void Osc1WavesPanel::resized()
     sawPositiveLabel.setBounds (sawPositiveLed.getX() - 28, ledRowY, 28, 18);
     sawNegativeLabel.setBounds (sawNegativeLed.getX() + 16, ledRowY, 30, 18);
 
-    for (auto [caption, button, led] : {std::tuple<juce::Label*, juce::Button*, juce::ImageComponent*> {&triangleLabel, &triangleButton, &triangleLed},
-                                        {&sineLabel, &sineButton, &sineLed}})
+    for (auto [caption, button, led] : { std::tuple<juce::Label*, juce::Button*, juce::ImageComponent*> {
+                                             &triangleLabel, &triangleButton, &triangleLed },
+                                         { &sineLabel, &sineButton, &sineLed } })
     {
         const auto section = area.removeFromLeft (42);
         caption->setBounds (section.getX(), 0, section.getWidth(), header);
@@ -282,12 +282,12 @@ void Osc1WavesPanel::resized()
         led->setBounds (section.getX() + (section.getWidth() - 18) / 2 + 18, ledY, 18, 18);
     }
 
-    if (!showNumberedModButtons)
+    if (! showNumberedModButtons)
         return;
     const auto modY = header + buttonRow + ledRow + 14;
     const auto first = sawPositiveButton.getBounds().getCentreX();
     const auto last = sineButton.getBounds().getCentreX();
-    const int centres[] = {first, (first + last) / 2, last};
+    const int centres[] = { first, (first + last) / 2, last };
     for (size_t i = 0; i < 3; ++i)
     {
         modButtons[i].setBounds (centres[i] - 12, modY, 24, 24);

@@ -82,7 +82,7 @@ public:
     // The numbered MOD set is placed only once the owner sets this; until
     // then its nine children keep whatever bounds they had.
     bool showNumberedModButtons = false;
-    std::array<bool, 3> modLedOn{};
+    std::array<bool, 3> modLedOn {};
     bool waveModLedOn = false;
     double squareWidthCentre = 50.0; // where the width knob snaps to
     double widthValue = 50.0;

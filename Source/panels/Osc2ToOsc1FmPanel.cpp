@@ -13,16 +13,16 @@ constexpr int highestAssignRow = static_cast<int> (Osc2ToOsc1FmPanel::osc2ToOsc1
 
 constexpr std::array<int, Osc2ToOsc1FmPanel::osc2ToOsc1AssignStates.size()> assignRawValues()
 {
-    std::array<int, Osc2ToOsc1FmPanel::osc2ToOsc1AssignStates.size()> raws{};
+    std::array<int, Osc2ToOsc1FmPanel::osc2ToOsc1AssignStates.size()> raws {};
     for (size_t i = 0; i < raws.size(); ++i)
         raws[i] = Osc2ToOsc1FmPanel::osc2ToOsc1AssignStates[i].rawValue;
     return raws;
 }
 constexpr auto assignRaws = assignRawValues();
 
-constexpr Osc2ToOsc1FmPanel::AmountTarget amountTargets[] = {Osc2ToOsc1FmPanel::AmountTarget::linearFm,
-                                                             Osc2ToOsc1FmPanel::AmountTarget::exponentialFm,
-                                                             Osc2ToOsc1FmPanel::AmountTarget::pwm};
+constexpr Osc2ToOsc1FmPanel::AmountTarget amountTargets[] = { Osc2ToOsc1FmPanel::AmountTarget::linearFm,
+                                                              Osc2ToOsc1FmPanel::AmountTarget::exponentialFm,
+                                                              Osc2ToOsc1FmPanel::AmountTarget::pwm };
 } // namespace
 
 //==============================================================================
@@ -146,14 +146,16 @@ Osc2ToOsc1FmPanel::Amount Osc2ToOsc1FmPanel::amount (AmountTarget target)
     switch (target)
     {
         case AmountTarget::exponentialFm:
-            return {exponentialFmKnob,     exponentialFmSlider,    exponentialFmLabel,
-                    exponentialFmValueBox, exponentialFmAssignLed, onExponentialFmAmountChanged};
+            return { exponentialFmKnob,     exponentialFmSlider,    exponentialFmLabel,
+                     exponentialFmValueBox, exponentialFmAssignLed, onExponentialFmAmountChanged };
         case AmountTarget::pwm:
-            return {pwmKnob, pwmSlider, pwmLabel, pwmValueBox, pwmAssignLed, onPwmAmountChanged};
+            return { pwmKnob, pwmSlider, pwmLabel, pwmValueBox, pwmAssignLed, onPwmAmountChanged };
         case AmountTarget::linearFm:
             break;
     }
-    return {linearFmKnob, linearFmSlider, linearFmLabel, linearFmValueBox, linearFmAssignLed, onLinearFmAmountChanged};
+    return {
+        linearFmKnob, linearFmSlider, linearFmLabel, linearFmValueBox, linearFmAssignLed, onLinearFmAmountChanged
+    };
 }
 
 void Osc2ToOsc1FmPanel::configureLabel (juce::Label& label, const juce::String& text)
@@ -282,7 +284,7 @@ int ModsPanel::selectionForSyncRaw (int raw)
 
 ModsPanel::ModsPanel()
 {
-    static constexpr const char* slotWords[] = {"HARD", "SOFT"};
+    static constexpr const char* slotWords[] = { "HARD", "SOFT" };
     for (int slot = 0; slot < 2; ++slot)
     {
         const juce::String word (slotWords[slot]);
@@ -339,7 +341,7 @@ void ModsPanel::resized()
     const auto softX = hardWidth + gap;
     const auto softWidth = juce::jmax (0, juce::jmin (rest, columnWidth));
 
-    const int centres[] = {hardWidth / 2, softX + softWidth / 2};
+    const int centres[] = { hardWidth / 2, softX + softWidth / 2 };
     for (size_t slot = 0; slot < 2; ++slot)
     {
         const auto m = centres[slot];

@@ -33,16 +33,16 @@ public:
         int rawValue;
         int ledMask;
     };
-    static constexpr std::array<AssignState, 8> osc2ToOsc1AssignStates{{
-        {0, 0},    // none
-        {513, 1},  // linear FM
-        {1025, 2}, // exponential FM
-        {1536, 4}, // PWM
-        {2050, 3}, // linear and exponential FM
-        {2561, 5}, // linear FM and PWM
-        {3073, 6}, // exponential FM and PWM
-        {3584, 7}, // all three
-    }};
+    static constexpr std::array<AssignState, 8> osc2ToOsc1AssignStates { {
+        { 0, 0 },    // none
+        { 513, 1 },  // linear FM
+        { 1025, 2 }, // exponential FM
+        { 1536, 4 }, // PWM
+        { 2050, 3 }, // linear and exponential FM
+        { 2561, 5 }, // linear FM and PWM
+        { 3073, 6 }, // exponential FM and PWM
+        { 3584, 7 }, // all three
+    } };
 
     // The row a stored raw value stands for: the nearest row (the earlier one
     // on a tie), every value above 3583 the last row, negative values the

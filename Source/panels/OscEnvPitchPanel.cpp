@@ -24,13 +24,13 @@ OscEnvPitchPanel::OscEnvPitchPanel()
     addAndMakeVisible (enableButton);
     enableButton.setButtonText ({});
 
-    for (auto* caption : {&enableLabel, &levelLabel, &offsetLabel})
+    for (auto* caption : { &enableLabel, &levelLabel, &offsetLabel })
         addAndMakeVisible (*caption);
     configureTextLabel (enableLabel, "ENABLE");
     configureTextLabel (levelLabel, "ENV 1 LEVEL");
     configureTextLabel (offsetLabel, "OFFSET");
 
-    for (auto* valueBox : {&levelValueBox, &offsetValueBox})
+    for (auto* valueBox : { &levelValueBox, &offsetValueBox })
     {
         addAndMakeVisible (*valueBox);
         SectionPanelStyle::styleValueBox (*valueBox, valueBoxFontHeight);
@@ -40,9 +40,9 @@ OscEnvPitchPanel::OscEnvPitchPanel()
     addAndMakeVisible (levelSlider);
     addAndMakeVisible (offsetKnob);
     addAndMakeVisible (offsetSlider);
-    for (auto* knob : {&levelKnob, &offsetKnob})
+    for (auto* knob : { &levelKnob, &offsetKnob })
         SectionPanelStyle::configureSlider (*knob, juce::Slider::RotaryHorizontalVerticalDrag, -100.0, 100.0, 0.01);
-    for (auto* slider : {&levelSlider, &offsetSlider})
+    for (auto* slider : { &levelSlider, &offsetSlider })
         SectionPanelStyle::configureSlider (*slider, juce::Slider::LinearHorizontal, -100.0, 100.0, 0.01);
 
     levelKnob.configureCustomRange ("ENV 1 LEVEL", &levelSlider);
@@ -50,14 +50,14 @@ OscEnvPitchPanel::OscEnvPitchPanel()
 
     enableButton.onClick = [this]
     {
-        if (!updatingFromCode && onEnableChanged)
-            onEnableChanged (!envPitchEnabled);
+        if (! updatingFromCode && onEnableChanged)
+            onEnableChanged (! envPitchEnabled);
     };
     const auto reportFrom = [this] (juce::Slider& widget, std::function<void (double)>& callback)
     {
         return [this, &widget, &callback]
         {
-            if (!updatingFromCode && callback)
+            if (! updatingFromCode && callback)
                 callback (widget.getValue());
         };
     };

@@ -11,10 +11,10 @@ constexpr float captionFontHeight = 11.5f;
 constexpr float sourceCaptionFontHeight = 11.0f;
 constexpr float valueBoxFontHeight = 16.0f;
 
-constexpr const char* sourceItems[] = {"White Noise", "PWM Noise", "Red Noise", "OSC 1"};
-constexpr const char* captions[] = {"OSC 1 LIN FM", "OSC 1 EXP FM", "OSC 1 PWM", "OSC 2 EXP FM", "OSC 2 PWM"};
-constexpr const char* componentNames[] = {"OSC 1 Linear FM", "OSC 1 Exponential FM", "OSC 1 PWM",
-                                          "OSC 2 Exponential FM", "OSC 2 PWM"};
+constexpr const char* sourceItems[] = { "White Noise", "PWM Noise", "Red Noise", "OSC 1" };
+constexpr const char* captions[] = { "OSC 1 LIN FM", "OSC 1 EXP FM", "OSC 1 PWM", "OSC 2 EXP FM", "OSC 2 PWM" };
+constexpr const char* componentNames[] = { "OSC 1 Linear FM", "OSC 1 Exponential FM", "OSC 1 PWM",
+                                           "OSC 2 Exponential FM", "OSC 2 PWM" };
 } // namespace
 
 int OscModulationPanel::sourceRawForItemId (int itemId)
@@ -53,7 +53,7 @@ OscModulationPanel::OscModulationPanel()
     setA6LcdComboBoxColours (sourceComboBox, true);
     sourceComboBox.onChange = [this]
     {
-        if (!updatingFromCode && onSourceChanged)
+        if (! updatingFromCode && onSourceChanged)
             onSourceChanged (sourceRawForItemId (sourceComboBox.getSelectedId()));
     };
 
@@ -82,7 +82,7 @@ OscModulationPanel::OscModulationPanel()
         amount.knob.onValueChange = [this, amount]
         {
             amount.valueBox.setText (wholeNumberText (amount.knob.getValue()), juce::dontSendNotification);
-            if (!updatingFromCode && amount.callback)
+            if (! updatingFromCode && amount.callback)
                 amount.callback (amount.knob.getValue());
         };
     }
@@ -95,13 +95,13 @@ OscModulationPanel::~OscModulationPanel() = default;
 
 std::array<OscModulationPanel::Amount, 5> OscModulationPanel::amounts()
 {
-    return {{
-        {osc1LinearFmKnob, osc1LinearFmValueBox, osc1LinearFmLabel, onOsc1LinearFmChanged},
-        {osc1ExponentialFmKnob, osc1ExponentialFmValueBox, osc1ExponentialFmLabel, onOsc1ExponentialFmChanged},
-        {osc1PwmKnob, osc1PwmValueBox, osc1PwmLabel, onOsc1PwmChanged},
-        {osc2ExponentialFmKnob, osc2ExponentialFmValueBox, osc2ExponentialFmLabel, onOsc2ExponentialFmChanged},
-        {osc2PwmKnob, osc2PwmValueBox, osc2PwmLabel, onOsc2PwmChanged},
-    }};
+    return { {
+        { osc1LinearFmKnob, osc1LinearFmValueBox, osc1LinearFmLabel, onOsc1LinearFmChanged },
+        { osc1ExponentialFmKnob, osc1ExponentialFmValueBox, osc1ExponentialFmLabel, onOsc1ExponentialFmChanged },
+        { osc1PwmKnob, osc1PwmValueBox, osc1PwmLabel, onOsc1PwmChanged },
+        { osc2ExponentialFmKnob, osc2ExponentialFmValueBox, osc2ExponentialFmLabel, onOsc2ExponentialFmChanged },
+        { osc2PwmKnob, osc2PwmValueBox, osc2PwmLabel, onOsc2PwmChanged },
+    } };
 }
 
 void OscModulationPanel::configureLabel (juce::Label& label, const juce::String& text)

@@ -16,7 +16,7 @@ class OscModulationPanel : public juce::Component
 {
 public:
     // The raw value of "osc.nzext.source" for menu item id 1..4.
-    static constexpr std::array<int, 4> nzextSourceRawValues{0, 1026, 2052, 3075};
+    static constexpr std::array<int, 4> nzextSourceRawValues { 0, 1026, 2052, 3075 };
 
     // What a menu selection reports: ids below 1 (no selection) read as the
     // first item, ids above 4 as the last.

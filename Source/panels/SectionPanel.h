@@ -86,7 +86,7 @@ public:
     juce::Image layoutLedRedImage;    // lit, red
     juce::Image layoutLedOrangeImage; // lit, orange
     juce::Image layoutLedWhiteImage;  // lit, white
-    juce::String defaultLayoutLedColor{LayoutEditorStyleProperties::ledColorGreen};
+    juce::String defaultLayoutLedColor { LayoutEditorStyleProperties::ledColorGreen };
 
     // The image `led` shows while lit.
     juce::Image getStyledLedOnImage (const juce::ImageComponent& led) const;

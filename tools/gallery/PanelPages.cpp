@@ -1,6 +1,6 @@
 #include "BinaryData.h"
-#include "data/params/A6ValueCurves.h"
 #include "Gallery.h"
+#include "data/params/A6ValueCurves.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
 #include "panels/Osc2ToOsc1FmPanel.h"
@@ -26,7 +26,7 @@ struct PanelLooks
 
     SectionPanelLooks looks()
     {
-        return {&knob, &fader, &valueBox, smallBlack.get(), smallLightGrey.get(), smallDarkGrey.get()};
+        return { &knob, &fader, &valueBox, smallBlack.get(), smallLightGrey.get(), smallDarkGrey.get() };
     }
 
     static juce::Image load (const void* data, int size)
@@ -86,9 +86,9 @@ void showTuning (Osc1TuningPanel& panel, double semitone, double cents, double f
     panel.centsRaw = a6OscCentsDisplayToRaw (cents);
     panel.fineRaw = a6OscFineDisplayToRaw (fine);
     const std::tuple<juce::Slider*, juce::Slider*, juce::Label*, double> rows[] = {
-        {&panel.semitoneKnob, &panel.semitoneSlider, &panel.semitoneValueBox, semitone},
-        {&panel.centsKnob, &panel.centsSlider, &panel.centsValueBox, cents},
-        {&panel.fineKnob, &panel.fineSlider, &panel.fineValueBox, fine},
+        { &panel.semitoneKnob, &panel.semitoneSlider, &panel.semitoneValueBox, semitone },
+        { &panel.centsKnob, &panel.centsSlider, &panel.centsValueBox, cents },
+        { &panel.fineKnob, &panel.fineSlider, &panel.fineValueBox, fine },
     };
     for (const auto& [knob, slider, box, value] : rows)
     {
@@ -125,7 +125,7 @@ void showWaves (Osc1WavesPanel& panel, const WaveState& state)
     panel.squareWaveDisplay.setWaveActive (state.square);
     panel.squareWaveDisplay.setWaveShape (state.width, state.level);
     panel.updateLeds();
-    for (auto* box : {&panel.widthValueBox, &panel.levelValueBox})
+    for (auto* box : { &panel.widthValueBox, &panel.levelValueBox })
     {
         box->setText (juce::String (box == &panel.widthValueBox ? state.width : state.level, 2),
                       juce::dontSendNotification);
@@ -140,9 +140,9 @@ void showEnvPitch (OscEnvPitchPanel& panel, bool enabled, double level, double o
     panel.levelValue = level;
     panel.offsetValue = offset;
     panel.enableButton.setToggleState (enabled, juce::dontSendNotification);
-    for (auto* slider : {static_cast<juce::Slider*> (&panel.levelKnob), &panel.levelSlider})
+    for (auto* slider : { static_cast<juce::Slider*> (&panel.levelKnob), &panel.levelSlider })
         slider->setValue (level, juce::dontSendNotification);
-    for (auto* slider : {static_cast<juce::Slider*> (&panel.offsetKnob), &panel.offsetSlider})
+    for (auto* slider : { static_cast<juce::Slider*> (&panel.offsetKnob), &panel.offsetSlider })
         slider->setValue (offset, juce::dontSendNotification);
     panel.levelValueBox.setText (juce::String (level, 2), juce::dontSendNotification);
     panel.offsetValueBox.setText (juce::String (offset, 2), juce::dontSendNotification);
@@ -175,30 +175,30 @@ void renderOscPanelsPage (Gallery& gallery)
     {
         const auto prefix = juce::String ("OSC ") + juce::String (osc + 1);
         const auto x = osc * column;
-        page->place (header (prefix + " TUNING", palette), {x, y, 453, 30});
-        auto& tuning = page->place (std::make_unique<Osc1TuningPanel>(), {x, y + 30, osc == 0 ? 452 : 450, 140});
+        page->place (header (prefix + " TUNING", palette), { x, y, 453, 30 });
+        auto& tuning = page->place (std::make_unique<Osc1TuningPanel>(), { x, y + 30, osc == 0 ? 452 : 450, 140 });
         applySectionPanelLooks (tuning, looks.looks());
         if (osc == 0)
             showTuning (tuning, 7.0, -12.0, 35.0);
         else
             showTuning (tuning, -24.0, 0.0, 0.0);
 
-        page->place (header (prefix + " WAVES", palette), {x, y + 176, 453, 30});
-        auto& waves = page->place (std::make_unique<Osc1WavesPanel>(), {x, y + 206, osc == 0 ? 454 : 453, 128});
+        page->place (header (prefix + " WAVES", palette), { x, y + 176, 453, 30 });
+        auto& waves = page->place (std::make_unique<Osc1WavesPanel>(), { x, y + 206, osc == 0 ? 454 : 453, 128 });
         applySectionPanelLooks (waves, looks.looks());
         looks.giveLeds (waves);
         waves.showNumberedModButtons = true;
         waves.resized();
         if (osc == 0)
-            showWaves (waves, {true, 1, false, false, 35.0, 80.0, {false, true, false}, false});
+            showWaves (waves, { true, 1, false, false, 35.0, 80.0, { false, true, false }, false });
         else
-            showWaves (waves, {false, 2, true, true, 50.0, 50.0, {false, false, false}, true});
+            showWaves (waves, { false, 2, true, true, 50.0, 50.0, { false, false, false }, true });
     }
     y += 334 + 5;
 
-    page->place (header ("OSC 2 TO OSC 1 FM", palette), {0, y, 759, 30});
-    page->place (header ("SYNC", palette), {771, y, 151, 30});
-    auto& fm = page->place (std::make_unique<Osc2ToOsc1FmPanel>(), {0, y + 30, 759, 84});
+    page->place (header ("OSC 2 TO OSC 1 FM", palette), { 0, y, 759, 30 });
+    page->place (header ("SYNC", palette), { 771, y, 151, 30 });
+    auto& fm = page->place (std::make_unique<Osc2ToOsc1FmPanel>(), { 0, y + 30, 759, 84 });
     applySectionPanelLooks (fm, looks.looks());
     fm.modLedOn = true;
     fm.assignValue = 3584;
@@ -210,7 +210,7 @@ void renderOscPanelsPage (Gallery& gallery)
                                                  fm.exponentialFmValueBox);
         Osc2ToOsc1FmPanel::setSingleAmountValue (0.0, fm.pwmKnob, fm.pwmSlider, fm.pwmValueBox);
     }
-    auto& sync = page->place (std::make_unique<ModsPanel>(), {771, y + 30, 151, 68});
+    auto& sync = page->place (std::make_unique<ModsPanel>(), { 771, y + 30, 151, 68 });
     applySectionPanelLooks (sync, looks.looks());
     looks.giveLeds (sync);
     sync.syncButtons[ModsPanel::hardSync].onClick();
@@ -219,8 +219,8 @@ void renderOscPanelsPage (Gallery& gallery)
     for (int osc = 0; osc < 2; ++osc)
     {
         const auto x = osc * column;
-        page->place (header ("ENV 1 TO OSC " + juce::String (osc + 1) + " PITCH", palette), {x, y, 453, 30});
-        auto& envPitch = page->place (std::make_unique<OscEnvPitchPanel>(), {x, y + 30, 453, 84});
+        page->place (header ("ENV 1 TO OSC " + juce::String (osc + 1) + " PITCH", palette), { x, y, 453, 30 });
+        auto& envPitch = page->place (std::make_unique<OscEnvPitchPanel>(), { x, y + 30, 453, 84 });
         applySectionPanelLooks (envPitch, looks.looks());
         if (osc == 0)
             showEnvPitch (envPitch, false, -12.5, 40.0);
@@ -229,8 +229,8 @@ void renderOscPanelsPage (Gallery& gallery)
     }
     y += 30 + 84 + 5 + 1;
 
-    page->place (header ("NZEXT OSCILLATOR MODULATION", palette), {0, y, 922, 30});
-    auto& modulation = page->place (std::make_unique<OscModulationPanel>(), {0, y + 30, 922, 78});
+    page->place (header ("NZEXT OSCILLATOR MODULATION", palette), { 0, y, 922, 30 });
+    auto& modulation = page->place (std::make_unique<OscModulationPanel>(), { 0, y + 30, 922, 78 });
     applySectionPanelLooks (modulation, looks.looks());
     {
         const PanelUpdatingScope refresh (modulation.updatingFromCode);
@@ -249,16 +249,16 @@ void renderOscPanelsPage (Gallery& gallery)
     // The four LED colours, as the default colour of a sync panel and as one
     // LED's own colour under a green default.
     auto colours = std::make_unique<Board>();
-    const char* colourIds[] = {"green", "red", "orange", "white"};
+    const char* colourIds[] = { "green", "red", "orange", "white" };
     for (int i = 0; i < 4; ++i)
     {
-        auto& byDefault = colours->place (std::make_unique<ModsPanel>(), {i * 160, 0, 151, 68});
+        auto& byDefault = colours->place (std::make_unique<ModsPanel>(), { i * 160, 0, 151, 68 });
         applySectionPanelLooks (byDefault, looks.looks());
         byDefault.setDefaultLayoutLedColor (colourIds[i]);
         looks.giveLeds (byDefault);
         byDefault.syncButtons[ModsPanel::softSync].onClick();
 
-        auto& ownColour = colours->place (std::make_unique<ModsPanel>(), {i * 160, 76, 151, 68});
+        auto& ownColour = colours->place (std::make_unique<ModsPanel>(), { i * 160, 76, 151, 68 });
         applySectionPanelLooks (ownColour, looks.looks());
         ownColour.syncLeds[ModsPanel::hardSync].getProperties().set (LayoutEditorStyleProperties::ledColor,
                                                                      colourIds[i]);

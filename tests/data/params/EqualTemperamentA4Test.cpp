@@ -12,14 +12,14 @@ TEST (EqualTemperamentA4, FollowsTheTuningAndHoldsToTheSynthsRange)
         bool low, high;
     };
     const Case cases[] = {
-        {0, 0, 0, 440.0, 440.0, false, false},
-        {12, 0, 0, 880.0, 880.0, false, false},
-        {-48, 0, 0, 27.5, 27.5, false, false},
-        {0, 100, 0, 466.1638, 466.1638, false, false}, // 100 cents is a semitone
-        {0, 0, 1000, 466.1638, 466.1638, false, false}, // and so are 1000 fine steps
-        {60, 0, 0, 14078.61, 14080.0, false, true},
-        {-60, -100, -100, 21.83, 12.9035, true, false},
-        {-60, -100, 0, 21.83, 12.9783, true, false},
+        { 0, 0, 0, 440.0, 440.0, false, false },
+        { 12, 0, 0, 880.0, 880.0, false, false },
+        { -48, 0, 0, 27.5, 27.5, false, false },
+        { 0, 100, 0, 466.1638, 466.1638, false, false },  // 100 cents is a semitone
+        { 0, 0, 1000, 466.1638, 466.1638, false, false }, // and so are 1000 fine steps
+        { 60, 0, 0, 14078.61, 14080.0, false, true },
+        { -60, -100, -100, 21.83, 12.9035, true, false },
+        { -60, -100, 0, 21.83, 12.9783, true, false },
     };
     for (const auto& c : cases)
     {

@@ -5,8 +5,8 @@
 TEST (KeyNames, TheLowestOctaveKeepsItsSpaceAndTheRestCountFromZero)
 {
     const std::pair<int, const char*> cases[] = {
-        {0, "C -1"}, {1, "C# -1"}, {11, "B -1"}, {12, "C0"}, {13, "C#0"}, {60, "C4"},
-        {69, "A4"},  {119, "B8"},  {120, "C9"},  {127, "G9"}, {-5, "C -1"}, {300, "G9"},
+        { 0, "C -1" }, { 1, "C# -1" }, { 11, "B -1" }, { 12, "C0" },  { 13, "C#0" },  { 60, "C4" },
+        { 69, "A4" },  { 119, "B8" },  { 120, "C9" },  { 127, "G9" }, { -5, "C -1" }, { 300, "G9" },
     };
     for (const auto& [key, name] : cases)
         EXPECT_EQ (A6KeyNames::name (key), juce::String (name)) << key;

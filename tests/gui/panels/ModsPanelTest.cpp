@@ -1,5 +1,5 @@
-#include "panels/Osc2ToOsc1FmPanel.h"
 #include "PanelTestSupport.h"
+#include "panels/Osc2ToOsc1FmPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,12 @@ TEST (ModsPanel, ChildrenAreTheTwoSyncChoicesInOrder)
 {
     ModsPanel panel;
     expectChildManifest (panel, {
-                                    {"HARD Sync Button", "TextButton"},
-                                    {"HARD Sync LED", "ImageComponent"},
-                                    {"HARD Sync Label", "Label"},
-                                    {"SOFT Sync Button", "TextButton"},
-                                    {"SOFT Sync LED", "ImageComponent"},
-                                    {"SOFT Sync Label", "Label"},
+                                    { "HARD Sync Button", "TextButton" },
+                                    { "HARD Sync LED", "ImageComponent" },
+                                    { "HARD Sync Label", "Label" },
+                                    { "SOFT Sync Button", "TextButton" },
+                                    { "SOFT Sync LED", "ImageComponent" },
+                                    { "SOFT Sync Label", "Label" },
                                 });
     EXPECT_EQ (panel.syncLabels[0].getText(), "HARD");
     EXPECT_EQ (panel.syncLabels[1].getText(), "SOFT");
@@ -33,7 +33,9 @@ TEST (ModsPanel, EveryClickReportsTheNewSelectionAndMovesTheLight)
         int selection;
         bool hardLit, softLit;
     };
-    const Step steps[] = {{0, 0, true, false}, {0, -1, false, false}, {1, 1, false, true}, {0, 0, true, false}};
+    const Step steps[] = {
+        { 0, 0, true, false }, { 0, -1, false, false }, { 1, 1, false, true }, { 0, 0, true, false }
+    };
     for (const auto& step : steps)
     {
         click (panel.syncButtons[static_cast<size_t> (step.slot)]);
@@ -41,18 +43,21 @@ TEST (ModsPanel, EveryClickReportsTheNewSelectionAndMovesTheLight)
         EXPECT_TRUE (panel.syncLeds[0].getImage() == (step.hardLit ? images.on : images.off));
         EXPECT_TRUE (panel.syncLeds[1].getImage() == (step.softLit ? images.on : images.off));
     }
-    EXPECT_EQ (reported, (std::vector<int> {0, -1, 1, 0}));
+    EXPECT_EQ (reported, (std::vector<int> { 0, -1, 1, 0 }));
 }
 
 TEST (ModsPanel, SelectionAndTheStoredSyncValueMapBothWays)
 {
-    const std::pair<int, int> fromRaw[] = {{2, ModsPanel::softSync}, {0, ModsPanel::noSync},  {-3, ModsPanel::noSync},
-                                           {1, ModsPanel::hardSync}, {4000, ModsPanel::softSync}, {3072, ModsPanel::softSync},
-                                           {3071, ModsPanel::hardSync}, {5, ModsPanel::hardSync}};
+    const std::pair<int, int> fromRaw[] = { { 2, ModsPanel::softSync },    { 0, ModsPanel::noSync },
+                                            { -3, ModsPanel::noSync },     { 1, ModsPanel::hardSync },
+                                            { 4000, ModsPanel::softSync }, { 3072, ModsPanel::softSync },
+                                            { 3071, ModsPanel::hardSync }, { 5, ModsPanel::hardSync } };
     for (const auto& [raw, selection] : fromRaw)
         EXPECT_EQ (ModsPanel::selectionForSyncRaw (raw), selection) << raw;
 
-    const std::pair<int, int> toRaw[] = {{ModsPanel::hardSync, 1}, {ModsPanel::softSync, 2}, {ModsPanel::noSync, 0}, {7, 0}};
+    const std::pair<int, int> toRaw[] = {
+        { ModsPanel::hardSync, 1 }, { ModsPanel::softSync, 2 }, { ModsPanel::noSync, 0 }, { 7, 0 }
+    };
     for (const auto& [selection, raw] : toRaw)
         EXPECT_EQ (ModsPanel::syncRawForSelection (selection), raw) << selection;
 }

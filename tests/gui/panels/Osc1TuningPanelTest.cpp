@@ -30,20 +30,20 @@ TEST (Osc1TuningPanel, ChildrenKeepTheirNamesTypesAndOrder)
 {
     Osc1TuningPanel panel;
     expectChildManifest (panel, {
-                                    {"Semitone Label", "Label"},
-                                    {"A4 Equals Label", "Label"},
-                                    {"Cents Label", "Label"},
-                                    {"Fine Label", "Label"},
-                                    {"Semitone Value Box", "Label"},
-                                    {"A4 Equals Value Box", "Label"},
-                                    {"Cents Value Box", "Label"},
-                                    {"Fine Value Box", "Label"},
-                                    {"Semitone Knob", "A6CustomRangeSlider"},
-                                    {"Semitone Slider", "Slider"},
-                                    {"Cents Knob", "A6CustomRangeSlider"},
-                                    {"Cents Slider", "Slider"},
-                                    {"Fine Knob", "A6CustomRangeSlider"},
-                                    {"Fine Slider", "Slider"},
+                                    { "Semitone Label", "Label" },
+                                    { "A4 Equals Label", "Label" },
+                                    { "Cents Label", "Label" },
+                                    { "Fine Label", "Label" },
+                                    { "Semitone Value Box", "Label" },
+                                    { "A4 Equals Value Box", "Label" },
+                                    { "Cents Value Box", "Label" },
+                                    { "Fine Value Box", "Label" },
+                                    { "Semitone Knob", "A6CustomRangeSlider" },
+                                    { "Semitone Slider", "Slider" },
+                                    { "Cents Knob", "A6CustomRangeSlider" },
+                                    { "Cents Slider", "Slider" },
+                                    { "Fine Knob", "A6CustomRangeSlider" },
+                                    { "Fine Slider", "Slider" },
                                 });
     EXPECT_EQ (panel.semitoneKnob.getMinimum(), -60.0);
     EXPECT_EQ (panel.fineSlider.getMaximum(), 100.0);
@@ -65,11 +65,11 @@ TEST (Osc1TuningPanel, TheA4ReadoutIsThePredictionElseEqualTemperamentOfTheDispl
         double semitone, cents, fine;
         const char* shows;
     };
-    const Case cases[] = {{0, 0, 0, "440.00 Hz"},
-                          {12, 0, 0, "880.00 Hz"},
-                          {-48, 0, 0, "27.50 Hz"},
-                          {60, 0, 0, "14078.61 Hz"},
-                          {-60, -100, -100, "21.83 Hz"}};
+    const Case cases[] = { { 0, 0, 0, "440.00 Hz" },
+                           { 12, 0, 0, "880.00 Hz" },
+                           { -48, 0, 0, "27.50 Hz" },
+                           { 60, 0, 0, "14078.61 Hz" },
+                           { -60, -100, -100, "21.83 Hz" } };
     for (const auto& c : cases)
     {
         panel.semitoneValue = c.semitone;
@@ -82,7 +82,7 @@ TEST (Osc1TuningPanel, TheA4ReadoutIsThePredictionElseEqualTemperamentOfTheDispl
     std::vector<int> asked;
     panel.predictA4 = [&asked] (int semitone, int cents, int fine)
     {
-        asked = {semitone, cents, fine};
+        asked = { semitone, cents, fine };
         A6A4EqualsPrediction prediction;
         prediction.a4CentiHz = 44000;
         prediction.usedModel = true;
@@ -93,7 +93,7 @@ TEST (Osc1TuningPanel, TheA4ReadoutIsThePredictionElseEqualTemperamentOfTheDispl
     panel.fineRaw = 4095;
     panel.updateA4Readout(); // the display values still say -60 / -100 / -100
     EXPECT_EQ (panel.a4EqualsValueBox.getText(), "440.00 Hz");
-    EXPECT_EQ (asked, (std::vector<int> {2500, 100, 4095}));
+    EXPECT_EQ (asked, (std::vector<int> { 2500, 100, 4095 }));
 }
 
 TEST (Osc1TuningPanel, AnEditMirrorsItsTwinWritesTheBoxAndReportsOnce)
@@ -107,7 +107,7 @@ TEST (Osc1TuningPanel, AnEditMirrorsItsTwinWritesTheBoxAndReportsOnce)
     EXPECT_EQ (panel.centsSlider.getValue(), 37.0);
     EXPECT_EQ (panel.centsValue, 37.0);
     EXPECT_EQ (panel.centsValueBox.getText(), "37");
-    EXPECT_EQ (reports.values, (std::vector<std::pair<char, double>> {{'c', 37.0}}));
+    EXPECT_EQ (reports.values, (std::vector<std::pair<char, double>> { { 'c', 37.0 } }));
     EXPECT_FALSE (panel.updatingFromCode);
 
     panel.semitoneSlider.setValue (-12.0, juce::sendNotificationSync);
@@ -116,7 +116,8 @@ TEST (Osc1TuningPanel, AnEditMirrorsItsTwinWritesTheBoxAndReportsOnce)
     EXPECT_EQ (reports.values.back(), std::make_pair ('s', -12.0));
     EXPECT_EQ (reports.values.size(), 2u);
     // The readout follows the display values while the model is absent.
-    EXPECT_EQ (panel.a4EqualsValueBox.getText(), juce::String (440.0 * std::pow (2.0, (-12.0 + 0.37) / 12.0), 2) + " Hz");
+    EXPECT_EQ (panel.a4EqualsValueBox.getText(),
+               juce::String (440.0 * std::pow (2.0, (-12.0 + 0.37) / 12.0), 2) + " Hz");
 }
 
 TEST (Osc1TuningPanel, WhileUpdatingEditsStillMirrorAndRewriteButReportNothing)

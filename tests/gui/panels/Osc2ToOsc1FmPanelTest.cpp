@@ -35,27 +35,27 @@ TEST (Osc2ToOsc1FmPanel, ChildrenKeepTheirNamesTypesAndOrder)
     Osc2ToOsc1FmPanel panel;
     panel.setSize (759, 84);
     expectChildManifest (panel, {
-                                    {"MOD Button", "TextButton"},
-                                    {"MOD LED", "ImageComponent"},
-                                    {"MOD Label", "Label"},
-                                    {"Assign Button", "TextButton"},
-                                    {"Legacy Assign LED Placeholder", "Component"},
-                                    {"Assign Label", "Label"},
-                                    {"Linear FM Amount Label", "Label"},
-                                    {"Exponential FM Amount Label", "Label"},
-                                    {"PWM Amount Label", "Label"},
-                                    {"Linear FM Amount Knob", "A6CustomRangeSlider"},
-                                    {"Exponential FM Amount Knob", "A6CustomRangeSlider"},
-                                    {"PWM Amount Knob", "A6CustomRangeSlider"},
-                                    {"Linear FM Amount Slider", "Slider"},
-                                    {"Exponential FM Amount Slider", "Slider"},
-                                    {"PWM Amount Slider", "Slider"},
-                                    {"Linear FM Amount Value Box", "Label"},
-                                    {"Exponential FM Amount Value Box", "Label"},
-                                    {"PWM Amount Value Box", "Label"},
-                                    {"Linear FM Assign LED", "ImageComponent"},
-                                    {"Exponential FM Assign LED", "ImageComponent"},
-                                    {"PWM Assign LED", "ImageComponent"},
+                                    { "MOD Button", "TextButton" },
+                                    { "MOD LED", "ImageComponent" },
+                                    { "MOD Label", "Label" },
+                                    { "Assign Button", "TextButton" },
+                                    { "Legacy Assign LED Placeholder", "Component" },
+                                    { "Assign Label", "Label" },
+                                    { "Linear FM Amount Label", "Label" },
+                                    { "Exponential FM Amount Label", "Label" },
+                                    { "PWM Amount Label", "Label" },
+                                    { "Linear FM Amount Knob", "A6CustomRangeSlider" },
+                                    { "Exponential FM Amount Knob", "A6CustomRangeSlider" },
+                                    { "PWM Amount Knob", "A6CustomRangeSlider" },
+                                    { "Linear FM Amount Slider", "Slider" },
+                                    { "Exponential FM Amount Slider", "Slider" },
+                                    { "PWM Amount Slider", "Slider" },
+                                    { "Linear FM Amount Value Box", "Label" },
+                                    { "Exponential FM Amount Value Box", "Label" },
+                                    { "PWM Amount Value Box", "Label" },
+                                    { "Linear FM Assign LED", "ImageComponent" },
+                                    { "Exponential FM Assign LED", "ImageComponent" },
+                                    { "PWM Assign LED", "ImageComponent" },
                                 });
     EXPECT_FALSE (panel.legacyAssignLedPlaceholder.isVisible());
     EXPECT_TRUE (panel.legacyAssignLedPlaceholder.getBounds().isEmpty());
@@ -70,9 +70,9 @@ TEST (Osc2ToOsc1FmPanel, AssignStepsThroughTheEightRowsFromWhereverTheStoredValu
         int raw, row, mask, next;
     };
     const Case cases[] = {
-        {0, 0, 0, 513},     {513, 1, 1, 1025},  {1025, 2, 2, 1536}, {1536, 3, 4, 2050}, {2050, 4, 3, 2561},
-        {2561, 5, 5, 3073}, {3073, 6, 6, 3584}, {3584, 7, 7, 0},    {769, 1, 1, 1025},  {1790, 3, 4, 2050},
-        {3583, 7, 7, 0},    {4095, 7, 7, 0},    {-40, 0, 0, 513},
+        { 0, 0, 0, 513 },     { 513, 1, 1, 1025 },  { 1025, 2, 2, 1536 }, { 1536, 3, 4, 2050 }, { 2050, 4, 3, 2561 },
+        { 2561, 5, 5, 3073 }, { 3073, 6, 6, 3584 }, { 3584, 7, 7, 0 },    { 769, 1, 1, 1025 },  { 1790, 3, 4, 2050 },
+        { 3583, 7, 7, 0 },    { 4095, 7, 7, 0 },    { -40, 0, 0, 513 },
     };
     for (const auto& c : cases)
     {
@@ -88,7 +88,7 @@ TEST (Osc2ToOsc1FmPanel, AssignStepsThroughTheEightRowsFromWhereverTheStoredValu
     reports.listenTo (panel);
     for (int i = 0; i < 8; ++i)
         click (panel.assignButton);
-    EXPECT_EQ (reports.assigns, (std::vector<int> {513, 1025, 1536, 2050, 2561, 3073, 3584, 0}));
+    EXPECT_EQ (reports.assigns, (std::vector<int> { 513, 1025, 1536, 2050, 2561, 3073, 3584, 0 }));
 
     // A value between rows first snaps to the row after its nearest one.
     panel.assignValue = 769;
@@ -106,13 +106,13 @@ TEST (Osc2ToOsc1FmPanel, AssignStepsThroughTheEightRowsFromWhereverTheStoredValu
 
     panel.assignValue = 4095;
     panel.updateAssignLeds();
-    for (auto* led : {&panel.linearFmAssignLed, &panel.exponentialFmAssignLed, &panel.pwmAssignLed})
+    for (auto* led : { &panel.linearFmAssignLed, &panel.exponentialFmAssignLed, &panel.pwmAssignLed })
         EXPECT_TRUE (isLit (*led, images));
     reports.assigns.clear();
     click (panel.assignButton);
     EXPECT_EQ (panel.assignValue, 0);
-    EXPECT_EQ (reports.assigns, (std::vector<int> {0}));
-    for (auto* led : {&panel.linearFmAssignLed, &panel.exponentialFmAssignLed, &panel.pwmAssignLed})
+    EXPECT_EQ (reports.assigns, (std::vector<int> { 0 }));
+    for (auto* led : { &panel.linearFmAssignLed, &panel.exponentialFmAssignLed, &panel.pwmAssignLed })
         EXPECT_TRUE (led->getImage() == images.off);
 }
 
@@ -128,24 +128,24 @@ TEST (Osc2ToOsc1FmPanel, LinkedAmountsMoveAndReportTogether)
     EXPECT_EQ (panel.exponentialFmSlider.getValue(), 40.0);
     EXPECT_EQ (panel.linearFmSlider.getValue(), 40.0);
     EXPECT_EQ (panel.pwmKnob.getValue(), 0.0);
-    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> {{'l', 40.0}, {'e', 40.0}}));
+    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> { { 'l', 40.0 }, { 'e', 40.0 } }));
 
     reports.amounts.clear();
     panel.pwmSlider.setValue (25.0, juce::sendNotificationSync); // not in the link
     EXPECT_EQ (panel.pwmKnob.getValue(), 25.0);
     EXPECT_EQ (panel.linearFmKnob.getValue(), 40.0);
-    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> {{'p', 25.0}}));
+    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> { { 'p', 25.0 } }));
 
     reports.amounts.clear();
     panel.assignValue = 513; // linear FM alone: nothing to link with
     panel.linearFmKnob.setValue (60.0, juce::sendNotificationSync);
     EXPECT_EQ (panel.exponentialFmKnob.getValue(), 40.0);
-    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> {{'l', 60.0}}));
+    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> { { 'l', 60.0 } }));
 
     reports.amounts.clear();
     panel.assignValue = 4095; // all three
     panel.exponentialFmSlider.setValue (70.0, juce::sendNotificationSync);
-    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> {{'l', 70.0}, {'e', 70.0}, {'p', 70.0}}));
+    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> { { 'l', 70.0 }, { 'e', 70.0 }, { 'p', 70.0 } }));
     EXPECT_EQ (panel.pwmSlider.getValue(), 70.0);
 }
 
@@ -154,7 +154,7 @@ TEST (Osc2ToOsc1FmPanel, AmountsAreClampedAndTheirBoxesLitAboveOneHalf)
     PaletteWindow window;
     window.palette.applyValueBoxScheme (2);
     Osc2ToOsc1FmPanel panel;
-    window.add (panel, {0, 0, 759, 84});
+    window.add (panel, { 0, 0, 759, 84 });
     Reports reports;
     reports.listenTo (panel);
 
@@ -171,13 +171,13 @@ TEST (Osc2ToOsc1FmPanel, AmountsAreClampedAndTheirBoxesLitAboveOneHalf)
     EXPECT_EQ (panel.linearFmSlider.getValue(), 100.0);
     EXPECT_EQ (panel.linearFmValueBox.getText(), "100");
     EXPECT_TRUE (boxIsActive (panel.linearFmValueBox));
-    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> {{'l', 100.0}}));
+    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> { { 'l', 100.0 } }));
 
     reports.amounts.clear();
     panel.setAmountValue (Target::linearFm, -5.0);
     EXPECT_EQ (panel.linearFmValueBox.getText(), "0");
     EXPECT_FALSE (boxIsActive (panel.linearFmValueBox));
-    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> {{'l', 0.0}}));
+    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> { { 'l', 0.0 } }));
 
     Osc2ToOsc1FmPanel::setSingleAmountValue (0.5, panel.pwmKnob, panel.pwmSlider, panel.pwmValueBox);
     EXPECT_EQ (panel.pwmValueBox.getText(), "0.5");
@@ -204,14 +204,14 @@ TEST (Osc2ToOsc1FmPanel, WhileUpdatingOnlyAssignAndModStillReport)
 
     click (panel.assignButton);
     click (panel.modButton);
-    EXPECT_EQ (reports.assigns, (std::vector<int> {513}));
+    EXPECT_EQ (reports.assigns, (std::vector<int> { 513 }));
     EXPECT_EQ (reports.modClicks, 1);
     EXPECT_TRUE (panel.updatingFromCode);
 
     panel.updatingFromCode = false;
     panel.linearFmSlider.setValue (31.0, juce::sendNotificationSync);
     EXPECT_EQ (panel.linearFmKnob.getValue(), 31.0);
-    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> {{'l', 31.0}}));
+    EXPECT_EQ (reports.amounts, (std::vector<std::pair<char, double>> { { 'l', 31.0 } }));
     EXPECT_FALSE (panel.updatingFromCode);
 }
 

@@ -27,23 +27,23 @@ TEST (OscModulationPanel, ChildrenKeepTheirNamesTypesAndOrderWithTheCaptionsBrou
 {
     OscModulationPanel panel;
     std::vector<ManifestEntry> built = {
-        {"Source Dropdown", "ComboBox"},
-        {"OSC 1 Linear FM Knob", "A6CustomRangeSlider"},
-        {"OSC 1 Exponential FM Knob", "A6CustomRangeSlider"},
-        {"OSC 1 PWM Knob", "A6CustomRangeSlider"},
-        {"OSC 2 Exponential FM Knob", "A6CustomRangeSlider"},
-        {"OSC 2 PWM Knob", "A6CustomRangeSlider"},
-        {"OSC 1 Linear FM Value Box", "Label"},
-        {"OSC 1 Exponential FM Value Box", "Label"},
-        {"OSC 1 PWM Value Box", "Label"},
-        {"OSC 2 Exponential FM Value Box", "Label"},
-        {"OSC 2 PWM Value Box", "Label"},
-        {"OSC 1 Linear FM Label", "Label"},
-        {"OSC 1 Exponential FM Label", "Label"},
-        {"OSC 1 PWM Label", "Label"},
-        {"OSC 2 Exponential FM Label", "Label"},
-        {"OSC 2 PWM Label", "Label"},
-        {"Source Label", "Label"},
+        { "Source Dropdown", "ComboBox" },
+        { "OSC 1 Linear FM Knob", "A6CustomRangeSlider" },
+        { "OSC 1 Exponential FM Knob", "A6CustomRangeSlider" },
+        { "OSC 1 PWM Knob", "A6CustomRangeSlider" },
+        { "OSC 2 Exponential FM Knob", "A6CustomRangeSlider" },
+        { "OSC 2 PWM Knob", "A6CustomRangeSlider" },
+        { "OSC 1 Linear FM Value Box", "Label" },
+        { "OSC 1 Exponential FM Value Box", "Label" },
+        { "OSC 1 PWM Value Box", "Label" },
+        { "OSC 2 Exponential FM Value Box", "Label" },
+        { "OSC 2 PWM Value Box", "Label" },
+        { "OSC 1 Linear FM Label", "Label" },
+        { "OSC 1 Exponential FM Label", "Label" },
+        { "OSC 1 PWM Label", "Label" },
+        { "OSC 2 Exponential FM Label", "Label" },
+        { "OSC 2 PWM Label", "Label" },
+        { "Source Label", "Label" },
     };
     expectChildManifest (panel, built);
 
@@ -63,16 +63,19 @@ TEST (OscModulationPanel, ChildrenKeepTheirNamesTypesAndOrderWithTheCaptionsBrou
 
 TEST (OscModulationPanel, SourceItemsAndRawValuesMapBothWays)
 {
-    const std::pair<int, int> toRaw[] = {{1, 0}, {2, 1026}, {3, 2052}, {4, 3075}, {0, 0}, {-3, 0}, {9, 3075}};
+    const std::pair<int, int> toRaw[] = { { 1, 0 }, { 2, 1026 }, { 3, 2052 }, { 4, 3075 },
+                                          { 0, 0 }, { -3, 0 },   { 9, 3075 } };
     for (const auto& [id, raw] : toRaw)
         EXPECT_EQ (OscModulationPanel::sourceRawForItemId (id), raw) << id;
 
-    const std::pair<int, int> toItem[] = {{0, 1},    {513, 1},  {514, 2},  {1539, 2}, {1540, 3},
-                                          {2052, 3}, {3075, 4}, {4095, 4}, {-20, 1}};
+    const std::pair<int, int> toItem[] = { { 0, 1 },    { 513, 1 },  { 514, 2 },  { 1539, 2 }, { 1540, 3 },
+                                           { 2052, 3 }, { 3075, 4 }, { 4095, 4 }, { -20, 1 } };
     for (const auto& [raw, id] : toItem)
         EXPECT_EQ (OscModulationPanel::sourceItemIdForRaw (raw), id) << raw;
 
-    const std::pair<double, const char*> texts[] = {{37.5, "38"}, {37.4, "37"}, {0.0, "0"}, {-2.5, "-3"}, {100.0, "100"}};
+    const std::pair<double, const char*> texts[] = {
+        { 37.5, "38" }, { 37.4, "37" }, { 0.0, "0" }, { -2.5, "-3" }, { 100.0, "100" }
+    };
     for (const auto& [value, text] : texts)
         EXPECT_EQ (OscModulationPanel::wholeNumberText (value), text) << value;
 }
@@ -88,7 +91,7 @@ TEST (OscModulationPanel, PicksAndAmountsReportUnlessUpdatingButTheBoxesAlwaysFo
     panel.sourceComboBox.setSelectedId (0, juce::sendNotificationSync);
     panel.osc1PwmKnob.setValue (37.0, juce::sendNotificationSync);
     EXPECT_EQ (panel.osc1PwmValueBox.getText(), "37");
-    EXPECT_EQ (reports.events, (std::vector<juce::String> {"source 2052", "source 3075", "source 0", "osc1 pwm 37"}));
+    EXPECT_EQ (reports.events, (std::vector<juce::String> { "source 2052", "source 3075", "source 0", "osc1 pwm 37" }));
 
     reports.events.clear();
     panel.updatingFromCode = true;

@@ -1,10 +1,10 @@
+#include "PanelTestSupport.h"
+#include "StyleTestSupport.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
 #include "panels/Osc2ToOsc1FmPanel.h"
 #include "panels/OscEnvPitchPanel.h"
 #include "panels/OscModulationPanel.h"
-#include "PanelTestSupport.h"
-#include "StyleTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace
 struct Stage
 {
     PaletteWindow window;
-    PanelLookSet looks{window.palette};
+    PanelLookSet looks { window.palette };
     LedImageSet leds = LedImageSet::embedded();
 
     // Paints `panel` on the light panel colour and writes it as <name>.png.
@@ -57,7 +57,7 @@ TEST (OscPanelSnapshots, TuningWithTheFallbackReadout)
         panel.fineKnob.setValue (35.0, juce::sendNotificationSync);
     }
     EXPECT_EQ (panel.a4EqualsValueBox.getText(), "656.03 Hz");
-    const auto image = stage.paint (panel, {0, 0, 452, 140}, "osc-tuning");
+    const auto image = stage.paint (panel, { 0, 0, 452, 140 }, "osc-tuning");
     EXPECT_EQ (image.getWidth(), 468);
 }
 
@@ -72,7 +72,7 @@ TEST (OscPanelSnapshots, WavesWithSquarePositiveSawAndModTwoLit)
         const PanelUpdatingScope refresh (panel.updatingFromCode);
         panel.squareOn = true;
         panel.sawState = 1;
-        panel.modLedOn = {false, true, false};
+        panel.modLedOn = { false, true, false };
         panel.widthKnob.setValue (35.0, juce::dontSendNotification);
         panel.levelKnob.setValue (80.0, juce::dontSendNotification);
         panel.squareWaveDisplay.setWaveActive (true);
@@ -87,7 +87,7 @@ TEST (OscPanelSnapshots, WavesWithSquarePositiveSawAndModTwoLit)
     EXPECT_TRUE (panel.modLeds[1].getImage() == stage.leds.on);
     EXPECT_TRUE (panel.modLeds[0].getImage() == stage.leds.off);
     EXPECT_TRUE (panel.sineLed.getImage() == stage.leds.off);
-    stage.paint (panel, {0, 0, 454, 128}, "osc-waves");
+    stage.paint (panel, { 0, 0, 454, 128 }, "osc-waves");
     EXPECT_FALSE (panel.modButtons[1].getBounds().isEmpty());
 }
 
@@ -96,7 +96,7 @@ TEST (OscPanelSnapshots, EnvelopeToPitchOffAndOn)
     Stage stage;
     OscEnvPitchPanel panel;
     applySectionPanelLooks (panel, stage.looks.looks());
-    for (const bool enabled : {false, true})
+    for (const bool enabled : { false, true })
     {
         const PanelUpdatingScope refresh (panel.updatingFromCode);
         panel.envPitchEnabled = enabled;
@@ -109,7 +109,7 @@ TEST (OscPanelSnapshots, EnvelopeToPitchOffAndOn)
         panel.offsetValueBox.setText ("40.00", juce::dontSendNotification);
         setA6ValueBoxLabelColours (panel.levelValueBox, enabled);
         setA6ValueBoxLabelColours (panel.offsetValueBox, enabled);
-        stage.paint (panel, {0, 0, 453, 84}, enabled ? "osc-env-pitch-on" : "osc-env-pitch-off");
+        stage.paint (panel, { 0, 0, 453, 84 }, enabled ? "osc-env-pitch-on" : "osc-env-pitch-off");
 
         EXPECT_EQ (valueBoxIsActive (panel.levelValueBox), enabled);
         EXPECT_EQ (panel.offsetValueBox.findColour (juce::Label::backgroundColourId),
@@ -131,7 +131,7 @@ TEST (OscPanelSnapshots, Modulation)
     }
     EXPECT_EQ (panel.sourceComboBox.getText(), "Red Noise");
     EXPECT_EQ (panel.osc2PwmValueBox.getText(), "100");
-    stage.paint (panel, {0, 0, 922, 78}, "osc-modulation");
+    stage.paint (panel, { 0, 0, 922, 78 }, "osc-modulation");
     EXPECT_TRUE (valueBoxIsActive (panel.osc1PwmValueBox));
 }
 
@@ -145,14 +145,15 @@ TEST (OscPanelSnapshots, FmAtAllThreeAssignedWithModLit)
     stage.leds.giveTo (panel);
     {
         const PanelUpdatingScope refresh (panel.updatingFromCode);
-        Osc2ToOsc1FmPanel::setSingleAmountValue (64.0, panel.linearFmKnob, panel.linearFmSlider, panel.linearFmValueBox);
+        Osc2ToOsc1FmPanel::setSingleAmountValue (64.0, panel.linearFmKnob, panel.linearFmSlider,
+                                                 panel.linearFmValueBox);
         Osc2ToOsc1FmPanel::setSingleAmountValue (64.0, panel.exponentialFmKnob, panel.exponentialFmSlider,
                                                  panel.exponentialFmValueBox);
         Osc2ToOsc1FmPanel::setSingleAmountValue (0.0, panel.pwmKnob, panel.pwmSlider, panel.pwmValueBox);
     }
-    for (auto* led : {&panel.modLed, &panel.linearFmAssignLed, &panel.exponentialFmAssignLed, &panel.pwmAssignLed})
+    for (auto* led : { &panel.modLed, &panel.linearFmAssignLed, &panel.exponentialFmAssignLed, &panel.pwmAssignLed })
         EXPECT_TRUE (led->getImage() == stage.leds.on) << led->getName();
-    stage.paint (panel, {0, 0, 759, 84}, "osc-fm");
+    stage.paint (panel, { 0, 0, 759, 84 }, "osc-fm");
     EXPECT_TRUE (valueBoxIsActive (panel.linearFmValueBox));
     EXPECT_FALSE (valueBoxIsActive (panel.pwmValueBox));
 }
@@ -166,5 +167,5 @@ TEST (OscPanelSnapshots, SyncOnHard)
     click (panel.syncButtons[0]);
     EXPECT_TRUE (panel.syncLeds[0].getImage() == stage.leds.on);
     EXPECT_TRUE (panel.syncLeds[1].getImage() == stage.leds.off);
-    stage.paint (panel, {0, 0, 151, 68}, "osc-sync");
+    stage.paint (panel, { 0, 0, 151, 68 }, "osc-sync");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BinaryData.h"
 #include "panels/SectionPanel.h"
 #include "panels/SectionPanelLooks.h"
 #include "style/A6ButtonLookAndFeels.h"
@@ -7,7 +8,6 @@
 #include "style/A6LookAndFeel.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6SquareWaveDisplay.h"
-#include "BinaryData.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -32,11 +32,11 @@ struct LedImageSet
     {
         const auto load = [] (const void* data, int size)
         { return juce::ImageFileFormat::loadFrom (data, static_cast<size_t> (size)); };
-        return {load (BinaryData::A6LEDOn_png, BinaryData::A6LEDOn_pngSize),
-                load (BinaryData::A6LEDOff_png, BinaryData::A6LEDOff_pngSize),
-                load (BinaryData::A6LEDRed_png, BinaryData::A6LEDRed_pngSize),
-                load (BinaryData::A6LEDOrange_png, BinaryData::A6LEDOrange_pngSize),
-                load (BinaryData::A6LEDWhite_png, BinaryData::A6LEDWhite_pngSize)};
+        return { load (BinaryData::A6LEDOn_png, BinaryData::A6LEDOn_pngSize),
+                 load (BinaryData::A6LEDOff_png, BinaryData::A6LEDOff_pngSize),
+                 load (BinaryData::A6LEDRed_png, BinaryData::A6LEDRed_pngSize),
+                 load (BinaryData::A6LEDOrange_png, BinaryData::A6LEDOrange_pngSize),
+                 load (BinaryData::A6LEDWhite_png, BinaryData::A6LEDWhite_pngSize) };
     }
 
     juce::Image on = plain (juce::Colours::green);
@@ -100,21 +100,21 @@ inline void expectChildManifest (const juce::Component& panel, const std::vector
 inline juce::MouseEvent pressOn (juce::Component& child)
 {
     const auto now = juce::Time::getCurrentTime();
-    return {juce::Desktop::getInstance().getMainMouseSource(),
-            {},
-            juce::ModifierKeys::leftButtonModifier,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            0.0f,
-            &child,
-            &child,
-            now,
-            {},
-            now,
-            1,
-            false};
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             {},
+             juce::ModifierKeys::leftButtonModifier,
+             0.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             &child,
+             &child,
+             now,
+             {},
+             now,
+             1,
+             false };
 }
 
 // Clicks a button: runs the click handler the panel installed, synchronously.
@@ -147,7 +147,7 @@ struct PanelLookSet
 
     SectionPanelLooks looks()
     {
-        return {&knob, &fader, &valueBox, smallBlack.get(), smallLightGrey.get(), smallDarkGrey.get()};
+        return { &knob, &fader, &valueBox, smallBlack.get(), smallLightGrey.get(), smallDarkGrey.get() };
     }
 
     A6ImageKnobLookAndFeel knob;

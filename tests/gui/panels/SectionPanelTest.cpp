@@ -1,6 +1,6 @@
-#include "panels/Osc2ToOsc1FmPanel.h"
 #include "PanelTestSupport.h"
 #include "StyleTestSupport.h"
+#include "panels/Osc2ToOsc1FmPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +42,15 @@ TEST (SectionPanelLeds, ALitLedShowsItsOwnColourElseTheDefaultColourElseTheStand
         Lit shows;
     };
     const Case cases[] = {
-        {" red ", "green", true, Lit::red},           // trimmed
-        {" red ", "green", false, Lit::standard},     // no red image yet
-        {"Red", "orange", true, Lit::orange},         // wrong case: no override
-        {"purple", "orange", true, Lit::orange},      // unknown: no override
-        {nullptr, "white", false, Lit::standard},     // default white, no white image yet
-        {nullptr, "white", true, Lit::white},
-        {"green", "red", true, Lit::standard},        // an override of green beats a red default
-        {nullptr, "", true, Lit::standard},           // an empty default is green
-        {nullptr, "blue", true, Lit::standard},       // so is an unknown one
+        { " red ", "green", true, Lit::red },       // trimmed
+        { " red ", "green", false, Lit::standard }, // no red image yet
+        { "Red", "orange", true, Lit::orange },     // wrong case: no override
+        { "purple", "orange", true, Lit::orange },  // unknown: no override
+        { nullptr, "white", false, Lit::standard }, // default white, no white image yet
+        { nullptr, "white", true, Lit::white },
+        { "green", "red", true, Lit::standard },  // an override of green beats a red default
+        { nullptr, "", true, Lit::standard },     // an empty default is green
+        { nullptr, "blue", true, Lit::standard }, // so is an unknown one
     };
     const LedImageSet images;
     for (const auto& c : cases)
@@ -177,7 +177,7 @@ TEST (SectionPanelStyle, CaptionsAndValueBoxesTakeTheirPanelsLook)
     // The active colours of the palette of the window the box lives in.
     PaletteWindow window;
     window.palette.applyValueBoxScheme (2);
-    window.add (valueBox, {0, 0, 54, 26});
+    window.add (valueBox, { 0, 0, 54, 26 });
     SectionPanelStyle::styleValueBox (valueBox, 18.0f);
     EXPECT_TRUE (valueBox.getProperties()[a6ValueBoxPaletteLabelProperty]);
     EXPECT_TRUE (valueBox.getProperties()[a6ValueBoxPaletteActiveProperty]);
