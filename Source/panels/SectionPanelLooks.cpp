@@ -1,5 +1,7 @@
 #include "panels/SectionPanelLooks.h"
 
+#include "BinaryData.h"
+
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
 #include "panels/Osc2ToOsc1FmPanel.h"
@@ -62,4 +64,38 @@ void applySectionPanelLooks (Osc2ToOsc1FmPanel& panel, const SectionPanelLooks& 
 void applySectionPanelLooks (ModsPanel& panel, const SectionPanelLooks& looks)
 {
     lend (looks.smallLightGreyKey, { &panel.syncButtons[0], &panel.syncButtons[1] });
+}
+
+namespace
+{
+juce::Image embeddedImage (const void* data, int size)
+{
+    return juce::ImageFileFormat::loadFrom (data, static_cast<size_t> (size));
+}
+} // namespace
+
+SectionPanelLookSet::SectionPanelLookSet (const A6Palette& palette)
+    : valueBox (palette)
+    , smallBlackKey (A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallBlack))
+    , smallLightGreyKey (A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallLightGrey))
+    , smallDarkGreyKey (A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallDarkGrey))
+    , ledOn (embeddedImage (BinaryData::A6LEDOn_png, BinaryData::A6LEDOn_pngSize))
+    , ledOff (embeddedImage (BinaryData::A6LEDOff_png, BinaryData::A6LEDOff_pngSize))
+    , ledRed (embeddedImage (BinaryData::A6LEDRed_png, BinaryData::A6LEDRed_pngSize))
+    , ledOrange (embeddedImage (BinaryData::A6LEDOrange_png, BinaryData::A6LEDOrange_pngSize))
+    , ledWhite (embeddedImage (BinaryData::A6LEDWhite_png, BinaryData::A6LEDWhite_pngSize))
+{
+}
+
+SectionPanelLookSet::~SectionPanelLookSet() = default;
+
+SectionPanelLooks SectionPanelLookSet::looks()
+{
+    return { &knob, &fader, &valueBox, smallBlackKey.get(), smallLightGreyKey.get(), smallDarkGreyKey.get() };
+}
+
+void SectionPanelLookSet::giveLeds (SectionPanelLeds& panel) const
+{
+    panel.setLedImages (ledOn, ledOff);
+    panel.setLayoutLedColorImages (ledRed, ledOrange, ledWhite);
 }

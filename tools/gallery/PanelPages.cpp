@@ -1,4 +1,3 @@
-#include "BinaryData.h"
 #include "Gallery.h"
 #include "data/params/A6ValueCurves.h"
 #include "panels/Osc1TuningPanel.h"
@@ -7,56 +6,12 @@
 #include "panels/OscEnvPitchPanel.h"
 #include "panels/OscModulationPanel.h"
 #include "panels/SectionPanelLooks.h"
-#include "style/A6ButtonLookAndFeels.h"
-#include "style/A6KnobLookAndFeels.h"
-#include "style/A6LookAndFeel.h"
 #include "widgets/SectionHeader.h"
 
 #include <tuple>
 
 namespace
 {
-// The looks and LED images a main window lends its section panels.
-struct PanelLooks
-{
-    explicit PanelLooks (const A6Palette& palette)
-        : valueBox (palette)
-    {
-    }
-
-    SectionPanelLooks looks()
-    {
-        return { &knob, &fader, &valueBox, smallBlack.get(), smallLightGrey.get(), smallDarkGrey.get() };
-    }
-
-    static juce::Image load (const void* data, int size)
-    {
-        return juce::ImageFileFormat::loadFrom (data, static_cast<size_t> (size));
-    }
-
-    // The hand-over of the main window: lit and unlit, then the colours.
-    void giveLeds (SectionPanelLeds& panel) const
-    {
-        panel.setLedImages (ledOn, ledOff);
-        panel.setLayoutLedColorImages (ledRed, ledOrange, ledWhite);
-    }
-
-    A6ImageKnobLookAndFeel knob;
-    A6ImageSliderLookAndFeel fader;
-    A6ValueBoxLabelLookAndFeel valueBox;
-    std::unique_ptr<A6PanelButtonLookAndFeel> smallBlack =
-        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallBlack);
-    std::unique_ptr<A6PanelButtonLookAndFeel> smallLightGrey =
-        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallLightGrey);
-    std::unique_ptr<A6PanelButtonLookAndFeel> smallDarkGrey =
-        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallDarkGrey);
-    juce::Image ledOn = load (BinaryData::A6LEDOn_png, BinaryData::A6LEDOn_pngSize);
-    juce::Image ledOff = load (BinaryData::A6LEDOff_png, BinaryData::A6LEDOff_pngSize);
-    juce::Image ledRed = load (BinaryData::A6LEDRed_png, BinaryData::A6LEDRed_pngSize);
-    juce::Image ledOrange = load (BinaryData::A6LEDOrange_png, BinaryData::A6LEDOrange_pngSize);
-    juce::Image ledWhite = load (BinaryData::A6LEDWhite_png, BinaryData::A6LEDWhite_pngSize);
-};
-
 // Children placed by hand on a transparent area, owned by it.
 class Board : public juce::Component
 {
@@ -164,7 +119,7 @@ std::unique_ptr<SectionHeader> header (const juce::String& title, const A6Palett
 void renderOscPanelsPage (Gallery& gallery)
 {
     const auto& palette = gallery.getPalette();
-    PanelLooks looks (palette);
+    SectionPanelLookSet looks (palette);
     GallerySheet sheet (940);
 
     auto page = std::make_unique<Board>();

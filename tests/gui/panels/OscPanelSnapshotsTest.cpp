@@ -17,8 +17,8 @@ namespace
 struct Stage
 {
     PaletteWindow window;
-    PanelLookSet looks { window.palette };
-    LedImageSet leds = LedImageSet::embedded();
+    SectionPanelLookSet looks { window.palette };
+    LedImageSet leds { looks.ledOn, looks.ledOff, looks.ledRed, looks.ledOrange, looks.ledWhite };
 
     // Paints `panel` on the light panel colour and writes it as <name>.png.
     juce::Image paint (juce::Component& panel, juce::Rectangle<int> bounds, const juce::String& name)

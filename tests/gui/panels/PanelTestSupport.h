@@ -1,18 +1,13 @@
 #pragma once
 
-#include "BinaryData.h"
 #include "panels/SectionPanel.h"
 #include "panels/SectionPanelLooks.h"
-#include "style/A6ButtonLookAndFeels.h"
-#include "style/A6KnobLookAndFeels.h"
-#include "style/A6LookAndFeel.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6SquareWaveDisplay.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
-#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -25,18 +20,6 @@ struct LedImageSet
         juce::Image image (juce::Image::ARGB, 2, 2, true);
         image.clear (image.getBounds(), colour);
         return image;
-    }
-
-    // The embedded artwork, as the main window gives it.
-    static LedImageSet embedded()
-    {
-        const auto load = [] (const void* data, int size)
-        { return juce::ImageFileFormat::loadFrom (data, static_cast<size_t> (size)); };
-        return { load (BinaryData::A6LEDOn_png, BinaryData::A6LEDOn_pngSize),
-                 load (BinaryData::A6LEDOff_png, BinaryData::A6LEDOff_pngSize),
-                 load (BinaryData::A6LEDRed_png, BinaryData::A6LEDRed_pngSize),
-                 load (BinaryData::A6LEDOrange_png, BinaryData::A6LEDOrange_pngSize),
-                 load (BinaryData::A6LEDWhite_png, BinaryData::A6LEDWhite_pngSize) };
     }
 
     juce::Image on = plain (juce::Colours::green);
@@ -135,28 +118,3 @@ inline void writeSnapshotIfAsked (const juce::Image& image, const juce::String& 
     out.truncate();
     juce::PNGImageFormat().writeImageToStream (image, out);
 }
-
-// The looks a main window lends its panels, owned for one test. Declare it
-// before the panels so that the panels let go of it first.
-struct PanelLookSet
-{
-    explicit PanelLookSet (const A6Palette& palette)
-        : valueBox (palette)
-    {
-    }
-
-    SectionPanelLooks looks()
-    {
-        return { &knob, &fader, &valueBox, smallBlack.get(), smallLightGrey.get(), smallDarkGrey.get() };
-    }
-
-    A6ImageKnobLookAndFeel knob;
-    A6ImageSliderLookAndFeel fader;
-    A6ValueBoxLabelLookAndFeel valueBox;
-    std::unique_ptr<A6PanelButtonLookAndFeel> smallBlack =
-        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallBlack);
-    std::unique_ptr<A6PanelButtonLookAndFeel> smallLightGrey =
-        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallLightGrey);
-    std::unique_ptr<A6PanelButtonLookAndFeel> smallDarkGrey =
-        A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallDarkGrey);
-};
