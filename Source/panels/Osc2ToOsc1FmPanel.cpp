@@ -46,6 +46,13 @@ int Osc2ToOsc1FmPanel::nextAssignRaw (int raw)
     return osc2ToOsc1AssignStates[static_cast<size_t> (next)].rawValue;
 }
 
+int Osc2ToOsc1FmPanel::linkedAmountMask (int assignRaw, AmountTarget edited)
+{
+    const auto mask = assignLedMaskForRaw (assignRaw);
+    const auto linked = (mask & assignBit (edited)) != 0 && std::popcount (static_cast<unsigned> (mask)) >= 2;
+    return linked ? mask : assignBit (edited);
+}
+
 //==============================================================================
 Osc2ToOsc1FmPanel::Osc2ToOsc1FmPanel()
 {
@@ -167,9 +174,8 @@ void Osc2ToOsc1FmPanel::setAmountValue (AmountTarget target, double value)
 {
     const PanelUpdatingScope updating (updatingFromCode);
     const auto clamped = juce::jlimit (0.0, 100.0, value);
-    const auto mask = assignLedMaskForRaw (assignValue);
-    const auto linked = (mask & assignBit (target)) != 0 && std::popcount (static_cast<unsigned> (mask)) >= 2;
-    const auto moves = [&] (AmountTarget other) { return linked ? (mask & assignBit (other)) != 0 : other == target; };
+    const auto moved = linkedAmountMask (assignValue, target);
+    const auto moves = [moved] (AmountTarget other) { return (moved & assignBit (other)) != 0; };
 
     for (auto other : amountTargets)
         if (moves (other))

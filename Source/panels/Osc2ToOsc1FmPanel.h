@@ -52,6 +52,10 @@ public:
     // What an ASSIGN click stores: the raw value of the row after raw's row,
     // the last row wrapping to the first.
     static int nextAssignRaw (int raw);
+    // The amounts (by assign bit) that an edit of `edited` moves and reports:
+    // every linked amount when `edited` is one of two or more linked, else
+    // `edited` alone.
+    static int linkedAmountMask (int assignRaw, AmountTarget edited);
 
     Osc2ToOsc1FmPanel();
     ~Osc2ToOsc1FmPanel() override;

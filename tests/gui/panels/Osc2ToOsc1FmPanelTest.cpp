@@ -81,6 +81,15 @@ TEST (Osc2ToOsc1FmPanel, AssignStepsThroughTheEightRowsFromWhereverTheStoredValu
         EXPECT_EQ (Osc2ToOsc1FmPanel::nextAssignRaw (c.raw), c.next) << c.raw;
     }
 
+    // Which amounts an edit moves: the linked ones when the edited one is
+    // among two or more, else the edited one alone.
+    const std::tuple<int, Target, int> links[] = {
+        { 2050, Target::linearFm, 3 },   { 2050, Target::pwm, 4 }, { 513, Target::linearFm, 1 },
+        { 0, Target::exponentialFm, 2 }, { 4095, Target::pwm, 7 }, { 2561, Target::exponentialFm, 2 },
+    };
+    for (const auto& [raw, edited, moved] : links)
+        EXPECT_EQ (Osc2ToOsc1FmPanel::linkedAmountMask (raw, edited), moved) << raw;
+
     const LedImageSet images;
     Osc2ToOsc1FmPanel panel;
     images.giveTo (panel);
