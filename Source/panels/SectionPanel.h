@@ -27,8 +27,17 @@
 //
 // LEDs. Panels whose LEDs follow the layout LED colours derive from
 // SectionPanelLeds as well as juce::Component: it holds the six image members,
-// picks the image of a lit LED and re-runs the panel's own LED refresh when
-// the images or the default colour change.
+// picks the image of a lit LED (by the rule of style/A6LedImages.h, shared
+// with every other owner of LEDs) and re-runs the panel's own LED refresh,
+// its override of refreshLeds(), when the images or the default colour
+// change. A panel shows each LED through showLed().
+//
+// Looks. Panels load no artwork and set no look-and-feel of their own: the
+// window lends its looks (panels/SectionPanelLooks.h says which widget takes
+// which; a new panel adds its overload there). Captions, value boxes and
+// knobs are set up through SectionPanelStyle below, with each panel's own
+// font heights; value-box colours come from the palette of the window the
+// box sits in.
 //
 // Per-tab panels (envelope, LFO) keep one custom knob range per tab: on a tab
 // switch each A6CustomRangeSlider goes through
