@@ -15,14 +15,15 @@ LayoutRect clampOverrideBounds (LayoutRect bounds)
 
 // A saved type that is missing or blank matches any target; otherwise it must
 // name the target's type, in any letter case.
-bool savedTypeAgrees (const std::map<juce::String, juce::String>& savedTypes, const LayoutOverrideModel::Target& target)
+bool savedTypeAgrees (const LayoutOverrideModel::IdMap<juce::String>& savedTypes,
+                      const LayoutOverrideModel::Target& target)
 {
     const auto found = savedTypes.find (target.id);
     return found == savedTypes.end() || found->second.isEmpty() || found->second.equalsIgnoreCase (target.type);
 }
 
 template <typename Value>
-void moveEntry (std::map<juce::String, Value>& map, const juce::String& from, const juce::String& to)
+void moveEntry (LayoutOverrideModel::IdMap<Value>& map, const juce::String& from, const juce::String& to)
 {
     const auto found = map.find (from);
     if (found == map.end())

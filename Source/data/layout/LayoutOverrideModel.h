@@ -4,6 +4,7 @@
 
 #include <juce_core/juce_core.h>
 
+#include <cstring>
 #include <map>
 #include <optional>
 #include <vector>
@@ -28,6 +29,20 @@ class Component;
 class LayoutOverrideModel
 {
 public:
+    // Ids in code point order, the order documents list them in. Compared as
+    // UTF-8 bytes, which gives the same order at a fraction of the cost: the
+    // maps are searched for every target on every relayout.
+    struct IdOrder
+    {
+        bool operator() (const juce::String& a, const juce::String& b) const noexcept
+        {
+            return std::strcmp (a.getCharPointer().getAddress(), b.getCharPointer().getAddress()) < 0;
+        }
+    };
+
+    template <typename Value>
+    using IdMap = std::map<juce::String, Value, IdOrder>;
+
     struct TargetMetadata
     {
         juce::String role;
@@ -113,9 +128,9 @@ public:
     // are not part of it.
     struct StateSnapshot
     {
-        std::map<juce::String, LayoutRect> boundsOverrides;
-        std::map<juce::String, StyleOverride> styleOverrides;
-        std::map<juce::String, int> pageHeights;
+        IdMap<LayoutRect> boundsOverrides;
+        IdMap<StyleOverride> styleOverrides;
+        IdMap<int> pageHeights;
         std::vector<juce::String> layerOrder;
         std::vector<Group> groups;
     };
@@ -147,11 +162,11 @@ public:
     //==== The layout ========================================================
     juce::File layoutFile;
     std::vector<Target> targets;
-    std::map<juce::String, LayoutRect> boundsOverrides;
-    std::map<juce::String, juce::String> savedBoundsTypes;
-    std::map<juce::String, StyleOverride> styleOverrides;
-    std::map<juce::String, juce::String> savedStyleTypes;
-    std::map<juce::String, int> pageHeights;
+    IdMap<LayoutRect> boundsOverrides;
+    IdMap<juce::String> savedBoundsTypes;
+    IdMap<StyleOverride> styleOverrides;
+    IdMap<juce::String> savedStyleTypes;
+    IdMap<int> pageHeights;
     std::vector<juce::String> layerOrder;
     std::vector<Group> groups;
     std::vector<GroupPreset> groupPresets;

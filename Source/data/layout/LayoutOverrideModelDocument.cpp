@@ -130,8 +130,7 @@ juce::var stringArray (const std::vector<juce::String>& strings)
 
 // The type written beside an override: the registered target's own type when
 // the id is registered now, else the type the override was saved with.
-juce::String typeForWriting (const Model& model, const juce::String& id,
-                             const std::map<juce::String, juce::String>& savedTypes)
+juce::String typeForWriting (const Model& model, const juce::String& id, const Model::IdMap<juce::String>& savedTypes)
 {
     if (const auto* target = model.findTarget (id))
         return target->type;

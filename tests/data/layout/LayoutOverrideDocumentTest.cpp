@@ -111,8 +111,7 @@ TEST (LayoutOverrideDocument, PageHeightsLayerOrderAndGroups)
                    {"id": "loose", "members": ["c", "c"]}])");
 
     EXPECT_EQ (model.layerOrder, (std::vector<juce::String> { "a", "b", "a" }));
-    EXPECT_EQ (model.pageHeights,
-               (std::map<juce::String, int> { { "page0", 800 }, { "page1", 100 }, { "page2", 20000 } }));
+    EXPECT_EQ (model.pageHeights, (Model::IdMap<int> { { "page0", 800 }, { "page1", 100 }, { "page2", 20000 } }));
     ASSERT_EQ (model.groups.size(), 2u);
     EXPECT_EQ (model.groups[0], (Model::Group { "pair", "Pair", { "a", "b" }, true }));
     EXPECT_EQ (model.groups[1], (Model::Group { "loose", "", { "c", "c" }, false }));
@@ -310,7 +309,7 @@ TEST (LayoutOverrideDocument, DefaultShapedDocumentReadsInFull)
     EXPECT_TRUE (model.savedBoundsTypes.empty());
     EXPECT_EQ (model.boundsOverrides.at ("bottom.mixLed"), (LayoutRect { 1031, 970, 20, 20 }));
     EXPECT_EQ ((int) model.styleOverrides.size(), DefaultShapedLayout::styleCount);
-    EXPECT_EQ (model.pageHeights, (std::map<juce::String, int> { { "page0", 644 } }));
+    EXPECT_EQ (model.pageHeights, (Model::IdMap<int> { { "page0", 644 } }));
     ASSERT_EQ (model.groups.size(), 1u);
     EXPECT_EQ ((int) model.groups[0].members.size(), DefaultShapedLayout::groupMemberCount);
 

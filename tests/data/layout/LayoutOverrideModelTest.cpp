@@ -44,9 +44,9 @@ Model populated()
 
 struct FiveCollections
 {
-    std::map<juce::String, LayoutRect> bounds;
-    std::map<juce::String, Model::StyleOverride> styles;
-    std::map<juce::String, int> heights;
+    Model::IdMap<LayoutRect> bounds;
+    Model::IdMap<Model::StyleOverride> styles;
+    Model::IdMap<int> heights;
     std::vector<juce::String> layers;
     std::vector<Model::Group> groups;
 
