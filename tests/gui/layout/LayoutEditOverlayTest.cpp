@@ -269,6 +269,8 @@ TEST (LayoutEditOverlay, SelectionIsPrunedToShownTargets)
 TEST (LayoutEditOverlay, SnapshotForReview)
 {
     OverlayWindow w;
+    w.window.setSize (400, 260);
+    w.overlay.setBounds (w.window.getLocalBounds());
     w.addTarget ("param.cutoff.knob", { 100, 100, 60, 60 });
     w.addTarget ("param.cutoff.value", { 96, 170, 68, 22 });
     w.addTarget ("param.resonance.knob", { 240, 100, 60, 60 });
