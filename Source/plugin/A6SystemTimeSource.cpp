@@ -2,27 +2,28 @@
 
 #include <juce_events/juce_events.h>
 
-juce::uint32 A6SystemTimeSource::getMillisecondCounter() const
+namespace
 {
-    return juce::Time::getMillisecondCounter();
-}
+class SystemTimeSource final : public A6TimeSource
+{
+public:
+    juce::uint32 getMillisecondCounter() const override { return juce::Time::getMillisecondCounter(); }
+    juce::int64 currentTimeMillis() const override { return juce::Time::currentTimeMillis(); }
+    double getMillisecondCounterHiRes() const override { return juce::Time::getMillisecondCounterHiRes(); }
 
-juce::int64 A6SystemTimeSource::currentTimeMillis() const
-{
-    return juce::Time::currentTimeMillis();
-}
+    void callAfterDelay (int milliseconds, std::function<void()> work) override
+    {
+        juce::Timer::callAfterDelay (milliseconds, std::move (work));
+    }
 
-double A6SystemTimeSource::getMillisecondCounterHiRes() const
-{
-    return juce::Time::getMillisecondCounterHiRes();
-}
+    void postToMessageThread (std::function<void()> work) override
+    {
+        juce::MessageManager::callAsync (std::move (work));
+    }
+};
+} // namespace
 
-void A6SystemTimeSource::callAfterDelay (int milliseconds, std::function<void()> work)
+std::unique_ptr<A6TimeSource> createSystemTimeSource()
 {
-    juce::Timer::callAfterDelay (milliseconds, std::move (work));
-}
-
-void A6SystemTimeSource::postToMessageThread (std::function<void()> work)
-{
-    juce::MessageManager::callAsync (std::move (work));
+    return std::make_unique<SystemTimeSource>();
 }

@@ -2,14 +2,8 @@
 
 #include "data/util/A6TimeSource.h"
 
+#include <memory>
+
 // The clocks, timers and message queue of JUCE: what the window runs on
 // outside tests.
-class A6SystemTimeSource final : public A6TimeSource
-{
-public:
-    juce::uint32 getMillisecondCounter() const override;
-    juce::int64 currentTimeMillis() const override;
-    double getMillisecondCounterHiRes() const override;
-    void callAfterDelay (int milliseconds, std::function<void()> work) override;
-    void postToMessageThread (std::function<void()> work) override;
-};
+std::unique_ptr<A6TimeSource> createSystemTimeSource();

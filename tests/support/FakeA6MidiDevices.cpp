@@ -47,8 +47,22 @@ public:
         if (! started.load())
             return;
         const std::lock_guard guard (assemblerLock);
+        readTimeMs = timeMs;
         A6MidiInputPort* source = this;
-        concatenator.pushMidiData (data, size, timeMs * 0.001, source, receiver);
+        concatenator.pushMidiData (data, size, timeMs * 0.001, source, *this);
+    }
+
+    // The assembler's callbacks: recorded, then handed to the receiver.
+    void handleIncomingMidiMessage (A6MidiInputPort* source, const juce::MidiMessage& message)
+    {
+        devices.recordDelivered (info.identifier, message, readTimeMs);
+        receiver.handleIncomingMidiMessage (source, message);
+    }
+
+    void handlePartialSysexMessage (A6MidiInputPort* source, const juce::uint8* data, int size, double time)
+    {
+        devices.recordPartial (info.identifier);
+        receiver.handlePartialSysexMessage (source, data, size, time);
     }
 
 private:
@@ -62,6 +76,7 @@ private:
     SimulatedA6* synth = nullptr;
     std::mutex assemblerLock;
     juce::MidiDataConcatenator concatenator { 4096 };
+    double readTimeMs = 0.0;
 };
 
 class FakeA6MidiDevices::OutputPort final : public A6MidiOutputPort
@@ -214,6 +229,40 @@ void FakeA6MidiDevices::recordSent (const juce::String& identifier, const juce::
     const auto* data = message.getRawData();
     const std::lock_guard guard (lock);
     sentMessages.push_back ({ identifier, clock.nowMs(), { data, data + message.getRawDataSize() } });
+}
+
+void FakeA6MidiDevices::recordDelivered (const juce::String& identifier, const juce::MidiMessage& message,
+                                         double timeMs)
+{
+    const auto* data = message.getRawData();
+    const std::lock_guard guard (lock);
+    deliveredMessages.push_back ({ identifier, timeMs, { data, data + message.getRawDataSize() } });
+}
+
+void FakeA6MidiDevices::recordPartial (const juce::String& identifier)
+{
+    const std::lock_guard guard (lock);
+    ++partialSysexCounts[identifier];
+}
+
+std::vector<FakeA6MidiDevices::DeliveredMessage> FakeA6MidiDevices::getDeliveredMessages() const
+{
+    const std::lock_guard guard (lock);
+    return deliveredMessages;
+}
+
+int FakeA6MidiDevices::getPartialSysexCount (const juce::String& identifier) const
+{
+    const std::lock_guard guard (lock);
+    const auto found = partialSysexCounts.find (identifier);
+    return found == partialSysexCounts.end() ? 0 : found->second;
+}
+
+void FakeA6MidiDevices::clearDeliveredMessages()
+{
+    const std::lock_guard guard (lock);
+    deliveredMessages.clear();
+    partialSysexCounts.clear();
 }
 
 void FakeA6MidiDevices::forget (InputPort* port)

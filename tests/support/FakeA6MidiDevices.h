@@ -26,6 +26,15 @@ public:
         std::vector<uint8_t> bytes;
     };
 
+    // A whole message an input handed to its receiver, with the simulated
+    // time its last byte came in.
+    struct DeliveredMessage
+    {
+        juce::String inputIdentifier;
+        double timeMs = 0.0;
+        std::vector<uint8_t> bytes;
+    };
+
     explicit FakeA6MidiDevices (SimulatedTimeSource& clock);
     ~FakeA6MidiDevices() override;
 
@@ -49,6 +58,10 @@ public:
     //==== Inspection ========================================================
     std::vector<SentMessage> getSentMessages() const;
     void clearSentMessages();
+    std::vector<DeliveredMessage> getDeliveredMessages() const;
+    // Pieces of unfinished SysEx an input handed on, as JUCE's inputs do.
+    int getPartialSysexCount (const juce::String& inputIdentifier) const;
+    void clearDeliveredMessages();
     bool isInputOpen (const juce::String& identifier) const;
     bool isInputStarted (const juce::String& identifier) const;
     bool isOutputOpen (const juce::String& identifier) const;
@@ -69,6 +82,8 @@ private:
     friend class OutputPort;
 
     void recordSent (const juce::String& identifier, const juce::MidiMessage& message);
+    void recordDelivered (const juce::String& identifier, const juce::MidiMessage& message, double timeMs);
+    void recordPartial (const juce::String& identifier);
     void forget (InputPort*);
     void forget (OutputPort*);
     static juce::MidiDeviceInfo* findDevice (juce::Array<juce::MidiDeviceInfo>&, const juce::String& identifier);
@@ -83,4 +98,6 @@ private:
     std::vector<InputPort*> openInputs;
     std::vector<OutputPort*> openOutputs;
     std::vector<SentMessage> sentMessages;
+    std::vector<DeliveredMessage> deliveredMessages;
+    std::map<juce::String, int> partialSysexCounts;
 };

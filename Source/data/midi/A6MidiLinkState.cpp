@@ -83,3 +83,8 @@ void A6MidiLinkState::clearPendingInterfaceNrpns()
     const juce::ScopedLock lock (pendingInterfaceNrpnLock);
     pendingInterfaceNrpns.clear();
 }
+
+void A6MidiLinkState::resetA6NrpnStates() noexcept
+{
+    a6NrpnStates.fill ({});
+}

@@ -104,6 +104,43 @@ public:
 
     void clearPendingInterfaceNrpns();
 
+    //==== NRPN assembly of the synth's input ================================
+    // Written only by the input's own thread, and reset while no input is
+    // running (when the synth's input is opened).
+    struct NrpnState
+    {
+        int parameterMsb = -1;
+        int parameterLsb = -1;
+        int dataMsb = -1;
+        int dataLsb = -1;
+    };
+    std::array<NrpnState, 16> a6NrpnStates {};
+
+    void resetA6NrpnStates() noexcept;
+
+    //==== Mode and the initial sync =========================================
+    // The synth is known to be in PROGRAM or MIX mode: set by a sync or by a
+    // selection the editor sent, cleared when a port changes.
+    std::atomic<bool> a6ModeConfirmed { false };
+    // After applying a selection the synth reported, load the slot and
+    // refresh the edit buffer.
+    std::atomic<bool> pendingSelectionRefreshesEditBuffer { false };
+    // The sync's waits and requests, taken by the input side as the Global
+    // dump and the edit buffer arrive; the pump shows the stages.
+    std::atomic<bool> a6SyncBankReadRequested { false };
+    std::atomic<int> a6SyncEditBufferDumpCount { 0 };
+    std::atomic<bool> a6SyncAwaitingGlobal { false };
+    std::atomic<bool> a6SyncAwaitingEditBuffer { false };
+    std::atomic<bool> a6ProgramModeSelected { false };
+    std::atomic<bool> a6SyncOverlayActive { false };
+    // 1 waiting for the Global state, 2 for the edit buffer, 4 receiving a
+    // bank, 5 complete.
+    std::atomic<int> a6SyncStage { 0 };
+    // Message thread only.
+    bool a6SyncOverlayHideScheduled = false;
+    int a6SyncStageShown = -1;
+    double a6SyncStageStartMs = 0.0;
+
 private:
     std::atomic<int> pendingEditBufferRequestId { -1 };
 

@@ -99,7 +99,9 @@ bool A6MidiOutputPath::sendNrpnIfValid (int channel, int nrpn, int value)
     for (const auto& message : makeNrpnMessages (channel, nrpn, value))
         environment.sendMidiMessageNow (message.data(), (int) message.size());
 
-    if (isLogging() && link.midiOutputMonitorEnabled.load())
+    // Like the lines of its four messages, the summary appears only for an
+    // NRPN that went somewhere.
+    if (isLogging() && link.midiOutputMonitorEnabled.load() && environment.isMidiOutputAvailable())
     {
         juce::String line ("MIDI Output NRPN: ch=");
         line << channel << " parameter=" << nrpn << " [" << ((nrpn >> 7) & 0x7F) << "*128+" << (nrpn & 0x7F)

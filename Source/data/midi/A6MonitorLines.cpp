@@ -245,6 +245,8 @@ juce::String getDiagnosticNameForNrpn (int nrpn, int value, int selectedDigitalE
     if (auto name = A6MidiControlTargets::getMidiControlInterfaceTargetName (nrpn); name.isNotEmpty())
         return name;
 
+    if (selectedDigitalEffect < 0)
+        return {};
     return A6DigitalEffects::getDigitalEffectDiagnosticNameForNrpn (selectedDigitalEffect, nrpn);
 }
 

@@ -64,7 +64,8 @@ juce::String makeDecodedNrpnLogLine (const A6DecodedNrpn& decoded, int lastSentN
 // parameter table, the mod-routing targets (the first field tried follows the
 // value: source first for 2 or more, enable first for 0 and 1, which tells
 // the two apart where a tab shares one NRPN for both), the effects-interface
-// settings, then the selected digital effect's parameters.
+// settings, then the selected digital effect's parameters (none while no
+// effect is selected, -1).
 juce::String getDiagnosticNameForNrpn (int nrpn, int value, int selectedDigitalEffect);
 
 // The stage a loop setting of ENV 1..3 points at, for a raw value clamped to

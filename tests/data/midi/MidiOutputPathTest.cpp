@@ -197,6 +197,9 @@ TEST_F (OutputPathTest, PostFilterSourcesGoOutAsThreeSwitches)
 TEST_F (OutputPathTest, WithoutAnOutputNothingIsSentAndTheSendersSaySo)
 {
     environment.outputAvailable = false;
+    link.midiOutputMonitorEnabled = true;
+    path.sendNrpn (1, 100, 5);
+    EXPECT_EQ (link.monitorLines.size(), 0);
     path.sendParameterValue (row ("performance.tempo"), 10);
     path.sendInterfaceNrpn ("VOICE MIX LEVEL", 3072, 100, false, {}, {});
     link.setPendingEditBufferRequestId (4);
