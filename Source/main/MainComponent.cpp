@@ -9,8 +9,7 @@
 // defined in the file of the area it sets up. Later work fills a phase's body
 // and never touches this sequence.
 MainComponent::MainComponent (bool allowDirectHardwareMidi, HostMidiSend sendToHostFunction,
-                              bool scanSavedPortsOnStartup, HostReport reportToHostFunction,
-                              MidiLinkServices services)
+                              bool scanSavedPortsOnStartup, HostReport reportToHostFunction, MidiLinkServices services)
     : midiLinkServices (services)
     , directHardwareMidiAllowed (allowDirectHardwareMidi)
     , sendToHost (std::move (sendToHostFunction))

@@ -257,7 +257,7 @@ private:
     void requestA6Sync (bool);
     // The endpoint stored under two keys; none without a settings store.
     std::optional<A6MidiPortMatching::StoredEndpoint> readStoredMidiEndpoint (const char* identifierKey,
-                                                                             const char* nameKey) const;
+                                                                              const char* nameKey) const;
 
     // Monitor lines (MainComponentMidiMonitor.cpp). queueMonitorLine is safe
     // on any thread; the formatters are pure.

@@ -90,8 +90,7 @@ void MainComponent::MidiOutputEnvironment::clearCurrentWedgePresetAssignment (co
 }
 
 void MainComponent::MidiOutputEnvironment::updateInterfaceParameterInfo (const juce::String&, int, int, int, int,
-                                                                         const juce::String&, const juce::String&,
-                                                                         bool)
+                                                                         const juce::String&, const juce::String&, bool)
 {
     // The details sidebar arrives with its subsystem; nothing shows details yet.
 }

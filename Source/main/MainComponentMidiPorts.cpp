@@ -43,7 +43,7 @@ bool isValidSelection (const juce::ComboBox& box, const juce::Array<juce::MidiDe
 
 //==============================================================================
 std::optional<A6MidiPortMatching::StoredEndpoint> MainComponent::readStoredMidiEndpoint (const char* identifierKey,
-                                                                                        const char* nameKey) const
+                                                                                         const char* nameKey) const
 {
     if (settingsStore == nullptr)
         return std::nullopt;
@@ -122,8 +122,8 @@ void MainComponent::scanMidiDevices()
     fillDeviceBox (controllerBox, availableMidiInputs);
     if (! availableMidiInputs.isEmpty())
     {
-        if (const auto stored = findStoredA6MidiDeviceId (availableMidiInputs, Keys::a6InputIdentifier,
-                                                          Keys::a6InputName);
+        if (const auto stored =
+                findStoredA6MidiDeviceId (availableMidiInputs, Keys::a6InputIdentifier, Keys::a6InputName);
             stored > 0)
             inputBox.setSelectedId (stored, juce::dontSendNotification);
         if (const auto stored = findStoredControllerInputDeviceId (availableMidiInputs); stored > 0)
@@ -133,8 +133,8 @@ void MainComponent::scanMidiDevices()
     listing << "\nMIDI Outputs:\n" << describeDevices (availableMidiOutputs, "  No MIDI output devices found.\n");
     fillDeviceBox (outputBox, availableMidiOutputs);
     if (! availableMidiOutputs.isEmpty())
-        if (const auto stored = findStoredA6MidiDeviceId (availableMidiOutputs, Keys::a6OutputIdentifier,
-                                                          Keys::a6OutputName);
+        if (const auto stored =
+                findStoredA6MidiDeviceId (availableMidiOutputs, Keys::a6OutputIdentifier, Keys::a6OutputName);
             stored > 0)
             outputBox.setSelectedId (stored, juce::dontSendNotification);
 
@@ -171,10 +171,10 @@ void MainComponent::scanMidiDevices()
         }
         else
         {
-            const auto input = findStoredA6MidiDeviceId (availableMidiInputs, Keys::a6InputIdentifier,
-                                                         Keys::a6InputName);
-            const auto output = findStoredA6MidiDeviceId (availableMidiOutputs, Keys::a6OutputIdentifier,
-                                                          Keys::a6OutputName);
+            const auto input =
+                findStoredA6MidiDeviceId (availableMidiInputs, Keys::a6InputIdentifier, Keys::a6InputName);
+            const auto output =
+                findStoredA6MidiDeviceId (availableMidiOutputs, Keys::a6OutputIdentifier, Keys::a6OutputName);
             if (input == 0 && output == 0)
             {
                 appendLog ("Previously opened A6 MIDI ports were not found for auto-connect.\n\n");
@@ -352,8 +352,8 @@ bool MainComponent::openSelectedControllerInput()
         settingsStore->saveIfNeeded();
     }
 
-    appendLog ("Opened MIDI controller input: " + device.name + " on channel "
-               + midiControllerChannel.menu.getText() + " in " + midiControllerMode.menu.getText() + " mode.\n\n");
+    appendLog ("Opened MIDI controller input: " + device.name + " on channel " + midiControllerChannel.menu.getText()
+               + " in " + midiControllerMode.menu.getText() + " mode.\n\n");
     return true;
 }
 
@@ -361,8 +361,8 @@ bool MainComponent::openSelectedControllerInput()
 void MainComponent::maybeShowStartupSyncPrompt()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (startupSyncPromptShown || diagnosticMode || a6MidiInput == nullptr || ! isMidiOutputAvailable()
-        || ! a6InputOpen || ! a6OutputOpen)
+    if (startupSyncPromptShown || diagnosticMode || a6MidiInput == nullptr || ! isMidiOutputAvailable() || ! a6InputOpen
+        || ! a6OutputOpen)
         return;
 
     const auto changed = hasStoredA6MidiEndpoint (Keys::a6InputIdentifier, Keys::a6InputName)

@@ -4,8 +4,7 @@ namespace
 {
 // The JUCE input calls back here on its MIDI thread; the window hears the
 // message with this port as its source.
-class SystemMidiInputPort final : public A6MidiInputPort,
-                                  private juce::MidiInputCallback
+class SystemMidiInputPort final : public A6MidiInputPort, private juce::MidiInputCallback
 {
 public:
     SystemMidiInputPort (A6MidiPortRole portRole, A6MidiInputReceiver& target)
@@ -68,10 +67,7 @@ class SystemMidiDeviceBackend final : public A6MidiDeviceBackend
 {
 public:
     juce::Array<juce::MidiDeviceInfo> getAvailableInputs() override { return juce::MidiInput::getAvailableDevices(); }
-    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override
-    {
-        return juce::MidiOutput::getAvailableDevices();
-    }
+    juce::Array<juce::MidiDeviceInfo> getAvailableOutputs() override { return juce::MidiOutput::getAvailableDevices(); }
 
     std::unique_ptr<A6MidiInputPort> openInput (const juce::String& identifier, A6MidiPortRole role,
                                                 A6MidiInputReceiver& receiver) override

@@ -7,8 +7,7 @@
 #include <algorithm>
 
 //==============================================================================
-class FakeA6MidiDevices::InputPort final : public A6MidiInputPort,
-                                           private SimulatedA6::Listener
+class FakeA6MidiDevices::InputPort final : public A6MidiInputPort, private SimulatedA6::Listener
 {
 public:
     InputPort (FakeA6MidiDevices& owningDevices, juce::MidiDeviceInfo deviceInfo, A6MidiPortRole portRole,
@@ -206,7 +205,8 @@ bool FakeA6MidiDevices::isInputOpen (const juce::String& identifier) const
 bool FakeA6MidiDevices::isInputStarted (const juce::String& identifier) const
 {
     const std::lock_guard guard (lock);
-    return std::any_of (openInputs.begin(), openInputs.end(), [&] (InputPort* port)
+    return std::any_of (openInputs.begin(), openInputs.end(),
+                        [&] (InputPort* port)
                         { return port->getDeviceInfo().identifier == identifier && port->isStarted(); });
 }
 

@@ -466,8 +466,7 @@ bool SimulatedA6::handleControllerLocked (int channel, int controller, int value
 
             if (nrpnEchoEnabled && (nrpnEchoOnly.empty() || nrpnEchoOnly.count (number) > 0))
                 for (auto& echo : makeNrpnMessages (channel, number, nrpnEchoValue.value_or (data)))
-                    transmitLocked (FaultRule::Direction::toEditor, std::move (echo),
-                                    clock.nowMs() + nrpnEchoDelayMs);
+                    transmitLocked (FaultRule::Direction::toEditor, std::move (echo), clock.nowMs() + nrpnEchoDelayMs);
             return true;
         }
         case 0:
@@ -511,8 +510,7 @@ bool SimulatedA6::handleProgramChangeLocked (int channel, int program)
 
     if (programChangeEchoEnabled)
         transmitLocked (FaultRule::Direction::toEditor,
-                        { static_cast<uint8_t> (0xC0 | (channel - 1)), static_cast<uint8_t> (program) },
-                        clock.nowMs());
+                        { static_cast<uint8_t> (0xC0 | (channel - 1)), static_cast<uint8_t> (program) }, clock.nowMs());
     return true;
 }
 
@@ -634,8 +632,8 @@ void SimulatedA6::transmitLocked (FaultRule::Direction direction, Bytes message,
 void SimulatedA6::putOnWireLocked (FaultRule::Direction direction, const WireUnit& unit, double earliestStartMs)
 {
     const auto side = (size_t) sideOf (direction);
-    auto position = juce::jmax (toMicros (earliestStartMs + unit.extraDelayMs), wireFreeAtMicros[side],
-                                clock.nowMicros());
+    auto position =
+        juce::jmax (toMicros (earliestStartMs + unit.extraDelayMs), wireFreeAtMicros[side], clock.nowMicros());
 
     if (direction == FaultRule::Direction::toSynth)
     {
@@ -644,7 +642,8 @@ void SimulatedA6::putOnWireLocked (FaultRule::Direction direction, const WireUni
         for (const auto& chunk : unit.chunks)
             whole.insert (whole.end(), chunk.begin(), chunk.end());
         position += (juce::int64) whole.size() * microsPerByte;
-        clock.scheduleAt (position, [token = alive, whole]
+        clock.scheduleAt (position,
+                          [token = alive, whole]
                           {
                               if (auto* synth = token->load())
                                   synth->takeFromWire (whole);
@@ -655,7 +654,8 @@ void SimulatedA6::putOnWireLocked (FaultRule::Direction direction, const WireUni
         for (const auto& chunk : unit.chunks)
         {
             position += (juce::int64) chunk.size() * microsPerByte;
-            clock.scheduleAt (position, [token = alive, chunk, timeMs = (double) position / 1000.0]
+            clock.scheduleAt (position,
+                              [token = alive, chunk, timeMs = (double) position / 1000.0]
                               {
                                   if (auto* synth = token->load())
                                       synth->deliver (chunk, timeMs);
@@ -683,8 +683,8 @@ bool SimulatedA6::ruleSelects (const FaultRule& rule, const Bytes& message) cons
     return false;
 }
 
-std::vector<SimulatedA6::WireUnit> SimulatedA6::applyFaultsLocked (FaultRule::Direction direction,
-                                                                  const Bytes& message, bool& held)
+std::vector<SimulatedA6::WireUnit> SimulatedA6::applyFaultsLocked (FaultRule::Direction direction, const Bytes& message,
+                                                                   bool& held)
 {
     held = false;
     for (auto& active : faultRules)
@@ -702,8 +702,7 @@ std::vector<SimulatedA6::WireUnit> SimulatedA6::applyFaultsLocked (FaultRule::Di
                 break;
             case FaultRule::Action::truncate:
             {
-                Bytes cut (message.begin(),
-                           message.begin() + juce::jlimit (0, (int) message.size(), rule.truncateTo));
+                Bytes cut (message.begin(), message.begin() + juce::jlimit (0, (int) message.size(), rule.truncateTo));
                 if (rule.closeWithF7 && (cut.empty() || cut.back() != 0xF7))
                     cut.push_back (0xF7);
                 if (! cut.empty())

@@ -23,8 +23,7 @@ void SimulatedA6HostAttachment::receiveWireBytes (const uint8_t* data, int size,
     concatenator->pushMidiData (data, size, timeMs, this, *this);
 }
 
-void SimulatedA6HostAttachment::handleIncomingMidiMessage (SimulatedA6HostAttachment*,
-                                                           const juce::MidiMessage& message)
+void SimulatedA6HostAttachment::handleIncomingMidiMessage (SimulatedA6HostAttachment*, const juce::MidiMessage& message)
 {
     const std::lock_guard guard (arrivalLock);
     arrivals.push_back ({ message, message.getTimeStamp() });

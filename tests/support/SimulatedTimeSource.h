@@ -22,8 +22,7 @@ public:
     // The millisecond counter starts at `counterStartMs` (a value just below
     // 2^32 puts the counter's wrap within reach of a test); the wall clock at
     // `wallClockStartMs`.
-    explicit SimulatedTimeSource (juce::uint32 counterStartMs = 1000,
-                                  juce::int64 wallClockStartMs = 1700000000000LL);
+    explicit SimulatedTimeSource (juce::uint32 counterStartMs = 1000, juce::int64 wallClockStartMs = 1700000000000LL);
 
     juce::uint32 getMillisecondCounter() const override;
     juce::int64 currentTimeMillis() const override;

@@ -15,7 +15,7 @@ struct ModTabRow
 
 constexpr int none = -1;
 
-constexpr std::array<ModTabRow, 47> modTabRows {{
+constexpr std::array<ModTabRow, 47> modTabRows { {
     { "CLOCK MOD", nullptr, 648, 649, none, 651, 650 },
     { "PORTAMENTO MOD", nullptr, 3977, 3977, none, 3973, 3972 },
     { "SEQUENCER MOD", nullptr, 824, 825, none, 827, 826 },
@@ -63,7 +63,7 @@ constexpr std::array<ModTabRow, 47> modTabRows {{
     { "LFO 2 MOD", nullptr, 1161, 1164, 1165, 1167, 1166 },
     { "LFO 3 MOD", nullptr, 1289, 1292, 1293, 1295, 1294 },
     { "S&H MOD", nullptr, 1421, 1424, none, 1426, 1425 },
-}};
+} };
 
 struct InterfaceTargetRow
 {
@@ -71,7 +71,7 @@ struct InterfaceTargetRow
     const char* name;
 };
 
-constexpr std::array<InterfaceTargetRow, 13> interfaceTargetRows {{
+constexpr std::array<InterfaceTargetRow, 13> interfaceTargetRows { {
     { 1793, "OSC ENGINE" },
     { 1794, "FILTER ENGINE" },
     { 3072, "VOICE MIX LEVEL" },
@@ -85,7 +85,7 @@ constexpr std::array<InterfaceTargetRow, 13> interfaceTargetRows {{
     { 3335, "ANALOG DISTORTION DFX2 OUTPUT" },
     { 3336, "ANALOG DISTORTION MAIN OUTPUT" },
     { 3603, "DIGITAL EFFECTS SELECTION" },
-}};
+} };
 
 struct FieldInfo
 {
@@ -94,13 +94,13 @@ struct FieldInfo
     const char* displaySuffix;
 };
 
-constexpr std::array<FieldInfo, 5> fields {{
+constexpr std::array<FieldInfo, 5> fields { {
     { A6ModRouting::ControlField::enable, "enable", " ENABLE" },
     { A6ModRouting::ControlField::source, "source", " SOURCE" },
     { A6ModRouting::ControlField::destination, "destination", " DESTINATION" },
     { A6ModRouting::ControlField::level, "level", " LEVEL" },
     { A6ModRouting::ControlField::offset, "offset", " OFFSET" },
-}};
+} };
 
 int nrpnOfField (const ModNrpnSpec& spec, A6ModRouting::ControlField field)
 {

@@ -3,6 +3,9 @@
 #include "data/control/A6MidiControlTargets.h"
 #include "data/params/A6ValueCurves.h"
 
+#include <functional>
+#include <string_view>
+
 namespace
 {
 constexpr const char* noOutputSentence = "No MIDI output is open. Open the A6 MIDI output first.\n";
@@ -16,15 +19,33 @@ struct PostFilterSourceSwitch
     const char* targetId;
 };
 
-constexpr std::array<PostFilterSourceSwitch, 3> postFilterSourceSwitches {{
+constexpr std::array<PostFilterSourceSwitch, 3> postFilterSourceSwitches { {
     { "PRE-FILTER SOURCE OSC 1 SINE", 2610, 0, "postfilter.source.osc1sine" },
     { "PRE-FILTER SOURCE OSC 2 SINE", 2611, 1, "postfilter.source.osc2sine" },
     { "PRE-FILTER SOURCE RING MOD", 2612, 2, "postfilter.source.ringmod" },
-}};
+} };
 
 bool isDigitalEffectParameterNrpn (int nrpn) noexcept
 {
     return nrpn >= A6MidiLinkState::firstDigitalEffectNrpn && nrpn <= A6MidiLinkState::lastDigitalEffectNrpn;
+}
+
+// Sends must not allocate, and the envelope test takes a juce::String: the
+// rows of the table are tested once, anything else each time.
+bool isEnvelopeRow (const A6ParameterInfo& info)
+{
+    static const auto envelopeRows = []
+    {
+        std::array<bool, a6ParameterCount> rows {};
+        for (size_t i = 0; i < a6ParameterCount; ++i)
+            rows[i] = isA6EnvelopeParameterId (a6Parameters[i].id);
+        return rows;
+    }();
+
+    const auto* row = &info;
+    if (! std::less<> {}(row, a6Parameters.data()) && std::less<> {}(row, a6Parameters.data() + a6ParameterCount))
+        return envelopeRows[(size_t) (row - a6Parameters.data())];
+    return isA6EnvelopeParameterId (info.id);
 }
 
 juce::String describeControllerBytes (int nrpn, int value)
@@ -49,7 +70,7 @@ uint8_t A6MidiOutputPath::controllerStatusFor (int channel) noexcept
 }
 
 std::array<A6MidiOutputPath::ShortMessage, 4> A6MidiOutputPath::makeNrpnMessages (int channel, int nrpn,
-                                                                                   int value) noexcept
+                                                                                  int value) noexcept
 {
     const auto status = controllerStatusFor (channel);
     const auto bits = static_cast<unsigned> (nrpn);
@@ -126,7 +147,7 @@ void A6MidiOutputPath::sendParameterValue (const A6ParameterInfo& info, int raw)
         return;
     }
 
-    if (juce::String (info.id) == "postfilter.noiseext")
+    if (std::string_view (info.id) == "postfilter.noiseext")
     {
         const auto index = postFilterSourceIndexForRaw (raw);
         for (const auto& source : postFilterSourceSwitches)
@@ -141,7 +162,7 @@ void A6MidiOutputPath::sendParameterValue (const A6ParameterInfo& info, int raw)
 
     link.lastSentNrpn.store (info.nrpn);
     link.lastSentNrpnValue.store (value);
-    if (isA6EnvelopeParameterId (info.id))
+    if (isEnvelopeRow (info))
         link.recordEnvelopeSend (info.nrpn, time.getMillisecondCounter());
 
     if (environment.isDiagnosticMode() && isLogging())
@@ -236,8 +257,8 @@ void A6MidiOutputPath::scheduleDigitalEffectFinalResend (int nrpn, int value)
                              path->link.recordInterfaceSend (nrpn, value, path->time.getMillisecondCounter());
 
                              if (path->environment.isDiagnosticMode())
-                                 path->appendLog ("Re-sent settled Digital Effects NRPN: parameter=" + juce::String (nrpn)
-                                                  + " value=" + juce::String (value) + "\n");
+                                 path->appendLog ("Re-sent settled Digital Effects NRPN: parameter="
+                                                  + juce::String (nrpn) + " value=" + juce::String (value) + "\n");
                          });
 }
 

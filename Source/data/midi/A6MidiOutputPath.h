@@ -29,8 +29,7 @@ public:
     // captures 8 s), so it only ever ends a request nobody else is ending.
     static constexpr int editBufferSafetyTimeoutMs = 12000;
 
-    static constexpr std::array<uint8_t, 8> programEditBufferRequest { 0xF0, 0x00, 0x00, 0x0E,
-                                                                       0x1D, 0x03, 0x10, 0xF7 };
+    static constexpr std::array<uint8_t, 8> programEditBufferRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x03, 0x10, 0xF7 };
 
     // What the rules need of the window: the output, the log, and the
     // neighbours a send informs.
@@ -73,8 +72,8 @@ public:
 
     // A setting addressed by NRPN alone. Also informs the details sidebar
     // (when asked), the macros, the host and the Wedge preset assignment.
-    void sendInterfaceNrpn (const juce::String& name, int nrpn, int value, bool updateDetails,
-                            juce::String valueText, juce::String targetId);
+    void sendInterfaceNrpn (const juce::String& name, int nrpn, int value, bool updateDetails, juce::String valueText,
+                            juce::String targetId);
 
     // While a digital-effect value is dragged, the value reached last goes
     // out once more 1000 ms after the last movement.

@@ -95,10 +95,10 @@ juce::String envelopeLoopAnnotation (int nrpn, int value)
 juce::String modTargetNameForNrpn (int nrpn, int value)
 {
     using Field = A6ModRouting::ControlField;
-    static constexpr std::array<Field, 5> sourceFirst { Field::source, Field::enable, Field::destination,
-                                                        Field::level, Field::offset };
-    static constexpr std::array<Field, 5> enableFirst { Field::enable, Field::source, Field::destination,
-                                                        Field::level, Field::offset };
+    static constexpr std::array<Field, 5> sourceFirst { Field::source, Field::enable, Field::destination, Field::level,
+                                                        Field::offset };
+    static constexpr std::array<Field, 5> enableFirst { Field::enable, Field::source, Field::destination, Field::level,
+                                                        Field::offset };
     const auto& order = value >= 2 ? sourceFirst : enableFirst;
 
     for (const auto* tabName : A6ModRouting::tabNames)
@@ -143,11 +143,11 @@ juce::String makeMidiLogLine (const char* prefix, const uint8_t* bytes, int size
     if (size <= 0)
         description = "Other";
     else if (kind == 0x90 && byteAt (2) > 0)
-        description << "Note On ch=" << channel << " note=" << byteAt (1) << " velocity="
-                    << juce::String ((double) byteAt (2), 3);
+        description << "Note On ch=" << channel << " note=" << byteAt (1)
+                    << " velocity=" << juce::String ((double) byteAt (2), 3);
     else if (kind == 0x80 || kind == 0x90)
-        description << "Note Off ch=" << channel << " note=" << byteAt (1) << " velocity="
-                    << juce::String ((double) byteAt (2), 3);
+        description << "Note Off ch=" << channel << " note=" << byteAt (1)
+                    << " velocity=" << juce::String ((double) byteAt (2), 3);
     else if (kind == 0xC0)
         description << "Program Change ch=" << channel << " program=" << byteAt (1);
     else if (kind == 0xB0)
@@ -252,37 +252,37 @@ juce::String getDiagnosticNameForNrpn (int nrpn, int value, int selectedDigitalE
 
 juce::String envelopeLoopStartLabelForRawValue (int raw)
 {
-    static constexpr std::array<LabelPoint, 6> labels {{
+    static constexpr std::array<LabelPoint, 6> labels { {
         { 0, "DELAY" },
         { 829, "ATTACK" },
         { 1638, "DECAY 1" },
         { 2723, "DECAY 2" },
         { 3276, "SUSTAIN" },
         { 4095, "SUSTAIN" },
-    }};
+    } };
     return nearestLabel (labels, raw);
 }
 
 juce::String envelopeLoopEndLabelForRawValue (int raw)
 {
-    static constexpr std::array<LabelPoint, 6> labels {{
+    static constexpr std::array<LabelPoint, 6> labels { {
         { 0, "ATTACK" },
         { 822, "DECAY 1" },
         { 1641, "DECAY 2" },
         { 2458, "SUSTAIN" },
         { 3265, "RELEASE 1" },
         { 4095, "RELEASE 2" },
-    }};
+    } };
     return nearestLabel (labels, raw);
 }
 
 juce::String envelopeLoopTypeLabelForRawValue (int raw)
 {
-    static constexpr std::array<LabelPoint, 3> labels {{
+    static constexpr std::array<LabelPoint, 3> labels { {
         { 0, "FORWARD" },
         { 1368, "REVERSE" },
         { 2673, "ROCK N' ROLL" },
-    }};
+    } };
     return nearestLabel (labels, raw);
 }
 } // namespace A6MonitorLines

@@ -17,7 +17,10 @@ inline constexpr const char* discardedMarker = "[older diagnostic log discarded]
 
 // The running count is an upper bound of the length; only above the threshold
 // is the whole text measured.
-inline bool countPassesThreshold (int runningCount) noexcept { return runningCount > trimThreshold; }
+inline bool countPassesThreshold (int runningCount) noexcept
+{
+    return runningCount > trimThreshold;
+}
 
 struct Trim
 {

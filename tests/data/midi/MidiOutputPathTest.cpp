@@ -60,8 +60,10 @@ struct OutputPathTest : ::testing::Test
 
     static Bytes nrpnBytes (int status, int nrpn, int value)
     {
-        return { (uint8_t) status, 99, (uint8_t) ((nrpn >> 7) & 0x7F), (uint8_t) status, 98, (uint8_t) (nrpn & 0x7F),
-                 (uint8_t) status, 6,  (uint8_t) ((value >> 7) & 0x7F), (uint8_t) status, 38, (uint8_t) (value & 0x7F) };
+        return {
+            (uint8_t) status, 99, (uint8_t) ((nrpn >> 7) & 0x7F),  (uint8_t) status, 98, (uint8_t) (nrpn & 0x7F),
+            (uint8_t) status, 6,  (uint8_t) ((value >> 7) & 0x7F), (uint8_t) status, 38, (uint8_t) (value & 0x7F)
+        };
     }
 
     Bytes sentBytes() const
@@ -397,9 +399,8 @@ TEST_F (OutputPathTest, AnUnansweredRequestTimesOutAfterTwelveSeconds)
     clock.advanceBy (1.0);
     EXPECT_FALSE (link.editBufferRefreshPending.load());
     EXPECT_EQ (link.getPendingEditBufferRequestId(), -1);
-    EXPECT_EQ (environment.log.joinIntoString ({}),
-               "Requested A6 Program edit buffer after a test.\n"
-               "Timed out waiting for the A6 Program edit buffer after a test.\n");
+    EXPECT_EQ (environment.log.joinIntoString ({}), "Requested A6 Program edit buffer after a test.\n"
+                                                    "Timed out waiting for the A6 Program edit buffer after a test.\n");
 }
 
 TEST_F (OutputPathTest, TheTimeOutLeavesANewerRequestAlone)

@@ -48,7 +48,8 @@ TEST (LogText, ALineLongerThanTheKeptTailIsCutInTheMiddle)
     ASSERT_EQ (text.length(), 60000);
     const auto trim = A6LogText::trim (text);
     ASSERT_TRUE (trim.replacement.has_value());
-    EXPECT_EQ (*trim.replacement, juce::String (A6LogText::discardedMarker) + juce::String::repeatedString ("z", 32000));
+    EXPECT_EQ (*trim.replacement,
+               juce::String (A6LogText::discardedMarker) + juce::String::repeatedString ("z", 32000));
     EXPECT_EQ (trim.characterCount, 33 + 32000);
 }
 

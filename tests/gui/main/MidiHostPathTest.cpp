@@ -19,15 +19,14 @@ struct HostPathTest : ::testing::Test
     SimulatedTimeSource clock;
     SimulatedA6 synth { clock };
     FakeA6MidiDevices devices { clock };
-    A6PluginProcessor processor {
-        [this] (A6PluginProcessor& p) -> std::unique_ptr<juce::Component>
-        {
-            return std::make_unique<OrvaneScaledHost> (
-                true, [&p] (const juce::MidiMessage& m) { p.sendMidiToHost (m); }, false,
-                [&p] (const juce::String& targetId, int raw) { p.reportToHost (targetId, raw); },
-                A6MidiLinkServices { &devices, &clock });
-        }
-    };
+    A6PluginProcessor processor { [this] (A6PluginProcessor& p) -> std::unique_ptr<juce::Component>
+                                  {
+                                      return std::make_unique<OrvaneScaledHost> (
+                                          true, [&p] (const juce::MidiMessage& m) { p.sendMidiToHost (m); }, false,
+                                          [&p] (const juce::String& targetId, int raw)
+                                          { p.reportToHost (targetId, raw); },
+                                          A6MidiLinkServices { &devices, &clock });
+                                  } };
     SimulatedA6HostAttachment host { synth };
 
     MainComponent& window()

@@ -18,7 +18,7 @@ Bytes bytesOf (const std::vector<juce::MidiMessage>& messages)
 
 Bytes nrpnBytes (uint8_t status, int nrpn, int value)
 {
-    return { status, 99, (uint8_t) ((nrpn >> 7) & 0x7F), status, 98, (uint8_t) (nrpn & 0x7F),
+    return { status, 99, (uint8_t) ((nrpn >> 7) & 0x7F),  status, 98, (uint8_t) (nrpn & 0x7F),
              status, 6,  (uint8_t) ((value >> 7) & 0x7F), status, 38, (uint8_t) (value & 0x7F) };
 }
 
@@ -68,7 +68,8 @@ TEST_F (MidiOutputWindowTest, AHostFunctionGetsTheNrpnAndTheEditBufferRequestByt
 {
     auto& w = build();
     Access::sendNrpn (w, 1, 3603, 4095);
-    EXPECT_EQ (bytesOf (sentToHost), (Bytes { 0xB0, 0x63, 0x1C, 0xB0, 0x62, 0x13, 0xB0, 0x06, 0x1F, 0xB0, 0x26, 0x7F }));
+    EXPECT_EQ (bytesOf (sentToHost),
+               (Bytes { 0xB0, 0x63, 0x1C, 0xB0, 0x62, 0x13, 0xB0, 0x06, 0x1F, 0xB0, 0x26, 0x7F }));
 
     sentToHost.clear();
     Access::requestA6ProgramEditBufferRefresh (w, "after a test", -1);
@@ -85,8 +86,7 @@ TEST_F (MidiOutputWindowTest, TheSameBytesLeaveThroughTheHostAndThroughAHardware
     };
     const auto& tempo = row ("performance.tempo");
     const auto& sources = row ("postfilter.noiseext");
-    auto postFilter = [] (int osc1, int osc2, int ring)
-    {
+    auto postFilter = [] (int osc1, int osc2, int ring) {
         return joined ({ nrpnBytes (0xB0, 2610, osc1), nrpnBytes (0xB0, 2611, osc2), nrpnBytes (0xB0, 2612, ring) });
     };
 
@@ -95,8 +95,7 @@ TEST_F (MidiOutputWindowTest, TheSameBytesLeaveThroughTheHostAndThroughAHardware
         { "channel 0", [] (MainComponent& w) { Access::sendNrpn (w, 0, 100, 0); }, nrpnBytes (0xB0, 100, 0) },
         { "channel 17", [] (MainComponent& w) { Access::sendNrpn (w, 17, 100, 0); }, nrpnBytes (0xBF, 100, 0) },
         { "follows channel 1 before the synth spoke",
-          [&] (MainComponent& w) { Access::sendParameterValue (w, tempo, 100); },
-          nrpnBytes (0xB0, tempo.nrpn, 100) },
+          [&] (MainComponent& w) { Access::sendParameterValue (w, tempo, 100); }, nrpnBytes (0xB0, tempo.nrpn, 100) },
         { "follows the synth's channel 5",
           [&] (MainComponent& w)
           {
@@ -108,11 +107,16 @@ TEST_F (MidiOutputWindowTest, TheSameBytesLeaveThroughTheHostAndThroughAHardware
         { "above the row's maximum",
           [&] (MainComponent& w) { Access::sendParameterValue (w, tempo, tempo.rawMax + 1000); },
           nrpnBytes (0xB0, tempo.nrpn, tempo.rawMax) },
-        { "post filter raw 0", [&] (MainComponent& w) { Access::sendParameterValue (w, sources, 0); }, postFilter (0, 0, 0) },
-        { "post filter raw 292", [&] (MainComponent& w) { Access::sendParameterValue (w, sources, 292); }, postFilter (0, 0, 0) },
-        { "post filter raw 293", [&] (MainComponent& w) { Access::sendParameterValue (w, sources, 293); }, postFilter (1, 0, 0) },
-        { "post filter raw 2048", [&] (MainComponent& w) { Access::sendParameterValue (w, sources, 2048); }, postFilter (0, 0, 1) },
-        { "post filter raw 3803", [&] (MainComponent& w) { Access::sendParameterValue (w, sources, 3803); }, postFilter (1, 1, 1) },
+        { "post filter raw 0", [&] (MainComponent& w) { Access::sendParameterValue (w, sources, 0); },
+          postFilter (0, 0, 0) },
+        { "post filter raw 292", [&] (MainComponent& w) { Access::sendParameterValue (w, sources, 292); },
+          postFilter (0, 0, 0) },
+        { "post filter raw 293", [&] (MainComponent& w) { Access::sendParameterValue (w, sources, 293); },
+          postFilter (1, 0, 0) },
+        { "post filter raw 2048", [&] (MainComponent& w) { Access::sendParameterValue (w, sources, 2048); },
+          postFilter (0, 0, 1) },
+        { "post filter raw 3803", [&] (MainComponent& w) { Access::sendParameterValue (w, sources, 3803); },
+          postFilter (1, 1, 1) },
         { "edit-buffer request",
           [] (MainComponent& w) { Access::requestA6ProgramEditBufferRefresh (w, "after a test", 7); },
           editBufferRequest },
@@ -143,8 +147,8 @@ TEST_F (MidiOutputWindowTest, TheSameBytesLeaveThroughTheHostAndThroughAHardware
     // The synth ends up holding what was sent last for each NRPN.
     clock.advanceBy (1000.0);
     const std::map<std::pair<int, int>, int> expected {
-        { { 1, 3603 }, 4095 },        { { 1, 100 }, 0 },   { { 16, 100 }, 0 }, { { 1, tempo.nrpn }, tempo.rawMax },
-        { { 5, tempo.nrpn }, 100 },   { { 1, 2610 }, 1 },  { { 1, 2611 }, 1 }, { { 1, 2612 }, 1 },
+        { { 1, 3603 }, 4095 },      { { 1, 100 }, 0 },  { { 16, 100 }, 0 }, { { 1, tempo.nrpn }, tempo.rawMax },
+        { { 5, tempo.nrpn }, 100 }, { { 1, 2610 }, 1 }, { { 1, 2611 }, 1 }, { { 1, 2612 }, 1 },
     };
     EXPECT_EQ (synth().getParameterStore(), expected);
 }

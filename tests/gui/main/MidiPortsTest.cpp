@@ -46,10 +46,7 @@ struct MidiPortsTest : MainWindowFixture
         ASSERT_TRUE (Access::openSelectedOutput (w));
     }
 
-    static A6AlertOverlay* openAlert (MainComponent& w)
-    {
-        return Access::alertOverlay (w).getOpenAlert();
-    }
+    static A6AlertOverlay* openAlert (MainComponent& w) { return Access::alertOverlay (w).getOpenAlert(); }
 
     // Answers the open alert and runs the posted answer.
     static void answer (MainComponent& w, int result)
@@ -70,8 +67,8 @@ TEST_F (MidiPortsTest, StoredEndpointsAreFoundByIdentifierThenByName)
     juce::Array<juce::MidiDeviceInfo> devices;
     devices.add ({ "A6 Port", "alsa-20:0" });
     devices.add ({ "a6 port", "alsa-24:0" });
-    const auto find = [&] { return Access::findStoredA6MidiDeviceId (w, devices, Keys::a6InputIdentifier,
-                                                                      Keys::a6InputName); };
+    const auto find = [&]
+    { return Access::findStoredA6MidiDeviceId (w, devices, Keys::a6InputIdentifier, Keys::a6InputName); };
 
     storePair (w, "alsa-24:0", "Other", "", "");
     EXPECT_EQ (find(), 2);
@@ -85,8 +82,8 @@ TEST_F (MidiPortsTest, StoredEndpointsAreFoundByIdentifierThenByName)
     Access::settingsStore (w).reset();
     EXPECT_EQ (find(), 0);
     EXPECT_FALSE (Access::hasStoredA6MidiEndpoint (w, Keys::a6InputIdentifier, Keys::a6InputName));
-    EXPECT_FALSE (Access::a6MidiDeviceMatchesStoredEndpoint (w, devices[0], Keys::a6InputIdentifier,
-                                                             Keys::a6InputName));
+    EXPECT_FALSE (
+        Access::a6MidiDeviceMatchesStoredEndpoint (w, devices[0], Keys::a6InputIdentifier, Keys::a6InputName));
 }
 
 TEST_F (MidiPortsTest, TheFirstScanReopensTheStoredPairAndOffersTheInitialSync)
@@ -100,10 +97,10 @@ TEST_F (MidiPortsTest, TheFirstScanReopensTheStoredPairAndOffersTheInitialSync)
     EXPECT_TRUE (Access::a6OutputOpen (w));
     EXPECT_TRUE (midiDevices.isInputStarted (synthInputId));
     EXPECT_TRUE (log (w).endsWith ("Auto-connecting saved A6 MIDI ports...\n"
-                                        "Opened MIDI input: A6 MIDI In\nMove a mapped A6 control.\n\n"
-                                        "Opened MIDI output: A6 MIDI Out\n\n"
-                                        "A6 MIDI ports are ready. Initial sync is required to establish Program "
-                                        "mode and bank state.\n\n"));
+                                   "Opened MIDI input: A6 MIDI In\nMove a mapped A6 control.\n\n"
+                                   "Opened MIDI output: A6 MIDI Out\n\n"
+                                   "A6 MIDI ports are ready. Initial sync is required to establish Program "
+                                   "mode and bank state.\n\n"));
 
     auto* alert = openAlert (w);
     ASSERT_NE (alert, nullptr);
@@ -124,8 +121,8 @@ TEST_F (MidiPortsTest, AMissingOutputStopsTheAutoConnectHalfWayWithAnAlert)
     EXPECT_TRUE (Access::a6InputOpen (w));
     EXPECT_FALSE (Access::a6OutputOpen (w));
     EXPECT_TRUE (log (w).endsWith ("Auto-connecting saved A6 MIDI ports...\n"
-                                        "Opened MIDI input: A6 MIDI In\nMove a mapped A6 control.\n\n"
-                                        "Previously opened A6 MIDI output was not found.\n\n"));
+                                   "Opened MIDI input: A6 MIDI In\nMove a mapped A6 control.\n\n"
+                                   "Previously opened A6 MIDI output was not found.\n\n"));
     auto* alert = openAlert (w);
     ASSERT_NE (alert, nullptr);
     EXPECT_EQ (alert->getTitle(), "A6 MIDI Setup");
@@ -145,7 +142,7 @@ TEST_F (MidiPortsTest, NeitherStoredPortFoundSaysSo)
     EXPECT_TRUE (log (w).endsWith ("Previously opened A6 MIDI ports were not found for auto-connect.\n\n"));
     ASSERT_NE (openAlert (w), nullptr);
     EXPECT_EQ (openAlert (w)->getMessage(), "The previously opened A6 MIDI ports were not found. Select the "
-                                                 "correct MIDI input and output, then open both ports.");
+                                            "correct MIDI input and output, then open both ports.");
 }
 
 TEST_F (MidiPortsTest, OnlyTheFirstScanReconnects)
@@ -210,7 +207,7 @@ TEST_F (MidiPortsTest, NotNowStoresThePairLikeInitialSync)
     EXPECT_EQ (store.getValue (Keys::a6OutputName), synthOutputName);
     EXPECT_TRUE (Access::currentA6MidiConnectionMatchesStored (w));
     EXPECT_TRUE (log (w).endsWith ("Initial A6 sync deferred. A6 mode remains unknown until sync or an editor "
-                                        "bank/program selection establishes it.\n"));
+                                   "bank/program selection establishes it.\n"));
     // Saved at once, not when the w goes.
     juce::PropertiesFile reread (store.getFile(), juce::PropertiesFile::Options());
     EXPECT_EQ (reread.getValue (Keys::a6OutputName), synthOutputName);
@@ -235,7 +232,7 @@ TEST_F (MidiPortsTest, ADifferentPairIsDescribedInThePrompt)
                                                  "\n\nPrevious output: Other Out\nCurrent output: A6 MIDI Out\n\n"
                                                  "Initial Sync will switch"));
     EXPECT_TRUE (log (w).endsWith ("A6 MIDI connection changed. Initial sync is required to establish Program "
-                                        "mode and bank state.\n"));
+                                   "mode and bank state.\n"));
 }
 
 TEST_F (MidiPortsTest, APortThatWillNotOpenStaysClosed)
@@ -267,9 +264,9 @@ TEST_F (MidiPortsTest, WithoutDirectHardwareAccessEveryOperationRefuses)
     EXPECT_FALSE (Access::openSelectedOutput (w));
     EXPECT_FALSE (Access::openSelectedControllerInput (w));
     EXPECT_EQ (log (w), "Plugin mode: use the DAW's MIDI routing. Direct hardware MIDI scanning is disabled for "
-                             "this build.\n\nPlugin mode: direct hardware MIDI input is disabled.\n"
-                             "Plugin mode: direct hardware MIDI output is disabled.\n"
-                             "Plugin mode: direct hardware MIDI controller input is disabled.\n");
+                        "this build.\n\nPlugin mode: direct hardware MIDI input is disabled.\n"
+                        "Plugin mode: direct hardware MIDI output is disabled.\n"
+                        "Plugin mode: direct hardware MIDI controller input is disabled.\n");
 }
 
 TEST_F (MidiPortsTest, TheControllerInputIsRememberedWithItsChannelAndMode)
@@ -317,8 +314,8 @@ TEST_F (MidiPortsTest, TheSyncAsksForModeGlobalStateAndEditBufferAndTheAnswersAr
     // The sync is not an edit-buffer refresh.
     EXPECT_FALSE (link.editBufferRefreshPending.load());
     EXPECT_TRUE (log (w).contains ("Selected A6 PROGRAM mode: F0 00 00 0E 1D 0D 00 F7\n"
-                                        "Requested A6 Global state: F0 00 00 0E 1D 09 00 F7\n"
-                                        "Requested A6 Program edit buffer: F0 00 00 0E 1D 03 10 F7\n"));
+                                   "Requested A6 Global state: F0 00 00 0E 1D 09 00 F7\n"
+                                   "Requested A6 Program edit buffer: F0 00 00 0E 1D 03 10 F7\n"));
 
     // The Global request is in at 5.12 ms and its 18,122-byte answer takes
     // 5,799.04 ms; the edit buffer (751.68 ms) queues behind it.
