@@ -252,6 +252,11 @@ private:
                                             const char* nameKey) const;
     bool currentA6MidiConnectionMatchesStored() const;
     juce::String buildA6MidiConnectionChangeMessage() const;
+    // The device an open button acts on; none, and the log says why, without
+    // direct hardware access or without a valid selection.
+    std::optional<juce::MidiDeviceInfo> getSelectedDeviceToOpen (const juce::ComboBox& box,
+                                                                 const juce::Array<juce::MidiDeviceInfo>& devices,
+                                                                 const juce::String& portKind);
     void maybeShowStartupSyncPrompt();
     void answerStartupSyncPrompt (int result);
     void requestA6Sync (bool);

@@ -34,12 +34,26 @@ void fillDeviceBox (juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>
         box.addItem (devices[i].name, i + 1);
 }
 
-bool isValidSelection (const juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices)
-{
-    const auto id = box.getSelectedId();
-    return id >= 1 && id <= devices.size();
-}
 } // namespace
+
+std::optional<juce::MidiDeviceInfo>
+MainComponent::getSelectedDeviceToOpen (const juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices,
+                                        const juce::String& portKind)
+{
+    if (! directHardwareMidiAllowed)
+    {
+        appendLog ("Plugin mode: direct hardware MIDI " + portKind + " is disabled.\n");
+        return std::nullopt;
+    }
+
+    const auto id = box.getSelectedId();
+    if (id < 1 || id > devices.size())
+    {
+        appendLog ("No MIDI " + portKind + " selected.\n");
+        return std::nullopt;
+    }
+    return devices[id - 1];
+}
 
 //==============================================================================
 std::optional<A6MidiPortMatching::StoredEndpoint> MainComponent::readStoredMidiEndpoint (const char* identifierKey,
@@ -236,16 +250,9 @@ void MainComponent::scanMidiDevices()
 bool MainComponent::openSelectedInput()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (! directHardwareMidiAllowed)
-    {
-        appendLog ("Plugin mode: direct hardware MIDI input is disabled.\n");
+    const auto device = getSelectedDeviceToOpen (midiInput.menu, availableMidiInputs, "input");
+    if (! device.has_value())
         return false;
-    }
-    if (! isValidSelection (midiInput.menu, availableMidiInputs))
-    {
-        appendLog ("No MIDI input selected.\n");
-        return false;
-    }
 
     if (a6MidiInput != nullptr)
     {
@@ -256,20 +263,19 @@ bool MainComponent::openSelectedInput()
     startupSyncPromptShown = false;
     midiLink.a6ModeConfirmed = false;
 
-    const auto device = availableMidiInputs[midiInput.menu.getSelectedId() - 1];
-    a6MidiInput = midiDevices.openInput (device.identifier, A6MidiPortRole::synth, *this);
+    a6MidiInput = midiDevices.openInput (device->identifier, A6MidiPortRole::synth, *this);
     if (a6MidiInput == nullptr)
     {
-        appendLog ("Could not open MIDI input: " + device.name + "\n");
+        appendLog ("Could not open MIDI input: " + device->name + "\n");
         return false;
     }
 
     // Nothing half-assembled from the previous port may complete on this one.
     midiLink.resetA6NrpnStates();
     a6MidiInput->start();
-    a6InputDeviceInfo = device;
+    a6InputDeviceInfo = *device;
     a6InputOpen = true;
-    appendLog ("Opened MIDI input: " + device.name + "\n" + "Move a mapped A6 control.\n\n");
+    appendLog ("Opened MIDI input: " + device->name + "\n" + "Move a mapped A6 control.\n\n");
     maybeShowStartupSyncPrompt();
     return true;
 }
@@ -277,33 +283,25 @@ bool MainComponent::openSelectedInput()
 bool MainComponent::openSelectedOutput()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (! directHardwareMidiAllowed)
-    {
-        appendLog ("Plugin mode: direct hardware MIDI output is disabled.\n");
+    const auto device = getSelectedDeviceToOpen (midiOutput.menu, availableMidiOutputs, "output");
+    if (! device.has_value())
         return false;
-    }
-    if (! isValidSelection (midiOutput.menu, availableMidiOutputs))
-    {
-        appendLog ("No MIDI output selected.\n");
-        return false;
-    }
 
     a6MidiOutput.reset();
     a6OutputOpen = false;
     startupSyncPromptShown = false;
     midiLink.a6ModeConfirmed = false;
 
-    const auto device = availableMidiOutputs[midiOutput.menu.getSelectedId() - 1];
-    a6MidiOutput = midiDevices.openOutput (device.identifier);
+    a6MidiOutput = midiDevices.openOutput (device->identifier);
     if (a6MidiOutput == nullptr)
     {
-        appendLog ("Could not open MIDI output: " + device.name + "\n");
+        appendLog ("Could not open MIDI output: " + device->name + "\n");
         return false;
     }
 
-    a6OutputDeviceInfo = device;
+    a6OutputDeviceInfo = *device;
     a6OutputOpen = true;
-    appendLog ("Opened MIDI output: " + device.name + "\n\n");
+    appendLog ("Opened MIDI output: " + device->name + "\n\n");
     maybeShowStartupSyncPrompt();
     return true;
 }
@@ -311,16 +309,9 @@ bool MainComponent::openSelectedOutput()
 bool MainComponent::openSelectedControllerInput()
 {
     JUCE_ASSERT_MESSAGE_THREAD
-    if (! directHardwareMidiAllowed)
-    {
-        appendLog ("Plugin mode: direct hardware MIDI controller input is disabled.\n");
+    const auto device = getSelectedDeviceToOpen (midiControllerInput.menu, availableMidiInputs, "controller input");
+    if (! device.has_value())
         return false;
-    }
-    if (! isValidSelection (midiControllerInput.menu, availableMidiInputs))
-    {
-        appendLog ("No MIDI controller input selected.\n");
-        return false;
-    }
 
     if (controllerMidiInput != nullptr)
     {
@@ -328,11 +319,10 @@ bool MainComponent::openSelectedControllerInput()
         controllerMidiInput.reset();
     }
 
-    const auto device = availableMidiInputs[midiControllerInput.menu.getSelectedId() - 1];
-    controllerMidiInput = midiDevices.openInput (device.identifier, A6MidiPortRole::controller, *this);
+    controllerMidiInput = midiDevices.openInput (device->identifier, A6MidiPortRole::controller, *this);
     if (controllerMidiInput == nullptr)
     {
-        appendLog ("Could not open MIDI controller input: " + device.name + "\n");
+        appendLog ("Could not open MIDI controller input: " + device->name + "\n");
         return false;
     }
 
@@ -345,14 +335,14 @@ bool MainComponent::openSelectedControllerInput()
     const auto decodeMode = juce::jlimit (1, 5, midiControllerMode.menu.getSelectedId());
     if (settingsStore != nullptr)
     {
-        settingsStore->setValue (Keys::controllerInputIdentifier, device.identifier);
-        settingsStore->setValue (Keys::controllerInputName, device.name);
+        settingsStore->setValue (Keys::controllerInputIdentifier, device->identifier);
+        settingsStore->setValue (Keys::controllerInputName, device->name);
         settingsStore->setValue (Keys::controllerListenChannel, A6Preferences::clampChannel (listenChannel));
         settingsStore->setValue (Keys::controllerDecodeMode, decodeMode);
         settingsStore->saveIfNeeded();
     }
 
-    appendLog ("Opened MIDI controller input: " + device.name + " on channel " + midiControllerChannel.menu.getText()
+    appendLog ("Opened MIDI controller input: " + device->name + " on channel " + midiControllerChannel.menu.getText()
                + " in " + midiControllerMode.menu.getText() + " mode.\n\n");
     return true;
 }
