@@ -99,3 +99,5 @@ void renderHeadersPage (Gallery& gallery);
 void renderDisplaysPage (Gallery& gallery);
 void renderPanelPage (Gallery& gallery);
 void renderOscPanelsPage (Gallery& gallery);
+void renderParameterControlsPage (Gallery& gallery);
+void renderModOverlayPage (Gallery& gallery);
