@@ -101,3 +101,5 @@ void renderPanelPage (Gallery& gallery);
 void renderOscPanelsPage (Gallery& gallery);
 void renderParameterControlsPage (Gallery& gallery);
 void renderModOverlayPage (Gallery& gallery);
+void renderMixSettingsPage (Gallery& gallery);
+void renderLayoutPanelsPage (Gallery& gallery);

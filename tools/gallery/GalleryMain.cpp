@@ -26,6 +26,8 @@ const NamedPage pages[] = {
     {"headers", renderHeadersPage},  {"displays", renderDisplaysPage},       {"panel", renderPanelPage},
     {"osc-panels", renderOscPanelsPage}, {"parameter-controls", renderParameterControlsPage},
     {"mod-overlay", renderModOverlayPage},
+    {"mix-settings", renderMixSettingsPage},
+    {"layout-panels", renderLayoutPanelsPage},
 };
 } // namespace
 
