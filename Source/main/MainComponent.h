@@ -861,8 +861,8 @@ private:
     A6MidiOutputPath midiOutputPath { midiLink, timeSource, midiOutputEnvironment };
     // Expected echoes of a Wedge preset transfer, read by the MIDI input thread.
     WedgePresetEchoGuard wedgePresetEchoGuard;
-    int currentPage = 1;     // an A6PageId; replaced by the DEFAULT PAGE preference
-    int selectedPageTab = 0; // the lit page tab 0..5
+    int currentPage = 1;           // an A6PageId; replaced by the DEFAULT PAGE preference
+    int selectedPageTab = 0;       // the lit page tab 0..5
     int selectedEnvelopeIndex = 0; // the envelope tab shown, 0..2
     int selectedLfoIndex = 0;      // the LFO tab shown, 0..3 (3 sample-and-hold)
     // Set by every committed edit of a table parameter; a program selection clears it.
