@@ -76,7 +76,7 @@ std::vector<A6SettingsLcdTextDisplay*> MainComponent::getSettingsScreens()
         &a6GlobalPanelInfo,      &a6GlobalMidiInfo,         &a6HoverInfo,
         &programDefaultsBanner,  &programLookAndFeelBanner, &programHoverInfo,
         &fxParameterInfoDisplay, &parameterDetailsDisplay,  &parameterHelpDisplay,
-        &helpPopupDisplay,       &midiControlTargetDisplay, &midiControlNrpnDisplay,
+        &parameterHelpDetailsDisplay,       &midiControlTargetDisplay, &midiControlNrpnDisplay,
         &macroInfoDisplay,       &generationInfoDisplay,    &librarianInfoDisplay,
         &librarianHeaderDisplay,
     };

@@ -22,6 +22,26 @@ void MainComponent::configureOverlayCallbacks()
     modOverlay.ledWhiteImage = layoutWhiteLedImage;
     modOverlay.updateModEnableState();
     modOverlay.onClose = [this] { hideModOverlay(); };
+
+    // The details and help screens and the expanded help view. Their looks
+    // join with the sidebar's construction; the page shows the TEMPO default
+    // until something is selected.
+    parameterDetailsDisplay.setText ("PARAMETER DETAILS\n\nTEMPO IS SELECTED BY DEFAULT. DETAILS WILL STAY ON THE LAST "
+                                     "SELECTED PARAMETER UNTIL ANOTHER PARAMETER IS SELECTED.",
+                                     juce::dontSendNotification);
+    parameterHelpExpandButton.setButtonText ("EXPAND");
+    parameterHelpExpandButton.onClick = [this] { expandParameterHelp(); };
+    parameterHelpDismissOverlay.onDismiss = [this] { collapseParameterHelp(); };
+    parameterHelpCloseButton.setButtonText ("CLOSE");
+    parameterHelpCloseButton.onClick = [this] { collapseParameterHelp(); };
+    parameterHelpIllustration.setImagePlacement (juce::RectanglePlacement::centred
+                                                 | juce::RectanglePlacement::onlyReduceInSize);
+    parameterHelpIllustration.setInterceptsMouseClicks (false, false);
+    for (auto* part : std::initializer_list<juce::Component*> { &parameterHelpDismissOverlay, &parameterHelpBanner,
+                                                                &parameterHelpDetailsDisplay, &parameterHelpIllustration,
+                                                                &parameterHelpCloseButton })
+        part->setVisible (false);
+    updateParameterHelpText();
 }
 
 void MainComponent::configureDigitalFxConfigPane() {}

@@ -39,7 +39,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (oscModulationPanel)
     ORVANE_WINDOW_MEMBER (osc2ToOsc1FmPanel)
     ORVANE_WINDOW_MEMBER (oscSyncPanel)
-    ORVANE_WINDOW_MEMBER (helpHeaderBanner)
+    ORVANE_WINDOW_MEMBER (parameterHelpBanner)
     ORVANE_WINDOW_MEMBER (generationProgress)
     ORVANE_WINDOW_MEMBER (generationProgressBar)
     ORVANE_WINDOW_MEMBER (alertOverlay)
@@ -198,6 +198,38 @@ struct MainComponentTestAccess
             buttons.push_back (&b);
         return buttons;
     }
+
+    // The details sidebar and the help page.
+    ORVANE_WINDOW_MEMBER (parameterDetailsDisplay)
+    ORVANE_WINDOW_MEMBER (parameterHelpDisplay)
+    ORVANE_WINDOW_MEMBER (parameterHelpExpandButton)
+    ORVANE_WINDOW_MEMBER (parameterHelpDismissOverlay)
+    ORVANE_WINDOW_MEMBER (parameterHelpDetailsDisplay)
+    ORVANE_WINDOW_MEMBER (parameterHelpIllustration)
+    ORVANE_WINDOW_MEMBER (parameterHelpCloseButton)
+    ORVANE_WINDOW_MEMBER (parameterHelpDiagrams)
+    ORVANE_WINDOW_MEMBER (selectedMidiControlTargetId)
+    ORVANE_WINDOW_MEMBER (selectedParameterDisplayName)
+    ORVANE_WINDOW_MEMBER (helpExpanded)
+    ORVANE_WINDOW_MEMBER (expandedHelpId)
+    ORVANE_WINDOW_MEMBER (lastHelpId)
+    ORVANE_WINDOW_MEMBER (currentHelpIllustration)
+    ORVANE_WINDOW_MEMBER (parameterHelpLookup)
+    ORVANE_WINDOW_MEMBER (currentWedgePresetIndex)
+    ORVANE_WINDOW_MEMBER (morphState)
+    ORVANE_WINDOW_MEMBER (macroTargetIds)
+    ORVANE_WINDOW_MEMBER (macroAssignMode)
+    ORVANE_WINDOW_MEMBER (macroWaitingIndex)
+    ORVANE_WINDOW_MEMBER (macroInfoLabel)
+    ORVANE_WINDOW_MEMBER (captureCurrentParameterLabel)
+    ORVANE_WINDOW_MEMBER (lcdColorChoice)
+    ORVANE_WINDOW_MEMBER (macroKnobs)
+    ORVANE_WINDOW_OPERATION (updateSelectedParameterInfo)
+    ORVANE_WINDOW_OPERATION (updateInterfaceParameterInfo)
+    ORVANE_WINDOW_OPERATION (updateParameterHelpText)
+    ORVANE_WINDOW_OPERATION (refreshParameterDetailsDisplayForCurrentMode)
+    ORVANE_WINDOW_OPERATION (getParameterDetailsContext)
+    ORVANE_WINDOW_OPERATION (getParameterHelpIllustrationImage)
 
     static std::vector<juce::Component*> lookAndFeelDetachOrder (MainComponent& w)
     {

@@ -133,7 +133,7 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
     EXPECT_EQ (wave.getPulseWidthPercent(), 50.0);
     EXPECT_EQ (wave.getLevelPercent(), 50.0);
 
-    EXPECT_EQ (Access::helpHeaderBanner (w).parameterName, "TEMPO");
+    EXPECT_EQ (Access::parameterHelpBanner (w).parameterName, "TEMPO");
     EXPECT_EQ (Access::generationProgress (w), 0.0);
     EXPECT_EQ (Access::alertOverlay (w).getOpenAlert(), nullptr);
 
