@@ -217,6 +217,17 @@ private:
     std::vector<A6SettingsLcdTextDisplay*> getSettingsScreens();
 
     //==== Runtime: pump, geometry, input, log, top-bar settings ============
+    // The frames of the window in window coordinates, and the design scale
+    // (MainComponentLayout.cpp). Recomputed from the window's size on every
+    // call; nothing is cached.
+    struct LayoutFrames
+    {
+        juce::Rectangle<int> fullBounds, designBox, innerArea, topBar, bottomBar, sidebar, page, topBarInner,
+            bottomBarInner, sidebarInner, pageInner;
+        double scale = 1.0;
+    };
+    LayoutFrames getLayoutFrames() const;
+
     // The log pane (MainComponentLog.cpp). Every writer builds its whole
     // sentence first and appends it only while logging is on; only the
     // message thread writes.
