@@ -1,14 +1,9 @@
 #include "data/layout/A6WindowFrames.h"
 #include "data/layout/LayoutCuts.h"
 
+#include "LayoutTestPrinting.h"
+
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-static std::ostream& operator<< (std::ostream& os, const LayoutRect& r)
-{
-    return os << "(" << r.x << ", " << r.y << ", " << r.width << ", " << r.height << ")";
-}
 
 namespace
 {
