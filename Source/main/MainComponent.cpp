@@ -182,10 +182,3 @@ std::array<std::array<juce::String, 128>, 5> MainComponent::makeFactorySlotNames
             names[(size_t) bank][(size_t) slot] = a6FactorySlotName (bank, slot);
     return names;
 }
-
-void MainComponent::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (0xff1d1f22));
-}
-
-void MainComponent::resized() {}

@@ -126,9 +126,9 @@ FiltersPage filtersPage (LayoutRect& area, bool hasPreFilterBanner, bool hasFreq
     FiltersPage p;
     if (hasPreFilterBanner)
         p.preFilterBanner = takeTop (area, 26);
-    p.preFilterRow1 = threeControlRow (takeTop (area, 77));
+    p.preFilterRow1 = takeTop (area, 77);
     skipTop (area, 4);
-    p.preFilterRow2 = threeControlRow (takeTop (area, 77));
+    p.preFilterRow2 = takeTop (area, 77);
     skipTop (area, 4);
     p.toggles = filterToggleRow (takeTop (area, 32));
     skipTop (area, 12);
@@ -138,9 +138,9 @@ FiltersPage filtersPage (LayoutRect& area, bool hasPreFilterBanner, bool hasFreq
     skipTop (area, 8);
     p.postFilterBanner = takeTop (area, 26);
     skipTop (area, 4);
-    p.postFilterRow1 = threeControlRow (takeTop (area, 77));
+    p.postFilterRow1 = takeTop (area, 77);
     skipTop (area, 1);
-    p.postFilterRow2 = threeControlRow (takeTop (area, 77));
+    p.postFilterRow2 = takeTop (area, 77);
     return p;
 }
 

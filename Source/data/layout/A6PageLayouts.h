@@ -52,11 +52,11 @@ FilterColumn filterColumn (LayoutRect column, bool hasFrequency, bool hasResonan
 struct FiltersPage
 {
     LayoutRect preFilterBanner; // empty without a generic banner to spare
-    std::array<LayoutRect, 3> preFilterRow1, preFilterRow2;
+    LayoutRect preFilterRow1, preFilterRow2; // three-control rows
     FilterToggleRow toggles;
     FilterColumn filter1, filter2;
     LayoutRect postFilterBanner;
-    std::array<LayoutRect, 3> postFilterRow1, postFilterRow2;
+    LayoutRect postFilterRow1, postFilterRow2;
 };
 
 FiltersPage filtersPage (LayoutRect& area, bool hasPreFilterBanner, bool hasFrequency1, bool hasResonance1,

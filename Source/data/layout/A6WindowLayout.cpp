@@ -58,10 +58,9 @@ int topBarMenuPanelHeight (int activeMenuIndex)
     return activeMenuIndex >= 0 && activeMenuIndex < (int) heights.size() ? heights[(size_t) activeMenuIndex] : 190;
 }
 
-LayoutRect topBarMenuPanel (const A6WindowFrames::Frames& frames, int activeMenuIndex)
+LayoutRect topBarMenuPanel (LayoutRect bar, double scale, int activeMenuIndex)
 {
-    const auto& bar = frames.topBar;
-    return { bar.x, bar.getBottom() - scaled (8, frames.scale), std::max (0, bar.width),
+    return { bar.x, bar.getBottom() - scaled (8, scale), std::max (0, bar.width),
              topBarMenuPanelHeight (activeMenuIndex) };
 }
 
@@ -218,11 +217,11 @@ BottomBarPlacement placeBottomBar (LayoutRect b)
     return p;
 }
 
-LayoutRect programSelectionExpansion (const A6WindowFrames::Frames& f)
+LayoutRect programSelectionExpansion (LayoutRect topBar, LayoutRect bottomBar, LayoutRect bottomBarInner)
 {
-    const auto innerTop = f.bottomBarInner.y;
-    const auto height = std::max (innerTop - f.topBar.getBottom(), 372) - 12;
-    return { f.bottomBar.x, innerTop - height, f.bottomBar.width, height };
+    const auto innerTop = bottomBarInner.y;
+    const auto height = std::max (innerTop - topBar.getBottom(), 372) - 12;
+    return { bottomBar.x, innerTop - height, bottomBar.width, height };
 }
 
 LayoutRect creditsPanel (int windowWidth, int windowHeight)

@@ -30,7 +30,7 @@ TopBarPlacement placeTopBar (LayoutRect topBarInner, double scale, int logoImage
 // The drop-down panel of the top-bar menus: it overlaps the bar's last 8
 // (scaled) pixels; its height belongs to the open menu, 190 with none.
 int topBarMenuPanelHeight (int activeMenuIndex);
-LayoutRect topBarMenuPanel (const A6WindowFrames::Frames& frames, int activeMenuIndex);
+LayoutRect topBarMenuPanel (LayoutRect topBar, double scale, int activeMenuIndex);
 
 //==== Page area ==============================================================
 struct PageAreaPlacement
@@ -90,7 +90,7 @@ BottomBarPlacement placeBottomBar (LayoutRect bottomBarInner);
 
 // The Program Selection card grows up from the bottom bar to 12 pixels under
 // the top bar.
-LayoutRect programSelectionExpansion (const A6WindowFrames::Frames& frames);
+LayoutRect programSelectionExpansion (LayoutRect topBar, LayoutRect bottomBar, LayoutRect bottomBarInner);
 
 //==== Popups =================================================================
 LayoutRect creditsPanel (int windowWidth, int windowHeight);

@@ -30,8 +30,8 @@ TEST (FiltersPage, StripsAtTheFullWidth)
     LayoutRect area { 0, 2, 922, 629 };
     const auto p = filtersPage (area, true, true, true, true, true);
     EXPECT_EQ (p.preFilterBanner, (LayoutRect { 0, 2, 922, 26 }));
-    EXPECT_EQ (p.preFilterRow1[1], (LayoutRect { 312, 28, 298, 77 }));
-    EXPECT_EQ (p.preFilterRow2[0], (LayoutRect { 0, 109, 298, 77 }));
+    EXPECT_EQ (threeControlRow (p.preFilterRow1)[1], (LayoutRect { 312, 28, 298, 77 }));
+    EXPECT_EQ (p.preFilterRow2, (LayoutRect { 0, 109, 922, 77 }));
 
     // Toggles: 13 pixels of spare room before each of the last four groups.
     EXPECT_EQ (p.toggles.feedback.label, (LayoutRect { 0, 197, 106, 18 }));
@@ -55,9 +55,9 @@ TEST (FiltersPage, StripsAtTheFullWidth)
     EXPECT_EQ (p.filter2.banner, (LayoutRect { 468, 234, 454, 26 }));
 
     EXPECT_EQ (p.postFilterBanner, (LayoutRect { 0, 446, 922, 26 }));
-    EXPECT_EQ (p.postFilterRow1[2], (LayoutRect { 624, 476, 298, 77 }));
-    EXPECT_EQ (p.postFilterRow2[0], (LayoutRect { 0, 554, 298, 77 }));
-    EXPECT_EQ (p.postFilterRow2[0].getBottom(), 2 + 629);
+    EXPECT_EQ (threeControlRow (p.postFilterRow1)[2], (LayoutRect { 624, 476, 298, 77 }));
+    EXPECT_EQ (p.postFilterRow2, (LayoutRect { 0, 554, 922, 77 }));
+    EXPECT_EQ (p.postFilterRow2.getBottom(), 2 + 629);
 }
 
 TEST (FiltersPage, WithoutAGenericBannerTheFirstRowStartsAtTheTop)
@@ -65,7 +65,7 @@ TEST (FiltersPage, WithoutAGenericBannerTheFirstRowStartsAtTheTop)
     LayoutRect area { 0, 2, 922, 625 };
     const auto p = filtersPage (area, false, true, true, true, true);
     EXPECT_EQ (p.preFilterBanner, (LayoutRect {}));
-    EXPECT_EQ (p.preFilterRow1[0].y, 2);
+    EXPECT_EQ (p.preFilterRow1.y, 2);
 }
 
 TEST (FilterColumn, AMissingFrequencyShiftsTheRowsUpBy78)

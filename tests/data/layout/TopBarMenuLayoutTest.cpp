@@ -13,7 +13,7 @@ using namespace A6TopBarMenuLayout;
 // The menu panel at the design size, at the height of each menu.
 LayoutRect designPanel (int menu)
 {
-    return A6WindowLayout::topBarMenuPanel (A6WindowFrames::compute (1280, 1024), menu);
+    return A6WindowLayout::topBarMenuPanel (A6WindowFrames::compute (1280, 1024).topBar, 1.0, menu);
 }
 
 bool inside (const LayoutRect& inner, const LayoutRect& outer)

@@ -59,14 +59,14 @@ TEST (TopBarLayout, AWindowWithoutAreaPlacesNothingOfSize)
 
 TEST (TopBarMenuPanel, HeightFollowsTheOpenMenuAndStays190WithNone)
 {
-    EXPECT_EQ (topBarMenuPanel (design, -1), (LayoutRect { 12, 116, 1256, 190 }));
+    EXPECT_EQ (topBarMenuPanel (design.topBar, 1.0, -1), (LayoutRect { 12, 116, 1256, 190 }));
     const int heights[] = { 470, 470, 370, 370, 420 };
     for (int menu = 0; menu < 5; ++menu)
-        EXPECT_EQ (topBarMenuPanel (design, menu).height, heights[menu]);
+        EXPECT_EQ (topBarMenuPanel (design.topBar, 1.0, menu).height, heights[menu]);
     EXPECT_EQ (topBarMenuPanelHeight (5), 190);
     // The overlap of the bar is scaled; the heights are not.
     const auto half = A6WindowFrames::compute (640, 512);
-    EXPECT_EQ (topBarMenuPanel (half, 2), (LayoutRect { 6, 58, 628, 370 }));
+    EXPECT_EQ (topBarMenuPanel (half.topBar, half.scale, 2), (LayoutRect { 6, 58, 628, 370 }));
 }
 
 TEST (PageAreaLayout, TabsAndViewportAtTheDesignSize)
@@ -163,10 +163,10 @@ TEST (BottomBarLayout, AShortBarGivesItsLowerRowsWhatIsLeft)
 
 TEST (ProgramSelectionExpansion, GrowsUpToTwelvePixelsUnderTheTopBar)
 {
-    EXPECT_EQ (programSelectionExpansion (design), (LayoutRect { 12, 136, 1256, 758 }));
+    EXPECT_EQ (programSelectionExpansion (design.topBar, design.bottomBar, design.bottomBarInner), (LayoutRect { 12, 136, 1256, 758 }));
     // A short window keeps at least 360 pixels, above the top bar if it must.
     const auto small = A6WindowFrames::compute (400, 320);
-    EXPECT_EQ (programSelectionExpansion (small).height, 360);
+    EXPECT_EQ (programSelectionExpansion (small.topBar, small.bottomBar, small.bottomBarInner).height, 360);
 }
 
 TEST (CreditsPanel, CentredIn352Wide)
