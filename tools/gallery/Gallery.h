@@ -101,3 +101,4 @@ void renderPanelPage (Gallery& gallery);
 void renderOscPanelsPage (Gallery& gallery);
 void renderMixSettingsPage (Gallery& gallery);
 void renderLayoutPanelsPage (Gallery& gallery);
+void renderLfoPanelsPage (Gallery& gallery);

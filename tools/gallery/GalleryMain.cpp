@@ -27,6 +27,7 @@ const NamedPage pages[] = {
     {"osc-panels", renderOscPanelsPage},
     {"mix-settings", renderMixSettingsPage},
     {"layout-panels", renderLayoutPanelsPage},
+    {"lfo-panels", renderLfoPanelsPage},
 };
 } // namespace
 
