@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+#include <span>
+
 // The relayout in a window of 1280 x 1024 (unless a case says otherwise),
 // with the children the frame's construction phases will add.
 
@@ -92,7 +95,16 @@ TEST_F (MainWindowLayout, PageAreaOverlaysAndBottomBarAtTheDesignSize)
     EXPECT_EQ (Access::sequencerButton (w).getBounds(), R (899, 894, 112, 30));
     EXPECT_EQ (Access::trackingButton (w).getBounds(), R (899, 931, 112, 30));
     EXPECT_EQ (Access::clearKnobsButton (w).getBounds(), R (899, 965, 112, 30));
-    EXPECT_EQ (Access::modOverlay (w).getBounds(), R (334, 594, 922, 268));
+    // The mod overlay sits on the page's bottom and grows with its tab rows.
+    auto& mod = Access::modOverlay (w);
+    for (const auto& [tabs, height] : { std::pair { 2, 268 }, { 6, 306 }, { 10, 306 }, { 11, 346 } })
+    {
+        std::vector<int> indices ((size_t) tabs);
+        std::iota (indices.begin(), indices.end(), 0);
+        mod.setActiveTabIndices (std::span<const int> (indices));
+        w.resized();
+        EXPECT_EQ (mod.getBounds(), R (334, 862 - height, 922, height)) << tabs;
+    }
 
     // CROUTES belongs to the performance page only.
     selectTab (w, 0);
@@ -212,9 +224,9 @@ TEST_F (MainWindowLayout, PagesShowTheirOwnComponentsOnly)
 
     // Switching from the oscillators to the filters page reuses the first banner.
     selectTab (w, 2);
-    EXPECT_EQ (Access::sectionHeaders (w).front()->title, "OSC 1 TUNING");
+    EXPECT_EQ (Access::builtSectionHeaders (w).front()->title, "OSC 1 TUNING");
     selectTab (w, 3);
-    EXPECT_EQ (Access::sectionHeaders (w).front()->title, "PRE-FILTER MIX");
+    EXPECT_EQ (Access::builtSectionHeaders (w).front()->title, "PRE-FILTER MIX");
 }
 
 TEST_F (MainWindowLayout, EffectsGridCollapsesOrKeepsRowsAndPlacesItsWideConfigCells)
@@ -301,7 +313,9 @@ TEST_F (MainWindowLayout, TheHelpPopupHidesWhenThePageIsTooSmallAndComesBack)
     EXPECT_EQ (Access::helpHeaderBanner (w).getWidth(), 440);
     EXPECT_EQ (Access::helpPopupDisplay (w).getY(), Access::helpHeaderBanner (w).getBottom());
 
-    w.setSize (400, 320);
+    // A quarter of the design size leaves the page less than 196 high.
+    w.setSize (320, 256);
+    EXPECT_TRUE (Access::helpExpandButton (w).isVisible());
     EXPECT_FALSE (Access::helpHeaderBanner (w).isVisible());
     EXPECT_TRUE (Access::helpHeaderBanner (w).getBounds().isEmpty());
     EXPECT_TRUE (Access::parameterHelpPopupOpen (w));
@@ -341,27 +355,41 @@ TEST_F (MainWindowLayout, OverridesCannotHideTheLastNrpnLineOrShrinkAMeaningfulG
 TEST_F (MainWindowLayout, PaintingFillsTheFramesAndKeepsTheTextureOutOfTheBlackTheme)
 {
     auto& w = buildLaidOut();
-    const auto snapshot = [&] { return w.createComponentSnapshot (w.getLocalBounds(), false, 1.0f); };
-    const auto pixelAt = [] (const juce::Image& image, int x, int y) { return image.getPixelAt (x, y); };
+    // The window's own painting, without its children on top.
+    const auto painted = [&]
+    {
+        juce::Image image (juce::Image::RGB, w.getWidth(), w.getHeight(), true);
+        juce::Graphics g (image);
+        w.paint (g);
+        return image;
+    };
+    const auto countDiffering = [] (const juce::Image& image, int x0, int x1, int y, juce::Colour flat)
+    {
+        int n = 0;
+        for (int x = x0; x < x1; ++x)
+            n += image.getPixelAt (x, y) != flat ? 1 : 0;
+        return n;
+    };
 
-    auto light = snapshot();
+    const auto light = painted();
     // Outside the frames: the window's own dark grey.
-    EXPECT_EQ (pixelAt (light, 4, 500), juce::Colour (0xff181818));
-    // The page panel shows the texture: not the flat panel colour everywhere.
-    juce::Image page (juce::Image::RGB, 300, 1, true);
-    int differing = 0;
-    for (int x = 40; x < 260; ++x)
-        differing += pixelAt (light, x, 560) != juce::Colour (0xffc9c9c5) ? 1 : 0;
-    EXPECT_GT (differing, 0);
+    EXPECT_EQ (light.getPixelAt (4, 500), juce::Colour (0xff181818));
+    // The strip between the sidebar panes.
+    EXPECT_EQ (light.getPixelAt (150, 503), juce::Colour (0xff181818));
+    // The page, a sidebar pane and the bottom bar show the texture, not the flat panel colour.
+    const juce::Colour panel (0xffc9c9c5);
+    EXPECT_GT (countDiffering (light, 400, 1200, 560, panel), 100);
+    EXPECT_GT (countDiffering (light, 40, 280, 300, panel), 30);
+    EXPECT_GT (countDiffering (light, 40, 1240, 1000, panel), 100);
 
     auto& layoutColour = Access::layoutColorChoice (w).menu;
     for (int id = 1; id <= 3; ++id)
         layoutColour.addItem ("theme " + juce::String (id), id);
     layoutColour.setSelectedId (3, juce::dontSendNotification);
-    auto black = snapshot();
-    // A sidebar pane (under its hidden tools) and the bottom bar are flat black.
-    for (int x = 40; x < 260; ++x)
-        EXPECT_EQ (pixelAt (black, x, 560), juce::Colours::black) << x;
-    EXPECT_EQ (pixelAt (black, 1240, 1000), juce::Colours::black);
+    const auto black = painted();
+    EXPECT_EQ (countDiffering (black, 400, 1200, 560, juce::Colours::black), 0);
+    EXPECT_EQ (countDiffering (black, 40, 280, 300, juce::Colours::black), 0);
+    EXPECT_EQ (countDiffering (black, 40, 280, 600, juce::Colours::black), 0);
+    EXPECT_EQ (countDiffering (black, 40, 1240, 1000, juce::Colours::black), 0);
 }
 } // namespace
