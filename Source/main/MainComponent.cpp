@@ -114,8 +114,8 @@ std::vector<juce::Component*> MainComponent::getLookAndFeelDetachOrder()
     order.push_back (&effectsPresetButton);
     add (envelopePresetButtons);
     add (sectionPresetButtons);
-    // The user-preset buttons of the envelope dynamics and the LFO wave panel
-    // join here once those panels are members.
+    order.push_back (&envelopePanel.userPresetsButton);
+    order.push_back (&lfoWavePanel.userPresetsButton);
     add (librarianActionButtons);
     add (generationCategoryButtons);
     order.insert (order.end(),
@@ -182,10 +182,3 @@ std::array<std::array<juce::String, 128>, 5> MainComponent::makeFactorySlotNames
             names[(size_t) bank][(size_t) slot] = a6FactorySlotName (bank, slot);
     return names;
 }
-
-void MainComponent::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (0xff1d1f22));
-}
-
-void MainComponent::resized() {}

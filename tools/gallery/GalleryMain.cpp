@@ -28,6 +28,8 @@ const NamedPage pages[] = {
     {"mod-overlay", renderModOverlayPage},
     {"mix-settings", renderMixSettingsPage},
     {"layout-panels", renderLayoutPanelsPage},
+    {"envelope-panel", renderEnvelopePanelPage},
+    {"lfo-panels", renderLfoPanelsPage},
 };
 } // namespace
 

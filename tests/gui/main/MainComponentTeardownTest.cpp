@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using Access = MainComponentTestAccess;
@@ -54,10 +55,17 @@ TEST_F (MainWindowTeardown, DetachesEachListedComponentOnce)
 {
     auto& w = build();
     const auto order = Access::lookAndFeelDetachOrder (w);
-    // 98 once the envelope dynamics and LFO wave panels bring their preset buttons.
-    EXPECT_EQ (order.size(), 96u);
+    EXPECT_EQ (order.size(), 98u);
     EXPECT_EQ (std::set<juce::Component*> (order.begin(), order.end()).size(), order.size());
     EXPECT_EQ (order.front(), &Access::topBarMenuButtons (w)[0]);
+
+    // The envelope dynamics presets button follows the section preset
+    // buttons, then the LFO wave panel's.
+    const auto presets = std::find (order.begin(), order.end(), &Access::envelopePanel (w).userPresetsButton);
+    ASSERT_NE (presets, order.end());
+    EXPECT_EQ (*(presets - 1), &Access::sectionPresetButtons (w).back());
+    EXPECT_EQ (*(presets + 1), &Access::lfoWavePanel (w).userPresetsButton);
+    EXPECT_EQ (*(presets + 2), &Access::librarianActionButtons (w).front());
 }
 
 TEST_F (MainWindowTeardown, ValueBoxLooksComeOffOnlyTheLabelsThatCarryThemInTheTree)
