@@ -895,8 +895,8 @@ private:
     const std::array<juce::Image, 12> parameterHelpDiagrams = loadParameterHelpDiagrams();
     TopBarMenuDismissOverlay creditsDismissOverlay;
     CreditsPanel creditsPanel;
-    // The expanded help popup is wanted (it shows while its EXPAND button
-    // does), and the credits popup is open.
+    // The expanded help view is open (it shows while its EXPAND button shows
+    // and is enabled), and the credits popup is open.
     bool helpExpanded = false;
     bool creditsVisible = false;
     A6SettingsLcdTextDisplay midiControlTargetDisplay;
@@ -1120,7 +1120,6 @@ private:
     };
     ShownInterfaceValue shownInterfaceValue;
     // The help page: the expanded view's subject and the last page built.
-    bool helpExpanded = false;
     juce::String expandedHelpId, expandedParameterId;
     juce::String lastHelpId, lastHelpParameterId;
     juce::Image currentHelpIllustration;

@@ -45,13 +45,22 @@ struct DetailsSidebar : MainWindowFixture
                                                               Access::getParameterDetailsContext (*window));
     }
 
-    // Writes a component as the window draws it, under the build folder. A
-    // component the relayout has not placed yet is drawn at the size of a
-    // sidebar pane.
+    // The window with the frame's children, PARAMETER DETAILS in the top pane
+    // and PARAMETER HELP in the bottom one, laid out at its design size.
+    MainComponent& buildWithSidebar()
+    {
+        auto& w = build();
+        Access::addFrameChildren (w);
+        Access::sidebarTopToolBox (w).setSelectedId (1, juce::dontSendNotification);
+        Access::sidebarBottomToolBox (w).setSelectedId (6, juce::dontSendNotification);
+        w.resized();
+        return w;
+    }
+
+    // Writes a component as the window draws it, under the build folder.
     static void writePicture (juce::Component& component, const juce::String& name)
     {
-        if (component.getBounds().isEmpty())
-            component.setBounds (0, 0, 248, 430);
+        ASSERT_FALSE (component.getBounds().isEmpty()) << name;
         const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
         const auto folder = juce::File (ORVANE_SNAPSHOT_OUTPUT_DIR).getChildFile ("details-sidebar");
         folder.createDirectory();
@@ -89,7 +98,9 @@ TEST_F (DetailsSidebar, StartsOnTheTempoDefault)
 
 TEST_F (DetailsSidebar, TouchingTheFilterFrequencyShowsItsDetailsAndHelp)
 {
-    auto& w = build();
+    auto& w = buildWithSidebar();
+    ASSERT_TRUE (Access::parameterDetailsDisplay (w).isVisible());
+    ASSERT_TRUE (Access::parameterHelpDisplay (w).isVisible());
     clickKnob ("filter1.frequency");
 
     EXPECT_EQ (Access::selectedParameterId (w), "filter1.frequency");
@@ -109,6 +120,7 @@ TEST_F (DetailsSidebar, TouchingTheFilterFrequencyShowsItsDetailsAndHelp)
 
     writePicture (Access::parameterDetailsDisplay (w), "filter1-frequency-details");
     writePicture (Access::parameterHelpDisplay (w), "filter1-frequency-help");
+    writePicture (w, "filter1-frequency-window");
 
     // A changed value shows at once.
     control ("filter1.frequency").commitRawValue (1234);
@@ -248,7 +260,7 @@ TEST_F (DetailsSidebar, WaitingMacroTakesTheTouchedParameter)
 
 TEST_F (DetailsSidebar, ExpandedHelpShowsTheBassBoostDiagram)
 {
-    auto& w = build();
+    auto& w = buildWithSidebar();
     Access::parameterHelpLookup (w) = [] (const juce::String& id) -> const ParameterHelpContent*
     { return id == bassBoostHelp.id ? &bassBoostHelp : ParameterHelp::findParameterHelpContent (id); };
 
@@ -267,6 +279,15 @@ TEST_F (DetailsSidebar, ExpandedHelpShowsTheBassBoostDiagram)
     const auto& diagrams = Access::parameterHelpDiagrams (w);
     EXPECT_EQ (Access::currentHelpIllustration (w), diagrams[0]);
     EXPECT_EQ (Access::parameterHelpIllustration (w).getImage(), diagrams[0]);
+    for (auto* part : std::initializer_list<juce::Component*> {
+             &Access::parameterHelpDismissOverlay (w), &Access::parameterHelpBanner (w),
+             &Access::parameterHelpDetailsDisplay (w), &Access::parameterHelpIllustration (w),
+             &Access::parameterHelpCloseButton (w) })
+    {
+        EXPECT_TRUE (part->isVisible());
+        EXPECT_FALSE (part->getBounds().isEmpty());
+    }
+    writePicture (w, "expanded-help-bass-boost");
 
     // The dark LCD colours take the white drawing.
     auto& lcd = Access::lcdColorChoice (w).menu;
@@ -292,8 +313,11 @@ TEST_F (DetailsSidebar, ExpandedHelpShowsTheBassBoostDiagram)
     expand.triggerClick();
     pump (50);
     ASSERT_TRUE (Access::helpExpanded (w));
-    Access::parameterHelpDismissOverlay (w).onDismiss();
+    auto& dismiss = Access::parameterHelpDismissOverlay (w);
+    dismiss.mouseDown (pressOn (dismiss, juce::ModifierKeys::leftButtonModifier));
     EXPECT_FALSE (Access::helpExpanded (w));
+    EXPECT_FALSE (Access::parameterHelpBanner (w).isVisible());
+    EXPECT_FALSE (Access::parameterHelpIllustration (w).isVisible());
     EXPECT_TRUE (Access::expandedHelpId (w).isEmpty());
     // Collapsing leaves the page as it was.
     EXPECT_EQ (Access::parameterHelpBanner (w).parameterName, "BASS BOOST");

@@ -306,8 +306,14 @@ TEST_F (MainWindowLayout, TheHelpPopupHidesWhenThePageIsTooSmallAndComesBack)
 {
     auto& w = buildLaidOut();
     Access::sidebarBottomToolBox (w).setSelectedId (6, juce::dontSendNotification);
-    // The view shows only while EXPAND can act, as for a page with details.
-    Access::parameterHelpExpandButton (w).setEnabled (true);
+    // An open view on a page with details (the pane's layout rebuilds the page).
+    Access::parameterHelpLookup (w) = [] (const juce::String& id) -> const ParameterHelpContent*
+    {
+        static const ParameterHelpContent record { "filter1.frequency", "Frequency", "Cutoff.", "Sweep it.",
+                                                   "The cutoff of filter 1." };
+        return id == record.id ? &record : nullptr;
+    };
+    Access::selectedHelpId (w) = "filter1.frequency";
     Access::helpExpanded (w) = true;
     w.resized();
     EXPECT_TRUE (Access::parameterHelpExpandButton (w).isVisible());
