@@ -23,9 +23,18 @@ void MainComponent::configureOverlayCallbacks()
     modOverlay.updateModEnableState();
     modOverlay.onClose = [this] { hideModOverlay(); };
 
-    // The details and help screens and the expanded help view. Their looks
-    // join with the sidebar's construction; the page shows the TEMPO default
-    // until something is selected.
+    // The details and help screens and the expanded help view; the page shows
+    // the TEMPO default until something is selected. The buttons' looks join
+    // with the sidebar's construction.
+    parameterDetailsDisplay.setTextStyle (12.5f, juce::Justification::topLeft, 14);
+    parameterDetailsDisplay.setParameterDetailsLayout (true);
+    parameterHelpDisplay.setTextStyle (13.0f, juce::Justification::topLeft, 18);
+    parameterHelpDisplay.setParameterHelpLayout (true);
+    parameterHelpDisplay.setTextPadding (12, 10);
+    parameterHelpDetailsDisplay.setTextStyle (14.5f, juce::Justification::topLeft, 28);
+    parameterHelpDetailsDisplay.setExpandedDetailsLayout (true);
+    parameterHelpDetailsDisplay.setTextPadding (22, 18);
+    parameterHelpDetailsDisplay.setInterceptsMouseClicks (true, false);
     parameterDetailsDisplay.setText ("PARAMETER DETAILS\n\nTEMPO IS SELECTED BY DEFAULT. DETAILS WILL STAY ON THE LAST "
                                      "SELECTED PARAMETER UNTIL ANOTHER PARAMETER IS SELECTED.",
                                      juce::dontSendNotification);
