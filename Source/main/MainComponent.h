@@ -643,6 +643,8 @@ private:
     void setMacroControlValueFromRaw (int macroIndex, int raw, int minimum, int maximum);
     void maybeAssignMacroFromParameter (const A6ParameterInfo& info, int raw);
     void maybeAssignMacroFromMidiControlTarget (const juce::String& targetId, int raw, int minimum, int maximum);
+    // Gives the macro that waits the target, while the MACROS tool assigns.
+    void assignWaitingMacro (const juce::String& targetId, int raw, int minimum, int maximum);
     void updateMorphMirrorForParameter (const A6ParameterInfo& info, int raw);
     void applyMorphToAssignedParameters();
 

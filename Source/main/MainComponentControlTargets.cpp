@@ -57,9 +57,7 @@ void MainComponent::setMacroControlValueFromRaw (int macroIndex, int raw, int mi
 
 void MainComponent::updateMacroMirrorForParameter (const A6ParameterInfo& info, int raw)
 {
-    for (size_t macro = 0; macro < macroTargetIds.size(); ++macro)
-        if (macroTargetIds[macro] == info.id)
-            setMacroControlValueFromRaw ((int) macro, raw, info.rawMin, info.rawMax);
+    updateMacroMirrorForMidiControlTarget (info.id, raw, info.rawMin, info.rawMax);
 }
 
 void MainComponent::updateMacroMirrorForMidiControlTarget (const juce::String& targetId, int raw, int minimum,
@@ -74,22 +72,22 @@ void MainComponent::updateMacroMirrorForMidiControlTarget (const juce::String& t
 
 void MainComponent::maybeAssignMacroFromParameter (const A6ParameterInfo& info, int raw)
 {
-    if (! macroAssignMode || macroWaitingIndex < 0 || macroWaitingIndex >= (int) macroTargetIds.size()
-        || info.kind == static_cast<int> (A6ParameterKind::momentaryButton))
-        return;
-    macroTargetIds[(size_t) macroWaitingIndex] = info.id;
-    macroWaitingIndex = -1;
-    updateMacroMirrorForParameter (info, raw);
-    macroInfoLabel.setText ("PARAMETER ASSIGNED.", juce::dontSendNotification);
-    for (auto& knob : macroKnobs)
-        knob.repaint();
+    // A momentary button has no value for a macro to hold.
+    if (info.kind != static_cast<int> (A6ParameterKind::momentaryButton))
+        assignWaitingMacro (info.id, raw, info.rawMin, info.rawMax);
 }
 
 void MainComponent::maybeAssignMacroFromMidiControlTarget (const juce::String& targetId, int raw, int minimum,
                                                            int maximum)
 {
+    if (targetId != "__morph" && ! targetId.startsWith ("__macro"))
+        assignWaitingMacro (targetId, raw, minimum, maximum);
+}
+
+void MainComponent::assignWaitingMacro (const juce::String& targetId, int raw, int minimum, int maximum)
+{
     if (! macroAssignMode || macroWaitingIndex < 0 || macroWaitingIndex >= (int) macroTargetIds.size()
-        || targetId.isEmpty() || targetId == "__morph" || targetId.startsWith ("__macro"))
+        || targetId.isEmpty())
         return;
     macroTargetIds[(size_t) macroWaitingIndex] = targetId;
     macroWaitingIndex = -1;
@@ -97,6 +95,7 @@ void MainComponent::maybeAssignMacroFromMidiControlTarget (const juce::String& t
     macroInfoLabel.setText ("PARAMETER ASSIGNED.", juce::dontSendNotification);
     for (auto& knob : macroKnobs)
         knob.repaint();
+    // Saving the tool state joins with the control pages' auto-save.
 }
 
 //==============================================================================
