@@ -9,8 +9,9 @@
 // defined in the file of the area it sets up. Later work fills a phase's body
 // and never touches this sequence.
 MainComponent::MainComponent (bool allowDirectHardwareMidi, HostMidiSend sendToHostFunction,
-                              bool scanSavedPortsOnStartup, HostReport reportToHostFunction)
-    : directHardwareMidiAllowed (allowDirectHardwareMidi)
+                              bool scanSavedPortsOnStartup, HostReport reportToHostFunction, MidiLinkServices services)
+    : midiLinkServices (services)
+    , directHardwareMidiAllowed (allowDirectHardwareMidi)
     , sendToHost (std::move (sendToHostFunction))
     , scanSavedPortsOnStart (allowDirectHardwareMidi && scanSavedPortsOnStartup)
     , reportToHost (std::move (reportToHostFunction))
@@ -48,6 +49,11 @@ MainComponent::MainComponent (bool allowDirectHardwareMidi, HostMidiSend sendToH
 MainComponent::~MainComponent()
 {
     stopTimer();
+    // No MIDI input thread may call into a window whose members are going.
+    if (a6MidiInput != nullptr)
+        a6MidiInput->stop();
+    if (controllerMidiInput != nullptr)
+        controllerMidiInput->stop();
     topLogo.removeMouseListener (this);
 
     for (auto* component : getLookAndFeelDetachOrder())
@@ -55,6 +61,10 @@ MainComponent::~MainComponent()
     clearValueBoxLabelLookAndFeels (*this);
     resetA6ButtonLookAndFeel();
     setLookAndFeel (nullptr);
+
+    a6MidiInput.reset();
+    controllerMidiInput.reset();
+    a6MidiOutput.reset();
 }
 
 std::vector<A6SettingsLcdTextDisplay*> MainComponent::getSettingsScreens()

@@ -1,14 +1,21 @@
 #pragma once
 
 #include "data/effects/WedgePresetEchoGuard.h"
+#include "data/midi/A6MidiLinkState.h"
+#include "data/midi/A6MidiOutputPath.h"
+#include "data/midi/A6MidiPortMatching.h"
 #include "data/params/A6ParameterDetails.h"
+#include "data/params/A6Parameters.h"
 #include "data/params/A6StepSizes.h"
 #include "data/params/A6ValueText.h"
+#include "data/util/A6TimeSource.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/CreditsPanel.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SyncProgressOverlay.h"
 #include "overlays/TopBarMenuDismissOverlay.h"
+#include "plugin/A6MidiDevices.h"
+#include "plugin/A6SystemTimeSource.h"
 #include "plugin/HostSinks.h"
 #include "style/A6ButtonLookAndFeels.h"
 #include "style/A6KnobLookAndFeels.h"
@@ -29,7 +36,17 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+// The MIDI ports and the clocks a main window's MIDI link runs on; left
+// empty, the system's own. Tests hand in fake ports and a simulated clock.
+// Both must outlive the window.
+struct A6MidiLinkServices
+{
+    A6MidiDeviceBackend* devices = nullptr;
+    A6TimeSource* time = nullptr;
+};
 
 // The whole editor surface: one component designed for a fixed 1280 x 1024
 // area. The plug-in shows it scaled inside the host's window; the standalone
@@ -50,7 +67,7 @@
 // body is a fixed sequence of set-up phases (see MainComponent.cpp).
 class MainComponent : public juce::Component,
                       public a6::HostMidiInputSink,
-                      public juce::MidiInputCallback,
+                      public A6MidiInputReceiver,
                       public juce::Timer
 {
 public:
@@ -60,8 +77,10 @@ public:
     using HostMidiSend = std::function<void (const juce::MidiMessage&)>;
     using HostReport = std::function<void (const juce::String& targetId, int raw)>;
 
+    using MidiLinkServices = A6MidiLinkServices;
+
     MainComponent (bool allowDirectHardwareMidi, HostMidiSend sendToHostFunction, bool scanSavedPortsOnStartup,
-                   HostReport reportToHostFunction);
+                   HostReport reportToHostFunction, MidiLinkServices midiLinkServices = {});
     ~MainComponent() override;
 
     //==== Component =========================================================
@@ -78,8 +97,10 @@ public:
 
     //==== MIDI input (MainComponentMidiInput.cpp) ===========================
     // Runs on a hardware input's thread, or on the message thread for host
-    // MIDI; touches only the hand-off state.
-    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage&) override;
+    // MIDI (with no source); touches only the hand-off state. The source is
+    // the port that delivered the message: the synth's input or the
+    // controller's, as its role says.
+    void handleIncomingMidiMessage (A6MidiInputPort* source, const juce::MidiMessage&) override;
 
     //==== Runtime (MainComponentPump.cpp) ===================================
     // The 33 ms message-thread pump.
@@ -185,8 +206,97 @@ private:
     std::vector<A6SettingsLcdTextDisplay*> getSettingsScreens();
 
     //==== Runtime: pump, geometry, input, log, top-bar settings ============
+    // The log pane (MainComponentLog.cpp). Every writer builds its whole
+    // sentence first and appends it only while logging is on; only the
+    // message thread writes.
+    void appendLogUnchecked (const juce::String& text);
+    void trimLogIfNeeded();
+    // appendLogUnchecked for a text that is not empty, while logging is on.
+    void appendLog (const juce::String& text);
+    // Logging follows the MONITOR tool; turning it off drops the monitor
+    // lines still queued.
+    void setLogEnabled (bool enabled);
+    // Moves the queued monitor lines into the log in one append (the pump
+    // does this once per tick); while logging is off they are dropped.
+    void appendQueuedMonitorLinesToLog();
 
     //==== MIDI link ========================================================
+    using PendingInterfaceNrpn = A6MidiLinkState::PendingInterfaceNrpn;
+    using NrpnState = A6MidiLinkState::NrpnState;
+    using DecodedNrpn = A6DecodedNrpn;
+
+    // The one output path and the sends (MainComponentMidiOutput.cpp).
+    // Message thread only, so no other sender can come between the four
+    // messages of an NRPN.
+    void sendMidiMessageNow (const juce::MidiMessage& message);
+    // A hardware output is open or the host takes MIDI.
+    bool isMidiOutputAvailable() const;
+    void sendNrpn (int channel, int nrpn, int value);
+    void sendParameterValue (const A6ParameterInfo& info, int raw);
+    void sendInterfaceNrpn (const juce::String& name, int nrpn, int value, bool updateDetails,
+                            juce::String valueText = {}, juce::String targetId = {});
+    void scheduleDigitalEffectFinalResend (int nrpn, int value);
+    void requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId);
+
+    // Ports, reconnection and the initial sync (MainComponentMidiPorts.cpp).
+    void scanMidiDevices();
+    bool openSelectedInput();
+    bool openSelectedOutput();
+    bool openSelectedControllerInput();
+    int findStoredA6MidiDeviceId (const juce::Array<juce::MidiDeviceInfo>& devices, const char* identifierKey,
+                                  const char* nameKey) const;
+    int findStoredControllerInputDeviceId (const juce::Array<juce::MidiDeviceInfo>& devices) const;
+    bool hasStoredA6MidiEndpoint (const char* identifierKey, const char* nameKey) const;
+    juce::String getStoredA6MidiEndpointName (const char* identifierKey, const char* nameKey) const;
+    bool a6MidiDeviceMatchesStoredEndpoint (const juce::MidiDeviceInfo& device, const char* identifierKey,
+                                            const char* nameKey) const;
+    bool currentA6MidiConnectionMatchesStored() const;
+    juce::String buildA6MidiConnectionChangeMessage() const;
+    // The device an open button acts on; none, and the log says why, without
+    // direct hardware access or without a valid selection.
+    std::optional<juce::MidiDeviceInfo> getSelectedDeviceToOpen (const juce::ComboBox& box,
+                                                                 const juce::Array<juce::MidiDeviceInfo>& devices,
+                                                                 const juce::String& portKind);
+    void maybeShowStartupSyncPrompt();
+    void answerStartupSyncPrompt (int result);
+    void requestA6Sync (bool);
+    // The endpoint stored under two keys; none without a settings store.
+    std::optional<A6MidiPortMatching::StoredEndpoint> readStoredMidiEndpoint (const char* identifierKey,
+                                                                              const char* nameKey) const;
+
+    // Monitor lines (MainComponentMidiMonitor.cpp). queueMonitorLine is safe
+    // on any thread; the formatters are pure.
+    void queueMonitorLine (const juce::String& line);
+    juce::String makeMidiLogLine (const char* prefix, const juce::MidiMessage& message) const;
+    juce::String makeSyncSysExLogLine (const juce::MidiMessage& message, bool syncWaiting) const;
+    juce::String makeDecodedNrpnLogLine (const DecodedNrpn& decoded) const;
+    juce::String getDiagnosticNameForNrpn (int nrpn, int value) const;
+
+    // What the output rules need of the window.
+    class MidiOutputEnvironment final : public A6MidiOutputPath::Environment
+    {
+    public:
+        explicit MidiOutputEnvironment (MainComponent& owner)
+            : window (owner)
+        {
+        }
+
+        bool isMidiOutputAvailable() const override;
+        void sendMidiMessageNow (const uint8_t* bytes, int size) override;
+        bool isDiagnosticMode() const override;
+        void appendLogUnchecked (const juce::String& text) override;
+        bool isEmbeddedWedgePresetTransmissionRunning() const override;
+        void clearCurrentWedgePresetAssignment (const juce::String& reason) override;
+        void updateInterfaceParameterInfo (const juce::String& name, int nrpn, int raw, int minimum, int maximum,
+                                           const juce::String& valueText, const juce::String& targetId,
+                                           bool arm) override;
+        void updateMacroMirrorForInterfaceParameter (int nrpn, int raw) override;
+        void reportToHost (const juce::String& targetId, int raw) override;
+        void updateEffectMappingCurrentNrpnLabel (const juce::String& name, int nrpn, int value) override;
+
+    private:
+        MainComponent& window;
+    };
 
     //==== Style and overlays ===============================================
 
@@ -480,6 +590,9 @@ private:
     //==== 12. Sidebar, log, details and help ================================
     juce::Label monitorCaptionLabel;
     juce::TextEditor logPane;
+    // Characters appended since the text was last measured: an upper bound
+    // of its length.
+    int logCharacterCount = 0;
     juce::ComboBox sidebarTopToolBox, sidebarBottomToolBox;
     std::array<juce::Label, 7> parameterInfoLabels;
     A6SettingsLcdTextDisplay parameterDetailsDisplay, parameterHelpDisplay;
@@ -601,15 +714,40 @@ private:
 
     //==== 20. Settings, files, controls, devices, host functions ===========
     std::unique_ptr<juce::PropertiesFile> settingsStore;
+    // The diagnostic-mode preference (PROGRAM SETTINGS).
+    bool diagnosticMode = false;
     std::unique_ptr<juce::FileChooser> fileChooser, storageFolderChooser;
     std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
     // parameterControls (ParameterControl)
-    // MIDI devices, device lists, the opened ports' names and identifiers
+    // The ports and clocks of the MIDI link: the system's own unless the
+    // constructor was handed others.
+    MidiLinkServices midiLinkServices;
+    std::unique_ptr<A6MidiDeviceBackend> systemMidiDevices { midiLinkServices.devices == nullptr
+                                                                 ? createSystemMidiDeviceBackend()
+                                                                 : nullptr };
+    std::unique_ptr<A6TimeSource> systemTimeSource { midiLinkServices.time == nullptr ? createSystemTimeSource()
+                                                                                      : nullptr };
+    A6MidiDeviceBackend& midiDevices { midiLinkServices.devices != nullptr ? *midiLinkServices.devices
+                                                                           : *systemMidiDevices };
+    A6TimeSource& timeSource { midiLinkServices.time != nullptr ? *midiLinkServices.time : *systemTimeSource };
+    // The devices the last scan found; box item id n stands for entry n - 1.
+    juce::Array<juce::MidiDeviceInfo> availableMidiInputs, availableMidiOutputs;
+    // The synth's input and output and the external controller's input. The
+    // destructor stops both inputs first and releases all three itself.
+    std::unique_ptr<A6MidiInputPort> a6MidiInput, controllerMidiInput;
+    std::unique_ptr<A6MidiOutputPort> a6MidiOutput;
+    juce::MidiDeviceInfo a6InputDeviceInfo, a6OutputDeviceInfo;
     const bool directHardwareMidiAllowed;
     HostMidiSend sendToHost;
     const bool scanSavedPortsOnStart;
     HostReport reportToHost;
-    // whether the A6 input and output are open
+    bool a6InputOpen = false;
+    bool a6OutputOpen = false;
+    // The first scan's one attempt to reopen the stored ports was made.
+    bool a6PortsAutoConnectTried = false;
+    bool controllerAutoConnectTried = false;
+    // The "Initial A6 Sync" alert was shown for the current pair of ports.
+    bool startupSyncPromptShown = false;
     // The editor-state document a project restored, kept until the window
     // writes and applies its own.
     juce::var restoredEditorState;
@@ -619,6 +757,11 @@ private:
     // highlight counters, bank-select memory, the hand-off queues and locks
     // Logging to the log pane is on while the MONITOR tool is shown.
     std::atomic<bool> logEnabled { false };
+    // What the sends record and the input side reads: echo records, request
+    // state, monitor lines, the sync's flags.
+    A6MidiLinkState midiLink { logEnabled };
+    MidiOutputEnvironment midiOutputEnvironment { *this };
+    A6MidiOutputPath midiOutputPath { midiLink, timeSource, midiOutputEnvironment };
     // Expected echoes of a Wedge preset transfer, read by the MIDI input thread.
     WedgePresetEchoGuard wedgePresetEchoGuard;
     int currentPage = 1;     // an A6PageId; replaced by the DEFAULT PAGE preference

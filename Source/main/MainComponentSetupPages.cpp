@@ -6,6 +6,20 @@
 
 void MainComponent::configureProgramSettingsAndNavigation() {}
 
-void MainComponent::configureImagesAndBottomBar() {}
+void MainComponent::configureImagesAndBottomBar()
+{
+    // The MIDI monitor's log pane.
+    logPane.setMultiLine (true);
+    logPane.setReadOnly (true);
+    logPane.setScrollbarsShown (true);
+    logPane.setCaretVisible (false);
+    logPane.setFont (juce::Font (14.0f, juce::Font::bold));
+    logPane.applyFontToAllText (juce::Font (14.0f, juce::Font::bold));
+    setA6LcdTextEditorColours (logPane, true, palette);
+
+    // The progress overlays, each added hidden.
+    addChildComponent (syncProgressOverlay);
+    syncProgressOverlay.setTitle ("Syncing A6");
+}
 
 void MainComponent::buildParameterControls() {}

@@ -5,9 +5,10 @@
 OrvaneScaledHost::OrvaneScaledHost (bool allowDirectHardwareMidi,
                                     MainComponent::HostMidiSend sendToHostFunction,
                                     bool scanSavedPortsOnStartup,
-                                    MainComponent::HostReport reportToHostFunction)
+                                    MainComponent::HostReport reportToHostFunction,
+                                    A6MidiLinkServices midiLinkServices)
     : mainComponent (allowDirectHardwareMidi, std::move (sendToHostFunction), scanSavedPortsOnStartup,
-                     std::move (reportToHostFunction))
+                     std::move (reportToHostFunction), midiLinkServices)
 {
     setSize (MainComponent::designWidth, MainComponent::designHeight);
     addAndMakeVisible (mainComponent);

@@ -16,7 +16,8 @@ public:
     OrvaneScaledHost (bool allowDirectHardwareMidi,
                       MainComponent::HostMidiSend sendToHostFunction,
                       bool scanSavedPortsOnStartup,
-                      MainComponent::HostReport reportToHostFunction);
+                      MainComponent::HostReport reportToHostFunction,
+                      A6MidiLinkServices midiLinkServices = {});
     ~OrvaneScaledHost() override;
 
     void paint (juce::Graphics&) override;

@@ -10,6 +10,14 @@
         return window.name;                                                                                            \
     }
 
+// A private operation, called with the window first.
+#define ORVANE_WINDOW_OPERATION(name)                                                                                  \
+    template <typename... Args>                                                                                        \
+    static decltype (auto) name (MainComponent& window, Args&&... args)                                                \
+    {                                                                                                                  \
+        return window.name (std::forward<Args> (args)...);                                                             \
+    }
+
 struct MainComponentTestAccess
 {
     ORVANE_WINDOW_MEMBER (palette)
@@ -48,6 +56,53 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (tagButtons)
     ORVANE_WINDOW_MEMBER (topBarMenuButtons)
     ORVANE_WINDOW_MEMBER (wedgePresetEchoGuard)
+
+    // The MIDI link and the log pane.
+    ORVANE_WINDOW_MEMBER (midiLink)
+    ORVANE_WINDOW_MEMBER (logPane)
+    ORVANE_WINDOW_MEMBER (logCharacterCount)
+    ORVANE_WINDOW_MEMBER (diagnosticMode)
+    ORVANE_WINDOW_MEMBER (midiInput)
+    ORVANE_WINDOW_MEMBER (midiOutput)
+    ORVANE_WINDOW_MEMBER (midiControllerInput)
+    ORVANE_WINDOW_MEMBER (midiControllerChannel)
+    ORVANE_WINDOW_MEMBER (midiControllerMode)
+    ORVANE_WINDOW_MEMBER (availableMidiInputs)
+    ORVANE_WINDOW_MEMBER (availableMidiOutputs)
+    ORVANE_WINDOW_MEMBER (a6MidiInput)
+    ORVANE_WINDOW_MEMBER (a6MidiOutput)
+    ORVANE_WINDOW_MEMBER (controllerMidiInput)
+    ORVANE_WINDOW_MEMBER (a6InputOpen)
+    ORVANE_WINDOW_MEMBER (a6OutputOpen)
+    ORVANE_WINDOW_MEMBER (a6InputDeviceInfo)
+    ORVANE_WINDOW_MEMBER (a6OutputDeviceInfo)
+    ORVANE_WINDOW_MEMBER (startupSyncPromptShown)
+    ORVANE_WINDOW_MEMBER (syncProgressOverlay)
+    ORVANE_WINDOW_OPERATION (sendMidiMessageNow)
+    ORVANE_WINDOW_OPERATION (sendNrpn)
+    ORVANE_WINDOW_OPERATION (sendParameterValue)
+    ORVANE_WINDOW_OPERATION (sendInterfaceNrpn)
+    ORVANE_WINDOW_OPERATION (requestA6ProgramEditBufferRefresh)
+    ORVANE_WINDOW_OPERATION (scanMidiDevices)
+    ORVANE_WINDOW_OPERATION (openSelectedInput)
+    ORVANE_WINDOW_OPERATION (openSelectedOutput)
+    ORVANE_WINDOW_OPERATION (openSelectedControllerInput)
+    ORVANE_WINDOW_OPERATION (findStoredA6MidiDeviceId)
+    ORVANE_WINDOW_OPERATION (findStoredControllerInputDeviceId)
+    ORVANE_WINDOW_OPERATION (hasStoredA6MidiEndpoint)
+    ORVANE_WINDOW_OPERATION (getStoredA6MidiEndpointName)
+    ORVANE_WINDOW_OPERATION (a6MidiDeviceMatchesStoredEndpoint)
+    ORVANE_WINDOW_OPERATION (currentA6MidiConnectionMatchesStored)
+    ORVANE_WINDOW_OPERATION (buildA6MidiConnectionChangeMessage)
+    ORVANE_WINDOW_OPERATION (maybeShowStartupSyncPrompt)
+    ORVANE_WINDOW_OPERATION (requestA6Sync)
+    ORVANE_WINDOW_OPERATION (appendLogUnchecked)
+    ORVANE_WINDOW_OPERATION (appendLog)
+    ORVANE_WINDOW_OPERATION (setLogEnabled)
+    ORVANE_WINDOW_OPERATION (appendQueuedMonitorLinesToLog)
+    ORVANE_WINDOW_OPERATION (queueMonitorLine)
+    ORVANE_WINDOW_OPERATION (makeMidiLogLine)
+    ORVANE_WINDOW_OPERATION (makeDecodedNrpnLogLine)
 
     static std::vector<A6SettingsLcdTextDisplay*> settingsScreens (MainComponent& w) { return w.getSettingsScreens(); }
 
@@ -94,3 +149,4 @@ struct MainComponentTestAccess
 };
 
 #undef ORVANE_WINDOW_MEMBER
+#undef ORVANE_WINDOW_OPERATION

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "FakeA6MidiDevices.h"
 #include "MessagePump.h"
+#include "SimulatedA6.h"
+#include "SimulatedTimeSource.h"
 #include "main/MainComponent.h"
 
 #include <gtest/gtest.h>
@@ -65,11 +68,19 @@ private:
 };
 
 // A main window in fresh folders, with host functions that record what the
-// window sends to the host and reports to it. Tests that need to prepare files
-// first do so through `folders` and then call `build`.
+// window sends to the host and reports to it, fake MIDI ports and a simulated
+// clock (the window's timed work runs only when the test advances `clock`).
+// `synth()` is a simulated synth on the same clock; `addSynthPorts()` wires it
+// to a pair of fake ports. Tests that need to prepare files first do so
+// through `folders` and then call `build`.
 class MainWindowFixture : public ::testing::Test
 {
 protected:
+    static constexpr const char* synthInputName = "A6 MIDI In";
+    static constexpr const char* synthInputId = "a6-in";
+    static constexpr const char* synthOutputName = "A6 MIDI Out";
+    static constexpr const char* synthOutputId = "a6-out";
+
     void TearDown() override { window.reset(); }
 
     MainComponent& build (bool allowDirectHardwareMidi = true, bool scanSavedPortsOnStart = false)
@@ -77,14 +88,36 @@ protected:
         window = std::make_unique<MainComponent> (
             allowDirectHardwareMidi, [this] (const juce::MidiMessage& message) { sentToHost.push_back (message); },
             scanSavedPortsOnStart,
-            [this] (const juce::String& targetId, int raw) { reportedToHost.emplace_back (targetId, raw); });
+            [this] (const juce::String& targetId, int raw) { reportedToHost.emplace_back (targetId, raw); },
+            A6MidiLinkServices { &midiDevices, &clock });
         return *window;
+    }
+
+    // Built on first use: most window tests never talk to a synth.
+    SimulatedA6& synth()
+    {
+        if (simulatedSynth == nullptr)
+            simulatedSynth = std::make_unique<SimulatedA6> (clock);
+        return *simulatedSynth;
+    }
+
+    // The synth's MIDI out reaches the input "A6 MIDI In" (a6-in), and the
+    // output "A6 MIDI Out" (a6-out) reaches the synth's MIDI in.
+    void addSynthPorts()
+    {
+        midiDevices.addInput (synthInputName, synthInputId);
+        midiDevices.addOutput (synthOutputName, synthOutputId);
+        midiDevices.connectInputToSynth (synthInputId, synth());
+        midiDevices.connectOutputToSynth (synthOutputId, synth());
     }
 
     // Runs the message loop (timers, posted calls) for a while.
     static void pump (int milliseconds) { pumpMessagesFor (milliseconds); }
 
     TemporaryXdgFolders folders;
+    SimulatedTimeSource clock;
+    std::unique_ptr<SimulatedA6> simulatedSynth;
+    FakeA6MidiDevices midiDevices { clock };
     std::vector<juce::MidiMessage> sentToHost;
     std::vector<std::pair<juce::String, int>> reportedToHost;
     std::unique_ptr<MainComponent> window;

@@ -17,12 +17,12 @@ public:
     {
     }
 
-    void handleIncomingMidiMessage (juce::MidiInput* source, const juce::MidiMessage& message) override
+    void handleIncomingMidiMessage (A6MidiInputPort* source, const juce::MidiMessage& message) override
     {
         received.emplace_back (source, message);
     }
 
-    std::vector<std::pair<juce::MidiInput*, juce::MidiMessage>> received;
+    std::vector<std::pair<A6MidiInputPort*, juce::MidiMessage>> received;
 };
 
 class MainWindowConstruction : public MainWindowFixture
@@ -41,11 +41,13 @@ TEST_F (MainWindowConstruction, HostMidiTakesTheHardwareInputPathWithNoSource)
     EXPECT_EQ (recorder.received[0].second.getDescription(), message.getDescription());
 }
 
-TEST_F (MainWindowConstruction, StartsWithItsPumpStoppedAndNoChildren)
+TEST_F (MainWindowConstruction, StartsWithItsPumpStoppedAndOnlyTheHiddenSyncOverlay)
 {
     auto& w = build();
     EXPECT_FALSE (w.isTimerRunning());
-    EXPECT_EQ (w.getNumChildComponents(), 0);
+    ASSERT_EQ (w.getNumChildComponents(), 1);
+    EXPECT_EQ (w.getChildComponent (0), &Access::syncProgressOverlay (w));
+    EXPECT_FALSE (Access::syncProgressOverlay (w).isVisible());
     EXPECT_EQ (w.getWidth(), MainComponent::designWidth);
     EXPECT_EQ (w.getHeight(), MainComponent::designHeight);
     EXPECT_EQ (&w.getLookAndFeel(), &Access::paletteLookAndFeel (w));

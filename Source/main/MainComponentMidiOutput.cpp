@@ -1,0 +1,113 @@
+#include "main/MainComponent.h"
+
+// The one output path: every message for the synth leaves through
+// sendMidiMessageNow, to the hardware output when one is open, else to the
+// host. The send rules (channel, bytes, clamping, echo records, re-sends,
+// the edit-buffer request) are A6MidiOutputPath's; this file hands them the
+// window's output, log and neighbours.
+
+void MainComponent::sendMidiMessageNow (const juce::MidiMessage& message)
+{
+    // One sender only: a second thread could put its messages between the
+    // four of an NRPN.
+    JUCE_ASSERT_MESSAGE_THREAD
+
+    if (a6MidiOutput == nullptr && sendToHost == nullptr)
+        return;
+
+    if (logEnabled.load() && midiLink.midiOutputMonitorEnabled.load())
+        queueMonitorLine (makeMidiLogLine ("MIDI Output", message));
+
+    if (a6MidiOutput != nullptr)
+        a6MidiOutput->sendMessageNow (message);
+    else
+        sendToHost (message);
+}
+
+bool MainComponent::isMidiOutputAvailable() const
+{
+    return a6MidiOutput != nullptr || sendToHost != nullptr;
+}
+
+void MainComponent::sendNrpn (int channel, int nrpn, int value)
+{
+    midiOutputPath.sendNrpn (channel, nrpn, value);
+}
+
+void MainComponent::sendParameterValue (const A6ParameterInfo& info, int raw)
+{
+    midiOutputPath.sendParameterValue (info, raw);
+}
+
+void MainComponent::sendInterfaceNrpn (const juce::String& name, int nrpn, int value, bool updateDetails,
+                                       juce::String valueText, juce::String targetId)
+{
+    midiOutputPath.sendInterfaceNrpn (name, nrpn, value, updateDetails, std::move (valueText), std::move (targetId));
+}
+
+void MainComponent::scheduleDigitalEffectFinalResend (int nrpn, int value)
+{
+    midiOutputPath.scheduleDigitalEffectFinalResend (nrpn, value);
+}
+
+void MainComponent::requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId)
+{
+    midiOutputPath.requestA6ProgramEditBufferRefresh (reason, requestId);
+}
+
+//==============================================================================
+bool MainComponent::MidiOutputEnvironment::isMidiOutputAvailable() const
+{
+    return window.isMidiOutputAvailable();
+}
+
+void MainComponent::MidiOutputEnvironment::sendMidiMessageNow (const uint8_t* bytes, int size)
+{
+    // Messages this short are kept inside the MidiMessage: no allocation.
+    window.sendMidiMessageNow (juce::MidiMessage (bytes, size));
+}
+
+bool MainComponent::MidiOutputEnvironment::isDiagnosticMode() const
+{
+    return window.diagnosticMode;
+}
+
+void MainComponent::MidiOutputEnvironment::appendLogUnchecked (const juce::String& text)
+{
+    window.appendLogUnchecked (text);
+}
+
+bool MainComponent::MidiOutputEnvironment::isEmbeddedWedgePresetTransmissionRunning() const
+{
+    // Wedge preset transmissions arrive with the effects page; none runs yet.
+    return false;
+}
+
+void MainComponent::MidiOutputEnvironment::clearCurrentWedgePresetAssignment (const juce::String&)
+{
+    // The per-slot Wedge preset assignment arrives with the effects page;
+    // until then no slot holds one to clear.
+}
+
+void MainComponent::MidiOutputEnvironment::updateInterfaceParameterInfo (const juce::String&, int, int, int, int,
+                                                                         const juce::String&, const juce::String&, bool)
+{
+    // The details sidebar arrives with its subsystem; nothing shows details yet.
+}
+
+void MainComponent::MidiOutputEnvironment::updateMacroMirrorForInterfaceParameter (int, int)
+{
+    // Macros arrive with the control pages; no macro can be assigned yet.
+}
+
+void MainComponent::MidiOutputEnvironment::reportToHost (const juce::String& targetId, int raw)
+{
+    if (window.reportToHost != nullptr)
+        window.reportToHost (targetId, raw);
+}
+
+void MainComponent::MidiOutputEnvironment::updateEffectMappingCurrentNrpnLabel (const juce::String&, int, int)
+{
+    // The mapping verification list arrives with the capture tools; it is
+    // never shown yet.
+}

@@ -1,0 +1,100 @@
+#include "MainComponentTestAccess.h"
+#include "MainWindowFixture.h"
+
+namespace
+{
+using Access = MainComponentTestAccess;
+
+juce::String lines (int count, int length)
+{
+    return juce::String::repeatedString (juce::String::repeatedString ("x", length - 1) + "\n", count);
+}
+
+struct LogPaneTest : MainWindowFixture
+{
+};
+} // namespace
+
+TEST_F (LogPaneTest, TheLogIsBoundedAtItsThreshold)
+{
+    auto& w = build();
+    auto& pane = Access::logPane (w);
+    // Wide enough that no line wraps: laying out 50,000 characters of wrapped
+    // text is slow in a sanitized Debug build and proves nothing here.
+    pane.setBounds (0, 0, 4000, 600);
+
+    Access::appendLogUnchecked (w, lines (499, 100));
+    Access::appendLogUnchecked (w, lines (1, 100));
+    EXPECT_EQ (pane.getText().length(), 50000);
+    EXPECT_EQ (Access::logCharacterCount (w), 50000);
+
+    Access::appendLogUnchecked (w, "y");
+    const auto text = pane.getText();
+    EXPECT_TRUE (text.startsWith ("[older diagnostic log discarded]\nxxx"));
+    EXPECT_TRUE (text.endsWith ("x\ny"));
+    EXPECT_EQ (Access::logCharacterCount (w), text.length());
+    EXPECT_EQ (text.length(), 33 + 31901);
+
+    // An empty text adds nothing.
+    Access::appendLogUnchecked (w, juce::String());
+    EXPECT_EQ (pane.getText(), text);
+}
+
+TEST_F (LogPaneTest, AnOverestimatedCountIsOnlyResynchronised)
+{
+    auto& w = build();
+    Access::appendLogUnchecked (w, "short line\n");
+    Access::logCharacterCount (w) = 60000;
+    Access::appendLogUnchecked (w, "next\n");
+    EXPECT_EQ (Access::logPane (w).getText(), "short line\nnext\n");
+    EXPECT_EQ (Access::logCharacterCount (w), 16);
+}
+
+TEST_F (LogPaneTest, WritersWriteOnlyWhileLoggingIsOn)
+{
+    auto& w = build();
+    Access::appendLog (w, "hidden\n");
+    EXPECT_TRUE (Access::logPane (w).isEmpty());
+
+    Access::setLogEnabled (w, true);
+    Access::appendLog (w, "shown\n");
+    EXPECT_EQ (Access::logPane (w).getText(), "shown\n");
+}
+
+TEST_F (LogPaneTest, MonitorLinesArriveInOneAppendAndAreDroppedWhenLoggingStops)
+{
+    auto& w = build();
+    Access::queueMonitorLine (w, "lost while off\n");
+    Access::setLogEnabled (w, true);
+    for (int i = 0; i < 250; ++i)
+        Access::queueMonitorLine (w, "line " + juce::String (i) + "\n");
+    Access::appendQueuedMonitorLinesToLog (w);
+
+    const auto text = Access::logPane (w).getText();
+    EXPECT_TRUE (text.startsWith ("line 50\n"));
+    EXPECT_TRUE (text.endsWith ("line 249\n"));
+    EXPECT_FALSE (text.contains ("lost"));
+
+    Access::queueMonitorLine (w, "queued before the MONITOR tool went away\n");
+    Access::setLogEnabled (w, false);
+    Access::setLogEnabled (w, true);
+    Access::appendQueuedMonitorLinesToLog (w);
+    EXPECT_EQ (Access::logPane (w).getText(), text);
+}
+
+TEST_F (LogPaneTest, TheDeviceScanReplacesTheLogWithItsListing)
+{
+    auto& w = build();
+    Access::setLogEnabled (w, true);
+    Access::appendLog (w, "earlier text\n");
+    midiDevices.addInput ("Keyboard", "kbd-1");
+
+    Access::scanMidiDevices (w);
+    const auto text = Access::logPane (w).getText();
+    EXPECT_TRUE (text.startsWith ("MIDI Inputs:\n  [1] Keyboard\n      ID: kbd-1\n\n\nMIDI Outputs:\n"
+                                  "  No MIDI output devices found.\n\nInstructions:\n"));
+    EXPECT_FALSE (text.contains ("earlier"));
+    EXPECT_TRUE (text.endsWith ("No saved A6 MIDI ports. Select the MIDI input and output connected to your A6, then "
+                                "open both ports.\n\n"));
+    EXPECT_EQ (Access::logCharacterCount (w), text.length());
+}
