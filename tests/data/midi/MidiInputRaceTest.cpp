@@ -87,7 +87,7 @@ TEST (MidiInputRace, TenThousandNrpnsAndABankReadFromThreeThreadsCompleteOnceAnd
     SimulatedTimeSource clock;
     ConsumerTimeSource time (clock);
     A6MidiLinkState link (logEnabled);
-    link.midiInputMonitorEnabled = true;
+    link.midiInputMonitorEnabled = false;
     A6Library library;
     WedgePresetEchoGuard wedgeGuard;
 
@@ -147,11 +147,13 @@ TEST (MidiInputRace, TenThousandNrpnsAndABankReadFromThreeThreadsCompleteOnceAnd
     std::thread consumer (
         [&]
         {
-            while (! finished.load())
+            for (int iteration = 0; ! finished.load(); ++iteration)
             {
                 drain();
-                // Requests and switches the message thread sets meanwhile.
+                // Requests and switches the message thread sets meanwhile. The
+                // MIDI IN monitor is on now and then: its text is what costs.
                 link.diagnosticHighlightEnabled = ! link.diagnosticHighlightEnabled.load();
+                link.midiInputMonitorEnabled = iteration % 16 == 0;
                 link.setPendingProgramEditBufferSysexExport ("/tmp/never-written.syx", "race");
                 std::this_thread::yield();
             }
