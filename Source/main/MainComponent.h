@@ -17,6 +17,11 @@
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SyncProgressOverlay.h"
 #include "overlays/TopBarMenuDismissOverlay.h"
+#include "panels/Osc1TuningPanel.h"
+#include "panels/Osc1WavesPanel.h"
+#include "panels/Osc2ToOsc1FmPanel.h"
+#include "panels/OscEnvPitchPanel.h"
+#include "panels/OscModulationPanel.h"
 #include "plugin/A6MidiDevices.h"
 #include "plugin/A6SystemTimeSource.h"
 #include "plugin/HostSinks.h"
@@ -504,15 +509,18 @@ private:
     //==== 7. Oscillator pages ===============================================
     std::array<juce::TextButton, 4> oscResendButtons;
     A6SquareWaveDisplay oscSquareWaveDisplay;
-    // osc1TuningPanel, osc2TuningPanel (Osc1TuningPanel)
-    // osc1WavesPanel, osc2WavesPanel (Osc1WavesPanel)
-    // osc1EnvPitchPanel, osc2EnvPitchPanel (OscEnvPitchPanel)
+    Osc1TuningPanel osc1TuningPanel;
+    Osc1TuningPanel osc2TuningPanel;
+    Osc1WavesPanel osc1WavesPanel;
+    Osc1WavesPanel osc2WavesPanel;
+    OscEnvPitchPanel osc1EnvPitchPanel;
+    OscEnvPitchPanel osc2EnvPitchPanel;
     SectionHeader oscModulationHeader { "NZEXT OSCILLATOR MODULATION" };
-    // oscModulationPanel (OscModulationPanel)
+    OscModulationPanel oscModulationPanel;
     SectionHeader osc2ToOsc1FmHeader { "OSC 2 TO OSC 1 FM" };
-    // osc2ToOsc1FmPanel (Osc2ToOsc1FmPanel)
+    Osc2ToOsc1FmPanel osc2ToOsc1FmPanel;
     SectionHeader oscSyncHeader { "SYNC" };
-    // oscSyncPanel (ModsPanel)
+    ModsPanel oscSyncPanel;
 
     //==== 8. LFO, envelope and filter pages =================================
     std::array<juce::TextButton, 4> lfoTabButtons;

@@ -1,4 +1,5 @@
 #include "TemporaryConfigHome.h"
+#include "WindowManagerAtoms.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -9,6 +10,9 @@ int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
     const auto configHome = useTemporaryConfigHome();
+    // Before JUCE opens the display, so that test windows can open on a bare
+    // X server.
+    ensureWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI gui;
     const auto result = RUN_ALL_TESTS();
     std::filesystem::remove_all (configHome);

@@ -98,3 +98,4 @@ void renderKnobsPage (Gallery& gallery);
 void renderHeadersPage (Gallery& gallery);
 void renderDisplaysPage (Gallery& gallery);
 void renderPanelPage (Gallery& gallery);
+void renderOscPanelsPage (Gallery& gallery);

@@ -24,6 +24,7 @@ const NamedPage pages[] = {
     {"small-panels", renderSmallPanelsPage},
     {"keys", renderKeysPage},        {"flat-buttons", renderFlatButtonsPage}, {"knobs", renderKnobsPage},
     {"headers", renderHeadersPage},  {"displays", renderDisplaysPage},       {"panel", renderPanelPage},
+    {"osc-panels", renderOscPanelsPage},
 };
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "data/params/A6A4EqualsModel.h"
 
+#include "data/params/A6EqualTemperamentA4.h"
 #include "data/params/A6ValueCurves.h"
 
 #include <algorithm>
@@ -25,9 +26,6 @@ constexpr std::size_t modelValueSize = 4;
 constexpr std::size_t exactObservationSize = 12;
 constexpr std::size_t correctionSize = 5;
 constexpr std::size_t fullCorrectionSize = 9;
-
-constexpr int lowestCentiHz = 2183;
-constexpr int highestCentiHz = 1407861;
 
 // The resource is little-endian and packed; read it byte by byte so neither the host's
 // byte order nor alignment matters.
@@ -139,9 +137,7 @@ A6A4EqualsPrediction A6A4EqualsModel::predict (int semitoneRaw, int centsRaw, in
 
     if (!valid)
     {
-        const auto semitones = result.semitones + result.cents / 100.0 + result.fine / 1000.0;
-        const auto hertz =
-            std::clamp (440.0 * std::pow (2.0, semitones / 12.0), lowestCentiHz / 100.0, highestCentiHz / 100.0);
+        const auto hertz = a6EqualTemperamentA4 (result.semitones, result.cents, result.fine).hz;
         result.a4CentiHz = static_cast<int> (std::round (hertz * 100.0));
         return result;
     }

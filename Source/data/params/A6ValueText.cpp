@@ -1,5 +1,6 @@
 #include "data/params/A6ValueText.h"
 
+#include "data/params/A6KeyNames.h"
 #include "data/params/A6ModRouting.h"
 #include "data/params/A6ModSources.h"
 #include "data/params/A6StepSizes.h"
@@ -365,13 +366,7 @@ juce::String formatEnvelopeLoopCountText (const A6ParameterInfo& info, int raw)
 
 juce::String formatKeyBaseText (int raw)
 {
-    static constexpr std::array<const char*, 12> noteNames { "C",  "C#", "D",  "D#", "E",  "F",
-                                                             "F#", "G",  "G#", "A",  "A#", "B" };
-    const auto key = std::clamp (raw, 0, 127);
-    const auto octave = key / 12 - 1;
-    // The synth's screen puts a blank before the one negative octave.
-    return juce::String (noteNames[static_cast<std::size_t> (key % 12)]) + (octave < 0 ? " " : "")
-           + juce::String (octave);
+    return A6KeyNames::name (raw);
 }
 
 juce::String formatLfoDelayTextBoxValue (double displayValue)

@@ -1,7 +1,8 @@
 #include "data/params/A6HostAutomationTargets.h"
 
+#include "data/params/A6NearestValue.h"
+
 #include <cmath>
-#include <cstdlib>
 #include <unordered_map>
 
 namespace HostAutomation
@@ -16,11 +17,7 @@ int nearestChoiceIndex (const HostAutomationTarget& row, int raw)
     if (row.valueCount <= 0 || row.rawValues == nullptr)
         return 0;
 
-    int best = 0;
-    for (int i = 1; i < row.valueCount; ++i)
-        if (std::abs (row.rawValues[i] - raw) < std::abs (row.rawValues[best] - raw))
-            best = i;
-    return best;
+    return a6NearestValueIndex ({row.rawValues, static_cast<std::size_t> (row.valueCount)}, raw);
 }
 
 int defaultHostValue (const HostAutomationTarget& row)

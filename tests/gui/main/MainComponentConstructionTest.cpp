@@ -56,6 +56,29 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpStoppedAndOnlyTheHiddenSyncOver
     EXPECT_EQ (Access::selectedPageTab (w), 0);
 }
 
+TEST_F (MainWindowConstruction, OscillatorPanelsStartUnwiredInTheirInitialStates)
+{
+    auto& w = build();
+    for (auto* tuning : {&Access::osc1TuningPanel (w), &Access::osc2TuningPanel (w)})
+    {
+        EXPECT_EQ (tuning->semitoneRaw, 2048);
+        EXPECT_FALSE (tuning->onSemitoneChanged);
+        EXPECT_EQ (tuning->getParentComponent(), nullptr);
+    }
+    for (auto* waves : {&Access::osc1WavesPanel (w), &Access::osc2WavesPanel (w)})
+    {
+        EXPECT_FALSE (waves->showNumberedModButtons);
+        EXPECT_FALSE (waves->onModClicked);
+    }
+    for (auto* envPitch : {&Access::osc1EnvPitchPanel (w), &Access::osc2EnvPitchPanel (w)})
+        EXPECT_FALSE (envPitch->envPitchEnabled);
+    EXPECT_EQ (Access::oscModulationPanel (w).sourceComboBox.getSelectedId(), 1);
+    EXPECT_EQ (Access::osc2ToOsc1FmPanel (w).assignValue, 0);
+    EXPECT_FALSE (Access::osc2ToOsc1FmPanel (w).onAssignChanged);
+    EXPECT_EQ (Access::oscSyncPanel (w).selectedSync, ModsPanel::noSync);
+    EXPECT_EQ (Access::oscSyncPanel (w).defaultLayoutLedColor, "green");
+}
+
 TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
 {
     auto& w = build();
