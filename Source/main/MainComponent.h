@@ -17,6 +17,7 @@
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SyncProgressOverlay.h"
 #include "overlays/TopBarMenuDismissOverlay.h"
+#include "panels/MixSettingsOverlayPanel.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
 #include "panels/Osc2ToOsc1FmPanel.h"
@@ -503,7 +504,7 @@ private:
     // modOverlay (ModOverlayPanel)
     // envelopeTriggerOverlay ("TRIGGER"), envelopeRetriggerOverlay ("RE-TRIGGER") (EnvelopeTriggerOverlayPanel)
     TopBarMenuDismissOverlay mixSettingsDismissOverlay;
-    // mixSettingsOverlay (MixSettingsOverlayPanel)
+    MixSettingsOverlayPanel mixSettingsOverlay;
     // sequencerOverlay, trackingOverlay, croutesOverlay (ConstructionOverlayPanel)
 
     //==== 7. Oscillator pages ===============================================

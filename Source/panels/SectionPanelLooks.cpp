@@ -2,6 +2,7 @@
 
 #include "BinaryData.h"
 
+#include "panels/MixSettingsOverlayPanel.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
 #include "panels/Osc2ToOsc1FmPanel.h"
@@ -64,6 +65,12 @@ void applySectionPanelLooks (Osc2ToOsc1FmPanel& panel, const SectionPanelLooks& 
 void applySectionPanelLooks (ModsPanel& panel, const SectionPanelLooks& looks)
 {
     lend (looks.smallLightGreyKey, { &panel.syncButtons[0], &panel.syncButtons[1] });
+}
+
+void applySectionPanelLooks (MixSettingsOverlayPanel& panel, const SectionPanelLooks& looks)
+{
+    for (auto& row : panel.rows)
+        lend (looks.smallBlackKey, { &row->useKeysButton, &row->enableButton });
 }
 
 namespace

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class MixSettingsOverlayPanel;
 class Osc1TuningPanel;
 class Osc1WavesPanel;
 class OscEnvPitchPanel;
@@ -39,6 +40,8 @@ void applySectionPanelLooks (OscEnvPitchPanel& panel, const SectionPanelLooks& l
 void applySectionPanelLooks (OscModulationPanel& panel, const SectionPanelLooks& looks);
 void applySectionPanelLooks (Osc2ToOsc1FmPanel& panel, const SectionPanelLooks& looks);
 void applySectionPanelLooks (ModsPanel& panel, const SectionPanelLooks& looks);
+// Each channel row's USE KEYS and ENABLE are small black keys.
+void applySectionPanelLooks (MixSettingsOverlayPanel& panel, const SectionPanelLooks& looks);
 
 // The same looks and the embedded LED images, owned: for a surface that shows
 // the panels outside the main window (the widget gallery, tests), which holds

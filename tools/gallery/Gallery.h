@@ -99,3 +99,4 @@ void renderHeadersPage (Gallery& gallery);
 void renderDisplaysPage (Gallery& gallery);
 void renderPanelPage (Gallery& gallery);
 void renderOscPanelsPage (Gallery& gallery);
+void renderMixSettingsPage (Gallery& gallery);

@@ -25,6 +25,7 @@ const NamedPage pages[] = {
     {"keys", renderKeysPage},        {"flat-buttons", renderFlatButtonsPage}, {"knobs", renderKnobsPage},
     {"headers", renderHeadersPage},  {"displays", renderDisplaysPage},       {"panel", renderPanelPage},
     {"osc-panels", renderOscPanelsPage},
+    {"mix-settings", renderMixSettingsPage},
 };
 } // namespace
 
