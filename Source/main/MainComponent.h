@@ -302,6 +302,35 @@ private:
     void followReportedA6ProgramSelection (int bank, int program, bool startsBankSync, bool refreshesEditBuffer);
     void releaseBankButtons();
 
+    // The synth's current Mix (MainComponentMix.cpp): the read that fills the
+    // mix settings overlay, its time-out and continuations, the channel edits
+    // and the read-back after a switch edit. Message thread only.
+    static constexpr int mixRequestTimeoutMs = 5000;
+    static constexpr int mixUseKeysDelayMs = 120;
+    static constexpr int mixSettingsVerificationDelayMs = 350;
+    void toggleMixSettingsOverlay();
+    void closeMixSettingsGroup();
+    void requestA6MixEditBufferRefresh (bool updateOverlay);
+    void handleA6MixEditBufferTimeout (int generation, bool updateOverlay);
+    void handleA6MixEditBufferDump (A6MixEditBufferDumpHandOff&& record);
+    void handleA6MixEditBufferDumpFailure();
+    bool cacheA6MixPayloadForSlot (const std::vector<uint8_t>& payload, int bank, int slot,
+                                   const juce::String& status);
+    juce::String getMixChannelProgramDisplay (int bank, int program) const;
+    // Ends a Save Mix that waited for the read; nothing when none waits.
+    void continuePendingA6MixFileSaveAfterRefresh (bool readSucceeded);
+    bool sendA6MixChannelEdit (const juce::String& name, int channel, int parameter, int value);
+    void sendA6MixUseKeysEdit (int channel, bool useKeys);
+    void scheduleA6MixSettingsVerification();
+    // The overlay's six edit callbacks, installed with the window's popups.
+    void handleMixLowKeyChanged (int channel, int key);
+    void handleMixHighKeyChanged (int channel, int key);
+    void handleMixMidiChannelChanged (int channel, int midiChannel);
+    void handleMixOutputChanged (int channel, int output);
+    void handleMixUseKeysChanged (int channel, bool useKeys);
+    void handleMixEnableChanged (int channel, bool enable);
+    void sendMixChannelValueEdit (const A6MixEdits::ChannelParameter& parameter, int channel, int value);
+
     // What the output rules need of the window.
     class MidiOutputEnvironment final : public A6MidiOutputPath::Environment
     {
@@ -797,6 +826,17 @@ private:
     A6MidiOutputPath midiOutputPath { midiLink, timeSource, midiOutputEnvironment };
     // Expected echoes of a Wedge preset transfer, read by the MIDI input thread.
     WedgePresetEchoGuard wedgePresetEchoGuard;
+    // The synth's current Mix as last read, and the slot it was read for;
+    // empty and -1 while none is held. Patched by each channel edit, so a
+    // Save Mix stores what the synth now holds.
+    std::vector<uint8_t> currentMixPayload;
+    int currentMixBank = -1;
+    int currentMixSlot = -1;
+    // Only the newest scheduled read-back after a switch edit runs.
+    std::atomic<int> mixSettingsVerificationGeneration { 0 };
+    // A Save Mix waiting for the current Mix to be read; run once at the end
+    // of the read, successful or not.
+    std::function<void (bool readSucceeded)> pendingA6MixFileSave;
     int currentPage = 1;     // an A6PageId; replaced by the DEFAULT PAGE preference
     int selectedPageTab = 0; // the lit page tab 0..5
     // Start-up times are measured from here, before the library state.
