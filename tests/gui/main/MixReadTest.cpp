@@ -1,6 +1,8 @@
 #include "A6MixPayloadBuilder.h"
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "StyleTestSupport.h"
+#include "panels/PanelTestSupport.h"
 
 // Reading the synth's current Mix into the mix settings overlay, and the Mix
 // channel edits made there, with the simulated synth on fake ports and the
@@ -339,4 +341,35 @@ TEST_F (MixReadTest, WithoutAnOutputAnEditSaysItWasNotSentAndChangesNothing)
     EXPECT_FALSE (log (standalone).contains ("USE KEYS"));
     EXPECT_FALSE (log (standalone).contains ("requested the current A6 Mix"));
     EXPECT_EQ (Access::currentMixPayload (standalone), mix.payload());
+}
+
+// What the read leaves on screen, painted at the overlay's design size
+// (written to ORVANE_SNAPSHOT_DIR when set): the channels with their program
+// names, then the failure that greys them out.
+TEST_F (MixReadTest, TheOverlayShowsTheReadMixAndThenItsFailure)
+{
+    auto& w = buildWithSynth();
+    const std::array<const char*, 4> names { "Warm Pad", "Brain Activity", "Split Bass", "Glass Bells" };
+    for (int slot = 0; slot < 16; ++slot)
+        Access::library (w).currentProgramNames[0][(size_t) slot] = names[(size_t) slot % names.size()];
+    auto& overlay = Access::mixSettingsOverlay (w);
+    overlay.setBounds (0, 0, 1280, 642);
+
+    Access::toggleMixSettingsOverlay (w);
+    clock.advanceBy (1000);
+    writeSnapshotIfAsked (snapshot (overlay), "window-mix-read");
+    EXPECT_EQ (overlay.rows[1]->programBox.getText(),
+               "USER 001 " + juce::String::fromUTF8 ("\xe2\x80\x94") + " Brain Activity");
+    EXPECT_TRUE (overlay.rows[1]->lowKeyBox.isEnabled());
+
+    Fault drop;
+    drop.direction = Fault::Direction::toSynth;
+    drop.select = Fault::Select::sysexOpcode;
+    drop.opcode = 0x07;
+    synth().addFault (drop);
+    Access::requestA6MixEditBufferRefresh (w, true);
+    clock.advanceBy (5000);
+    writeSnapshotIfAsked (snapshot (overlay), "window-mix-timed-out");
+    EXPECT_FALSE (overlay.rows[1]->lowKeyBox.isEnabled());
+    EXPECT_TRUE (overlay.statusLabel.getText().startsWith ("TIMED OUT WAITING FOR THE A6 MIX RESPONSE."));
 }
