@@ -24,7 +24,12 @@ public:
     std::vector<std::pair<juce::String, int>> hostReports;
 
     bool isMidiOutputAvailable() const override { return outputAvailable; }
-    void sendMidiMessageNow (const uint8_t* bytes, int size) override { sent.emplace_back (bytes, bytes + size); }
+    // Like the window's output path, nothing leaves without an output.
+    void sendMidiMessageNow (const uint8_t* bytes, int size) override
+    {
+        if (outputAvailable)
+            sent.emplace_back (bytes, bytes + size);
+    }
     bool isDiagnosticMode() const override { return diagnosticMode; }
     void appendLogUnchecked (const juce::String& text) override { log.add (text); }
     bool isEmbeddedWedgePresetTransmissionRunning() const override { return wedgeRunning; }
