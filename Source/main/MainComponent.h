@@ -288,7 +288,7 @@ private:
     static int mapIncomingRawValueForControl (const A6ParameterInfo& parameter, int raw);
     bool queueIncomingOsc2ToOsc1FmSoftAmount (int value, bool highlight);
     static juce::String readA6PatchName (const std::vector<uint8_t>& payload);
-    A6MidiLinkState::ProgramEditBufferExportRequest consumePendingProgramEditBufferSysexExport();
+    ProgramEditBufferExportRequest consumePendingProgramEditBufferSysexExport();
     juce::String describeProgramSelection (int bank, int program) const;
     bool shouldIgnoreConflictingIncomingProgramSelection (int bank, int program, const juce::String& source);
     void queueIncomingBankSelection (int channel, int value);
