@@ -365,8 +365,14 @@ TEST_F (ParameterControlsWindow, SelectingAPageClampsItsTabClosesTheOverlayAndLo
     Access::selectPageTab (w, 3);
     EXPECT_TRUE (Access::modOverlay (w).isVisible());
     EXPECT_TRUE (Access::deferredPanelRefreshes (w).isPending (A6DeferredRefreshGroups::filter));
+    Access::toggleMixSettingsOverlay (w);
+    EXPECT_FALSE (Access::modOverlay (w).isVisible());
+    Access::toggleModOverlay (w, "OSC 1 LEVEL MOD", ModOverlayPanel::TabSet::preFilterMixMods);
+    EXPECT_TRUE (Access::mixSettingsOverlay (w).isVisible());
     Access::selectPageTab (w, 1);
     EXPECT_FALSE (Access::modOverlay (w).isVisible());
+    EXPECT_FALSE (Access::mixSettingsOverlay (w).isVisible());
+    EXPECT_FALSE (Access::mixSettingsDismissOverlay (w).isVisible());
 
     auto& log = Access::logPane (w);
     log.clear();
