@@ -1,11 +1,9 @@
 #include "MainComponentTestAccess.h"
+#include "TemporaryXdgFolders.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <string>
 
 // One relayout of the whole window at the design size, with every page
 // component in place, as it runs on each page, tool, menu and preference
@@ -17,33 +15,17 @@ using Access = MainComponentTestAccess;
 
 // The window reads and writes its settings and data under fresh folders, so
 // the user's own files are never touched.
-class BenchWindow
+struct BenchWindow
 {
-public:
     BenchWindow()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
-        if (::mkdtemp (pattern.data()) == nullptr)
-            std::abort();
-        root = pattern;
-        std::filesystem::create_directories (root / "config");
-        std::filesystem::create_directories (root / "data");
-        ::setenv ("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-        ::setenv ("XDG_DATA_HOME", (root / "data").c_str(), 1);
-
-        window = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
-        Access::addFrameChildren (*window);
         window->setSize (MainComponent::designWidth, MainComponent::designHeight);
-    }
-    ~BenchWindow()
-    {
-        window.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all (root, ignored);
+        Access::addFrameChildren (*window);
+        window->resized();
     }
 
-    std::filesystem::path root;
-    std::unique_ptr<MainComponent> window;
+    TemporaryXdgFolders folders;
+    std::unique_ptr<MainComponent> window = std::make_unique<MainComponent> (true, nullptr, false, nullptr);
 };
 
 void WindowRelayout_baseline (benchmark::State& state)

@@ -1,11 +1,10 @@
 #include "MainComponentTestAccess.h"
 #include "MessagePump.h"
+#include "TemporaryXdgFolders.h"
 #include "WindowManagerAtoms.h"
 #include "data/layout/A6PageTabs.h"
 #include "data/sysex/A6ProgramDumpMappings.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -26,31 +25,6 @@
 namespace
 {
 using Access = MainComponentTestAccess;
-
-// $XDG_CONFIG_HOME and $XDG_DATA_HOME in a fresh folder for the run.
-class TemporaryHomes
-{
-public:
-    TemporaryHomes()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-pages-XXXXXX").string();
-        if (::mkdtemp (pattern.data()) == nullptr)
-            std::abort();
-        root = pattern;
-        std::filesystem::create_directories (root / "config");
-        std::filesystem::create_directories (root / "data");
-        ::setenv ("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-        ::setenv ("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    }
-    ~TemporaryHomes()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all (root, ignored);
-    }
-
-private:
-    std::filesystem::path root;
-};
 
 bool hasCallOutBox (juce::Component& parent)
 {
@@ -211,7 +185,7 @@ int main (int argc, char** argv)
         return 2;
     }
 
-    const TemporaryHomes homes;
+    const TemporaryXdgFolders folders;
     // Before JUCE opens the display, so the window can open on a bare X server.
     ensureWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI gui;
