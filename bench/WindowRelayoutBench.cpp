@@ -47,6 +47,7 @@ void WindowRelayout_resized (benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK (WindowRelayout_baseline)->Name ("WindowRelayout/baseline");
+// One unit for the whole group: the ratios divide the times as reported.
+BENCHMARK (WindowRelayout_baseline)->Name ("WindowRelayout/baseline")->Unit (benchmark::kMicrosecond);
 // By page tab: PERFORMANCE (the most components) and EFFECTS (the grid).
 BENCHMARK (WindowRelayout_resized)->Name ("WindowRelayout/resized")->Arg (0)->Arg (5)->Unit (benchmark::kMicrosecond);
