@@ -285,7 +285,6 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (topBarExpansionPanel)
     ORVANE_WINDOW_MEMBER (topBarDismissOverlay)
     ORVANE_WINDOW_MEMBER (activeTopBarMenuIndex)
-    ORVANE_WINDOW_MEMBER (mixSettingsOverlay)
     ORVANE_WINDOW_MEMBER (croutesButton)
     ORVANE_WINDOW_MEMBER (bottomBarExpansionPanel)
     ORVANE_WINDOW_MEMBER (patchNameDisplay)
