@@ -20,6 +20,7 @@ class LfoWavePanel;
 class LfoTriggerPanel;
 class LfoSampleHoldPanel;
 class SectionPanelLeds;
+struct ParameterControlLooks;
 
 // The look-and-feels a window lends its section panels: the image knob and
 // fader, the LCD value box, the three small panel keys and the large grey key
@@ -65,6 +66,9 @@ struct SectionPanelLookSet
     ~SectionPanelLookSet();
 
     SectionPanelLooks looks();
+    // The same looks and LED images for a parameter control, with the value
+    // boxes of filter rows in the palette's colours and the blue layout colour.
+    ParameterControlLooks parameterControlLooks (const A6Palette& palette);
 
     // The main window's hand-over: the lit and unlit images, then the colours.
     void giveLeds (SectionPanelLeds& panel) const;

@@ -136,7 +136,6 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (pageViewport)
     ORVANE_WINDOW_MEMBER (pageContent)
     ORVANE_WINDOW_MEMBER (modOverlay)
-    ORVANE_WINDOW_MEMBER (programHasUnsavedEdits)
     ORVANE_WINDOW_MEMBER (envelopePanelEditActive)
     ORVANE_WINDOW_MEMBER (selectedEnvelopeIndex)
     ORVANE_WINDOW_MEMBER (selectedLfoIndex)
@@ -174,6 +173,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (scheduleDeferredOscWavePanelRefresh)
     ORVANE_WINDOW_OPERATION (scheduleDeferredEnvelopePanelRefresh)
     static auto& builtSectionHeaders (MainComponent& w) { return w.sectionHeaders; }
+
     // The MIDI link's input side, the library and the Mix read.
     ORVANE_WINDOW_MEMBER (library)
     ORVANE_WINDOW_MEMBER (midiInputRouter)
