@@ -291,6 +291,17 @@ struct MainComponentTestAccess
     // readable, both sidebar panes' tools and the page tabs' names. Tests and
     // the page pictures call it until those phases are built.
     static void addFrameChildren (MainComponent& w);
+
+    // Logging follows the MONITOR tool on every relayout: the lower sidebar
+    // pane shows it (its menu holds only MONITOR until the tool panes are
+    // configured), and logging is on at once.
+    static void showMonitorTool (MainComponent& w)
+    {
+        if (w.sidebarBottomToolBox.indexOfItemId (2) < 0)
+            w.sidebarBottomToolBox.addItem ("MONITOR", 2);
+        w.sidebarBottomToolBox.setSelectedId (2, juce::dontSendNotification);
+        w.setLogEnabled (true);
+    }
 };
 
 #undef ORVANE_WINDOW_MEMBER
