@@ -178,6 +178,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (library)
     ORVANE_WINDOW_MEMBER (midiInputRouter)
     ORVANE_WINDOW_MEMBER (bankRightButton)
+    ORVANE_WINDOW_MEMBER (programHasUnsavedEdits)
     ORVANE_WINDOW_MEMBER (unsavedChangePromptOpen)
     ORVANE_WINDOW_MEMBER (unsavedProgramWarningsEnabled)
     ORVANE_WINDOW_MEMBER (mixSettingsOverlay)
