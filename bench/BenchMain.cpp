@@ -41,13 +41,16 @@ public:
         std::printf ("\nRatios against each group's baseline (lower is faster):\n");
         for (const auto& [groupName, group] : groups)
         {
-            const auto base = group.timePerIteration.find (BenchRatios::baselineCase);
-            if (base == group.timePerIteration.end() || base->second <= 0.0)
-                continue;
             for (const auto& caseName : group.order)
-                if (caseName != BenchRatios::baselineCase)
-                    std::printf ("  %-28s %-36s %10.2f x baseline\n", groupName.c_str(), caseName.c_str(),
-                                 group.timePerIteration.at (caseName) / base->second);
+            {
+                if (BenchRatios::isBaseline (caseName))
+                    continue;
+                const auto base = group.timePerIteration.find (BenchRatios::baselineFor (caseName, group.timePerIteration));
+                if (base == group.timePerIteration.end() || base->second <= 0.0)
+                    continue;
+                std::printf ("  %-28s %-36s %10.2f x baseline\n", groupName.c_str(), caseName.c_str(),
+                             group.timePerIteration.at (caseName) / base->second);
+            }
         }
     }
 

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "data/effects/WedgePresetEchoGuard.h"
+#include "data/library/A6Library.h"
+#include "data/midi/A6MidiInputRouter.h"
 #include "data/midi/A6MidiLinkState.h"
 #include "data/midi/A6MidiOutputPath.h"
 #include "data/midi/A6MidiPortMatching.h"
+#include "data/midi/A6MixEdits.h"
 #include "data/params/A6ParameterDetails.h"
 #include "data/params/A6Parameters.h"
 #include "data/params/A6StepSizes.h"
@@ -277,6 +280,56 @@ private:
     juce::String makeSyncSysExLogLine (const juce::MidiMessage& message, bool syncWaiting) const;
     juce::String makeDecodedNrpnLogLine (const DecodedNrpn& decoded) const;
     juce::String getDiagnosticNameForNrpn (int nrpn, int value) const;
+
+    // The input side (MainComponentMidiInput.cpp). The routing itself is
+    // A6MidiInputRouter's; these keep the names the rest of the window uses.
+    // The lookups and request takers are safe on any thread.
+    static std::vector<int> findControlIndicesByNrpn (int nrpn);
+    static int mapIncomingRawValueForControl (const A6ParameterInfo& parameter, int raw);
+    bool queueIncomingOsc2ToOsc1FmSoftAmount (int value, bool highlight);
+    static juce::String readA6PatchName (const std::vector<uint8_t>& payload);
+    A6MidiLinkState::ProgramEditBufferExportRequest consumePendingProgramEditBufferSysexExport();
+    juce::String describeProgramSelection (int bank, int program) const;
+    bool shouldIgnoreConflictingIncomingProgramSelection (int bank, int program, const juce::String& source);
+    void queueIncomingBankSelection (int channel, int value);
+    // The continuations the input side posts, each holding a safe pointer.
+    A6MidiInputContinuations makeMidiInputContinuations();
+
+    // A selection the synth reported (the pump's step 4), and the guard it
+    // passes before the window follows it.
+    void applyPendingA6GlobalProgramSelection();
+    void confirmUnsavedProgramChangeIfNeeded (int bank, int program, std::function<void()> continuation);
+    void followReportedA6ProgramSelection (int bank, int program, bool startsBankSync, bool refreshesEditBuffer);
+    void releaseBankButtons();
+
+    // The synth's current Mix (MainComponentMix.cpp): the read that fills the
+    // mix settings overlay, its time-out and continuations, the channel edits
+    // and the read-back after a switch edit. Message thread only.
+    static constexpr int mixRequestTimeoutMs = 5000;
+    static constexpr int mixUseKeysDelayMs = 120;
+    static constexpr int mixSettingsVerificationDelayMs = 350;
+    void toggleMixSettingsOverlay();
+    void closeMixSettingsGroup();
+    void requestA6MixEditBufferRefresh (bool updateOverlay);
+    void handleA6MixEditBufferTimeout (int generation, bool updateOverlay);
+    void handleA6MixEditBufferDump (A6MixEditBufferDumpHandOff&& record);
+    void handleA6MixEditBufferDumpFailure();
+    bool cacheA6MixPayloadForSlot (const std::vector<uint8_t>& payload, int bank, int slot,
+                                   const juce::String& status);
+    juce::String getMixChannelProgramDisplay (int bank, int program) const;
+    // Ends a Save Mix that waited for the read; nothing when none waits.
+    void continuePendingA6MixFileSaveAfterRefresh (bool readSucceeded);
+    bool sendA6MixChannelEdit (const juce::String& name, int channel, int parameter, int value);
+    void sendA6MixUseKeysEdit (int channel, bool useKeys);
+    void scheduleA6MixSettingsVerification();
+    // The overlay's six edit callbacks, installed with the window's popups.
+    void handleMixLowKeyChanged (int channel, int key);
+    void handleMixHighKeyChanged (int channel, int key);
+    void handleMixMidiChannelChanged (int channel, int midiChannel);
+    void handleMixOutputChanged (int channel, int output);
+    void handleMixUseKeysChanged (int channel, bool useKeys);
+    void handleMixEnableChanged (int channel, bool enable);
+    void sendMixChannelValueEdit (const A6MixEdits::ChannelParameter& parameter, int channel, int value);
 
     // What the output rules need of the window.
     class MidiOutputEnvironment final : public A6MidiOutputPath::Environment
@@ -773,6 +826,17 @@ private:
     A6MidiOutputPath midiOutputPath { midiLink, timeSource, midiOutputEnvironment };
     // Expected echoes of a Wedge preset transfer, read by the MIDI input thread.
     WedgePresetEchoGuard wedgePresetEchoGuard;
+    // The synth's current Mix as last read, and the slot it was read for;
+    // empty and -1 while none is held. Patched by each channel edit, so a
+    // Save Mix stores what the synth now holds.
+    std::vector<uint8_t> currentMixPayload;
+    int currentMixBank = -1;
+    int currentMixSlot = -1;
+    // Only the newest scheduled read-back after a switch edit runs.
+    std::atomic<int> mixSettingsVerificationGeneration { 0 };
+    // A Save Mix waiting for the current Mix to be read; run once at the end
+    // of the read, successful or not.
+    std::function<void (bool readSucceeded)> pendingA6MixFileSave;
     int currentPage = 1;     // an A6PageId; replaced by the DEFAULT PAGE preference
     int selectedPageTab = 0; // the lit page tab 0..5
     // Start-up times are measured from here, before the library state.
@@ -780,14 +844,27 @@ private:
     juce::String startupLog;
 
     //==== 22. Library state =================================================
-    // the library in memory: bank-read buffers, raw SysEx cache and its lock,
-    // the slot tables (slotNames, tags, notes, values, control pages, source files)
+    // The library in memory: the selection, the slot names, the raw SysEx
+    // cache and the bank-read buffer with their lock. The rest of its slot
+    // tables (tags, notes, values, control pages, source files) join it.
+    A6Library library;
+    // Everything the synth, the host and the controller send enters here. It
+    // files into the library, so it is declared after it.
+    A6MidiInputRouter midiInputRouter { midiLink, library, timeSource, wedgePresetEchoGuard,
+                                        makeMidiInputContinuations() };
 
     //==== 23. Documents, presets, tags and names ============================
     // bank source files, notes and display names; details and help texts; the
     // copied value; tag-hash export state; generator feedback; morph slots;
     // user presets; macro names; pending auto-saves
-    const std::array<juce::String, 5> bankLabels { "USER", "PRESET1", "PRESET2", "MIX (USER)", "MIX (PRESET)" };
+    const std::array<juce::String, 5> bankLabels { A6Library::bankIds[0], A6Library::bankIds[1], A6Library::bankIds[2],
+                                                   A6Library::bankIds[3], A6Library::bankIds[4] };
+    // The unsaved-change guard before a reported selection is followed: the
+    // live Program has local edits, the guard's alert is open, and the
+    // preference that asks at all.
+    bool programHasUnsavedEdits = false;
+    bool unsavedChangePromptOpen = false;
+    bool unsavedProgramWarningsEnabled = true;
     std::array<juce::String, 24> tagNames = makeTagNames();
     // The default name of every slot; the last member.
     std::array<std::array<juce::String, 128>, 5> factorySlotNames = makeFactorySlotNames();

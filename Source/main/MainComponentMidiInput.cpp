@@ -1,6 +1,184 @@
 #include "main/MainComponent.h"
 
-// MIDI from the synth's hardware input (on that input's thread) and from the
-// host (on the message thread, with no source). The handling arrives with the
-// MIDI input side of the link; until then incoming MIDI is not read.
-void MainComponent::handleIncomingMidiMessage (A6MidiInputPort*, const juce::MidiMessage&) {}
+// The input side of the MIDI link: everything the synth, the host and the
+// external controller send. A6MidiInputRouter does the work on the input
+// threads; the window installs the continuations that bring whole dumps to
+// the message thread, and follows the selections the synth reports.
+
+// On a hardware input's thread, or on the message thread for host MIDI (no
+// source). The port's role says which input it is, so nothing the message
+// thread changes (a port being reopened) is read here.
+void MainComponent::handleIncomingMidiMessage (A6MidiInputPort* source, const juce::MidiMessage& message)
+{
+    const auto origin = source == nullptr                                ? A6MidiInputSource::host
+                        : source->getRole() == A6MidiPortRole::controller ? A6MidiInputSource::controllerInput
+                                                                          : A6MidiInputSource::synthInput;
+    midiInputRouter.handleMidiMessage (origin, message.getRawData(), message.getRawDataSize());
+}
+
+//==============================================================================
+std::vector<int> MainComponent::findControlIndicesByNrpn (int nrpn)
+{
+    return A6MidiInputRouter::findControlIndicesByNrpn (nrpn);
+}
+
+int MainComponent::mapIncomingRawValueForControl (const A6ParameterInfo& parameter, int raw)
+{
+    return A6MidiInputRouter::mapIncomingRawValueForControl (parameter, raw);
+}
+
+bool MainComponent::queueIncomingOsc2ToOsc1FmSoftAmount (int value, bool highlight)
+{
+    return midiInputRouter.queueIncomingOsc2ToOsc1FmSoftAmount (value, highlight);
+}
+
+juce::String MainComponent::readA6PatchName (const std::vector<uint8_t>& payload)
+{
+    return A6MidiInputRouter::readA6PatchName (payload);
+}
+
+A6MidiLinkState::ProgramEditBufferExportRequest MainComponent::consumePendingProgramEditBufferSysexExport()
+{
+    return midiLink.consumePendingProgramEditBufferSysexExport();
+}
+
+juce::String MainComponent::describeProgramSelection (int bank, int program) const
+{
+    return A6MidiInputRouter::describeProgramSelection (bank, program);
+}
+
+bool MainComponent::shouldIgnoreConflictingIncomingProgramSelection (int bank, int program,
+                                                                     const juce::String& source)
+{
+    return midiInputRouter.shouldIgnoreConflictingIncomingProgramSelection (bank, program, source.toRawUTF8());
+}
+
+void MainComponent::queueIncomingBankSelection (int channel, int value)
+{
+    midiInputRouter.queueIncomingBankSelection (channel, value);
+}
+
+// Built while the window's members are being built: each continuation holds a
+// safe pointer and does nothing once the window is gone.
+A6MidiInputContinuations MainComponent::makeMidiInputContinuations()
+{
+    const juce::Component::SafePointer<MainComponent> window (this);
+    A6MidiInputContinuations continuations;
+    continuations.mixEditBufferDecoded = [window] (A6MixEditBufferDumpHandOff&& record)
+    {
+        if (window != nullptr)
+            window->handleA6MixEditBufferDump (std::move (record));
+    };
+    continuations.mixEditBufferFailed = [window]
+    {
+        if (window != nullptr)
+            window->handleA6MixEditBufferDumpFailure();
+    };
+    // The Program edit-buffer continuations and the bank-read continuation
+    // join with the dump application and the bank-read commit; until then
+    // what they would carry is not posted.
+    return continuations;
+}
+
+//==============================================================================
+void MainComponent::applyPendingA6GlobalProgramSelection()
+{
+    const auto report = midiLink.takeIncomingSelection();
+    const auto selectedBank = library.selectedBankIndex.load();
+    const auto selectedSlot = library.getSelectedProgramSlot();
+
+    switch (midiInputRouter.decideReportedSelection (report, selectedBank, selectedSlot))
+    {
+        case A6MidiInputRouter::ReportedSelectionDecision::nothing:
+            return;
+
+        case A6MidiInputRouter::ReportedSelectionDecision::bankOutsideSelector:
+            appendLog ("SYNC: A6 reported program bank " + juce::String (report.bank)
+                       + ", but this app does not have that bank in the selector yet.\n\n");
+            releaseBankButtons();
+            return;
+
+        case A6MidiInputRouter::ReportedSelectionDecision::differsFromSelectedSlot:
+            appendLog ("SYNC: ignored incoming A6 selector update "
+                       + describeProgramSelection (report.bank, report.program)
+                       + " because the app-selected bottom-bar program is "
+                       + describeProgramSelection (selectedBank, selectedSlot) + ".\n");
+            releaseBankButtons();
+            return;
+
+        case A6MidiInputRouter::ReportedSelectionDecision::conflictsWithAppSelection:
+            releaseBankButtons();
+            return;
+
+        case A6MidiInputRouter::ReportedSelectionDecision::follow:
+            break;
+    }
+
+    const auto program = juce::jmin (report.program, 127);
+    confirmUnsavedProgramChangeIfNeeded (
+        report.bank, program,
+        [window = juce::Component::SafePointer<MainComponent> (this), report, program]
+        {
+            if (window != nullptr)
+                window->followReportedA6ProgramSelection (report.bank, program, report.startsBankSync,
+                                                          report.refreshesEditBuffer);
+        });
+}
+
+void MainComponent::confirmUnsavedProgramChangeIfNeeded (int bank, int program, std::function<void()> continuation)
+{
+    const auto changesSlot = bank != library.selectedBankIndex.load()
+                             || juce::jmin (program, 127) != library.getSelectedProgramSlot();
+    if (! unsavedProgramWarningsEnabled || ! programHasUnsavedEdits || ! changesSlot)
+    {
+        continuation();
+        return;
+    }
+
+    // A second request while the question is open is dropped.
+    if (unsavedChangePromptOpen)
+        return;
+
+    unsavedChangePromptOpen = true;
+    showA6Alert ("Unsaved Program Changes",
+                 "The changes made to this program have not been saved on your local machine yet.  Do you want to "
+                 "proceed?",
+                 { { "YES", 1 }, { "NO", 0 } },
+                 [window = juce::Component::SafePointer<MainComponent> (this),
+                  proceed = std::move (continuation)] (int result)
+                 {
+                     if (window == nullptr)
+                         return;
+                     window->unsavedChangePromptOpen = false;
+                     if (result == 1)
+                         proceed();
+                     else
+                         window->appendLog ("Program change cancelled; current program has unsaved local edits.\n");
+                 });
+}
+
+// What following a report changes in the window's own state. Redrawing the
+// selector and grid, loading the slot's program, the edit-buffer refresh and
+// the Bank Sync read that a report can ask for join with program selection
+// and bank reads.
+void MainComponent::followReportedA6ProgramSelection (int bank, int program, bool, bool)
+{
+    const auto slot = juce::jlimit (0, 127, program);
+    if (bank != library.selectedBankIndex.load() || slot != library.getSelectedProgramSlot())
+        programHasUnsavedEdits = false;
+
+    midiLink.a6ModeConfirmed = true;
+    library.selectedBankIndex = bank;
+    library.setSelectedProgramSlot (slot);
+    releaseBankButtons();
+    appendLog ("SYNC: matched app to A6 Global state: " + describeProgramSelection (bank, slot) + ".\n\n");
+}
+
+void MainComponent::releaseBankButtons()
+{
+    for (auto* button : { &bankLeftButton, &bankRightButton })
+    {
+        button->setEnabled (true);
+        button->toFront (false);
+    }
+}

@@ -113,6 +113,32 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (makeMidiLogLine)
     ORVANE_WINDOW_OPERATION (makeDecodedNrpnLogLine)
 
+    // The MIDI link's input side, the library and the Mix read.
+    ORVANE_WINDOW_MEMBER (library)
+    ORVANE_WINDOW_MEMBER (midiInputRouter)
+    ORVANE_WINDOW_MEMBER (bankRightButton)
+    ORVANE_WINDOW_MEMBER (programHasUnsavedEdits)
+    ORVANE_WINDOW_MEMBER (unsavedChangePromptOpen)
+    ORVANE_WINDOW_MEMBER (unsavedProgramWarningsEnabled)
+    ORVANE_WINDOW_MEMBER (mixSettingsOverlay)
+    ORVANE_WINDOW_MEMBER (mixSettingsDismissOverlay)
+    ORVANE_WINDOW_MEMBER (currentMixPayload)
+    ORVANE_WINDOW_MEMBER (currentMixBank)
+    ORVANE_WINDOW_MEMBER (currentMixSlot)
+    ORVANE_WINDOW_MEMBER (pendingA6MixFileSave)
+    ORVANE_WINDOW_OPERATION (describeProgramSelection)
+    ORVANE_WINDOW_OPERATION (applyPendingA6GlobalProgramSelection)
+    ORVANE_WINDOW_OPERATION (toggleMixSettingsOverlay)
+    ORVANE_WINDOW_OPERATION (requestA6MixEditBufferRefresh)
+    ORVANE_WINDOW_OPERATION (cacheA6MixPayloadForSlot)
+    ORVANE_WINDOW_OPERATION (sendA6MixChannelEdit)
+    ORVANE_WINDOW_OPERATION (handleMixLowKeyChanged)
+    ORVANE_WINDOW_OPERATION (handleMixHighKeyChanged)
+    ORVANE_WINDOW_OPERATION (handleMixMidiChannelChanged)
+    ORVANE_WINDOW_OPERATION (handleMixOutputChanged)
+    ORVANE_WINDOW_OPERATION (handleMixUseKeysChanged)
+    ORVANE_WINDOW_OPERATION (handleMixEnableChanged)
+
     static std::vector<A6SettingsLcdTextDisplay*> settingsScreens (MainComponent& w) { return w.getSettingsScreens(); }
 
     // The first nine screens: the three of each settings popup.

@@ -16,6 +16,20 @@ A6MidiLinkState::A6MidiLinkState (const std::atomic<bool>& logEnabledFlag)
     : logEnabled (logEnabledFlag)
     , monitorLines (logEnabledFlag)
 {
+    // Built before any input runs, so plain stores are enough here.
+    for (auto& value : receivedBankSelectMsb)
+        value.store (-1);
+    for (auto& value : receivedBankSelectLsb)
+        value.store (-1);
+    for (auto& flag : bankSelectReceived)
+        flag.store (false);
+    for (auto& value : pendingIncomingRawValues)
+        value.store (-1);
+    for (auto& flag : pendingIncomingHighlightFlags)
+        flag.store (false);
+
+    // The input thread appends without ever growing the vector.
+    pendingInterfaceNrpns.reserve (pendingInterfaceNrpnCapacity);
 }
 
 int A6MidiLinkState::getSendChannel() const noexcept
@@ -84,7 +98,109 @@ void A6MidiLinkState::clearPendingInterfaceNrpns()
     pendingInterfaceNrpns.clear();
 }
 
+void A6MidiLinkState::NrpnState::reset() noexcept
+{
+    for (auto* field : { &parameterMsb, &parameterLsb, &dataMsb, &dataLsb })
+        field->store (-1, std::memory_order_relaxed);
+}
+
+bool A6MidiLinkState::NrpnState::hasParameter() const noexcept
+{
+    const auto msb = parameterMsb.load (std::memory_order_relaxed);
+    const auto lsb = parameterLsb.load (std::memory_order_relaxed);
+    return msb >= 0 && lsb >= 0 && ! (msb == 127 && lsb == 127);
+}
+
 void A6MidiLinkState::resetA6NrpnStates() noexcept
 {
-    a6NrpnStates.fill ({});
+    for (auto& state : a6NrpnStates)
+        state.reset();
+}
+
+void A6MidiLinkState::queuePendingInterfaceNrpn (int nrpn, int value)
+{
+    auto discarded = 0;
+    {
+        const juce::ScopedLock lock (pendingInterfaceNrpnLock);
+        if (pendingInterfaceNrpns.size() > pendingInterfaceNrpnTrimAbove)
+        {
+            pendingInterfaceNrpns.erase (pendingInterfaceNrpns.begin(),
+                                         pendingInterfaceNrpns.begin() + (long) pendingInterfaceNrpnTrimCount);
+            discarded = (int) pendingInterfaceNrpnTrimCount;
+        }
+        pendingInterfaceNrpns.push_back ({ nrpn, value });
+    }
+    if (discarded > 0)
+        interfaceNrpnsDiscarded.fetch_add (discarded, std::memory_order_relaxed);
+}
+
+void A6MidiLinkState::takePendingInterfaceNrpns (std::vector<PendingInterfaceNrpn>& destination)
+{
+    destination.clear();
+    const juce::ScopedLock lock (pendingInterfaceNrpnLock);
+    destination.insert (destination.end(), pendingInterfaceNrpns.begin(), pendingInterfaceNrpns.end());
+    pendingInterfaceNrpns.clear();
+}
+
+void A6MidiLinkState::publishIncomingSelection (const ReportedSelection& selection) noexcept
+{
+    pendingIncomingProgramBank.store (selection.bank);
+    pendingIncomingProgram.store (selection.program);
+    pendingSelectionStartsBankSync.store (selection.startsBankSync);
+    pendingSelectionRefreshesEditBuffer.store (selection.refreshesEditBuffer);
+}
+
+void A6MidiLinkState::clearIncomingSelection() noexcept
+{
+    publishIncomingSelection ({});
+}
+
+A6MidiLinkState::ReportedSelection A6MidiLinkState::takeIncomingSelection() noexcept
+{
+    ReportedSelection taken;
+    taken.bank = pendingIncomingProgramBank.exchange (-1);
+    taken.program = pendingIncomingProgram.exchange (-1);
+    taken.startsBankSync = pendingSelectionStartsBankSync.exchange (false);
+    taken.refreshesEditBuffer = pendingSelectionRefreshesEditBuffer.exchange (false);
+    return taken;
+}
+
+void A6MidiLinkState::clearAppSelectionGuard() noexcept
+{
+    appSelectionGuardActive.store (false);
+    appSelectionGuardBank.store (-1);
+    appSelectionGuardProgram.store (-1);
+    appSelectionGuardDeadlineMs.store (0);
+}
+
+void A6MidiLinkState::clearActivationEcho() noexcept
+{
+    activationEchoBank.store (-1);
+    activationEchoProgramA.store (-1);
+    activationEchoProgramB.store (-1);
+    activationEchoDeadlineMs.store (0);
+}
+
+void A6MidiLinkState::setPendingProgramEditBufferSysexExport (const juce::String& filePath,
+                                                              const juce::String& description)
+{
+    {
+        const juce::ScopedLock lock (exportRequestLock);
+        exportRequestFilePath = filePath;
+        exportRequestDescription = description;
+    }
+    exportRequestPending.store (true);
+}
+
+A6MidiLinkState::ProgramEditBufferExportRequest A6MidiLinkState::consumePendingProgramEditBufferSysexExport()
+{
+    ProgramEditBufferExportRequest request;
+    if (! exportRequestPending.exchange (false))
+        return request;
+
+    const juce::ScopedLock lock (exportRequestLock);
+    request.pending = true;
+    request.filePath.swapWith (exportRequestFilePath);
+    request.description.swapWith (exportRequestDescription);
+    return request;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/midi/A6MonitorLines.h"
+#include "data/params/A6Parameters.h"
 #include "data/util/A6TimeSource.h"
 
 #include <juce_core/juce_core.h>
@@ -104,18 +105,30 @@ public:
 
     void clearPendingInterfaceNrpns();
 
-    //==== NRPN assembly of the synth's input ================================
-    // Written only by the input's own thread, and reset while no input is
-    // running (when the synth's input is opened).
+    //==== NRPN assembly of the synth's side ================================
+    // One channel's assembly of CC 99, 98, 6 and 38; -1 is unset, and the
+    // parameter 127/127 is the null parameter. Each source keeps its own
+    // sixteen, so fragments of one source never complete another's NRPN. The
+    // fields are written by their source's thread only; they are relaxed
+    // atomics because the controller's learn path reads the synth input's
+    // state from the controller's thread.
     struct NrpnState
     {
-        int parameterMsb = -1;
-        int parameterLsb = -1;
-        int dataMsb = -1;
-        int dataLsb = -1;
-    };
-    std::array<NrpnState, 16> a6NrpnStates {};
+        std::atomic<int> parameterMsb { -1 };
+        std::atomic<int> parameterLsb { -1 };
+        std::atomic<int> dataMsb { -1 };
+        std::atomic<int> dataLsb { -1 };
 
+        void reset() noexcept;
+        // A parameter is selected and it is not the null parameter.
+        bool hasParameter() const noexcept;
+    };
+    // The synth's hardware input, and the host's MIDI (message thread).
+    std::array<NrpnState, 16> a6NrpnStates;
+    std::array<NrpnState, 16> hostNrpnStates;
+
+    // The hardware input's states only: called when the synth's input is
+    // opened, while no input runs.
     void resetA6NrpnStates() noexcept;
 
     //==== Mode and the initial sync =========================================
@@ -141,8 +154,140 @@ public:
     int a6SyncStageShown = -1;
     double a6SyncStageStartMs = 0.0;
 
+    //==== What the input side publishes =====================================
+    // Everything below is written by the MIDI input path (on a hardware
+    // input's thread, or on the message thread for host MIDI) and taken on
+    // the message thread; each value is one atomic, each request flag is
+    // taken by exchange so that exactly one consumer acts on it.
+
+    // Received values are highlighted (diagnostic mode).
+    std::atomic<bool> diagnosticHighlightEnabled { true };
+    // The synth side's control changes are heard on this channel only; 0 all.
+    std::atomic<int> a6InputListenChannel { 0 };
+
+    // The synth's MIDI select settings, from its Global dump.
+    std::atomic<int> programSelectChannel { 1 }; // 1..16
+    std::atomic<int> mixSelectChannel { 1 };     // 1..16
+    std::atomic<int> bankSelectType { 0 };       // 0 CC 0 then CC 32, 1 CC 0 only, 2 CC 32 only
+
+    // Bank selects per channel (index = channel - 1) since the channel's
+    // last program change.
+    std::array<std::atomic<int>, 16> receivedBankSelectMsb;
+    std::array<std::atomic<int>, 16> receivedBankSelectLsb;
+    std::array<std::atomic<bool>, 16> bankSelectReceived;
+
+    // The newest mapped raw value per parameter-table row (-1 none), and
+    // whether it is to be highlighted; the newest wins, the pump takes each
+    // by exchange.
+    std::array<std::atomic<int>, a6ParameterCount> pendingIncomingRawValues;
+    std::array<std::atomic<bool>, a6ParameterCount> pendingIncomingHighlightFlags;
+
+    // The last complete NRPN from the synth side, written channel, NRPN,
+    // value, mapped (lastReceivedNrpnChannel is above, with the send channel).
+    std::atomic<int> lastReceivedNrpn { -1 };
+    std::atomic<int> lastReceivedNrpnValue { -1 };
+    std::atomic<bool> lastReceivedNrpnMapped { false };
+
+    // The interface queue holds at most this many values: above 256 its
+    // oldest 128 go before the next append.
+    static constexpr size_t pendingInterfaceNrpnCapacity = 257;
+    static constexpr size_t pendingInterfaceNrpnTrimAbove = 256;
+    static constexpr size_t pendingInterfaceNrpnTrimCount = 128;
+    // Values the queue's bound discarded, for the pump to report.
+    std::atomic<int> interfaceNrpnsDiscarded { 0 };
+    // Appends one value under the lock, trimming first when full; never
+    // allocates (the capacity is reserved up front).
+    void queuePendingInterfaceNrpn (int nrpn, int value);
+    // Moves the queued values into `destination` (cleared first) in arrival
+    // order and empties the queue; both keep their capacity.
+    void takePendingInterfaceNrpns (std::vector<PendingInterfaceNrpn>& destination);
+
+    // A program selection the synth reported, for the pump; written bank,
+    // program, then the two flags (pendingSelectionRefreshesEditBuffer is
+    // above, with the sync), and taken in the same order.
+    std::atomic<int> pendingIncomingProgramBank { -1 };
+    std::atomic<int> pendingIncomingProgram { -1 };
+    std::atomic<bool> pendingSelectionStartsBankSync { false };
+
+    struct ReportedSelection
+    {
+        int bank = -1;
+        int program = -1;
+        bool startsBankSync = false;
+        bool refreshesEditBuffer = false;
+    };
+    void publishIncomingSelection (const ReportedSelection&) noexcept;
+    void clearIncomingSelection() noexcept;
+    // Takes the report once: every field is exchanged with its empty value.
+    ReportedSelection takeIncomingSelection() noexcept;
+
+    // The selection the editor itself sent, held for 8000 ms (wall clock):
+    // the synth's echo of it is not a selection made on the instrument.
+    std::atomic<bool> appSelectionGuardActive { false };
+    std::atomic<int> appSelectionGuardBank { -1 };
+    std::atomic<int> appSelectionGuardProgram { -1 };
+    std::atomic<juce::int64> appSelectionGuardDeadlineMs { 0 };
+    void clearAppSelectionGuard() noexcept;
+
+    // The two program changes of a loaded-program activation (wall clock).
+    std::atomic<int> activationEchoBank { -1 };
+    std::atomic<int> activationEchoProgramA { -1 };
+    std::atomic<int> activationEchoProgramB { -1 };
+    std::atomic<juce::int64> activationEchoDeadlineMs { 0 };
+    void clearActivationEcho() noexcept;
+
+    // Serial of the newest digital-effect readback, handed with its edit
+    // buffer to the continuation, which acts only while it is unchanged.
+    std::atomic<int> digitalEffectReadbackContext { 0 };
+
+    // The next edit buffer is saved as a capture (set by the capture
+    // commands, taken by exchange).
+    std::atomic<bool> pendingBassReferenceCapture { false };
+    std::atomic<bool> pendingEffectMappingCapture { false };
+    std::atomic<bool> pendingFilterMappingCapture { false };
+
+    // A SysEx export of the next Program edit buffer.
+    struct ProgramEditBufferExportRequest
+    {
+        bool pending = false;
+        juce::String filePath;
+        juce::String description;
+    };
+    // Stores the texts, then raises the flag (message thread).
+    void setPendingProgramEditBufferSysexExport (const juce::String& filePath, const juce::String& description);
+    // Takes the request once: pending only for the first taker after a set.
+    ProgramEditBufferExportRequest consumePendingProgramEditBufferSysexExport();
+
+    // A bank read: 128 stored Program dumps of one bank (the bank and the
+    // buffer are the library's).
+    enum BankReadMode
+    {
+        bankSync = 1,
+        systemSync = 2,
+        tagHashExport = 3,
+    };
+    std::atomic<bool> bankReadInProgress { false };
+    std::atomic<int> bankReadMode { 0 };
+    // Completion flags for the pump.
+    std::atomic<bool> bankCaptureRequested { false };
+    std::atomic<bool> systemSyncBankDone { false };
+    std::atomic<bool> tagHashBankDone { false };
+    std::atomic<bool> bankCompareReady { false };
+
+    // The Mix edit-buffer request: the bank and slot are stored before the
+    // flag is raised, and the flag is taken by exchange by the dump or the
+    // time-out, whichever comes first.
+    std::atomic<bool> mixRequestPending { false };
+    std::atomic<int> mixRequestGeneration { 0 };
+    std::atomic<int> mixRequestBank { -1 };
+    std::atomic<int> mixRequestSlot { -1 };
+
 private:
     std::atomic<int> pendingEditBufferRequestId { -1 };
+
+    juce::CriticalSection exportRequestLock;
+    std::atomic<bool> exportRequestPending { false };
+    juce::String exportRequestFilePath, exportRequestDescription;
 
     JUCE_DECLARE_NON_COPYABLE (A6MidiLinkState)
 };

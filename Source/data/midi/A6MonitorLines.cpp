@@ -21,7 +21,15 @@ void A6MonitorLineQueue::queueMonitorLine (const juce::String& line)
     pendingMonitorLines.add (line);
     const auto excess = pendingMonitorLines.size() - capacity;
     if (excess > 0)
+    {
         pendingMonitorLines.removeRange (0, excess);
+        droppedLines.fetch_add (excess, std::memory_order_relaxed);
+    }
+}
+
+int A6MonitorLineQueue::takeDroppedLineCount() noexcept
+{
+    return droppedLines.exchange (0, std::memory_order_relaxed);
 }
 
 juce::String A6MonitorLineQueue::takeJoinedLines()

@@ -38,9 +38,13 @@ public:
     juce::String takeJoinedLines();
     void clear();
     int size() const;
+    // The lines the 200-line bound pushed out since the last call, so the
+    // pump can say in the log that some were lost.
+    int takeDroppedLineCount() noexcept;
 
 private:
     const std::atomic<bool>& logEnabled;
+    std::atomic<int> droppedLines { 0 };
     juce::CriticalSection monitorLineLock;
     juce::StringArray pendingMonitorLines;
 };
