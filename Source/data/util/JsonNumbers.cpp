@@ -1,0 +1,65 @@
+#include "data/util/JsonNumbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace JsonNumbers
+{
+std::optional<double> toNumber (const juce::var& value)
+{
+    if (value.isVoid() || value.isUndefined())
+        return std::nullopt;
+
+    double number = 0.0;
+    if (value.isInt() || value.isInt64())
+        number = (double) static_cast<juce::int64> (value);
+    else if (value.isDouble())
+        number = static_cast<double> (value);
+    else if (value.isBool())
+        number = static_cast<bool> (value) ? 1.0 : 0.0;
+    else if (value.isString())
+        number = value.toString().getDoubleValue();
+
+    if (! std::isfinite (number))
+        return std::nullopt;
+    return number;
+}
+
+int saturateToInt (double value) noexcept
+{
+    constexpr auto lowest = (double) std::numeric_limits<int>::min();
+    constexpr auto highest = (double) std::numeric_limits<int>::max();
+    if (std::isnan (value))
+        return 0;
+    const auto truncated = std::trunc (value);
+    if (truncated <= lowest)
+        return std::numeric_limits<int>::min();
+    if (truncated >= highest)
+        return std::numeric_limits<int>::max();
+    return (int) truncated;
+}
+
+std::optional<int> toInt (const juce::var& value)
+{
+    if (const auto number = toNumber (value))
+        return saturateToInt (*number);
+    return std::nullopt;
+}
+
+std::optional<float> toFloat (const juce::var& value)
+{
+    if (const auto number = toNumber (value))
+    {
+        constexpr auto largest = (double) std::numeric_limits<float>::max();
+        return (float) juce::jlimit (-largest, largest, *number);
+    }
+    return std::nullopt;
+}
+
+double getJsonNumber (const juce::DynamicObject* object, const juce::Identifier& key, double fallback)
+{
+    if (object == nullptr)
+        return fallback;
+    return toNumber (object->getProperty (key)).value_or (fallback);
+}
+} // namespace JsonNumbers

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+
+// Numbers read from documents and component properties. JUCE's own var
+// conversions cast a double straight to int or float, which is undefined once
+// the value lies outside the target's range (a coordinate of 1e300 in a damaged
+// file), and wrap digit runs of numeric text silently. These readers follow the
+// var rules otherwise: integers, doubles and booleans convert as numbers, text by
+// its leading number (0 when it starts with none), any other kind as 0. A void
+// value (a missing member, a JSON null) and a value that is not finite count as
+// not present.
+namespace JsonNumbers
+{
+std::optional<double> toNumber (const juce::var& value);
+
+// Truncated toward zero, then held inside the int range.
+std::optional<int> toInt (const juce::var& value);
+
+// Held inside the float range before it is narrowed.
+std::optional<float> toFloat (const juce::var& value);
+
+// A finite double truncated toward zero and held inside the int range.
+int saturateToInt (double value) noexcept;
+
+// The tolerant member reader of the document readers: the member converted as
+// above, or the fallback when the object is null or the member is missing,
+// null or not finite.
+double getJsonNumber (const juce::DynamicObject* object, const juce::Identifier& key, double fallback);
+} // namespace JsonNumbers
