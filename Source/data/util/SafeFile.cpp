@@ -38,6 +38,32 @@ bool replaceWithData (const juce::File& target, const void* data, size_t numByte
     return temp.overwriteTargetFileWithTemporary();
 }
 
+bool copyFile (const juce::File& source, const juce::File& target)
+{
+    if (! source.existsAsFile() || target == juce::File() || target.isDirectory() || source == target)
+        return false;
+    if (! target.getParentDirectory().createDirectory())
+        return false;
+
+    juce::FileInputStream in (source);
+    if (in.failedToOpen())
+        return false;
+
+    juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
+    {
+        juce::FileOutputStream out (temp.getFile());
+        if (out.failedToOpen())
+            return false;
+        const auto expected = in.getTotalLength();
+        if (out.writeFromInputStream (in, -1) != expected || in.getStatus().failed())
+            return false;
+        out.flush();
+        if (out.getStatus().failed())
+            return false;
+    }
+    return temp.overwriteTargetFileWithTemporary();
+}
+
 bool replaceWithText (const juce::File& target, const juce::String& text, bool keepBackup)
 {
     const auto utf8 = text.toStdString();

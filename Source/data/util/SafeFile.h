@@ -11,4 +11,8 @@ namespace SafeFile
 bool replaceWithData (const juce::File& target, const void* data, size_t numBytes, bool keepBackup = false);
 bool replaceWithText (const juce::File& target, const juce::String& text, bool keepBackup = false);
 juce::File backupFileFor (const juce::File& target);
+
+// Copies a file's bytes to the target the same way: through a temporary file
+// beside it and one rename. Streams, so a large file is never held in memory.
+bool copyFile (const juce::File& source, const juce::File& target);
 } // namespace SafeFile
