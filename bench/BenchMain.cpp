@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #if ORVANE_BENCH_NEEDS_JUCE_GUI
- #include <juce_gui_basics/juce_gui_basics.h>
+#include <juce_gui_basics/juce_gui_basics.h>
 #endif
 
 #include <cstdio>
@@ -30,8 +30,11 @@ public:
             if (slash == std::string::npos)
                 continue;
             auto& group = groups[name.substr (0, slash)];
-            group.order.push_back (name.substr (slash + 1));
-            group.timePerIteration[name.substr (slash + 1)] = run.GetAdjustedRealTime();
+            // A case's own settings ("/min_time:3.000") are not part of its name.
+            auto caseName = name.substr (slash + 1);
+            caseName = caseName.substr (0, caseName.find ('/'));
+            group.order.push_back (caseName);
+            group.timePerIteration[caseName] = run.GetAdjustedRealTime();
         }
     }
 
@@ -45,7 +48,8 @@ public:
             {
                 if (BenchRatios::isBaseline (caseName))
                     continue;
-                const auto base = group.timePerIteration.find (BenchRatios::baselineFor (caseName, group.timePerIteration));
+                const auto base =
+                    group.timePerIteration.find (BenchRatios::baselineFor (caseName, group.timePerIteration));
                 if (base == group.timePerIteration.end() || base->second <= 0.0)
                     continue;
                 std::printf ("  %-28s %-36s %10.2f x baseline\n", groupName.c_str(), caseName.c_str(),

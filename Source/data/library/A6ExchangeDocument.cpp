@@ -215,9 +215,14 @@ bool loadExchangeDocument (A6Library& library, const juce::var& document)
 
 bool writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup)
 {
-    juce::MemoryOutputStream text;
-    juce::JSON::writeToStream (text, document, true, 15);
-    return SafeFile::replaceWithData (file, text.getData(), text.getDataSize(), keepBackup);
+    return SafeFile::replaceWithWriter (
+        file,
+        [&document] (juce::OutputStream& out)
+        {
+            juce::JSON::writeToStream (out, document, true, 15);
+            return true;
+        },
+        keepBackup);
 }
 
 //==============================================================================

@@ -75,14 +75,15 @@ DocumentReadResult readLibrarianDocument (const juce::File& file, size_t byteLim
     if (in.failedToOpen())
         return refuse ("the file could not be opened: " + in.getStatus().getErrorMessage());
 
-    // The size is read again while reading: a file that grew since it was
-    // measured is still refused at the cap.
-    juce::MemoryBlock bytes;
-    const auto read = in.readIntoMemoryBlock (bytes, (ssize_t) byteLimit + 1);
-    if (read > byteLimit)
-        return refuse ("the file is larger than " + describeSize (byteLimit));
-    if (in.getStatus().failed())
+    // One read into a block of the measured size; a file that grew since it
+    // was measured is still refused at the cap.
+    juce::MemoryBlock bytes ((size_t) size + 1, false);
+    const auto read = in.read (bytes.getData(), (int) bytes.getSize());
+    if (read < 0 || in.getStatus().failed())
         return refuse ("the file could not be read: " + in.getStatus().getErrorMessage());
+    if ((size_t) read > byteLimit)
+        return refuse ("the file is larger than " + describeSize (byteLimit));
+    bytes.setSize ((size_t) read);
     return parseLibrarianDocument (bytes.getData(), bytes.getSize(), byteLimit);
 }
 
