@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #if ORVANE_BENCH_NEEDS_JUCE_GUI
-#include <juce_gui_basics/juce_gui_basics.h>
+ #include <juce_gui_basics/juce_gui_basics.h>
 #endif
 
 #include <cstdio>
@@ -48,8 +48,7 @@ public:
             {
                 if (BenchRatios::isBaseline (caseName))
                     continue;
-                const auto base =
-                    group.timePerIteration.find (BenchRatios::baselineFor (caseName, group.timePerIteration));
+                const auto base = group.timePerIteration.find (BenchRatios::baselineFor (caseName, group.timePerIteration));
                 if (base == group.timePerIteration.end() || base->second <= 0.0)
                     continue;
                 std::printf ("  %-28s %-36s %10.2f x baseline\n", groupName.c_str(), caseName.c_str(),
