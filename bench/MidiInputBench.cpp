@@ -45,7 +45,7 @@ struct Router
     static A6MidiInputContinuations makeContinuations()
     {
         A6MidiInputContinuations continuations;
-        continuations.programEditBufferDecoded = [] (A6ProgramEditBufferDumpHandOff&& record)
+        continuations.programEditBufferDecoded = [] (ProgramEditBufferDumpHandOff&& record)
         { benchmark::DoNotOptimize (record.dump.getData()); };
         return continuations;
     }

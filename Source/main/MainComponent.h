@@ -12,6 +12,11 @@
 #include "data/params/A6StepSizes.h"
 #include "data/params/A6ValueText.h"
 #include "data/util/A6TimeSource.h"
+#include "layout/A6LayoutAttributesPanel.h"
+#include "layout/A6LayoutEditOverlay.h"
+#include "layout/A6LayoutEditPanel.h"
+#include "layout/A6LayoutOverrideStore.h"
+#include "layout/A6ParameterPropertiesPanel.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/CreditsPanel.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
@@ -288,7 +293,7 @@ private:
     static int mapIncomingRawValueForControl (const A6ParameterInfo& parameter, int raw);
     bool queueIncomingOsc2ToOsc1FmSoftAmount (int value, bool highlight);
     static juce::String readA6PatchName (const std::vector<uint8_t>& payload);
-    A6MidiLinkState::ProgramEditBufferExportRequest consumePendingProgramEditBufferSysexExport();
+    ProgramEditBufferExportRequest consumePendingProgramEditBufferSysexExport();
     juce::String describeProgramSelection (int bank, int program) const;
     bool shouldIgnoreConflictingIncomingProgramSelection (int bank, int program, const juce::String& source);
     void queueIncomingBankSelection (int channel, int value);
@@ -755,9 +760,17 @@ private:
     // effectsPresetOverlay, envelopePresetOverlay, sectionPresetOverlay (owned, empty until shown)
 
     //==== 17. Layout editing ================================================
-    // layoutStore (A6LayoutOverrideStore)
-    // layoutEditOverlay, layoutEditPanel, layoutAttributesPanel, parameterPropertiesPanel
-    // layoutFilePath, layoutDragUndoCaptured, savedSidebarTopTool, savedSidebarBottomTool, layoutModeFromDiagnostic
+    A6LayoutOverrideStore layoutStore;
+    A6LayoutEditOverlay layoutEditOverlay;
+    A6LayoutEditPanel layoutEditPanel;
+    A6LayoutAttributesPanel layoutAttributesPanel;
+    A6ParameterPropertiesPanel parameterPropertiesPanel;
+    juce::String layoutFilePath;
+    // Set once a drag has recorded its undo step, so its further moves record none.
+    bool layoutDragUndoCaptured = false;
+    // The sidebar tools to restore when layout mode entered from the LAYOUT button ends.
+    int savedSidebarTopTool = 1, savedSidebarBottomTool = 2;
+    bool layoutModeFromDiagnostic = false;
 
     //==== 18. Program selection popup =======================================
     std::array<juce::TextButton, 128> programSlotButtons;

@@ -37,7 +37,7 @@ juce::String MainComponent::readA6PatchName (const std::vector<uint8_t>& payload
     return A6MidiInputRouter::readA6PatchName (payload);
 }
 
-A6MidiLinkState::ProgramEditBufferExportRequest MainComponent::consumePendingProgramEditBufferSysexExport()
+ProgramEditBufferExportRequest MainComponent::consumePendingProgramEditBufferSysexExport()
 {
     return midiLink.consumePendingProgramEditBufferSysexExport();
 }

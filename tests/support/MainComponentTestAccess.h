@@ -65,6 +65,16 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (tagButtons)
     ORVANE_WINDOW_MEMBER (topBarMenuButtons)
     ORVANE_WINDOW_MEMBER (wedgePresetEchoGuard)
+    ORVANE_WINDOW_MEMBER (layoutStore)
+    ORVANE_WINDOW_MEMBER (layoutEditOverlay)
+    ORVANE_WINDOW_MEMBER (layoutEditPanel)
+    ORVANE_WINDOW_MEMBER (layoutAttributesPanel)
+    ORVANE_WINDOW_MEMBER (parameterPropertiesPanel)
+    ORVANE_WINDOW_MEMBER (layoutFilePath)
+    ORVANE_WINDOW_MEMBER (layoutDragUndoCaptured)
+    ORVANE_WINDOW_MEMBER (savedSidebarTopTool)
+    ORVANE_WINDOW_MEMBER (savedSidebarBottomTool)
+    ORVANE_WINDOW_MEMBER (layoutModeFromDiagnostic)
 
     // The MIDI link and the log pane.
     ORVANE_WINDOW_MEMBER (midiLink)

@@ -47,8 +47,8 @@ struct MidiInputHarness
 {
     struct Received
     {
-        std::vector<A6ProgramEditBufferDumpHandOff> decodedEditBuffers;
-        std::vector<A6ProgramEditBufferDumpHandOff> failedEditBuffers;
+        std::vector<ProgramEditBufferDumpHandOff> decodedEditBuffers;
+        std::vector<ProgramEditBufferDumpHandOff> failedEditBuffers;
         std::vector<A6MixEditBufferDumpHandOff> decodedMixes;
         int failedMixes = 0;
         int completedBankReads = 0;
@@ -65,9 +65,9 @@ struct MidiInputHarness
     A6MidiInputContinuations makeContinuations()
     {
         A6MidiInputContinuations c;
-        c.programEditBufferDecoded = [this] (A6ProgramEditBufferDumpHandOff&& r)
+        c.programEditBufferDecoded = [this] (ProgramEditBufferDumpHandOff&& r)
         { received.decodedEditBuffers.push_back (std::move (r)); };
-        c.programEditBufferFailed = [this] (A6ProgramEditBufferDumpHandOff&& r)
+        c.programEditBufferFailed = [this] (ProgramEditBufferDumpHandOff&& r)
         { received.failedEditBuffers.push_back (std::move (r)); };
         c.mixEditBufferDecoded = [this] (A6MixEditBufferDumpHandOff&& r) { received.decodedMixes.push_back (std::move (r)); };
         c.mixEditBufferFailed = [this] { ++received.failedMixes; };

@@ -100,3 +100,4 @@ void renderDisplaysPage (Gallery& gallery);
 void renderPanelPage (Gallery& gallery);
 void renderOscPanelsPage (Gallery& gallery);
 void renderMixSettingsPage (Gallery& gallery);
+void renderLayoutPanelsPage (Gallery& gallery);

@@ -26,6 +26,7 @@ const NamedPage pages[] = {
     {"headers", renderHeadersPage},  {"displays", renderDisplaysPage},       {"panel", renderPanelPage},
     {"osc-panels", renderOscPanelsPage},
     {"mix-settings", renderMixSettingsPage},
+    {"layout-panels", renderLayoutPanelsPage},
 };
 } // namespace
 

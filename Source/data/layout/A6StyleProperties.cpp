@@ -1,5 +1,7 @@
 #include "data/layout/A6StyleProperties.h"
 
+#include "data/util/JsonNumbers.h"
+
 juce::String LayoutEditorStyleProperties::normaliseLedColorId (const juce::String& id)
 {
     const auto trimmed = id.trim();
@@ -50,14 +52,14 @@ bool readFlag (const juce::NamedValueSet& properties, const juce::Identifier& id
 std::optional<int> readInt (const juce::NamedValueSet& properties, const juce::Identifier& id)
 {
     if (const auto* value = properties.getVarPointer (id))
-        return static_cast<int> (*value);
+        return JsonNumbers::toInt (*value);
     return std::nullopt;
 }
 
 std::optional<double> readNumber (const juce::NamedValueSet& properties, const juce::Identifier& id)
 {
     if (const auto* value = properties.getVarPointer (id))
-        return static_cast<double> (*value);
+        return JsonNumbers::toNumber (*value);
     return std::nullopt;
 }
 } // namespace A6StyleProperties

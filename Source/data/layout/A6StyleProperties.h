@@ -85,7 +85,8 @@ struct LayoutEditorStyleProperties
 };
 
 // Readers of the property set that treat a missing property as "use your
-// own default". Numbers and integers accept anything juce::var converts.
+// own default". Numbers and integers follow JsonNumbers: anything juce::var
+// converts, saturated into range; a void or non-finite value reads as missing.
 namespace A6StyleProperties
 {
 bool readFlag (const juce::NamedValueSet& properties, const juce::Identifier& id, bool whenMissing);

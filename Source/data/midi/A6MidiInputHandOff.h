@@ -25,7 +25,7 @@ enum class A6MidiInputSource
 
 // A Program edit buffer that answered a request (a refresh, the sync, a
 // readback, an export or a capture).
-struct A6ProgramEditBufferDumpHandOff
+struct ProgramEditBufferDumpHandOff
 {
     // The decoded program; empty in the failure record.
     A6ProgramDumpMappings::AppliedProgramControls controls;
@@ -37,7 +37,7 @@ struct A6ProgramEditBufferDumpHandOff
     // -1, or the digital effect a readback asked for.
     int requestId = -1;
     int readbackContext = -1;
-    A6MidiLinkState::ProgramEditBufferExportRequest exportRequest;
+    ProgramEditBufferExportRequest exportRequest;
     // Answered a refresh rather than the sync; false in the failure record.
     bool isRefresh = false;
 };
@@ -57,8 +57,8 @@ struct A6MixEditBufferDumpHandOff
 // not posted.
 struct A6MidiInputContinuations
 {
-    std::function<void (A6ProgramEditBufferDumpHandOff&&)> programEditBufferDecoded;
-    std::function<void (A6ProgramEditBufferDumpHandOff&&)> programEditBufferFailed;
+    std::function<void (ProgramEditBufferDumpHandOff&&)> programEditBufferDecoded;
+    std::function<void (ProgramEditBufferDumpHandOff&&)> programEditBufferFailed;
     std::function<void (A6MixEditBufferDumpHandOff&&)> mixEditBufferDecoded;
     std::function<void()> mixEditBufferFailed;
     std::function<void()> bankReadCompleted;

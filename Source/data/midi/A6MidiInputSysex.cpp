@@ -261,7 +261,7 @@ void A6MidiInputRouter::handleMixEditBuffer (const uint8_t* bytes, int size)
 //==============================================================================
 void A6MidiInputRouter::handleProgramEditBuffer (const uint8_t* bytes, int size, bool isRefresh)
 {
-    A6ProgramEditBufferDumpHandOff record;
+    ProgramEditBufferDumpHandOff record;
     record.isRefresh = isRefresh;
     auto isReadback = false;
     if (isRefresh)

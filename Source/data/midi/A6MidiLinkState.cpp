@@ -192,7 +192,7 @@ void A6MidiLinkState::setPendingProgramEditBufferSysexExport (const juce::String
     exportRequestPending.store (true);
 }
 
-A6MidiLinkState::ProgramEditBufferExportRequest A6MidiLinkState::consumePendingProgramEditBufferSysexExport()
+ProgramEditBufferExportRequest A6MidiLinkState::consumePendingProgramEditBufferSysexExport()
 {
     ProgramEditBufferExportRequest request;
     if (! exportRequestPending.exchange (false))

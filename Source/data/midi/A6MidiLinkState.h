@@ -10,6 +10,14 @@
 #include <atomic>
 #include <vector>
 
+// A SysEx export of the next Program edit buffer, as it is taken.
+struct ProgramEditBufferExportRequest
+{
+    bool pending = false;
+    juce::String filePath;
+    juce::String description;
+};
+
 // What the two sides of the MIDI link share: the sends record here what left,
 // so that the MIDI input thread can tell the synth's echo of an edit from a
 // real change made on the instrument, and the request state by which one
@@ -246,14 +254,8 @@ public:
     std::atomic<bool> pendingEffectMappingCapture { false };
     std::atomic<bool> pendingFilterMappingCapture { false };
 
-    // A SysEx export of the next Program edit buffer.
-    struct ProgramEditBufferExportRequest
-    {
-        bool pending = false;
-        juce::String filePath;
-        juce::String description;
-    };
-    // Stores the texts, then raises the flag (message thread).
+    // A SysEx export of the next Program edit buffer: stores the texts, then
+    // raises the flag (message thread).
     void setPendingProgramEditBufferSysexExport (const juce::String& filePath, const juce::String& description);
     // Takes the request once: pending only for the first taker after a set.
     ProgramEditBufferExportRequest consumePendingProgramEditBufferSysexExport();

@@ -94,7 +94,7 @@ TEST (MidiInputRace, TenThousandNrpnsAndABankReadFromThreeThreadsCompleteOnceAnd
     // Written by the consumer thread only (continuations run there).
     int decodedEditBuffers = 0, decodedMixes = 0, completedBankReads = 0;
     A6MidiInputContinuations continuations;
-    continuations.programEditBufferDecoded = [&] (A6ProgramEditBufferDumpHandOff&&) { ++decodedEditBuffers; };
+    continuations.programEditBufferDecoded = [&] (ProgramEditBufferDumpHandOff&&) { ++decodedEditBuffers; };
     continuations.mixEditBufferDecoded = [&] (A6MixEditBufferDumpHandOff&&) { ++decodedMixes; };
     continuations.bankReadCompleted = [&] { ++completedBankReads; };
     A6MidiInputRouter router (link, library, time, wedgeGuard, continuations);

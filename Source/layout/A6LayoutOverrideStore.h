@@ -1,0 +1,39 @@
+#pragma once
+
+#include "data/layout/LayoutOverrideModel.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <vector>
+
+// The layout model of the main window, with what needs the live components:
+// registering them as targets (their type and default style read off the
+// component) and pushing the stored overrides onto them. Every member and
+// nested type of the model is reached through this class.
+class A6LayoutOverrideStore : public LayoutOverrideModel
+{
+public:
+    // Registers or refreshes one target. A component keeps the id it was first
+    // registered with until clearRegistrations; an id held by another component
+    // and a second id for one component are refused and counted.
+    void registerTarget (juce::String id, juce::String displayName, juce::Component& component, bool resizable,
+                         TargetMetadata metadata);
+
+    // Bounds, fonts, texts, bold and the style properties of every target
+    // whose saved type matches, then the layer order. Runs on every relayout,
+    // after the components have been placed by code.
+    void applyOverrides() const;
+
+    void setOverride (const juce::String& id, juce::Rectangle<int> bounds, bool recordUndo);
+
+    // The registered members, with a component, of the first group holding the
+    // id when that group is locked; empty otherwise.
+    std::vector<const Target*> getLockedGroupTargetsForTarget (const juce::String& id) const;
+
+    // "dropdown", "button", "slider", "label", "image", "textEditor" or
+    // "component", by the component's class.
+    static juce::String typeOfComponent (const juce::Component& component);
+};
+
+juce::Rectangle<int> toRectangle (LayoutRect bounds);
+LayoutRect toLayoutRect (juce::Rectangle<int> bounds);
