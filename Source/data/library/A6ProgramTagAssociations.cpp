@@ -1,7 +1,7 @@
 #include "data/library/A6ProgramTagAssociations.h"
 
-#include "data/library/A6TagHashExport.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/library/A6TagHashExport.h"
 #include "data/util/JsonTextCheck.h"
 
 #include <juce_cryptography/juce_cryptography.h>
@@ -59,7 +59,7 @@ bool readScalarText (const juce::var& value, juce::String& text)
 
 bool hasReadableProperty (const juce::DynamicObject* object, const char* key)
 {
-    return object != nullptr && object->hasProperty (key) && ! object->getProperty (key).isMethod();
+    return object != nullptr && object->hasProperty (key) && !object->getProperty (key).isMethod();
 }
 
 // The trimmed text of the first listed key that the object has, even when that
@@ -71,10 +71,10 @@ bool getStringProperty (const juce::DynamicObject* object, std::span<const char*
     text = {};
     for (const auto* key : keys)
     {
-        if (! hasReadableProperty (object, key))
+        if (!hasReadableProperty (object, key))
             continue;
 
-        if (! readScalarText (object->getProperty (key), text))
+        if (!readScalarText (object->getProperty (key), text))
         {
             why = "\"" + juce::String (key) + "\" is not a text";
             return false;
@@ -99,7 +99,7 @@ const char* firstPresentKey (const juce::DynamicObject* object, std::span<const 
 
 bool readTags (const juce::DynamicObject* object, juce::StringArray& tags, juce::String& why)
 {
-    if (! hasReadableProperty (object, "tags"))
+    if (!hasReadableProperty (object, "tags"))
         return true;
 
     const auto& value = object->getProperty ("tags");
@@ -114,7 +114,7 @@ bool readTags (const juce::DynamicObject* object, juce::StringArray& tags, juce:
         for (const auto& item : *items)
         {
             juce::String tag;
-            if (! readScalarText (item, tag))
+            if (!readScalarText (item, tag))
             {
                 why = "\"tags\" holds something other than texts";
                 return false;
@@ -139,7 +139,7 @@ bool readTags (const juce::DynamicObject* object, juce::StringArray& tags, juce:
             return false;
         }
     }
-    else if (! value.isVoid())
+    else if (!value.isVoid())
     {
         why = "\"tags\" is neither a list of texts nor one text";
         return false;
@@ -158,19 +158,19 @@ bool readTags (const juce::DynamicObject* object, juce::StringArray& tags, juce:
 
 // Keys accepted for each field, in order of preference: tables written by hand
 // and by other tools name the same thing differently.
-constexpr std::array<const char*, 3> nameKeys { "name", "programName", "title" };
-constexpr std::array<const char*, 3> sourceKeys { "source", "bank", "collection" };
-constexpr std::array<const char*, 3> groupNameKeys { "name", "source", "bank" };
-constexpr std::array<const char*, 7> payloadDigestKeys { "programPayloadSha256",
-                                                         "programSha256",
-                                                         "unpackedProgramSha256",
-                                                         "unpackedPayloadSha256",
-                                                         "payloadSha256",
-                                                         "sha256",
-                                                         "hash" };
-constexpr std::array<const char*, 2> nameNeutralDigestKeys { "nameNeutralPayloadSha256", "nameNeutralProgramSha256" };
-constexpr std::array<const char*, 2> packedDigestKeys { "packedPayloadSha256", "packedProgramSha256" };
-constexpr std::array<const char*, 4> rawDigestKeys { "rawSysExSha256", "rawSysexSha256", "rawSha256", "fileSha256" };
+constexpr std::array<const char*, 3> nameKeys{"name", "programName", "title"};
+constexpr std::array<const char*, 3> sourceKeys{"source", "bank", "collection"};
+constexpr std::array<const char*, 3> groupNameKeys{"name", "source", "bank"};
+constexpr std::array<const char*, 7> payloadDigestKeys{"programPayloadSha256",
+                                                       "programSha256",
+                                                       "unpackedProgramSha256",
+                                                       "unpackedPayloadSha256",
+                                                       "payloadSha256",
+                                                       "sha256",
+                                                       "hash"};
+constexpr std::array<const char*, 2> nameNeutralDigestKeys{"nameNeutralPayloadSha256", "nameNeutralProgramSha256"};
+constexpr std::array<const char*, 2> packedDigestKeys{"packedPayloadSha256", "packedProgramSha256"};
+constexpr std::array<const char*, 4> rawDigestKeys{"rawSysExSha256", "rawSysexSha256", "rawSha256", "fileSha256"};
 
 struct DigestField
 {
@@ -178,12 +178,12 @@ struct DigestField
     std::span<const char* const> keys;
 };
 
-constexpr std::array<DigestField, 4> digestFields { {
-    { &Library::ProgramEntry::programPayloadSha256, payloadDigestKeys },
-    { &Library::ProgramEntry::nameNeutralPayloadSha256, nameNeutralDigestKeys },
-    { &Library::ProgramEntry::packedPayloadSha256, packedDigestKeys },
-    { &Library::ProgramEntry::rawSysExSha256, rawDigestKeys },
-} };
+constexpr std::array<DigestField, 4> digestFields{{
+    {&Library::ProgramEntry::programPayloadSha256, payloadDigestKeys},
+    {&Library::ProgramEntry::nameNeutralPayloadSha256, nameNeutralDigestKeys},
+    {&Library::ProgramEntry::packedPayloadSha256, packedDigestKeys},
+    {&Library::ProgramEntry::rawSysExSha256, rawDigestKeys},
+}};
 
 // One entry object; false with the reason in why when it yields no entry.
 bool readEntry (const juce::DynamicObject* object, const juce::String& defaultSource, Library::ProgramEntry& entry,
@@ -191,15 +191,15 @@ bool readEntry (const juce::DynamicObject* object, const juce::String& defaultSo
 {
     const auto& hashesValue = object->getProperty ("hashes");
     const auto* hashes = hashesValue.getDynamicObject();
-    if (hasReadableProperty (object, "hashes") && hashes == nullptr && ! hashesValue.isVoid())
+    if (hasReadableProperty (object, "hashes") && hashes == nullptr && !hashesValue.isVoid())
     {
         why = "\"hashes\" is not an object";
         return false;
     }
 
-    if (! getStringProperty (object, nameKeys, entry.name, why))
+    if (!getStringProperty (object, nameKeys, entry.name, why))
         return false;
-    if (! getStringProperty (object, sourceKeys, entry.source, why))
+    if (!getStringProperty (object, sourceKeys, entry.source, why))
         return false;
     if (entry.source.isEmpty())
         entry.source = defaultSource;
@@ -208,10 +208,10 @@ bool readEntry (const juce::DynamicObject* object, const juce::String& defaultSo
     for (const auto& field : digestFields)
     {
         juce::String text;
-        if (! getStringProperty (object, field.keys, text, why))
+        if (!getStringProperty (object, field.keys, text, why))
             return false;
         const auto fromHashes = text.isEmpty();
-        if (fromHashes && ! getStringProperty (hashes, field.keys, text, why))
+        if (fromHashes && !getStringProperty (hashes, field.keys, text, why))
             return false;
 
         auto& digest = entry.*(field.member);
@@ -221,12 +221,12 @@ bool readEntry (const juce::DynamicObject* object, const juce::String& defaultSo
         if (text.isNotEmpty() && digest.isEmpty())
         {
             const juce::String key (firstPresentKey (fromHashes ? hashes : object, field.keys));
-            warnings.add ("\"" + key + "\"" + (fromHashes ? " in \"hashes\"" : "")
-                          + " is not a SHA-256 digest of 64 hexadecimal digits and was ignored");
+            warnings.add ("\"" + key + "\"" + (fromHashes ? " in \"hashes\"" : "") +
+                          " is not a SHA-256 digest of 64 hexadecimal digits and was ignored");
         }
     }
 
-    if (! readTags (object, entry.tags, why))
+    if (!readTags (object, entry.tags, why))
         return false;
 
     if (entry.tags.isEmpty())
@@ -234,7 +234,7 @@ bool readEntry (const juce::DynamicObject* object, const juce::String& defaultSo
         why = "it has no tags";
         return false;
     }
-    if (! anyDigest)
+    if (!anyDigest)
     {
         why = "it has no SHA-256 digest of 64 hexadecimal digits";
         return false;
@@ -262,7 +262,7 @@ void addProgramEntriesFromArray (std::vector<Library::ProgramEntry>& entries, co
         Library::ProgramEntry entry;
         juce::String why;
         juce::StringArray warnings;
-        if (! readEntry (object, defaultSource, entry, why, warnings))
+        if (!readEntry (object, defaultSource, entry, why, warnings))
         {
             report (problems, where + " skipped: " + why);
             continue;
@@ -277,7 +277,7 @@ void addProgramEntriesFromArray (std::vector<Library::ProgramEntry>& entries, co
 const juce::Array<juce::var>* getListProperty (const juce::DynamicObject* object, const char* key,
                                                const juce::String& where, juce::StringArray* problems)
 {
-    if (! hasReadableProperty (object, key))
+    if (!hasReadableProperty (object, key))
         return nullptr;
 
     const auto* items = object->getProperty (key).getArray();
@@ -367,7 +367,7 @@ bool Library::loadFromJson (const juce::String& text, const juce::String& source
     if (scan.firstSignificant != '{' && scan.firstSignificant != '[')
     {
         // A lone text, number or boolean is JSON, just not a table.
-        const auto isScalar = ! juce::JSON::fromString (json).isVoid();
+        const auto isScalar = !juce::JSON::fromString (json).isVoid();
         return fail (isScalar ? wrongTopLevelError : invalidJsonError, {});
     }
 
@@ -387,7 +387,7 @@ bool Library::loadFromJson (const juce::String& text, const juce::String& source
         return fail (wrongTopLevelError, {});
 
     const auto where = sourceName + ": ";
-    for (const auto* key : { "programs", "entries", "records" })
+    for (const auto* key : {"programs", "entries", "records"})
         addProgramEntriesFromArray (entries, getListProperty (table, key, where, problems), sourceName, sourceName, key,
                                     problems);
 
@@ -404,13 +404,13 @@ bool Library::loadFromJson (const juce::String& text, const juce::String& source
             }
 
             juce::String groupName, why;
-            if (! getStringProperty (bank, groupNameKeys, groupName, why))
+            if (!getStringProperty (bank, groupNameKeys, groupName, why))
             {
                 report (problems, where + path + ": " + why + "; its entries keep the table's name as source");
                 groupName = {};
             }
             const auto& groupSource = groupName.isNotEmpty() ? groupName : sourceName;
-            for (const auto* key : { "programs", "slots" })
+            for (const auto* key : {"programs", "slots"})
                 addProgramEntriesFromArray (entries, getListProperty (bank, key, where + path + ": ", problems),
                                             groupSource, sourceName, path + "." + key, problems);
         }
@@ -446,7 +446,7 @@ bool Library::loadFromJsonData (const void* data, size_t size, const juce::Strin
     // A NUL would end the text early and hide whatever follows it from the parser.
     if (std::memchr (text, 0, size) != nullptr)
         return fail ("it holds a NUL byte");
-    if (! juce::CharPointer_UTF8::isValidString (text, (int) size))
+    if (!juce::CharPointer_UTF8::isValidString (text, (int) size))
         return fail ("it is not UTF-8 text");
 
     return loadFromJson (juce::String::fromUTF8 (text, (int) size), sourceName, error, problems);
@@ -460,12 +460,12 @@ const Library::ProgramEntry* findMatchingEntry (const Library& library, const Pr
         juce::String Library::ProgramEntry::*entryMember;
         juce::String ProgramFingerprints::*programMember;
     };
-    static constexpr std::array<DigestPair, 4> strongestFirst { {
-        { &Library::ProgramEntry::programPayloadSha256, &ProgramFingerprints::programPayloadSha256 },
-        { &Library::ProgramEntry::packedPayloadSha256, &ProgramFingerprints::packedPayloadSha256 },
-        { &Library::ProgramEntry::rawSysExSha256, &ProgramFingerprints::rawSysExSha256 },
-        { &Library::ProgramEntry::nameNeutralPayloadSha256, &ProgramFingerprints::nameNeutralPayloadSha256 },
-    } };
+    static constexpr std::array<DigestPair, 4> strongestFirst{{
+        {&Library::ProgramEntry::programPayloadSha256, &ProgramFingerprints::programPayloadSha256},
+        {&Library::ProgramEntry::packedPayloadSha256, &ProgramFingerprints::packedPayloadSha256},
+        {&Library::ProgramEntry::rawSysExSha256, &ProgramFingerprints::rawSysExSha256},
+        {&Library::ProgramEntry::nameNeutralPayloadSha256, &ProgramFingerprints::nameNeutralPayloadSha256},
+    }};
 
     for (const auto& pair : strongestFirst)
     {
@@ -505,14 +505,14 @@ juce::String sanitizeTagName (const juce::String& text)
 
 juce::StringArray tagsFromDocument (const juce::DynamicObject* document, juce::StringArray* problems)
 {
-    if (! hasReadableProperty (document, "tags"))
+    if (!hasReadableProperty (document, "tags"))
         return {};
 
     const auto& value = document->getProperty ("tags");
     const auto* items = value.getArray();
     if (items == nullptr)
     {
-        if (! value.isVoid())
+        if (!value.isVoid())
             report (problems, "\"tags\" is not a list of texts; the Program gets no tags from it");
         return {};
     }
@@ -521,7 +521,7 @@ juce::StringArray tagsFromDocument (const juce::DynamicObject* document, juce::S
     int ignored = 0;
     for (const auto& item : *items)
     {
-        if (! item.isString())
+        if (!item.isString())
         {
             ++ignored;
             continue;

@@ -8,7 +8,7 @@ namespace
 {
 // Stored in environment, program and bank documents and in exported files:
 // the spelling and order never change.
-constexpr std::array<const char*, fixedProgramTagCount> fixedProgramTagNameTexts {
+constexpr std::array<const char*, fixedProgramTagCount> fixedProgramTagNameTexts{
     "favorite",      "bass",       "lead",    "pad",        "pluck", "bell",    "brass", "keys",
     "strings-choir", "atmosphere", "seq-arp", "percussion", "fx",    "ambient", "arp",   "bright",
     "dark",          "drone",      "layer",   "mono",       "noise", "poly",    "split", "custom",
@@ -17,7 +17,7 @@ static_assert (fixedProgramTagNameTexts.size() == 24);
 
 // Tags that stay on this machine: a favourite mark and a catch-all say nothing
 // about a sound that another musician could use.
-constexpr std::array<const char*, 2> privateTagNames { "favorite", "custom" };
+constexpr std::array<const char*, 2> privateTagNames{"favorite", "custom"};
 
 bool isPrivateTag (const juce::String& tag)
 {
@@ -98,7 +98,7 @@ bool addProgramRecord (std::vector<Record>& records, const juce::String& program
         return true;
     }
 
-    records.push_back ({ payloadKey, nameNeutralPayloadSha256.toLowerCase(), exportableTags (tags) });
+    records.push_back ({payloadKey, nameNeutralPayloadSha256.toLowerCase(), exportableTags (tags)});
     return false;
 }
 
@@ -112,7 +112,7 @@ juce::var createDocument (const std::vector<Record>& records, const Summary& sum
 
     juce::StringArray eligible;
     for (const auto& name : getFixedProgramTagNames())
-        if (! isPrivateTag (name))
+        if (!isPrivateTag (name))
             eligible.add (name);
 
     juce::StringArray excluded;
