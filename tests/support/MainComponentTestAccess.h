@@ -43,9 +43,6 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (generationProgress)
     ORVANE_WINDOW_MEMBER (generationProgressBar)
     ORVANE_WINDOW_MEMBER (alertOverlay)
-    ORVANE_WINDOW_MEMBER (bankLabels)
-    ORVANE_WINDOW_MEMBER (tagNames)
-    ORVANE_WINDOW_MEMBER (factorySlotNames)
     ORVANE_WINDOW_MEMBER (digitalFxSliders)
     ORVANE_WINDOW_MEMBER (digitalFxValueLabels)
     ORVANE_WINDOW_MEMBER (digitalFxNameLabels)
@@ -149,12 +146,21 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (handleMixUseKeysChanged)
     ORVANE_WINDOW_OPERATION (handleMixEnableChanged)
 
+    // The librarian.
+    ORVANE_WINDOW_MEMBER (librarianFileDialogOverride)
+    ORVANE_WINDOW_OPERATION (saveCurrentExchangeEnvironment)
+    ORVANE_WINDOW_OPERATION (applyLibrarianParameterValueArray)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianSlotFileToSave)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianFileToLoad)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianStorageLocation)
+    ORVANE_WINDOW_OPERATION (ensureOrvaneLibraryDirectories)
+    ORVANE_WINDOW_OPERATION (getOrvaneDataDirectory)
+
     // Parameter controls and page wiring.
     ORVANE_WINDOW_MEMBER (parameterControls)
     ORVANE_WINDOW_MEMBER (pageViewport)
     ORVANE_WINDOW_MEMBER (pageContent)
     ORVANE_WINDOW_MEMBER (modOverlay)
-    ORVANE_WINDOW_MEMBER (programHasUnsavedEdits)
     ORVANE_WINDOW_MEMBER (envelopePanelEditActive)
     ORVANE_WINDOW_MEMBER (selectedEnvelopeIndex)
     ORVANE_WINDOW_MEMBER (selectedLfoIndex)
