@@ -1019,8 +1019,8 @@ private:
     // A Save Mix waiting for the current Mix to be read; run once at the end
     // of the read, successful or not.
     std::function<void (bool readSucceeded)> pendingA6MixFileSave;
-    int currentPage = 1;     // an A6PageId; replaced by the DEFAULT PAGE preference
-    int selectedPageTab = 0; // the lit page tab 0..5
+    int currentPage = 1;           // an A6PageId; replaced by the DEFAULT PAGE preference
+    int selectedPageTab = 0;       // the lit page tab 0..5
     int selectedEnvelopeIndex = 0; // the envelope tab shown, 0..2
     int selectedLfoIndex = 0;      // the LFO tab shown, 0..3 (3 sample-and-hold)
     // Set by every committed edit of a table parameter; a program selection clears it.
