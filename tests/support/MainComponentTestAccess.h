@@ -241,6 +241,25 @@ struct MainComponentTestAccess
         w.clearValueBoxLabelLookAndFeels (root);
     }
     static void resetA6ButtonLookAndFeel (MainComponent& w) { w.resetA6ButtonLookAndFeel(); }
+
+    // Scans the ports and opens the synth's input and output by their ids, as
+    // the MIDI SETUP menu would, without the initial-sync question. True when
+    // both opened.
+    static bool openA6Ports (MainComponent& w, const char* inputId, const char* outputId)
+    {
+        w.diagnosticMode = true;
+        w.scanMidiDevices();
+        const auto select = [] (juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices, const char* id)
+        {
+            for (int i = 0; i < devices.size(); ++i)
+                if (devices[i].identifier == id)
+                    box.setSelectedId (i + 1, juce::dontSendNotification);
+        };
+        select (w.midiInput.menu, w.availableMidiInputs, inputId);
+        select (w.midiOutput.menu, w.availableMidiOutputs, outputId);
+        const auto inputOpened = w.openSelectedInput();
+        return w.openSelectedOutput() && inputOpened;
+    }
 };
 
 #undef ORVANE_WINDOW_MEMBER

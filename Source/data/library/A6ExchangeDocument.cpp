@@ -141,10 +141,12 @@ juce::var createCurrentExchangeDocument (const A6Library& library, const LiveCon
     return juce::var (document);
 }
 
-void resetToGeneratedEnvironment (A6Library& library)
+namespace
 {
-    library.selectedBankIndex = 0;
-    library.setSelectedProgramSlot (0);
+// Everything a loaded or generated environment starts from: factory names,
+// bank ids, nothing stored, the fixed tags, and the live slot at the selection.
+void resetLibraryContents (A6Library& library)
+{
     library.resetNamesToDefaults();
     library.resetCurrentLibrarianSourceFiles();
     library.resetCurrentProgramTagsToDefaults();
@@ -153,6 +155,16 @@ void resetToGeneratedEnvironment (A6Library& library)
     library.resetCurrentControlPagesToDefaults();
     library.resetCurrentProgramSlotParameterValuesToDefaults();
     library.resetCurrentProgramSlotSysExToDefaults();
+    const auto& fixedTags = A6TagHashExport::getFixedProgramTagNames();
+    std::copy (fixedTags.begin(), fixedTags.end(), library.programTagNames.begin());
+}
+} // namespace
+
+void resetToGeneratedEnvironment (A6Library& library)
+{
+    library.selectedBankIndex = 0;
+    library.setSelectedProgramSlot (0);
+    resetLibraryContents (library);
 }
 
 bool loadExchangeDocument (A6Library& library, const juce::var& document)
@@ -165,16 +177,7 @@ bool loadExchangeDocument (A6Library& library, const juce::var& document)
     if (banks == nullptr)
         return false;
 
-    library.resetNamesToDefaults();
-    library.resetCurrentLibrarianSourceFiles();
-    library.resetCurrentProgramTagsToDefaults();
-    library.resetCurrentNotesToDefaults();
-    library.resetCurrentWedgePresetAssignments();
-    library.resetCurrentControlPagesToDefaults();
-    library.resetCurrentProgramSlotParameterValuesToDefaults();
-    library.resetCurrentProgramSlotSysExToDefaults();
-    const auto& fixedTags = A6TagHashExport::getFixedProgramTagNames();
-    std::copy (fixedTags.begin(), fixedTags.end(), library.programTagNames.begin());
+    resetLibraryContents (library);
 
     library.currentEnvironmentNotes = root->getProperty (Keys::notes).toString();
 

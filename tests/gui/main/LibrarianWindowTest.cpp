@@ -64,18 +64,7 @@ struct LibrarianWindowTest : MainWindowFixture
     void openSynthPorts (MainComponent& w)
     {
         addSynthPorts();
-        Access::diagnosticMode (w) = true;
-        Access::scanMidiDevices (w);
-        const auto select = [] (juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices, const char* id)
-        {
-            for (int i = 0; i < devices.size(); ++i)
-                if (devices[i].identifier == id)
-                    box.setSelectedId (i + 1, juce::dontSendNotification);
-        };
-        select (Access::midiInput (w).menu, Access::availableMidiInputs (w), synthInputId);
-        select (Access::midiOutput (w).menu, Access::availableMidiOutputs (w), synthOutputId);
-        ASSERT_TRUE (Access::openSelectedInput (w));
-        ASSERT_TRUE (Access::openSelectedOutput (w));
+        ASSERT_TRUE (Access::openA6Ports (w, synthInputId, synthOutputId));
     }
 
     juce::File dataFolder() const { return folders.orvaneDataFolder(); }
