@@ -1023,8 +1023,6 @@ private:
     int selectedPageTab = 0;       // the lit page tab 0..5
     int selectedEnvelopeIndex = 0; // the envelope tab shown, 0..2
     int selectedLfoIndex = 0;      // the LFO tab shown, 0..3 (3 sample-and-hold)
-    // Set by every committed edit of a table parameter; a program selection clears it.
-    bool programHasUnsavedEdits = false;
     // Set while the envelope panel applies an edit of its own.
     bool envelopePanelEditActive = false;
     // Set while the morph knob, respectively a macro, writes values.
@@ -1058,12 +1056,15 @@ private:
     // The selection of the details sidebar.
     juce::String selectedParameterId, selectedHelpId, selectedMidiControlTargetId, selectedParameterDisplayName;
     ParameterDetailsControlSource selectedParameterControlSource = ParameterDetailsControlSource::app;
-    // The unsaved-change guard before a reported selection is followed: its
-    // alert is open, and the preference that asks at all.
+    // The unsaved-change guard before a reported selection is followed: the
+    // live Program has local edits (every committed edit of a table parameter
+    // sets it; a program selection clears it), the guard's alert is open, and
+    // the preference that asks at all.
+    bool programHasUnsavedEdits = false;
     bool unsavedChangePromptOpen = false;
     bool unsavedProgramWarningsEnabled = true;
     // A "libraryRootDirectory" that is no absolute path was reported.
-    mutable bool storageSettingRefusalLogged = false;
+    bool storageSettingRefusalLogged = false;
 
     // An embedded image by its resource name; invalid when it is missing.
     static juce::Image loadEmbeddedImage (const char* resourceName);
