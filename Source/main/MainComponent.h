@@ -3,6 +3,9 @@
 #include "data/effects/WedgePresetEchoGuard.h"
 #include "data/layout/A6PageTabs.h"
 #include "data/library/A6Library.h"
+#include "data/library/A6LibrarianDocuments.h"
+#include "data/library/A6LibraryFolders.h"
+#include "data/library/A6SlotObject.h"
 #include "data/midi/A6MidiInputRouter.h"
 #include "data/midi/A6MidiLinkState.h"
 #include "data/midi/A6MidiOutputPath.h"
@@ -214,7 +217,7 @@ private:
     void buildParameterControls();
     void completeStartup();
 
-    // "STARTUP: <message> at <t> ms." to the start-up log and standard error.
+    // "STARTUP: <message> at <t> ms." to the start-up log, the log pane and standard error.
     void logStartupLine (const juce::String& message);
 
     // Teardown helpers.
@@ -432,6 +435,94 @@ private:
     //==== Program selection, sync and transfer =============================
 
     //==== Librarian ========================================================
+    // The library itself is GUI-free (Source/data/library); the window keeps
+    // the operations under their own names and hands them what only it has:
+    // the settings, the controls' values, the control pages and the log.
+
+    // The data folder and its tree (MainComponentLibrarian.cpp). Nothing is
+    // cached: a new storage folder counts from the next call.
+    juce::File getOrvaneDataDirectory() const;
+    A6Librarian::LibraryFolders getLibraryFolders() const;
+    juce::File getDefaultExchangeFile() const;
+    juce::File getSyncCapturesRootDirectory() const;
+    juce::File getLatestProgramBankCaptureDirectory (int bank) const;
+    juce::File getGeneratorIntakeDirectory() const;
+    juce::File getGenerationCategoryIntakeDirectory (int category) const;
+    juce::File getGenerationFeedbackDirectory (int kind) const;
+    void ensureOrvaneLibraryDirectories();
+    static juce::String makeLibraryFileStem (const juce::String& name, const juce::String& fallback);
+    static juce::String sanitizeA6AsciiName (juce::String name, int maxLength);
+    static juce::String normalizeLibraryNameKey (juce::String name);
+    static juce::var stringArrayToVar (const juce::StringArray& values);
+    juce::String getBankDisplayNameForIndex (int bank) const;
+    bool setProgramSlotRawSysEx (int bank, int slot, const juce::MemoryBlock& dump);
+    bool getCachedProgramDumpForSlot (int bank, int slot, juce::MemoryBlock& out) const;
+
+    // The slot object's writers and readers.
+    std::vector<A6Librarian::ParameterValue> getEditorParameterValues() const;
+    juce::var createCurrentLibrarianParameterValueArray() const;
+    // Shows the array's values in the controls without a callback: nothing
+    // is sent and nothing reported to the host.
+    int applyLibrarianParameterValueArray (const juce::Array<juce::var>* values, bool skipOscillatorShapeValues);
+    void addWedgePresetAssignmentToObjectIfAvailable (juce::DynamicObject* slotObject, int bank, int slot) const;
+    void addProgramSlotRawSysExToObject (juce::DynamicObject* slotObject, int bank, int slot,
+                                         const A6ProgramTagAssociations::Library* knownTags) const;
+    static void addProgramFingerprintProperties (juce::DynamicObject* object, const juce::MemoryBlock& dump);
+    void addControlPagesStateToSlotObjectIfAvailable (juce::DynamicObject* slotObject, int bank, int slot) const;
+    bool storeProgramSlotParameterValuesFromObject (int bank, int slot, const juce::DynamicObject* object);
+    bool storeWedgePresetAssignmentFromObject (int bank, int slot, const juce::DynamicObject* object);
+    bool decodeProgramSlotRawSysEx (const juce::DynamicObject* object, int preferredProgram, juce::MemoryBlock& out,
+                                    bool report);
+    static std::vector<A6Librarian::A6SysExMessageSlice> scanA6SysExMessages (const juce::MemoryBlock& data);
+    // The control pages on screen. The control tools keep no state yet, so
+    // nothing is live and only the slots' stored states are written.
+    A6Librarian::LiveControlPages getLiveControlPages() const;
+    // The live slot takes the editor's values and control pages.
+    void captureLiveSlotState();
+
+    // The environment (MainComponentLibrarian.cpp).
+    juce::var createCurrentExchangeDocument() const;
+    bool loadExchangeDocument (const juce::var& document);
+    void saveCurrentExchangeEnvironment();
+    // The start-up step: the tree, then "Default.a6x" or the generated
+    // environment; an unreadable file is kept, reported, and never written.
+    void loadDefaultExchangeEnvironmentAtStartup();
+    juce::File saveCurrentEnvironmentBackup();
+
+    // Program and mix documents, the file dialogs and SET STORAGE
+    // (MainComponentLibrarianFiles.cpp).
+    juce::var createCurrentLibrarianSlotDocument (bool mix) const;
+    juce::String getCurrentLibrarianSlotFileStem (bool mix) const;
+    void chooseLibrarianSlotFileToSave (bool mix);
+    void openLibrarianSlotFileSaveChooser (bool mix);
+    bool saveLibrarianDocumentToFile (const juce::File& file, const juce::var& document, const juce::String& kind);
+    bool getProgramDumpForSlot (int bank, int slot, juce::MemoryBlock& out) const;
+    static juce::String getProgramDumpName (const juce::MemoryBlock& dump);
+    juce::String saveSyncedProgramBankLibraryFiles (int bank);
+    A6ProgramTagAssociations::Library loadKnownProgramTagAssociations() const;
+    static juce::StringArray tagsFromLibrarianDocumentWithKnownProgramTags (
+        const juce::DynamicObject* document, int slot, const A6ProgramTagAssociations::Library& knownTags);
+
+    using LibrarianFileCallback = std::function<void (const juce::File&)>;
+    void chooseLibrarianFileToSave (const juce::String& title, const juce::File& initialFile,
+                                    const juce::String& patterns, const juce::String& extension,
+                                    LibrarianFileCallback onChosen);
+    void chooseLibrarianFileToLoad (const juce::String& title, const juce::File& initialFileOrFolder,
+                                    const juce::String& patterns, LibrarianFileCallback onChosen);
+    // What the save dialog does with the chosen file: the extension forced,
+    // and a different file that already exists replaced only after asking.
+    void completeLibrarianFileSaveChoice (const juce::File& chosen, const juce::String& extension,
+                                          LibrarianFileCallback onChosen);
+    void chooseLibrarianStorageLocation();
+    // SET STORAGE's work once a folder was chosen.
+    void applyLibrarianStorageLocation (const juce::File& folder);
+
+    // In place of the native dialogs, when set: tests answer the dialogs
+    // with it. Arguments: save (true) or open, title, start, patterns, and
+    // the callback that takes the chosen file.
+    std::function<void (bool save, const juce::String& title, const juce::File& initial,
+                        const juce::String& patterns, LibrarianFileCallback onChosen)>
+        librarianFileDialogOverride;
 
     //==== Effects page =====================================================
 
@@ -863,7 +954,10 @@ private:
     std::unique_ptr<juce::PropertiesFile> settingsStore;
     // The diagnostic-mode preference (PROGRAM SETTINGS).
     bool diagnosticMode = false;
-    std::unique_ptr<juce::FileChooser> fileChooser, storageFolderChooser;
+    std::unique_ptr<juce::FileChooser> librarianFileChooser, librarianStorageChooser;
+    // Moves on with every librarian open or save dialog: only the newest
+    // dialog's answer is taken.
+    int librarianFileDialogGeneration = 0;
     std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
     // One control per parameter-table row, index = row; the only store of
     // the table's values. Never changes after construction, so the MIDI
@@ -945,9 +1039,10 @@ private:
     juce::String startupLog;
 
     //==== 22. Library state =================================================
-    // The library in memory: the selection, the slot names, the raw SysEx
-    // cache and the bank-read buffer with their lock. The rest of its slot
-    // tables (tags, notes, values, control pages, source files) join it.
+    // The library in memory: the selection and live slot, every slot's name,
+    // tags, notes, Wedge assignment, stored values, control pages and source
+    // file, the banks, the environment, the factory and tag names, and the
+    // raw SysEx cache and bank-read buffer with their lock. One copy of each.
     A6Library library;
     // Everything the synth, the host and the controller send enters here. It
     // files into the library, so it is declared after it.
@@ -961,8 +1056,6 @@ private:
     // The selection of the details sidebar.
     juce::String selectedParameterId, selectedHelpId, selectedMidiControlTargetId, selectedParameterDisplayName;
     ParameterDetailsControlSource selectedParameterControlSource = ParameterDetailsControlSource::app;
-    const std::array<juce::String, 5> bankLabels { A6Library::bankIds[0], A6Library::bankIds[1], A6Library::bankIds[2],
-                                                   A6Library::bankIds[3], A6Library::bankIds[4] };
     // The unsaved-change guard before a reported selection is followed: the
     // live Program has local edits (every committed edit of a table parameter
     // sets it; a program selection clears it), the guard's alert is open, and
@@ -970,14 +1063,11 @@ private:
     bool programHasUnsavedEdits = false;
     bool unsavedChangePromptOpen = false;
     bool unsavedProgramWarningsEnabled = true;
-    std::array<juce::String, 24> tagNames = makeTagNames();
-    // The default name of every slot; the last member.
-    std::array<std::array<juce::String, 128>, 5> factorySlotNames = makeFactorySlotNames();
+    // A "libraryRootDirectory" that is no absolute path was reported.
+    bool storageSettingRefusalLogged = false;
 
-    static std::array<juce::String, 24> makeTagNames();
     // An embedded image by its resource name; invalid when it is missing.
     static juce::Image loadEmbeddedImage (const char* resourceName);
-    static std::array<std::array<juce::String, 128>, 5> makeFactorySlotNames();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

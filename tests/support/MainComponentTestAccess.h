@@ -43,9 +43,6 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (generationProgress)
     ORVANE_WINDOW_MEMBER (generationProgressBar)
     ORVANE_WINDOW_MEMBER (alertOverlay)
-    ORVANE_WINDOW_MEMBER (bankLabels)
-    ORVANE_WINDOW_MEMBER (tagNames)
-    ORVANE_WINDOW_MEMBER (factorySlotNames)
     ORVANE_WINDOW_MEMBER (digitalFxSliders)
     ORVANE_WINDOW_MEMBER (digitalFxValueLabels)
     ORVANE_WINDOW_MEMBER (digitalFxNameLabels)
@@ -122,6 +119,16 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (queueMonitorLine)
     ORVANE_WINDOW_OPERATION (makeMidiLogLine)
     ORVANE_WINDOW_OPERATION (makeDecodedNrpnLogLine)
+
+    // The librarian.
+    ORVANE_WINDOW_MEMBER (librarianFileDialogOverride)
+    ORVANE_WINDOW_OPERATION (saveCurrentExchangeEnvironment)
+    ORVANE_WINDOW_OPERATION (applyLibrarianParameterValueArray)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianSlotFileToSave)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianFileToLoad)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianStorageLocation)
+    ORVANE_WINDOW_OPERATION (ensureOrvaneLibraryDirectories)
+    ORVANE_WINDOW_OPERATION (getOrvaneDataDirectory)
 
     // Parameter controls and page wiring.
     ORVANE_WINDOW_MEMBER (parameterControls)
@@ -234,6 +241,25 @@ struct MainComponentTestAccess
         w.clearValueBoxLabelLookAndFeels (root);
     }
     static void resetA6ButtonLookAndFeel (MainComponent& w) { w.resetA6ButtonLookAndFeel(); }
+
+    // Scans the ports and opens the synth's input and output by their ids, as
+    // the MIDI SETUP menu would, without the initial-sync question. True when
+    // both opened.
+    static bool openA6Ports (MainComponent& w, const char* inputId, const char* outputId)
+    {
+        w.diagnosticMode = true;
+        w.scanMidiDevices();
+        const auto select = [] (juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices, const char* id)
+        {
+            for (int i = 0; i < devices.size(); ++i)
+                if (devices[i].identifier == id)
+                    box.setSelectedId (i + 1, juce::dontSendNotification);
+        };
+        select (w.midiInput.menu, w.availableMidiInputs, inputId);
+        select (w.midiOutput.menu, w.availableMidiOutputs, outputId);
+        const auto inputOpened = w.openSelectedInput();
+        return w.openSelectedOutput() && inputOpened;
+    }
 };
 
 #undef ORVANE_WINDOW_MEMBER

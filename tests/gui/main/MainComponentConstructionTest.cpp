@@ -137,14 +137,15 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
     EXPECT_EQ (Access::generationProgress (w), 0.0);
     EXPECT_EQ (Access::alertOverlay (w).getOpenAlert(), nullptr);
 
-    EXPECT_EQ (Access::bankLabels (w)[3], "MIX (USER)");
-    EXPECT_EQ (Access::bankLabels (w)[4], "MIX (PRESET)");
-    const auto& tags = Access::tagNames (w);
+    const auto& library = Access::library (w);
+    EXPECT_EQ (juce::String (library.bankIds[3]), "MIX (USER)");
+    EXPECT_EQ (juce::String (library.bankIds[4]), "MIX (PRESET)");
+    const auto& tags = library.programTagNames;
     EXPECT_EQ (tags.size(), 24u);
     EXPECT_EQ (tags.front(), "favorite");
     EXPECT_EQ (tags.back(), "custom");
 
-    const auto& factory = Access::factorySlotNames (w);
+    const auto& factory = library.defaultProgramNames;
     EXPECT_EQ (factory[0][0], "Astrology Sweep");
     EXPECT_EQ (factory[0][25], "\"Boards, Eh?     \"");
     EXPECT_EQ (factory[4][127], "Multitimbral Mix");
