@@ -1,5 +1,7 @@
 #include "main/MainComponent.h"
 
+#include "BinaryData.h"
+
 #include "data/library/A6FactorySlotNames.h"
 #include "data/library/A6TagHashExport.h"
 
@@ -156,6 +158,15 @@ const std::array<std::string_view, A6StepSizes::count>& MainComponent::getA6Step
 const std::array<int, A6StepSizes::count>& MainComponent::getA6StepSizeRawValues()
 {
     return A6StepSizes::rawValues();
+}
+
+juce::Image MainComponent::loadEmbeddedImage (const char* resourceName)
+{
+    int size = 0;
+    const auto* data = BinaryData::getNamedResource (resourceName, size);
+    if (data == nullptr || size <= 0)
+        return {};
+    return juce::ImageFileFormat::loadFrom (data, (size_t) size);
 }
 
 std::array<juce::String, 24> MainComponent::makeTagNames()

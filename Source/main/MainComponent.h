@@ -3,6 +3,7 @@
 #include "data/effects/WedgePresetEchoGuard.h"
 #include "data/library/A6Library.h"
 #include "data/midi/A6MidiInputRouter.h"
+#include "data/layout/A6PageTabs.h"
 #include "data/midi/A6MidiLinkState.h"
 #include "data/midi/A6MidiOutputPath.h"
 #include "data/midi/A6MidiPortMatching.h"
@@ -11,6 +12,7 @@
 #include "data/params/A6Parameters.h"
 #include "data/params/A6StepSizes.h"
 #include "data/params/A6ValueText.h"
+#include "data/util/A6DeferredRefreshGroups.h"
 #include "data/util/A6TimeSource.h"
 #include "layout/A6LayoutAttributesPanel.h"
 #include "layout/A6LayoutEditOverlay.h"
@@ -19,6 +21,7 @@
 #include "layout/A6ParameterPropertiesPanel.h"
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/CreditsPanel.h"
+#include "overlays/ModOverlayPanel.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SyncProgressOverlay.h"
 #include "overlays/TopBarMenuDismissOverlay.h"
@@ -40,6 +43,7 @@
 #include "widgets/A6SquareWaveDisplay.h"
 #include "widgets/A6Widgets.h"
 #include "widgets/EnvelopeCurveDisplay.h"
+#include "widgets/ParameterControl.h"
 #include "widgets/SectionHeader.h"
 #include "widgets/TopBarExpansionPanel.h"
 
@@ -51,6 +55,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 // The MIDI ports and the clocks a main window's MIDI link runs on; left
@@ -365,6 +370,64 @@ private:
     //==== Style and overlays ===============================================
 
     //==== Parameter controls and page wiring ===============================
+    using ParameterDetailsControlSource = A6ParameterDetails::ParameterDetailsControlSource;
+
+    // The controls and the road of an edit (MainComponentParameters.cpp).
+    void installParameterControlCallbacks (ParameterControl& control);
+    void handleParameterValueChanged (const A6ParameterInfo& info, int raw);
+    void handleParameterSendRequested (const A6ParameterInfo& info, int raw);
+    void handleParameterModButtonClicked (const A6ParameterInfo& info);
+    // MORPH while the morph knob writes values, MACRO while a macro does,
+    // else the window itself.
+    ParameterDetailsControlSource getParameterChangeSource() const;
+    void mirrorAliasedParameterControls (const A6ParameterInfo& info, int raw);
+    void scheduleOscillatorTuningFinalResend (const A6ParameterInfo& info, int raw);
+    void toggleModOverlay (const juce::String& tabName, ModOverlayPanel::TabSet tabSet);
+    // Hides the mod overlay, when it shows, and lays the window out again.
+    void hideModOverlay();
+    // The panel refreshes every edit runs, in their order; the envelope
+    // panel is left out while it applies an edit of its own.
+    void refreshPanelsAfterParameterEdit (bool includeEnvelopePanel);
+
+    // The control of a table row, by id; nullptr for an unknown id.
+    ParameterControl* findControlById (const char* id) const;
+    ParameterControl* findControlById (const juce::String& id) const;
+
+    // The routes by which a section-panel gesture reaches a parameter; the
+    // raw-and-send route (also host automation's) is public.
+    void setPanelParameterRawValue (const char* id, int raw);
+    void setPanelToggleParameterValue (const juce::String& id, bool on);
+    // "env<n>.<name>" for envelope 0..2 (a negative one: the envelope shown).
+    juce::String envelopeParameterId (const juce::String& name, int envelope) const;
+    // "lfo<n>.<name>" for LFO 0..2, empty for any other.
+    static juce::String lfoParameterId (int lfo, const juce::String& name);
+
+    // LAYOUT COLOR as its box shows it (0 before the box is filled), and the
+    // button colour it gives: 2 limited red, 3 and above black, else blue.
+    int getLayoutColourId() const;
+    juce::Colour getLayoutColourButtonColour() const;
+    // The lit image of a window LED: its own layout colour, else orange for
+    // FILTER BYPASS, else DEFAULT LED COLOR.
+    const juce::Image& getLayoutLedOnImageForComponent (const juce::Component& led) const;
+
+    // Pages, tabs and the deferred refreshes (MainComponentNavigation.cpp).
+    void selectPageTab (int tab);
+    void refreshCustomPanelsForCurrentPage();
+    void scheduleDeferredCustomPanelRefreshForCurrentPage();
+    void updatePageTabButtons();
+    void updateEnvelopeTabButtons();
+    void updateLfoTabButtons();
+    void updateTabButtonRow (std::span<juce::TextButton> buttons, int selectedIndex, A6PageTabs::TabRow row);
+    void scheduleDeferredOscTuningPanelRefresh();
+    void scheduleDeferredOscWavePanelRefresh();
+    void scheduleDeferredOscModulationPanelRefresh();
+    void scheduleDeferredLfoPanelRefresh();
+    void scheduleDeferredEnvelopePanelRefresh();
+    void scheduleDeferredFilterPanelRefresh();
+    void scheduleDeferredPerformancePanelRefresh();
+    // One delivery of a deferred group's refresh.
+    void runDeferredPanelRefresh (A6DeferredRefreshGroups::Group group);
+    void repaintOsc2ToOsc1FmSection();
 
     //==== Program selection, sync and transfer =============================
 
@@ -373,6 +436,9 @@ private:
     //==== Effects page =====================================================
 
     //==== Parameter details and help =======================================
+    // Makes a touched table parameter the selected one (MainComponentDetails.cpp).
+    void updateSelectedParameterInfo (const A6ParameterInfo& info, int raw, ParameterDetailsControlSource source,
+                                      bool allowAssignment);
     // The value texts and details helpers are GUI-free (A6ValueText,
     // A6ParameterDetails); the window keeps their names.
     static juce::String formatPanelDropdownValueText (const A6ParameterInfo& info, int raw)
@@ -484,8 +550,14 @@ private:
         juce::Image panelTexture;
         std::array<juce::Image, 3> logos;
         std::array<juce::Image, 12> helpDiagrams; // six diagrams, each plain and white
-        juce::Image ledOn, ledOff, ledRed, ledOrange, ledWhite;
     } images;
+    // The LEDs of the window: the green lit image, the one unlit image, and
+    // the coloured lit images (an invalid one counts as absent).
+    juce::Image layoutLedOnImage = loadEmbeddedImage ("A6LEDOn_png");
+    juce::Image layoutLedOffImage = loadEmbeddedImage ("A6LEDOff_png");
+    juce::Image layoutRedLedImage = loadEmbeddedImage ("A6LEDRed_png");
+    juce::Image layoutOrangeLedImage = loadEmbeddedImage ("A6LEDOrange_png");
+    juce::Image layoutWhiteLedImage = loadEmbeddedImage ("A6LEDWhite_png");
 
     juce::TooltipWindow tooltipWindow { nullptr, 700 };
 
@@ -535,7 +607,7 @@ private:
     juce::Component pageContent;
 
     //==== 6. Overlays of the pages ==========================================
-    // modOverlay (ModOverlayPanel)
+    ModOverlayPanel modOverlay;
     // envelopeTriggerOverlay ("TRIGGER"), envelopeRetriggerOverlay ("RE-TRIGGER") (EnvelopeTriggerOverlayPanel)
     TopBarMenuDismissOverlay mixSettingsDismissOverlay;
     MixSettingsOverlayPanel mixSettingsOverlay;
@@ -793,7 +865,10 @@ private:
     bool diagnosticMode = false;
     std::unique_ptr<juce::FileChooser> fileChooser, storageFolderChooser;
     std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
-    // parameterControls (ParameterControl)
+    // One control per parameter-table row, index = row; the only store of
+    // the table's values. Never changes after construction, so the MIDI
+    // input thread may look a control up by index.
+    std::vector<std::unique_ptr<ParameterControl>> parameterControls;
     // The ports and clocks of the MIDI link: the system's own unless the
     // constructor was handed others.
     MidiLinkServices midiLinkServices;
@@ -852,6 +927,21 @@ private:
     std::function<void (bool readSucceeded)> pendingA6MixFileSave;
     int currentPage = 1;     // an A6PageId; replaced by the DEFAULT PAGE preference
     int selectedPageTab = 0; // the lit page tab 0..5
+    int selectedEnvelopeIndex = 0; // the envelope tab shown, 0..2
+    int selectedLfoIndex = 0;      // the LFO tab shown, 0..3 (3 sample-and-hold)
+    // Set by every committed edit of a table parameter; a program selection clears it.
+    bool programHasUnsavedEdits = false;
+    // Set while the envelope panel applies an edit of its own.
+    bool envelopePanelEditActive = false;
+    // Set while the morph knob, respectively a macro, writes values.
+    bool applyingMorph = false;
+    bool applyingMacro = false;
+    // Every tuning edit moves it on; a pending final re-send that finds it
+    // moved was superseded.
+    std::atomic<int> oscTuningResendGeneration { 0 };
+    // The coalesced panel refreshes; queued ones die with the window.
+    A6DeferredRefreshGroups deferredPanelRefreshes { timeSource, [this] (A6DeferredRefreshGroups::Group group)
+                                                     { runDeferredPanelRefresh (group); } };
     // Start-up times are measured from here, before the library state.
     double constructionStartMs = juce::Time::getMillisecondCounterHiRes();
     juce::String startupLog;
@@ -873,16 +963,19 @@ private:
     const std::array<juce::String, 5> bankLabels { A6Library::bankIds[0], A6Library::bankIds[1], A6Library::bankIds[2],
                                                    A6Library::bankIds[3], A6Library::bankIds[4] };
     // The unsaved-change guard before a reported selection is followed: the
-    // live Program has local edits, the guard's alert is open, and the
-    // preference that asks at all.
-    bool programHasUnsavedEdits = false;
+    // guard's alert is open, and the preference that asks at all.
     bool unsavedChangePromptOpen = false;
     bool unsavedProgramWarningsEnabled = true;
+    // The selection of the details sidebar.
+    juce::String selectedParameterId, selectedHelpId, selectedMidiControlTargetId, selectedParameterDisplayName;
+    ParameterDetailsControlSource selectedParameterControlSource = ParameterDetailsControlSource::app;
     std::array<juce::String, 24> tagNames = makeTagNames();
     // The default name of every slot; the last member.
     std::array<std::array<juce::String, 128>, 5> factorySlotNames = makeFactorySlotNames();
 
     static std::array<juce::String, 24> makeTagNames();
+    // An embedded image by its resource name; invalid when it is missing.
+    static juce::Image loadEmbeddedImage (const char* resourceName);
     static std::array<std::array<juce::String, 128>, 5> makeFactorySlotNames();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -3,7 +3,8 @@
 // The main window's side of the host bridge. Host MIDI and host automation
 // reach the window here; what they drive (the MIDI input handling, the
 // parameter controls and the MIDI-control targets) is built in the files of
-// those subsystems and takes over these entry points as it arrives.
+// those subsystems. A host change of a table parameter takes the panels'
+// raw-and-send route (MainComponentParameters.cpp).
 
 // A virtual call, so host MIDI takes exactly the path of MIDI from the synth's
 // hardware input, with no source device.
@@ -16,11 +17,6 @@ bool MainComponent::applyHostParameterChangeToMidiControlTarget (const juce::Str
 {
     // No effects-interface, digital-effect or modulation target exists yet.
     return false;
-}
-
-void MainComponent::setPanelParameterRawValueAndSend (const juce::String&, int)
-{
-    // An id that names no parameter control is ignored, and no controls exist yet.
 }
 
 // Until the window builds its document from its own controls and selection,

@@ -4,7 +4,14 @@
 // sidebar and bottom bar, the top-bar menus and the MIDI and A6 settings.
 // Each phase is filled in by the subsystem it belongs to.
 
-void MainComponent::startLayoutStorageAndAddChildren() {}
+void MainComponent::startLayoutStorageAndAddChildren()
+{
+    // The order of adding is the drawing order. Still to come before these:
+    // the top-bar popups and the header; after them the rest of the page
+    // overlays and the sidebar.
+    addAndMakeVisible (pageViewport);
+    addAndMakeVisible (modOverlay);
+}
 
 void MainComponent::addSidebarChildren() {}
 

@@ -1,8 +1,8 @@
 #include "main/MainComponent.h"
 
 // Set-up of the pages: program settings and page navigation, images and the
-// bottom bar, and the parameter controls. Each phase is filled in by the
-// subsystem it belongs to.
+// bottom bar. Each phase is filled in by the subsystem it belongs to; the
+// parameter controls are built in MainComponentParameters.cpp.
 
 void MainComponent::configureProgramSettingsAndNavigation() {}
 
@@ -21,5 +21,3 @@ void MainComponent::configureImagesAndBottomBar()
     addChildComponent (syncProgressOverlay);
     syncProgressOverlay.setTitle ("Syncing A6");
 }
-
-void MainComponent::buildParameterControls() {}

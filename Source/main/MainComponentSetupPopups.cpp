@@ -3,7 +3,26 @@
 // Set-up of the overlays, sidebar panes and popups. Each phase is filled in by
 // the subsystem it belongs to.
 
-void MainComponent::configureOverlayCallbacks() {}
+void MainComponent::configureOverlayCallbacks()
+{
+    // The mod overlay: hidden until a mod button or a mod message opens it.
+    // Its settings handlers (which send the routing to the synth) join with
+    // the mod overlay handlers of the window; closing works already.
+    modOverlay.setVisible (false);
+    modOverlay.enableButton.setLookAndFeel (panelButtonLookAndFeels[4].get());
+    for (auto* knob : { &modOverlay.levelKnob, &modOverlay.offsetKnob })
+        knob->setLookAndFeel (&imageKnobLookAndFeel);
+    for (auto* fader : { &modOverlay.levelSlider, &modOverlay.offsetSlider })
+        fader->setLookAndFeel (&imageSliderLookAndFeel);
+    modOverlay.setAccentColour (getLayoutColourButtonColour());
+    modOverlay.ledOnImage = layoutLedOnImage;
+    modOverlay.ledOffImage = layoutLedOffImage;
+    modOverlay.ledRedImage = layoutRedLedImage;
+    modOverlay.ledOrangeImage = layoutOrangeLedImage;
+    modOverlay.ledWhiteImage = layoutWhiteLedImage;
+    modOverlay.updateModEnableState();
+    modOverlay.onClose = [this] { hideModOverlay(); };
+}
 
 void MainComponent::configureDigitalFxConfigPane() {}
 

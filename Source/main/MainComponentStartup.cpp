@@ -12,8 +12,13 @@ void MainComponent::loadUserPresetsAtStartup()
 
 void MainComponent::configureHoverTargetsAndLayoutTool()
 {
-    // Hover targets, the layout edit tool and the re-send and section preset
-    // buttons arrive with their subsystems.
+    // Hover targets and the layout edit tool arrive with their subsystems.
+
+    // The page area shows the page content; the window keeps owning it.
+    pageViewport.setViewedComponent (&pageContent, false);
+
+    // The re-send buttons, the page configurators and the section preset
+    // buttons arrive with their pages.
 }
 
 void MainComponent::completeStartup()

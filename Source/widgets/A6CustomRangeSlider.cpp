@@ -18,13 +18,6 @@ bool isRotaryStyle (juce::Slider::SliderStyle style)
         || style == juce::Slider::RotaryVerticalDrag || style == juce::Slider::RotaryHorizontalVerticalDrag;
 }
 
-// JUCE on Linux reads only the right button as the popup-menu click; Ctrl
-// with the left button opens the popup too, as it does on a Mac.
-bool isPopupClick (const juce::ModifierKeys& mods)
-{
-    return mods.isPopupMenu() || (mods.isLeftButtonDown() && mods.isCtrlDown());
-}
-
 // A copy of `range` spanning lower..upper (interval, skew and remap functions
 // kept), never written from its high end.
 juce::NormalisableRange<double> spanning (juce::NormalisableRange<double> range, double lower, double upper)
@@ -59,6 +52,13 @@ juce::NormalisableRange<double> presentRangeOf (const juce::Slider& slider)
     return range;
 }
 } // namespace
+
+// JUCE on Linux reads only the right button as the popup-menu click; Ctrl
+// with the left button opens the popup too, as it does on a Mac.
+bool isA6PopupMenuClick (const juce::ModifierKeys& mods)
+{
+    return mods.isPopupMenu() || (mods.isLeftButtonDown() && mods.isCtrlDown());
+}
 
 A6CustomRangeSlider::A6CustomRangeSlider() = default;
 
@@ -361,7 +361,7 @@ bool A6CustomRangeSlider::comesFromLinkedSlider (const juce::MouseEvent& event) 
 void A6CustomRangeSlider::mouseDown (const juce::MouseEvent& event)
 {
     const auto fromTwin = comesFromLinkedSlider (event);
-    if (isPopupClick (event.mods) && (fromTwin || isRotaryStyle (getSliderStyle())))
+    if (isA6PopupMenuClick (event.mods) && (fromTwin || isRotaryStyle (getSliderStyle())))
     {
         showCustomRangePopup();
         return;
@@ -416,14 +416,15 @@ CustomRangePopup::CustomRangePopup (juce::String title, juce::String normalMinim
                                     juce::String currentValue, std::optional<juce::String> customMinimumText,
                                     std::optional<juce::String> customMaximumText, juce::String unitText,
                                     A6KnobResponseCurve curve, ApplyFunction applyFunction,
-                                    std::function<void()> clearFunction)
+                                    std::function<void()> clearFunction, juce::uint8 fieldCaptionAlpha)
     : currentValueText (std::move (currentValue)),
       normalMinimumText (normalMinimum),
       normalMaximumText (normalMaximum),
       selectedCurve (curve),
       onApply (std::move (applyFunction)),
       onClear (std::move (clearFunction)),
-      accentColour (A6Palette::classic().a6PanelBlue)
+      accentColour (A6Palette::classic().a6PanelBlue),
+      captionAlpha (fieldCaptionAlpha)
 {
     setSize (popupWidth, popupHeight);
 
@@ -509,7 +510,7 @@ void CustomRangePopup::setAccentColour (juce::Colour colour)
 void CustomRangePopup::configureFieldLabel (juce::Label& label, const juce::String& text)
 {
     label.setText (text, juce::dontSendNotification);
-    label.setColour (juce::Label::textColourId, juce::Colours::white.withAlpha ((juce::uint8) 0xd1));
+    label.setColour (juce::Label::textColourId, juce::Colours::white.withAlpha (captionAlpha));
     label.setFont (juce::Font (12.0f, juce::Font::bold));
     label.setJustificationType (juce::Justification::centredLeft);
     addAndMakeVisible (label);

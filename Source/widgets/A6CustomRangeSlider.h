@@ -11,6 +11,10 @@
 #include <memory>
 #include <optional>
 
+// A popup-menu click: the right button, or Ctrl with the left one as on a
+// Mac (JUCE on Linux reads only the right button as one).
+bool isA6PopupMenuClick (const juce::ModifierKeys& mods);
+
 // A knob whose travel the user may narrow to part of its normal range and
 // shape with a response curve: a popup-menu click (right click or Ctrl-click)
 // opens `CustomRangePopup`. Values stay in the normal units; only the travel
@@ -129,8 +133,12 @@ public:
     CustomRangePopup (juce::String title, juce::String normalMinimumText, juce::String normalMaximumText,
                       juce::String currentValueText, std::optional<juce::String> customMinimumText,
                       std::optional<juce::String> customMaximumText, juce::String unitText,
-                      A6KnobResponseCurve curve, ApplyFunction applyFunction, std::function<void()> clearFunction);
+                      A6KnobResponseCurve curve, ApplyFunction applyFunction, std::function<void()> clearFunction,
+                      juce::uint8 fieldCaptionAlpha = defaultCaptionAlpha);
     ~CustomRangePopup() override;
+
+    // The white of the field captions ("CUSTOM MINIMUM", ...).
+    static constexpr juce::uint8 defaultCaptionAlpha = 0xd1;
 
     // Reads both fields and applies them; true when the apply function
     // accepted them (the enclosing call-out box is then dismissed).
@@ -172,6 +180,7 @@ private:
     ApplyFunction onApply;
     std::function<void()> onClear;
     juce::Colour accentColour;
+    juce::uint8 captionAlpha;
     A6AlertButtonLookAndFeel buttonLookAndFeel;
     juce::Label minimumLabel;
     juce::Label maximumLabel;

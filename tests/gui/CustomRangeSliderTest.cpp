@@ -3,6 +3,7 @@
 #include "data/layout/A6StyleProperties.h"
 #include "AssertionWatch.h"
 #include "MessagePump.h"
+#include "MouseEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -49,27 +50,6 @@ struct Knob
 
     bool marked() const { return (bool) slider.getProperties()[A6KnobStyleProperties::customRangeActive]; }
 };
-
-juce::MouseEvent pressOn (juce::Component& target, juce::ModifierKeys mods)
-{
-    const juce::Point<float> position (5.0f, 5.0f);
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             position,
-             mods,
-             juce::MouseInputSource::defaultPressure,
-             juce::MouseInputSource::defaultOrientation,
-             juce::MouseInputSource::defaultRotation,
-             juce::MouseInputSource::defaultTiltX,
-             juce::MouseInputSource::defaultTiltY,
-             &target,
-             &target,
-             now,
-             position,
-             now,
-             1,
-             false };
-}
 
 const juce::ModifierKeys rightClick (juce::ModifierKeys::rightButtonModifier);
 const juce::ModifierKeys ctrlClick (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier);

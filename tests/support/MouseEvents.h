@@ -10,3 +10,26 @@ inline juce::MouseEvent releaseOn (juce::Component& component)
     return { juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f,
              &component, &component, now, {}, now, 1, false };
 }
+
+// A press at (5, 5) of `target` with the given buttons and keys, as the
+// component and its mouse listeners receive it.
+inline juce::MouseEvent pressOn (juce::Component& target, juce::ModifierKeys mods)
+{
+    const juce::Point<float> position (5.0f, 5.0f);
+    const auto now = juce::Time::getCurrentTime();
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             position,
+             mods,
+             juce::MouseInputSource::defaultPressure,
+             juce::MouseInputSource::defaultOrientation,
+             juce::MouseInputSource::defaultRotation,
+             juce::MouseInputSource::defaultTiltX,
+             juce::MouseInputSource::defaultTiltY,
+             &target,
+             &target,
+             now,
+             position,
+             now,
+             1,
+             false };
+}

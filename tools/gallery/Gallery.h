@@ -99,5 +99,7 @@ void renderHeadersPage (Gallery& gallery);
 void renderDisplaysPage (Gallery& gallery);
 void renderPanelPage (Gallery& gallery);
 void renderOscPanelsPage (Gallery& gallery);
+void renderParameterControlsPage (Gallery& gallery);
+void renderModOverlayPage (Gallery& gallery);
 void renderMixSettingsPage (Gallery& gallery);
 void renderLayoutPanelsPage (Gallery& gallery);

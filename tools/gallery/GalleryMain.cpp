@@ -24,7 +24,8 @@ const NamedPage pages[] = {
     {"small-panels", renderSmallPanelsPage},
     {"keys", renderKeysPage},        {"flat-buttons", renderFlatButtonsPage}, {"knobs", renderKnobsPage},
     {"headers", renderHeadersPage},  {"displays", renderDisplaysPage},       {"panel", renderPanelPage},
-    {"osc-panels", renderOscPanelsPage},
+    {"osc-panels", renderOscPanelsPage}, {"parameter-controls", renderParameterControlsPage},
+    {"mod-overlay", renderModOverlayPage},
     {"mix-settings", renderMixSettingsPage},
     {"layout-panels", renderLayoutPanelsPage},
 };

@@ -41,12 +41,15 @@ TEST_F (MainWindowConstruction, HostMidiTakesTheHardwareInputPathWithNoSource)
     EXPECT_EQ (recorder.received[0].second.getDescription(), message.getDescription());
 }
 
-TEST_F (MainWindowConstruction, StartsWithItsPumpStoppedAndOnlyTheHiddenSyncOverlay)
+TEST_F (MainWindowConstruction, StartsWithItsPumpStoppedThePageAreaAndTheHiddenOverlays)
 {
     auto& w = build();
     EXPECT_FALSE (w.isTimerRunning());
-    ASSERT_EQ (w.getNumChildComponents(), 1);
-    EXPECT_EQ (w.getChildComponent (0), &Access::syncProgressOverlay (w));
+    ASSERT_EQ (w.getNumChildComponents(), 3);
+    EXPECT_EQ (w.getChildComponent (0), &Access::pageViewport (w));
+    EXPECT_EQ (w.getChildComponent (1), &Access::modOverlay (w));
+    EXPECT_EQ (w.getChildComponent (2), &Access::syncProgressOverlay (w));
+    EXPECT_FALSE (Access::modOverlay (w).isVisible());
     EXPECT_FALSE (Access::syncProgressOverlay (w).isVisible());
     EXPECT_EQ (w.getWidth(), MainComponent::designWidth);
     EXPECT_EQ (w.getHeight(), MainComponent::designHeight);

@@ -1,0 +1,157 @@
+#include "MainComponentTestAccess.h"
+#include "PluginHostFixture.h"
+#include "RecordingSurface.h"
+#include "SentNrpns.h"
+#include "data/params/A6HostAutomationTargets.h"
+
+#include <thread>
+
+// No echo anywhere: a value from the host is sent to the synth but not
+// reported back; a user's edit is sent once and reported once; what the synth
+// echoes of it changes nothing. Run on the whole window inside the processor,
+// MIDI in and out through processBlock, the simulated synth on the other end.
+
+namespace
+{
+using Access = MainComponentTestAccess;
+using Nrpns = std::vector<std::pair<int, int>>;
+
+// Every host parameter change the processor announces, by index.
+struct ChangeListener : juce::AudioProcessorListener
+{
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+    {
+        const juce::ScopedLock lock (guard);
+        changes.push_back (index);
+    }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    std::vector<int> taken()
+    {
+        const juce::ScopedLock lock (guard);
+        return std::exchange (changes, {});
+    }
+
+    juce::CriticalSection guard;
+    std::vector<int> changes;
+};
+
+struct EditEcho : PluginHostFixture
+{
+    ChangeListener listener;
+    juce::RangedAudioParameter* resonanceParameter = nullptr;
+
+    void SetUp() override
+    {
+        processor.prepareToPlay (48000.0, 512);
+        window();
+        processor.addListener (&listener);
+        resonanceParameter = &parameterWithId (processor, "a6_filter1_resonance");
+    }
+    void TearDown() override { processor.removeListener (&listener); }
+
+    ParameterControl& resonance() { return *Access::findControlById (window(), "filter1.resonance"); }
+
+    // The NRPNs of the next block's output.
+    Nrpns nextBlockNrpns()
+    {
+        runBlock();
+        SentNrpns decoded;
+        for (const auto& [sample, bytes] : lastOutput())
+            decoded.take (bytes);
+        return decoded.get();
+    }
+
+    // Enough blocks for the synth to take what was sent and echo it.
+    Nrpns runBlocksForEchoes()
+    {
+        Nrpns all;
+        for (int block = 0; block < 20; ++block)
+        {
+            const auto nrpns = nextBlockNrpns();
+            all.insert (all.end(), nrpns.begin(), nrpns.end());
+            clock.advanceBy (11.0);
+            tick();
+        }
+        return all;
+    }
+};
+} // namespace
+
+TEST_F (EditEcho, AHostChangeIsSentOnceAndNeverReportedBack)
+{
+    auto& w = window();
+    const auto selectedBefore = Access::selectedParameterId (w);
+    ASSERT_FALSE (Access::programHasUnsavedEdits (w));
+
+    std::thread hostThread ([this] { resonanceParameter->setValueNotifyingHost (0.25f); });
+    hostThread.join();
+    EXPECT_EQ (listener.taken(), std::vector<int> { resonanceParameter->getParameterIndex() });
+
+    tick();
+    const auto raw = resonance().getCurrentRaw();
+    EXPECT_EQ (raw, HostAutomation::rawFromHostValue (
+                        hostAutomationTargets[(size_t) HostAutomation::findRowForTarget ("filter1.resonance")], 0.25f));
+    EXPECT_EQ (nextBlockNrpns(), (Nrpns { { resonance().info.nrpn, raw } }));
+    EXPECT_TRUE (listener.taken().empty());
+    EXPECT_EQ (Access::selectedParameterId (w), selectedBefore);
+    EXPECT_TRUE (Access::programHasUnsavedEdits (w));
+
+    synth.setNrpnEcho (true);
+    EXPECT_TRUE (runBlocksForEchoes().empty());
+    EXPECT_TRUE (listener.taken().empty());
+}
+
+TEST_F (EditEcho, AUserEditIsSentOnceAndReportedOnceAndItsEchoChangesNothing)
+{
+    auto& w = window();
+    Access::sendImmediatelyToggle (w).setToggleState (true, juce::dontSendNotification);
+    synth.setNrpnEcho (true);
+
+    resonance().knob.setValue (70.0, juce::sendNotificationSync);
+    const auto raw = resonance().getCurrentRaw();
+    EXPECT_EQ (listener.taken(), std::vector<int> { resonanceParameter->getParameterIndex() });
+    EXPECT_EQ (nextBlockNrpns(), (Nrpns { { resonance().info.nrpn, raw } }));
+
+    EXPECT_TRUE (runBlocksForEchoes().empty());
+    EXPECT_TRUE (listener.taken().empty());
+    EXPECT_EQ (resonance().getCurrentRaw(), raw);
+}
+
+TEST_F (EditEcho, WithoutImmediateSendingAnEditWaitsForSend)
+{
+    auto& w = window();
+    Access::sendImmediatelyToggle (w).setToggleState (false, juce::dontSendNotification);
+
+    resonance().knob.setValue (30.0, juce::sendNotificationSync);
+    EXPECT_EQ (listener.taken().size(), 1u);
+    EXPECT_TRUE (nextBlockNrpns().empty());
+
+    resonance().sendButton.onClick();
+    EXPECT_EQ (nextBlockNrpns(), (Nrpns { { resonance().info.nrpn, resonance().getCurrentRaw() } }));
+    EXPECT_TRUE (listener.taken().empty());
+}
+
+TEST_F (EditEcho, WithTheHardwareOutputOpenAnEditGoesToTheDeviceNotTheHost)
+{
+    devices.addOutput ("A6 MIDI Out", "a6-out");
+    devices.connectOutputToSynth ("a6-out", synth);
+    auto& w = window();
+    Access::scanMidiDevices (w);
+    Access::midiOutput (w).menu.setSelectedId (1, juce::dontSendNotification);
+    ASSERT_TRUE (Access::openSelectedOutput (w));
+    Access::sendImmediatelyToggle (w).setToggleState (true, juce::dontSendNotification);
+    devices.clearSentMessages();
+
+    resonance().knob.setValue (55.0, juce::sendNotificationSync);
+    EXPECT_TRUE (nextBlockNrpns().empty());
+    Nrpns toDevice;
+    {
+        SentNrpns decoded;
+        for (const auto& message : devices.getSentMessages())
+            decoded.take (message.bytes);
+        toDevice = decoded.get();
+    }
+    EXPECT_EQ (toDevice, (Nrpns { { resonance().info.nrpn, resonance().getCurrentRaw() } }));
+    EXPECT_EQ (listener.taken().size(), 1u);
+}
