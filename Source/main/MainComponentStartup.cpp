@@ -23,9 +23,11 @@ void MainComponent::configureHoverTargetsAndLayoutTool()
 
 void MainComponent::completeStartup()
 {
-    // Seeding presets, the default environment, the selected slot's values,
-    // the appearance preferences and starting the pump arrive with their
-    // subsystems.
+    // Seeding presets, the default environment, the selected slot's values
+    // and the appearance preferences arrive with their subsystems.
+
+    // The pump runs from here until the destructor stops it first.
+    startTimer (33);
 }
 
 // Start-up milestones are written whatever the logging setting says, so that a
