@@ -221,16 +221,9 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
         }
         else
         {
-            const auto raw = juce::jlimit (control->info.rawMin, control->info.rawMax, value.value);
-            if (raw != control->getCurrentRaw())
-            {
-                const auto wasUpdating = control->updatingFromCode;
-                control->updatingFromCode = true;
-                control->currentRaw.store (raw);
-                control->updateWidgetsFromCurrentRaw();
-                control->updateValueLabel();
-                control->updatingFromCode = wasUpdating;
-            }
+            // Widgets are touched only for a value that changes.
+            if (clampA6ParameterRaw (control->info, value.value) != control->getCurrentRaw())
+                control->setCurrentRawSilently (value.value);
         }
 
         const juce::String id (value.id);

@@ -142,13 +142,7 @@ bool MainComponent::applyIncomingFilterInterfaceNrpn (int nrpn, int value)
     if (control == nullptr)
         return false;
 
-    const auto stored = A6PumpRules::rawForReceivedValue (control->info, control->getCurrentRaw(), *raw);
-    const auto wasUpdating = control->updatingFromCode;
-    control->updatingFromCode = true;
-    control->currentRaw.store (stored);
-    control->updateWidgetsFromCurrentRaw();
-    control->updateValueLabel();
-    control->updatingFromCode = wasUpdating;
+    control->setCurrentRawSilently (A6PumpRules::rawForReceivedValue (control->info, control->getCurrentRaw(), *raw));
     if (selectedParameterId == control->info.id)
         updateSelectedParameterInfo (control->info, control->getCurrentRaw(), ParameterDetailsControlSource::a6Midi,
                                      true);

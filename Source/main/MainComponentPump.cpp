@@ -74,13 +74,7 @@ void MainComponent::applyReceivedParameterValues (bool follow, bool held, bool h
             // The macro mirrors, pending macro assignment and the capture
             // tools' current-parameter line see every received value; they
             // join with their tools.
-            const auto raw = A6PumpRules::rawForReceivedValue (info, control.getCurrentRaw(), received);
-            const auto wasUpdating = control.updatingFromCode;
-            control.updatingFromCode = true;
-            control.currentRaw.store (raw);
-            control.updateWidgetsFromCurrentRaw();
-            control.updateValueLabel();
-            control.updatingFromCode = wasUpdating;
+            control.setCurrentRawSilently (A6PumpRules::rawForReceivedValue (info, control.getCurrentRaw(), received));
 
             updateEnvelopeStageCurvesForReceivedValue (control);
 

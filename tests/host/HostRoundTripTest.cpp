@@ -1,3 +1,4 @@
+#include "LoadPlugin.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -14,17 +15,6 @@
 // the synth's NRPN goes in one controller message per block.
 namespace
 {
-std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
-{
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, ORVANE_VST3_BUNDLE);
-    if (found.isEmpty())
-        return nullptr;
-    juce::String error;
-    return format.createInstanceFromDescription (*found[0], 48000.0, 512, error);
-}
-
 juce::AudioProcessorParameter* parameterWithTargetId (juce::AudioPluginInstance& plugin, const char* id)
 {
     const auto hashed = juce::String ((juce::uint32) juce::String (id).hashCode() & 0x7fffffffu);

@@ -69,7 +69,7 @@ bool shouldApplyReceivedValue (bool follow, bool held, std::string_view id) noex
 
 int rawForReceivedValue (const A6ParameterInfo& row, int currentRaw, int received) noexcept
 {
-    auto raw = juce::jlimit (row.rawMin, row.rawMax, received);
+    auto raw = clampA6ParameterRaw (row, received);
     if (row.kind == (int) A6ParameterKind::latchedButton && raw == row.onRaw && currentRaw == row.onRaw)
         raw = row.offRaw;
     return raw;

@@ -253,7 +253,7 @@ TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoIt
     {
         auto& c = control (w, value.id.c_str());
         const auto raw = value.isDisplayValue ? c.displayToRaw ((double) value.value)
-                                              : juce::jlimit (c.info.rawMin, c.info.rawMax, value.value);
+                                              : clampA6ParameterRaw (c.info, value.value);
         EXPECT_EQ (c.getCurrentRaw(), raw) << value.id;
     }
     EXPECT_EQ (Access::envelopeStageCurvesKnown (w), expected.hasEnvelopeStageCurveIds);
