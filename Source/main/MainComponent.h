@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/effects/WedgePresetEchoGuard.h"
+#include "data/layout/A6PageTabs.h"
 #include "data/library/A6Library.h"
 #include "data/midi/A6MidiInputRouter.h"
-#include "data/layout/A6PageTabs.h"
 #include "data/midi/A6MidiLinkState.h"
 #include "data/midi/A6MidiOutputPath.h"
 #include "data/midi/A6MidiPortMatching.h"
@@ -969,12 +969,10 @@ private:
     // A Save Mix waiting for the current Mix to be read; run once at the end
     // of the read, successful or not.
     std::function<void (bool readSucceeded)> pendingA6MixFileSave;
-    int currentPage = 1;     // an A6PageId; replaced by the DEFAULT PAGE preference
-    int selectedPageTab = 0; // the lit page tab 0..5
+    int currentPage = 1;           // an A6PageId; replaced by the DEFAULT PAGE preference
+    int selectedPageTab = 0;       // the lit page tab 0..5
     int selectedEnvelopeIndex = 0; // the envelope tab shown, 0..2
     int selectedLfoIndex = 0;      // the LFO tab shown, 0..3 (3 sample-and-hold)
-    // Set by every committed edit of a table parameter; a program selection clears it.
-    bool programHasUnsavedEdits = false;
     // Set while the envelope panel applies an edit of its own.
     bool envelopePanelEditActive = false;
     // Set while the morph knob, respectively a macro, writes values.
@@ -1021,15 +1019,18 @@ private:
     // bank source files, notes and display names; details and help texts; the
     // copied value; tag-hash export state; generator feedback; morph slots;
     // user presets; macro names; pending auto-saves
-    const std::array<juce::String, 5> bankLabels { A6Library::bankIds[0], A6Library::bankIds[1], A6Library::bankIds[2],
-                                                   A6Library::bankIds[3], A6Library::bankIds[4] };
-    // The unsaved-change guard before a reported selection is followed: the
-    // guard's alert is open, and the preference that asks at all.
-    bool unsavedChangePromptOpen = false;
-    bool unsavedProgramWarningsEnabled = true;
     // The selection of the details sidebar.
     juce::String selectedParameterId, selectedHelpId, selectedMidiControlTargetId, selectedParameterDisplayName;
     ParameterDetailsControlSource selectedParameterControlSource = ParameterDetailsControlSource::app;
+    const std::array<juce::String, 5> bankLabels { A6Library::bankIds[0], A6Library::bankIds[1], A6Library::bankIds[2],
+                                                   A6Library::bankIds[3], A6Library::bankIds[4] };
+    // The unsaved-change guard before a reported selection is followed: the
+    // live Program has local edits (every committed edit of a table parameter
+    // sets it; a program selection clears it), the guard's alert is open, and
+    // the preference that asks at all.
+    bool programHasUnsavedEdits = false;
+    bool unsavedChangePromptOpen = false;
+    bool unsavedProgramWarningsEnabled = true;
     std::array<juce::String, 24> tagNames = makeTagNames();
     // The default name of every slot; the last member.
     std::array<std::array<juce::String, 128>, 5> factorySlotNames = makeFactorySlotNames();

@@ -25,6 +25,7 @@ void MainComponent::toggleMixSettingsOverlay()
         return;
     }
 
+    modOverlay.setVisible (false);
     mixSettingsOverlay.setVisible (true);
     resized();
     mixSettingsOverlay.toFront (false);

@@ -16,10 +16,15 @@ void MainComponent::selectPageTab (int tab)
     currentPage = A6PageTabs::getPageForTab (tab);
 
     // The page's own pop-ups belong to the page that opened them. Still to
-    // join here as they are built: both envelope trigger pop-ups, the mix
-    // settings overlay and the three construction notices.
+    // join here as they are built: both envelope trigger pop-ups and the
+    // three construction notices. The mix settings overlay goes with its
+    // click catcher, which would otherwise swallow the next click.
     if (currentPage != previousPage)
+    {
         modOverlay.setVisible (false);
+        if (mixSettingsOverlay.isVisible())
+            closeMixSettingsGroup();
+    }
 
     // From here on, selecting the page already shown refreshes it.
     const juce::String tabName (A6PageTabs::getTabName (selectedPageTab));

@@ -129,6 +129,11 @@ void MainComponent::buildParameterControls()
         sectionHeaders.push_back (std::move (header));
         previousSection = section;
     }
+
+    // NRPN 1932 writes the FM targets that OSC2 TO OSC1 ASSIGN chooses, read
+    // on the MIDI input thread from the control's value.
+    if (auto* assign = findControlById ("osc2toosc1.assign"))
+        midiInputRouter.setOsc2ToOsc1AssignRawSource (&assign->currentRaw);
 }
 
 void MainComponent::installParameterControlCallbacks (ParameterControl& control)

@@ -8,6 +8,7 @@
 #include "panels/Osc2ToOsc1FmPanel.h"
 #include "panels/OscEnvPitchPanel.h"
 #include "panels/OscModulationPanel.h"
+#include "widgets/ParameterControl.h"
 
 namespace
 {
@@ -99,6 +100,24 @@ SectionPanelLookSet::~SectionPanelLookSet() = default;
 SectionPanelLooks SectionPanelLookSet::looks()
 {
     return { &knob, &fader, &valueBox, smallBlackKey.get(), smallLightGreyKey.get(), smallDarkGreyKey.get() };
+}
+
+ParameterControlLooks SectionPanelLookSet::parameterControlLooks (const A6Palette& palette)
+{
+    ParameterControlLooks lent;
+    lent.layoutColour = palette.a6PanelBlue;
+    lent.palette = &palette;
+    lent.knob = &knob;
+    lent.slider = &fader;
+    lent.smallDarkGreyKey = smallDarkGreyKey.get();
+    lent.smallBlackKey = smallBlackKey.get();
+    lent.smallLightGreyKey = smallLightGreyKey.get();
+    lent.ledOn = ledOn;
+    lent.ledOff = ledOff;
+    lent.ledRed = ledRed;
+    lent.ledOrange = ledOrange;
+    lent.ledWhite = ledWhite;
+    return lent;
 }
 
 void SectionPanelLookSet::giveLeds (SectionPanelLeds& panel) const

@@ -16,6 +16,7 @@ class OscModulationPanel;
 class Osc2ToOsc1FmPanel;
 class ModsPanel;
 class SectionPanelLeds;
+struct ParameterControlLooks;
 
 // The look-and-feels a window lends its section panels: the image knob and
 // fader, the LCD value box and the three small panel keys. The window owns
@@ -52,6 +53,9 @@ struct SectionPanelLookSet
     ~SectionPanelLookSet();
 
     SectionPanelLooks looks();
+    // The same looks and LED images for a parameter control, with the value
+    // boxes of filter rows in the palette's colours and the blue layout colour.
+    ParameterControlLooks parameterControlLooks (const A6Palette& palette);
 
     // The main window's hand-over: the lit and unlit images, then the colours.
     void giveLeds (SectionPanelLeds& panel) const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeA6MidiDevices.h"
+#include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "SimulatedA6HostAttachment.h"
 #include "plugin/A6PluginProcessor.h"
@@ -36,6 +37,18 @@ struct PluginHostFixture : ::testing::Test
     MainComponent& window()
     {
         return static_cast<OrvaneScaledHost*> (processor.getOrCreateEditorSurface())->getMainComponent();
+    }
+
+    // A hardware output wired to the synth, scanned, selected and opened in
+    // the window; false when it does not open.
+    bool openHardwareOutputToSynth()
+    {
+        devices.addOutput ("A6 MIDI Out", "a6-out");
+        devices.connectOutputToSynth ("a6-out", synth);
+        auto& w = window();
+        MainComponentTestAccess::scanMidiDevices (w);
+        MainComponentTestAccess::midiOutput (w).menu.setSelectedId (1, juce::dontSendNotification);
+        return MainComponentTestAccess::openSelectedOutput (w);
     }
 
     // One audio block with the synth on its MIDI.

@@ -15,20 +15,7 @@ std::unique_ptr<ParameterControl> makeControl (const char* id, int raw, SectionP
     jassert (row != nullptr);
     auto control = std::make_unique<ParameterControl> (*row, 50.0);
 
-    ParameterControlLooks lent;
-    lent.layoutColour = palette.a6PanelBlue;
-    lent.palette = &palette;
-    lent.knob = &looks.knob;
-    lent.slider = &looks.fader;
-    lent.smallDarkGreyKey = looks.smallDarkGreyKey.get();
-    lent.smallBlackKey = looks.smallBlackKey.get();
-    lent.smallLightGreyKey = looks.smallLightGreyKey.get();
-    lent.ledOn = looks.ledOn;
-    lent.ledOff = looks.ledOff;
-    lent.ledRed = looks.ledRed;
-    lent.ledOrange = looks.ledOrange;
-    lent.ledWhite = looks.ledWhite;
-    finishParameterControl (*control, lent);
+    finishParameterControl (*control, looks.parameterControlLooks (palette));
     control->setCurrentRawSilently (raw);
     return control;
 }
@@ -64,12 +51,18 @@ void renderParameterControlsPage (Gallery& gallery)
         { "choice buttons: OSC 2 sync HARD", "osc2.sync", 1, 600 },
         { "latched toggle: LFO 1 enable", "lfo1.enable", 2049, 600 },
     };
-    for (const auto& row : rows)
+    const auto addRows = [&] (const auto& table)
     {
-        auto control = makeControl (row.id, row.raw, looks, palette);
-        const auto height = control->getPreferredHeight();
-        sheet.add (row.caption, std::move (control), row.width, height);
-    }
+        for (const Row& row : table)
+        {
+            auto control = makeControl (row.id, row.raw, looks, palette);
+            if (std::strcmp (row.id, "prefilter.osc1") == 0)
+                control->setModLedLit (true);
+            const auto height = control->getPreferredHeight();
+            sheet.add (row.caption, std::move (control), row.width, height);
+        }
+    };
+    addRows (rows);
 
     auto custom = makeControl ("performance.wheel.scale", 3000, looks, palette);
     custom->setCustomDisplayRange (20.0, 60.0, A6KnobResponseCurve::linear);
@@ -82,14 +75,7 @@ void renderParameterControlsPage (Gallery& gallery)
         { "filter 1 frequency", "filter1.frequency", 2400, 453 },
         { "filter 2 resonance", "filter2.resonance", 1700, 453 },
     };
-    for (const auto& row : filterRows)
-    {
-        auto control = makeControl (row.id, row.raw, looks, palette);
-        if (std::strcmp (row.id, "prefilter.osc1") == 0)
-            control->setModLedLit (true);
-        const auto height = control->getPreferredHeight();
-        sheet.add (row.caption, std::move (control), row.width, height);
-    }
+    addRows (filterRows);
 
     gallery.save (sheet);
     releaseLooks (sheet);

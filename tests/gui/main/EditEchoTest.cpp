@@ -134,12 +134,8 @@ TEST_F (EditEcho, WithoutImmediateSendingAnEditWaitsForSend)
 
 TEST_F (EditEcho, WithTheHardwareOutputOpenAnEditGoesToTheDeviceNotTheHost)
 {
-    devices.addOutput ("A6 MIDI Out", "a6-out");
-    devices.connectOutputToSynth ("a6-out", synth);
+    ASSERT_TRUE (openHardwareOutputToSynth());
     auto& w = window();
-    Access::scanMidiDevices (w);
-    Access::midiOutput (w).menu.setSelectedId (1, juce::dontSendNotification);
-    ASSERT_TRUE (Access::openSelectedOutput (w));
     Access::sendImmediatelyToggle (w).setToggleState (true, juce::dontSendNotification);
     devices.clearSentMessages();
 

@@ -53,12 +53,8 @@ TEST_F (HostPathTest, ASendAndTheSyncLeaveProcessBlockAtSampleZeroInOrder)
 
 TEST_F (HostPathTest, OpeningAHardwareOutputMovesTheTrafficOffTheHost)
 {
-    devices.addOutput ("A6 MIDI Out", "a6-out");
-    devices.connectOutputToSynth ("a6-out", synth);
+    ASSERT_TRUE (openHardwareOutputToSynth());
     auto& w = window();
-    Access::scanMidiDevices (w);
-    Access::midiOutput (w).menu.setSelectedId (1, juce::dontSendNotification);
-    ASSERT_TRUE (Access::openSelectedOutput (w));
 
     Access::sendNrpn (w, 1, 3603, 4095);
     runBlock();

@@ -365,8 +365,14 @@ TEST_F (ParameterControlsWindow, SelectingAPageClampsItsTabClosesTheOverlayAndLo
     Access::selectPageTab (w, 3);
     EXPECT_TRUE (Access::modOverlay (w).isVisible());
     EXPECT_TRUE (Access::deferredPanelRefreshes (w).isPending (A6DeferredRefreshGroups::filter));
+    Access::toggleMixSettingsOverlay (w);
+    EXPECT_FALSE (Access::modOverlay (w).isVisible());
+    Access::toggleModOverlay (w, "OSC 1 LEVEL MOD", ModOverlayPanel::TabSet::preFilterMixMods);
+    EXPECT_TRUE (Access::mixSettingsOverlay (w).isVisible());
     Access::selectPageTab (w, 1);
     EXPECT_FALSE (Access::modOverlay (w).isVisible());
+    EXPECT_FALSE (Access::mixSettingsOverlay (w).isVisible());
+    EXPECT_FALSE (Access::mixSettingsDismissOverlay (w).isVisible());
 
     auto& log = Access::logPane (w);
     log.clear();
@@ -424,4 +430,26 @@ TEST_F (ParameterControlsWindow, DeferredRefreshesOfAClosedWindowRunNothing)
     window.reset();
     clock.advanceBy (1000.0);
     EXPECT_FALSE (watch.fired());
+}
+
+TEST_F (ParameterControlsWindow, TheOsc2ToOsc1SoftAmountReachesTheTargetsTheAssignControlHolds)
+{
+    auto& w = build();
+    auto& link = Access::midiLink (w);
+    const auto pending = [&] (const char* id)
+    { return link.pendingIncomingRawValues[(size_t) findA6ParameterIndexById (id)].load(); };
+
+    // 513 is LIN FM alone; then 3584 and above is all three.
+    for (const auto& [assign, expFmExpected] : { std::pair { 513, false }, std::pair { 4095, true } })
+    {
+        for (const auto* id : { "osc2toosc1.linfm", "osc2toosc1.expfm" })
+            link.pendingIncomingRawValues[(size_t) findA6ParameterIndexById (id)] = -1;
+        control ("osc2toosc1.assign").setCurrentRawSilently (assign);
+        for (const auto& [controller, value] : { std::pair { 99, 1932 >> 7 }, std::pair { 98, 1932 & 127 },
+                                                 std::pair { 6, 2000 >> 7 }, std::pair { 38, 2000 & 127 } })
+            w.handleHostMidiMessage (juce::MidiMessage::controllerEvent (1, controller, value));
+
+        EXPECT_EQ (pending ("osc2toosc1.linfm"), 2000) << assign;
+        EXPECT_EQ (pending ("osc2toosc1.expfm") == 2000, expFmExpected) << assign;
+    }
 }

@@ -31,19 +31,7 @@ struct ControlBench
     std::unique_ptr<ParameterControl> make (const char* id, double squareWidthCentre = 50.0)
     {
         auto control = std::make_unique<ParameterControl> (row (id), squareWidthCentre);
-        ParameterControlLooks lent;
-        lent.palette = &window.palette;
-        lent.knob = &looks.knob;
-        lent.slider = &looks.fader;
-        lent.smallDarkGreyKey = looks.smallDarkGreyKey.get();
-        lent.smallBlackKey = looks.smallBlackKey.get();
-        lent.smallLightGreyKey = looks.smallLightGreyKey.get();
-        lent.ledOn = looks.ledOn;
-        lent.ledOff = looks.ledOff;
-        lent.ledRed = looks.ledRed;
-        lent.ledOrange = looks.ledOrange;
-        lent.ledWhite = looks.ledWhite;
-        finishParameterControl (*control, lent);
+        finishParameterControl (*control, looks.parameterControlLooks (window.palette));
         record (*control);
         window.add (*control, { 0, 0, 600, control->getPreferredHeight() });
         return control;
