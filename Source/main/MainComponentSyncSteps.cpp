@@ -145,15 +145,16 @@ void MainComponent::hideSyncProgressOverlayLater()
         return;
     midiLink.a6SyncOverlayHideScheduled = true;
     timeSource.callAfterDelay (700,
-                               [window = juce::Component::SafePointer<MainComponent> (this)]
+                               [safeWindow = juce::Component::SafePointer<MainComponent> (this)]
                                {
-                                   if (window == nullptr)
-                                       return;
-                                   auto& overlay = window->syncProgressOverlay;
-                                   overlay.cancelButton.setVisible (false);
-                                   overlay.cancelButton.setEnabled (false);
-                                   overlay.resized();
-                                   overlay.setVisible (false);
-                                   window->midiLink.a6SyncOverlayHideScheduled = false;
+                                   if (auto* window = safeWindow.getComponent())
+                                   {
+                                       auto& overlay = window->syncProgressOverlay;
+                                       overlay.cancelButton.setVisible (false);
+                                       overlay.cancelButton.setEnabled (false);
+                                       overlay.resized();
+                                       overlay.setVisible (false);
+                                       window->midiLink.a6SyncOverlayHideScheduled = false;
+                                   }
                                });
 }
