@@ -172,4 +172,7 @@ void MainComponent::paint (juce::Graphics& g)
     g.fillAll (juce::Colour (0xff1d1f22));
 }
 
-void MainComponent::resized() {}
+void MainComponent::resized()
+{
+    windowSizeLog.sizeChanged (getWidth(), getHeight(), timeSource.getMillisecondCounter(), logEnabled.load());
+}

@@ -10,6 +10,7 @@
 #include "data/midi/A6MidiLinkState.h"
 #include "data/midi/A6MidiOutputPath.h"
 #include "data/midi/A6MidiPortMatching.h"
+#include "data/midi/A6PumpRules.h"
 #include "data/midi/A6MixEdits.h"
 #include "data/params/A6ParameterDetails.h"
 #include "data/params/A6Parameters.h"
@@ -241,6 +242,49 @@ private:
     // Moves the queued monitor lines into the log in one append (the pump
     // does this once per tick); while logging is off they are dropped.
     void appendQueuedMonitorLinesToLog();
+
+    //==== The pump (MainComponentPump.cpp) ===============================
+    // Step 14: the values the synth sent for table parameters.
+    void applyReceivedParameterValues (bool follow, bool held, bool highlight);
+    void updateEnvelopeStageCurvesForReceivedValue (const ParameterControl& control);
+    // Step 15: interface values the synth sent, applied or dropped.
+    void applyOrDiscardQueuedInterfaceNrpns (int settle, bool follow);
+    // What the input side's bounds discarded since the last tick.
+    void reportInputOverflows();
+    // The displays that depend on parameter values, once after a batch.
+    void refreshDisplaysAfterReceivedValues();
+
+    // The sync steps of the pump (MainComponentSyncSteps.cpp).
+    void maybeShowPendingA6BankMismatchPrompt();
+    void syncCurrentEnvironmentNamesFromA6Bank (bool saveBackupFirst);
+    void updateSyncProgressOverlay();
+    void hideSyncProgressOverlayLater();
+
+    // A received Program edit buffer (MainComponentDumpApply.cpp).
+    void handleA6ProgramEditBufferDump (ProgramEditBufferDumpHandOff&& record);
+    void handleA6ProgramEditBufferDumpFailure (ProgramEditBufferDumpHandOff&& record);
+    // The record's request was made for the slot selected now.
+    bool editBufferRequestMatchesSelectedSlot (const ProgramEditBufferDumpHandOff& record) const;
+    void completePendingProgramRename (juce::MemoryBlock& workingDump);
+    void syncSelectedProgramNameFromDump (const juce::MemoryBlock& workingDump);
+    void raiseInterfaceHoldOffAndDropQueue();
+    void saveLibrarianSysexExportFile (const juce::File& file, const juce::MemoryBlock& data,
+                                       const juce::String& description);
+    // Makes the whole window show a decoded program; sends nothing.
+    void applyProgramControlsToMappedControls (const A6ProgramDumpMappings::AppliedProgramControls& controls);
+
+    // Interface values: settings without a parameter control
+    // (MainComponentInterfaceValues.cpp). Each returns whether it took the NRPN.
+    bool applyIncomingEngineOptimizerNrpn (int nrpn, int value);
+    bool applyIncomingPerformanceInterfaceNrpn (int nrpn, int value);
+    bool applyIncomingFilterInterfaceNrpn (int nrpn, int value);
+    bool applyIncomingModNrpn (int nrpn, int value);
+    bool applyIncomingEffectNrpn (int nrpn, int value, bool readbackOnEffectChange);
+    bool applyProgramDumpDigitalEffectStoredByte (int effectIndex, int storedIndex, int storedByte);
+    // A received interface NRPN, as the pump applies it.
+    void applyGeneratedInterfaceEditToUi (int nrpn, int value, bool readbackOnEffectChange);
+    void setSwitchLed (juce::ImageComponent& led, bool on);
+    void applyModTabSettings (int tabIndex, const ModOverlayPanel::TabSettings& settings, bool enabled);
 
     //==== MIDI link ========================================================
     using PendingInterfaceNrpn = A6MidiLinkState::PendingInterfaceNrpn;
@@ -1034,6 +1078,23 @@ private:
     // The coalesced panel refreshes; queued ones die with the window.
     A6DeferredRefreshGroups deferredPanelRefreshes { timeSource, [this] (A6DeferredRefreshGroups::Group group)
                                                      { runDeferredPanelRefresh (group); } };
+    // The pump's own state: each control's highlight, the window-size line,
+    // the interface values taken in one tick (kept to reuse its capacity).
+    std::array<A6PumpRules::HighlightCounter, a6ParameterCount> incomingHighlights {};
+    A6PumpRules::WindowSizeLog windowSizeLog;
+    std::vector<PendingInterfaceNrpn> takenInterfaceNrpns = std::vector<PendingInterfaceNrpn> (
+        A6MidiLinkState::pendingInterfaceNrpnCapacity);
+    // The curve of each stage of ENV 1..3 (0..8), and whether it is known.
+    A6PumpRules::EnvelopeStageCurves envelopeStageCurves {};
+    bool envelopeStageCurvesKnown = false;
+    // A USER-slot rename waiting for the edit buffer it asked for.
+    struct PendingProgramRename
+    {
+        bool pending = false;
+        int slot = -1;
+        juce::String name;
+        juce::uint32 requestedAtMs = 0;
+    } pendingProgramRename;
     // Start-up times are measured from here, before the library state.
     double constructionStartMs = juce::Time::getMillisecondCounterHiRes();
     juce::String startupLog;

@@ -27,9 +27,11 @@ void MainComponent::completeStartup()
 
     loadDefaultExchangeEnvironmentAtStartup();
 
-    // The tag buttons, the selected slot's control pages and program data,
-    // the appearance preferences and starting the pump arrive with their
-    // subsystems.
+    // The tag buttons, the selected slot's control pages and program data and
+    // the appearance preferences arrive with their subsystems.
+
+    // The pump runs from here until the destructor stops it first.
+    startTimer (33);
 }
 
 // Start-up milestones are written whatever the logging setting says, so that a

@@ -130,6 +130,22 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (ensureOrvaneLibraryDirectories)
     ORVANE_WINDOW_OPERATION (getOrvaneDataDirectory)
 
+    // The pump and the application of received values and programs.
+    ORVANE_WINDOW_MEMBER (followIncomingToggle)
+    ORVANE_WINDOW_MEMBER (incomingHighlights)
+    ORVANE_WINDOW_MEMBER (envelopeStageCurves)
+    ORVANE_WINDOW_MEMBER (envelopeStageCurvesKnown)
+    ORVANE_WINDOW_MEMBER (pendingProgramRename)
+    ORVANE_WINDOW_MEMBER (patchNameDisplay)
+    ORVANE_WINDOW_MEMBER (programSlotButtons)
+    ORVANE_WINDOW_MEMBER (filterBypassButton)
+    ORVANE_WINDOW_MEMBER (noiseExtSource)
+    ORVANE_WINDOW_MEMBER (arpStepSize)
+    ORVANE_WINDOW_MEMBER (wheelOsc1)
+    ORVANE_WINDOW_OPERATION (handleA6ProgramEditBufferDump)
+    ORVANE_WINDOW_OPERATION (applyProgramControlsToMappedControls)
+    ORVANE_WINDOW_OPERATION (applyGeneratedInterfaceEditToUi)
+
     // Parameter controls and page wiring.
     ORVANE_WINDOW_MEMBER (parameterControls)
     ORVANE_WINDOW_MEMBER (pageViewport)

@@ -41,10 +41,11 @@ TEST_F (MainWindowConstruction, HostMidiTakesTheHardwareInputPathWithNoSource)
     EXPECT_EQ (recorder.received[0].second.getDescription(), message.getDescription());
 }
 
-TEST_F (MainWindowConstruction, StartsWithItsPumpStoppedThePageAreaAndTheHiddenOverlays)
+TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenOverlays)
 {
     auto& w = build();
-    EXPECT_FALSE (w.isTimerRunning());
+    EXPECT_TRUE (w.isTimerRunning());
+    EXPECT_EQ (w.getTimerInterval(), 33);
     ASSERT_EQ (w.getNumChildComponents(), 3);
     EXPECT_EQ (w.getChildComponent (0), &Access::pageViewport (w));
     EXPECT_EQ (w.getChildComponent (1), &Access::modOverlay (w));
