@@ -1,6 +1,6 @@
 #include "panels/EnvelopePanel.h"
 
-#include "panels/EnvelopePlayback.h"
+#include "panels/EnvelopeDisplaySupport.h"
 #include "style/A6LookAndFeel.h"
 
 #include <cmath>
@@ -14,17 +14,9 @@ const juce::Colour reversePathColour { 0xeb139b55 };
 constexpr int curveSamples = 41;
 constexpr int reverseDashes = 18;
 
-juce::Font boldFont (float height) { return juce::Font (height, juce::Font::bold); }
+using namespace EnvelopeDisplayDrawing;
 
-// Text rectangles round each coordinate to the nearest integer, halves to even.
-int roundHalfEven (float value) { return (int) std::nearbyint (value); }
-
-juce::Rectangle<int> textArea (float x, float y, float width, float height)
-{
-    return { roundHalfEven (x), roundHalfEven (y), roundHalfEven (width), roundHalfEven (height) };
-}
-
-juce::Rectangle<int> textArea (const A6EnvelopeGraph::Area& area)
+juce::Rectangle<int> textAreaOf (const A6EnvelopeGraph::Area& area)
 {
     return textArea (area.x, area.y, area.width, area.height);
 }
@@ -52,16 +44,6 @@ void fillBand (juce::Graphics& g, const A6EnvelopeGraph::GraphGeometry& geometry
 {
     const auto top = geometry.midY() - geometry.amplitude();
     g.fillRect (juce::Rectangle<float> (band.x, top, band.width, 2.0f * geometry.amplitude()));
-}
-
-void drawMarker (juce::Graphics& g, juce::Point<float> centre, float diameter, juce::Colour colour, juce::uint8 alpha,
-                 float outline)
-{
-    const auto area = juce::Rectangle<float> (diameter, diameter).withCentre (centre);
-    g.setColour (colour.withAlpha (alpha));
-    g.fillEllipse (area);
-    g.setColour (colour);
-    g.drawEllipse (area, outline);
 }
 } // namespace
 
@@ -125,7 +107,7 @@ void EnvelopeGraphDisplay::paint (juce::Graphics& g)
 
     g.setColour (text);
     g.setFont (boldFont (15.0f));
-    g.drawFittedText (title + " SHAPE", textArea (geometry.titleArea), juce::Justification::centredLeft, 1);
+    g.drawFittedText (title + " SHAPE", textAreaOf (geometry.titleArea), juce::Justification::centredLeft, 1);
 
     g.setColour (text.withAlpha ((juce::uint8) 0x6b));
     g.drawLine (graph.x, midY - amp, right, midY - amp, 1.2f);

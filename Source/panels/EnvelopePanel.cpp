@@ -3,7 +3,7 @@
 
 #include "data/layout/A6StyleProperties.h"
 #include "data/params/A6KeyNames.h"
-#include "panels/EnvelopePlayback.h"
+#include "panels/EnvelopeDisplaySupport.h"
 #include "style/A6Palette.h"
 
 namespace

@@ -343,6 +343,7 @@ private:
     void handleKeyBaseChange();
     void handleSustainPedalClick();
     void handleTestButtonStateChange();
+    void reportSelection (const juce::ComboBox& combo, const std::function<void (int)>& callback) const;
     void stopPlayback();
 
     void applyLevelRanges();

@@ -3,7 +3,7 @@
 #include "panels/EnvelopePanel.h"
 
 #include "data/envelope/A6EnvelopeLoopRules.h"
-#include "panels/EnvelopePlayback.h"
+#include "panels/EnvelopeDisplaySupport.h"
 #include "style/A6Palette.h"
 
 namespace
@@ -207,6 +207,15 @@ void EnvelopePanel::setEnvelopeTimeResponsiveness (int mode)
 }
 
 //==============================================================================
+// A combo edit goes out as the item id the combo shows at that moment (on
+// ENV 3 the polarity combo's, not the stored POSITIVE), unless the panel is
+// being rewritten.
+void EnvelopePanel::reportSelection (const juce::ComboBox& combo, const std::function<void (int)>& callback) const
+{
+    if (! updatingFromCode && callback)
+        callback (combo.getSelectedId());
+}
+
 void EnvelopePanel::handleModClick (int modIndex)
 {
     // Fires even while the panel is updating; its receiver indexes
@@ -219,8 +228,7 @@ void EnvelopePanel::handlePolarityChange()
 {
     shownRecord().polarityId = selectedEnvelopeTabIndex == amplitudeEnvelope ? 1 : polarityCombo.getSelectedId();
     updateGraph();
-    if (! updatingFromCode && onPolarityChanged)
-        onPolarityChanged (polarityCombo.getSelectedId());
+    reportSelection (polarityCombo, onPolarityChanged);
 }
 
 void EnvelopePanel::handleLoopStartChange()
@@ -231,8 +239,7 @@ void EnvelopePanel::handleLoopStartChange()
     updateLoopEndAvailability();
     updateLoopStageLeds();
     updateGraph();
-    if (! updatingFromCode && onLoopStartChanged)
-        onLoopStartChanged (loopStartCombo.getSelectedId());
+    reportSelection (loopStartCombo, onLoopStartChanged);
 }
 
 void EnvelopePanel::handleLoopEndChange()
@@ -240,8 +247,7 @@ void EnvelopePanel::handleLoopEndChange()
     shownRecord().loopEndId = loopEndCombo.getSelectedId();
     updateLoopStageLeds();
     updateGraph();
-    if (! updatingFromCode && onLoopEndChanged)
-        onLoopEndChanged (loopEndCombo.getSelectedId());
+    reportSelection (loopEndCombo, onLoopEndChanged);
 }
 
 void EnvelopePanel::handleLoopCountChange()
@@ -249,8 +255,7 @@ void EnvelopePanel::handleLoopCountChange()
     shownRecord().loopCountId = loopCountCombo.getSelectedId();
     updateLoopStageLeds();
     updateGraph();
-    if (! updatingFromCode && onLoopCountChanged)
-        onLoopCountChanged (loopCountCombo.getSelectedId());
+    reportSelection (loopCountCombo, onLoopCountChanged);
 }
 
 void EnvelopePanel::handleLoopTypeChange()
@@ -258,22 +263,19 @@ void EnvelopePanel::handleLoopTypeChange()
     shownRecord().loopTypeId = loopTypeCombo.getSelectedId();
     updateSmoothAvailability();
     updateGraph();
-    if (! updatingFromCode && onLoopTypeChanged)
-        onLoopTypeChanged (loopTypeCombo.getSelectedId());
+    reportSelection (loopTypeCombo, onLoopTypeChanged);
 }
 
 void EnvelopePanel::handleResetChange()
 {
     shownRecord().resetId = resetCombo.getSelectedId();
-    if (! updatingFromCode && onResetChanged)
-        onResetChanged (resetCombo.getSelectedId());
+    reportSelection (resetCombo, onResetChanged);
 }
 
 void EnvelopePanel::handleKeyBaseChange()
 {
     shownRecord().keyBaseId = keyBaseCombo.getSelectedId();
-    if (! updatingFromCode && onKeyBaseChanged)
-        onKeyBaseChanged (keyBaseCombo.getSelectedId());
+    reportSelection (keyBaseCombo, onKeyBaseChanged);
 }
 
 void EnvelopePanel::handleSustainPedalClick()

@@ -1,6 +1,6 @@
 #include "panels/EnvelopePanel.h"
 
-#include "panels/EnvelopePlayback.h"
+#include "panels/EnvelopeDisplaySupport.h"
 #include "style/A6LookAndFeel.h"
 
 #include <cmath>
@@ -12,14 +12,7 @@ const juce::Colour loopSegmentColour { 0xff0e5e30 };
 constexpr int segmentSamples = 35;
 constexpr int returnDashes = 12;
 
-juce::Font boldFont (float height) { return juce::Font (height, juce::Font::bold); }
-
-int roundHalfEven (double value) { return (int) std::nearbyint (value); }
-
-juce::Rectangle<int> textArea (double x, double y, double width, double height)
-{
-    return { roundHalfEven (x), roundHalfEven (y), roundHalfEven (width), roundHalfEven (height) };
-}
+using namespace EnvelopeDisplayDrawing;
 
 juce::String loopTypeName (int type)
 {
@@ -214,12 +207,8 @@ void LoopPlaybackDisplay::paint (juce::Graphics& g)
     if (const auto time = A6LoopTimeline::getPlaybackTime (timeline, playbackMode, gatePosition, releasePosition))
     {
         const auto point = A6LoopTimeline::getCurvePointAt (timeline, *time);
-        const auto centre = juce::Point<float> (frame.xForTime (point.time), frame.yForLevel (point.level));
-        const auto area = juce::Rectangle<float> (11.0f, 11.0f).withCentre (centre);
-        g.setColour (markerColour.withAlpha ((juce::uint8) 0xeb));
-        g.fillEllipse (area);
-        g.setColour (markerColour);
-        g.drawEllipse (area, 2.0f);
+        drawMarker (g, { frame.xForTime (point.time), frame.yForLevel (point.level) }, 11.0f, markerColour, 0xeb,
+                    2.0f);
     }
 }
 

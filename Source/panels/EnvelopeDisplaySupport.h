@@ -1,6 +1,9 @@
 #pragma once
 
+#include <juce_gui_basics/juce_gui_basics.h>
+
 #include <algorithm>
+#include <cmath>
 
 // The TEST playback both envelope displays run: a held gate, then its
 // release, advanced in real time (500 units per second) by a 16 ms timer that
@@ -65,3 +68,28 @@ void stop (Display& display)
     display.repaint();
 }
 } // namespace EnvelopePlayback
+
+// What both envelope displays draw alike.
+namespace EnvelopeDisplayDrawing
+{
+inline juce::Font boldFont (float height) { return juce::Font (height, juce::Font::bold); }
+
+// Text rectangles round each coordinate to the nearest integer, halves to even.
+inline int roundHalfEven (double value) { return (int) std::nearbyint (value); }
+
+inline juce::Rectangle<int> textArea (double x, double y, double width, double height)
+{
+    return { roundHalfEven (x), roundHalfEven (y), roundHalfEven (width), roundHalfEven (height) };
+}
+
+// A round marker filled with `colour` at `alpha` and outlined in `colour`.
+inline void drawMarker (juce::Graphics& g, juce::Point<float> centre, float diameter, juce::Colour colour,
+                        juce::uint8 alpha, float outline)
+{
+    const auto area = juce::Rectangle<float> (diameter, diameter).withCentre (centre);
+    g.setColour (colour.withAlpha (alpha));
+    g.fillEllipse (area);
+    g.setColour (colour);
+    g.drawEllipse (area, outline);
+}
+} // namespace EnvelopeDisplayDrawing
