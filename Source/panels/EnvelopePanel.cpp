@@ -101,6 +101,9 @@ EnvelopePanel::EnvelopePanel()
 
     configureLabel (polarityLabel, "POLAR");
     configureLabel (testLabel, "TEST");
+    // The TEST caption is exactly as wide as its key: without the label's
+    // inner margins it reads in full instead of shrinking to "T...".
+    testLabel.setBorderSize ({});
     configureLabel (loopStartLabel, "LOOP\nSTART");
     configureLabel (loopEndLabel, "END");
     configureLabel (loopCountLabel, "COUNT");

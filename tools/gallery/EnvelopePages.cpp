@@ -1,5 +1,6 @@
 #include "Gallery.h"
 #include "panels/EnvelopePanel.h"
+#include "panels/SectionPanelLooks.h"
 
 namespace
 {
@@ -55,9 +56,24 @@ public:
     LoopPlaybackDisplay loop;
 };
 
-DisplayPair& addPair (GallerySheet& sheet, const juce::String& caption)
+// The panel as the main window dresses it: looks, LED images and the
+// program's own times.
+EnvelopePanel& addPanel (GallerySheet& sheet, SectionPanelLookSet& looks, juce::Colour marker,
+                         const juce::String& caption)
+{
+    auto panel = std::make_unique<EnvelopePanel>();
+    panel->graphDisplay.markerColour = marker;
+    panel->loopPlaybackDisplay.markerColour = marker;
+    applySectionPanelLooks (*panel, looks.looks());
+    looks.giveLeds (*panel);
+    return sheet.add (caption, std::move (panel), 1000, 622);
+}
+
+DisplayPair& addPair (GallerySheet& sheet, juce::Colour marker, const juce::String& caption)
 {
     auto pair = std::make_unique<DisplayPair>();
+    pair->graph.markerColour = marker;
+    pair->loop.markerColour = marker;
     const auto width = pair->getWidth(), height = pair->getHeight();
     return sheet.add (caption, std::move (pair), width, height);
 }
@@ -65,24 +81,29 @@ DisplayPair& addPair (GallerySheet& sheet, const juce::String& caption)
 
 void renderEnvelopePanelPage (Gallery& gallery)
 {
-    GallerySheet sheet (2 * DisplayPair::displayWidth + 20);
+    SectionPanelLookSet looks (gallery.getPalette());
+    GallerySheet sheet (1000);
+    // The window draws the markers white on the monochrome screens.
+    const auto marker = gallery.getVariant().lcdScheme >= 3 ? juce::Colours::white : juce::Colour (0xff050505);
 
-    auto& forward = addPair (sheet, "FORWARD, ATTACK to SUSTAIN, count 5, D1 dragged");
+    addPanel (sheet, looks, marker, "ENV 1 after construction");
+
+    auto& forward = addPair (sheet, marker, "FORWARD, ATTACK to SUSTAIN, count 5, D1 dragged");
     forward.setLoop (1, 4, 8, 1);
     forward.graph.highlightedStage = 2;
 
-    auto& reverse = addPair (sheet, "REVERSE, count 240");
+    auto& reverse = addPair (sheet, marker, "REVERSE, count 240");
     reverse.setLoop (1, 3, 243, 2);
     reverse.graph.highlightedBoundary = 3;
 
-    auto& rock = addPair (sheet, "ROCK N' ROLL, DECAY 1 to RELEASE 1, INFINITE");
+    auto& rock = addPair (sheet, marker, "ROCK N' ROLL, DECAY 1 to RELEASE 1, INFINITE");
     rock.setLoop (2, 5, 3, 3);
 
-    addPair (sheet, "loop count OFF");
+    addPair (sheet, marker, "loop count OFF");
 
     // The playback point half way through the gate, on a clock the page
     // drives itself.
-    auto& playing = addPair (sheet, "TEST held 160 ms, FORWARD INFINITE");
+    auto& playing = addPair (sheet, marker, "TEST held 160 ms, FORWARD INFINITE");
     playing.setLoop (1, 3, 3, 1);
     double now = 1000.0;
     playing.graph.clock = [&now] { return now; };
@@ -98,5 +119,17 @@ void renderEnvelopePanelPage (Gallery& gallery)
     playing.graph.stopTimer();
     playing.loop.stopTimer();
 
+    // ENV 3 with a ROCK N' ROLL loop: polarity fixed to POSITIVE, the smooth
+    // controls off, the loop LEDs lit.
+    auto& env3 = addPanel (sheet, looks, marker, "ENV 3, ROCK N' ROLL from DECAY 1 to RELEASE 1, INFINITE");
+    env3.setSelectedEnvelopeTabIndex (2);
+    env3.loopStartCombo.setSelectedId (3, juce::sendNotificationSync);
+    env3.loopEndCombo.setSelectedId (5, juce::sendNotificationSync);
+    env3.loopTypeCombo.setSelectedId (3, juce::sendNotificationSync);
+    env3.loopCountCombo.setSelectedId (3, juce::sendNotificationSync);
+    env3.stageRows[2].timeKnob.setValue (1300.0, juce::sendNotificationSync);
+    env3.stageRows[5].timeKnob.setValue (1500.0, juce::sendNotificationSync);
+
     gallery.save (sheet);
+    releaseLooks (sheet);
 }

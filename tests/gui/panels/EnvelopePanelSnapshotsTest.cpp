@@ -77,8 +77,12 @@ TEST (EnvelopePanelSnapshots, Env1AfterConstruction)
     EXPECT_TRUE (near (pixel (image, page.inLoop (10, 10)), palette.a6LcdOffBackground));
     EXPECT_TRUE (near (pixel (image, page.inGraph (10, 10)), palette.a6LcdActiveBackground));
     for (const auto& row : page.panel.stageRows)
+    {
         if (! row.loopLed.getBounds().isEmpty())
+        {
             EXPECT_TRUE (near (pixel (image, centreOf (row.loopLed)), juce::Colours::black));
+        }
+    }
 }
 
 TEST (EnvelopePanelSnapshots, ForwardLoopWithADraggedStage)
@@ -105,10 +109,14 @@ TEST (EnvelopePanelSnapshots, ForwardLoopWithADraggedStage)
 
     const bool lit[] = { false, true, true, true, false, false, false };
     for (size_t i = 0; i < 7; ++i)
+    {
         if (i != 4)
+        {
             EXPECT_TRUE (near (pixel (image, centreOf (panel.stageRows[i].loopLed)),
                                lit[i] ? juce::Colours::green : juce::Colours::black))
                 << i;
+        }
+    }
 }
 
 TEST (EnvelopePanelSnapshots, ReverseWithPassesRemaining)

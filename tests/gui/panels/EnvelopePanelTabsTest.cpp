@@ -244,7 +244,7 @@ TEST (EnvelopePanelTabs, TimeResponseKeepsValuesAndTexts)
     move (d1.timeKnob, 1000.0);
     const auto text = d1.timeValueBox.getText();
 
-    const auto middle = [] (const juce::Slider& slider) { return slider.proportionOfLengthToValue (0.5); };
+    const auto middle = [] (juce::Slider& slider) { return slider.proportionOfLengthToValue (0.5); };
     EXPECT_NEAR (middle (d1.timeKnob), 128.0, 1e-6);
     EXPECT_NEAR (middle (attack.timeSlider), 128.0, 1e-6);
 
@@ -452,6 +452,7 @@ TEST (EnvelopePanelPlayback, ThePointFoldsIntoTheLoopAndLeavesAfterTheDrawnPasse
 TEST (EnvelopePanelPlayback, APressDuringTheReleaseStartsOverAndHidingStopsAll)
 {
     EnvelopePanel panel;
+    panel.setVisible (true); // as the page shows it
     PlaybackClock clock;
     clock.attachTo (panel);
     auto& graph = panel.graphDisplay;

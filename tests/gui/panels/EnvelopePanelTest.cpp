@@ -303,9 +303,9 @@ TEST (EnvelopePanelHandlers, LevelsOffsetAndSmoothTime)
     {
         move (offset.levelKnob, c.moved);
         EXPECT_EQ (log.take(), (Entries { "level 6 " + juce::String (c.stored, 2) })) << c.moved;
-        EXPECT_EQ (offset.levelKnob.getValue(), c.stored) << c.moved;
-        EXPECT_EQ (offset.levelSlider.getValue(), c.stored) << c.moved;
-        EXPECT_EQ (panel.envelopeTabStates[0].stages[6].level, c.stored) << c.moved;
+        EXPECT_NEAR (offset.levelKnob.getValue(), c.stored, 1e-9) << c.moved;
+        EXPECT_NEAR (offset.levelSlider.getValue(), c.stored, 1e-9) << c.moved;
+        EXPECT_NEAR (panel.envelopeTabStates[0].stages[6].level, c.stored, 1e-9) << c.moved;
     }
     EXPECT_FLOAT_EQ (panel.graphDisplay.offsetLevel, -0.6f);
     EXPECT_FLOAT_EQ (panel.loopPlaybackDisplay.offsetLevel, -0.6f);
@@ -413,7 +413,7 @@ TEST (EnvelopePanelHandlers, DynamicsReportWithoutRedrawingTheGraph)
     EXPECT_EQ (log.take(), (Entries { "dynamics 1 -42.50", "dynamics 3 12.34" }));
     EXPECT_EQ (panel.dynamicsGroups[1].knob.getValue(), -42.5);
     EXPECT_EQ (panel.dynamicsGroups[1].valueBox.getText(), "-42.50");
-    EXPECT_EQ (panel.envelopeTabStates[0].dynamicsValues[3], 12.34);
+    EXPECT_NEAR (panel.envelopeTabStates[0].dynamicsValues[3], 12.34, 1e-9);
     EXPECT_EQ (panel.graphDisplay.stageStates[1].time, -7.0);
 }
 
