@@ -26,6 +26,7 @@
 #include "overlays/SyncProgressOverlay.h"
 #include "overlays/TopBarMenuDismissOverlay.h"
 #include "panels/MixSettingsOverlayPanel.h"
+#include "panels/EnvelopePanel.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
 #include "panels/Osc2ToOsc1FmPanel.h"
@@ -646,7 +647,7 @@ private:
     // lfoTriggerPanel (LfoTriggerPanel)
     // lfoSyncPanel (LfoSyncPanel)
     // lfoSampleHoldPanel (LfoSampleHoldPanel)
-    // envelopePanel (EnvelopePanel)
+    EnvelopePanel envelopePanel;
 
     //==== 9. Performance page ===============================================
     SectionHeader clockHeader { "CLOCK" };
