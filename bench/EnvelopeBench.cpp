@@ -46,9 +46,18 @@ void paintLoopDisplay (benchmark::State& state, int loopCount)
     }
 }
 
-void LoopPlaybackPaint_baseline (benchmark::State& state) { paintLoopDisplay (state, 13); }
-void LoopPlaybackPaint_count240 (benchmark::State& state) { paintLoopDisplay (state, 243); }
-void LoopPlaybackPaint_infinite (benchmark::State& state) { paintLoopDisplay (state, 3); }
+void LoopPlaybackPaint_baseline (benchmark::State& state)
+{
+    paintLoopDisplay (state, 13);
+}
+void LoopPlaybackPaint_count240 (benchmark::State& state)
+{
+    paintLoopDisplay (state, 243);
+}
+void LoopPlaybackPaint_infinite (benchmark::State& state)
+{
+    paintLoopDisplay (state, 3);
+}
 
 struct PanelOnPage
 {

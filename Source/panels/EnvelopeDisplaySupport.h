@@ -57,6 +57,30 @@ double takeStep (Display& display)
     return elapsed * unitsPerSecond;
 }
 
+// One timer tick: the gate or the release moves on by the time since the
+// last tick; a release longer than `releaseLength()` units ends the playback
+// and the timer. Idle displays only note the time.
+template <typename Display, typename ReleaseLength>
+void tick (Display& display, ReleaseLength releaseLength)
+{
+    const auto step = takeStep (display);
+    if (display.playbackMode == gateHeld)
+    {
+        display.gatePosition += step;
+        display.repaint();
+    }
+    else if (display.playbackMode == released)
+    {
+        display.releasePosition += step;
+        if (display.releasePosition > releaseLength())
+        {
+            display.playbackMode = idle;
+            display.stopTimer();
+        }
+        display.repaint();
+    }
+}
+
 // Ends any playback at once (the panel was hidden or left its window).
 template <typename Display>
 void stop (Display& display)
@@ -72,10 +96,16 @@ void stop (Display& display)
 // What both envelope displays draw alike.
 namespace EnvelopeDisplayDrawing
 {
-inline juce::Font boldFont (float height) { return juce::Font (height, juce::Font::bold); }
+inline juce::Font boldFont (float height)
+{
+    return juce::Font (height, juce::Font::bold);
+}
 
 // Text rectangles round each coordinate to the nearest integer, halves to even.
-inline int roundHalfEven (double value) { return (int) std::nearbyint (value); }
+inline int roundHalfEven (double value)
+{
+    return (int) std::nearbyint (value);
+}
 
 inline juce::Rectangle<int> textArea (double x, double y, double width, double height)
 {

@@ -21,7 +21,10 @@ juce::Rectangle<int> textAreaOf (const A6EnvelopeGraph::Area& area)
     return textArea (area.x, area.y, area.width, area.height);
 }
 
-juce::Point<float> toPoint (A6EnvelopeGraph::Point point) { return { point.x, point.y }; }
+juce::Point<float> toPoint (A6EnvelopeGraph::Point point)
+{
+    return { point.x, point.y };
+}
 
 std::optional<juce::Point<float>> toPoint (std::optional<A6EnvelopeGraph::Point> point)
 {
@@ -36,8 +39,7 @@ void fillSeparator (juce::Graphics& g, const A6EnvelopeGraph::GraphGeometry& geo
 {
     if (geometry.graphArea.height <= 0.0f)
         return;
-    g.fillRect (juce::Rectangle<float> ((float) std::round (x), geometry.graphArea.y, 1.0f,
-                                        geometry.graphArea.height));
+    g.fillRect (juce::Rectangle<float> ((float) std::round (x), geometry.graphArea.y, 1.0f, geometry.graphArea.height));
 }
 
 void fillBand (juce::Graphics& g, const A6EnvelopeGraph::GraphGeometry& geometry, A6EnvelopeGraph::Band band)
@@ -49,7 +51,10 @@ void fillBand (juce::Graphics& g, const A6EnvelopeGraph::GraphGeometry& geometry
 
 EnvelopeGraphDisplay::EnvelopeGraphDisplay() = default;
 
-EnvelopeGraphDisplay::~EnvelopeGraphDisplay() { stopTimer(); }
+EnvelopeGraphDisplay::~EnvelopeGraphDisplay()
+{
+    stopTimer();
+}
 
 A6EnvelopeLoop EnvelopeGraphDisplay::getLoop() const
 {
@@ -99,11 +104,9 @@ void EnvelopeGraphDisplay::paint (juce::Graphics& g)
     const auto amp = geometry.amplitude();
     const auto right = graph.getRight();
 
-    drawA6LcdScreenBackground (g,
-                               { 1.0f, 1.0f, (float) juce::jmax (0, getWidth() - 2),
-                                 (float) juce::jmax (0, getHeight() - 2) },
-                               palette.a6LcdActiveBackground, text, palette.a6LcdActiveOutline,
-                               palette.a6UseRealisticLcdScreen);
+    drawA6LcdScreenBackground (
+        g, { 1.0f, 1.0f, (float) juce::jmax (0, getWidth() - 2), (float) juce::jmax (0, getHeight() - 2) },
+        palette.a6LcdActiveBackground, text, palette.a6LcdActiveOutline, palette.a6UseRealisticLcdScreen);
 
     g.setColour (text);
     g.setFont (boldFont (15.0f));
@@ -201,10 +204,10 @@ void EnvelopeGraphDisplay::paintStages (juce::Graphics& g, const GraphGeometry& 
         g.setColour (separatorColour);
         fillSeparator (g, geometry, x1);
         g.setColour (nameColour);
-        g.drawFittedText (stageStates[i].name,
-                          textArea (x0 + 2.0f, geometry.labelArea.y, juce::jmax (16.0f, x1 - x0 - 4.0f),
-                                    geometry.labelArea.height),
-                          juce::Justification::centred, 1);
+        g.drawFittedText (
+            stageStates[i].name,
+            textArea (x0 + 2.0f, geometry.labelArea.y, juce::jmax (16.0f, x1 - x0 - 4.0f), geometry.labelArea.height),
+            juce::Justification::centred, 1);
     }
 
     g.setColour (text);
@@ -226,8 +229,7 @@ void EnvelopeGraphDisplay::paintReversePath (juce::Graphics& g, const GraphGeome
         const auto to = geometry.x[(size_t) i];
         if (std::abs (from - to) < 1.0f)
             continue;
-        const auto pointAt = [&] (float f)
-        {
+        const auto pointAt = [&] (float f) {
             return juce::Point<float> (from + f * (to - from),
                                        geometry.yForLevel (geometry.shapedLevel (i, i + 1, i, f)));
         };
@@ -242,20 +244,7 @@ void EnvelopeGraphDisplay::paintReversePath (juce::Graphics& g, const GraphGeome
 
 void EnvelopeGraphDisplay::timerCallback()
 {
-    const auto step = EnvelopePlayback::takeStep (*this);
-    if (playbackMode == EnvelopePlayback::gateHeld)
-    {
-        gatePosition += step;
-        repaint();
-    }
-    else if (playbackMode == EnvelopePlayback::released)
-    {
-        releasePosition += step;
-        if (releasePosition > juce::jmax (0.0, stageStates[6].time) + juce::jmax (0.0, stageStates[5].time))
-        {
-            playbackMode = EnvelopePlayback::idle;
-            stopTimer();
-        }
-        repaint();
-    }
+    // The release runs through R1 and R2.
+    EnvelopePlayback::tick (*this, [this]
+                            { return juce::jmax (0.0, stageStates[6].time) + juce::jmax (0.0, stageStates[5].time); });
 }

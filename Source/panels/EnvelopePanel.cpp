@@ -30,14 +30,15 @@ struct StageRowSetup
 };
 
 constexpr StageRowSetup stageRowSetups[EnvelopePanel::stageCount] = {
-    { "DELAY", true, false, false, true, 18.0, 0.0 },     { "ATTACK", true, true, true, false, 45.0, 100.0 },
-    { "D1 / D2", true, true, true, true, 38.0, 70.0 },    { "D2 / SUS", true, true, true, true, 24.0, 45.0 },
-    { "SUSTAIN", false, false, false, true, 0.0, 0.0 },   { "R1", true, true, true, true, 38.0, 18.0 },
+    { "DELAY", true, false, false, true, 18.0, 0.0 },   { "ATTACK", true, true, true, false, 45.0, 100.0 },
+    { "D1 / D2", true, true, true, true, 38.0, 70.0 },  { "D2 / SUS", true, true, true, true, 24.0, 45.0 },
+    { "SUSTAIN", false, false, false, true, 0.0, 0.0 }, { "R1", true, true, true, true, 38.0, 18.0 },
     { "R2", true, false, true, false, 44.0, 0.0 },
 };
 
-const char* const curveCaptions[EnvelopePanel::stageCount] = { "SMOOTH CURVE", "ATTACK CURVE", "D1 CURVE", "D2 CURVE",
-                                                               "",             "R1 CURVE",     "R2 CURVE" };
+const char* const curveCaptions[EnvelopePanel::stageCount] = {
+    "SMOOTH CURVE", "ATTACK CURVE", "D1 CURVE", "D2 CURVE", "", "R1 CURVE", "R2 CURVE"
+};
 
 const char* const dynamicsTitles[EnvelopePanel::dynamicsCount] = { "KEY TRACK", "LEVEL TRACK", "VELOCITY MOD",
                                                                    "RELEASE MOD" };
@@ -89,8 +90,8 @@ EnvelopePanel::EnvelopePanel()
         modButtons[k].onClick = [this, i] { handleModClick (i); };
     }
 
-    for (auto* child : std::initializer_list<juce::Component*> { &loopCountLabel, &loopCountCombo, &loopTypeLabel,
-                                                                 &loopTypeCombo })
+    for (auto* child :
+         std::initializer_list<juce::Component*> { &loopCountLabel, &loopCountCombo, &loopTypeLabel, &loopTypeCombo })
         addAndMakeVisible (child);
     for (auto* combo : { &polarityCombo, &loopStartCombo, &loopEndCombo, &loopCountCombo, &loopTypeCombo, &resetCombo,
                          &keyBaseCombo })
@@ -161,9 +162,9 @@ EnvelopePanel::EnvelopePanel()
             onUserPresetsRequested();
     };
 
-    for (auto* child : std::initializer_list<juce::Component*> { &resetLabel, &resetCombo, &keyBaseLabel,
-                                                                 &keyBaseCombo, &sustainPedalLabel,
-                                                                 &sustainPedalButton, &sustainPedalLed })
+    for (auto* child :
+         std::initializer_list<juce::Component*> { &resetLabel, &resetCombo, &keyBaseLabel, &keyBaseCombo,
+                                                   &sustainPedalLabel, &sustainPedalButton, &sustainPedalLed })
         addAndMakeVisible (child);
     configureLabel (resetLabel, "RESET");
     configureLabel (keyBaseLabel, "KEY BASE:");
@@ -382,8 +383,7 @@ void EnvelopePanel::resized()
         rest.removeFromLeft (82);
         auto testSlot = rest.removeFromLeft (28);
         testLabel.setBounds (testSlot.getX(), testSlot.getY(), 28, 12);
-        testButton.setBounds (testSlot.getX() + 2, testSlot.getY() + 12 + (testSlot.getHeight() - 12 - 24) / 2, 24,
-                              24);
+        testButton.setBounds (testSlot.getX() + 2, testSlot.getY() + 12 + (testSlot.getHeight() - 12 - 24) / 2, 24, 24);
         rest.removeFromLeft (3);
         retriggerButton.setBounds (centredIn (rest, rest.getX(), rest.getWidth(), 28));
     }
@@ -416,8 +416,7 @@ void EnvelopePanel::resized()
     area.removeFromTop (5);
     const auto header = area.removeFromTop (22);
     dynamicsHeader.setBounds (header);
-    userPresetsButton.setBounds (juce::jmax (header.getX(), header.getRight() - 48), header.getCentreY() - 10, 44,
-                                 20);
+    userPresetsButton.setBounds (juce::jmax (header.getX(), header.getRight() - 48), header.getCentreY() - 10, 44, 20);
     userPresetsButton.toFront (false);
 
     const auto splitGroups = [this] (juce::Rectangle<int> rest, size_t first)

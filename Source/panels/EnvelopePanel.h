@@ -51,11 +51,11 @@ public:
     float offsetLevel = 0.0f;     // -1..1
     bool invertPolarity = false;
     bool loopEnabled = false;
-    int loopStart = -1;           // first looped stage, 0..4
-    int loopEnd = -1;             // last looped stage, 1..5
-    int loopCount = 1;            // loop count item id
-    int loopType = 1;             // 1 FORWARD, 2 REVERSE, 3 ROCK N' ROLL
-    double smoothTime = 1.0;      // the loop's return time, units
+    int loopStart = -1;                       // first looped stage, 0..4
+    int loopEnd = -1;                         // last looped stage, 1..5
+    int loopCount = 1;                        // loop count item id
+    int loopType = 1;                         // 1 FORWARD, 2 REVERSE, 3 ROCK N' ROLL
+    double smoothTime = 1.0;                  // the loop's return time, units
     juce::Colour markerColour { 0xff050505 }; // boundary marker and playback point
     EnvelopePlaybackClock clock { [] { return juce::Time::getMillisecondCounterHiRes(); } };
 
@@ -121,8 +121,8 @@ public:
     void addTravel (Timeline& timeline, const std::array<Boundary, a6EnvelopeBoundaryCount>& boundaries,
                     int fromBoundary, int toBoundary, SegmentKind kind) const;
     void addReturn (Timeline& timeline, float level, double smooth, EnvelopeCurveDisplay::Curve curve) const;
-    double getLoopDurationForCount (const std::array<Boundary, a6EnvelopeBoundaryCount>& boundaries,
-                                    int startBoundary, int endBoundary, int passes) const;
+    double getLoopDurationForCount (const std::array<Boundary, a6EnvelopeBoundaryCount>& boundaries, int startBoundary,
+                                    int endBoundary, int passes) const;
 
     // Whether the display shows a loop at all (else "LOOP PLAYBACK OFF").
     bool isLoopShown() const noexcept;

@@ -61,8 +61,8 @@ void EnvelopePanel::configureStageRow (size_t index, const juce::String& title, 
     row.titleLabel.setJustificationType (juce::Justification::centredLeft);
     SectionPanelStyle::setBoldFont (row.titleLabel, stageTitleFontHeight);
 
-    for (auto* slider : std::initializer_list<juce::Slider*> { &row.timeKnob, &row.timeSlider, &row.levelKnob,
-                                                              &row.levelSlider })
+    for (auto* slider :
+         std::initializer_list<juce::Slider*> { &row.timeKnob, &row.timeSlider, &row.levelKnob, &row.levelSlider })
         addAndMakeVisible (slider);
 
     const auto minimum = zeroTimeAllowed ? 0.0 : 1.0;
@@ -70,8 +70,7 @@ void EnvelopePanel::configureStageRow (size_t index, const juce::String& title, 
     configureEnvelopeTimeSlider (row.timeSlider, minimum, false);
     SectionPanelStyle::configureSlider (row.levelKnob, juce::Slider::RotaryHorizontalVerticalDrag, -100.0, 100.0,
                                         levelInterval);
-    SectionPanelStyle::configureSlider (row.levelSlider, juce::Slider::LinearHorizontal, -100.0, 100.0,
-                                        levelInterval);
+    SectionPanelStyle::configureSlider (row.levelSlider, juce::Slider::LinearHorizontal, -100.0, 100.0, levelInterval);
 
     row.timeKnob.configureCustomRange (title + " TIME", &row.timeSlider);
     configureEnvelopeTimeCustomRange (row.timeKnob, zeroTimeAllowed);
@@ -88,8 +87,8 @@ void EnvelopePanel::configureStageRow (size_t index, const juce::String& title, 
     setA6ValueBoxLabelColours (row.timeValueBox, true);
     setA6ValueBoxLabelColours (row.levelValueBox, true);
 
-    for (auto* widget : std::initializer_list<juce::Component*> { &row.timeLabel, &row.timeKnob, &row.timeSlider,
-                                                                  &row.timeValueBox })
+    for (auto* widget :
+         std::initializer_list<juce::Component*> { &row.timeLabel, &row.timeKnob, &row.timeSlider, &row.timeValueBox })
         widget->setVisible (hasTime);
     for (auto* widget : std::initializer_list<juce::Component*> { &row.levelLabel, &row.levelKnob, &row.levelSlider,
                                                                   &row.levelValueBox })
@@ -128,8 +127,8 @@ void EnvelopePanel::configureStageRow (size_t index, const juce::String& title, 
 void EnvelopePanel::configureDynamicsControlGroup (size_t index, const juce::String& title)
 {
     auto& group = dynamicsGroups[index];
-    for (auto* widget : std::initializer_list<juce::Component*> { &group.titleLabel, &group.knob, &group.slider,
-                                                                  &group.valueBox })
+    for (auto* widget :
+         std::initializer_list<juce::Component*> { &group.titleLabel, &group.knob, &group.slider, &group.valueBox })
         addAndMakeVisible (widget);
     setA6ValueBoxLabelColours (group.valueBox, true);
     configureLabel (group.titleLabel, title);
@@ -148,10 +147,9 @@ void EnvelopePanel::configureDynamicsControlGroup (size_t index, const juce::Str
 
 void EnvelopePanel::configureEnvelopeTimeSlider (juce::Slider& slider, double minimum, bool rotary)
 {
-    SectionPanelStyle::configureSlider (slider,
-                                        rotary ? juce::Slider::RotaryHorizontalVerticalDrag
-                                               : juce::Slider::LinearHorizontal,
-                                        minimum, 4095.0, 0.0);
+    SectionPanelStyle::configureSlider (
+        slider, rotary ? juce::Slider::RotaryHorizontalVerticalDrag : juce::Slider::LinearHorizontal, minimum, 4095.0,
+        0.0);
     slider.setSkewFactor (A6EnvelopeTimes::responsivenessSkew (envelopeTimeResponsiveness, minimum), false);
 }
 
@@ -242,8 +240,8 @@ void EnvelopePanel::handleStageLevel (int stage, juce::Slider& moved)
     updateValueLabels();
     updateGraph();
     if (onStageLevelChanged)
-        onStageLevelChanged (stage, row.levelIsSmoothTime ? (double) A6EnvelopeTimes::knobValueToRaw (value, false)
-                                                          : value);
+        onStageLevelChanged (stage,
+                             row.levelIsSmoothTime ? (double) A6EnvelopeTimes::knobValueToRaw (value, false) : value);
 }
 
 // The first click on a curve display arms it (and asks the owner to send the
@@ -328,8 +326,8 @@ void EnvelopePanel::updateGraph()
         const auto& row = stageRows[i];
         auto& state = states[i];
         state.name = stageNames[i];
-        state.time = row.hasTime ? A6EnvelopeTimes::knobValueToUnits (row.timeKnob.getValue(), row.zeroTimeAllowed)
-                                 : 0.0;
+        state.time =
+            row.hasTime ? A6EnvelopeTimes::knobValueToUnits (row.timeKnob.getValue(), row.zeroTimeAllowed) : 0.0;
         state.level = row.hasLevel ? row.levelKnob.getValue() : 0.0;
         state.curve = row.curveDisplay.getCurve();
         state.hasLevel = row.hasLevel;
@@ -421,7 +419,8 @@ void EnvelopePanel::applyLevelRanges()
         }
 
         const auto clamped = juce::jlimit (knob.getMinimum(), knob.getMaximum(), before);
-        if (std::abs (clamped - before) > levelTolerance || std::abs (row.levelSlider.getValue() - clamped) > levelTolerance)
+        if (std::abs (clamped - before) > levelTolerance
+            || std::abs (row.levelSlider.getValue() - clamped) > levelTolerance)
             changed = true;
         knob.setValue (clamped, juce::dontSendNotification);
         row.levelSlider.setValue (clamped, juce::dontSendNotification);
@@ -441,8 +440,8 @@ void EnvelopePanel::updateLoopPlaybackDisplay()
     const auto differs = [&loop] (const auto& display)
     {
         return display.loopEnabled != loop.enabled || display.loopStart != loop.start || display.loopEnd != loop.end
-            || display.loopCount != loop.count || display.loopType != loop.type
-            || std::abs (display.smoothTime - loop.smoothTime) >= 0.0001;
+               || display.loopCount != loop.count || display.loopType != loop.type
+               || std::abs (display.smoothTime - loop.smoothTime) >= 0.0001;
     };
     const auto store = [&loop] (auto& display)
     {

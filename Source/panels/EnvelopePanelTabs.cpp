@@ -10,8 +10,7 @@ namespace
 {
 using Curve = EnvelopeCurveDisplay::Curve;
 
-const char* const envelopeTitles[EnvelopePanel::envelopeCount] = { "ENV 1 (PITCH)", "ENV 2 (FILTER)",
-                                                                   "ENV 3 (AMP)" };
+const char* const envelopeTitles[EnvelopePanel::envelopeCount] = { "ENV 1 (PITCH)", "ENV 2 (FILTER)", "ENV 3 (AMP)" };
 constexpr int amplitudeEnvelope = 2;
 constexpr int rockNRollTypeId = 3;
 } // namespace
@@ -113,9 +112,8 @@ void EnvelopePanel::updateSmoothAvailability()
 {
     const auto enabled = loopTypeCombo.getSelectedId() != rockNRollTypeId;
     auto& delay = stageRows[0];
-    for (auto* widget : std::initializer_list<juce::Component*> { &delay.levelLabel, &delay.levelKnob,
-                                                                  &delay.levelSlider, &delay.levelValueBox,
-                                                                  &delay.curveDisplay })
+    for (auto* widget : std::initializer_list<juce::Component*> {
+             &delay.levelLabel, &delay.levelKnob, &delay.levelSlider, &delay.levelValueBox, &delay.curveDisplay })
         widget->setEnabled (enabled);
     delay.curveDisplay.setClickable (enabled);
     delay.curveDisplay.setInterceptsMouseClicks (enabled, false);
@@ -172,7 +170,10 @@ void EnvelopePanel::updateModLedImages()
         showLed (modLeds[k], active[k]);
 }
 
-void EnvelopePanel::showSustainPedalLed() { showLed (sustainPedalLed, sustainPedalLedOn); }
+void EnvelopePanel::showSustainPedalLed()
+{
+    showLed (sustainPedalLed, sustainPedalLedOn);
+}
 
 void EnvelopePanel::refreshLeds()
 {

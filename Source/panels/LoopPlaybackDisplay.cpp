@@ -58,7 +58,10 @@ struct LoopPlaybackDisplay::Frame
 
 LoopPlaybackDisplay::LoopPlaybackDisplay() = default;
 
-LoopPlaybackDisplay::~LoopPlaybackDisplay() { stopTimer(); }
+LoopPlaybackDisplay::~LoopPlaybackDisplay()
+{
+    stopTimer();
+}
 
 A6LoopTimeline::Envelope LoopPlaybackDisplay::getEnvelope() const
 {
@@ -81,8 +84,9 @@ LoopPlaybackDisplay::Timeline LoopPlaybackDisplay::makeTimeline() const
     return A6LoopTimeline::makeTimeline (getEnvelope(), getWidth());
 }
 
-void LoopPlaybackDisplay::addTravel (Timeline& timeline, const std::array<Boundary, a6EnvelopeBoundaryCount>& boundaries,
-                                     int fromBoundary, int toBoundary, SegmentKind kind) const
+void LoopPlaybackDisplay::addTravel (Timeline& timeline,
+                                     const std::array<Boundary, a6EnvelopeBoundaryCount>& boundaries, int fromBoundary,
+                                     int toBoundary, SegmentKind kind) const
 {
     A6LoopTimeline::addTravel (timeline, boundaries, fromBoundary, toBoundary, kind);
 }
@@ -99,7 +103,10 @@ double LoopPlaybackDisplay::getLoopDurationForCount (const std::array<Boundary, 
     return A6LoopTimeline::getLoopDurationForCount (boundaries, getEnvelope().loop, startBoundary, endBoundary, passes);
 }
 
-bool LoopPlaybackDisplay::isLoopShown() const noexcept { return loopEnabled && loopStart >= 0 && loopEnd > loopStart; }
+bool LoopPlaybackDisplay::isLoopShown() const noexcept
+{
+    return loopEnabled && loopStart >= 0 && loopEnd > loopStart;
+}
 
 LoopPlaybackDisplay::Frame LoopPlaybackDisplay::getFrame (double duration) const
 {
@@ -141,8 +148,8 @@ void LoopPlaybackDisplay::paint (juce::Graphics& g)
 
     if (! isLoopShown())
     {
-        drawA6LcdScreenBackground (g, screen, palette.a6LcdOffBackground, palette.a6LcdOffText,
-                                   palette.a6LcdOffOutline, palette.a6UseRealisticLcdScreen);
+        drawA6LcdScreenBackground (g, screen, palette.a6LcdOffBackground, palette.a6LcdOffText, palette.a6LcdOffOutline,
+                                   palette.a6UseRealisticLcdScreen);
         g.setColour (palette.a6LcdOffText.withAlpha ((juce::uint8) 0xc7));
         g.setFont (boldFont (18.0f));
         g.drawFittedText ("LOOP PLAYBACK OFF",
@@ -199,16 +206,15 @@ void LoopPlaybackDisplay::paint (juce::Graphics& g)
                       1);
     g.drawFittedText (loopCountText (loopCount), textArea (left + startWidth, lineY, countWidth, frame.labelHeight),
                       juce::Justification::centredLeft, 1);
-    g.drawFittedText ("TIME",
-                      textArea (left + startWidth + countWidth, lineY, frame.width - startWidth - countWidth,
-                                frame.labelHeight),
-                      juce::Justification::centredRight, 1);
+    g.drawFittedText (
+        "TIME",
+        textArea (left + startWidth + countWidth, lineY, frame.width - startWidth - countWidth, frame.labelHeight),
+        juce::Justification::centredRight, 1);
 
     if (const auto time = A6LoopTimeline::getPlaybackTime (timeline, playbackMode, gatePosition, releasePosition))
     {
         const auto point = A6LoopTimeline::getCurvePointAt (timeline, *time);
-        drawMarker (g, { frame.xForTime (point.time), frame.yForLevel (point.level) }, 11.0f, markerColour, 0xeb,
-                    2.0f);
+        drawMarker (g, { frame.xForTime (point.time), frame.yForLevel (point.level) }, 11.0f, markerColour, 0xeb, 2.0f);
     }
 }
 
@@ -227,7 +233,8 @@ void LoopPlaybackDisplay::paintSegments (juce::Graphics& g, const Timeline& time
         const auto pointAt = [&] (float f)
         {
             const auto shape = a6EnvelopeCurveShape ((A6EnvelopeCurve) to.curve, juce::jmin (1.0f, f));
-            return juce::Point<float> (x0 + f * (x1 - x0), frame.yForLevel (from.level + (to.level - from.level) * shape));
+            return juce::Point<float> (x0 + f * (x1 - x0),
+                                       frame.yForLevel (from.level + (to.level - from.level) * shape));
         };
 
         if (to.kind == SegmentKind::loopReturn)
@@ -257,27 +264,13 @@ void LoopPlaybackDisplay::paintSegments (juce::Graphics& g, const Timeline& time
             colour = text.withAlpha ((juce::uint8) 0x94);
         }
         g.setColour (colour);
-        g.strokePath (segment, juce::PathStrokeType (thickness, juce::PathStrokeType::curved,
-                                                     juce::PathStrokeType::rounded));
+        g.strokePath (segment,
+                      juce::PathStrokeType (thickness, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
     }
 }
 
 void LoopPlaybackDisplay::timerCallback()
 {
-    const auto step = EnvelopePlayback::takeStep (*this);
-    if (playbackMode == EnvelopePlayback::gateHeld)
-    {
-        gatePosition += step;
-        repaint();
-    }
-    else if (playbackMode == EnvelopePlayback::released)
-    {
-        releasePosition += step;
-        if (releasePosition > A6LoopTimeline::getReleaseLength (makeTimeline()))
-        {
-            playbackMode = EnvelopePlayback::idle;
-            stopTimer();
-        }
-        repaint();
-    }
+    // The release runs through the timeline's release part (24 units without one).
+    EnvelopePlayback::tick (*this, [this] { return A6LoopTimeline::getReleaseLength (makeTimeline()); });
 }

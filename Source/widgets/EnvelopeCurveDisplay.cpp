@@ -4,7 +4,6 @@
 #include "style/A6LookAndFeel.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 
 // The shapes are the knob response curves, which the custom range popups hand

@@ -13,7 +13,10 @@ constexpr float narrowestBand = 5.0f;
 
 // A boundary index as the point rules read it: anything above 7, negative
 // numbers included (they wrap to large unsigned values), is 7.
-int boundaryIndex (int index) { return (int) std::min ((unsigned) index, (unsigned) lastBoundary); }
+int boundaryIndex (int index)
+{
+    return (int) std::min ((unsigned) index, (unsigned) lastBoundary);
+}
 
 // The point at `time` into stage `stage` (of duration `duration`),
 // travelled from boundary `from` to boundary `to`. DELAY sits at the level
@@ -22,8 +25,9 @@ Point pointInStage (const GraphGeometry& g, int stage, int from, int to, double 
 {
     const auto f = (float) (time / duration);
     const auto x = g.x[(size_t) from] + (g.x[(size_t) to] - g.x[(size_t) from]) * f;
-    const auto level = stage == 0 ? g.levels[(size_t) from] : g.shapedLevel (stage, from, to, std::clamp (f, 0.0f, 1.0f));
-    return {x, g.yForLevel (level)};
+    const auto level =
+        stage == 0 ? g.levels[(size_t) from] : g.shapedLevel (stage, from, to, std::clamp (f, 0.0f, 1.0f));
+    return { x, g.yForLevel (level) };
 }
 
 // Circling on the sustain plateau, `time` units after reaching it.
@@ -31,7 +35,7 @@ Point plateauPoint (const GraphGeometry& g, double time)
 {
     const auto hold = std::max (g.durations[sustainStage], 1.0);
     const auto f = (float) (std::fmod (std::max (time, 0.0), hold) / hold);
-    return {g.x[4] + (g.x[5] - g.x[4]) * f, g.y[4]};
+    return { g.x[4] + (g.x[5] - g.x[4]) * f, g.y[4] };
 }
 
 double sumOfDurations (const GraphGeometry& g, int first, int last)
@@ -60,8 +64,14 @@ Point exitToPlateau (const GraphGeometry& g, int exitBoundary, double time)
 
 // The boundaries a loop runs between: from the start of its first stage to
 // the end of its last (a loop end past R1 ends after R1).
-int loopStartBoundary (const A6EnvelopeLoop& loop) { return std::clamp (loop.start, 0, 4); }
-int loopEndBoundary (const A6EnvelopeLoop& loop) { return std::clamp (std::min (loop.end, 6) + 1, 0, lastBoundary); }
+int loopStartBoundary (const A6EnvelopeLoop& loop)
+{
+    return std::clamp (loop.start, 0, 4);
+}
+int loopEndBoundary (const A6EnvelopeLoop& loop)
+{
+    return std::clamp (std::min (loop.end, 6) + 1, 0, lastBoundary);
+}
 } // namespace
 
 float GraphGeometry::shapedLevel (int stage, int from, int to, float t) const
@@ -75,7 +85,7 @@ float GraphGeometry::shapedLevel (int stage, int from, int to, float t) const
 double sustainDisplayDuration (const A6EnvelopeStageStates& stages)
 {
     double others = 0.0;
-    for (int k : {0, 1, 2, 3, 5, 6})
+    for (int k : { 0, 1, 2, 3, 5, 6 })
         others += std::max (0.0, stages[(size_t) k].time);
     return std::max (24.0, 0.16 * others);
 }
@@ -90,15 +100,15 @@ GraphGeometry makeGeometry (int width, int height, const A6EnvelopeStageStates& 
     const auto gw = std::max (0.0f, w - 36.0f);
     const auto m = std::max (0.0f, h - 24.0f);
     const auto titleH = std::min (m, 18.0f);
-    g.titleArea = {19.0f, 13.0f, gw, titleH};
+    g.titleArea = { 19.0f, 13.0f, gw, titleH };
     auto rest = m - titleH;
     const auto gap = std::min (rest, 3.0f);
     const auto graphTop = 13.0f + titleH + gap;
     rest -= gap;
     const auto labelH = std::min (rest, 16.0f);
-    g.labelArea = {19.0f, graphTop + rest - labelH, gw, labelH};
+    g.labelArea = { 19.0f, graphTop + rest - labelH, gw, labelH };
     const auto graphH = (rest - labelH) - std::min (rest - labelH, 2.0f);
-    g.graphArea = {19.0f, graphTop, gw, graphH};
+    g.graphArea = { 19.0f, graphTop, gw, graphH };
 
     double total = 0.0;
     for (int k = 0; k < a6EnvelopeStageCount; ++k)
@@ -113,15 +123,14 @@ GraphGeometry makeGeometry (int width, int height, const A6EnvelopeStageStates& 
     const auto right = g.graphArea.getRight();
     g.x[0] = 19.0f;
     for (int k = 0; k < a6EnvelopeStageCount; ++k)
-        g.x[(size_t) k + 1] =
-            std::min (g.x[(size_t) k] + (float) (g.durations[(size_t) k] / total) * gw, right);
+        g.x[(size_t) k + 1] = std::min (g.x[(size_t) k] + (float) (g.durations[(size_t) k] / total) * gw, right);
 
     // The plateau (boundaries 4 and 5) carries the level of stage 3, the
     // sustain level; the SUSTAIN stage's own level and the R2 row's are not
     // drawn, and DELAY and R2 end at zero before the offset.
     const auto sign = invertPolarity ? -1.0f : 1.0f;
     const auto level = [&] (int stage) { return (float) (stages[(size_t) stage].level / 100.0) * sign; };
-    g.rawLevels = {0.0f, 0.0f, level (1), level (2), level (3), level (3), level (5), 0.0f};
+    g.rawLevels = { 0.0f, 0.0f, level (1), level (2), level (3), level (3), level (5), 0.0f };
     g.offsetLevel = offsetLevel;
     for (size_t k = 0; k < g.levels.size(); ++k)
     {
@@ -136,7 +145,7 @@ Point getPointBetweenBoundaries (const GraphGeometry& g, int fromBoundary, int t
     const auto a = boundaryIndex (fromBoundary);
     const auto b = boundaryIndex (toBoundary);
     if (a == b)
-        return {g.x[(size_t) a], g.y[(size_t) a]};
+        return { g.x[(size_t) a], g.y[(size_t) a] };
 
     if (b > a)
     {
@@ -162,10 +171,13 @@ Point getPointBetweenBoundaries (const GraphGeometry& g, int fromBoundary, int t
             time -= d;
         }
     }
-    return {g.x[(size_t) b], g.y[(size_t) b]};
+    return { g.x[(size_t) b], g.y[(size_t) b] };
 }
 
-bool isValidLoop (const A6EnvelopeLoop& loop) { return loop.enabled && loop.start >= 0 && loop.end > loop.start; }
+bool isValidLoop (const A6EnvelopeLoop& loop)
+{
+    return loop.enabled && loop.start >= 0 && loop.end > loop.start;
+}
 
 std::optional<Point> getGatePlaybackPoint (const GraphGeometry& g, const A6EnvelopeLoop& loop, double gatePosition)
 {
@@ -185,8 +197,7 @@ std::optional<Point> getGatePlaybackPoint (const GraphGeometry& g, const A6Envel
     return plateauPoint (g, p);
 }
 
-std::optional<Point> getLoopGatePlaybackPoint (const GraphGeometry& g, const A6EnvelopeLoop& loop,
-                                               double gatePosition)
+std::optional<Point> getLoopGatePlaybackPoint (const GraphGeometry& g, const A6EnvelopeLoop& loop, double gatePosition)
 {
     const auto s = loopStartBoundary (loop);
     const auto e = loopEndBoundary (loop);
@@ -256,7 +267,7 @@ Band makeBand (const GraphGeometry& g, float left, float right)
     const auto graphRight = g.graphArea.getRight();
     left = std::clamp (left, graphLeft, graphRight);
     right = std::clamp (right, graphLeft, graphRight);
-    return {left, std::max (1.0f, right - left)};
+    return { left, std::max (1.0f, right - left) };
 }
 
 std::optional<Band> makeLoopBand (const GraphGeometry& g, const A6EnvelopeLoop& loop)

@@ -78,8 +78,7 @@ std::optional<Point> getGatePlaybackPoint (const GraphGeometry& g, const A6Envel
 // The point of a held gate with a valid loop: up to the loop end, then the
 // passes (no point during the return of a forward or reverse pass), then,
 // after a counted loop, on to the sustain plateau.
-std::optional<Point> getLoopGatePlaybackPoint (const GraphGeometry& g, const A6EnvelopeLoop& loop,
-                                               double gatePosition);
+std::optional<Point> getLoopGatePlaybackPoint (const GraphGeometry& g, const A6EnvelopeLoop& loop, double gatePosition);
 
 // The point `releasePosition` units after the gate went off: from the start
 // of R1 through R2; none once the release is over.

@@ -7,7 +7,10 @@ namespace A6EnvelopeLoopRules
 namespace
 {
 // The stage a loop start item begins with; DELAY for anything unknown.
-int startStage (int startId) { return startId >= 2 && startId <= 5 ? startId - 1 : 0; }
+int startStage (int startId)
+{
+    return startId >= 2 && startId <= 5 ? startId - 1 : 0;
+}
 } // namespace
 
 A6EnvelopeLoop loopForItems (int startId, int endId, int countId, int typeId)
@@ -33,7 +36,10 @@ bool isLoopEndEnabled (int startId, int endId)
     return endId >= firstEnabledLoopEnd (startId);
 }
 
-int firstEnabledLoopEnd (int startId) { return startId >= 2 && startId <= 5 ? startId : 1; }
+int firstEnabledLoopEnd (int startId)
+{
+    return startId >= 2 && startId <= 5 ? startId : 1;
+}
 
 std::optional<int> correctedLoopEnd (int startId, int endId)
 {
@@ -48,6 +54,6 @@ std::array<bool, a6EnvelopeStageCount> loopStageLeds (int startId, int endId, in
     const auto b = endId >= 1 && endId <= 6 ? endId : -1;
     if (b <= a || countId == 1)
         return {};
-    return {a == 0 && b >= 1, a <= 1 && b >= 1, a <= 2 && b >= 2, b >= 3, false, b >= 5, b == 6};
+    return { a == 0 && b >= 1, a <= 1 && b >= 1, a <= 2 && b >= 2, b >= 3, false, b >= 5, b == 6 };
 }
 } // namespace A6EnvelopeLoopRules

@@ -41,11 +41,11 @@ float a6EnvelopeCurveShape (A6EnvelopeCurve curve, float t);
 // One stage as both envelope displays draw it.
 struct A6EnvelopeStageState
 {
-    juce::String name;     // drawn below the stage
-    double time = 40.0;    // envelope time units (2 ms each); 0 is a stage switched off
-    double level = 0.0;    // the level reached at the end of the stage, -100..100
+    juce::String name;  // drawn below the stage
+    double time = 40.0; // envelope time units (2 ms each); 0 is a stage switched off
+    double level = 0.0; // the level reached at the end of the stage, -100..100
     A6EnvelopeCurve curve = A6EnvelopeCurve::linear;
-    bool hasLevel = true;  // the stage has a level control
+    bool hasLevel = true; // the stage has a level control
 };
 
 using A6EnvelopeStageStates = std::array<A6EnvelopeStageState, a6EnvelopeStageCount>;
@@ -53,11 +53,11 @@ using A6EnvelopeStageStates = std::array<A6EnvelopeStageState, a6EnvelopeStageCo
 // The loop as both displays read it (the panel's combo boxes mapped to stages).
 struct A6EnvelopeLoop
 {
-    bool enabled = false;  // a loop count other than OFF
-    int start = -1;        // first looped stage, 0..4
-    int end = -1;          // last looped stage, 1..5
-    int count = 1;         // loop count item: 1 OFF, 2 SUSTAIN, 3 INFINITE, n >= 4 is n - 3 passes
-    int type = 1;          // 1 FORWARD, 2 REVERSE, 3 ROCK N' ROLL
+    bool enabled = false;    // a loop count other than OFF
+    int start = -1;          // first looped stage, 0..4
+    int end = -1;            // last looped stage, 1..5
+    int count = 1;           // loop count item: 1 OFF, 2 SUSTAIN, 3 INFINITE, n >= 4 is n - 3 passes
+    int type = 1;            // 1 FORWARD, 2 REVERSE, 3 ROCK N' ROLL
     double smoothTime = 1.0; // the return of a loop pass, envelope time units
     int smoothCurve = 0;     // the shape of that return
 

@@ -18,7 +18,10 @@ double rawToUnits (int raw)
     return a6GroundTruthRawToDisplay (envelopeGroundTruthCurve, raw, 0, rawMaximum, unitsMinimum, unitsMaximum);
 }
 
-bool isOff (double value, bool zeroTimeAllowed) { return zeroTimeAllowed && value <= zeroThreshold; }
+bool isOff (double value, bool zeroTimeAllowed)
+{
+    return zeroTimeAllowed && value <= zeroThreshold;
+}
 } // namespace
 
 int knobValueToRaw (double knobValue, bool zeroTimeAllowed)

@@ -13,7 +13,10 @@ constexpr int lastBoundary = a6EnvelopeBoundaryCount - 1;
 constexpr int plateauStart = 4;
 constexpr int plateauEnd = 5;
 
-float clampLevel (float level) { return std::clamp (level, -1.0f, 1.0f); }
+float clampLevel (float level)
+{
+    return std::clamp (level, -1.0f, 1.0f);
+}
 
 double sumOfDurations (const Boundaries& boundaries, int first, int last)
 {
@@ -25,7 +28,7 @@ double sumOfDurations (const Boundaries& boundaries, int first, int last)
 
 void append (Timeline& timeline, double time, float level, SegmentKind kind, int curve, const juce::String& label)
 {
-    timeline.points.push_back ({time, level, kind, curve, label});
+    timeline.points.push_back ({ time, level, kind, curve, label });
 }
 
 void appendBoundary (Timeline& timeline, const Boundary& boundary, double time)
@@ -148,16 +151,16 @@ Boundaries makeBoundaries (const Envelope& envelope)
     const auto curve = [&] (int stage) { return (int) stages[(size_t) stage].curve; };
 
     // Boundaries 4 and 5 both carry the sustain level, stage 3's, as in the graph.
-    return {{
-        {clampLevel (offset), 0.0, 0, "ON"},
-        {clampLevel (offset), time (0), curve (0), "DELAY"},
-        {clampLevel (level (1) + offset), time (1), curve (1), "ATTACK"},
-        {clampLevel (level (2) + offset), time (2), curve (2), "D1"},
-        {clampLevel (level (3) + offset), time (3), curve (3), "D2"},
-        {clampLevel (level (3) + offset), A6EnvelopeGraph::sustainDisplayDuration (stages), curve (4), "SUSTAIN"},
-        {clampLevel (level (5) + offset), time (5), curve (5), "R1"},
-        {clampLevel (offset), time (6), curve (6), "R2"},
-    }};
+    return { {
+        { clampLevel (offset), 0.0, 0, "ON" },
+        { clampLevel (offset), time (0), curve (0), "DELAY" },
+        { clampLevel (level (1) + offset), time (1), curve (1), "ATTACK" },
+        { clampLevel (level (2) + offset), time (2), curve (2), "D1" },
+        { clampLevel (level (3) + offset), time (3), curve (3), "D2" },
+        { clampLevel (level (3) + offset), A6EnvelopeGraph::sustainDisplayDuration (stages), curve (4), "SUSTAIN" },
+        { clampLevel (level (5) + offset), time (5), curve (5), "R1" },
+        { clampLevel (offset), time (6), curve (6), "R2" },
+    } };
 }
 
 void addTravel (Timeline& timeline, const Boundaries& boundaries, int fromBoundary, int toBoundary, SegmentKind kind)
@@ -262,7 +265,7 @@ Timeline makeTimeline (const Envelope& envelope, int width)
                 const auto target = cur == e ? s : e;
                 const auto t0 = timeline.lastTime();
                 addTravel (timeline, boundaries, cur, target, SegmentKind::loop);
-                timeline.bands.push_back ({t0, timeline.lastTime()});
+                timeline.bands.push_back ({ t0, timeline.lastTime() });
                 cur = target;
             }
             else if (loop.type == A6EnvelopeLoopType::reverse)
@@ -273,7 +276,7 @@ Timeline makeTimeline (const Envelope& envelope, int width)
                     addReturn (timeline, boundaries[(size_t) e].level, loop.smoothTime, loop.smoothCurve);
                 const auto t0 = timeline.lastTime();
                 addTravel (timeline, boundaries, e, s, SegmentKind::loop);
-                timeline.bands.push_back ({t0, timeline.lastTime()});
+                timeline.bands.push_back ({ t0, timeline.lastTime() });
                 cur = s;
             }
             else
@@ -281,7 +284,7 @@ Timeline makeTimeline (const Envelope& envelope, int width)
                 addReturn (timeline, boundaries[(size_t) s].level, loop.smoothTime, loop.smoothCurve);
                 const auto t0 = timeline.lastTime();
                 addTravel (timeline, boundaries, s, e, SegmentKind::loop);
-                timeline.bands.push_back ({t0, timeline.lastTime()});
+                timeline.bands.push_back ({ t0, timeline.lastTime() });
                 cur = e;
             }
         }
@@ -300,8 +303,7 @@ Timeline makeTimeline (const Envelope& envelope, int width)
     return timeline;
 }
 
-std::optional<double> getPlaybackTime (const Timeline& timeline, int mode, double gatePosition,
-                                       double releasePosition)
+std::optional<double> getPlaybackTime (const Timeline& timeline, int mode, double gatePosition, double releasePosition)
 {
     if (mode == 1)
     {
@@ -314,7 +316,7 @@ std::optional<double> getPlaybackTime (const Timeline& timeline, int mode, doubl
             return std::nullopt;
         if (timeline.sustainStart >= 0.0 && timeline.sustainEnd > timeline.sustainStart && t > timeline.sustainEnd)
             return timeline.sustainStart
-                 + std::fmod (t - timeline.sustainStart, timeline.sustainEnd - timeline.sustainStart);
+                   + std::fmod (t - timeline.sustainStart, timeline.sustainEnd - timeline.sustainStart);
         if (timeline.holdStart >= 0.0 && t > timeline.holdStart)
             return timeline.holdStart;
         return t;
@@ -350,14 +352,14 @@ CurvePoint getCurvePointAt (const Timeline& timeline, double time)
         const auto& from = points[i - 1];
         const auto span = to.time - from.time;
         const auto f = span > 0.0 ? (tc - from.time) / span : 1.0;
-        const auto level = to.kind == SegmentKind::hold
-                             ? to.level
-                             : from.level
-                                   + (to.level - from.level)
-                                         * a6EnvelopeCurveShape ((A6EnvelopeCurve) to.curve,
-                                                                 (float) std::clamp (f, 0.0, 1.0));
-        return {from.time + f * span, level};
+        const auto level =
+            to.kind == SegmentKind::hold
+                ? to.level
+                : from.level
+                      + (to.level - from.level)
+                            * a6EnvelopeCurveShape ((A6EnvelopeCurve) to.curve, (float) std::clamp (f, 0.0, 1.0));
+        return { from.time + f * span, level };
     }
-    return {points.back().time, points.back().level};
+    return { points.back().time, points.back().level };
 }
 } // namespace A6LoopTimeline

@@ -18,7 +18,7 @@ struct Boundary
     float level = 0.0f;    // -1..1, offset included
     double duration = 0.0; // 0 for boundary 0
     int curve = 0;
-    juce::String name;     // "ON" for boundary 0
+    juce::String name; // "ON" for boundary 0
 };
 using Boundaries = std::array<Boundary, a6EnvelopeBoundaryCount>;
 
@@ -56,12 +56,12 @@ struct Timeline
     double holdStart = -1.0;     // where the point stops for a plateau; -1 none
     double sustainStart = -1.0;  // the SUSTAIN segment before R2; -1 none
     double sustainEnd = -1.0;
-    double releaseStart = -1.0;  // SUSTAIN end to R2 end; -1 none
+    double releaseStart = -1.0; // SUSTAIN end to R2 end; -1 none
     double releaseEnd = -1.0;
-    juce::String label;          // "CONTINUES", "REMAINING: n" or empty
-    int passes = 0;              // passes drawn
-    int remainingPasses = 0;     // passes not drawn
-    bool endless = false;        // count SUSTAIN or INFINITE
+    juce::String label;      // "CONTINUES", "REMAINING: n" or empty
+    int passes = 0;          // passes drawn
+    int remainingPasses = 0; // passes not drawn
+    bool endless = false;    // count SUSTAIN or INFINITE
 
     double lastTime() const noexcept { return points.empty() ? 0.0 : points.back().time; }
 };
@@ -104,8 +104,7 @@ double getLoopDurationForCount (const Boundaries& boundaries, const A6EnvelopeLo
 // (`mode` 1) folds the gate position into the endless loop or the plateau and
 // has no point after the last drawn pass while passes remain; released
 // (`mode` 2) runs through the release part only.
-std::optional<double> getPlaybackTime (const Timeline& timeline, int mode, double gatePosition,
-                                       double releasePosition);
+std::optional<double> getPlaybackTime (const Timeline& timeline, int mode, double gatePosition, double releasePosition);
 
 // The length of the release the display plays: SUSTAIN end to R2 end, or 24
 // units when the timeline has no release part.

@@ -12,8 +12,8 @@ namespace
 A6EnvelopeStageStates makeStages()
 {
     A6EnvelopeStageStates stages;
-    const double times[] = {10, 20, 30, 40, 0, 50, 60};
-    const double levels[] = {0, 100, 50, 30, 0, 10, 0};
+    const double times[] = { 10, 20, 30, 40, 0, 50, 60 };
+    const double levels[] = { 0, 100, 50, 30, 0, 10, 0 };
     for (size_t k = 0; k < stages.size(); ++k)
     {
         stages[k].time = times[k];
@@ -53,9 +53,9 @@ void expectPoint (std::optional<graph::Point> point, float x, float y, const cha
 TEST (EnvelopeGraphGeometry, AreasAndAllTimesZeroAt400By156)
 {
     const auto g = graph::makeGeometry (400, 156, allTimesZero(), 0.0f, false);
-    EXPECT_EQ (g.titleArea, (graph::Area {19, 13, 362, 18}));
-    EXPECT_EQ (g.graphArea, (graph::Area {19, 34, 362, 91}));
-    EXPECT_EQ (g.labelArea, (graph::Area {19, 127, 362, 16}));
+    EXPECT_EQ (g.titleArea, (graph::Area { 19, 13, 362, 18 }));
+    EXPECT_EQ (g.graphArea, (graph::Area { 19, 34, 362, 91 }));
+    EXPECT_EQ (g.labelArea, (graph::Area { 19, 127, 362, 16 }));
     EXPECT_FLOAT_EQ (g.midY(), 79.5f);
     EXPECT_FLOAT_EQ (g.amplitude(), 0.46f * 91.0f);
 
@@ -75,17 +75,17 @@ TEST (EnvelopeGraphGeometry, PositionsFollowTheStageTimes)
     const auto g = graph::makeGeometry (400, 156, makeStages(), 0.0f, false);
     EXPECT_DOUBLE_EQ (g.durations[4], 33.6);
     EXPECT_DOUBLE_EQ (g.durations[7], 243.6);
-    const double cumulative[] = {0, 10, 30, 60, 100, 133.6, 183.6, 243.6};
+    const double cumulative[] = { 0, 10, 30, 60, 100, 133.6, 183.6, 243.6 };
     for (size_t k = 0; k < 8; ++k)
         EXPECT_NEAR (g.x[k], 19.0 + cumulative[k] / 243.6 * 362.0, 1e-3) << k;
     // The plateau carries the sustain level (stage 3), DELAY and R2 end at 0.
-    EXPECT_EQ (g.rawLevels, (std::array<float, 8> {0, 0, 1.0f, 0.5f, 0.3f, 0.3f, 0.1f, 0}));
+    EXPECT_EQ (g.rawLevels, (std::array<float, 8> { 0, 0, 1.0f, 0.5f, 0.3f, 0.3f, 0.1f, 0 }));
     EXPECT_FLOAT_EQ (g.y[2], g.midY() - g.amplitude());
 }
 
 TEST (EnvelopeGraphGeometry, ComponentsNarrowerThan39PutEveryBoundaryOnTheLeft)
 {
-    for (const int width : {38, 20, 0})
+    for (const int width : { 38, 20, 0 })
     {
         const auto g = graph::makeGeometry (width, 156, makeStages(), 0.0f, false);
         EXPECT_EQ (g.graphArea.width, 0.0f) << width;
@@ -100,8 +100,8 @@ TEST (EnvelopeGraphGeometry, ComponentsNarrowerThan39PutEveryBoundaryOnTheLeft)
 TEST (EnvelopeGraphGeometry, NegativePolarityMirrorsBeforeTheOffsetAndLevelsClamp)
 {
     const auto negative = graph::makeGeometry (400, 156, makeStages(), 0.5f, true);
-    EXPECT_EQ (negative.rawLevels, (std::array<float, 8> {0, 0, -1.0f, -0.5f, -0.3f, -0.3f, -0.1f, 0}));
-    const float expected[] = {0.5f, 0.5f, -0.5f, 0.0f, 0.2f, 0.2f, 0.4f, 0.5f};
+    EXPECT_EQ (negative.rawLevels, (std::array<float, 8> { 0, 0, -1.0f, -0.5f, -0.3f, -0.3f, -0.1f, 0 }));
+    const float expected[] = { 0.5f, 0.5f, -0.5f, 0.0f, 0.2f, 0.2f, 0.4f, 0.5f };
     for (size_t k = 0; k < 8; ++k)
         EXPECT_NEAR (negative.levels[k], expected[k], 1e-6) << k;
 
@@ -135,12 +135,12 @@ TEST (EnvelopeGraphGeometry, PointsBetweenBoundaries)
     EXPECT_NEAR (p.y, g.y[0], 1e-4);
 
     // Past the end: the target boundary. Equal boundaries: that boundary.
-    EXPECT_EQ (graph::getPointBetweenBoundaries (g, 0, 2, 1000.0), (graph::Point {g.x[2], g.y[2]}));
-    EXPECT_EQ (graph::getPointBetweenBoundaries (g, 4, 4, 3.0), (graph::Point {g.x[4], g.y[4]}));
+    EXPECT_EQ (graph::getPointBetweenBoundaries (g, 0, 2, 1000.0), (graph::Point { g.x[2], g.y[2] }));
+    EXPECT_EQ (graph::getPointBetweenBoundaries (g, 4, 4, 3.0), (graph::Point { g.x[4], g.y[4] }));
     // A negative or too large index counts as the last boundary.
-    EXPECT_EQ (graph::getPointBetweenBoundaries (g, 9, -1, 3.0), (graph::Point {g.x[7], g.y[7]}));
+    EXPECT_EQ (graph::getPointBetweenBoundaries (g, 9, -1, 3.0), (graph::Point { g.x[7], g.y[7] }));
     p = graph::getPointBetweenBoundaries (g, 5, -1, 110.0 + 1000.0);
-    EXPECT_EQ (p, (graph::Point {g.x[7], g.y[7]}));
+    EXPECT_EQ (p, (graph::Point { g.x[7], g.y[7] }));
 }
 
 TEST (EnvelopeGraphGeometry, BandsStayInsideTheGraph)
@@ -202,7 +202,7 @@ TEST (EnvelopeGraphGeometry, GatePointRunsToThePlateauAndCirclesThere)
                  "half the attack");
     // Past D2 (100 units): 100 + 16.8 is half way along the 33.6-unit plateau,
     // and one plateau later it is there again.
-    for (const double t : {116.8, 150.4})
+    for (const double t : { 116.8, 150.4 })
         expectPoint (graph::getGatePlaybackPoint (g, noLoop, t), (g.x[4] + g.x[5]) / 2.0f, g.y[4], "plateau");
     // The release always starts at R1, and there is no point after R2.
     expectPoint (graph::getReleasePlaybackPoint (g, 0.0), g.x[5], g.y[5], "release");

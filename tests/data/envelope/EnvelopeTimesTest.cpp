@@ -14,13 +14,13 @@ TEST (EnvelopeTimes, StageTimeTexts)
         const char* text;
     };
     const Case cases[] = {
-        {0.0, true, "OFF"},         {0.0001, true, "OFF"},      // the knob's own zero
-        {0.0, false, "2 ms"},       {1.0, false, "2 ms"},       // raw 0 reads as raw 1, one unit
-        {0.00011, true, "2 ms"},    {22.0, true, "2 ms"},       // flat start of the table
-        {1497.0, true, "1.00 s"},   {1497.0, false, "1.00 s"},  // exactly 500 units
-        {1496.0, true, "998 ms"},   {4095.0, true, "131.07 s"}, // the longest time
-        {5000.0, false, "131.07 s"}, {-3.0, false, "2 ms"},     // out of range, clamped
-        {1496.6, true, "1.00 s"}, // rounded to raw 1497 first
+        { 0.0, true, "OFF" },          { 0.0001, true, "OFF" },      // the knob's own zero
+        { 0.0, false, "2 ms" },        { 1.0, false, "2 ms" },       // raw 0 reads as raw 1, one unit
+        { 0.00011, true, "2 ms" },     { 22.0, true, "2 ms" },       // flat start of the table
+        { 1497.0, true, "1.00 s" },    { 1497.0, false, "1.00 s" },  // exactly 500 units
+        { 1496.0, true, "998 ms" },    { 4095.0, true, "131.07 s" }, // the longest time
+        { 5000.0, false, "131.07 s" }, { -3.0, false, "2 ms" },      // out of range, clamped
+        { 1496.6, true, "1.00 s" },                                  // rounded to raw 1497 first
     };
     for (const auto& c : cases)
         EXPECT_EQ (times::formatKnobValue (c.raw, c.zeroAllowed), c.text) << c.raw << " " << c.zeroAllowed;
@@ -70,7 +70,7 @@ TEST (EnvelopeTimes, CustomRangeSecondsKeepOffOnlyWhereTheKnobHasIt)
     EXPECT_EQ (times::secondsToKnobValue (0.0, false), 1.0);
     EXPECT_EQ (times::secondsToKnobValue (1.0, false), 1497.0);
     EXPECT_EQ (times::secondsToKnobValue (200.0, true), 4095.0);
-    for (const double raw : {1.0, 33.0, 1497.0, 2601.0, 4095.0})
+    for (const double raw : { 1.0, 33.0, 1497.0, 2601.0, 4095.0 })
         EXPECT_EQ (times::secondsToKnobValue (times::knobValueToSeconds (raw, true), true), raw) << raw;
 }
 
@@ -82,8 +82,8 @@ TEST (EnvelopeTimes, ResponsivenessPutsItsRawAtHalfTravel)
         double minimum, middle;
     };
     const Case cases[] = {
-        {1, 0.0, 2047.5}, {1, 1.0, 2048.0}, {2, 0.0, 512.0}, {2, 1.0, 512.0}, {3, 0.0, 128.0}, {3, 1.0, 128.0},
-        {7, 1.0, 128.0},
+        { 1, 0.0, 2047.5 }, { 1, 1.0, 2048.0 }, { 2, 0.0, 512.0 }, { 2, 1.0, 512.0 },
+        { 3, 0.0, 128.0 },  { 3, 1.0, 128.0 },  { 7, 1.0, 128.0 },
     };
     for (const auto& c : cases)
     {

@@ -12,8 +12,8 @@ namespace
 timeline::Envelope makeEnvelope (bool loopEnabled, int start, int end, int count, int type)
 {
     timeline::Envelope envelope;
-    const double times[] = {10, 20, 30, 40, 0, 50, 60};
-    const double levels[] = {0, 100, 50, 30, 0, 10, 0};
+    const double times[] = { 10, 20, 30, 40, 0, 50, 60 };
+    const double levels[] = { 0, 100, 50, 30, 0, 10, 0 };
     for (size_t k = 0; k < envelope.stages.size(); ++k)
     {
         envelope.stages[k].time = times[k];
@@ -72,27 +72,27 @@ TEST (LoopPlaybackTimeline, Scenarios)
         bool endless;
     };
     const Scenario scenarios[] = {
-        {"no loop", makeEnvelope (false, 1, 4, 8, 1), 500, toSustain + ",HOLD", "TTTTTTH", 0, 0, "", false},
-        {"FORWARD, count 5", makeEnvelope (true, 1, 4, 8, 1), 500, toSustain + repeat (forwardPass, 5) + ",R1,R2",
-         "TTTTTT" + repeat ("RLLLL", 5) + "TT", 5, 0, "", false},
-        {"INFINITE", makeEnvelope (true, 1, 4, 3, 1), 500, toSustain + repeat (forwardPass, 10) + ",REPEAT",
-         "TTTTTT" + repeat ("RLLLL", 10) + "H", 10, 0, "CONTINUES", true},
-        {"SUSTAIN", makeEnvelope (true, 1, 4, 2, 1), 500, toSustain + repeat (forwardPass, 10) + ",REPEAT",
-         "TTTTTT" + repeat ("RLLLL", 10) + "H", 10, 0, "CONTINUES", true},
-        {"count 240", makeEnvelope (true, 1, 4, 243, 1), 500, toSustain + repeat (forwardPass, 10),
-         "TTTTTT" + repeat ("RLLLL", 10), 10, 230, "REMAINING: 230", false},
-        {"REVERSE", makeEnvelope (true, 1, 4, 8, 2), 500,
-         toSustain + backwards + repeat (",RETURN" + backwards, 4) + forwards + ",R1,R2",
-         "TTTTTTLLLL" + repeat ("RLLLL", 4) + "TTTTTT", 5, 0, "", false},
-        {"ROCK N' ROLL", makeEnvelope (true, 1, 4, 8, 3), 500,
-         toSustain + backwards + forwards + backwards + forwards + backwards + forwards + ",R1,R2",
-         "TTTTTT" + repeat ("L", 20) + "TTTTTT", 5, 0, "", false},
-        {"60 px wide", makeEnvelope (true, 1, 4, 8, 1), 60, toSustain + forwardPass, "TTTTTTRLLLL", 1, 4,
-         "REMAINING: 4", false},
-        {"exit under 8 px", makeEnvelope (true, 1, 4, 4, 1), 105, toSustain + forwardPass, "TTTTTTRLLLL", 1, 0,
-         "CONTINUES", false},
-        {"partial stage", makeEnvelope (true, 1, 4, 4, 1), 110, toSustain + forwardPass + ",CONTINUES",
-         "TTTTTTRLLLLT", 1, 0, "CONTINUES", false},
+        { "no loop", makeEnvelope (false, 1, 4, 8, 1), 500, toSustain + ",HOLD", "TTTTTTH", 0, 0, "", false },
+        { "FORWARD, count 5", makeEnvelope (true, 1, 4, 8, 1), 500, toSustain + repeat (forwardPass, 5) + ",R1,R2",
+          "TTTTTT" + repeat ("RLLLL", 5) + "TT", 5, 0, "", false },
+        { "INFINITE", makeEnvelope (true, 1, 4, 3, 1), 500, toSustain + repeat (forwardPass, 10) + ",REPEAT",
+          "TTTTTT" + repeat ("RLLLL", 10) + "H", 10, 0, "CONTINUES", true },
+        { "SUSTAIN", makeEnvelope (true, 1, 4, 2, 1), 500, toSustain + repeat (forwardPass, 10) + ",REPEAT",
+          "TTTTTT" + repeat ("RLLLL", 10) + "H", 10, 0, "CONTINUES", true },
+        { "count 240", makeEnvelope (true, 1, 4, 243, 1), 500, toSustain + repeat (forwardPass, 10),
+          "TTTTTT" + repeat ("RLLLL", 10), 10, 230, "REMAINING: 230", false },
+        { "REVERSE", makeEnvelope (true, 1, 4, 8, 2), 500,
+          toSustain + backwards + repeat (",RETURN" + backwards, 4) + forwards + ",R1,R2",
+          "TTTTTTLLLL" + repeat ("RLLLL", 4) + "TTTTTT", 5, 0, "", false },
+        { "ROCK N' ROLL", makeEnvelope (true, 1, 4, 8, 3), 500,
+          toSustain + backwards + forwards + backwards + forwards + backwards + forwards + ",R1,R2",
+          "TTTTTT" + repeat ("L", 20) + "TTTTTT", 5, 0, "", false },
+        { "60 px wide", makeEnvelope (true, 1, 4, 8, 1), 60, toSustain + forwardPass, "TTTTTTRLLLL", 1, 4,
+          "REMAINING: 4", false },
+        { "exit under 8 px", makeEnvelope (true, 1, 4, 4, 1), 105, toSustain + forwardPass, "TTTTTTRLLLL", 1, 0,
+          "CONTINUES", false },
+        { "partial stage", makeEnvelope (true, 1, 4, 4, 1), 110, toSustain + forwardPass + ",CONTINUES", "TTTTTTRLLLLT",
+          1, 0, "CONTINUES", false },
     };
     for (const auto& s : scenarios)
     {
@@ -155,7 +155,7 @@ TEST (LoopPlaybackTimeline, BoundariesCarryTheSustainLevelAndTheOffset)
     envelope.offsetLevel = 0.25f;
     envelope.invertPolarity = true;
     const auto b = timeline::makeBoundaries (envelope);
-    const float levels[] = {0.25f, 0.25f, -0.75f, -0.25f, -0.05f, -0.05f, 0.15f, 0.25f};
+    const float levels[] = { 0.25f, 0.25f, -0.75f, -0.25f, -0.05f, -0.05f, 0.15f, 0.25f };
     for (size_t k = 0; k < 8; ++k)
         EXPECT_NEAR (b[k].level, levels[k], 1e-6) << k;
     EXPECT_EQ (b[0].name, "ON");

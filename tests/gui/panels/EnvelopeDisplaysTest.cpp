@@ -38,10 +38,13 @@ void setLoop (Display& display, int start, int end, int count, int type)
 bool near (juce::Colour a, juce::Colour b, int tolerance = 2)
 {
     return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
-        && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
+           && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
 }
 
-juce::Colour over (juce::Colour base, juce::uint32 argb) { return base.overlaidWith (juce::Colour (argb)); }
+juce::Colour over (juce::Colour base, juce::uint32 argb)
+{
+    return base.overlaidWith (juce::Colour (argb));
+}
 } // namespace
 
 TEST (EnvelopeGraphDisplayTest, LoopBandAndDraggedStageShadeTheGraph)
@@ -110,7 +113,8 @@ TEST (LoopPlaybackDisplayTest, OffStateUsesTheOffPalette)
     EXPECT_TRUE (near (image.getPixelAt (10, 140), window.palette.a6LcdOffBackground));
 
     // The words lie in the middle; some of their pixels are the off text.
-    const auto text = window.palette.a6LcdOffBackground.overlaidWith (window.palette.a6LcdOffText.withAlpha ((juce::uint8) 0xc7));
+    const auto text =
+        window.palette.a6LcdOffBackground.overlaidWith (window.palette.a6LcdOffText.withAlpha ((juce::uint8) 0xc7));
     bool found = false;
     for (int x = 60; x < 340 && ! found; ++x)
         for (int y = 60; y < 96 && ! found; ++y)

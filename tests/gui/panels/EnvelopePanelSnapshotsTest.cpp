@@ -52,12 +52,18 @@ struct Page
 bool near (juce::Colour a, juce::Colour b, int tolerance = 3)
 {
     return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
-        && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
+           && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
 }
 
-juce::Colour pixel (const juce::Image& image, juce::Point<int> at) { return image.getPixelAt (at.x, at.y); }
+juce::Colour pixel (const juce::Image& image, juce::Point<int> at)
+{
+    return image.getPixelAt (at.x, at.y);
+}
 
-juce::Point<int> centreOf (const juce::Component& child) { return child.getBounds().getCentre(); }
+juce::Point<int> centreOf (const juce::Component& child)
+{
+    return child.getBounds().getCentre();
+}
 
 bool anyNear (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour, int tolerance)
 {

@@ -7,7 +7,10 @@
 
 namespace
 {
-bool valueBoxIsActive (const juce::Label& box) { return box.getProperties()[a6ValueBoxPaletteActiveProperty]; }
+bool valueBoxIsActive (const juce::Label& box)
+{
+    return box.getProperties()[a6ValueBoxPaletteActiveProperty];
+}
 
 std::array<bool, 7> litLoopLeds (const EnvelopePanel& panel, const LedImageSet& images)
 {
@@ -88,8 +91,8 @@ TEST (EnvelopePanelLoop, LoopLedsFollowTheCombos)
     choose (panel.loopStartCombo, 5);
     choose (panel.loopEndCombo, 6);
     EXPECT_EQ (litLoopLeds (panel, images), (std::array<bool, 7> { false, false, false, true, false, true, true }));
-    EXPECT_EQ (log.take(), (Entries { "loopCount 8", "loopCount 1", "loopCount 3", "loopEnd 5", "loopStart 5",
-                                      "loopEnd 6" }));
+    EXPECT_EQ (log.take(),
+               (Entries { "loopCount 8", "loopCount 1", "loopCount 3", "loopEnd 5", "loopStart 5", "loopEnd 6" }));
 
     // Loop end RELEASE 2 is drawn as RELEASE 1 while its LED still lights.
     EXPECT_EQ (panel.graphDisplay.loopEnd, 5);
@@ -139,9 +142,10 @@ TEST (EnvelopePanelTabs, RockNRollTurnsTheSmoothControlsOff)
     EnvelopePanel panel;
     auto& delay = panel.stageRows[0];
     choose (panel.loopTypeCombo, 3);
-    for (const juce::Component* widget : { (juce::Component*) &delay.levelLabel, (juce::Component*) &delay.levelKnob,
-                                           (juce::Component*) &delay.levelSlider, (juce::Component*) &delay.levelValueBox,
-                                           (juce::Component*) &delay.curveDisplay })
+    for (const juce::Component* widget :
+         { (juce::Component*) &delay.levelLabel, (juce::Component*) &delay.levelKnob,
+           (juce::Component*) &delay.levelSlider, (juce::Component*) &delay.levelValueBox,
+           (juce::Component*) &delay.curveDisplay })
         EXPECT_FALSE (widget->isEnabled());
     EXPECT_FALSE (delay.curveDisplay.isClickable());
     bool interceptsSelf = true, interceptsChildren = true;

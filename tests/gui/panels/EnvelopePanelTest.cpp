@@ -11,7 +11,10 @@ namespace
 {
 using Curve = EnvelopeCurveDisplay::Curve;
 
-bool valueBoxIsActive (const juce::Label& box) { return box.getProperties()[a6ValueBoxPaletteActiveProperty]; }
+bool valueBoxIsActive (const juce::Label& box)
+{
+    return box.getProperties()[a6ValueBoxPaletteActiveProperty];
+}
 } // namespace
 
 TEST (EnvelopePanelConstruction, RecordsDifferOnlyInTheirCurves)
@@ -60,13 +63,17 @@ TEST (EnvelopePanelConstruction, ComboItems)
 {
     EnvelopePanel panel;
     ASSERT_EQ (panel.keyBaseCombo.getNumItems(), 128);
-    const std::pair<int, const char*> keys[] = { { 1, "C -1" }, { 12, "B -1" }, { 13, "C0" }, { 61, "C4" }, { 128, "G9" } };
+    const std::pair<int, const char*> keys[] = {
+        { 1, "C -1" }, { 12, "B -1" }, { 13, "C0" }, { 61, "C4" }, { 128, "G9" }
+    };
     for (const auto& [id, text] : keys)
         EXPECT_EQ (panel.keyBaseCombo.getItemText (panel.keyBaseCombo.indexOfItemId (id)), text) << id;
     EXPECT_EQ (panel.keyBaseCombo.getSelectedId(), 61);
 
     ASSERT_EQ (panel.loopCountCombo.getNumItems(), 243);
-    const std::pair<int, const char*> counts[] = { { 1, "OFF" }, { 2, "SUSTAIN" }, { 3, "INFINITE" }, { 4, "1" }, { 243, "240" } };
+    const std::pair<int, const char*> counts[] = {
+        { 1, "OFF" }, { 2, "SUSTAIN" }, { 3, "INFINITE" }, { 4, "1" }, { 243, "240" }
+    };
     for (const auto& [id, text] : counts)
         EXPECT_EQ (panel.loopCountCombo.getItemText (panel.loopCountCombo.indexOfItemId (id)), text) << id;
 
@@ -88,26 +95,50 @@ TEST (EnvelopePanelConstruction, ChildrenInTheirConstructionOrder)
 {
     EnvelopePanel panel;
     std::vector<ManifestEntry> expected = {
-        { "", "EnvelopeGraphDisplay" }, { "", "LoopPlaybackDisplay" }, { "", "Label" },     { "", "ComboBox" },
-        { "", "TextButton" },           { "", "Label" },               { "", "TextButton" }, { "", "TextButton" },
-        { "", "Label" },                { "", "ComboBox" },            { "", "Label" },     { "", "ComboBox" },
+        { "", "EnvelopeGraphDisplay" },
+        { "", "LoopPlaybackDisplay" },
+        { "", "Label" },
+        { "", "ComboBox" },
+        { "", "TextButton" },
+        { "", "Label" },
+        { "", "TextButton" },
+        { "", "TextButton" },
+        { "", "Label" },
+        { "", "ComboBox" },
+        { "", "Label" },
+        { "", "ComboBox" },
     };
     for (int i = 0; i < 3; ++i)
         expected.insert (expected.end(), { { "", "TextButton" }, { "", "Label" }, { "", "ImageComponent" } });
-    expected.insert (expected.end(), { { "", "Label" }, { "", "ComboBox" }, { "", "Label" }, { "", "ComboBox" },
-                                       { "", "SectionHeader" }, { "Dynamics User Presets", "TextButton" },
-                                       { "", "Label" }, { "", "ComboBox" }, { "", "Label" }, { "", "ComboBox" },
-                                       { "", "Label" }, { "", "TextButton" }, { "", "ImageComponent" } });
+    expected.insert (expected.end(), { { "", "Label" },
+                                       { "", "ComboBox" },
+                                       { "", "Label" },
+                                       { "", "ComboBox" },
+                                       { "", "SectionHeader" },
+                                       { "Dynamics User Presets", "TextButton" },
+                                       { "", "Label" },
+                                       { "", "ComboBox" },
+                                       { "", "Label" },
+                                       { "", "ComboBox" },
+                                       { "", "Label" },
+                                       { "", "TextButton" },
+                                       { "", "ImageComponent" } });
     for (int g = 0; g < 4; ++g)
         expected.insert (expected.end(),
                          { { "", "Label" }, { "", "A6CustomRangeSlider" }, { "", "Slider" }, { "", "A6LcdLabel" } });
     expected.push_back ({ "", "Label" });
     for (int row = 0; row < 7; ++row)
-        expected.insert (expected.end(),
-                         { { "", "ImageComponent" }, { "", "Label" }, { "", "Label" }, { "", "Label" },
-                           { "", "A6CustomRangeSlider" }, { "", "Slider" }, { "", "A6CustomRangeSlider" },
-                           { "", "Slider" }, { "", "A6LcdLabel" }, { "", "A6LcdLabel" },
-                           { "", "EnvelopeCurveDisplay" } });
+        expected.insert (expected.end(), { { "", "ImageComponent" },
+                                           { "", "Label" },
+                                           { "", "Label" },
+                                           { "", "Label" },
+                                           { "", "A6CustomRangeSlider" },
+                                           { "", "Slider" },
+                                           { "", "A6CustomRangeSlider" },
+                                           { "", "Slider" },
+                                           { "", "A6LcdLabel" },
+                                           { "", "A6LcdLabel" },
+                                           { "", "EnvelopeCurveDisplay" } });
     for (int caption = 0; caption < 6; ++caption)
         expected.push_back ({ "", "Label" });
     expectChildManifest (panel, expected);
@@ -131,7 +162,9 @@ TEST (EnvelopePanelConstruction, CaptionsAndRows)
 {
     EnvelopePanel panel;
     const char* titles[] = { "DELAY", "ATTACK", "D1 / D2", "D2 / SUS", "SUSTAIN", "R1", "R2" };
-    const char* curveCaptions[] = { "SMOOTH CURVE", "ATTACK CURVE", "D1 CURVE", "D2 CURVE", "", "R1 CURVE", "R2 CURVE" };
+    const char* curveCaptions[] = {
+        "SMOOTH CURVE", "ATTACK CURVE", "D1 CURVE", "D2 CURVE", "", "R1 CURVE", "R2 CURVE"
+    };
     for (size_t i = 0; i < 7; ++i)
     {
         EXPECT_EQ (panel.stageRows[i].titleLabel.getText(), titles[i]);
@@ -197,9 +230,10 @@ TEST (EnvelopePanelLayout, At1000By622)
         const auto& row = panel.stageRows[i];
         if (rowTops[i] < 0)
         {
-            for (const juce::Component* widget : { (juce::Component*) &row.loopLed, (juce::Component*) &row.titleLabel,
-                                                   (juce::Component*) &row.timeKnob, (juce::Component*) &row.levelValueBox,
-                                                   (juce::Component*) &row.curveDisplay, (juce::Component*) &row.curveLabel })
+            for (const juce::Component* widget :
+                 { (juce::Component*) &row.loopLed, (juce::Component*) &row.titleLabel,
+                   (juce::Component*) &row.timeKnob, (juce::Component*) &row.levelValueBox,
+                   (juce::Component*) &row.curveDisplay, (juce::Component*) &row.curveLabel })
                 EXPECT_TRUE (widget->getBounds().isEmpty());
             continue;
         }

@@ -20,9 +20,12 @@ struct EnvelopeCallbackLog
         const auto note = [this] (juce::String entry) { entries.push_back (std::move (entry)); };
         panel.onTriggerPopupRequested = [note] { note ("trigger"); };
         panel.onRetriggerPopupRequested = [note] { note ("retrigger"); };
-        panel.onModLedClicked = [note] (int envelope, int mod) { note ("mod " + juce::String (envelope) + " " + juce::String (mod)); };
-        panel.onStageTimeChanged = [note] (int stage, double value) { note ("time " + juce::String (stage) + " " + number (value)); };
-        panel.onStageLevelChanged = [note] (int stage, double value) { note ("level " + juce::String (stage) + " " + number (value)); };
+        panel.onModLedClicked = [note] (int envelope, int mod)
+        { note ("mod " + juce::String (envelope) + " " + juce::String (mod)); };
+        panel.onStageTimeChanged = [note] (int stage, double value)
+        { note ("time " + juce::String (stage) + " " + number (value)); };
+        panel.onStageLevelChanged = [note] (int stage, double value)
+        { note ("level " + juce::String (stage) + " " + number (value)); };
         panel.onStageCurveChanged = [note] (int stage, EnvelopeCurveDisplay::Curve curve)
         { note ("curve " + juce::String (stage) + " " + juce::String ((int) curve)); };
         panel.onCurveStageTouched = [note] (int stage) { note ("touched " + juce::String (stage)); };
@@ -34,7 +37,8 @@ struct EnvelopeCallbackLog
         panel.onResetChanged = [note] (int id) { note ("reset " + juce::String (id)); };
         panel.onKeyBaseChanged = [note] (int id) { note ("keyBase " + juce::String (id)); };
         panel.onSustainPedalChanged = [note] (bool on) { note (on ? "sustain on" : "sustain off"); };
-        panel.onDynamicsChanged = [note] (int group, double value) { note ("dynamics " + juce::String (group) + " " + number (value)); };
+        panel.onDynamicsChanged = [note] (int group, double value)
+        { note ("dynamics " + juce::String (group) + " " + number (value)); };
         panel.onUserPresetsRequested = [note] { note ("presets"); };
     }
 
@@ -62,9 +66,15 @@ struct PlaybackClock
 };
 
 // A combo change as the user makes it.
-inline void choose (juce::ComboBox& combo, int id) { combo.setSelectedId (id, juce::sendNotificationSync); }
+inline void choose (juce::ComboBox& combo, int id)
+{
+    combo.setSelectedId (id, juce::sendNotificationSync);
+}
 
 // A knob or fader moved by the user.
-inline void move (juce::Slider& slider, double value) { slider.setValue (value, juce::sendNotificationSync); }
+inline void move (juce::Slider& slider, double value)
+{
+    slider.setValue (value, juce::sendNotificationSync);
+}
 
 using Entries = std::vector<juce::String>;
