@@ -38,6 +38,11 @@ void paintLoopDisplay (benchmark::State& state, int loopCount)
     display.gatePosition = 300.0;
 
     juce::Image image (juce::Image::ARGB, width, height, true);
+    {
+        // Fonts and glyphs are cached on first use; keep that out of the timing.
+        juce::Graphics g (image);
+        display.paint (g);
+    }
     for (auto _ : state)
     {
         juce::Graphics g (image);
@@ -66,6 +71,7 @@ struct PanelOnPage
         panel.setSize (1000, 622);
         panel.loopCountCombo.setSelectedId (8, juce::sendNotificationSync);
         panel.loopStartCombo.setSelectedId (2, juce::sendNotificationSync);
+        paintDisplays();
     }
 
     void paintDisplays()
