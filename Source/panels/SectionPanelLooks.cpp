@@ -2,8 +2,8 @@
 
 #include "BinaryData.h"
 
-#include "panels/MixSettingsOverlayPanel.h"
 #include "panels/EnvelopePanel.h"
+#include "panels/MixSettingsOverlayPanel.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
 #include "panels/Osc2ToOsc1FmPanel.h"
