@@ -112,8 +112,9 @@ std::vector<juce::Component*> MainComponent::getLookAndFeelDetachOrder()
     order.push_back (&effectsPresetButton);
     add (envelopePresetButtons);
     add (sectionPresetButtons);
-    // The user-preset buttons of the envelope dynamics and the LFO wave panel
-    // join here once those panels are members.
+    order.push_back (&envelopePanel.userPresetsButton);
+    // The LFO wave panel's user-preset button joins here once that panel is a
+    // member.
     add (librarianActionButtons);
     add (generationCategoryButtons);
     order.insert (order.end(),

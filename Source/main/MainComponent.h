@@ -29,6 +29,7 @@
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SyncProgressOverlay.h"
 #include "overlays/TopBarMenuDismissOverlay.h"
+#include "panels/EnvelopePanel.h"
 #include "panels/MixSettingsOverlayPanel.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
@@ -781,7 +782,7 @@ private:
     // lfoTriggerPanel (LfoTriggerPanel)
     // lfoSyncPanel (LfoSyncPanel)
     // lfoSampleHoldPanel (LfoSampleHoldPanel)
-    // envelopePanel (EnvelopePanel)
+    EnvelopePanel envelopePanel;
 
     //==== 9. Performance page ===============================================
     SectionHeader clockHeader { "CLOCK" };

@@ -2,6 +2,7 @@
 
 #include "BinaryData.h"
 
+#include "panels/EnvelopePanel.h"
 #include "panels/MixSettingsOverlayPanel.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
@@ -20,6 +21,27 @@ void lend (juce::LookAndFeel* look, std::initializer_list<juce::Component*> comp
         component->setLookAndFeel (look);
 }
 } // namespace
+
+// The envelope panel's MOD click areas and sustain pedal key are small light
+// grey keys, its TEST key a small black one.
+void applySectionPanelLooks (EnvelopePanel& panel, const SectionPanelLooks& looks)
+{
+    lend (looks.smallLightGreyKey,
+          { &panel.modButtons[0], &panel.modButtons[1], &panel.modButtons[2], &panel.sustainPedalButton });
+    lend (looks.smallBlackKey, { &panel.testButton });
+    for (auto& row : panel.stageRows)
+    {
+        lend (looks.knob, { &row.timeKnob, &row.levelKnob });
+        lend (looks.fader, { &row.timeSlider, &row.levelSlider });
+        lend (looks.valueBox, { &row.timeValueBox, &row.levelValueBox });
+    }
+    for (auto& group : panel.dynamicsGroups)
+    {
+        lend (looks.knob, { &group.knob });
+        lend (looks.fader, { &group.slider });
+        lend (looks.valueBox, { &group.valueBox });
+    }
+}
 
 void applySectionPanelLooks (Osc1TuningPanel& panel, const SectionPanelLooks& looks)
 {

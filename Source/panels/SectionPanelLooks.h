@@ -9,6 +9,7 @@
 #include <memory>
 
 class MixSettingsOverlayPanel;
+class EnvelopePanel;
 class Osc1TuningPanel;
 class Osc1WavesPanel;
 class OscEnvPitchPanel;
@@ -35,6 +36,7 @@ struct SectionPanelLooks
 // Which widget of each panel takes which look: knobs the knob, twin faders the
 // fader, value boxes the value box; the wave keys are small black keys, the
 // MOD, ASSIGN and sync keys small light grey ones, ENABLE a small dark grey one.
+void applySectionPanelLooks (EnvelopePanel& panel, const SectionPanelLooks& looks);
 void applySectionPanelLooks (Osc1TuningPanel& panel, const SectionPanelLooks& looks);
 void applySectionPanelLooks (Osc1WavesPanel& panel, const SectionPanelLooks& looks);
 void applySectionPanelLooks (OscEnvPitchPanel& panel, const SectionPanelLooks& looks);

@@ -3,6 +3,7 @@
 #include "data/params/A6KnobResponseCurve.h"
 #include "style/A6LookAndFeel.h"
 
+#include <algorithm>
 #include <cmath>
 
 // The shapes are the knob response curves, which the custom range popups hand
@@ -15,10 +16,6 @@ static_assert ((int) EnvelopeCurveDisplay::Curve::sCurve2 == (int) A6KnobRespons
 namespace
 {
 const juce::Colour highlightColour{0xff17457d};
-
-// asin (1.94 (t - 0.5)) reaches only +-0.97 of its range at t = 0 and 1, so the
-// plain S-CURVE 2 stops short of the plot's bottom and top.
-float arcsineShape (float t) { return std::asin (1.94f * (t - 0.5f)) / juce::MathConstants<float>::pi + 0.5f; }
 
 int gridLine (int k, float length, float origin) { return (int) std::lround ((float) k * length / 4.0f + origin); }
 } // namespace
@@ -44,9 +41,16 @@ void EnvelopeCurveDisplay::mouseUp (const juce::MouseEvent&)
 
 float EnvelopeCurveDisplay::getCurveValue (Curve shape, float t, bool normaliseArcsine)
 {
-    if (shape == Curve::sCurve2 && !normaliseArcsine)
-        return arcsineShape (t);
-    return (float) a6KnobResponseCurveShape (static_cast<A6KnobResponseCurve> (shape), (double) t);
+    const auto value = a6EnvelopeCurveShape (shape, t);
+    if (shape != Curve::sCurve2 || ! normaliseArcsine)
+        return value;
+
+    // asin (1.94 (t - 0.5)) reaches only +-0.97 of its range at t = 0 and 1, so
+    // the plain S-CURVE 2 stops short of the plot's bottom and top; stretched,
+    // it spans the full height.
+    const auto bottom = a6EnvelopeCurveShape (Curve::sCurve2, 0.0f);
+    const auto top = a6EnvelopeCurveShape (Curve::sCurve2, 1.0f);
+    return std::clamp ((value - bottom) / (top - bottom), 0.0f, 1.0f);
 }
 
 juce::String EnvelopeCurveDisplay::getCurveName (Curve shape)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/envelope/A6EnvelopeStages.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
@@ -11,21 +13,10 @@
 class EnvelopeCurveDisplay : public juce::Component
 {
 public:
-    // The same values, in the same order, as A6KnobResponseCurve; stored by
-    // number, so only ever appended to.
-    enum class Curve : int
-    {
-        linear = 0,
-        exp1,
-        exp2,
-        exp3,
-        log1,
-        log2,
-        log3,
-        sCurve1,
-        sCurve2,
-    };
-    static constexpr int curveCount = 9;
+    // The stage shapes of the envelopes, which are also the knob response
+    // curves (the same values in the same order).
+    using Curve = A6EnvelopeCurve;
+    static constexpr int curveCount = a6EnvelopeCurveCount;
 
     EnvelopeCurveDisplay();
     ~EnvelopeCurveDisplay() override;
@@ -52,7 +43,8 @@ public:
     void paint (juce::Graphics& g) override;
 
     // The height of the shape at t in 0..1, from 0 at the bottom to 1 at the
-    // top. A value outside the nine is linear.
+    // top: the envelope stage shape, so a curve looks here as it does in the
+    // envelope graph. A value outside the nine is linear.
     static float getCurveValue (Curve curve, float t, bool normaliseArcsine);
     // "LINEAR", "EXP 1", ...; empty for a value outside the nine.
     static juce::String getCurveName (Curve curve);

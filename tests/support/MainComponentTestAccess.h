@@ -39,6 +39,8 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (oscModulationPanel)
     ORVANE_WINDOW_MEMBER (osc2ToOsc1FmPanel)
     ORVANE_WINDOW_MEMBER (oscSyncPanel)
+    ORVANE_WINDOW_MEMBER (envelopePanel)
+    ORVANE_WINDOW_MEMBER (sectionPresetButtons)
     ORVANE_WINDOW_MEMBER (helpHeaderBanner)
     ORVANE_WINDOW_MEMBER (generationProgress)
     ORVANE_WINDOW_MEMBER (generationProgressBar)

@@ -83,6 +83,18 @@ TEST_F (MainWindowConstruction, OscillatorPanelsStartUnwiredInTheirInitialStates
     EXPECT_EQ (Access::oscSyncPanel (w).defaultLayoutLedColor, "green");
 }
 
+TEST_F (MainWindowConstruction, EnvelopePanelStartsUnwiredOnEnv1)
+{
+    auto& w = build();
+    auto& envelope = Access::envelopePanel (w);
+    EXPECT_EQ (envelope.selectedEnvelopeTabIndex, 0);
+    EXPECT_EQ (envelope.graphDisplay.title, "ENV 1 (PITCH)");
+    EXPECT_FALSE (envelope.onStageTimeChanged);
+    EXPECT_FALSE (envelope.onUserPresetsRequested);
+    EXPECT_EQ (envelope.getParentComponent(), nullptr);
+    EXPECT_FALSE (envelope.graphDisplay.isTimerRunning());
+}
+
 TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
 {
     auto& w = build();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/EnvelopePanel.h"
 #include "panels/SectionPanel.h"
 #include "panels/SectionPanelLooks.h"
 #include "widgets/A6CustomRangeSlider.h"
@@ -52,6 +53,16 @@ inline juce::String exactTypeName (const juce::Component& child)
         return "Label";
     if (type == typeid (juce::ComboBox))
         return "ComboBox";
+    if (type == typeid (A6LcdLabel))
+        return "A6LcdLabel";
+    if (type == typeid (SectionHeader))
+        return "SectionHeader";
+    if (type == typeid (EnvelopeCurveDisplay))
+        return "EnvelopeCurveDisplay";
+    if (type == typeid (EnvelopeGraphDisplay))
+        return "EnvelopeGraphDisplay";
+    if (type == typeid (LoopPlaybackDisplay))
+        return "LoopPlaybackDisplay";
     if (type == typeid (A6SquareWaveDisplay))
         return "A6SquareWaveDisplay";
     if (type == typeid (juce::Component))
