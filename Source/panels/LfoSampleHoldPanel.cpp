@@ -106,12 +106,7 @@ void LfoSampleHoldPanel::configureControlGroup (ControlGroup& group, const juce:
     group.decimals = decimals;
     group.suffix = std::move (suffix);
 
-    SectionPanelStyle::configureSlider (group.knob, juce::Slider::RotaryHorizontalVerticalDrag, minimum, maximum,
-                                        interval);
-    group.knob.setValue (defaultValue, juce::dontSendNotification);
-    SectionPanelStyle::configureSlider (group.slider, juce::Slider::LinearHorizontal, minimum, maximum, interval);
-    group.slider.setValue (defaultValue, juce::dontSendNotification);
-    group.knob.configureCustomRange (caption, &group.slider);
+    group.configureKnobAndFader (caption, minimum, maximum, interval, defaultValue);
 
     setA6ValueBoxLabelColours (group.valueBox, true);
 

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "panels/LfoControlGroup.h"
 #include "panels/SectionPanel.h"
-#include "widgets/A6CustomRangeSlider.h"
-#include "widgets/A6Widgets.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -19,15 +18,7 @@
 class LfoSampleHoldPanel : public juce::Component, public SectionPanelLeds
 {
 public:
-    struct ControlGroup
-    {
-        juce::Label titleLabel;
-        A6CustomRangeSlider knob;
-        juce::Slider slider;
-        A6LcdLabel valueBox;
-        juce::String suffix;
-        int decimals = 0;
-    };
+    using ControlGroup = LfoControlGroup;
 
     LfoSampleHoldPanel();
     ~LfoSampleHoldPanel() override;

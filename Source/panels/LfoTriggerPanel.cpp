@@ -178,18 +178,9 @@ void LfoTriggerPanel::populateArpeggiatorTriggerMenus()
 
 void LfoTriggerPanel::configureLevelGroup()
 {
-    addAndMakeVisible (levelGroup.titleLabel);
-    addAndMakeVisible (levelGroup.knob);
-    addAndMakeVisible (levelGroup.slider);
-    addAndMakeVisible (levelGroup.valueBox);
+    levelGroup.addTo (*this);
     configureTextLabel (levelGroup.titleLabel, "LEVEL");
-
-    SectionPanelStyle::configureSlider (levelGroup.knob, juce::Slider::RotaryHorizontalVerticalDrag, -100.0, 100.0,
-                                        1.0);
-    levelGroup.knob.setValue (100.0, juce::dontSendNotification);
-    SectionPanelStyle::configureSlider (levelGroup.slider, juce::Slider::LinearHorizontal, -100.0, 100.0, 1.0);
-    levelGroup.slider.setValue (100.0, juce::dontSendNotification);
-    levelGroup.knob.configureCustomRange ("TRIGGER LEVEL", &levelGroup.slider);
+    levelGroup.configureKnobAndFader ("TRIGGER LEVEL", -100.0, 100.0, 1.0, 100.0);
 
     setA6ValueBoxLabelColours (levelGroup.valueBox, true);
     levelGroup.valueBox.getProperties().set (LayoutEditorStyleProperties::resizeFromBottom, true);
@@ -369,27 +360,33 @@ void LfoTriggerPanel::resized()
 {
     juce::Rectangle<int> area (0, 4, juce::jmax (0, getWidth()), juce::jmax (0, getHeight() - 8));
 
+    // The envelope form widens the level group for its wider mode menu; the
+    // arpeggiator form narrows it to make room for its own menus.
+    const auto c = envelopeTriggerMode ? 168 : 122;
+    auto left = area.removeFromLeft (arpeggiatorMode ? 566 : c + 404);
+    area.removeFromLeft (arpeggiatorMode ? 8 : 16);
+    triggerDisplay.setBounds (area.removeFromTop (112));
+
+    auto row1 = left.removeFromTop (54);
+    left.removeFromTop (4);
+    auto row2 = left.removeFromTop (54);
+
+    layoutMenuColumn (row1, 186, sourceCategoryLabel, sourceCategoryBox);
+    row1.removeFromLeft (16);
+    layoutLevelGroup (row1.removeFromLeft (arpeggiatorMode ? 118 : c + 202));
+    layoutMenuColumn (row2, 186, sourceTypeLabel, sourceTypeBox);
+    row2.removeFromLeft (16);
+    layoutMenuColumn (row2, arpeggiatorMode ? 214 : 190, triggerTypeLabel, triggerTypeBox);
+
     if (arpeggiatorMode)
     {
-        auto left = area.removeFromLeft (566);
-        area.removeFromLeft (8);
-        triggerDisplay.setBounds (area.removeFromTop (112));
-
-        auto row1 = left.removeFromTop (54);
-        left.removeFromTop (4);
-        auto row2 = left.removeFromTop (54);
-
-        layoutMenuColumn (row1, 186, sourceCategoryLabel, sourceCategoryBox);
-        row1.removeFromLeft (16);
-        layoutLevelGroup (row1.removeFromLeft (118));
         row1.removeFromLeft (8);
-        const auto switchArea = row1.removeFromLeft (88);
+        auto switches = row1.removeFromLeft (88);
         row1.removeFromLeft (8);
         layoutMenuColumn (row1, 142, arpTriggerModeLabel, arpTriggerModeBox);
 
         // The re-trigger switch: the key centred in the top 28, its caption
         // and LED in an 84-wide strip below, both nudged left and down.
-        auto switches = switchArea;
         const auto keyStrip = switches.removeFromTop (28);
         freeRunButton.setBounds (keyStrip.getX() + (keyStrip.getWidth() - 24) / 2 - 10,
                                  keyStrip.getY() + (keyStrip.getHeight() - 24) / 2 + 8, 24, 24);
@@ -399,32 +396,12 @@ void LfoTriggerPanel::resized()
         freeRunLabel.setBounds (captionBox.removeFromLeft (62));
         freeRunLed.setBounds (captionBox.removeFromRight (18));
 
-        layoutMenuColumn (row2, 186, sourceTypeLabel, sourceTypeBox);
-        row2.removeFromLeft (16);
-        layoutMenuColumn (row2, 214, triggerTypeLabel, triggerTypeBox);
         row2.removeFromLeft (8);
         layoutMenuColumn (row2, 142, triggerVoxLabel, triggerVoxBox);
         return;
     }
 
-    const auto c = envelopeTriggerMode ? 168 : 122;
-    auto left = area.removeFromLeft (c + 404);
-    area.removeFromLeft (16);
-    triggerDisplay.setBounds (area.removeFromTop (112));
-
-    auto row1 = left.removeFromTop (54);
-    left.removeFromTop (4);
-    auto row2 = left.removeFromTop (54);
-
-    layoutMenuColumn (row1, 186, sourceCategoryLabel, sourceCategoryBox);
-    row1.removeFromLeft (16);
-    layoutLevelGroup (row1.removeFromLeft (c + 202));
-
-    layoutMenuColumn (row2, 186, sourceTypeLabel, sourceTypeBox);
-    row2.removeFromLeft (16);
-    layoutMenuColumn (row2, 190, triggerTypeLabel, triggerTypeBox);
     row2.removeFromLeft (12);
-
     if (envelopeTriggerMode)
     {
         layoutMenuColumn (row2, 168, freeRunLabel, triggerModeBox);

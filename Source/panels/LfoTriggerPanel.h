@@ -1,10 +1,9 @@
 #pragma once
 
 #include "data/params/A6ModSources.h"
+#include "panels/LfoControlGroup.h"
 #include "panels/LfoTriggerDisplay.h"
 #include "panels/SectionPanel.h"
-#include "widgets/A6CustomRangeSlider.h"
-#include "widgets/A6Widgets.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -26,13 +25,7 @@
 class LfoTriggerPanel : public juce::Component, public SectionPanelLeds
 {
 public:
-    struct ControlGroup
-    {
-        juce::Label titleLabel;
-        A6CustomRangeSlider knob;
-        juce::Slider slider;
-        A6LcdLabel valueBox;
-    };
+    using ControlGroup = LfoControlGroup;
 
     struct LfoTriggerSettings
     {

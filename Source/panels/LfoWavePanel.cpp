@@ -2,6 +2,7 @@
 
 #include "data/layout/A6StyleProperties.h"
 #include "data/params/A6LfoValues.h"
+#include "data/params/A6ValueText.h"
 #include "style/A6Palette.h"
 
 #include <cmath>
@@ -132,10 +133,7 @@ LfoWavePanel::LfoWavePanel()
 
     for (auto* group : allGroups())
     {
-        addAndMakeVisible (group->titleLabel);
-        addAndMakeVisible (group->knob);
-        addAndMakeVisible (group->slider);
-        addAndMakeVisible (group->valueBox);
+        group->addTo (*this);
         setA6ValueBoxLabelColours (group->valueBox, true);
     }
 
@@ -186,13 +184,7 @@ void LfoWavePanel::configureControlGroup (ControlGroup& group, const juce::Strin
     group.suffix = std::move (suffix);
     group.decimals = decimals;
 
-    SectionPanelStyle::configureSlider (group.knob, juce::Slider::RotaryHorizontalVerticalDrag, minimum, maximum,
-                                        interval);
-    group.knob.setValue (defaultValue, juce::dontSendNotification);
-    SectionPanelStyle::configureSlider (group.slider, juce::Slider::LinearHorizontal, minimum, maximum, interval);
-    group.slider.setValue (defaultValue, juce::dontSendNotification);
-
-    group.knob.configureCustomRange (caption, &group.slider);
+    group.configureKnobAndFader (caption, minimum, maximum, interval, defaultValue);
 
     group.knob.onValueChange = [this, &group] { handleGroupEdit (group, group.knob, group.slider); };
     group.slider.onValueChange = [this, &group] { handleGroupEdit (group, group.slider, group.knob); };
@@ -252,7 +244,7 @@ void LfoWavePanel::updateGroupValueLabel (ControlGroup& group)
     if (&group == &delayGroup)
     {
         const auto units = delayGroup.knob.getValue();
-        delayGroup.valueBox.setText (A6LfoValues::delayText (units), juce::dontSendNotification);
+        delayGroup.valueBox.setText (A6ValueText::formatLfoDelayTextBoxValue (units), juce::dontSendNotification);
         setA6ValueBoxLabelColours (delayGroup.valueBox, ! A6LfoValues::isDelayOff (units));
         storeCurrentSettings();
         return;

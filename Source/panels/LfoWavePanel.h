@@ -1,8 +1,8 @@
 #pragma once
 
+#include "panels/LfoControlGroup.h"
 #include "panels/LfoWaveDisplay.h"
 #include "panels/SectionPanel.h"
-#include "widgets/A6CustomRangeSlider.h"
 #include "widgets/A6Widgets.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -44,15 +44,7 @@ public:
         bool modActive = false;
     };
 
-    struct ControlGroup
-    {
-        juce::Label titleLabel;
-        A6CustomRangeSlider knob;
-        juce::Slider slider;
-        A6LcdLabel valueBox;
-        juce::String suffix;
-        int decimals = 0;
-    };
+    using ControlGroup = LfoControlGroup;
 
     struct LfoWaveSettings
     {

@@ -9,21 +9,26 @@ namespace A6LfoValues
 {
 namespace
 {
-// The raw position of `display` on a rising calibration curve: the segment
-// that ends at the first point (from the second on) at or above it, walked
-// linearly; a flat segment gives its start.
+// The raw position of a rate on a rising calibration curve: rates at or
+// below the curve's start (or not a number) give 0; above its top they are
+// held to it. Otherwise the segment that ends at the first point (from the
+// second on) at or above the rate is walked linearly; a flat segment gives
+// its start.
 template <std::size_t N>
-double rawOnRisingCurve (const std::array<A6GroundTruthPoint, N>& curve, double display)
+double rawForRate (const std::array<A6GroundTruthPoint, N>& curve, double hz, double minHz, double maxHz)
 {
+    if (! (hz > minHz))
+        return 0.0;
+    const auto rate = std::min (hz, maxHz);
     for (std::size_t k = 1; k < N; ++k)
     {
-        if (curve[k].display < display)
+        if (curve[k].display < rate)
             continue;
         const auto& a = curve[k - 1];
         const auto& b = curve[k];
         if (std::abs (b.display - a.display) < 1.0e-6)
             return a.raw;
-        return a.raw + (b.raw - a.raw) * (display - a.display) / (b.display - a.display);
+        return a.raw + (b.raw - a.raw) * (rate - a.display) / (b.display - a.display);
     }
     return curve[N - 1].raw;
 }
@@ -36,9 +41,7 @@ double rateRawToHz (int raw)
 
 double rateHzToRaw (double hz)
 {
-    if (! (hz > minRateHz))
-        return 0.0;
-    return rawOnRisingCurve (lfoRateCurve, std::min (hz, maxRateHz));
+    return rawForRate (lfoRateCurve, hz, minRateHz, maxRateHz);
 }
 
 double sampleHoldRateRawToHz (int raw)
@@ -48,9 +51,7 @@ double sampleHoldRateRawToHz (int raw)
 
 double sampleHoldRateHzToRaw (double hz)
 {
-    if (! (hz > minSampleHoldRateHz))
-        return 0.0;
-    return rawOnRisingCurve (sampleHoldRateCurve, std::min (hz, maxSampleHoldRateHz));
+    return rawForRate (sampleHoldRateCurve, hz, minSampleHoldRateHz, maxSampleHoldRateHz);
 }
 
 //==============================================================================
@@ -64,16 +65,6 @@ double delayUnitsToSend (double units)
     if (isDelayOff (units))
         return 0.0;
     return std::clamp (std::round (std::min (units, 65535.0)), 1.0, 65535.0);
-}
-
-juce::String delayText (double units)
-{
-    if (isDelayOff (units))
-        return "OFF";
-    const auto milliseconds = juce::roundToInt (delayUnitsToSend (units)) * 2;
-    if (milliseconds < 1000)
-        return juce::String (milliseconds) + " M";
-    return juce::String (milliseconds / 1000.0, 2) + " S";
 }
 
 //==============================================================================
@@ -103,18 +94,18 @@ bool waveTextHasWidth (const juce::String& text)
     return true;
 }
 
-constinit const std::array<Polarity, 3> polarities { {
+constinit const std::array<CodedItem, 3> polarities { {
     { 1, "POSITIVE", 4095, 0 },
     { 2, "BI-POLARIZED", 2050, 1 },
     { 3, "NEGATIVE", 0, 2 },
 } };
 
-const Polarity& polarityForId (int id)
+const CodedItem& polarityForId (int id)
 {
     for (const auto& polarity : polarities)
         if (polarity.id == id)
             return polarity;
-    static constexpr Polarity none { 0, "", 4095, 0 };
+    static constexpr CodedItem none { 0, "", 4095, 0 };
     return none;
 }
 
@@ -124,7 +115,7 @@ int syncSourceRawForId (int id)
 }
 
 //==============================================================================
-constinit const std::array<TriggerType, 6> triggerTypes { {
+constinit const std::array<CodedItem, 6> triggerTypes { {
     { 1, "POSITIVE", 1600, 0 },
     { 2, "BI-POLAR", 800, 2 },
     { 3, "NEGATIVE", 0, 1 },
@@ -133,7 +124,7 @@ constinit const std::array<TriggerType, 6> triggerTypes { {
     { 6, "ABSOLUTE NEGATIVE", 2500, 4 },
 } };
 
-const TriggerType& triggerTypeForText (const juce::String& text)
+const CodedItem& triggerTypeForText (const juce::String& text)
 {
     for (const auto& type : triggerTypes)
         if (text == type.text)

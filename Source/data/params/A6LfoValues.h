@@ -34,10 +34,8 @@ double sampleHoldRateHzToRaw (double hz);
 // LFO delay, in units of 2 ms. A knob value of 0.0001 or less is no delay.
 bool isDelayOff (double units);
 // What the delay callback passes: 0 when off, else the whole units 1..65535.
+// (The value text is A6ValueText::formatLfoDelayTextBoxValue.)
 double delayUnitsToSend (double units);
-// "OFF"; whole milliseconds and " M" below one second ("2 M", "998 M"); else
-// seconds with two decimals and " S" ("1.00 S" .. "131.07 S").
-juce::String delayText (double units);
 
 //==============================================================================
 // The wave type menu: item ids 1..6, the raw value the synth takes, the shape
@@ -56,18 +54,21 @@ const WaveType& waveTypeForId (int id);
 // SQUARE, SAW and TRIANGLE have a width; so does any text that is no wave name.
 bool waveTextHasWidth (const juce::String& text);
 
-// The polarization menu: ids 1..3, the raw value the synth takes and the
-// display's polarity code (0 positive, 1 bipolar, 2 negative).
-struct Polarity
+// A menu item with the raw value the synth takes for it and the code a
+// display draws for it.
+struct CodedItem
 {
     int id;
     const char* text;
     int raw;
     int displayCode;
 };
-extern const std::array<Polarity, 3> polarities;
+
+// The polarization menu: ids 1..3, the display's polarity code 0 positive,
+// 1 bipolar, 2 negative.
+extern const std::array<CodedItem, 3> polarities;
 // Any other id sends 4095 and draws positive.
-const Polarity& polarityForId (int id);
+const CodedItem& polarityForId (int id);
 
 //==============================================================================
 // The sync source menu, ids 1..3: the local clock (LFO or S&H), the synth's
@@ -77,18 +78,11 @@ inline constexpr std::array<int, 3> syncSourceRaws { 0, 2050, 4095 };
 int syncSourceRawForId (int id);
 
 //==============================================================================
-// The trigger type menu: ids 1..6, the raw value the synth takes and the code
-// the trigger display draws (0 POS, 1 NEG, 2 BI, 3 ABS POS, 4 ABS NEG, 5 ABS BI).
-struct TriggerType
-{
-    int id;
-    const char* text;
-    int raw;
-    int displayCode;
-};
-extern const std::array<TriggerType, 6> triggerTypes;
+// The trigger type menu: ids 1..6, the trigger display's codes 0 POS, 1 NEG,
+// 2 BI, 3 ABS POS, 4 ABS NEG, 5 ABS BI.
+extern const std::array<CodedItem, 6> triggerTypes;
 // By the text a menu shows; any other text (no item selected) is POSITIVE.
-const TriggerType& triggerTypeForText (const juce::String& text);
+const CodedItem& triggerTypeForText (const juce::String& text);
 
 // The envelope trigger modes, ids 1..7.
 extern const std::array<const char*, 7> envelopeTriggerModeTexts;

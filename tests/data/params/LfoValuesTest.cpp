@@ -1,5 +1,6 @@
 #include "data/params/A6LfoValues.h"
 #include "data/params/A6ValueCurves.h"
+#include "data/params/A6ValueText.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST (LfoValues, DelayTextsAndSentUnits)
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ (delayText (c.units), c.text) << c.units;
+        EXPECT_EQ (A6ValueText::formatLfoDelayTextBoxValue (c.units), c.text) << c.units;
         EXPECT_EQ (delayUnitsToSend (c.units), c.sent) << c.units;
         EXPECT_EQ (isDelayOff (c.units), c.sent == 0.0) << c.units;
     }

@@ -25,20 +25,10 @@ int verticalRuns (const juce::Path& path)
     return runs;
 }
 
-int pixelsOf (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
-{
-    int count = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (image.getPixelAt (x, y).getARGB() == colour.getARGB())
-                ++count;
-    return count;
-}
-
 // Pixels that are not the screen's own colour.
 int drawnPixels (const juce::Image& image, juce::Rectangle<int> area, juce::Colour background)
 {
-    return area.getWidth() * area.getHeight() - pixelsOf (image, area, background);
+    return area.getWidth() * area.getHeight() - countPixels (image, area, background);
 }
 } // namespace
 
@@ -126,13 +116,13 @@ TEST (LfoWaveDisplay, InactiveUsesTheOffPalette)
 
     auto image = snapshot (display);
     EXPECT_EQ (image.getPixelAt (75, 70).getARGB(), window.palette.a6LcdActiveBackground.getARGB());
-    EXPECT_GT (pixelsOf (image, display.getLocalBounds(), window.palette.a6LcdActiveText), 20);
+    EXPECT_GT (countPixels (image, display.getLocalBounds(), window.palette.a6LcdActiveText), 20);
 
     display.active = false;
     image = snapshot (display);
     EXPECT_EQ (image.getPixelAt (75, 70).getARGB(), window.palette.a6LcdOffBackground.getARGB());
-    EXPECT_GT (pixelsOf (image, display.getLocalBounds(), window.palette.a6LcdOffText), 20);
-    EXPECT_EQ (pixelsOf (image, display.getLocalBounds(), window.palette.a6LcdActiveText), 0);
+    EXPECT_GT (countPixels (image, display.getLocalBounds(), window.palette.a6LcdOffText), 20);
+    EXPECT_EQ (countPixels (image, display.getLocalBounds(), window.palette.a6LcdActiveText), 0);
 }
 
 TEST (LfoWaveDisplay, RatesOutsideTheRangeStillGiveAFinitePath)
