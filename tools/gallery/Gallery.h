@@ -103,3 +103,4 @@ void renderParameterControlsPage (Gallery& gallery);
 void renderModOverlayPage (Gallery& gallery);
 void renderMixSettingsPage (Gallery& gallery);
 void renderLayoutPanelsPage (Gallery& gallery);
+void renderLfoPanelsPage (Gallery& gallery);

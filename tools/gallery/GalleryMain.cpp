@@ -28,6 +28,7 @@ const NamedPage pages[] = {
     {"mod-overlay", renderModOverlayPage},
     {"mix-settings", renderMixSettingsPage},
     {"layout-panels", renderLayoutPanelsPage},
+    {"lfo-panels", renderLfoPanelsPage},
 };
 } // namespace
 

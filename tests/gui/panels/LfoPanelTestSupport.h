@@ -40,11 +40,6 @@ inline int childIndex (const juce::Component& panel, const juce::Component& chil
     return panel.getIndexOfChildComponent (&child);
 }
 
-inline bool valueBoxIsActive (const juce::Label& box)
-{
-    return box.getProperties()[a6ValueBoxPaletteActiveProperty];
-}
-
 // A user's change of a menu: selects the item and runs the menu's handler.
 inline void choose (juce::ComboBox& box, const juce::String& text)
 {

@@ -1,6 +1,6 @@
 #include "panels/LfoWaveDisplay.h"
 
-#include "../StyleTestSupport.h"
+#include "StyleTestSupport.h"
 
 #include <gtest/gtest.h>
 
