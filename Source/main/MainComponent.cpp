@@ -114,8 +114,9 @@ std::vector<juce::Component*> MainComponent::getLookAndFeelDetachOrder()
     order.push_back (&effectsPresetButton);
     add (envelopePresetButtons);
     add (sectionPresetButtons);
-    // The user-preset buttons of the envelope dynamics and the LFO wave panel
-    // join here once those panels are members.
+    // The envelope dynamics' user-preset button joins ahead of the LFO wave
+    // panel's once the envelope panel is a member.
+    order.push_back (&lfoWavePanel.userPresetsButton);
     add (librarianActionButtons);
     add (generationCategoryButtons);
     order.insert (order.end(),

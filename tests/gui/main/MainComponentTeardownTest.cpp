@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using Access = MainComponentTestAccess;
@@ -54,10 +55,16 @@ TEST_F (MainWindowTeardown, DetachesEachListedComponentOnce)
 {
     auto& w = build();
     const auto order = Access::lookAndFeelDetachOrder (w);
-    // 98 once the envelope dynamics and LFO wave panels bring their preset buttons.
-    EXPECT_EQ (order.size(), 96u);
+    // 98 once the envelope dynamics panel brings its preset button.
+    EXPECT_EQ (order.size(), 97u);
     EXPECT_EQ (std::set<juce::Component*> (order.begin(), order.end()).size(), order.size());
     EXPECT_EQ (order.front(), &Access::topBarMenuButtons (w)[0]);
+
+    // The LFO wave panel's preset button follows the section preset buttons.
+    const auto wavePresets = std::find (order.begin(), order.end(), &Access::lfoWavePanel (w).userPresetsButton);
+    ASSERT_NE (wavePresets, order.end());
+    EXPECT_EQ (*(wavePresets - 1), &Access::sectionPresetButtons (w).back());
+    EXPECT_EQ (*(wavePresets + 1), &Access::librarianActionButtons (w).front());
 }
 
 TEST_F (MainWindowTeardown, ValueBoxLooksComeOffOnlyTheLabelsThatCarryThemInTheTree)
