@@ -19,3 +19,12 @@ void LfoControlGroup::configureKnobAndFader (const juce::String& rangeTitle, dou
     slider.setValue (defaultValue, juce::dontSendNotification);
     knob.configureCustomRange (rangeTitle, &slider);
 }
+
+void LfoControlGroup::configure (const juce::String& caption, double minimum, double maximum, double interval,
+                                 double defaultValue, int decimalPlaces, juce::String unit)
+{
+    SectionPanelStyle::styleCaption (titleLabel, caption, captionFontHeight);
+    decimals = decimalPlaces;
+    suffix = std::move (unit);
+    configureKnobAndFader (caption, minimum, maximum, interval, defaultValue);
+}

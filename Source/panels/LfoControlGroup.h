@@ -27,4 +27,12 @@ struct LfoControlGroup
     // popup titled `rangeTitle`, with the fader as its twin.
     void configureKnobAndFader (const juce::String& rangeTitle, double minimum, double maximum, double interval,
                                 double defaultValue);
+
+    // The whole group: the caption printed as the LFO page prints captions
+    // (bold 12.5), the value text's decimals and unit, and knob and fader as
+    // above with the caption as the custom range's title.
+    void configure (const juce::String& caption, double minimum, double maximum, double interval, double defaultValue,
+                    int decimalPlaces, juce::String unit);
+
+    static constexpr float captionFontHeight = 12.5f;
 };

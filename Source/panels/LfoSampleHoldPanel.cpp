@@ -102,11 +102,7 @@ void LfoSampleHoldPanel::configureControlGroup (ControlGroup& group, const juce:
                                                 double maximum, double interval, double defaultValue, int decimals,
                                                 juce::String suffix)
 {
-    configureTextLabel (group.titleLabel, caption);
-    group.decimals = decimals;
-    group.suffix = std::move (suffix);
-
-    group.configureKnobAndFader (caption, minimum, maximum, interval, defaultValue);
+    group.configure (caption, minimum, maximum, interval, defaultValue, decimals, std::move (suffix));
 
     setA6ValueBoxLabelColours (group.valueBox, true);
 

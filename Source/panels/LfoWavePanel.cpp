@@ -180,11 +180,7 @@ void LfoWavePanel::configureControlGroup (ControlGroup& group, const juce::Strin
                                           double maximum, double interval, double defaultValue, int decimals,
                                           juce::String suffix)
 {
-    configureTextLabel (group.titleLabel, caption);
-    group.suffix = std::move (suffix);
-    group.decimals = decimals;
-
-    group.configureKnobAndFader (caption, minimum, maximum, interval, defaultValue);
+    group.configure (caption, minimum, maximum, interval, defaultValue, decimals, std::move (suffix));
 
     group.knob.onValueChange = [this, &group] { handleGroupEdit (group, group.knob, group.slider); };
     group.slider.onValueChange = [this, &group] { handleGroupEdit (group, group.slider, group.knob); };
