@@ -90,7 +90,7 @@ void renderLfoPanelsPage (Gallery& gallery)
         trigger.enableArpeggiatorMode();
         applySectionPanelLooks (trigger, looks.looks());
         looks.giveLeds (trigger);
-        showTrigger (trigger, { 10, 3, 2, 1, -40.0, false }, true);
+        showTrigger (trigger, { 10, 3, 2, 1, 50.0, false }, true);
         trigger.triggerVoxBox.setSelectedId (2, juce::dontSendNotification);
         trigger.arpTriggerModeBox.setSelectedId (2, juce::dontSendNotification);
         board->setSize (1000, 120);
