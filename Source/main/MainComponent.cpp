@@ -113,8 +113,7 @@ std::vector<juce::Component*> MainComponent::getLookAndFeelDetachOrder()
     add (envelopePresetButtons);
     add (sectionPresetButtons);
     order.push_back (&envelopePanel.userPresetsButton);
-    // The LFO wave panel's user-preset button joins here once that panel is a
-    // member.
+    order.push_back (&lfoWavePanel.userPresetsButton);
     add (librarianActionButtons);
     add (generationCategoryButtons);
     order.insert (order.end(),

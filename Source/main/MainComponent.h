@@ -30,6 +30,10 @@
 #include "overlays/SyncProgressOverlay.h"
 #include "overlays/TopBarMenuDismissOverlay.h"
 #include "panels/EnvelopePanel.h"
+#include "panels/LfoSampleHoldPanel.h"
+#include "panels/LfoSyncPanel.h"
+#include "panels/LfoTriggerPanel.h"
+#include "panels/LfoWavePanel.h"
 #include "panels/MixSettingsOverlayPanel.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
@@ -778,10 +782,10 @@ private:
     SectionHeader filter1Header { "FILTER 1 (12dB)" };
     SectionHeader filter2Header { "FILTER 2 (24 dB)" };
     SectionHeader postFilterMixHeader { "POST FILTER MIX" };
-    // lfoWavePanel (LfoWavePanel)
-    // lfoTriggerPanel (LfoTriggerPanel)
-    // lfoSyncPanel (LfoSyncPanel)
-    // lfoSampleHoldPanel (LfoSampleHoldPanel)
+    LfoWavePanel lfoWavePanel;
+    LfoTriggerPanel lfoTriggerPanel;
+    LfoSyncPanel lfoSyncPanel;
+    LfoSampleHoldPanel lfoSampleHoldPanel;
     EnvelopePanel envelopePanel;
 
     //==== 9. Performance page ===============================================
@@ -808,7 +812,7 @@ private:
     MenuBlock arpType, arpSyncSource, arpStepSize;
     LedButtonBlock arpChord, arpCenter, arpLatch, arpRun, arpMod, arpTrigger;
     SectionHeader arpTriggerHeader { "ARPEGGIATOR TRIGGER" };
-    // arpTriggerPanel (LfoTriggerPanel)
+    LfoTriggerPanel arpTriggerPanel;
 
     //==== 10. Effects page ==================================================
     SectionHeader voiceMixHeader { "VOICE MIX" };

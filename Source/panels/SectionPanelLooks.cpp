@@ -3,6 +3,9 @@
 #include "BinaryData.h"
 
 #include "panels/EnvelopePanel.h"
+#include "panels/LfoSampleHoldPanel.h"
+#include "panels/LfoTriggerPanel.h"
+#include "panels/LfoWavePanel.h"
 #include "panels/MixSettingsOverlayPanel.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
@@ -96,6 +99,40 @@ void applySectionPanelLooks (MixSettingsOverlayPanel& panel, const SectionPanelL
         lend (looks.smallBlackKey, { &row->useKeysButton, &row->enableButton });
 }
 
+void applySectionPanelLooks (LfoWavePanel& panel, const SectionPanelLooks& looks)
+{
+    for (auto& block : panel.displayBlocks)
+    {
+        lend (looks.smallBlackKey, { &block.startModeButton });
+        lend (looks.smallDarkGreyKey, { &block.enableButton });
+        lend (looks.smallLightGreyKey, { &block.modButton });
+    }
+    lend (looks.largeGreyKey, { &panel.userPresetsButton });
+    for (auto* group : { &panel.rateGroup, &panel.phaseGroup, &panel.levelGroup, &panel.delayGroup, &panel.offsetGroup,
+                         &panel.widthGroup })
+    {
+        lend (looks.knob, { &group->knob });
+        lend (looks.fader, { &group->slider });
+    }
+}
+
+void applySectionPanelLooks (LfoTriggerPanel& panel, const SectionPanelLooks& looks)
+{
+    lend (looks.knob, { &panel.levelGroup.knob });
+    lend (looks.fader, { &panel.levelGroup.slider });
+    lend (looks.smallLightGreyKey, { &panel.freeRunButton });
+}
+
+void applySectionPanelLooks (LfoSampleHoldPanel& panel, const SectionPanelLooks& looks)
+{
+    for (auto* group : { &panel.offsetGroup, &panel.rateGroup, &panel.levelGroup })
+    {
+        lend (looks.knob, { &group->knob });
+        lend (looks.fader, { &group->slider });
+    }
+    lend (looks.smallLightGreyKey, { &panel.enableButton, &panel.modButton });
+}
+
 namespace
 {
 juce::Image embeddedImage (const void* data, int size)
@@ -109,6 +146,7 @@ SectionPanelLookSet::SectionPanelLookSet (const A6Palette& palette)
     , smallBlackKey (A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallBlack))
     , smallLightGreyKey (A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallLightGrey))
     , smallDarkGreyKey (A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::smallDarkGrey))
+    , largeGreyKey (A6PanelButtonLookAndFeel::create (A6PanelButtonLookAndFeel::KeyStyle::largeGrey))
     , ledOn (embeddedImage (BinaryData::A6LEDOn_png, BinaryData::A6LEDOn_pngSize))
     , ledOff (embeddedImage (BinaryData::A6LEDOff_png, BinaryData::A6LEDOff_pngSize))
     , ledRed (embeddedImage (BinaryData::A6LEDRed_png, BinaryData::A6LEDRed_pngSize))
@@ -121,7 +159,13 @@ SectionPanelLookSet::~SectionPanelLookSet() = default;
 
 SectionPanelLooks SectionPanelLookSet::looks()
 {
-    return { &knob, &fader, &valueBox, smallBlackKey.get(), smallLightGreyKey.get(), smallDarkGreyKey.get() };
+    return { &knob,
+             &fader,
+             &valueBox,
+             smallBlackKey.get(),
+             smallLightGreyKey.get(),
+             smallDarkGreyKey.get(),
+             largeGreyKey.get() };
 }
 
 ParameterControlLooks SectionPanelLookSet::parameterControlLooks (const A6Palette& palette)

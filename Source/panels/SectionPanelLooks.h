@@ -16,12 +16,16 @@ class OscEnvPitchPanel;
 class OscModulationPanel;
 class Osc2ToOsc1FmPanel;
 class ModsPanel;
+class LfoWavePanel;
+class LfoTriggerPanel;
+class LfoSampleHoldPanel;
 class SectionPanelLeds;
 struct ParameterControlLooks;
 
 // The look-and-feels a window lends its section panels: the image knob and
-// fader, the LCD value box and the three small panel keys. The window owns
-// them and must take them off (or outlive the panels) before deleting them.
+// fader, the LCD value box, the three small panel keys and the large grey key
+// of the user-preset buttons. The window owns them and must take them off (or
+// outlive the panels) before deleting them.
 // A null look leaves those widgets as they are.
 struct SectionPanelLooks
 {
@@ -31,12 +35,16 @@ struct SectionPanelLooks
     juce::LookAndFeel* smallBlackKey = nullptr;
     juce::LookAndFeel* smallLightGreyKey = nullptr;
     juce::LookAndFeel* smallDarkGreyKey = nullptr;
+    juce::LookAndFeel* largeGreyKey = nullptr;
 };
 
 // Which widget of each panel takes which look: knobs the knob, twin faders the
 // fader, value boxes the value box; the wave keys are small black keys, the
 // MOD, ASSIGN and sync keys small light grey ones, ENABLE a small dark grey one.
 void applySectionPanelLooks (EnvelopePanel& panel, const SectionPanelLooks& looks);
+// On the LFO page the STARTS ON keys are small black, the wave panel's ENABLE
+// small dark grey, every other key small light grey; the LCD value boxes there
+// draw themselves and take no look.
 void applySectionPanelLooks (Osc1TuningPanel& panel, const SectionPanelLooks& looks);
 void applySectionPanelLooks (Osc1WavesPanel& panel, const SectionPanelLooks& looks);
 void applySectionPanelLooks (OscEnvPitchPanel& panel, const SectionPanelLooks& looks);
@@ -45,6 +53,9 @@ void applySectionPanelLooks (Osc2ToOsc1FmPanel& panel, const SectionPanelLooks& 
 void applySectionPanelLooks (ModsPanel& panel, const SectionPanelLooks& looks);
 // Each channel row's USE KEYS and ENABLE are small black keys.
 void applySectionPanelLooks (MixSettingsOverlayPanel& panel, const SectionPanelLooks& looks);
+void applySectionPanelLooks (LfoWavePanel& panel, const SectionPanelLooks& looks);
+void applySectionPanelLooks (LfoTriggerPanel& panel, const SectionPanelLooks& looks);
+void applySectionPanelLooks (LfoSampleHoldPanel& panel, const SectionPanelLooks& looks);
 
 // The same looks and the embedded LED images, owned: for a surface that shows
 // the panels outside the main window (the widget gallery, tests), which holds
@@ -68,6 +79,7 @@ struct SectionPanelLookSet
     std::unique_ptr<A6PanelButtonLookAndFeel> smallBlackKey;
     std::unique_ptr<A6PanelButtonLookAndFeel> smallLightGreyKey;
     std::unique_ptr<A6PanelButtonLookAndFeel> smallDarkGreyKey;
+    std::unique_ptr<A6PanelButtonLookAndFeel> largeGreyKey;
     juce::Image ledOn, ledOff, ledRed, ledOrange, ledWhite;
 
     JUCE_DECLARE_NON_COPYABLE (SectionPanelLookSet)

@@ -6,19 +6,6 @@
 
 #include <gtest/gtest.h>
 
-namespace
-{
-int countPixels (const juce::Image& image, juce::Rectangle<int> area, juce::Colour colour)
-{
-    int count = 0;
-    for (int y = area.getY(); y < area.getBottom(); ++y)
-        for (int x = area.getX(); x < area.getRight(); ++x)
-            if (image.getPixelAt (x, y).getARGB() == colour.getARGB())
-                ++count;
-    return count;
-}
-} // namespace
-
 //==============================================================================
 TEST (SectionHeaderTest, NarrowAndFlatHeadersCollapseTheirAreasToNothing)
 {

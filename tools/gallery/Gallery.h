@@ -104,3 +104,4 @@ void renderModOverlayPage (Gallery& gallery);
 void renderMixSettingsPage (Gallery& gallery);
 void renderLayoutPanelsPage (Gallery& gallery);
 void renderEnvelopePanelPage (Gallery& gallery);
+void renderLfoPanelsPage (Gallery& gallery);

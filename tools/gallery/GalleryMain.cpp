@@ -29,6 +29,7 @@ const NamedPage pages[] = {
     {"mix-settings", renderMixSettingsPage},
     {"layout-panels", renderLayoutPanelsPage},
     {"envelope-panel", renderEnvelopePanelPage},
+    {"lfo-panels", renderLfoPanelsPage},
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "Gallery.h"
+#include "PanelBoard.h"
 #include "data/params/A6ValueCurves.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
@@ -6,30 +7,11 @@
 #include "panels/OscEnvPitchPanel.h"
 #include "panels/OscModulationPanel.h"
 #include "panels/SectionPanelLooks.h"
-#include "widgets/SectionHeader.h"
 
 #include <tuple>
 
 namespace
 {
-// Children placed by hand on a transparent area, owned by it.
-class Board : public juce::Component
-{
-public:
-    template <typename Child>
-    Child& place (std::unique_ptr<Child> child, juce::Rectangle<int> bounds)
-    {
-        auto& placed = *child;
-        placed.setBounds (bounds);
-        addAndMakeVisible (placed);
-        owned.push_back (std::move (child));
-        return placed;
-    }
-
-private:
-    std::vector<std::unique_ptr<juce::Component>> owned;
-};
-
 // The tuning panel as the main window's refresh leaves it.
 void showTuning (Osc1TuningPanel& panel, double semitone, double cents, double fine)
 {
@@ -105,13 +87,6 @@ void showEnvPitch (OscEnvPitchPanel& panel, bool enabled, double level, double o
     setA6ValueBoxLabelColours (panel.offsetValueBox, enabled);
 }
 
-std::unique_ptr<SectionHeader> header (const juce::String& title, const A6Palette& palette)
-{
-    auto made = std::make_unique<SectionHeader>();
-    made->title = title;
-    made->bannerColour = palette.a6PanelBlue;
-    return made;
-}
 } // namespace
 
 // The oscillators page put together from its six panels at their default
@@ -122,7 +97,7 @@ void renderOscPanelsPage (Gallery& gallery)
     SectionPanelLookSet looks (palette);
     GallerySheet sheet (940);
 
-    auto page = std::make_unique<Board>();
+    auto page = std::make_unique<PanelBoard>();
     const auto column = 453 + 16;
     int y = 0;
 
@@ -130,7 +105,7 @@ void renderOscPanelsPage (Gallery& gallery)
     {
         const auto prefix = juce::String ("OSC ") + juce::String (osc + 1);
         const auto x = osc * column;
-        page->place (header (prefix + " TUNING", palette), { x, y, 453, 30 });
+        page->place (panelHeader (prefix + " TUNING", palette), { x, y, 453, 30 });
         auto& tuning = page->place (std::make_unique<Osc1TuningPanel>(), { x, y + 30, osc == 0 ? 452 : 450, 140 });
         applySectionPanelLooks (tuning, looks.looks());
         if (osc == 0)
@@ -138,7 +113,7 @@ void renderOscPanelsPage (Gallery& gallery)
         else
             showTuning (tuning, -24.0, 0.0, 0.0);
 
-        page->place (header (prefix + " WAVES", palette), { x, y + 176, 453, 30 });
+        page->place (panelHeader (prefix + " WAVES", palette), { x, y + 176, 453, 30 });
         auto& waves = page->place (std::make_unique<Osc1WavesPanel>(), { x, y + 206, osc == 0 ? 454 : 453, 128 });
         applySectionPanelLooks (waves, looks.looks());
         looks.giveLeds (waves);
@@ -151,8 +126,8 @@ void renderOscPanelsPage (Gallery& gallery)
     }
     y += 334 + 5;
 
-    page->place (header ("OSC 2 TO OSC 1 FM", palette), { 0, y, 759, 30 });
-    page->place (header ("SYNC", palette), { 771, y, 151, 30 });
+    page->place (panelHeader ("OSC 2 TO OSC 1 FM", palette), { 0, y, 759, 30 });
+    page->place (panelHeader ("SYNC", palette), { 771, y, 151, 30 });
     auto& fm = page->place (std::make_unique<Osc2ToOsc1FmPanel>(), { 0, y + 30, 759, 84 });
     applySectionPanelLooks (fm, looks.looks());
     fm.modLedOn = true;
@@ -174,7 +149,7 @@ void renderOscPanelsPage (Gallery& gallery)
     for (int osc = 0; osc < 2; ++osc)
     {
         const auto x = osc * column;
-        page->place (header ("ENV 1 TO OSC " + juce::String (osc + 1) + " PITCH", palette), { x, y, 453, 30 });
+        page->place (panelHeader ("ENV 1 TO OSC " + juce::String (osc + 1) + " PITCH", palette), { x, y, 453, 30 });
         auto& envPitch = page->place (std::make_unique<OscEnvPitchPanel>(), { x, y + 30, 453, 84 });
         applySectionPanelLooks (envPitch, looks.looks());
         if (osc == 0)
@@ -184,7 +159,7 @@ void renderOscPanelsPage (Gallery& gallery)
     }
     y += 30 + 84 + 5 + 1;
 
-    page->place (header ("NZEXT OSCILLATOR MODULATION", palette), { 0, y, 922, 30 });
+    page->place (panelHeader ("NZEXT OSCILLATOR MODULATION", palette), { 0, y, 922, 30 });
     auto& modulation = page->place (std::make_unique<OscModulationPanel>(), { 0, y + 30, 922, 78 });
     applySectionPanelLooks (modulation, looks.looks());
     {
@@ -203,7 +178,7 @@ void renderOscPanelsPage (Gallery& gallery)
 
     // The four LED colours, as the default colour of a sync panel and as one
     // LED's own colour under a green default.
-    auto colours = std::make_unique<Board>();
+    auto colours = std::make_unique<PanelBoard>();
     const char* colourIds[] = { "green", "red", "orange", "white" };
     for (int i = 0; i < 4; ++i)
     {

@@ -96,74 +96,10 @@ constexpr bool tabSetsCoverEveryTabOnce()
 }
 static_assert (tabSetsCoverEveryTabOnce());
 
-struct SourceCategory
-{
-    const char* name;
-    int typeCount;
-    std::array<const char*, maxSourceTypeCount> types;
-};
-
-// The menus' order; rows hold their types from the first column and empty
-// texts after them.
-constexpr std::array<SourceCategory, sourceCategoryCount> sourceCategories{{
-    {"KEYBOARD / VOICE",
-     6,
-     {"OFFSET ONLY", "VOX KEY NUMBER", "VOX KEY ON VEL", "VOX KEY OFF VEL", "KEY AFTERTOUCH", "MIDI AFTERTOUCH"}},
-    {"PERFORMANCE CONTROLS",
-     9,
-     {"MOD WHEEL", "PITCH WHEEL", "RIBBON VALUE", "RIBBON LEFT", "RIBBON RIGHT", "SUSTAIN PEDAL", "FOOT SWITCH",
-      "CONTROL PEDAL", "MIDI VOLUME"}},
-    {"LFOS", 3, {"LFO 1", "LFO 2", "LFO 3"}},
-    {"ENVELOPES", 3, {"ENVELOPE 1", "ENVELOPE 2", "ENVELOPE 3"}},
-    {"RANDOM / S&H", 3, {"SAMPLE AND HOLD LVL", "VOICE RANDOM", "GLOBAL RANDOM"}},
-    {"TRACKING GENERATOR", 2, {"TRACK GEN STEP", "TRACK GEN LEVEL"}},
-    {"SEQUENCER / ARP", 5, {"SEQ LEVEL A", "SEQ LEVEL B", "SEQ LEVEL C", "ARP KEY NUMBER", "ARP VELOCITY"}},
-    {"PORTAMENTO", 2, {"PORTA LEVEL", "PORTA RAW LEVEL"}},
-    {"PROGRAM / KEY STATE",
-     7,
-     {"PGM KEY NUMBER", "KEY TRIG RATE", "PGM KEY ON VEL", "PGM KEY OFF VEL", "PGM KEY DOWN", "PGM NUMKEYS ON",
-      "PGM KEY TRIGGER"}},
-    {"CLOCK / TRANSPORT",
-     8,
-     {"TEMPO", "MASTER CLOCK", "MIDI CLOCK", "MIDI START", "MIDI STOP", "MIDI FIRST CLK", "MIDI START/CONT",
-      "SAMPHOLD CLOCK"}},
-    {"EXTERNAL / MIDI CC",
-     10,
-     {"EXT TRIGGER 1", "EXT TRIGGER 2", "MIDI CC A", "MIDI CC B", "MIDI CC C", "MIDI CC D", "MIDI CC E", "MIDI CC F",
-      "MIDI CC G", "MIDI CC H"}},
-    {"ENVELOPE STAGE GATES",
-     21,
-     {"ENV 1 ATTACK",    "ENV 1 DECAY 1",   "ENV 1 DECAY 2", "ENV 1 SUSTAIN", "ENV 1 RELEASE 1", "ENV 1 RELEASE 2",
-      "ENV 1 END",       "ENV 2 ATTACK",    "ENV 2 DECAY 1", "ENV 2 DECAY 2", "ENV 2 SUSTAIN",   "ENV 2 RELEASE 1",
-      "ENV 2 RELEASE 2", "ENV 2 END",       "ENV 3 ATTACK",  "ENV 3 DECAY 1", "ENV 3 DECAY 2",   "ENV 3 SUSTAIN",
-      "ENV 3 RELEASE 1", "ENV 3 RELEASE 2", "ENV 3 END"}},
-}};
-
-constexpr bool typeCountsMatchTheirRows()
-{
-    int total = 0;
-    for (const auto& category : sourceCategories)
-    {
-        for (int i = 0; i < maxSourceTypeCount; ++i)
-        {
-            const auto* type = category.types[(size_t) i];
-            const bool named = type != nullptr && type[0] != '\0';
-            if (named != (i < category.typeCount))
-                return false;
-        }
-        total += category.typeCount;
-    }
-    return total == sourceCount;
-}
-static_assert (typeCountsMatchTheirRows());
+static_assert (sourceCategoryCount == A6ModSources::categoryCount && sourceCount == A6ModSources::sourceCount);
 
 // Ids are 1-based; juce::isPositiveAndNotGreaterThan would let 0 through.
 bool isOneBasedIdUpTo (int id, int last) { return id >= 1 && id <= last; }
-
-const SourceCategory* findCategory (int category)
-{
-    return isOneBasedIdUpTo (category, sourceCategoryCount) ? &sourceCategories[(size_t) category - 1] : nullptr;
-}
 
 constexpr int fullScale = 4095;
 
@@ -361,30 +297,22 @@ juce::String getControlFieldName (ControlField field)
 }
 
 //==============================================================================
-juce::String getSourceCategoryName (int category)
-{
-    const auto* found = findCategory (category);
-    return found != nullptr ? juce::String (found->name) : juce::String();
-}
+juce::String getSourceCategoryName (int category) { return A6ModSources::getCategoryName (category); }
 
-int getSourceTypeCount (int category)
-{
-    const auto* found = findCategory (category);
-    return found != nullptr ? found->typeCount : 0;
-}
+int getSourceTypeCount (int category) { return A6ModSources::getTypeCount (category); }
 
 juce::String getModSourceText (int category, int type)
 {
-    const auto* found = findCategory (category);
-    if (found == nullptr || !isOneBasedIdUpTo (type, maxSourceTypeCount))
+    const auto name = A6ModSources::getCategoryName (category);
+    if (name.isEmpty() || !isOneBasedIdUpTo (type, maxSourceTypeCount))
         return "UNKNOWN";
-    const juce::String typeName (found->types[(size_t) type - 1]);
-    return typeName.isNotEmpty() ? typeName : juce::String (found->name);
+    const auto* source = A6ModSources::findSource (category, type);
+    return source != nullptr ? juce::String (source->name) : name;
 }
 
 std::optional<int> getSourceIndex (int category, int type)
 {
-    if (findCategory (category) == nullptr || !isOneBasedIdUpTo (type, getSourceTypeCount (category)))
+    if (!isOneBasedIdUpTo (type, getSourceTypeCount (category)))
         return std::nullopt;
     int index = type - 1;
     for (int before = 1; before < category; ++before)

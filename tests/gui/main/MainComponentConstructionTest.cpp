@@ -95,6 +95,43 @@ TEST_F (MainWindowConstruction, EnvelopePanelStartsUnwiredOnEnv1)
     EXPECT_FALSE (envelope.graphDisplay.isTimerRunning());
 }
 
+TEST_F (MainWindowConstruction, LfoPagePanelsStartUnwiredInTheirInitialStates)
+{
+    auto& w = build();
+    auto& wave = Access::lfoWavePanel (w);
+    EXPECT_EQ (wave.selectedLfoTabIndex, 0);
+    EXPECT_FALSE (wave.onRateChanged);
+    EXPECT_EQ (wave.getParentComponent(), nullptr);
+    EXPECT_EQ (wave.defaultLayoutLedColor, "green");
+
+    for (auto* trigger : {&Access::lfoTriggerPanel (w), &Access::arpTriggerPanel (w)})
+    {
+        EXPECT_FALSE (trigger->envelopeTriggerMode);
+        EXPECT_FALSE (trigger->arpeggiatorMode);
+        EXPECT_FALSE (trigger->onSourceChanged);
+        EXPECT_EQ (trigger->sourceTypeBox.getText(), "OFFSET ONLY");
+    }
+
+    auto& sync = Access::lfoSyncPanel (w);
+    EXPECT_EQ (sync.stepSizeBox.getText(), "QUARTER NOTE");
+    for (const auto& record : sync.lfoSyncSettings)
+        EXPECT_EQ (std::make_pair (record.syncSourceId, record.stepSizeId), std::make_pair (1, 10));
+    // A step-size change before any callback is installed is kept by the panel alone.
+    sync.stepSizeBox.setSelectedId (15, juce::sendNotificationSync);
+    EXPECT_EQ (sync.lfoSyncSettings[0].stepSizeId, 15);
+
+    auto& sampleHold = Access::lfoSampleHoldPanel (w);
+    EXPECT_EQ (sampleHold.sourceCategoryBox.getText(), "KEYBOARD / VOICE");
+    EXPECT_EQ (sampleHold.levelGroup.knob.getValue(), 50.0);
+    EXPECT_EQ (sampleHold.offsetGroup.knob.getValue(), 0.0);
+    EXPECT_EQ (sampleHold.rateGroup.knob.getValue(), 0.0);
+    EXPECT_TRUE (sampleHold.sampleHoldEnabled);
+    EXPECT_FALSE (sampleHold.sampleHoldModActive);
+    // MOD before its callback is installed only toggles the panel's own flag.
+    sampleHold.modButton.onClick();
+    EXPECT_TRUE (sampleHold.sampleHoldModActive);
+}
+
 TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
 {
     auto& w = build();

@@ -55,14 +55,19 @@ TEST_F (MainWindowTeardown, DetachesEachListedComponentOnce)
 {
     auto& w = build();
     const auto order = Access::lookAndFeelDetachOrder (w);
-    // 98 once the LFO wave panel brings its preset button.
-    EXPECT_EQ (order.size(), 97u);
+    EXPECT_EQ (order.size(), 98u);
     EXPECT_EQ (std::set<juce::Component*> (order.begin(), order.end()).size(), order.size());
     EXPECT_EQ (order.front(), &Access::topBarMenuButtons (w)[0]);
-    // The envelope dynamics presets button follows the section preset buttons.
+
+    // The envelope dynamics presets button follows the section preset buttons,
+    // the LFO wave panel's follows it.
     const auto presets = std::find (order.begin(), order.end(), &Access::envelopePanel (w).userPresetsButton);
     ASSERT_NE (presets, order.end());
     EXPECT_EQ (*(presets - 1), &Access::sectionPresetButtons (w).back());
+    const auto wavePresets = std::find (order.begin(), order.end(), &Access::lfoWavePanel (w).userPresetsButton);
+    ASSERT_NE (wavePresets, order.end());
+    EXPECT_EQ (*(wavePresets - 1), &Access::envelopePanel (w).userPresetsButton);
+    EXPECT_EQ (*(wavePresets + 1), &Access::librarianActionButtons (w).front());
 }
 
 TEST_F (MainWindowTeardown, ValueBoxLooksComeOffOnlyTheLabelsThatCarryThemInTheTree)

@@ -14,34 +14,7 @@
 // receives the pictures for a look.
 namespace
 {
-struct Stage
-{
-    PaletteWindow window;
-    SectionPanelLookSet looks { window.palette };
-    LedImageSet leds { looks.ledOn, looks.ledOff, looks.ledRed, looks.ledOrange, looks.ledWhite };
-
-    // Paints `panel` on the light panel colour and writes it as <name>.png.
-    juce::Image paint (juce::Component& panel, juce::Rectangle<int> bounds, const juce::String& name)
-    {
-        struct Backdrop : juce::Component
-        {
-            void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xffd9dbdc)); }
-        } backdrop;
-        window.add (backdrop, bounds.withZeroOrigin().expanded (8).withPosition (0, 0));
-        backdrop.addAndMakeVisible (panel);
-        panel.setBounds (bounds.withPosition (8, 8));
-        refreshA6PaletteMemberColours (backdrop);
-        const auto image = snapshot (backdrop);
-        writeSnapshotIfAsked (image, name);
-        backdrop.removeChildComponent (&panel);
-        return image;
-    }
-};
-
-bool valueBoxIsActive (const juce::Label& box)
-{
-    return box.getProperties()[a6ValueBoxPaletteActiveProperty];
-}
+using Stage = PanelStage;
 } // namespace
 
 TEST (OscPanelSnapshots, TuningWithTheFallbackReadout)

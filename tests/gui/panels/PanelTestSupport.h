@@ -1,6 +1,8 @@
 #pragma once
 
 #include "panels/EnvelopePanel.h"
+#include "StyleTestSupport.h"
+#include "data/layout/A6StyleProperties.h"
 #include "panels/SectionPanel.h"
 #include "panels/SectionPanelLooks.h"
 #include "widgets/A6CustomRangeSlider.h"
@@ -128,4 +130,35 @@ inline void writeSnapshotIfAsked (const juce::Image& image, const juce::String& 
     out.setPosition (0);
     out.truncate();
     juce::PNGImageFormat().writeImageToStream (image, out);
+}
+
+// A window with the main window's looks and the embedded LED images, on which
+// panels are painted for the pictures of their states.
+struct PanelStage
+{
+    PaletteWindow window;
+    SectionPanelLookSet looks { window.palette };
+    LedImageSet leds { looks.ledOn, looks.ledOff, looks.ledRed, looks.ledOrange, looks.ledWhite };
+
+    // Paints `panel` on the light panel colour and writes it as <name>.png.
+    juce::Image paint (juce::Component& panel, juce::Rectangle<int> bounds, const juce::String& name)
+    {
+        struct Backdrop : juce::Component
+        {
+            void paint (juce::Graphics& g) override { g.fillAll (juce::Colour (0xffd9dbdc)); }
+        } backdrop;
+        window.add (backdrop, bounds.withZeroOrigin().expanded (8).withPosition (0, 0));
+        backdrop.addAndMakeVisible (panel);
+        panel.setBounds (bounds.withPosition (8, 8));
+        refreshA6PaletteMemberColours (backdrop);
+        const auto image = snapshot (backdrop);
+        writeSnapshotIfAsked (image, name);
+        backdrop.removeChildComponent (&panel);
+        return image;
+    }
+};
+
+inline bool valueBoxIsActive (const juce::Label& box)
+{
+    return box.getProperties()[a6ValueBoxPaletteActiveProperty];
 }
