@@ -7,11 +7,6 @@
 
 namespace
 {
-bool valueBoxIsActive (const juce::Label& box)
-{
-    return box.getProperties()[a6ValueBoxPaletteActiveProperty];
-}
-
 std::array<bool, 7> litLoopLeds (const EnvelopePanel& panel, const LedImageSet& images)
 {
     std::array<bool, 7> lit {};

@@ -10,11 +10,6 @@
 namespace
 {
 using Curve = EnvelopeCurveDisplay::Curve;
-
-bool valueBoxIsActive (const juce::Label& box)
-{
-    return box.getProperties()[a6ValueBoxPaletteActiveProperty];
-}
 } // namespace
 
 TEST (EnvelopePanelConstruction, RecordsDifferOnlyInTheirCurves)
