@@ -41,10 +41,11 @@ TEST_F (MainWindowConstruction, HostMidiTakesTheHardwareInputPathWithNoSource)
     EXPECT_EQ (recorder.received[0].second.getDescription(), message.getDescription());
 }
 
-TEST_F (MainWindowConstruction, StartsWithItsPumpStoppedThePageAreaAndTheHiddenOverlays)
+TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenOverlays)
 {
     auto& w = build();
-    EXPECT_FALSE (w.isTimerRunning());
+    EXPECT_TRUE (w.isTimerRunning());
+    EXPECT_EQ (w.getTimerInterval(), 33);
     ASSERT_EQ (w.getNumChildComponents(), 3);
     EXPECT_EQ (w.getChildComponent (0), &Access::pageViewport (w));
     EXPECT_EQ (w.getChildComponent (1), &Access::modOverlay (w));
@@ -186,14 +187,15 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
     EXPECT_EQ (Access::generationProgress (w), 0.0);
     EXPECT_EQ (Access::alertOverlay (w).getOpenAlert(), nullptr);
 
-    EXPECT_EQ (Access::bankLabels (w)[3], "MIX (USER)");
-    EXPECT_EQ (Access::bankLabels (w)[4], "MIX (PRESET)");
-    const auto& tags = Access::tagNames (w);
+    const auto& library = Access::library (w);
+    EXPECT_EQ (juce::String (library.bankIds[3]), "MIX (USER)");
+    EXPECT_EQ (juce::String (library.bankIds[4]), "MIX (PRESET)");
+    const auto& tags = library.programTagNames;
     EXPECT_EQ (tags.size(), 24u);
     EXPECT_EQ (tags.front(), "favorite");
     EXPECT_EQ (tags.back(), "custom");
 
-    const auto& factory = Access::factorySlotNames (w);
+    const auto& factory = library.defaultProgramNames;
     EXPECT_EQ (factory[0][0], "Astrology Sweep");
     EXPECT_EQ (factory[0][25], "\"Boards, Eh?     \"");
     EXPECT_EQ (factory[4][127], "Multitimbral Mix");

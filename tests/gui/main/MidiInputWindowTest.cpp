@@ -31,12 +31,7 @@ struct MidiInputWindowTest : MainWindowFixture
     void openSynthPorts (MainComponent& w)
     {
         addSynthPorts();
-        Access::diagnosticMode (w) = true;
-        Access::scanMidiDevices (w);
-        select (Access::midiInput (w).menu, Access::availableMidiInputs (w), synthInputId);
-        select (Access::midiOutput (w).menu, Access::availableMidiOutputs (w), synthOutputId);
-        ASSERT_TRUE (Access::openSelectedInput (w));
-        ASSERT_TRUE (Access::openSelectedOutput (w));
+        ASSERT_TRUE (Access::openA6Ports (w, synthInputId, synthOutputId));
     }
 
     static juce::String log (MainComponent& w) { return Access::logPane (w).getText(); }
