@@ -167,12 +167,3 @@ juce::Image MainComponent::loadEmbeddedImage (const char* resourceName)
     return juce::ImageFileFormat::loadFrom (data, (size_t) size);
 }
 
-void MainComponent::paint (juce::Graphics& g)
-{
-    g.fillAll (juce::Colour (0xff1d1f22));
-}
-
-void MainComponent::resized()
-{
-    windowSizeLog.sizeChanged (getWidth(), getHeight(), timeSource.getMillisecondCounter(), logEnabled.load());
-}

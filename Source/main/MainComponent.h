@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/effects/WedgePresetEchoGuard.h"
+#include "data/layout/A6EffectsPageLayout.h"
 #include "data/layout/A6PageTabs.h"
+#include "data/layout/A6ParameterColumns.h"
 #include "data/library/A6Library.h"
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibraryFolders.h"
@@ -234,6 +236,116 @@ private:
     std::vector<A6SettingsLcdTextDisplay*> getSettingsScreens();
 
     //==== Runtime: pump, geometry, input, log, top-bar settings ============
+    // The frames of the window in window coordinates, and the design scale
+    // (MainComponentLayout.cpp). Recomputed from the window's size on every
+    // call; nothing is cached.
+    struct LayoutFrames
+    {
+        juce::Rectangle<int> fullBounds, designBox, innerArea, topBar, bottomBar, sidebar, page, topBarInner,
+            bottomBarInner, sidebarInner, pageInner;
+        double scale = 1.0;
+    };
+    LayoutFrames getLayoutFrames() const;
+
+    // The relayout, one function per area, in the order resized() runs them
+    // (MainComponentLayout.cpp, MainComponentLayoutBars.cpp).
+    void followMonitorToolForLogging();
+    void layoutTopBar (const LayoutFrames& frames);
+    void layoutTopBarMenuPanel (const LayoutFrames& frames);
+    void layoutProgressAndModalOverlays();
+    // Places the tabs, the viewport and the content; returns the viewport's
+    // bounds in the window.
+    juce::Rectangle<int> layoutPageArea (const LayoutFrames& frames);
+    void resizePageContentTo (int contentHeight);
+    void applyPageScrollBarRule();
+    void layoutPageOverlays (const LayoutFrames& frames, juce::Rectangle<int> viewport);
+    void layoutSidebar (const LayoutFrames& frames);
+    void layoutBottomBar (const LayoutFrames& frames);
+    void layoutProgramSelectionExpansion (const LayoutFrames& frames);
+    void layoutParameterHelpPopup (const LayoutFrames& frames, juce::Rectangle<int> viewport);
+    void stackBottomBar();
+    void layoutCredits();
+    void correctLayoutAfterOverrides();
+    void restoreShrunkenEffectGridLabels();
+    void placeUserPresetButtonsOnTheirAnchors();
+    void refreshEffectSelectionAfterLayout();
+    void fitPageContentToPlacedTargets (int viewportHeight);
+    void refreshAppearanceAfterLayout();
+    void stackModalOverlaysLast();
+    void drawStaticPanelTexture (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour fill) const;
+    // LAYOUT COLOR 3 (VARN BLACK) is the one dark theme: its panels are flat black.
+    bool isBlackLayoutTheme() const;
+
+    // The five top-bar menus inside the drop-down panel, and the open one
+    // stacked above it (MainComponentLayoutMenus.cpp). They place the
+    // controls whether or not their menu is open.
+    void layoutA6SettingsControls();
+    void layoutProgramSettingsControls();
+    void layoutMidiSettingsControls();
+    void layoutLibrarianControls();
+    void layoutGenerationCategoryButtons();
+    void bringActiveTopBarExpansionLayerToFront();
+
+    // The sidebar panes (MainComponentLayoutBars.cpp). Every component a tool
+    // shows, by tool id; the relayout hides them all before placing the panes.
+    std::vector<juce::Component*> getSidebarToolComponents (int toolId);
+    void updateSidebarToolAvailability();
+    void rebuildSidebarToolBoxItems (juce::ComboBox& box, int toolId);
+    void layoutSidebarPane (juce::Rectangle<int> pane, juce::ComboBox& toolBox, juce::Label& placeholderLabel,
+                            bool& detailsShown, bool& monitorShown);
+    void layoutSidebarPlaceholder (juce::Rectangle<int> area, juce::Label& label, const juce::String& title,
+                                   const juce::String& body);
+    bool eitherSidebarToolIs (int toolId) const;
+
+    // The page layouts (MainComponentLayoutPages.cpp, MainComponentLayoutPerformance.cpp,
+    // MainComponentLayoutEffects.cpp); all in the page content's coordinates.
+    using ParameterColumnRows = std::vector<A6ParameterColumns::Row>;
+    const ParameterColumnRows& getParameterColumnRows();
+    void applyParameterColumnPlan (const A6ParameterColumns::Plan& plan);
+    void layoutParameterArea (juce::Rectangle<int>& area);
+    void hideEveryPageComponent();
+    bool isPerformanceArpeggiatorBridgeParameter (size_t index);
+    bool isEnvelopeParameterInSelectedTab (size_t index);
+    void layoutParameterColumn (juce::Rectangle<int> area, int page, int& headerCounter);
+    void layoutOscillatorsPage (juce::Rectangle<int>& area, int& headerCounter);
+    void layoutFiltersPage (juce::Rectangle<int>& area);
+    void layoutLfoPage (juce::Rectangle<int>& area);
+    void refreshLfoSyncPanelForSelectedTab();
+    void layoutEnvelopePage (juce::Rectangle<int>& area, int& headerCounter);
+    void layoutThreeControlRow (juce::Rectangle<int> row, const std::array<const char*, 3>& ids);
+    void placeSectionPresetsButton (juce::TextButton& button, juce::Rectangle<int> anchor);
+    int getCurrentPageContentHeight (int minimumHeight);
+    int getPagePreferredHeight (int page);
+    int getOscTopColumnPreferredHeight (int page);
+    int getOscEnvPitchColumnPreferredHeight (int page);
+    int getOscWavesSectionPreferredHeight (int page);
+    std::optional<int> getPageHeightOverride() const;
+    void setPerformancePageControlsVisible (bool visible);
+    void layoutPerformancePage (juce::Rectangle<int>& area);
+
+    // The effects page (MainComponentLayoutEffects.cpp).
+    void layoutEffectsPage (juce::Rectangle<int>& area);
+    void setEffectsPageControlsVisible (bool visible);
+    void updateEffectParameterRows();
+    bool shouldRemoveUnusedDigitalEffectParameters() const;
+    bool selectedDigitalEffectRowHasActiveParameters (size_t row) const;
+    juce::String getCanonicalDigitalEffectParameterLabel (size_t row, size_t column) const;
+    A6EffectsPageLayout::GridLabels getSelectedDigitalEffectGridLabels() const;
+    bool isDigitalFxGridLayoutEditing() const;
+    // The bounds the last effects layout gave the grid's row labels and cell
+    // names, for the rescue after the overrides; empty for a hidden label.
+    juce::Rectangle<int>& effectGridRowLabelBounds (size_t row) { return digitalFxCellBounds[0][row]; }
+    juce::Rectangle<int>& effectGridCellNameBounds (size_t row, size_t column)
+    {
+        return digitalFxCellBounds[row + 1][column];
+    }
+
+    // The layout targets this window's relayout reads and corrects
+    // (MainComponentLayoutTargets.cpp).
+    void registerLayoutEditTargets();
+    void updateLayoutModeButtonState();
+    void updateLayoutEditModeState();
+
     // The log pane (MainComponentLog.cpp). Every writer builds its whole
     // sentence first and appends it only while logging is on; only the
     // message thread writes.
@@ -687,7 +799,9 @@ private:
     // Loaded when the images and bottom bar are configured; empty until then.
     struct Images
     {
-        juce::Image panelTexture;
+        // The panels' texture in the light layout colours (1672 x 941, opaque);
+        // the relayout's painting needs it from the first frame on.
+        juce::Image panelTexture = loadEmbeddedImage ("BottomBarGreyTexture_png");
         std::array<juce::Image, 3> logos;
         std::array<juce::Image, 12> helpDiagrams; // six diagrams, each plain and white
     } images;
@@ -737,6 +851,8 @@ private:
     juce::Rectangle<int> lastResizeBounds;
     juce::uint32 lastResizeTimeMs = 0;
     juce::Rectangle<int> lastAppliedRelayoutBounds;
+    // The window-size line the pump writes once a resize has settled: the
+    // size and when it is due (the millisecond counter), armed by resized().
     juce::Label titleLabel;
     juce::ImageComponent topLogo;
     std::array<juce::TextButton, 6> pageTabButtons;
@@ -844,7 +960,8 @@ private:
     std::array<std::array<A6CustomRangeSlider, 6>, 6> digitalFxSliders;
     std::array<std::array<juce::Label, 6>, 6> digitalFxValueLabels;
     std::array<std::array<juce::Label, 6>, 6> digitalFxNameLabels;
-    // Grid cell bounds cached by the effects page layout; empty until then.
+    // The bounds the effects page layout last gave the grid: [0] the six row
+    // labels, [1 + row] the six cell name labels of that row; empty when hidden.
     std::array<std::array<juce::Rectangle<int>, 6>, 7> digitalFxCellBounds {};
     LedButtonBlock digitalFxMod;
     SectionHeader routingHeader { "ROUTING" };
@@ -873,6 +990,9 @@ private:
     // of its length.
     int logCharacterCount = 0;
     juce::ComboBox sidebarTopToolBox, sidebarBottomToolBox;
+    // What a pane shows instead of a tool: "already open in the other sidebar
+    // window", or the tool's name when its dropdown has no valid choice.
+    juce::Label topSidebarPlaceholderLabel, bottomSidebarPlaceholderLabel;
     std::array<juce::Label, 7> parameterInfoLabels;
     A6SettingsLcdTextDisplay parameterDetailsDisplay, parameterHelpDisplay;
     juce::TextButton helpExpandButton;
@@ -883,6 +1003,10 @@ private:
     juce::TextButton helpCloseButton;
     TopBarMenuDismissOverlay creditsDismissOverlay;
     CreditsPanel creditsPanel;
+    // The expanded help popup is wanted (it shows while its EXPAND button
+    // does), and the credits popup is open.
+    bool parameterHelpPopupOpen = false;
+    bool creditsVisible = false;
     A6SettingsLcdTextDisplay midiControlTargetDisplay;
     juce::TextButton midiControlLearnButton, midiControlClearButton;
     juce::ImageComponent midiControlLearnLed;
@@ -939,9 +1063,10 @@ private:
     A6LcdLabel captureDumpStepLabel, captureExpectedParameterLabel, captureCurrentParameterLabel;
     juce::TextButton generationAnalogDistortionButton, generationDigitalEffectsButton, generationForceMonoButton,
         generationForcePolyButton;
+    // RANDOMIZE, VOICE MODE and SAFE (the left end of GEN RANGE).
     std::array<juce::Label, 3> generationOptionLabels;
     juce::Slider generationRangeSlider;
-    juce::Label generationRangeLabel;
+    juce::Label generationRangeLabel; // EXPERIMENTAL, the right end of GEN RANGE
     juce::Label feedbackTitleLabel;
     juce::TextButton feedbackSafeButton, feedbackExperimentalButton, feedbackBadButton;
     juce::Label feedbackReasonLabel;
@@ -962,6 +1087,9 @@ private:
     juce::String generationCaptureName, generationCaptureFolder;
     TopBarMenuDismissOverlay topBarDismissOverlay, bottomBarDismissOverlay;
     TopBarExpansionPanel topBarExpansionPanel, bottomBarExpansionPanel;
+    // The open top-bar menu: -1 none, 0 A6 SETTINGS, 1 PROGRAM SETTINGS,
+    // 2 MIDI SETTINGS, 3 LIBRARIAN, 4 GENERATION.
+    int activeTopBarMenuIndex = -1;
 
     //==== 16. Progress and modal overlays ===================================
     SyncProgressOverlay syncProgressOverlay, bankTransferProgressOverlay, wedgeTransferProgressOverlay,
@@ -1072,6 +1200,11 @@ private:
     int selectedPageTab = 0;       // the lit page tab 0..5
     int selectedEnvelopeIndex = 0; // the envelope tab shown, 0..2
     int selectedLfoIndex = 0;      // the LFO tab shown, 0..3 (3 sample-and-hold)
+    // The digital effect of the effects page, 0..28.
+    int selectedDigitalEffect = 0;
+    // The parameter rows as the page layouts read them, made once the
+    // controls exist (they never change afterwards).
+    ParameterColumnRows parameterColumnRows;
     // Set while the envelope panel applies an edit of its own.
     bool envelopePanelEditActive = false;
     // Set while the morph knob, respectively a macro, writes values.
@@ -1122,10 +1255,12 @@ private:
     // The selection of the details sidebar.
     juce::String selectedParameterId, selectedHelpId, selectedMidiControlTargetId, selectedParameterDisplayName;
     ParameterDetailsControlSource selectedParameterControlSource = ParameterDetailsControlSource::app;
+    // The selected parameter's help illustration; invalid when it has none.
+    juce::Image parameterHelpImage;
     // The unsaved-change guard before a reported selection is followed: the
-    // live Program has local edits (every committed edit of a table parameter
-    // sets it; a program selection clears it), the guard's alert is open, and
-    // the preference that asks at all.
+    // live Program has local edits (set by every committed edit of a table
+    // parameter; a program selection clears it), the guard's alert is open,
+    // and the preference that asks at all.
     bool programHasUnsavedEdits = false;
     bool unsavedChangePromptOpen = false;
     bool unsavedProgramWarningsEnabled = true;

@@ -41,10 +41,10 @@ struct SectionPanelLooks
 // Which widget of each panel takes which look: knobs the knob, twin faders the
 // fader, value boxes the value box; the wave keys are small black keys, the
 // MOD, ASSIGN and sync keys small light grey ones, ENABLE a small dark grey one.
-void applySectionPanelLooks (EnvelopePanel& panel, const SectionPanelLooks& looks);
 // On the LFO page the STARTS ON keys are small black, the wave panel's ENABLE
 // small dark grey, every other key small light grey; the LCD value boxes there
 // draw themselves and take no look.
+void applySectionPanelLooks (EnvelopePanel& panel, const SectionPanelLooks& looks);
 void applySectionPanelLooks (Osc1TuningPanel& panel, const SectionPanelLooks& looks);
 void applySectionPanelLooks (Osc1WavesPanel& panel, const SectionPanelLooks& looks);
 void applySectionPanelLooks (OscEnvPitchPanel& panel, const SectionPanelLooks& looks);

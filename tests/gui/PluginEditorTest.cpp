@@ -130,19 +130,21 @@ TEST (OrvaneScaledHost, FitsTheDesignUniformlyAndCentred)
     EXPECT_EQ (host.getMainComponent().getBoundsInParent(), juce::Rectangle<int> (375, 0, 1250, 1000));
 }
 
-// Rendered, not just laid out: the surface's margin colour shows exactly
-// where the scaled main window does not reach. ORVANE_SNAPSHOT_DIR, when set,
-// receives the rendered images for a look.
+// Rendered, not just laid out: the surface's margin colour shows where the
+// scaled main window does not reach, and the window's page panel (its light
+// texture) lies at the centre. ORVANE_SNAPSHOT_DIR, when set, receives the
+// rendered images for a look.
 TEST (OrvaneScaledHost, RendersTheMainWindowCentredBetweenMargins)
 {
-    const juce::Colour margin (0xff181818), mainWindow (0xff1d1f22);
+    const juce::Colour margin (0xff181818);
     struct Case
     {
         int width, height;
         juce::Point<int> marginPixel, mainPixel;
     };
-    for (const auto& c : { Case { 1000, 1000, { 500, 50 }, { 500, 150 } }, Case { 2000, 1000, { 300, 500 }, { 400, 500 } },
-                           Case { 1000, 800, { 0, 0 }, { 2, 2 } } })
+    // The main pixels lie on the top bar, whose fill differs from the margin.
+    for (const auto& c : { Case { 1000, 1000, { 500, 50 }, { 500, 150 } }, Case { 2000, 1000, { 300, 500 }, { 500, 50 } },
+                           Case { 1000, 800, { 0, 0 }, { 500, 40 } } })
     {
         OrvaneScaledHost host (true, {}, false, {});
         host.setSize (c.width, c.height);
@@ -152,8 +154,8 @@ TEST (OrvaneScaledHost, RendersTheMainWindowCentredBetweenMargins)
             EXPECT_EQ (image.getPixelAt (c.marginPixel.x, c.marginPixel.y), margin) << c.width << " x " << c.height;
             EXPECT_EQ (image.getPixelAt (c.width - 1 - c.marginPixel.x, c.height - 1 - c.marginPixel.y), margin);
         }
-        EXPECT_EQ (image.getPixelAt (c.mainPixel.x, c.mainPixel.y), mainWindow) << c.width << " x " << c.height;
-        EXPECT_EQ (image.getPixelAt (c.width / 2, c.height / 2), mainWindow);
+        EXPECT_NE (image.getPixelAt (c.mainPixel.x, c.mainPixel.y), margin) << c.width << " x " << c.height;
+        EXPECT_GT (image.getPixelAt (c.width / 2, c.height / 2).getBrightness(), 0.5f) << c.width << " x " << c.height;
 
         if (const auto folder = juce::SystemStats::getEnvironmentVariable ("ORVANE_SNAPSHOT_DIR", {}); folder.isNotEmpty())
         {

@@ -2,6 +2,8 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include "layout/A6LayoutOverrideStore.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -174,7 +176,9 @@ TEST (EmbeddedResources, KnownProgramTagTableHoldsNoEntries)
     EXPECT_EQ (keys, expectedKeys);
 }
 
-TEST (EmbeddedResources, DefaultLayoutIsAnOverrideDocumentWithoutOverrides)
+// The default layout moves nothing; it only gives the PERFORMANCE tab its
+// page height.
+TEST (EmbeddedResources, DefaultLayoutHoldsOnlyThePerformancePageHeight)
 {
     const auto text = juce::String::fromUTF8 (BinaryData::Default_layout_json, BinaryData::Default_layout_jsonSize);
     EXPECT_FALSE (text.containsChar ('\n'));
@@ -185,8 +189,14 @@ TEST (EmbeddedResources, DefaultLayoutIsAnOverrideDocumentWithoutOverrides)
     EXPECT_EQ ((int) layout["version"], 6);
 
     for (const auto* list : {"targets", "layerOrder", "styles", "pageHeights", "groups"})
-    {
         EXPECT_TRUE (layout[list].isArray()) << list;
+    for (const auto* list : {"targets", "layerOrder", "styles", "groups"})
         EXPECT_EQ (layout[list].size(), 0) << list;
-    }
+
+    A6LayoutOverrideStore store;
+    juce::String problem;
+    ASSERT_TRUE (store.loadFromDocument (A6LayoutOverrideStore::parseDocumentText (text, problem))) << problem;
+    EXPECT_EQ (store.pageHeights, (A6LayoutOverrideStore::IdMap<int> { { "page0", 644 } }));
+    EXPECT_TRUE (store.boundsOverrides.empty());
+    EXPECT_TRUE (store.styleOverrides.empty());
 }

@@ -40,12 +40,12 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (osc2ToOsc1FmPanel)
     ORVANE_WINDOW_MEMBER (oscSyncPanel)
     ORVANE_WINDOW_MEMBER (envelopePanel)
+    ORVANE_WINDOW_MEMBER (sectionPresetButtons)
     ORVANE_WINDOW_MEMBER (lfoWavePanel)
     ORVANE_WINDOW_MEMBER (lfoTriggerPanel)
     ORVANE_WINDOW_MEMBER (lfoSyncPanel)
     ORVANE_WINDOW_MEMBER (lfoSampleHoldPanel)
     ORVANE_WINDOW_MEMBER (arpTriggerPanel)
-    ORVANE_WINDOW_MEMBER (sectionPresetButtons)
     ORVANE_WINDOW_MEMBER (librarianActionButtons)
     ORVANE_WINDOW_MEMBER (helpHeaderBanner)
     ORVANE_WINDOW_MEMBER (generationProgress)
@@ -265,6 +265,65 @@ struct MainComponentTestAccess
         w.clearValueBoxLabelLookAndFeels (root);
     }
     static void resetA6ButtonLookAndFeel (MainComponent& w) { w.resetA6ButtonLookAndFeel(); }
+
+    // The relayout and what it places.
+    ORVANE_WINDOW_OPERATION (getLayoutFrames)
+    ORVANE_WINDOW_OPERATION (getCurrentPageContentHeight)
+    ORVANE_WINDOW_OPERATION (showA6Alert)
+    ORVANE_WINDOW_MEMBER (topLogo)
+    ORVANE_WINDOW_MEMBER (lastNrpnLabel)
+    ORVANE_WINDOW_MEMBER (layoutModeButton)
+    ORVANE_WINDOW_MEMBER (topBarExpansionPanel)
+    ORVANE_WINDOW_MEMBER (topBarDismissOverlay)
+    ORVANE_WINDOW_MEMBER (activeTopBarMenuIndex)
+    ORVANE_WINDOW_MEMBER (croutesButton)
+    ORVANE_WINDOW_MEMBER (bottomBarExpansionPanel)
+    ORVANE_WINDOW_MEMBER (sequencerButton)
+    ORVANE_WINDOW_MEMBER (trackingButton)
+    ORVANE_WINDOW_MEMBER (clearKnobsButton)
+    ORVANE_WINDOW_MEMBER (a6HoverInfo)
+    ORVANE_WINDOW_MEMBER (programHoverInfo)
+    ORVANE_WINDOW_MEMBER (midiHoverInfo)
+    ORVANE_WINDOW_MEMBER (librarianInfoDisplay)
+    ORVANE_WINDOW_MEMBER (generationInfoDisplay)
+    ORVANE_WINDOW_MEMBER (defaultPageChoice)
+    ORVANE_WINDOW_MEMBER (defaultSidebarTopChoice)
+    ORVANE_WINDOW_MEMBER (defaultSidebarBottomChoice)
+    ORVANE_WINDOW_MEMBER (librarianSectionBanners)
+    ORVANE_WINDOW_MEMBER (generationCategoryButtons)
+    ORVANE_WINDOW_MEMBER (osc2ToOsc1FmHeader)
+    ORVANE_WINDOW_MEMBER (oscSyncHeader)
+    ORVANE_WINDOW_MEMBER (digitalFxRowLabels)
+    ORVANE_WINDOW_MEMBER (digitalFxVisibility)
+    ORVANE_WINDOW_MEMBER (fxConfigSendSlider)
+    ORVANE_WINDOW_MEMBER (fxConfigOutputSlider)
+    ORVANE_WINDOW_MEMBER (selectedDigitalEffect)
+    ORVANE_WINDOW_MEMBER (sidebarTopToolBox)
+    ORVANE_WINDOW_MEMBER (sidebarBottomToolBox)
+    ORVANE_WINDOW_MEMBER (parameterHelpPopupOpen)
+    ORVANE_WINDOW_MEMBER (helpExpandButton)
+    ORVANE_WINDOW_MEMBER (helpPopupDisplay)
+    ORVANE_WINDOW_MEMBER (detuneGroup)
+    ORVANE_WINDOW_MEMBER (arpSyncSource)
+    ORVANE_WINDOW_MEMBER (arpHeader)
+
+    // What the frame's construction phases will add (WindowFrameChildren.cpp):
+    // the bars', sidebar's and popups' children of the window and the page
+    // components of the page content, with the texts that make a picture
+    // readable, both sidebar panes' tools and the page tabs' names. Tests and
+    // the page pictures call it until those phases are built.
+    static void addFrameChildren (MainComponent& w);
+
+    // Logging follows the MONITOR tool on every relayout: the lower sidebar
+    // pane shows it (its menu holds only MONITOR until the tool panes are
+    // configured), and logging is on at once.
+    static void showMonitorTool (MainComponent& w)
+    {
+        if (w.sidebarBottomToolBox.indexOfItemId (2) < 0)
+            w.sidebarBottomToolBox.addItem ("MONITOR", 2);
+        w.sidebarBottomToolBox.setSelectedId (2, juce::dontSendNotification);
+        w.setLogEnabled (true);
+    }
 
     // Scans the ports and opens the synth's input and output by their ids, as
     // the MIDI SETUP menu would, without the initial-sync question. True when

@@ -1,52 +1,30 @@
 #include "MainComponentTestAccess.h"
 #include "MessagePump.h"
+#include "TemporaryXdgFolders.h"
 #include "WindowManagerAtoms.h"
 #include "data/layout/A6PageTabs.h"
 #include "data/sysex/A6ProgramDumpMappings.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <iostream>
 #include <string>
 
 // Renders the main window as the standalone app builds it (no MIDI ports, no
-// host), one 1280 x 1024 PNG per page tab and one per named state, into
-// <output folder>/<nn>-<name>.png. Settings and data go to temporary folders
-// that are removed afterwards, so the user's own files are never touched.
+// host), one PNG per page tab and one per named state, into
+// <output folder>/<nn>-<name>[-<theme>][-<width>x<height>].png. Settings and
+// data go to temporary folders that are removed afterwards, so the user's own
+// files are never touched.
 //
-// Usage: orvane_pages [output folder] [name ...]; names are the page names
-// ("performance", "lfos", "oscillators", "filters", "envelopes", "effects")
-// and the states listed below. None renders everything.
+// Usage: orvane_pages [output folder] [--size WxH] [--theme light|black] [name ...];
+// names are the page names ("performance", "lfos", "oscillators", "filters",
+// "envelopes", "effects") and the states listed below. None renders
+// everything. The window is 1280 x 1024 in the light layout colour unless the
+// options say otherwise; a size or theme other than those goes into the file
+// names.
 
 namespace
 {
 using Access = MainComponentTestAccess;
-
-// $XDG_CONFIG_HOME and $XDG_DATA_HOME in a fresh folder for the run.
-class TemporaryHomes
-{
-public:
-    TemporaryHomes()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvane-pages-XXXXXX").string();
-        if (::mkdtemp (pattern.data()) == nullptr)
-            std::abort();
-        root = pattern;
-        std::filesystem::create_directories (root / "config");
-        std::filesystem::create_directories (root / "data");
-        ::setenv ("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
-        ::setenv ("XDG_DATA_HOME", (root / "data").c_str(), 1);
-    }
-    ~TemporaryHomes()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all (root, ignored);
-    }
-
-private:
-    std::filesystem::path root;
-};
 
 bool hasCallOutBox (juce::Component& parent)
 {
@@ -79,6 +57,7 @@ struct Renderer
 {
     MainComponent& window;
     juce::File directory;
+    juce::String suffix; // the theme and size when they are not the defaults
     juce::StringArray only;
     juce::StringArray written;
     bool failed = false;
@@ -88,12 +67,12 @@ struct Renderer
     void save (int number, const juce::String& name)
     {
         const auto image = window.createComponentSnapshot (window.getLocalBounds(), true, 1.0f);
-        const auto file = directory.getChildFile (juce::String (number).paddedLeft ('0', 2) + "-" + name + ".png");
+        const auto file =
+            directory.getChildFile (juce::String (number).paddedLeft ('0', 2) + "-" + name + suffix + ".png");
         file.deleteFile();
         juce::FileOutputStream stream (file);
         juce::PNGImageFormat png;
-        if (image.getWidth() != MainComponent::designWidth || image.getHeight() != MainComponent::designHeight
-            || ! stream.openedOk() || ! png.writeImageToStream (image, stream))
+        if (image.getWidth() != window.getWidth() || image.getHeight() != window.getHeight() || ! stream.openedOk() || ! png.writeImageToStream (image, stream))
         {
             std::cerr << "Could not write " << file.getFullPathName() << "\n";
             failed = true;
@@ -135,22 +114,83 @@ const NamedState states[] = {
           Access::selectPageTab (r.window, 2);
           Access::toggleModOverlay (r.window, "OSC1 MOD1", ModOverlayPanel::TabSet::oscillatorMods);
           pumpMessagesFor (100);
-          if (Access::modOverlay (r.window).getBounds().isEmpty())
-              std::cerr << "Note: the window does not place the mod overlay yet; it is open but has no area.\n";
           r.save (7, "mod-overlay");
           Access::modOverlay (r.window).setVisible (false);
       } },
 };
+
+struct Options
+{
+    juce::String folder = "pages";
+    int width = MainComponent::designWidth, height = MainComponent::designHeight;
+    bool black = false;
+    juce::StringArray names;
+};
+
+bool parseOptions (int argc, char** argv, Options& options)
+{
+    bool folderGiven = false;
+    for (int i = 1; i < argc; ++i)
+    {
+        const juce::String argument (argv[i]);
+        if ((argument == "--size" || argument == "--theme") && i + 1 >= argc)
+            return false;
+        if (argument == "--size")
+        {
+            const juce::String size (argv[++i]);
+            options.width = size.upToFirstOccurrenceOf ("x", false, false).getIntValue();
+            options.height = size.fromFirstOccurrenceOf ("x", false, false).getIntValue();
+            if (options.width < 1 || options.height < 1 || options.width > 4096 || options.height > 4096)
+                return false;
+        }
+        else if (argument == "--theme")
+        {
+            const juce::String theme (argv[++i]);
+            if (theme != "light" && theme != "black")
+                return false;
+            options.black = theme == "black";
+        }
+        else if (! folderGiven)
+        {
+            options.folder = argument;
+            folderGiven = true;
+        }
+        else
+            options.names.add (argument);
+    }
+    return true;
+}
+
+// The layout colour menu is filled by the menus' construction phase; until
+// then its three colours are put in here so that the theme can be chosen.
+void selectLayoutColour (MainComponent& window, bool black)
+{
+    auto& menu = Access::layoutColorChoice (window).menu;
+    if (menu.getNumItems() == 0)
+    {
+        menu.addItem ("CLASSIC BLUE", 1);
+        menu.addItem ("LIMITED RED", 2);
+        menu.addItem ("VARN BLACK", 3);
+    }
+    menu.setSelectedId (black ? 3 : 1, juce::dontSendNotification);
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    const TemporaryHomes homes;
+    Options options;
+    if (! parseOptions (argc, argv, options))
+    {
+        std::cerr << "Usage: orvane_pages [output folder] [--size WxH] [--theme light|black] [name ...]\n";
+        return 2;
+    }
+
+    const TemporaryXdgFolders folders;
     // Before JUCE opens the display, so the window can open on a bare X server.
     ensureWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI gui;
 
-    const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile (argc > 1 ? argv[1] : "pages");
+    const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile (options.folder);
     if (! directory.createDirectory())
     {
         std::cerr << "Cannot create " << directory.getFullPathName() << "\n";
@@ -170,13 +210,20 @@ int main (int argc, char** argv)
     int status = 0;
     {
         MainComponent window (true, nullptr, false, nullptr);
+        // The bars, sidebar and popups until the frame's construction phases add them.
+        Access::addFrameChildren (window);
+        selectLayoutColour (window, options.black);
+        window.setSize (options.width, options.height);
         // On screen, as in the app: the range popup takes the keyboard focus.
         window.addToDesktop (0);
         window.setVisible (true);
 
-        Renderer renderer { window, directory, {}, {}, false };
-        for (int i = 2; i < argc; ++i)
-            renderer.only.add (argv[i]);
+        juce::String suffix;
+        if (options.black)
+            suffix << "-black";
+        if (options.width != MainComponent::designWidth || options.height != MainComponent::designHeight)
+            suffix << "-" << options.width << "x" << options.height;
+        Renderer renderer { window, directory, suffix, options.names, {}, false };
 
         for (int tab = 0; tab < A6PageTabs::tabCount; ++tab)
         {

@@ -52,7 +52,7 @@ struct LibrarianWindowTest : MainWindowFixture
     MainComponent& buildWithDialogs()
     {
         auto& w = build();
-        Access::setLogEnabled (w, true);
+        Access::showMonitorTool (w);
         Access::librarianFileDialogOverride (w) = [this] (bool save, const juce::String& title,
                                                           const juce::File& initial, const juce::String& patterns,
                                                           FileCallback answer) {
@@ -406,7 +406,7 @@ TEST_F (LibrarianWindowTest, AMixSaveWithoutAnyOutputIsAnEditorSnapshot)
     window =
         std::make_unique<MainComponent> (true, nullptr, false, nullptr, A6MidiLinkServices { &midiDevices, &clock });
     auto& w = *window;
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     Access::librarianFileDialogOverride (w) = [this] (bool save, const juce::String& title, const juce::File& initial,
                                                       const juce::String& patterns, FileCallback answer) {
         dialogs.push_back ({ save, title, initial, patterns, std::move (answer) });

@@ -219,10 +219,13 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
             EXPECT_FALSE (slider.normalRange.has_value());
             EXPECT_TRUE (slider.savedContextStates.empty());
         }
-    for (auto* grid : { &Access::digitalFxValueLabels (w), &Access::digitalFxNameLabels (w) })
-        for (auto& row : *grid)
-            for (auto& label : row)
-                EXPECT_TRUE (label.getText().isEmpty());
+    // The relayout names the cells of the selected effect (its first row is
+    // the CONFIG row, SEND first); their values stay empty until a program or
+    // the effect's readback fills them.
+    for (auto& row : Access::digitalFxValueLabels (w))
+        for (auto& label : row)
+            EXPECT_TRUE (label.getText().isEmpty());
+    EXPECT_EQ (Access::digitalFxNameLabels (w)[0][0].getText(), "SEND");
     for (auto& row : Access::digitalFxCellBounds (w))
         for (auto& bounds : row)
             EXPECT_TRUE (bounds.isEmpty());

@@ -13,13 +13,12 @@ class MainWindowLayoutEditing : public MainWindowFixture
 } // namespace
 
 // Until the layout storage opens and layout mode is wired, the layout editor
-// holds nothing and shows nothing.
+// holds no override and shows nothing; only the relayout registers targets.
 TEST_F (MainWindowLayoutEditing, LayoutEditorStartsEmpty)
 {
     auto& w = build();
     const auto& store = Access::layoutStore (w);
     EXPECT_EQ (store.layoutFile, juce::File());
-    EXPECT_TRUE (store.targets.empty());
     EXPECT_TRUE (store.boundsOverrides.empty());
     EXPECT_TRUE (store.styleOverrides.empty());
     EXPECT_TRUE (store.pageHeights.empty());

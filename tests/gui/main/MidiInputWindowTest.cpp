@@ -165,7 +165,7 @@ TEST_F (MidiInputWindowTest, ThePluginsHostMidiReachesTheInputStateThroughThePro
 TEST_F (MidiInputWindowTest, AReportedBankTheSelectorDoesNotHaveIsLoggedAndDropped)
 {
     auto& w = build();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     Access::bankRightButton (w).setEnabled (false);
     report (w, 5, 3);
 
@@ -178,7 +178,7 @@ TEST_F (MidiInputWindowTest, AReportedBankTheSelectorDoesNotHaveIsLoggedAndDropp
 TEST_F (MidiInputWindowTest, WhileTheEditorsSelectionIsGuardedAnotherReportWaitsForTheDeadline)
 {
     auto& w = build();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     auto& library = Access::library (w);
     library.setSelectedProgramSlot (10);
     armAppSelection (w, 0, 10);
@@ -207,7 +207,7 @@ TEST_F (MidiInputWindowTest, WhileTheEditorsSelectionIsGuardedAnotherReportWaits
 TEST_F (MidiInputWindowTest, UnsavedEditsAskBeforeAReportMovesTheSelection)
 {
     auto& w = build();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     Access::programHasUnsavedEdits (w) = true;
 
     report (w, 1, 4);

@@ -21,7 +21,7 @@ struct MixReadTest : MainWindowFixture
     MainComponent& buildWithSynth (bool withPorts = true)
     {
         auto& w = build();
-        Access::setLogEnabled (w, true);
+        Access::showMonitorTool (w);
         // A Mix slot is selected: MIX (USER) 012.
         Access::library (w).selectedBankIndex = 3;
         Access::library (w).setSelectedProgramSlot (12);
@@ -38,7 +38,7 @@ struct MixReadTest : MainWindowFixture
     {
         window = std::make_unique<MainComponent> (true, nullptr, false, nullptr,
                                                   A6MidiLinkServices { &midiDevices, &clock });
-        Access::setLogEnabled (*window, true);
+        Access::showMonitorTool (*window);
         Access::pendingA6MixFileSave (*window) = [this] (bool ok) { saveResults.push_back (ok); };
         return *window;
     }

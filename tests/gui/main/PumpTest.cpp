@@ -176,7 +176,7 @@ TEST_F (PumpTest, HighlightingLastsEightTicksInDiagnosticModeOnlyAndTheRequestsA
 TEST_F (PumpTest, MonitorLinesReachTheLogInOneAppendAndTheWindowSizeLineComesOnceAfterABurst)
 {
     auto& w = buildStill();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     for (int i = 0; i < 3; ++i)
         Access::queueMonitorLine (w, "line " + juce::String (i) + "\n");
     w.timerCallback();
@@ -203,7 +203,7 @@ TEST_F (PumpTest, MonitorLinesReachTheLogInOneAppendAndTheWindowSizeLineComesOnc
 TEST_F (PumpTest, OverflowsOfTheInputQueuesAreReportedOnce)
 {
     auto& w = buildStill();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     for (int i = 0; i < 300; ++i)
         Access::midiLink (w).queuePendingInterfaceNrpn (5000, i);
     w.timerCallback();
@@ -238,7 +238,7 @@ TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoIt
     auto& w = buildStill();
     openSynthPorts (w);
     loadFixtureIntoSynth();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     const auto sentBefore = nrpnsReceivedBySynth();
 
     Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
@@ -284,7 +284,7 @@ TEST_F (PumpTest, AnAnswerForAnotherSlotOnlyShowsTheProgramAndAWindowGoneBeforeT
     auto& w = buildStill();
     openSynthPorts (w);
     loadFixtureIntoSynth();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
 
     select (w, 0, 5);
     Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
@@ -314,7 +314,7 @@ TEST_F (PumpTest, AnAnswerForAnotherSlotOnlyShowsTheProgramAndAWindowGoneBeforeT
 TEST_F (PumpTest, ARenameIsWrittenUpTo5000MsAfterItsCommitAndOnlyWithAConfirmedMode)
 {
     auto& w = buildStill();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     A6ProgramDumpMappings::AppliedProgramControls decoded;
     ASSERT_TRUE (A6ProgramDumpMappings::extractAppliedProgramControls (fixtureEditBuffer().data(),
                                                                        (int) fixtureEditBuffer().size(), decoded));
@@ -352,7 +352,7 @@ TEST_F (PumpTest, ATruncatedAnswerStillWritesAWaitingExportAndAReorderedSyncStor
     auto& w = buildStill();
     openSynthPorts (w);
     loadFixtureIntoSynth();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
 
     const auto exportFile = folders.root.getChildFile ("export.syx");
     Access::midiLink (w).setPendingProgramEditBufferSysexExport (exportFile.getFullPathName(), "the edit buffer");
@@ -395,7 +395,7 @@ TEST_F (PumpTest, ATruncatedAnswerStillWritesAWaitingExportAndAReorderedSyncStor
 TEST_F (PumpTest, ABankSyncWithThreeRenamedSlotsAsksWhatToDoAndCancelLeavesTheNamesAlone)
 {
     auto& w = buildStill();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     auto& library = Access::library (w);
     {
         const juce::ScopedLock lock (library.programDumpLock);
@@ -428,7 +428,7 @@ TEST_F (PumpTest, AnInitialSyncWithoutAGlobalDumpEndsAfterTwelveSecondsAndProgre
 {
     auto& w = buildStill();
     openSynthPorts (w);
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     SimulatedA6::FaultRule drop;
     drop.select = SimulatedA6::FaultRule::Select::sysexOpcode;
     drop.opcode = 0x08;

@@ -1,0 +1,559 @@
+#include "main/MainComponent.h"
+
+#include "data/layout/A6WindowLayout.h"
+
+// The relayout of the bars, the page area, the sidebar panes and the popups
+// and overlays that sit over them. Window coordinates; the frames are scaled,
+// what is placed inside the bars is in design pixels.
+
+namespace
+{
+void place (juce::Component& component, LayoutRect bounds)
+{
+    component.setBounds (toRectangle (bounds));
+}
+
+LayoutRect rect (juce::Rectangle<int> r)
+{
+    return toLayoutRect (r);
+}
+
+} // namespace
+
+//==============================================================================
+// Top bar and the menu panel.
+
+void MainComponent::layoutTopBar (const LayoutFrames& frames)
+{
+    const auto& logo = topLogo.getImage();
+    const auto p = A6WindowLayout::placeTopBar (rect (frames.topBarInner), frames.scale, logo.getWidth(),
+                                                logo.getHeight(), diagnosticMode);
+    place (topLogo, p.logo);
+    titleLabel.setBounds ({});
+    place (lastNrpnLabel, p.lastNrpn);
+    place (layoutModeButton, p.layoutModeButton);
+    updateLayoutModeButtonState();
+    for (size_t i = 0; i < topBarMenuButtons.size(); ++i)
+        place (topBarMenuButtons[i], p.menuButtons[i]);
+}
+
+void MainComponent::layoutTopBarMenuPanel (const LayoutFrames& frames)
+{
+    place (topBarExpansionPanel, A6WindowLayout::topBarMenuPanel (rect (frames.topBar), frames.scale, activeTopBarMenuIndex));
+
+    const auto open = topBarExpansionPanel.isVisible();
+    topBarDismissOverlay.setVisible (open);
+    topBarDismissOverlay.setBounds (open ? getLocalBounds() : juce::Rectangle<int>());
+    if (open)
+        topBarDismissOverlay.toFront (false);
+
+    // The menu buttons stay clickable above the open panel and its overlay.
+    topBarExpansionPanel.toFront (false);
+    for (auto& button : topBarMenuButtons)
+        button.toFront (false);
+    if (layoutModeButton.isVisible())
+        layoutModeButton.toFront (false);
+}
+
+//==============================================================================
+// Page area.
+
+juce::Rectangle<int> MainComponent::layoutPageArea (const LayoutFrames& frames)
+{
+    const auto p = A6WindowLayout::placePageArea (rect (frames.pageInner), frames.scale);
+    for (size_t i = 0; i < pageTabButtons.size(); ++i)
+        place (pageTabButtons[i], p.tabs[i]);
+    place (pageViewport, p.viewport);
+
+    resizePageContentTo (getCurrentPageContentHeight (p.viewport.height));
+    applyPageScrollBarRule();
+    return toRectangle (p.viewport);
+}
+
+void MainComponent::resizePageContentTo (int contentHeight)
+{
+    const juce::Rectangle<int> wanted (pageContent.getX(), pageContent.getY(), pageViewport.getWidth(), contentHeight);
+    if (pageContent.getBounds() != wanted)
+        pageContent.setBounds (wanted);
+}
+
+// The page scrolls vertically only when it is more than 8 pixels taller than
+// the viewport; a view scrolled down snaps back once it no longer is.
+void MainComponent::applyPageScrollBarRule()
+{
+    const auto scrolls = A6WindowLayout::needsVerticalScrollBar (pageContent.getHeight(), pageViewport.getHeight());
+    pageViewport.setScrollBarsShown (scrolls, false, false, false);
+    if (! scrolls && pageViewport.getViewPositionY() != 0)
+        pageViewport.setViewPosition (pageViewport.getViewPositionX(), 0);
+}
+
+void MainComponent::layoutPageOverlays (const LayoutFrames& frames, juce::Rectangle<int> viewport)
+{
+    const auto pageInner = rect (frames.pageInner);
+    place (modOverlay, A6WindowLayout::modOverlay (pageInner, modOverlay.activeTabCount));
+    // The two envelope trigger pop-ups (the viewport's top, 198 high) and the
+    // three construction notices (A6WindowLayout::constructionPanel) are
+    // placed here once they are members.
+    place (mixSettingsOverlay, A6WindowLayout::mixSettingsOverlay (pageInner, viewport.getHeight()));
+
+    const auto mixOpen = mixSettingsOverlay.isVisible();
+    mixSettingsDismissOverlay.setVisible (mixOpen);
+    mixSettingsDismissOverlay.setBounds (mixOpen ? getLocalBounds() : juce::Rectangle<int>());
+
+    place (croutesButton, A6WindowLayout::croutesButton);
+    croutesButton.setVisible (currentPage == 0);
+
+    if (modOverlay.isVisible())
+        modOverlay.toFront (false);
+    if (mixOpen)
+    {
+        // MIX SETTINGS closes its own overlay, so it stays above it.
+        mixSettingsDismissOverlay.toFront (false);
+        mixSettingsOverlay.toFront (false);
+        mixSettingsButton.toFront (false);
+    }
+}
+
+//==============================================================================
+// Sidebar.
+
+std::vector<juce::Component*> MainComponent::getSidebarToolComponents (int toolId)
+{
+    std::vector<juce::Component*> components;
+    const auto add = [&components] (auto& items)
+    {
+        for (auto& item : items)
+            components.push_back (&item);
+    };
+
+    switch (toolId)
+    {
+        case 1:
+            components = { &parameterDetailsDisplay };
+            break;
+        case 2:
+            components = { &logPane,          &midiInMonitorButton, &midiInMonitorLed,    &midiOutMonitorButton,
+                           &midiOutMonitorLed, &copyLogButton,       &clearLogButton,      &monitorCaptionLabel };
+            break;
+        case 3:
+            components = { &morphKnob };
+            add (morphLabels);
+            add (morphSlotDisplays);
+            add (morphSlotButtons);
+            break;
+        case 4:
+            add (macroKnobs);
+            add (macroLabels);
+            components.insert (components.end(), { &macroAssignModeButton, &macroAssignLed, &macroClearButton,
+                                                   &macroInfoDisplay, &macroInfoLabel });
+            break;
+        case 5:
+            components = { &notesCaptionLabel, &notesEditor };
+            add (notesScopeButtons);
+            break;
+        case 6:
+            components = { &parameterHelpDisplay, &helpExpandButton };
+            break;
+        case 7:
+            components = { &midiControlTargetDisplay, &midiControlLearnButton, &midiControlClearButton,
+                           &midiControlLearnLed, &midiControlNrpnDisplay };
+            add (midiControlCaptionLabels);
+            add (midiControlBoxes);
+            break;
+        case 8:
+            components = { &layoutEditPanel };
+            break;
+        case 9:
+            components = { &layoutAttributesPanel };
+            break;
+        case 10:
+            components = { &parameterPropertiesPanel };
+            break;
+        case 11:
+            components = { &fxConfigEffect.captionLabel, &fxConfigEffect.menu, &saveFxLayoutButton,
+                           &fxParameterInfoDisplay };
+            break;
+        default:
+            break;
+    }
+    return components;
+}
+
+bool MainComponent::eitherSidebarToolIs (int toolId) const
+{
+    return sidebarTopToolBox.getSelectedId() == toolId || sidebarBottomToolBox.getSelectedId() == toolId;
+}
+
+void MainComponent::rebuildSidebarToolBoxItems (juce::ComboBox& box, int toolId)
+{
+    box.clear (juce::dontSendNotification);
+    box.addItem ("PARAMETER DETAILS", 1);
+    box.addItem ("MONITOR", 2);
+    box.addItem ("MIDI CONTROL", 7);
+    box.addItem ("MORPH KNOB", 3);
+    box.addItem ("MACROS", 4);
+    box.addItem ("NOTES", 5);
+    box.addItem ("PARAMETER HELP", 6);
+    if (diagnosticMode)
+    {
+        box.addItem ("LAYOUT EDIT", 8);
+        box.addItem ("PARAMETER ATTRIBUTES", 9);
+        box.addItem ("PARAMETER PROPERTIES", 10);
+        if (currentPage == 6 && (toolId == 8 || toolId == 11 || eitherSidebarToolIs (8) || eitherSidebarToolIs (11)))
+            box.addItem ("DIGITAL FX CONFIG", 11);
+    }
+    box.setSelectedId (toolId, juce::dontSendNotification);
+    if (box.getSelectedId() == 0)
+        box.setSelectedId (1, juce::dontSendNotification);
+}
+
+// Both dropdowns hold offered tools, and never the same one unless both
+// were chosen that way.
+void MainComponent::updateSidebarToolAvailability()
+{
+    const auto fxAllowed = diagnosticMode && currentPage == 6 && (eitherSidebarToolIs (8) || eitherSidebarToolIs (11));
+    const auto valid = [&] (int t)
+    { return t >= 1 && t <= 11 && (diagnosticMode || t < 8 || t > 10) && (t != 11 || fxAllowed); };
+
+    const auto top = sidebarTopToolBox.getSelectedId();
+    const auto bottom = sidebarBottomToolBox.getSelectedId();
+    auto newTop = valid (top) ? top : 1;
+    auto newBottom = valid (bottom) ? bottom : 3;
+    if (newTop == newBottom && (! valid (top) || ! valid (bottom)))
+    {
+        if (valid (top) || ! valid (bottom))
+            newBottom = newTop == 2 ? 1 : 2;
+        else
+            newTop = newTop == 1 ? 2 : 1;
+    }
+
+    rebuildSidebarToolBoxItems (sidebarTopToolBox, newTop);
+    rebuildSidebarToolBoxItems (sidebarBottomToolBox, newBottom);
+    for (auto* box : { &sidebarTopToolBox, &sidebarBottomToolBox })
+        for (const auto id : { 1, 2, 7, 3, 4, 5, 6, 8, 9, 10, 11 })
+            box->setItemEnabled (id, true);
+    sidebarBottomToolBox.setItemEnabled (sidebarTopToolBox.getSelectedId(), false);
+    sidebarTopToolBox.setItemEnabled (sidebarBottomToolBox.getSelectedId(), false);
+}
+
+void MainComponent::layoutSidebar (const LayoutFrames& frames)
+{
+    for (int tool = 1; tool <= 11; ++tool)
+        for (auto* component : getSidebarToolComponents (tool))
+            component->setVisible (false);
+    topSidebarPlaceholderLabel.setVisible (false);
+    bottomSidebarPlaceholderLabel.setVisible (false);
+    updateSidebarToolAvailability();
+
+    const auto panes = A6WindowLayout::splitSidebar (rect (frames.sidebarInner), frames.scale);
+    bool detailsShown = false;
+    bool monitorShown = false;
+    layoutSidebarPane (toRectangle (panes.upper), sidebarTopToolBox, topSidebarPlaceholderLabel, detailsShown,
+                       monitorShown);
+    layoutSidebarPane (toRectangle (panes.lower), sidebarBottomToolBox, bottomSidebarPlaceholderLabel, detailsShown,
+                       monitorShown);
+}
+
+void MainComponent::layoutSidebarPlaceholder (juce::Rectangle<int> area, juce::Label& label, const juce::String& title,
+                                              const juce::String& body)
+{
+    label.setVisible (true);
+    label.setText (title + "\n\n" + body, juce::dontSendNotification);
+    label.setBounds (area);
+}
+
+// The tool dropdown at the top of the pane and the tool below it. The control
+// tools (MORPH KNOB, MACROS, NOTES, MIDI CONTROL) are placed here once they are
+// built; until then their pane stays empty under its dropdown.
+void MainComponent::layoutSidebarPane (juce::Rectangle<int> pane, juce::ComboBox& toolBox,
+                                       juce::Label& placeholderLabel, bool& detailsShown, bool& monitorShown)
+{
+    auto rest = pane;
+    toolBox.setBounds (rest.removeFromTop (juce::jmin (rest.getHeight(), 28)));
+    rest.removeFromTop (juce::jmin (rest.getHeight(), 8));
+    const auto content = rest;
+    const auto x = content.getX();
+    const auto y0 = content.getY();
+    const auto w = content.getWidth();
+    const auto h = content.getHeight();
+
+    const auto show = [] (juce::Component& component, juce::Rectangle<int> bounds)
+    {
+        component.setBounds (bounds);
+        component.setVisible (true);
+    };
+
+    switch (toolBox.getSelectedId())
+    {
+        case 1:
+            if (detailsShown)
+            {
+                layoutSidebarPlaceholder (content, placeholderLabel, "Parameter Details",
+                                          "Parameter Details is already open in the other sidebar window.");
+                break;
+            }
+            detailsShown = true;
+            show (parameterDetailsDisplay, content);
+            break;
+
+        case 2:
+        {
+            if (monitorShown)
+            {
+                layoutSidebarPlaceholder (content, placeholderLabel, "Monitor",
+                                          "Monitor is already open in the other sidebar window.");
+                break;
+            }
+            monitorShown = true;
+            const auto innerWidth = juce::jmax (w, 82) - 82;
+            const auto half = innerWidth / 2;
+            const auto other = innerWidth - half;
+            const auto header = juce::jmin (h, 60);
+            const auto rowHeight = juce::jmin (h, 24);
+            const auto y2 = y0 + rowHeight + juce::jmin (header - rowHeight, 8);
+            const auto gap = juce::jmin (h - header, 4);
+            show (midiInMonitorLed, { x + 10, y0 + 2, 20, 20 });
+            show (midiInMonitorButton, { x + 36, y0, half, 24 });
+            show (midiOutMonitorLed, { x + half + 46, y0 + 2, 20, 20 });
+            show (midiOutMonitorButton, { x + half + 72, y0, other, 24 });
+            show (copyLogButton, { x + 36, y2, half, 24 });
+            show (clearLogButton, { x + half + 72, y2, other, 24 });
+            show (logPane, { x, y0 + header + gap, w, h - header - gap });
+            break;
+        }
+
+        case 6:
+        {
+            const auto buttonHeight = juce::jmin (h, 32);
+            const auto gap = juce::jmin (h - buttonHeight, 8);
+            show (parameterHelpDisplay, { x, y0, w, h - buttonHeight - gap });
+            const auto buttonWidth = juce::jmin (w, 96);
+            show (helpExpandButton, { x + w - buttonWidth, y0 + h - buttonHeight, buttonWidth, buttonHeight });
+            break;
+        }
+
+        case 8:
+        case 9:
+        case 10:
+        {
+            auto* panel = getSidebarToolComponents (toolBox.getSelectedId()).front();
+            show (*panel, { x, y0 + 2, juce::jmax (w, 0), juce::jmax (h - 4, 0) });
+            panel->toFront (false);
+            break;
+        }
+
+        case 11:
+        {
+            auto column = juce::Rectangle<int> (x, y0 + 2, juce::jmax (w, 0), juce::jmax (h - 4, 0));
+            show (fxConfigEffect.captionLabel, column.removeFromTop (juce::jmin (column.getHeight(), 16)));
+            column.removeFromTop (juce::jmin (column.getHeight(), 4));
+            show (fxConfigEffect.menu, column.removeFromTop (juce::jmin (column.getHeight(), 28)));
+            column.removeFromTop (juce::jmin (column.getHeight(), 10));
+            show (saveFxLayoutButton, column.removeFromTop (juce::jmin (column.getHeight(), 24)));
+            column.removeFromTop (juce::jmin (column.getHeight(), 10));
+            show (fxParameterInfoDisplay, column);
+            for (auto* component : getSidebarToolComponents (11))
+                component->toFront (false);
+            break;
+        }
+
+        case 3:
+        case 4:
+        case 5:
+        case 7:
+            break;
+
+        default:
+        {
+            const auto name = toolBox.getText();
+            juce::String body = "Placeholder tool window.";
+            if (name == "MORPH KNOB")
+                body = "Placeholder for morph targets, source controls, and destination ranges.";
+            else if (name == "MIDI CONTROL")
+                body = "Shows incoming external controller data and whether it maps to an A6 parameter.";
+            else if (name == "MACROS")
+                body = "Placeholder for assignable macro controls and grouped performance moves.";
+            else if (name == "NOTES")
+                body = "Placeholder for patch notes, reminders, and sound design comments.";
+            else if (name == "PARAMETER HELP")
+                body = "Placeholder for contextual parameter guidance and usage notes.";
+            layoutSidebarPlaceholder (content, placeholderLabel, name, body);
+            break;
+        }
+    }
+}
+
+//==============================================================================
+// Bottom bar and the Program Selection card.
+
+void MainComponent::layoutBottomBar (const LayoutFrames& frames)
+{
+    const auto p = A6WindowLayout::placeBottomBar (rect (frames.bottomBarInner));
+    place (bankNameDisplay, p.bankNameDisplay);
+    place (bottomExpandButton, p.programBrowserButton);
+    place (numberDisplay, p.programNumberDisplay);
+    place (patchNameDisplay, p.patchNameDisplay);
+    place (mixSettingsButton, p.mixSettingsButton);
+    place (sequencerButton, p.sequencerButton);
+    place (trackingButton, p.trackingButton);
+    place (clearKnobsButton, p.clearKnobsButton);
+
+    place (bankBadge, p.bankLabel);
+    place (bankLeftButton, p.bankLeftButton);
+    place (bankRightButton, p.bankRightButton);
+    place (numberEntryBadge, p.programNumberEntryLabel);
+    place (programGroupBadge, p.programGroupLabel);
+    place (programNumberBadge, p.programNumberLabel);
+    for (auto* label : { &bankBadge, &numberEntryBadge, &programGroupBadge, &programNumberBadge })
+        label->setJustificationType (juce::Justification::centred);
+
+    for (size_t i = 0; i < programGroupButtons.size(); ++i)
+    {
+        place (programGroupButtons[i], p.programGroupButtons[i]);
+        place (programGroupLabels[i], p.programGroupValues[i]);
+    }
+    for (size_t i = 0; i < programDigitButtons.size(); ++i)
+    {
+        place (programDigitButtons[i], p.programNumberButtons[i]);
+        place (programDigitLabels[i], p.programNumberValues[i]);
+    }
+
+    place (programLed, p.programLed);
+    place (programLedLabel, p.programLedLabel);
+    place (mixLed, p.mixLed);
+    place (mixLedLabel, p.mixLedLabel);
+    place (programUpButton, p.programUpButton);
+    place (programDownButton, p.programDownButton);
+
+    // The Mix switch and its retired caption have no place on the bar.
+    mixButton.setBounds ({});
+    mixCaptionLabel.setBounds ({});
+}
+
+void MainComponent::layoutProgramSelectionExpansion (const LayoutFrames& frames)
+{
+    place (bottomBarExpansionPanel, A6WindowLayout::programSelectionExpansion (
+                                        rect (frames.topBar), rect (frames.bottomBar), rect (frames.bottomBarInner)));
+    bottomBarExpansionPanel.titleJustification = juce::Justification::centred;
+    bottomBarExpansionPanel.titleLabel.setJustificationType (juce::Justification::centred);
+    bottomBarExpansionPanel.bodyLabel.setJustificationType (juce::Justification::centred);
+
+    const auto open = bottomBarExpansionPanel.isVisible();
+    bottomBarDismissOverlay.setVisible (open);
+    bottomBarDismissOverlay.setBounds (open ? getLocalBounds() : juce::Rectangle<int>());
+    if (open)
+        bottomBarDismissOverlay.toFront (false);
+    bottomBarExpansionPanel.toFront (false);
+    // The program grid is laid out in the card and follows its visibility
+    // here once program selection is built.
+}
+
+void MainComponent::stackBottomBar()
+{
+    std::vector<juce::Component*> order { &patchNameDisplay, &bankBadge,         &bankNameDisplay,
+                                          &bankLeftButton,   &bankRightButton,   &programDownButton,
+                                          &programUpButton,  &programGroupBadge };
+    for (auto& button : programGroupButtons)
+        order.push_back (&button);
+    for (auto& label : programGroupLabels)
+        order.push_back (&label);
+    order.push_back (&programNumberBadge);
+    for (auto& button : programDigitButtons)
+        order.push_back (&button);
+    for (auto& label : programDigitLabels)
+        order.push_back (&label);
+    order.insert (order.end(), { &numberEntryBadge, &numberDisplay, &bottomExpandButton, &mixSettingsButton,
+                                 &sequencerButton, &trackingButton, &clearKnobsButton, &programLed, &programLedLabel,
+                                 &mixLed, &mixLedLabel });
+    for (auto* component : order)
+        component->toFront (false);
+
+    if (mixSettingsOverlay.isVisible())
+    {
+        mixSettingsDismissOverlay.toFront (false);
+        mixSettingsOverlay.toFront (false);
+        mixSettingsButton.toFront (false);
+    }
+}
+
+//==============================================================================
+// Popups.
+
+void MainComponent::layoutParameterHelpPopup (const LayoutFrames& frames, juce::Rectangle<int> viewport)
+{
+    juce::Component* const parts[] = { &helpDismissOverlay, &helpHeaderBanner, &helpPopupDisplay, &helpCloseButton };
+    const auto hide = [&]
+    {
+        for (auto* part : parts)
+        {
+            part->setVisible (false);
+            part->setBounds ({});
+        }
+        helpIllustration.setVisible (false);
+        helpIllustration.setBounds ({});
+        helpPopupDisplay.setReservedBottomHeight (0);
+    };
+
+    const auto wanted = parameterHelpPopupOpen && helpExpandButton.isVisible() && helpExpandButton.isEnabled();
+    if (! wanted)
+    {
+        hide();
+        return;
+    }
+
+    const auto sidebarDisplay =
+        parameterHelpDisplay.getParentComponent() == this || parameterHelpDisplay.getParentComponent() == nullptr
+            ? parameterHelpDisplay.getBounds()
+            : getLocalArea (parameterHelpDisplay.getParentComponent(), parameterHelpDisplay.getBounds());
+    const auto room = A6WindowLayout::helpPopupRoom (rect (frames.pageInner), frames.bottomBarInner.getY(),
+                                                     viewport.getY(), rect (sidebarDisplay));
+    // Too small a page hides the popup; it comes back with the room.
+    if (! room.has_value())
+    {
+        hide();
+        return;
+    }
+
+    const auto hasImage = parameterHelpImage.isValid();
+    const auto imageHeight = hasImage ? A6WindowLayout::helpPopupImageHeight (room->width, parameterHelpImage.getWidth(),
+                                                                               parameterHelpImage.getHeight())
+                                      : 0;
+    std::vector<A6WindowLayout::HelpTextLine> lines;
+    const auto textWidth = juce::jmax (1, room->width - 2 * helpPopupDisplay.getTextPaddingHorizontal());
+    for (const auto& line : helpPopupDisplay.getExpandedDetailsLines (textWidth))
+        lines.push_back ({ line.kind, line.continuation });
+    const auto textHeight = A6WindowLayout::helpTextHeight (lines, helpPopupDisplay.getTextPaddingVertical());
+
+    const auto p = A6WindowLayout::placeHelpPopup (*room, textHeight, imageHeight, rect (sidebarDisplay));
+    for (auto* part : parts)
+        part->setVisible (true);
+    helpIllustration.setVisible (hasImage);
+    helpDismissOverlay.setBounds (getLocalBounds());
+    place (helpHeaderBanner, p.header);
+    place (helpCloseButton, p.closeButton);
+    place (helpPopupDisplay, p.display);
+    place (helpIllustration, p.image);
+    helpPopupDisplay.setReservedBottomHeight (p.reservedImageHeight);
+    helpPopupDisplay.repaint();
+
+    for (auto* part : { static_cast<juce::Component*> (&helpDismissOverlay), static_cast<juce::Component*> (&helpPopupDisplay),
+                        static_cast<juce::Component*> (&helpIllustration), static_cast<juce::Component*> (&helpHeaderBanner),
+                        static_cast<juce::Component*> (&helpCloseButton) })
+        part->toFront (false);
+}
+
+void MainComponent::layoutCredits()
+{
+    creditsDismissOverlay.setVisible (creditsVisible);
+    creditsPanel.setVisible (creditsVisible);
+    if (! creditsVisible)
+    {
+        creditsDismissOverlay.setBounds ({});
+        creditsPanel.setBounds ({});
+        return;
+    }
+    creditsDismissOverlay.setBounds (getLocalBounds());
+    place (creditsPanel, A6WindowLayout::creditsPanel (getWidth(), getHeight()));
+    creditsDismissOverlay.toFront (false);
+    creditsPanel.toFront (false);
+}

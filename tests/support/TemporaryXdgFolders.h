@@ -1,0 +1,61 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+// Points $XDG_CONFIG_HOME and $XDG_DATA_HOME at fresh folders for one test (or
+// one picture or benchmark run) and puts the previous values back afterwards,
+// so every window starts from an empty settings store and data folder and
+// never touches the developer's own.
+class TemporaryXdgFolders
+{
+public:
+    TemporaryXdgFolders()
+        : root (juce::File::getSpecialLocation (juce::File::tempDirectory)
+                    .getNonexistentChildFile ("orvane-window-test", "", false))
+    {
+        root.createDirectory();
+        configHome.createDirectory();
+        dataHome.createDirectory();
+        previousConfig = replace ("XDG_CONFIG_HOME", configHome);
+        previousData = replace ("XDG_DATA_HOME", dataHome);
+    }
+
+    ~TemporaryXdgFolders()
+    {
+        restore ("XDG_CONFIG_HOME", previousConfig);
+        restore ("XDG_DATA_HOME", previousData);
+        root.deleteRecursively();
+    }
+
+    juce::File root;
+    juce::File configHome = root.getChildFile ("config");
+    juce::File dataHome = root.getChildFile ("data");
+
+    // Where the window keeps its settings and its data.
+    juce::File orvaneConfigFolder() const { return configHome.getChildFile ("Orvane"); }
+    juce::File orvaneDataFolder() const { return dataHome.getChildFile ("Orvane"); }
+
+private:
+    static std::optional<std::string> replace (const char* name, const juce::File& folder)
+    {
+        std::optional<std::string> previous;
+        if (const auto* value = std::getenv (name))
+            previous = value;
+        ::setenv (name, folder.getFullPathName().toRawUTF8(), 1);
+        return previous;
+    }
+
+    static void restore (const char* name, const std::optional<std::string>& previous)
+    {
+        if (previous)
+            ::setenv (name, previous->c_str(), 1);
+        else
+            ::unsetenv (name);
+    }
+
+    std::optional<std::string> previousConfig, previousData;
+};

@@ -1,0 +1,168 @@
+#include "MainComponentTestAccess.h"
+
+#include "data/layout/A6PageTabs.h"
+
+// The children the frame's construction phases add to the window and its page
+// content, in an order close to theirs, with enough text to read a picture.
+// Only placement and stacking depend on them here; their looks, handlers and
+// restored choices come with those phases.
+
+namespace
+{
+template <typename Components>
+void addEach (juce::Component& parent, Components& components, bool visible = true)
+{
+    for (auto& c : components)
+        visible ? parent.addAndMakeVisible (c) : parent.addChildComponent (c);
+}
+
+void addAll (juce::Component& parent, std::initializer_list<juce::Component*> components, bool visible = true)
+{
+    for (auto* c : components)
+        visible ? parent.addAndMakeVisible (c) : parent.addChildComponent (c);
+}
+} // namespace
+
+void MainComponentTestAccess::addFrameChildren (MainComponent& w)
+{
+    auto& page = w.pageContent;
+
+    // Page components.
+    addAll (page, { &w.osc1TuningPanel, &w.osc2TuningPanel, &w.osc1WavesPanel, &w.osc2WavesPanel,
+                    &w.osc1EnvPitchPanel, &w.osc2EnvPitchPanel, &w.osc2ToOsc1FmHeader, &w.osc2ToOsc1FmPanel,
+                    &w.oscSyncHeader, &w.oscSyncPanel, &w.oscModulationHeader, &w.oscModulationPanel,
+                    &w.oscSquareWaveDisplay, &w.filtersHeader, &w.filter1Header, &w.filter2Header,
+                    &w.postFilterMixHeader, &w.filterFeedbackLabel, &w.filterFeedbackButton, &w.filterFeedbackLed,
+                    &w.filterBypassLabel, &w.filterBypassButton, &w.filterBypassLed, &w.bpInvertLabel,
+                    &w.bpInvertButton, &w.bpInvertLed, &w.filter2Input.captionLabel, &w.filter2Input.menu,
+                    &w.noiseExtSource.captionLabel, &w.noiseExtSource.menu, &w.lfoWaveHeader, &w.lfoTriggerHeader,
+                    &w.lfoSyncHeader, &w.sampleHoldHeader, &w.lfoWavePanel, &w.lfoTriggerPanel, &w.lfoSyncPanel,
+                    &w.lfoSampleHoldPanel, &w.envelopePanel },
+            false);
+    for (auto* list : { &w.oscResendButtons, &w.lfoTabButtons })
+        addEach (page, *list, false);
+    addEach (page, w.envelopeTabButtons, false);
+    addEach (page, w.envelopePresetButtons, false);
+    addEach (page, w.sectionPresetButtons, false);
+    addEach (page, w.filterModButtons, false);
+    addEach (page, w.filterModLabels, false);
+    addEach (page, w.filterModLeds, false);
+
+    addAll (page, { &w.clockHeader, &w.keyboardHeader, &w.portamentoHeader, &w.wheelHeader, &w.arpHeader,
+                    &w.arpTriggerHeader, &w.arpTriggerPanel },
+            false);
+    for (auto* group : { &w.tempoGroup, &w.detuneGroup, &w.unisonXGroup, &w.monovoxGroup, &w.transposeGroup,
+                         &w.portamentoTimeGroup, &w.portamentoOffsetGroup, &w.lowerPortamentoTimeGroup,
+                         &w.lowerPortamentoOffsetGroup, &w.wheelTopRangeGroup, &w.wheelBottomRangeGroup,
+                         &w.wheelScaleGroup, &w.arpLocalBpmGroup, &w.arpLengthGroup, &w.arpOctaveGroup,
+                         &w.arpProgressorGroup, &w.arpProgMinGroup, &w.arpProgMaxGroup })
+        addAll (page, { &group->captionLabel, &group->knob, &group->slider, &group->valueLcd }, false);
+    for (auto* block : { &w.clockStart, &w.clockModVox, &w.polyphony, &w.keyAssign, &w.portamentoOscEnable,
+                         &w.portamentoFilterEnable, &w.portamentoMode, &w.portamentoSpeed, &w.portamentoKeyboard,
+                         &w.arpType, &w.arpSyncSource, &w.arpStepSize })
+        addAll (page, { &block->captionLabel, &block->menu }, false);
+    for (auto* block : { &w.clockMod, &w.portamentoEnable, &w.portamentoMod, &w.wheelOsc1, &w.wheelOsc2, &w.arpChord,
+                         &w.arpCenter, &w.arpLatch, &w.arpRun, &w.arpMod, &w.arpTrigger })
+        addAll (page, { &block->button, &block->captionLabel, &block->led }, false);
+    for (auto* group : { &w.portamentoCurveGroup, &w.wheelTopCurveGroup, &w.wheelBottomCurveGroup,
+                         &w.modWheelCurveGroup })
+        addAll (page, { &group->captionLabel, &group->curveDisplay }, false);
+
+    addAll (page, { &w.voiceMixHeader, &w.voiceOutputLabel, &w.voiceOutputButton, &w.voiceOutputLed,
+                    &w.voiceProgramOutputButton, &w.voiceProgramOutputLabel, &w.distortionHeader,
+                    &w.distortionRouteButton, &w.distortionRouteLabel, &w.digitalFxHeader, &w.effectsPresetButton,
+                    &w.routingHeader, &w.fxConfigSendSlider, &w.fxConfigOutputSlider },
+            false);
+    for (auto* block : { &w.voiceLevel, &w.voicePan, &w.distortionSend, &w.distortionOutput })
+        addAll (page, { &block->captionLabel, &block->knob, &block->slider, &block->valueLabel }, false);
+    for (auto* block : { &w.voiceMod, &w.distortionMod, &w.digitalFxMod })
+        addAll (page, { &block->captionLabel, &block->button, &block->led }, false);
+    for (auto* block : { &w.distortionType, &w.wedgePreset, &w.fxCategory, &w.fxEffect })
+        addAll (page, { &block->captionLabel, &block->menu }, false);
+    for (auto* list : { &w.voiceProgramOutputLeds, &w.distortionRouteLeds })
+        addEach (page, *list, false);
+    for (auto* list : { &w.voiceProgramOutputLedLabels, &w.distortionRouteLedLabels })
+        addEach (page, *list, false);
+    addEach (page, w.digitalFxRowLabels, false);
+    for (auto& row : w.digitalFxNameLabels)
+        addEach (page, row, false);
+    for (auto& row : w.digitalFxSliders)
+        addEach (page, row, false);
+    for (auto& row : w.digitalFxValueLabels)
+        addEach (page, row, false);
+
+    // Top bar.
+    addAll (w, { &w.topLogo, &w.titleLabel, &w.lastNrpnLabel });
+    w.lastNrpnLabel.setVisible (w.diagnosticMode);
+    w.titleLabel.setVisible (false);
+    addAll (w, { &w.topBarDismissOverlay, &w.topBarExpansionPanel }, false);
+    addEach (w, w.topBarMenuButtons);
+    w.addChildComponent (w.layoutModeButton);
+    addEach (w, w.pageTabButtons);
+    const char* const menuNames[] = { "A6 SETTINGS", "PROGRAM SETTINGS", "MIDI SETTINGS", "LIBRARIAN", "GENERATION" };
+    for (size_t i = 0; i < w.topBarMenuButtons.size(); ++i)
+        w.topBarMenuButtons[i].setButtonText (menuNames[i]);
+    for (int tab = 0; tab < A6PageTabs::tabCount; ++tab)
+        w.pageTabButtons[(size_t) tab].setButtonText (A6PageTabs::getTabName (tab));
+    const char* const lfoTabs[] = { "LFO 1", "LFO 2", "LFO 3", "SAMPLE & HOLD" };
+    for (size_t i = 0; i < w.lfoTabButtons.size(); ++i)
+        w.lfoTabButtons[i].setButtonText (lfoTabs[i]);
+    for (size_t i = 0; i < w.envelopeTabButtons.size(); ++i)
+        w.envelopeTabButtons[i].setButtonText ("ENV " + juce::String (i + 1));
+
+    // Sidebar: both tool selectors with their tools, the details above the monitor.
+    addAll (w, { &w.sidebarTopToolBox, &w.sidebarBottomToolBox });
+    addAll (w, { &w.topSidebarPlaceholderLabel, &w.bottomSidebarPlaceholderLabel, &w.parameterDetailsDisplay,
+                 &w.parameterHelpDisplay, &w.helpExpandButton, &w.logPane, &w.midiInMonitorButton,
+                 &w.midiInMonitorLed, &w.midiOutMonitorButton, &w.midiOutMonitorLed, &w.copyLogButton,
+                 &w.clearLogButton },
+            false);
+    w.rebuildSidebarToolBoxItems (w.sidebarTopToolBox, 1);
+    w.rebuildSidebarToolBoxItems (w.sidebarBottomToolBox, 2);
+    w.midiInMonitorButton.setButtonText ("MIDI IN");
+    w.midiOutMonitorButton.setButtonText ("MIDI OUT");
+    w.copyLogButton.setButtonText ("COPY");
+    w.clearLogButton.setButtonText ("CLEAR");
+
+    // Bottom bar, its Program Selection card and the page overlays.
+    addAll (w, { &w.patchNameDisplay, &w.bankBadge, &w.bankNameDisplay, &w.bankLeftButton, &w.bankRightButton,
+                 &w.programDownButton, &w.programUpButton, &w.programGroupBadge, &w.programNumberBadge,
+                 &w.numberEntryBadge, &w.numberDisplay, &w.bottomExpandButton, &w.mixSettingsButton,
+                 &w.sequencerButton, &w.trackingButton, &w.clearKnobsButton, &w.programLed, &w.programLedLabel,
+                 &w.mixLed, &w.mixLedLabel, &w.croutesButton });
+    addEach (w, w.programGroupButtons);
+    addEach (w, w.programGroupLabels);
+    addEach (w, w.programDigitButtons);
+    addEach (w, w.programDigitLabels);
+    addAll (w, { &w.mixButton, &w.mixCaptionLabel, &w.bottomBarDismissOverlay, &w.bottomBarExpansionPanel,
+                 &w.mixSettingsDismissOverlay, &w.mixSettingsOverlay },
+            false);
+    w.bottomExpandButton.setButtonText ("EXPAND");
+    w.mixSettingsButton.setButtonText ("MIX SETTINGS");
+    w.sequencerButton.setButtonText ("SEQUENCER");
+    w.trackingButton.setButtonText ("TRACKING");
+    w.clearKnobsButton.setButtonText ("CLEAR KNOBS");
+    w.croutesButton.setButtonText ("CROUTES");
+    w.bankLeftButton.setButtonText ("<");
+    w.bankRightButton.setButtonText (">");
+    w.programUpButton.setButtonText ("UP");
+    w.programDownButton.setButtonText ("DOWN");
+    w.bankBadge.setText ("BANK", juce::dontSendNotification);
+    w.programGroupBadge.setText ("PROGRAM GROUP", juce::dontSendNotification);
+    w.programNumberBadge.setText ("PROGRAM NUMBER", juce::dontSendNotification);
+    w.numberEntryBadge.setText ("NUMBER", juce::dontSendNotification);
+    w.numberDisplay.setText ("000", juce::dontSendNotification);
+    w.bankNameDisplay.setText ("USER", juce::dontSendNotification);
+    w.patchNameDisplay.setText (w.library.defaultProgramNames[0][0], juce::dontSendNotification);
+    w.programLedLabel.setText ("PROGRAM", juce::dontSendNotification);
+    w.mixLedLabel.setText ("MIX", juce::dontSendNotification);
+    for (size_t i = 0; i < w.programGroupButtons.size(); ++i)
+        w.programGroupLabels[i].setText (juce::String ((int) i * 10).paddedLeft ('0', 3), juce::dontSendNotification);
+    for (size_t i = 0; i < w.programDigitButtons.size(); ++i)
+        w.programDigitLabels[i].setText (juce::String ((int) i), juce::dontSendNotification);
+
+    // Popups over everything.
+    addAll (w, { &w.helpDismissOverlay, &w.helpHeaderBanner, &w.helpPopupDisplay, &w.helpIllustration,
+                 &w.helpCloseButton, &w.creditsDismissOverlay, &w.creditsPanel },
+            false);
+}
