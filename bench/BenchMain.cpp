@@ -30,8 +30,11 @@ public:
             if (slash == std::string::npos)
                 continue;
             auto& group = groups[name.substr (0, slash)];
-            group.order.push_back (name.substr (slash + 1));
-            group.timePerIteration[name.substr (slash + 1)] = run.GetAdjustedRealTime();
+            // A case's own settings ("/min_time:3.000") are not part of its name.
+            auto caseName = name.substr (slash + 1);
+            caseName = caseName.substr (0, caseName.find ('/'));
+            group.order.push_back (caseName);
+            group.timePerIteration[caseName] = run.GetAdjustedRealTime();
         }
     }
 

@@ -2,8 +2,6 @@
 
 #include "BinaryData.h"
 
-#include "data/library/A6FactorySlotNames.h"
-#include "data/library/A6TagHashExport.h"
 
 // Construction runs in two stretches. The members build themselves in
 // declaration order from their default member initialisers; the body below
@@ -169,16 +167,3 @@ juce::Image MainComponent::loadEmbeddedImage (const char* resourceName)
     return juce::ImageFileFormat::loadFrom (data, (size_t) size);
 }
 
-std::array<juce::String, 24> MainComponent::makeTagNames()
-{
-    return A6TagHashExport::getFixedProgramTagNames();
-}
-
-std::array<std::array<juce::String, 128>, 5> MainComponent::makeFactorySlotNames()
-{
-    std::array<std::array<juce::String, 128>, 5> names;
-    for (int bank = 0; bank < a6FactorySlotBankCount; ++bank)
-        for (int slot = 0; slot < a6FactorySlotCount; ++slot)
-            names[(size_t) bank][(size_t) slot] = a6FactorySlotName (bank, slot);
-    return names;
-}

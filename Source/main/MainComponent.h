@@ -8,10 +8,14 @@
 #include "data/layout/A6PageTabs.h"
 #include "data/layout/A6ParameterColumns.h"
 #include "data/library/A6Library.h"
+#include "data/library/A6LibrarianDocuments.h"
+#include "data/library/A6LibraryFolders.h"
+#include "data/library/A6SlotObject.h"
 #include "data/midi/A6MidiInputRouter.h"
 #include "data/midi/A6MidiLinkState.h"
 #include "data/midi/A6MidiOutputPath.h"
 #include "data/midi/A6MidiPortMatching.h"
+#include "data/midi/A6PumpRules.h"
 #include "data/midi/A6MixEdits.h"
 #include "data/params/A6ParameterDetails.h"
 #include "data/params/A6Parameters.h"
@@ -224,7 +228,7 @@ private:
     void buildParameterControls();
     void completeStartup();
 
-    // "STARTUP: <message> at <t> ms." to the start-up log and standard error.
+    // "STARTUP: <message> at <t> ms." to the start-up log, the log pane and standard error.
     void logStartupLine (const juce::String& message);
 
     // Teardown helpers.
@@ -249,7 +253,6 @@ private:
     // The relayout, one function per area, in the order resized() runs them
     // (MainComponentLayout.cpp, MainComponentLayoutBars.cpp).
     void followMonitorToolForLogging();
-    void armWindowSizeLogLine();
     void layoutTopBar (const LayoutFrames& frames);
     void layoutTopBarMenuPanel (const LayoutFrames& frames);
     void layoutProgressAndModalOverlays();
@@ -359,6 +362,49 @@ private:
     // Moves the queued monitor lines into the log in one append (the pump
     // does this once per tick); while logging is off they are dropped.
     void appendQueuedMonitorLinesToLog();
+
+    //==== The pump (MainComponentPump.cpp) ===============================
+    // Step 14: the values the synth sent for table parameters.
+    void applyReceivedParameterValues (bool follow, bool held, bool highlight);
+    void updateEnvelopeStageCurvesForReceivedValue (const ParameterControl& control);
+    // Step 15: interface values the synth sent, applied or dropped.
+    void applyOrDiscardQueuedInterfaceNrpns (int settle, bool follow);
+    // What the input side's bounds discarded since the last tick.
+    void reportInputOverflows();
+    // The displays that depend on parameter values, once after a batch.
+    void refreshDisplaysAfterReceivedValues();
+
+    // The sync steps of the pump (MainComponentSyncSteps.cpp).
+    void maybeShowPendingA6BankMismatchPrompt();
+    void syncCurrentEnvironmentNamesFromA6Bank (bool saveBackupFirst);
+    void updateSyncProgressOverlay();
+    void hideSyncProgressOverlayLater();
+
+    // A received Program edit buffer (MainComponentDumpApply.cpp).
+    void handleA6ProgramEditBufferDump (ProgramEditBufferDumpHandOff&& record);
+    void handleA6ProgramEditBufferDumpFailure (ProgramEditBufferDumpHandOff&& record);
+    // The record's request was made for the slot selected now.
+    bool editBufferRequestMatchesSelectedSlot (const ProgramEditBufferDumpHandOff& record) const;
+    void completePendingProgramRename (juce::MemoryBlock& workingDump);
+    void syncSelectedProgramNameFromDump (const juce::MemoryBlock& workingDump);
+    void raiseInterfaceHoldOffAndDropQueue();
+    void saveLibrarianSysexExportFile (const juce::File& file, const juce::MemoryBlock& data,
+                                       const juce::String& description);
+    // Makes the whole window show a decoded program; sends nothing.
+    void applyProgramControlsToMappedControls (const A6ProgramDumpMappings::AppliedProgramControls& controls);
+
+    // Interface values: settings without a parameter control
+    // (MainComponentInterfaceValues.cpp). Each returns whether it took the NRPN.
+    bool applyIncomingEngineOptimizerNrpn (int nrpn, int value);
+    bool applyIncomingPerformanceInterfaceNrpn (int nrpn, int value);
+    bool applyIncomingFilterInterfaceNrpn (int nrpn, int value);
+    bool applyIncomingModNrpn (int nrpn, int value);
+    bool applyIncomingEffectNrpn (int nrpn, int value, bool readbackOnEffectChange);
+    bool applyProgramDumpDigitalEffectStoredByte (int effectIndex, int storedIndex, int storedByte);
+    // A received interface NRPN, as the pump applies it.
+    void applyGeneratedInterfaceEditToUi (int nrpn, int value, bool readbackOnEffectChange);
+    void setSwitchLed (juce::ImageComponent& led, bool on);
+    void applyModTabSettings (int tabIndex, const ModOverlayPanel::TabSettings& settings, bool enabled);
 
     //==== MIDI link ========================================================
     using PendingInterfaceNrpn = A6MidiLinkState::PendingInterfaceNrpn;
@@ -553,6 +599,94 @@ private:
     //==== Program selection, sync and transfer =============================
 
     //==== Librarian ========================================================
+    // The library itself is GUI-free (Source/data/library); the window keeps
+    // the operations under their own names and hands them what only it has:
+    // the settings, the controls' values, the control pages and the log.
+
+    // The data folder and its tree (MainComponentLibrarian.cpp). Nothing is
+    // cached: a new storage folder counts from the next call.
+    juce::File getOrvaneDataDirectory() const;
+    A6Librarian::LibraryFolders getLibraryFolders() const;
+    juce::File getDefaultExchangeFile() const;
+    juce::File getSyncCapturesRootDirectory() const;
+    juce::File getLatestProgramBankCaptureDirectory (int bank) const;
+    juce::File getGeneratorIntakeDirectory() const;
+    juce::File getGenerationCategoryIntakeDirectory (int category) const;
+    juce::File getGenerationFeedbackDirectory (int kind) const;
+    void ensureOrvaneLibraryDirectories();
+    static juce::String makeLibraryFileStem (const juce::String& name, const juce::String& fallback);
+    static juce::String sanitizeA6AsciiName (juce::String name, int maxLength);
+    static juce::String normalizeLibraryNameKey (juce::String name);
+    static juce::var stringArrayToVar (const juce::StringArray& values);
+    juce::String getBankDisplayNameForIndex (int bank) const;
+    bool setProgramSlotRawSysEx (int bank, int slot, const juce::MemoryBlock& dump);
+    bool getCachedProgramDumpForSlot (int bank, int slot, juce::MemoryBlock& out) const;
+
+    // The slot object's writers and readers.
+    std::vector<A6Librarian::ParameterValue> getEditorParameterValues() const;
+    juce::var createCurrentLibrarianParameterValueArray() const;
+    // Shows the array's values in the controls without a callback: nothing
+    // is sent and nothing reported to the host.
+    int applyLibrarianParameterValueArray (const juce::Array<juce::var>* values, bool skipOscillatorShapeValues);
+    void addWedgePresetAssignmentToObjectIfAvailable (juce::DynamicObject* slotObject, int bank, int slot) const;
+    void addProgramSlotRawSysExToObject (juce::DynamicObject* slotObject, int bank, int slot,
+                                         const A6ProgramTagAssociations::Library* knownTags) const;
+    static void addProgramFingerprintProperties (juce::DynamicObject* object, const juce::MemoryBlock& dump);
+    void addControlPagesStateToSlotObjectIfAvailable (juce::DynamicObject* slotObject, int bank, int slot) const;
+    bool storeProgramSlotParameterValuesFromObject (int bank, int slot, const juce::DynamicObject* object);
+    bool storeWedgePresetAssignmentFromObject (int bank, int slot, const juce::DynamicObject* object);
+    bool decodeProgramSlotRawSysEx (const juce::DynamicObject* object, int preferredProgram, juce::MemoryBlock& out,
+                                    bool report);
+    static std::vector<A6Librarian::A6SysExMessageSlice> scanA6SysExMessages (const juce::MemoryBlock& data);
+    // The control pages on screen. The control tools keep no state yet, so
+    // nothing is live and only the slots' stored states are written.
+    A6Librarian::LiveControlPages getLiveControlPages() const;
+    // The live slot takes the editor's values and control pages.
+    void captureLiveSlotState();
+
+    // The environment (MainComponentLibrarian.cpp).
+    juce::var createCurrentExchangeDocument() const;
+    bool loadExchangeDocument (const juce::var& document);
+    void saveCurrentExchangeEnvironment();
+    // The start-up step: the tree, then "Default.a6x" or the generated
+    // environment; an unreadable file is kept, reported, and never written.
+    void loadDefaultExchangeEnvironmentAtStartup();
+    juce::File saveCurrentEnvironmentBackup();
+
+    // Program and mix documents, the file dialogs and SET STORAGE
+    // (MainComponentLibrarianFiles.cpp).
+    juce::var createCurrentLibrarianSlotDocument (bool mix) const;
+    juce::String getCurrentLibrarianSlotFileStem (bool mix) const;
+    void chooseLibrarianSlotFileToSave (bool mix);
+    void openLibrarianSlotFileSaveChooser (bool mix);
+    bool saveLibrarianDocumentToFile (const juce::File& file, const juce::var& document, const juce::String& kind);
+    bool getProgramDumpForSlot (int bank, int slot, juce::MemoryBlock& out) const;
+    static juce::String getProgramDumpName (const juce::MemoryBlock& dump);
+    juce::String saveSyncedProgramBankLibraryFiles (int bank);
+    A6ProgramTagAssociations::Library loadKnownProgramTagAssociations() const;
+    static juce::StringArray tagsFromLibrarianDocumentWithKnownProgramTags (
+        const juce::DynamicObject* document, int slot, const A6ProgramTagAssociations::Library& knownTags);
+
+    using LibrarianFileCallback = std::function<void (const juce::File&)>;
+    void chooseLibrarianFileToSave (const juce::String& title, const juce::File& initialFile,
+                                    const juce::String& patterns, const juce::String& extension,
+                                    LibrarianFileCallback onChosen);
+    void chooseLibrarianFileToLoad (const juce::String& title, const juce::File& initialFileOrFolder,
+                                    const juce::String& patterns, LibrarianFileCallback onChosen);
+    // What the save dialog does with the chosen file: the extension forced,
+    // and a different file that already exists replaced only after asking.
+    void completeLibrarianFileSaveChoice (const juce::File& chosen, const juce::String& extension,
+                                          LibrarianFileCallback onChosen);
+    void chooseLibrarianStorageLocation();
+    // SET STORAGE's work once a folder was chosen.
+    void applyLibrarianStorageLocation (const juce::File& folder);
+
+    // In place of the native dialogs, when set: tests answer the dialogs
+    // with it. Arguments: save (true) or open, title, start, patterns, and
+    // the callback that takes the chosen file.
+    std::function<void (bool save, const juce::String& title, const juce::File& initial,
+                        const juce::String& patterns, LibrarianFileCallback onChosen)>
+        librarianFileDialogOverride;
 
     //==== Effects page =====================================================
 
@@ -793,9 +927,6 @@ private:
     juce::Rectangle<int> lastAppliedRelayoutBounds;
     // The window-size line the pump writes once a resize has settled: the
     // size and when it is due (the millisecond counter), armed by resized().
-    bool windowSizeLogArmed = false;
-    juce::uint32 windowSizeLogDueMs = 0;
-    int pendingWindowSizeLogWidth = 0, pendingWindowSizeLogHeight = 0;
     juce::Label titleLabel;
     juce::ImageComponent topLogo;
     std::array<juce::TextButton, 6> pageTabButtons;
@@ -1078,7 +1209,10 @@ private:
     std::unique_ptr<juce::PropertiesFile> settingsStore;
     // The diagnostic-mode preference (PROGRAM SETTINGS).
     bool diagnosticMode = false;
-    std::unique_ptr<juce::FileChooser> fileChooser, storageFolderChooser;
+    std::unique_ptr<juce::FileChooser> librarianFileChooser, librarianStorageChooser;
+    // Moves on with every librarian open or save dialog: only the newest
+    // dialog's answer is taken.
+    int librarianFileDialogGeneration = 0;
     std::vector<std::unique_ptr<SectionHeader>> sectionHeaders;
     // One control per parameter-table row, index = row; the only store of
     // the table's values. Never changes after construction, so the MIDI
@@ -1160,14 +1294,32 @@ private:
     // The coalesced panel refreshes; queued ones die with the window.
     A6DeferredRefreshGroups deferredPanelRefreshes { timeSource, [this] (A6DeferredRefreshGroups::Group group)
                                                      { runDeferredPanelRefresh (group); } };
+    // The pump's own state: each control's highlight, the window-size line,
+    // the interface values taken in one tick (kept to reuse its capacity).
+    std::array<A6PumpRules::HighlightCounter, a6ParameterCount> incomingHighlights {};
+    A6PumpRules::WindowSizeLog windowSizeLog;
+    std::vector<PendingInterfaceNrpn> takenInterfaceNrpns = std::vector<PendingInterfaceNrpn> (
+        A6MidiLinkState::pendingInterfaceNrpnCapacity);
+    // The curve of each stage of ENV 1..3 (0..8), and whether it is known.
+    A6PumpRules::EnvelopeStageCurves envelopeStageCurves {};
+    bool envelopeStageCurvesKnown = false;
+    // A USER-slot rename waiting for the edit buffer it asked for.
+    struct PendingProgramRename
+    {
+        bool pending = false;
+        int slot = -1;
+        juce::String name;
+        juce::uint32 requestedAtMs = 0;
+    } pendingProgramRename;
     // Start-up times are measured from here, before the library state.
     double constructionStartMs = juce::Time::getMillisecondCounterHiRes();
     juce::String startupLog;
 
     //==== 22. Library state =================================================
-    // The library in memory: the selection, the slot names, the raw SysEx
-    // cache and the bank-read buffer with their lock. The rest of its slot
-    // tables (tags, notes, values, control pages, source files) join it.
+    // The library in memory: the selection and live slot, every slot's name,
+    // tags, notes, Wedge assignment, stored values, control pages and source
+    // file, the banks, the environment, the factory and tag names, and the
+    // raw SysEx cache and bank-read buffer with their lock. One copy of each.
     A6Library library;
     // Everything the synth, the host and the controller send enters here. It
     // files into the library, so it is declared after it.
@@ -1218,14 +1370,11 @@ private:
     bool programHasUnsavedEdits = false;
     bool unsavedChangePromptOpen = false;
     bool unsavedProgramWarningsEnabled = true;
-    std::array<juce::String, 24> tagNames = makeTagNames();
-    // The default name of every slot; the last member.
-    std::array<std::array<juce::String, 128>, 5> factorySlotNames = makeFactorySlotNames();
+    // A "libraryRootDirectory" that is no absolute path was reported.
+    bool storageSettingRefusalLogged = false;
 
-    static std::array<juce::String, 24> makeTagNames();
     // An embedded image by its resource name; invalid when it is missing.
     static juce::Image loadEmbeddedImage (const char* resourceName);
-    static std::array<std::array<juce::String, 128>, 5> makeFactorySlotNames();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)
 };

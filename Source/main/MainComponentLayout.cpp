@@ -23,7 +23,7 @@ MainComponent::LayoutFrames MainComponent::getLayoutFrames() const
 void MainComponent::resized()
 {
     followMonitorToolForLogging();
-    armWindowSizeLogLine();
+    windowSizeLog.sizeChanged (getWidth(), getHeight(), timeSource.getMillisecondCounter(), logEnabled.load());
 
     const auto frames = getLayoutFrames();
     layoutTopBar (frames);
@@ -61,18 +61,6 @@ void MainComponent::resized()
 void MainComponent::followMonitorToolForLogging()
 {
     setLogEnabled (sidebarTopToolBox.getSelectedId() == 2 || sidebarBottomToolBox.getSelectedId() == 2);
-}
-
-// The pump writes the size line once resizing has been quiet for half a
-// second, so a drag logs one line, not one per step.
-void MainComponent::armWindowSizeLogLine()
-{
-    if (! logEnabled.load())
-        return;
-    pendingWindowSizeLogWidth = getWidth();
-    pendingWindowSizeLogHeight = getHeight();
-    windowSizeLogDueMs = timeSource.getMillisecondCounter() + 500;
-    windowSizeLogArmed = true;
 }
 
 void MainComponent::layoutProgressAndModalOverlays()

@@ -74,9 +74,18 @@ A6MidiInputContinuations MainComponent::makeMidiInputContinuations()
         if (window != nullptr)
             window->handleA6MixEditBufferDumpFailure();
     };
-    // The Program edit-buffer continuations and the bank-read continuation
-    // join with the dump application and the bank-read commit; until then
-    // what they would carry is not posted.
+    continuations.programEditBufferDecoded = [window] (ProgramEditBufferDumpHandOff&& record)
+    {
+        if (window != nullptr)
+            window->handleA6ProgramEditBufferDump (std::move (record));
+    };
+    continuations.programEditBufferFailed = [window] (ProgramEditBufferDumpHandOff&& record)
+    {
+        if (window != nullptr)
+            window->handleA6ProgramEditBufferDumpFailure (std::move (record));
+    };
+    // The bank-read continuation joins with the bank-read commit; until then
+    // it is not posted.
     return continuations;
 }
 

@@ -52,6 +52,9 @@ void MainComponent::scheduleDigitalEffectFinalResend (int nrpn, int value)
 
 void MainComponent::requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId)
 {
+    // The answer belongs to the slot selected now, whatever is selected
+    // when it arrives.
+    midiLink.recordEditBufferRequestSlot (library.selectedBankIndex.load(), library.getSelectedProgramSlot());
     midiOutputPath.requestA6ProgramEditBufferRefresh (reason, requestId);
 }
 

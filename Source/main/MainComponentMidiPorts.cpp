@@ -419,6 +419,9 @@ void MainComponent::requestA6Sync (bool)
     midiLink.a6SyncEditBufferDumpCount = 0;
     midiLink.a6SyncAwaitingGlobal = true;
     midiLink.a6SyncAwaitingEditBuffer = true;
+    // Which slot the synth's edit buffer holds is known only once its Global
+    // dump reports it.
+    midiLink.recordEditBufferRequestSlot (-1, -1);
     midiLink.a6ProgramModeSelected = true;
     midiLink.a6SyncOverlayHideScheduled = false;
     midiLink.a6SyncOverlayActive = true;

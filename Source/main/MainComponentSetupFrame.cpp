@@ -29,6 +29,11 @@ void MainComponent::addBottomBarChildren() {}
 
 void MainComponent::configureTopBarMenus() {}
 
-void MainComponent::configureMidiSettingsMenu() {}
+void MainComponent::configureMidiSettingsMenu()
+{
+    // Received values follow from the start.
+    followIncomingToggle.setButtonText ("Follow incoming");
+    followIncomingToggle.setToggleState (true, juce::dontSendNotification);
+}
 
 void MainComponent::configureA6SettingsMenu() {}

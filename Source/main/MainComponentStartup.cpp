@@ -23,19 +23,27 @@ void MainComponent::configureHoverTargetsAndLayoutTool()
 
 void MainComponent::completeStartup()
 {
-    // Seeding presets, the default environment, the selected slot's values,
-    // the appearance preferences and starting the pump arrive with their
-    // subsystems.
+    // Seeding presets arrives with its subsystem.
+
+    loadDefaultExchangeEnvironmentAtStartup();
+
+    // The tag buttons, the selected slot's control pages and program data and
+    // the appearance preferences arrive with their subsystems.
+
+    // The pump runs from here until the destructor stops it first.
+    startTimer (33);
 }
 
 // Start-up milestones are written whatever the logging setting says, so that a
-// start that goes wrong can be read afterwards: to the start-up log, and to
-// standard error, flushed at once in case the process does not live long.
+// start that goes wrong can be read afterwards: to the start-up log, the log
+// pane, and standard error, flushed at once in case the process does not live
+// long.
 void MainComponent::logStartupLine (const juce::String& message)
 {
     const auto now = juce::Time::getMillisecondCounterHiRes();
     const auto elapsed = constructionStartMs > 0.0 ? now - constructionStartMs : 0.0;
     const auto line = "STARTUP: " + message + " at " + juce::String (elapsed, 1) + " ms.\n";
     startupLog << line;
+    appendLogUnchecked (line);
     std::cerr << line.trimEnd() << std::endl;
 }

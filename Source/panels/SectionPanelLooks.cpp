@@ -2,11 +2,11 @@
 
 #include "BinaryData.h"
 
+#include "panels/EnvelopePanel.h"
 #include "panels/LfoSampleHoldPanel.h"
 #include "panels/LfoTriggerPanel.h"
 #include "panels/LfoWavePanel.h"
 #include "panels/MixSettingsOverlayPanel.h"
-#include "panels/EnvelopePanel.h"
 #include "panels/Osc1TuningPanel.h"
 #include "panels/Osc1WavesPanel.h"
 #include "panels/Osc2ToOsc1FmPanel.h"

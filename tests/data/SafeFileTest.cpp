@@ -53,3 +53,33 @@ TEST (SafeFile, BinaryBytesArriveUnchanged)
     ASSERT_EQ (read.getSize(), sizeof (bytes));
     EXPECT_EQ (std::memcmp (read.getData(), bytes, sizeof (bytes)), 0);
 }
+
+TEST (SafeFile, AWriterThatFailsLeavesTheTargetAsItWas)
+{
+    TempDir tmp;
+    const auto target = tmp.dir.getChildFile ("Default.a6x");
+    ASSERT_TRUE (SafeFile::replaceWithText (target, "kept"));
+    EXPECT_FALSE (SafeFile::replaceWithWriter (target,
+                                               [] (juce::OutputStream& out)
+                                               {
+                                                   out.writeText ("half", false, false, nullptr);
+                                                   return false;
+                                               }));
+    EXPECT_EQ (target.loadFileAsString(), "kept");
+    EXPECT_EQ (tmp.dir.getNumberOfChildFiles (juce::File::findFiles | juce::File::ignoreHiddenFiles, "*"), 1);
+}
+
+TEST (SafeFile, CopiesAFileByteForByte)
+{
+    TempDir tmp;
+    const auto source = tmp.dir.getChildFile ("Default.a6x");
+    const unsigned char bytes[] = { 'g', 0x00, 0xFF, 'e' };
+    ASSERT_TRUE (SafeFile::replaceWithData (source, bytes, sizeof (bytes)));
+    const auto copy = tmp.dir.getChildFile ("kept/Default.a6x.unreadable");
+    ASSERT_TRUE (SafeFile::copyFile (source, copy));
+    juce::MemoryBlock read;
+    ASSERT_TRUE (copy.loadFileAsData (read));
+    EXPECT_EQ (read, juce::MemoryBlock (bytes, sizeof (bytes)));
+    EXPECT_FALSE (SafeFile::copyFile (tmp.dir.getChildFile ("missing"), copy));
+    EXPECT_FALSE (SafeFile::copyFile (source, source));
+}

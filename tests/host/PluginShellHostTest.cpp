@@ -1,3 +1,4 @@
+#include "LoadPlugin.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +8,6 @@
 // buses and its state chunk, through JUCE's own VST3 hosting.
 namespace
 {
-std::unique_ptr<juce::AudioPluginInstance> loadPlugin()
-{
-    juce::VST3PluginFormat format;
-    juce::OwnedArray<juce::PluginDescription> found;
-    format.findAllTypesForFile (found, ORVANE_VST3_BUNDLE);
-    if (found.isEmpty())
-        return nullptr;
-    juce::String error;
-    return format.createInstanceFromDescription (*found[0], 48000.0, 512, error);
-}
-
 juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& plugin, const juce::String& name)
 {
     for (auto* p : plugin.getParameters())

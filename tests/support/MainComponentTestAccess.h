@@ -51,9 +51,6 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (generationProgress)
     ORVANE_WINDOW_MEMBER (generationProgressBar)
     ORVANE_WINDOW_MEMBER (alertOverlay)
-    ORVANE_WINDOW_MEMBER (bankLabels)
-    ORVANE_WINDOW_MEMBER (tagNames)
-    ORVANE_WINDOW_MEMBER (factorySlotNames)
     ORVANE_WINDOW_MEMBER (digitalFxSliders)
     ORVANE_WINDOW_MEMBER (digitalFxValueLabels)
     ORVANE_WINDOW_MEMBER (digitalFxNameLabels)
@@ -130,6 +127,32 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (queueMonitorLine)
     ORVANE_WINDOW_OPERATION (makeMidiLogLine)
     ORVANE_WINDOW_OPERATION (makeDecodedNrpnLogLine)
+
+    // The librarian.
+    ORVANE_WINDOW_MEMBER (librarianFileDialogOverride)
+    ORVANE_WINDOW_OPERATION (saveCurrentExchangeEnvironment)
+    ORVANE_WINDOW_OPERATION (applyLibrarianParameterValueArray)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianSlotFileToSave)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianFileToLoad)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianStorageLocation)
+    ORVANE_WINDOW_OPERATION (ensureOrvaneLibraryDirectories)
+    ORVANE_WINDOW_OPERATION (getOrvaneDataDirectory)
+
+    // The pump and the application of received values and programs.
+    ORVANE_WINDOW_MEMBER (followIncomingToggle)
+    ORVANE_WINDOW_MEMBER (incomingHighlights)
+    ORVANE_WINDOW_MEMBER (envelopeStageCurves)
+    ORVANE_WINDOW_MEMBER (envelopeStageCurvesKnown)
+    ORVANE_WINDOW_MEMBER (pendingProgramRename)
+    ORVANE_WINDOW_MEMBER (patchNameDisplay)
+    ORVANE_WINDOW_MEMBER (programSlotButtons)
+    ORVANE_WINDOW_MEMBER (filterBypassButton)
+    ORVANE_WINDOW_MEMBER (noiseExtSource)
+    ORVANE_WINDOW_MEMBER (arpStepSize)
+    ORVANE_WINDOW_MEMBER (wheelOsc1)
+    ORVANE_WINDOW_OPERATION (handleA6ProgramEditBufferDump)
+    ORVANE_WINDOW_OPERATION (applyProgramControlsToMappedControls)
+    ORVANE_WINDOW_OPERATION (applyGeneratedInterfaceEditToUi)
 
     // Parameter controls and page wiring.
     ORVANE_WINDOW_MEMBER (parameterControls)
@@ -287,7 +310,6 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (activeTopBarMenuIndex)
     ORVANE_WINDOW_MEMBER (croutesButton)
     ORVANE_WINDOW_MEMBER (bottomBarExpansionPanel)
-    ORVANE_WINDOW_MEMBER (patchNameDisplay)
     ORVANE_WINDOW_MEMBER (sequencerButton)
     ORVANE_WINDOW_MEMBER (trackingButton)
     ORVANE_WINDOW_MEMBER (clearKnobsButton)
@@ -313,7 +335,6 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (detuneGroup)
     ORVANE_WINDOW_MEMBER (arpSyncSource)
     ORVANE_WINDOW_MEMBER (arpHeader)
-    ORVANE_WINDOW_MEMBER (windowSizeLogArmed)
 
     // What the frame's construction phases will add (WindowFrameChildren.cpp):
     // the bars', sidebar's and popups' children of the window and the page
@@ -321,6 +342,36 @@ struct MainComponentTestAccess
     // readable, both sidebar panes' tools and the page tabs' names. Tests and
     // the page pictures call it until those phases are built.
     static void addFrameChildren (MainComponent& w);
+
+    // Logging follows the MONITOR tool on every relayout: the lower sidebar
+    // pane shows it (its menu holds only MONITOR until the tool panes are
+    // configured), and logging is on at once.
+    static void showMonitorTool (MainComponent& w)
+    {
+        if (w.sidebarBottomToolBox.indexOfItemId (2) < 0)
+            w.sidebarBottomToolBox.addItem ("MONITOR", 2);
+        w.sidebarBottomToolBox.setSelectedId (2, juce::dontSendNotification);
+        w.setLogEnabled (true);
+    }
+
+    // Scans the ports and opens the synth's input and output by their ids, as
+    // the MIDI SETUP menu would, without the initial-sync question. True when
+    // both opened.
+    static bool openA6Ports (MainComponent& w, const char* inputId, const char* outputId)
+    {
+        w.diagnosticMode = true;
+        w.scanMidiDevices();
+        const auto select = [] (juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices, const char* id)
+        {
+            for (int i = 0; i < devices.size(); ++i)
+                if (devices[i].identifier == id)
+                    box.setSelectedId (i + 1, juce::dontSendNotification);
+        };
+        select (w.midiInput.menu, w.availableMidiInputs, inputId);
+        select (w.midiOutput.menu, w.availableMidiOutputs, outputId);
+        const auto inputOpened = w.openSelectedInput();
+        return w.openSelectedOutput() && inputOpened;
+    }
 };
 
 #undef ORVANE_WINDOW_MEMBER

@@ -4,13 +4,16 @@
 #include <filesystem>
 #include <string>
 
-// Points $XDG_CONFIG_HOME at a fresh folder for the whole test binary, so the
-// plug-in's window-state file and settings never touch the developer's own.
+// Points $XDG_CONFIG_HOME at a fresh folder for the whole test binary, and
+// $XDG_DATA_HOME at its "data" child, so the plug-in's window-state file,
+// settings and library (every window writes its environment at start-up)
+// never touch the developer's own. Removing the returned folder removes both.
 inline std::filesystem::path useTemporaryConfigHome()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "orvane-config-XXXXXX").string();
     if (::mkdtemp (pattern.data()) == nullptr)
         std::abort();
     ::setenv ("XDG_CONFIG_HOME", pattern.c_str(), 1);
+    ::setenv ("XDG_DATA_HOME", (std::filesystem::path (pattern) / "data").c_str(), 1);
     return pattern;
 }

@@ -153,7 +153,7 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
     w.numberEntryBadge.setText ("NUMBER", juce::dontSendNotification);
     w.numberDisplay.setText ("000", juce::dontSendNotification);
     w.bankNameDisplay.setText ("USER", juce::dontSendNotification);
-    w.patchNameDisplay.setText (w.factorySlotNames[0][0], juce::dontSendNotification);
+    w.patchNameDisplay.setText (w.library.defaultProgramNames[0][0], juce::dontSendNotification);
     w.programLedLabel.setText ("PROGRAM", juce::dontSendNotification);
     w.mixLedLabel.setText ("MIX", juce::dontSendNotification);
     for (size_t i = 0; i < w.programGroupButtons.size(); ++i)

@@ -7,14 +7,9 @@
 #include <cstdint>
 
 // The library in memory: the editor's picture of the synth's five banks of 128
-// slots. It lives once, as one member of the main window, and every subsystem
-// reaches it through that member.
-//
-// This first form holds what the MIDI input side needs: the selection, the
-// slot names, the raw Program SysEx cache and the buffer a bank read fills,
-// with the one lock that guards the cache and the buffer. The rest of a slot
-// (tags, notes, stored values, control pages, source files), the per-bank
-// records and the environment join it with the librarian.
+// slots and of the musician's librarian work. It lives once, as one member of
+// the main window, and every subsystem reaches it through that member; the
+// environment document saves and restores all of it.
 //
 // Threads: everything here belongs to the message thread except the selected
 // bank (an atomic, read by the MIDI input thread when a program change comes
@@ -26,6 +21,8 @@ public:
     static constexpr int bankCount = 5;
     static constexpr int programBankCount = 3; // USER, PRESET1, PRESET2 hold Program SysEx
     static constexpr int slotCount = 128;
+    static constexpr int tagCount = 24;
+    static constexpr int wedgePresetCount = 228;
 
     // The bank ids, by editor bank: also the labels of logs, monitor lines and
     // the bank name display.
@@ -34,8 +31,17 @@ public:
 
     static bool isProgramBank (int bank) noexcept { return bank >= 0 && bank < programBankCount; }
     static bool isMixBank (int bank) noexcept { return bank >= programBankCount && bank < bankCount; }
+    static bool isBank (int bank) noexcept { return bank >= 0 && bank < bankCount; }
+    static bool isSlot (int slot) noexcept { return slot >= 0 && slot < slotCount; }
 
-    A6Library() = default;
+    // A whole, valid A6 Program message: the stored form or the edit-buffer
+    // form, correctly framed, and unpacking to a Program payload. The only
+    // kind of message the raw cache takes.
+    static bool isValidProgramMessage (const void* data, size_t size);
+
+    // Fills the factory names and the fixed tag names; every other member
+    // starts empty (Wedge assignments at -1).
+    A6Library();
 
     //==== Selection =========================================================
     // The editor bank 0..4 shown in the bottom bar.
@@ -49,10 +55,54 @@ public:
     int getSelectedProgramSlot() const noexcept;
     // Splits a slot 0..127 (held to that range) into group and digit.
     void setSelectedProgramSlot (int slot) noexcept;
+    // The selected bank held to 0..4.
+    int getSelectedBank() const noexcept;
+
+    // The slot whose parameter values and control pages the editor holds.
+    int liveSlotBank = 0;
+    int liveSlotProgram = 0;
+    // The live slot follows the selection (bank and slot held to range).
+    void setLiveSlotToSelection() noexcept;
 
     //==== Slots =============================================================
+    template <typename T>
+    using SlotTable = std::array<std::array<T, slotCount>, bankCount>;
+
     // The slot's name: a Program name in banks 0..2, a Mix name in 3 and 4.
-    std::array<std::array<juce::String, slotCount>, bankCount> currentProgramNames;
+    SlotTable<juce::String> currentProgramNames;
+    // The slot's tags in the order they were stored.
+    SlotTable<juce::StringArray> currentProgramTags;
+    SlotTable<juce::String> currentProgramNotes;
+    // 0..227, or -1 for none.
+    SlotTable<int> currentWedgePresetAssignments;
+    // The stored parameter-value array, or void; stored only when not empty.
+    SlotTable<juce::var> currentProgramSlotParameterValues;
+    // The stored control-pages state object, or void.
+    SlotTable<juce::var> currentProgramSlotControlPages;
+    // The program or mix document the slot was last loaded from or saved to,
+    // and whether the slot belongs to its bank's document instead.
+    SlotTable<juce::String> currentLibrarianSourceFiles;
+    SlotTable<bool> currentLibrarianSourceIsBankFile {};
+    // The synth's factory names; never changed after construction.
+    SlotTable<juce::String> defaultProgramNames;
+
+    //==== Banks and the environment =========================================
+    // The musician's name for the bank; empty shows the bank id.
+    std::array<juce::String, bankCount> currentBankDisplayNames;
+    std::array<juce::String, bankCount> currentBankNotes;
+    std::array<juce::String, bankCount> currentLibrarianBankSourceFiles;
+    juce::String currentEnvironmentNotes;
+    // Always the fixed tag names, in their order; never read from documents.
+    std::array<juce::String, tagCount> programTagNames;
+    // The environment file; fixed at start-up.
+    juce::File currentExchangeFile;
+    // A failed environment save has been logged; cleared by the next success,
+    // so a failing disk is reported once, not at every change.
+    bool exchangeSaveFailureReported = false;
+
+    // The bank's display name: the musician's name through the A6 name rule,
+    // else the bank id. Banks outside 0..4 are held to that range.
+    juce::String getBankDisplayNameForIndex (int bank) const;
 
     //==== Raw Program SysEx cache and bank-read buffer ======================
     // Guards the cache and the bank-read buffer below. Held only to copy,
@@ -61,9 +111,23 @@ public:
     juce::CriticalSection programDumpLock;
 
     // The last whole Program message seen for each slot of the three Program
-    // banks; the flag says the message is valid.
+    // banks; the flag says the message is valid. Written only through
+    // setProgramSlotRawSysEx and the reset.
     std::array<std::array<juce::MemoryBlock, slotCount>, programBankCount> currentProgramSlotSysEx;
     std::array<std::array<bool, slotCount>, programBankCount> currentProgramSlotSysExCached {};
+
+    // The one entry of the cache. Keeps a copy of the message for the slot
+    // only when it is a whole, valid Program message (isValidProgramMessage)
+    // and the slot is one of banks 0..2; anything else returns false and the
+    // slot keeps what it had.
+    bool setProgramSlotRawSysEx (int bank, int slot, const juce::MemoryBlock& dump);
+    bool setProgramSlotRawSysEx (int bank, int slot, const void* data, size_t size);
+
+    // The slot's message: the cached one, else, when the bank-read buffer is
+    // library data (a committed read or a loaded bank document) of this bank,
+    // the buffer's valid message for the slot. False for banks 3 and 4 and
+    // out-of-range slots, with out left as it was.
+    bool getCachedProgramDumpForSlot (int bank, int slot, juce::MemoryBlock& out) const;
 
     // A bank read's own buffer: what the synth sent for each slot of the bank
     // being read. Nothing here is library data until the read is complete
@@ -81,9 +145,10 @@ public:
     // slot's cached copy, if any, must be kept when the read is committed.
     std::array<bool, slotCount> bankReadUnreadable {};
 
-    // Empties the buffer under the lock (the received flags, names, dumps and
-    // unreadable marks) and resets the count. A new read is armed only after
-    // this, so no dump of a new read lands in an old buffer.
+    // Empties the buffer under the lock (the received flags, names, dumps,
+    // unreadable marks and the library-data mark) and resets the count. A new
+    // read is armed only after this, so no dump of a new read lands in an old
+    // buffer.
     void clearBankReadBuffer();
 
     // Files one received dump of the bank being read under the lock. The
@@ -101,6 +166,35 @@ public:
     // How many of the received slots could not be read.
     int countUnreadableBankReadSlots() const;
 
+    // The buffer now holds library data: a read was committed, or a bank
+    // document was loaded into it. Cleared with the buffer.
+    void markBankReadAsLibraryData();
+    bool isBankReadLibraryData() const;
+
+    //==== Resets ============================================================
+    void resetCurrentLibrarianSourceFiles();
+    void resetCurrentProgramTagsToDefaults();
+    void resetCurrentNotesToDefaults();
+    // Voids every stored control-pages state and moves the live slot to the
+    // selection; the live tools themselves are not touched.
+    void resetCurrentControlPagesToDefaults();
+    void resetCurrentProgramSlotParameterValuesToDefaults();
+    void resetCurrentProgramSlotSysExToDefaults();
+    void resetCurrentWedgePresetAssignments();
+    // Every slot its factory name, every bank its id as display name.
+    void resetNamesToDefaults();
+
+    //==== Live-slot capture =================================================
+    // Before the environment is written and before the live slot moves: the
+    // editor's parameter-value array becomes the live slot's stored values,
+    // and its control-pages state object the slot's stored state, unless a
+    // control-pages state is being applied at that moment.
+    void captureLiveSlot (const juce::var& parameterValues, const juce::var& controlPages,
+                          bool applyingControlPagesState);
+
 private:
+    // Guarded by programDumpLock.
+    bool bankReadIsLibraryData = false;
+
     JUCE_DECLARE_NON_COPYABLE (A6Library)
 };

@@ -40,6 +40,9 @@ struct ProgramEditBufferDumpHandOff
     ProgramEditBufferExportRequest exportRequest;
     // Answered a refresh rather than the sync; false in the failure record.
     bool isRefresh = false;
+    // The slot the request was made for; -1 when none is known.
+    int requestedBank = -1;
+    int requestedSlot = -1;
 };
 
 // The synth's current Mix, read in answer to a Mix request, with the slot

@@ -154,6 +154,10 @@ void A6MidiInputRouter::handleGlobalDump (const uint8_t* bytes, int size)
         if (A6Library::isProgramBank (programBank) && programModeAsserted)
         {
             link.publishIncomingSelection ({ programBank, program, bankCompare, false });
+            // The sync's edit buffer holds this program: it may be stored
+            // only into this slot, whenever the window comes to select it.
+            if (link.a6SyncAwaitingEditBuffer.load())
+                link.recordEditBufferRequestSlot (programBank, juce::jlimit (0, 127, program));
             if (logging)
                 text << "SYNC: PROGRAM mode was explicitly selected. Applying active Program bank=" << programBank
                      << " program=" << threeDigits (program) << " to the editor.\n";
@@ -275,6 +279,8 @@ void A6MidiInputRouter::handleProgramEditBuffer (const uint8_t* bytes, int size,
     record.effectMappingCapture = link.pendingEffectMappingCapture.exchange (false);
     record.filterMappingCapture = link.pendingFilterMappingCapture.exchange (false);
     record.exportRequest = link.consumePendingProgramEditBufferSysexExport();
+    record.requestedBank = link.editBufferRequestBank.exchange (-1);
+    record.requestedSlot = link.editBufferRequestSlot.exchange (-1);
 
     // The request flag itself was taken before this was called.
     if (! isRefresh)

@@ -204,3 +204,9 @@ ProgramEditBufferExportRequest A6MidiLinkState::consumePendingProgramEditBufferS
     request.description.swapWith (exportRequestDescription);
     return request;
 }
+
+void A6MidiLinkState::recordEditBufferRequestSlot (int bank, int slot) noexcept
+{
+    editBufferRequestBank.store (bank);
+    editBufferRequestSlot.store (slot);
+}

@@ -260,6 +260,14 @@ public:
     // Takes the request once: pending only for the first taker after a set.
     ProgramEditBufferExportRequest consumePendingProgramEditBufferSysexExport();
 
+    // The slot a Program edit-buffer request was made for (-1: none known),
+    // so that its answer is stored only into that slot: a refresh records
+    // the selected slot, the initial sync the one its Global dump reports
+    // with PROGRAM mode asserted. Written bank, then slot; taken by the answer.
+    std::atomic<int> editBufferRequestBank { -1 };
+    std::atomic<int> editBufferRequestSlot { -1 };
+    void recordEditBufferRequestSlot (int bank, int slot) noexcept;
+
     // A bank read: 128 stored Program dumps of one bank (the bank and the
     // buffer are the library's).
     enum BankReadMode
@@ -275,6 +283,10 @@ public:
     std::atomic<bool> systemSyncBankDone { false };
     std::atomic<bool> tagHashBankDone { false };
     std::atomic<bool> bankCompareReady { false };
+    // SYSTEM SYNC reads USER, PRESET1 and PRESET2 in turn; the step is the
+    // index of the bank it reads.
+    std::atomic<bool> systemSyncActive { false };
+    std::atomic<int> systemSyncStep { 0 };
 
     // The Mix edit-buffer request: the bank and slot are stored before the
     // flag is raised, and the flag is taken by exchange by the dump or the

@@ -7,7 +7,8 @@ juce::File backupFileFor (const juce::File& target)
     return target.getSiblingFile (target.getFileName() + ".bak");
 }
 
-bool replaceWithData (const juce::File& target, const void* data, size_t numBytes, bool keepBackup)
+bool replaceWithWriter (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
+                        bool keepBackup)
 {
     if (target == juce::File() || target.isDirectory())
         return false;
@@ -26,16 +27,41 @@ bool replaceWithData (const juce::File& target, const void* data, size_t numByte
     // the same file system, never a copy that could be interrupted half-way.
     juce::TemporaryFile temp (target, juce::TemporaryFile::useHiddenFile);
     {
-        juce::FileOutputStream out (temp.getFile());
+        // A large buffer: documents are written in many small pieces.
+        juce::FileOutputStream out (temp.getFile(), 256 * 1024);
         if (out.failedToOpen())
             return false;
-        if (numBytes > 0 && ! out.write (data, numBytes))
+        if (! writer (out))
             return false;
         out.flush();
         if (out.getStatus().failed())
             return false;
     }
     return temp.overwriteTargetFileWithTemporary();
+}
+
+bool replaceWithData (const juce::File& target, const void* data, size_t numBytes, bool keepBackup)
+{
+    return replaceWithWriter (
+        target, [data, numBytes] (juce::OutputStream& out) { return numBytes == 0 || out.write (data, numBytes); },
+        keepBackup);
+}
+
+bool copyFile (const juce::File& source, const juce::File& target)
+{
+    if (! source.existsAsFile() || source == target)
+        return false;
+
+    juce::FileInputStream in (source);
+    if (in.failedToOpen())
+        return false;
+
+    return replaceWithWriter (target,
+                              [&in] (juce::OutputStream& out)
+                              {
+                                  const auto expected = in.getTotalLength();
+                                  return out.writeFromInputStream (in, -1) == expected && ! in.getStatus().failed();
+                              });
 }
 
 bool replaceWithText (const juce::File& target, const juce::String& text, bool keepBackup)

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
+
 // Writes that can never leave a half-written document behind: the bytes go to a
 // temporary file beside the target, which then replaces it in one rename. With
 // a backup requested, the previous contents are first kept as "<name>.bak", so
@@ -11,4 +13,14 @@ namespace SafeFile
 bool replaceWithData (const juce::File& target, const void* data, size_t numBytes, bool keepBackup = false);
 bool replaceWithText (const juce::File& target, const juce::String& text, bool keepBackup = false);
 juce::File backupFileFor (const juce::File& target);
+
+// Writes whatever the writer puts into the stream, the same way, without
+// holding the whole text in memory first. A writer that returns false, or a
+// stream that fails, leaves the target as it was.
+bool replaceWithWriter (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
+                        bool keepBackup = false);
+
+// Copies a file's bytes to the target the same way: through a temporary file
+// beside it and one rename. Streams, so a large file is never held in memory.
+bool copyFile (const juce::File& source, const juce::File& target);
 } // namespace SafeFile

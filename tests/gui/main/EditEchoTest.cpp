@@ -151,3 +151,28 @@ TEST_F (EditEcho, WithTheHardwareOutputOpenAnEditGoesToTheDeviceNotTheHost)
     EXPECT_EQ (toDevice, (Nrpns { { resonance().info.nrpn, resonance().getCurrentRaw() } }));
     EXPECT_EQ (listener.taken().size(), 1u);
 }
+
+TEST_F (EditEcho, AFrontPanelValueFromTheSynthReachesTheHostAndIsNeverSentBack)
+{
+    auto& w = window();
+    w.stopTimer(); // the pump runs by hand below
+    synth.setNrpnEcho (true);
+
+    synth.sendFrontPanelNrpn (1, resonance().info.nrpn, 1234);
+    Nrpns sentToSynth;
+    for (int block = 0; block < 20; ++block)
+    {
+        const auto nrpns = nextBlockNrpns();
+        sentToSynth.insert (sentToSynth.end(), nrpns.begin(), nrpns.end());
+        tick();
+        w.timerCallback();
+    }
+
+    EXPECT_EQ (resonance().getCurrentRaw(), 1234);
+    EXPECT_EQ (listener.taken(), std::vector<int> { resonanceParameter->getParameterIndex() });
+    EXPECT_EQ (HostAutomation::rawFromHostValue (
+                   hostAutomationTargets[(size_t) HostAutomation::findRowForTarget ("filter1.resonance")],
+                   resonanceParameter->getValue()),
+               1234);
+    EXPECT_TRUE (sentToSynth.empty());
+}

@@ -41,10 +41,11 @@ TEST_F (MainWindowConstruction, HostMidiTakesTheHardwareInputPathWithNoSource)
     EXPECT_EQ (recorder.received[0].second.getDescription(), message.getDescription());
 }
 
-TEST_F (MainWindowConstruction, StartsWithItsPumpStoppedThePageAreaAndTheHiddenOverlays)
+TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenOverlays)
 {
     auto& w = build();
-    EXPECT_FALSE (w.isTimerRunning());
+    EXPECT_TRUE (w.isTimerRunning());
+    EXPECT_EQ (w.getTimerInterval(), 33);
     // The page area and mod overlay, the sidebar's details and help screens
     // with the expanded help view (hidden until it opens), the sync overlay.
     const std::vector<juce::Component*> children {
@@ -65,7 +66,9 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpStoppedThePageAreaAndTheHiddenO
     {
         EXPECT_EQ (w.getChildComponent ((int) i), children[i]) << i;
         if (i >= 5) // the expanded help view and the sync overlay
+        {
             EXPECT_FALSE (children[i]->isVisible()) << i;
+        }
     }
     EXPECT_FALSE (Access::modOverlay (w).isVisible());
     EXPECT_FALSE (Access::syncProgressOverlay (w).isVisible());
@@ -204,14 +207,15 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
     EXPECT_EQ (Access::generationProgress (w), 0.0);
     EXPECT_EQ (Access::alertOverlay (w).getOpenAlert(), nullptr);
 
-    EXPECT_EQ (Access::bankLabels (w)[3], "MIX (USER)");
-    EXPECT_EQ (Access::bankLabels (w)[4], "MIX (PRESET)");
-    const auto& tags = Access::tagNames (w);
+    const auto& library = Access::library (w);
+    EXPECT_EQ (juce::String (library.bankIds[3]), "MIX (USER)");
+    EXPECT_EQ (juce::String (library.bankIds[4]), "MIX (PRESET)");
+    const auto& tags = library.programTagNames;
     EXPECT_EQ (tags.size(), 24u);
     EXPECT_EQ (tags.front(), "favorite");
     EXPECT_EQ (tags.back(), "custom");
 
-    const auto& factory = Access::factorySlotNames (w);
+    const auto& factory = library.defaultProgramNames;
     EXPECT_EQ (factory[0][0], "Astrology Sweep");
     EXPECT_EQ (factory[0][25], "\"Boards, Eh?     \"");
     EXPECT_EQ (factory[4][127], "Multitimbral Mix");

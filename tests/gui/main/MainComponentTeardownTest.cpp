@@ -59,13 +59,15 @@ TEST_F (MainWindowTeardown, DetachesEachListedComponentOnce)
     EXPECT_EQ (std::set<juce::Component*> (order.begin(), order.end()).size(), order.size());
     EXPECT_EQ (order.front(), &Access::topBarMenuButtons (w)[0]);
 
-    // The envelope dynamics presets button follows the section preset
-    // buttons, then the LFO wave panel's.
+    // The envelope dynamics presets button follows the section preset buttons,
+    // the LFO wave panel's follows it.
     const auto presets = std::find (order.begin(), order.end(), &Access::envelopePanel (w).userPresetsButton);
     ASSERT_NE (presets, order.end());
     EXPECT_EQ (*(presets - 1), &Access::sectionPresetButtons (w).back());
-    EXPECT_EQ (*(presets + 1), &Access::lfoWavePanel (w).userPresetsButton);
-    EXPECT_EQ (*(presets + 2), &Access::librarianActionButtons (w).front());
+    const auto wavePresets = std::find (order.begin(), order.end(), &Access::lfoWavePanel (w).userPresetsButton);
+    ASSERT_NE (wavePresets, order.end());
+    EXPECT_EQ (*(wavePresets - 1), &Access::envelopePanel (w).userPresetsButton);
+    EXPECT_EQ (*(wavePresets + 1), &Access::librarianActionButtons (w).front());
 }
 
 TEST_F (MainWindowTeardown, ValueBoxLooksComeOffOnlyTheLabelsThatCarryThemInTheTree)

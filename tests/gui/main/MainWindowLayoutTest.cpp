@@ -269,7 +269,6 @@ TEST_F (MainWindowLayout, SwitchingMonitorOffInTheLastPaneDropsTheQueuedMonitorL
     auto& bottom = Access::sidebarBottomToolBox (w);
     EXPECT_EQ (bottom.getSelectedId(), 2);
     EXPECT_TRUE (Access::logEnabled (w).load());
-    EXPECT_TRUE (Access::windowSizeLogArmed (w));
 
     Access::queueMonitorLine (w, "MIDI IN: 90 3C 64\n");
     EXPECT_EQ (Access::midiLink (w).monitorLines.size(), 1);

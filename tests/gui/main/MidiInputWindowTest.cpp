@@ -31,12 +31,7 @@ struct MidiInputWindowTest : MainWindowFixture
     void openSynthPorts (MainComponent& w)
     {
         addSynthPorts();
-        Access::diagnosticMode (w) = true;
-        Access::scanMidiDevices (w);
-        select (Access::midiInput (w).menu, Access::availableMidiInputs (w), synthInputId);
-        select (Access::midiOutput (w).menu, Access::availableMidiOutputs (w), synthOutputId);
-        ASSERT_TRUE (Access::openSelectedInput (w));
-        ASSERT_TRUE (Access::openSelectedOutput (w));
+        ASSERT_TRUE (Access::openA6Ports (w, synthInputId, synthOutputId));
     }
 
     static juce::String log (MainComponent& w) { return Access::logPane (w).getText(); }
@@ -170,7 +165,7 @@ TEST_F (MidiInputWindowTest, ThePluginsHostMidiReachesTheInputStateThroughThePro
 TEST_F (MidiInputWindowTest, AReportedBankTheSelectorDoesNotHaveIsLoggedAndDropped)
 {
     auto& w = build();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     Access::bankRightButton (w).setEnabled (false);
     report (w, 5, 3);
 
@@ -183,7 +178,7 @@ TEST_F (MidiInputWindowTest, AReportedBankTheSelectorDoesNotHaveIsLoggedAndDropp
 TEST_F (MidiInputWindowTest, WhileTheEditorsSelectionIsGuardedAnotherReportWaitsForTheDeadline)
 {
     auto& w = build();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     auto& library = Access::library (w);
     library.setSelectedProgramSlot (10);
     armAppSelection (w, 0, 10);
@@ -212,7 +207,7 @@ TEST_F (MidiInputWindowTest, WhileTheEditorsSelectionIsGuardedAnotherReportWaits
 TEST_F (MidiInputWindowTest, UnsavedEditsAskBeforeAReportMovesTheSelection)
 {
     auto& w = build();
-    Access::setLogEnabled (w, true);
+    Access::showMonitorTool (w);
     Access::programHasUnsavedEdits (w) = true;
 
     report (w, 1, 4);

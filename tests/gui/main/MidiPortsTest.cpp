@@ -295,6 +295,7 @@ TEST_F (MidiPortsTest, TheSyncAsksForModeGlobalStateAndEditBufferAndTheAnswersAr
 {
     addSynthPorts();
     auto& w = buildLogging();
+    w.stopTimer(); // the overlay shows what the request set, before any tick
     openSynthPair (w);
     answer (w, 1);
 

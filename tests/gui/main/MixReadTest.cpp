@@ -21,7 +21,7 @@ struct MixReadTest : MainWindowFixture
     MainComponent& buildWithSynth (bool withPorts = true)
     {
         auto& w = build();
-        Access::setLogEnabled (w, true);
+        Access::showMonitorTool (w);
         // A Mix slot is selected: MIX (USER) 012.
         Access::library (w).selectedBankIndex = 3;
         Access::library (w).setSelectedProgramSlot (12);
@@ -38,7 +38,7 @@ struct MixReadTest : MainWindowFixture
     {
         window = std::make_unique<MainComponent> (true, nullptr, false, nullptr,
                                                   A6MidiLinkServices { &midiDevices, &clock });
-        Access::setLogEnabled (*window, true);
+        Access::showMonitorTool (*window);
         Access::pendingA6MixFileSave (*window) = [this] (bool ok) { saveResults.push_back (ok); };
         return *window;
     }
@@ -46,18 +46,7 @@ struct MixReadTest : MainWindowFixture
     void openSynthPorts (MainComponent& w)
     {
         addSynthPorts();
-        Access::diagnosticMode (w) = true;
-        Access::scanMidiDevices (w);
-        const auto select = [] (juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices, const char* id)
-        {
-            for (int i = 0; i < devices.size(); ++i)
-                if (devices[i].identifier == id)
-                    box.setSelectedId (i + 1, juce::dontSendNotification);
-        };
-        select (Access::midiInput (w).menu, Access::availableMidiInputs (w), synthInputId);
-        select (Access::midiOutput (w).menu, Access::availableMidiOutputs (w), synthOutputId);
-        ASSERT_TRUE (Access::openSelectedInput (w));
-        ASSERT_TRUE (Access::openSelectedOutput (w));
+        ASSERT_TRUE (Access::openA6Ports (w, synthInputId, synthOutputId));
     }
 
     // What left through the hardware output, each with its simulated time.
@@ -104,7 +93,9 @@ TEST_F (MixReadTest, OpeningTheOverlayReadsTheCurrentMixIntoIt)
     EXPECT_EQ (Access::currentMixPayload (w), mix.payload());
     EXPECT_EQ (Access::currentMixBank (w), 3);
     EXPECT_EQ (Access::currentMixSlot (w), 12);
-    EXPECT_EQ (overlay.channelData[0].programText, "USER 000");
+    // The environment names the slot the Mix channel plays.
+    EXPECT_EQ (overlay.channelData[0].programText,
+               "USER 000 " + juce::String::fromUTF8 ("\xe2\x80\x94") + " Astrology Sweep");
     EXPECT_EQ (overlay.channelData[5].midiChannel, 5);
     EXPECT_TRUE (overlay.channelData[0].enabled);
     EXPECT_TRUE (log (w).contains ("Mix Settings: read and cached all 16 channels from the current A6 Mix.\n"));

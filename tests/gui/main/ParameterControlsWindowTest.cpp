@@ -381,9 +381,7 @@ TEST_F (ParameterControlsWindow, SelectingAPageClampsItsTabClosesTheOverlayAndLo
     Access::selectPageTab (w, 4);
     EXPECT_TRUE (log.getText().isEmpty());
     // Logging follows the MONITOR tool, which the relayout reads.
-    auto& monitorPane = Access::sidebarBottomToolBox (w);
-    monitorPane.addItem ("MONITOR", 2);
-    monitorPane.setSelectedId (2, juce::dontSendNotification);
+    Access::showMonitorTool (w);
     Access::selectPageTab (w, 4);
     EXPECT_TRUE (Access::logEnabled (w).load());
     EXPECT_EQ (log.getText(), "Page changed to ENVELOPES.\n");

@@ -1,0 +1,339 @@
+#include "data/library/A6ExchangeDocument.h"
+
+#include "data/library/A6LibrarianDocumentReader.h"
+#include "data/library/A6LibrarianNames.h"
+#include "data/library/A6TagHashExport.h"
+#include "data/util/SafeFile.h"
+
+namespace A6Librarian
+{
+namespace
+{
+namespace Keys
+{
+const juce::Identifier format ("format"), extension ("extension"), version ("version"), name ("name"),
+    description ("description"), createdBy ("createdBy"), programFileExtension ("programFileExtension"),
+    mixFileExtension ("mixFileExtension"), bankFileExtension ("bankFileExtension"), notes ("notes"), tags ("tags"),
+    banks ("banks"), lastSelection ("lastSelection"), id ("id"), displayName ("displayName"), kind ("kind"),
+    slots ("slots"), index ("index"), type ("type"), source ("source"), parameters ("parameters"),
+    controlPages ("controlPages"), bank ("bank"), program ("program");
+} // namespace Keys
+
+constexpr const char* exchangeFormat = "A6Exchange";
+
+juce::var createExchangeSlotObject (const A6Library& library, int bank, int slot, const LiveControlPages& live)
+{
+    const auto b = (size_t) bank;
+    const auto s = (size_t) slot;
+    auto* object = new juce::DynamicObject();
+    object->setProperty (Keys::index, slot);
+    object->setProperty (Keys::type, A6Library::isProgramBank (bank) ? "program" : "mix");
+    object->setProperty (Keys::name, library.currentProgramNames[b][s]);
+    object->setProperty (Keys::tags, stringArrayToVar (library.currentProgramTags[b][s]));
+    object->setProperty (Keys::notes, library.currentProgramNotes[b][s]);
+    object->setProperty (Keys::source, "factory-default");
+    addWedgePresetAssignmentToObjectIfAvailable (object, library, bank, slot);
+    if (const auto& values = library.currentProgramSlotParameterValues[b][s];
+        values.getArray() != nullptr && ! values.getArray()->isEmpty())
+        object->setProperty (Keys::parameters, values);
+    addProgramSlotRawSysExToObject (object, library, bank, slot, nullptr);
+    addControlPagesStateToSlotObjectIfAvailable (object, library, bank, slot, live);
+    return juce::var (object);
+}
+
+juce::var createExchangeBankObject (const A6Library& library, int bank, const LiveControlPages& live)
+{
+    auto* object = new juce::DynamicObject();
+    const auto displayName = library.getBankDisplayNameForIndex (bank);
+    object->setProperty (Keys::id, A6Library::bankIds[(size_t) bank]);
+    object->setProperty (Keys::name, displayName);
+    object->setProperty (Keys::displayName, displayName);
+    object->setProperty (Keys::kind, A6Library::isProgramBank (bank) ? "program-bank" : "mix-bank");
+    object->setProperty (Keys::notes, library.currentBankNotes[(size_t) bank]);
+
+    juce::Array<juce::var> slots;
+    slots.ensureStorageAllocated (A6Library::slotCount);
+    for (int slot = 0; slot < A6Library::slotCount; ++slot)
+        slots.add (createExchangeSlotObject (library, bank, slot, live));
+    object->setProperty (Keys::slots, slots);
+    return juce::var (object);
+}
+
+int findBankById (const juce::String& id)
+{
+    for (int bank = 0; bank < A6Library::bankCount; ++bank)
+        if (id == A6Library::bankIds[(size_t) bank])
+            return bank;
+    return -1;
+}
+
+void loadExchangeSlot (A6Library& library, int bank, const juce::DynamicObject& element)
+{
+    const auto slot = readIntegerField (&element, Keys::index, 0, 0, A6Library::slotCount - 1);
+    const auto b = (size_t) bank;
+    const auto s = (size_t) slot;
+
+    // The name is taken as written: a name longer than the synth's 16
+    // characters is still the musician's.
+    if (const auto name = element.getProperty (Keys::name); name.isString() && name.toString().isNotEmpty())
+        library.currentProgramNames[b][s] = name.toString();
+
+    juce::StringArray tags;
+    if (const auto* items = element.getProperty (Keys::tags).getArray())
+        for (const auto& item : *items)
+            tags.add (item.toString());
+    library.currentProgramTags[b][s] = A6TagHashExport::filterSupportedTags (tags);
+
+    library.currentProgramNotes[b][s] = element.getProperty (Keys::notes).toString();
+    storeWedgePresetAssignmentFromObject (library, bank, slot, &element);
+    storeProgramSlotParameterValuesFromObject (library, bank, slot, &element);
+
+    if (A6Library::isProgramBank (bank))
+    {
+        juce::MemoryBlock message;
+        if (decodeProgramSlotRawSysEx (&element, slot, message, nullptr))
+            library.setProgramSlotRawSysEx (bank, slot, message);
+    }
+
+    if (const auto pages = element.getProperty (Keys::controlPages); pages.isObject())
+        library.currentProgramSlotControlPages[b][s] = pages;
+}
+
+juce::String formatStamp (juce::Time time)
+{
+    return time.formatted ("%Y%m%d-%H%M%S");
+}
+} // namespace
+
+//==============================================================================
+juce::var createCurrentExchangeDocument (const A6Library& library, const LiveControlPages& live)
+{
+    auto* document = new juce::DynamicObject();
+    document->setProperty (Keys::format, exchangeFormat);
+    document->setProperty (Keys::extension, ".a6x");
+    document->setProperty (Keys::version, 1);
+    document->setProperty (Keys::name, "Orvane Factory Default");
+    document->setProperty (Keys::description, "Factory default Orvane environment with starter patch tags.");
+    document->setProperty (Keys::createdBy, "Orvane");
+    document->setProperty (Keys::programFileExtension, ".a6p");
+    document->setProperty (Keys::mixFileExtension, ".a6m");
+    document->setProperty (Keys::bankFileExtension, ".a6b");
+    document->setProperty (Keys::notes, library.currentEnvironmentNotes);
+
+    juce::Array<juce::var> tags;
+    for (const auto& tag : library.programTagNames)
+    {
+        auto* entry = new juce::DynamicObject();
+        entry->setProperty (Keys::name, tag);
+        tags.add (juce::var (entry));
+    }
+    document->setProperty (Keys::tags, tags);
+
+    juce::Array<juce::var> banks;
+    for (int bank = 0; bank < A6Library::bankCount; ++bank)
+        banks.add (createExchangeBankObject (library, bank, live));
+    document->setProperty (Keys::banks, banks);
+
+    auto* selection = new juce::DynamicObject();
+    selection->setProperty (Keys::bank, A6Library::bankIds[(size_t) library.getSelectedBank()]);
+    selection->setProperty (Keys::program, library.getSelectedProgramSlot());
+    document->setProperty (Keys::lastSelection, juce::var (selection));
+    return juce::var (document);
+}
+
+namespace
+{
+// Everything a loaded or generated environment starts from: factory names,
+// bank ids, nothing stored, the fixed tags, and the live slot at the selection.
+void resetLibraryContents (A6Library& library)
+{
+    library.resetNamesToDefaults();
+    library.resetCurrentLibrarianSourceFiles();
+    library.resetCurrentProgramTagsToDefaults();
+    library.resetCurrentNotesToDefaults();
+    library.resetCurrentWedgePresetAssignments();
+    library.resetCurrentControlPagesToDefaults();
+    library.resetCurrentProgramSlotParameterValuesToDefaults();
+    library.resetCurrentProgramSlotSysExToDefaults();
+    const auto& fixedTags = A6TagHashExport::getFixedProgramTagNames();
+    std::copy (fixedTags.begin(), fixedTags.end(), library.programTagNames.begin());
+}
+} // namespace
+
+void resetToGeneratedEnvironment (A6Library& library)
+{
+    library.selectedBankIndex = 0;
+    library.setSelectedProgramSlot (0);
+    resetLibraryContents (library);
+}
+
+bool loadExchangeDocument (A6Library& library, const juce::var& document)
+{
+    const auto* root = document.getDynamicObject();
+    if (root == nullptr || root->getProperty (Keys::format).toString() != exchangeFormat
+        || ! root->getProperty (Keys::format).isString())
+        return false;
+    const auto* banks = root->getProperty (Keys::banks).getArray();
+    if (banks == nullptr)
+        return false;
+
+    resetLibraryContents (library);
+
+    library.currentEnvironmentNotes = root->getProperty (Keys::notes).toString();
+
+    for (const auto& element : *banks)
+    {
+        const auto* bankObject = element.getDynamicObject();
+        if (bankObject == nullptr)
+            continue;
+        const auto bank = findBankById (bankObject->getProperty (Keys::id).toString());
+        if (bank < 0 || ! bankObject->getProperty (Keys::id).isString())
+            continue;
+
+        auto displayName = sanitizeA6AsciiName (bankObject->getProperty (Keys::displayName).toString());
+        if (displayName.isEmpty())
+            displayName = sanitizeA6AsciiName (bankObject->getProperty (Keys::name).toString());
+        if (displayName.isEmpty())
+            displayName = A6Library::bankIds[(size_t) bank];
+        library.currentBankDisplayNames[(size_t) bank] = displayName;
+        library.currentBankNotes[(size_t) bank] = bankObject->getProperty (Keys::notes).toString();
+
+        if (const auto* slots = bankObject->getProperty (Keys::slots).getArray())
+            for (const auto& slot : *slots)
+                if (const auto* slotObject = slot.getDynamicObject())
+                    loadExchangeSlot (library, bank, *slotObject);
+    }
+
+    if (const auto* selection = root->getProperty (Keys::lastSelection).getDynamicObject())
+    {
+        if (const auto bank = findBankById (selection->getProperty (Keys::bank).toString());
+            bank >= 0 && selection->getProperty (Keys::bank).isString())
+            library.selectedBankIndex = bank;
+        library.setSelectedProgramSlot (readIntegerField (selection, Keys::program, 0, 0, A6Library::slotCount - 1));
+    }
+
+    library.setLiveSlotToSelection();
+    return true;
+}
+
+bool writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup)
+{
+    return SafeFile::replaceWithWriter (
+        file,
+        [&document] (juce::OutputStream& out)
+        {
+            juce::JSON::writeToStream (out, document, true, 15);
+            return true;
+        },
+        keepBackup);
+}
+
+//==============================================================================
+juce::File getUnreadableEnvironmentCopyFile (const juce::File& exchangeFile, juce::Time now)
+{
+    const auto base = exchangeFile.getFileName() + ".unreadable-" + formatStamp (now);
+    auto copy = exchangeFile.getSiblingFile (base);
+    for (int n = 2; copy.exists(); ++n)
+        copy = exchangeFile.getSiblingFile (base + "-" + juce::String (n));
+    return copy;
+}
+
+EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
+                                                    const LiveControlPages& live, juce::Time now)
+{
+    EnvironmentStartup startup;
+    library.currentExchangeFile = exchangeFile;
+
+    if (exchangeFile.existsAsFile())
+    {
+        const auto read = readLibrarianDocument (exchangeFile, environmentDocumentByteLimit);
+        if (read.isObject() && loadExchangeDocument (library, read.document))
+        {
+            startup.loaded = true;
+            return startup;
+        }
+        startup.problem = read.problem.isNotEmpty() ? read.problem : "the document is not an A6Exchange environment";
+    }
+    else if (exchangeFile.exists())
+    {
+        startup.problem = "a folder stands where the environment file belongs";
+    }
+
+    resetToGeneratedEnvironment (library);
+    const auto document = createCurrentExchangeDocument (library, live);
+
+    if (exchangeFile.exists())
+    {
+        // The file is the musician's only copy of the library; whatever is
+        // wrong with it, its bytes are kept before anything can replace it.
+        startup.refused = true;
+        if (exchangeFile.existsAsFile())
+            if (const auto copy = getUnreadableEnvironmentCopyFile (exchangeFile, now);
+                SafeFile::copyFile (exchangeFile, copy))
+                startup.preservedCopy = copy;
+    }
+    else
+    {
+        startup.writeFailed = ! writeDocumentFile (exchangeFile, document, false);
+    }
+
+    loadExchangeDocument (library, document);
+    return startup;
+}
+
+//==============================================================================
+juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveControlPages& live,
+                                             const juce::File& defaultExchangeFile)
+{
+    if (library.currentExchangeFile.getFullPathName().isEmpty())
+        library.currentExchangeFile = defaultExchangeFile;
+
+    const auto& file = library.currentExchangeFile;
+    if (writeDocumentFile (file, createCurrentExchangeDocument (library, live), true))
+    {
+        library.exchangeSaveFailureReported = false;
+        return {};
+    }
+    if (std::exchange (library.exchangeSaveFailureReported, true))
+        return {};
+    return "Could not save the environment file: " + file.getFullPathName() + "\n";
+}
+
+juce::File getEnvironmentBackupFile (const juce::File& environmentsFolder, juce::Time now)
+{
+    const auto base = "Before A6 Sync " + formatStamp (now);
+    auto file = environmentsFolder.getChildFile (base + ".a6x");
+    for (int n = 2; file.existsAsFile(); ++n)
+        file = environmentsFolder.getChildFile (base + "-" + juce::String (n) + ".a6x");
+    return file;
+}
+
+juce::File saveCurrentEnvironmentBackup (const A6Library& library, const LiveControlPages& live,
+                                         const juce::File& environmentsFolder, juce::Time now)
+{
+    const auto file = getEnvironmentBackupFile (environmentsFolder, now);
+    return writeDocumentFile (file, createCurrentExchangeDocument (library, live), false) ? file : juce::File();
+}
+
+int adoptBankReadNames (A6Library& library, int bank)
+{
+    if (! A6Library::isBank (bank))
+        return 0;
+
+    int count = 0;
+    const juce::ScopedLock lock (library.programDumpLock);
+    for (size_t slot = 0; slot < (size_t) A6Library::slotCount; ++slot)
+    {
+        if (! library.bankReadReceived[slot])
+            continue;
+        const auto received = library.bankReadNames[slot].trim();
+        auto& name = library.currentProgramNames[(size_t) bank][slot];
+        if (received.isNotEmpty() && ! received.equalsIgnoreCase (name.trim()))
+        {
+            name = received;
+            ++count;
+        }
+    }
+    return count;
+}
+} // namespace A6Librarian

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "data/library/A6Library.h"
+#include "data/library/A6SlotObject.h"
+
+#include <juce_core/juce_core.h>
+
+// The environment document ("format" "A6Exchange", ".a6x"): the saved image
+// of the whole library, read once at start-up and rewritten after every
+// librarian change, so nothing waits to be saved at shutdown. Message thread
+// only.
+namespace A6Librarian
+{
+juce::var createCurrentExchangeDocument (const A6Library& library, const LiveControlPages& live);
+
+// Replaces the library with the document's content. False, with nothing
+// changed, unless the document is an object whose "format" is exactly
+// "A6Exchange" and whose "banks" is a list. The effects page's own Wedge
+// selection is the caller's to clear.
+bool loadExchangeDocument (A6Library& library, const juce::var& document);
+
+// The generated environment: factory names, bank ids, everything else empty,
+// bank 0 slot 0 selected and live.
+void resetToGeneratedEnvironment (A6Library& library);
+
+// One-line JSON written through a temporary file and a rename; with a backup,
+// the previous file is kept as "<name>.bak" first.
+bool writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup);
+
+//==============================================================================
+// Start-up
+
+struct EnvironmentStartup
+{
+    // The file was read and taken.
+    bool loaded = false;
+    // The file existed but was not taken; the editor runs on the generated
+    // environment and the STARTUP line says so.
+    bool refused = false;
+    // Why it was not taken (for the log).
+    juce::String problem;
+    // The refused file's bytes, kept beside it before anything could write
+    // it; an empty path when no copy could be made.
+    juce::File preservedCopy;
+    // The file was missing and the generated environment could not be written.
+    bool writeFailed = false;
+};
+
+// Sets currentExchangeFile, reads it, and otherwise builds the generated
+// environment: a missing file is written from it; a refused one is first
+// copied as "Default.a6x.unreadable-<stamp>" (stamp from `now`) and then left
+// as it is.
+EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
+                                                    const LiveControlPages& live, juce::Time now);
+
+// "<name>.unreadable-YYYYMMDD-HHMMSS" beside the file, "-2", "-3" ... when taken.
+juce::File getUnreadableEnvironmentCopyFile (const juce::File& exchangeFile, juce::Time now);
+
+//==============================================================================
+// Saving
+
+// Writes the document to currentExchangeFile (set to defaultExchangeFile when
+// empty), keeping the previous file as its backup. The caller has captured
+// the live slot. Returns the log line to show: the failure, once until a save
+// succeeds again; empty otherwise.
+juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveControlPages& live,
+                                             const juce::File& defaultExchangeFile);
+
+// "Before A6 Sync YYYYMMDD-HHMMSS.a6x" in the folder, "-2", "-3" ... before
+// ".a6x" while the name is taken.
+juce::File getEnvironmentBackupFile (const juce::File& environmentsFolder, juce::Time now);
+
+// Writes a backup of the environment; its file, or an empty path when the
+// write failed. currentExchangeFile does not change.
+juce::File saveCurrentEnvironmentBackup (const A6Library& library, const LiveControlPages& live,
+                                         const juce::File& environmentsFolder, juce::Time now);
+
+// Takes the received names of the last bank read into the bank's slots: a
+// name that is not empty and differs from the slot's other than in case.
+// Returns how many names changed.
+int adoptBankReadNames (A6Library& library, int bank);
+} // namespace A6Librarian

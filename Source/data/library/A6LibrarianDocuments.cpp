@@ -1,0 +1,349 @@
+#include "data/library/A6LibrarianDocuments.h"
+
+#include "data/library/A6ExchangeDocument.h"
+#include "data/library/A6LibrarianDocumentReader.h"
+#include "data/library/A6LibrarianNames.h"
+#include "data/library/A6SlotObject.h"
+#include "data/sysex/A6Sysex.h"
+
+#include <vector>
+
+namespace A6Librarian
+{
+namespace
+{
+// How many "<stem>-<n>" names are tried before a synced file is given up:
+// far more than a musician's folder holds of one name.
+constexpr int maxNumberedNames = 10000;
+
+// A capture file is one Program message; anything much larger is not one.
+constexpr juce::int64 maxCaptureFileBytes = 64 * 1024;
+
+constexpr const char* bankSyncSource = "a6-bank-sync";
+
+juce::var bytesToBase64Var (const void* data, size_t size)
+{
+    return juce::Base64::toBase64 (data, size);
+}
+
+juce::File numberedSibling (const juce::File& folder, const juce::String& stem, int n, const juce::String& extension)
+{
+    return folder.getChildFile ((n == 1 ? stem : stem + "-" + juce::String (n)) + extension);
+}
+
+// A file the sync may write: free, or its own earlier document.
+template <typename IsOwnDocument>
+juce::File chooseSyncedFile (const juce::File& folder, const juce::String& stem, const juce::String& extension,
+                             IsOwnDocument isOwnDocument)
+{
+    for (int n = 1; n <= maxNumberedNames; ++n)
+    {
+        const auto candidate = numberedSibling (folder, stem, n, extension);
+        if (! candidate.exists())
+            return candidate;
+        if (candidate.existsAsFile())
+            if (const auto read = readLibrarianDocument (candidate, bankDocumentByteLimit);
+                read.isObject() && isOwnDocument (*read.document.getDynamicObject()))
+                return candidate;
+    }
+    return {};
+}
+
+bool isBankSyncProgramDocumentOf (const juce::DynamicObject& document, int bank, int slot)
+{
+    constexpr auto outside = -1;
+    return document.getProperty ("source").toString() == bankSyncSource
+           && readIntegerField (&document, "bankNumber", outside, outside, 127) == bank
+           && readIntegerField (&document, "program", outside, outside, 127) == slot;
+}
+
+bool isBankSyncBankDocumentOf (const juce::DynamicObject& document, const juce::String& bankId)
+{
+    return document.getProperty ("bankId").isString() && document.getProperty ("bankId").toString() == bankId
+           && ! document.hasProperty ("extension");
+}
+
+struct ReceivedProgram
+{
+    int slot = 0;
+    juce::String name;
+    juce::MemoryBlock dump;
+};
+} // namespace
+
+//==============================================================================
+bool MixPayloadCache::holdsPayloadFor (int bankToTest, int slotToTest) const
+{
+    return payload != nullptr && bank == bankToTest && slot == slotToTest
+           && payload->size() == (size_t) A6Sysex::mixPayloadSize && (*payload)[0] == 0xB6 && (*payload)[1] == 0x0A;
+}
+
+juce::var createCurrentLibrarianSlotDocument (const A6Library& library, const LibraryFolders& folders, bool mix,
+                                              const EditorValues& editor, const MixPayloadCache& mixPayload,
+                                              const juce::String& capturedAt)
+{
+    const auto bank = library.getSelectedBank();
+    const auto slot = library.getSelectedProgramSlot();
+    const auto& name = library.currentProgramNames[(size_t) bank][(size_t) slot];
+
+    auto* document = new juce::DynamicObject();
+    document->setProperty ("schema", mix ? "a6.mix.v1" : "a6.program.v1");
+    document->setProperty ("type", mix ? "mix" : "program");
+    document->setProperty ("extension", mix ? ".a6m" : ".a6p");
+    document->setProperty ("name", name);
+    document->setProperty ("normalizedName", normalizeLibraryNameKey (name));
+    document->setProperty ("source", "orvane-librarian");
+    document->setProperty ("bank", A6Library::bankIds[(size_t) bank]);
+    document->setProperty ("bankNumber", bank);
+    document->setProperty ("program", slot);
+    document->setProperty ("capturedAt", capturedAt);
+    document->setProperty ("notes", library.currentProgramNotes[(size_t) bank][(size_t) slot]);
+    document->setProperty ("tags", stringArrayToVar (library.currentProgramTags[(size_t) bank][(size_t) slot]));
+    document->setProperty ("parameters", editor.parameterValues.isArray() ? editor.parameterValues
+                                                                          : juce::var (juce::Array<juce::var>()));
+    if (editor.controlPages.isObject())
+        document->setProperty ("controlPages", editor.controlPages);
+    addWedgePresetAssignmentToObjectIfAvailable (document, library, bank, slot);
+
+    if (! mix)
+    {
+        juce::MemoryBlock dump;
+        if (getProgramDumpForSlot (library, folders, bank, slot, dump) && dump.getSize() > 0)
+        {
+            addRawSysExProperties (document, dump);
+            addProgramFingerprintProperties (document, dump);
+        }
+    }
+    else if (A6Library::isMixBank (bank) && mixPayload.holdsPayloadFor (bank, slot))
+    {
+        document->setProperty ("mixPayloadEncoding", "a6-unpacked-8bit-base64");
+        document->setProperty ("mixPayloadByteLength", (int) mixPayload.payload->size());
+        document->setProperty ("mixPayloadBase64",
+                               bytesToBase64Var (mixPayload.payload->data(), mixPayload.payload->size()));
+    }
+    return juce::var (document);
+}
+
+juce::String getCurrentLibrarianSlotFileStem (const A6Library& library, bool mix)
+{
+    const auto bank = library.getSelectedBank();
+    const auto slot = library.getSelectedProgramSlot();
+    return makeLibraryFileStem (library.currentProgramNames[(size_t) bank][(size_t) slot],
+                                juce::String (mix ? "mix-" : "program-") + formatSlotNumber (slot));
+}
+
+bool getProgramDumpForSlot (const A6Library& library, const LibraryFolders& folders, int bank, int slot,
+                            juce::MemoryBlock& out)
+{
+    if (! A6Library::isProgramBank (bank) || ! A6Library::isSlot (slot))
+        return false;
+    if (library.getCachedProgramDumpForSlot (bank, slot, out))
+        return true;
+
+    // The latest capture is written by the sync, but it is a file on disk that
+    // anything may have changed: only a whole, valid Program message counts.
+    const auto capture = getLatestProgramBankCaptureDirectory (folders, bank)
+                             .getChildFile ("program-" + formatSlotNumber (slot) + ".syx");
+    if (! capture.existsAsFile() || capture.getSize() <= 0 || capture.getSize() > maxCaptureFileBytes)
+        return false;
+    juce::MemoryBlock bytes;
+    if (! capture.loadFileAsData (bytes) || ! A6Library::isValidProgramMessage (bytes.getData(), bytes.getSize()))
+        return false;
+    out = std::move (bytes);
+    return true;
+}
+
+juce::String getProgramDumpName (const juce::MemoryBlock& dump)
+{
+    const auto payload =
+        A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (dump.getData()), (int) dump.getSize());
+    if (payload.empty())
+        return {};
+    return juce::String (A6Sysex::readPatchName (payload)).trim();
+}
+
+bool saveLibrarianDocumentToFile (const juce::File& file, const juce::var& document, const juce::String& kind,
+                                  juce::String& logLine)
+{
+    const auto saved = writeDocumentFile (file, document, true);
+    logLine = (saved ? "Saved " : "Could not save ") + kind + " file: " + file.getFullPathName() + "\n";
+    return saved;
+}
+
+//==============================================================================
+juce::var createBankSyncProgramDocument (const juce::String& name, int bank, int program,
+                                         const juce::String& capturedAt, const juce::MemoryBlock& dump)
+{
+    auto* document = new juce::DynamicObject();
+    document->setProperty ("schema", "a6.program.v1");
+    document->setProperty ("type", "program");
+    document->setProperty ("name", name);
+    document->setProperty ("normalizedName", normalizeLibraryNameKey (name));
+    document->setProperty ("source", bankSyncSource);
+    document->setProperty ("bank", A6Library::bankIds[(size_t) juce::jlimit (0, A6Library::bankCount - 1, bank)]);
+    document->setProperty ("bankNumber", bank);
+    document->setProperty ("program", program);
+    document->setProperty ("capturedAt", capturedAt);
+    addRawSysExProperties (document, dump);
+    return juce::var (document);
+}
+
+juce::var createImportedProgramDocument (const ImportedProgram& imported, const juce::String& importedAt)
+{
+    const auto info = A6Sysex::getProgramDumpInfo (static_cast<const uint8_t*> (imported.dump.getData()),
+                                                   (int) imported.dump.getSize());
+    const auto name = imported.name.isNotEmpty() ? imported.name : imported.sysexFile.getFileNameWithoutExtension();
+
+    auto* document = new juce::DynamicObject();
+    document->setProperty ("schema", "a6.program.v1");
+    document->setProperty ("type", "program");
+    document->setProperty ("extension", ".a6p");
+    document->setProperty ("name", name);
+    document->setProperty ("normalizedName", normalizeLibraryNameKey (name));
+    document->setProperty ("source", "orvane-sysex-import");
+    document->setProperty ("importedAt", importedAt);
+    document->setProperty ("originalSysexFile", imported.sysexFile.getFileName());
+    document->setProperty ("originalSysexPath", imported.sysexFile.getFullPathName());
+    document->setProperty ("a6ProgramDumpOpcode", info.opcode);
+    document->setProperty ("dumpType",
+                           info.opcode == A6Sysex::storedProgramOpcode ? "stored-program" : "program-edit-buffer");
+    document->setProperty ("mappedParameterCount", imported.mappedParameterCount);
+    document->setProperty ("tags", juce::var (juce::Array<juce::var>()));
+    document->setProperty ("notes", juce::String());
+    if (imported.bankNumber >= 0)
+        document->setProperty ("bankNumber", imported.bankNumber);
+    if (imported.program >= 0)
+        document->setProperty ("program", imported.program);
+    addRawSysExProperties (document, imported.dump);
+    addProgramFingerprintProperties (document, imported.dump);
+    return juce::var (document);
+}
+
+//==============================================================================
+juce::String saveSyncedProgramBankLibraryFiles (const A6Library& library, const LibraryFolders& folders, int bank,
+                                                const juce::String& capturedAt)
+{
+    if (! A6Library::isProgramBank (bank))
+        return {};
+
+    ensureOrvaneLibraryDirectories (folders);
+    const juce::String bankId = A6Library::bankIds[(size_t) bank];
+    const auto displayName = library.getBankDisplayNameForIndex (bank);
+
+    // Copied under the lock; no file is touched while a MIDI input thread may
+    // be waiting for it.
+    std::vector<ReceivedProgram> received;
+    {
+        const juce::ScopedLock lock (library.programDumpLock);
+        for (int slot = 0; slot < A6Library::slotCount; ++slot)
+            if (library.bankReadReceived[(size_t) slot])
+                received.push_back (
+                    { slot, library.bankReadNames[(size_t) slot], library.bankReadDumps[(size_t) slot] });
+    }
+
+    const auto programsFolder = folders.dataFolder.getChildFile ("Programs");
+    juce::StringArray seenKeys;
+    juce::String failures;
+    int saved = 0;
+    int skipped = 0;
+    juce::Array<juce::var> slots;
+
+    for (const auto& program : received)
+    {
+        const auto name = program.name.trim();
+        const auto key = normalizeLibraryNameKey (name);
+
+        auto* slotObject = new juce::DynamicObject();
+        slotObject->setProperty ("index", program.slot);
+        slotObject->setProperty ("name", name);
+
+        if (key.isEmpty() || seenKeys.contains (key, true))
+        {
+            ++skipped;
+            slotObject->setProperty ("programFile", juce::String());
+            slotObject->setProperty ("nameCollision", true);
+        }
+        else
+        {
+            seenKeys.add (key);
+            const auto stem = makeLibraryFileStem (name, "program-" + formatSlotNumber (program.slot));
+            const auto file = chooseSyncedFile (programsFolder, stem, ".a6p",
+                                                [bank, &program] (const juce::DynamicObject& document)
+                                                { return isBankSyncProgramDocumentOf (document, bank, program.slot); });
+            const auto written =
+                file.getFullPathName().isNotEmpty()
+                && writeDocumentFile (
+                    file, createBankSyncProgramDocument (name, bank, program.slot, capturedAt, program.dump), true);
+            if (written)
+                ++saved;
+            else
+                failures << "SYNC: could not save Program file: "
+                         << (file.getFullPathName().isNotEmpty()
+                                 ? file.getFullPathName()
+                                 : programsFolder.getChildFile (stem + ".a6p").getFullPathName())
+                         << "\n";
+            slotObject->setProperty ("programFile", written ? file.getFileName() : juce::String());
+            slotObject->setProperty ("nameCollision", false);
+        }
+        slots.add (juce::var (slotObject));
+    }
+
+    auto* bankDocument = new juce::DynamicObject();
+    bankDocument->setProperty ("schema", "a6.bank.v1");
+    bankDocument->setProperty ("type", "program-bank");
+    bankDocument->setProperty ("name", displayName);
+    bankDocument->setProperty ("displayName", displayName);
+    bankDocument->setProperty ("bank", bankId);
+    bankDocument->setProperty ("bankId", bankId);
+    bankDocument->setProperty ("normalizedName", normalizeLibraryNameKey (displayName));
+    bankDocument->setProperty ("bankNumber", bank);
+    bankDocument->setProperty ("capturedAt", capturedAt);
+    bankDocument->setProperty ("slots", slots);
+
+    const auto bankFile = chooseSyncedFile (
+        folders.dataFolder.getChildFile ("Banks"), makeLibraryFileStem (displayName, "program-bank"), ".a6b",
+        [&bankId] (const juce::DynamicObject& document) { return isBankSyncBankDocumentOf (document, bankId); });
+    const auto bankSaved =
+        bankFile.getFullPathName().isNotEmpty() && writeDocumentFile (bankFile, juce::var (bankDocument), true);
+
+    juce::String text;
+    text << failures << "SYNC: saved " << saved << " Program files";
+    if (skipped > 0)
+        text << " and skipped " << skipped << " duplicate incoming Program names";
+    text << ".\n";
+    if (bankSaved)
+        text << "SYNC: saved Program bank file: " << bankFile.getFullPathName() << "\n\n";
+    else
+        text << "SYNC: could not save Program bank file.\n\n";
+    return text;
+}
+
+//==============================================================================
+A6ProgramTagAssociations::Library loadKnownProgramTagAssociations (const juce::File& dataFolder)
+{
+    A6ProgramTagAssociations::Library table;
+    juce::String error;
+
+    const auto file = dataFolder.getChildFile (knownProgramTagsFileName);
+    if (file.existsAsFile() && file.getSize() > 0 && (size_t) file.getSize() <= A6ProgramTagAssociations::maxTableBytes)
+    {
+        juce::MemoryBlock bytes;
+        if (file.loadFileAsData (bytes)
+            && table.loadFromJsonData (bytes.getData(), bytes.getSize(), file.getFileName(), error))
+            return table;
+    }
+
+    const auto embedded = getEmbeddedKnownProgramTags();
+    table.loadFromJsonData (embedded.data(), embedded.size(), "bundled KnownProgramTags.json", error);
+    return table;
+}
+
+juce::StringArray tagsFromLibrarianDocumentWithKnownProgramTags (const juce::DynamicObject* document, int slot,
+                                                                 const A6ProgramTagAssociations::Library& knownTags)
+{
+    // How a Program that matches a table entry would take that entry's tags
+    // is not settled; the table and the slot are taken for it and unused.
+    juce::ignoreUnused (slot, knownTags);
+    return A6ProgramTagAssociations::tagsFromDocument (document);
+}
+} // namespace A6Librarian

@@ -1,0 +1,127 @@
+#include "data/library/A6LibraryFolders.h"
+
+#include "data/util/SafeFile.h"
+
+#include <array>
+#include <atomic>
+
+namespace A6Librarian
+{
+namespace
+{
+std::atomic<KnownProgramTagsResourceProvider> knownTagsProvider { nullptr };
+
+constexpr std::array<const char*, 12> categoryFolderNames { "Bass",  "Lead", "Pad",        "Pluck",
+                                                            "Bell",  "FX",   "Percussion", "StringsChoir",
+                                                            "Brass", "Keys", "SeqArp",     "Atmosphere" };
+
+bool hasDevelopmentRepository (const LibraryFolders& folders)
+{
+    return folders.developmentRepository.getFullPathName().isNotEmpty();
+}
+} // namespace
+
+juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const juce::File& defaultFolder,
+                                   bool* settingRefused)
+{
+    const auto value = libraryRootSetting.trim();
+    if (settingRefused != nullptr)
+        *settingRefused = false;
+    if (value.isEmpty())
+        return defaultFolder;
+    if (! juce::File::isAbsolutePath (value))
+    {
+        if (settingRefused != nullptr)
+            *settingRefused = true;
+        return defaultFolder;
+    }
+    return juce::File (value);
+}
+
+juce::File getEnvironmentsDirectory (const LibraryFolders& folders)
+{
+    return folders.dataFolder.getChildFile ("Environments");
+}
+
+juce::File getDefaultExchangeFile (const LibraryFolders& folders)
+{
+    return getEnvironmentsDirectory (folders).getChildFile ("Default.a6x");
+}
+
+juce::File getSyncCapturesRootDirectory (const LibraryFolders& folders)
+{
+    return hasDevelopmentRepository (folders) ? folders.developmentRepository.getChildFile ("SyncCaptures")
+                                              : folders.dataFolder.getChildFile ("Sync Captures");
+}
+
+juce::File getLatestProgramBankCaptureDirectory (const LibraryFolders& folders, int bank)
+{
+    const auto capped = juce::jmin (15u, (unsigned int) bank);
+    return getSyncCapturesRootDirectory (folders)
+        .getChildFile ("LatestProgramBank")
+        .getChildFile ("bank-" + juce::String (capped).paddedLeft ('0', 2));
+}
+
+juce::File getGeneratorIntakeDirectory (const LibraryFolders& folders)
+{
+    return hasDevelopmentRepository (folders) ? folders.developmentRepository.getChildFile ("GeneratorIntake")
+                                              : folders.dataFolder.getChildFile ("Generator Intake");
+}
+
+juce::File getGenerationCategoryIntakeDirectory (const LibraryFolders& folders, int category)
+{
+    const auto inRange = category >= 0 && category < (int) categoryFolderNames.size();
+    return getGeneratorIntakeDirectory (folders).getChildFile (inRange ? categoryFolderNames[(size_t) category]
+                                                                       : "Program");
+}
+
+juce::File getGenerationFeedbackDirectory (const LibraryFolders& folders, int kind)
+{
+    const auto intake = getGeneratorIntakeDirectory (folders);
+    if (kind == 0)
+        return intake.getChildFile ("BassFeedback");
+    const auto inRange = kind >= 1 && kind < (int) categoryFolderNames.size();
+    return intake.getChildFile ("GenerationFeedback")
+        .getChildFile (inRange ? categoryFolderNames[(size_t) kind] : "Program");
+}
+
+void ensureOrvaneLibraryDirectories (const LibraryFolders& folders)
+{
+    const auto& data = folders.dataFolder;
+    for (const auto* name : { "Programs", "Mixes", "Banks", "Environments" })
+        data.getChildFile (name).createDirectory();
+
+    // An existing file is never touched: the musician may have edited it. A
+    // folder of that name is left alone too; the table is then read from the
+    // embedded copy.
+    const auto table = data.getChildFile (knownProgramTagsFileName);
+    if (! table.exists())
+    {
+        const auto embedded = getEmbeddedKnownProgramTags();
+        if (! embedded.empty())
+            SafeFile::replaceWithData (table, embedded.data(), embedded.size());
+    }
+
+    data.getChildFile ("Layouts").createDirectory();
+    getSyncCapturesRootDirectory (folders).createDirectory();
+    getGeneratorIntakeDirectory (folders).createDirectory();
+    for (int category = 0; category < (int) categoryFolderNames.size(); ++category)
+        getGenerationCategoryIntakeDirectory (folders, category).createDirectory();
+    getGeneratorIntakeDirectory (folders).getChildFile ("BassFeedback").createDirectory();
+    for (int kind = 1; kind < (int) categoryFolderNames.size(); ++kind)
+        getGenerationFeedbackDirectory (folders, kind).createDirectory();
+    for (const auto* name : { "ProgramDumpVerification", "EffectMappingVerification", "FilterMappingVerification" })
+        getGeneratorIntakeDirectory (folders).getChildFile (name).createDirectory();
+}
+
+void setKnownProgramTagsResourceProvider (KnownProgramTagsResourceProvider provider)
+{
+    knownTagsProvider.store (provider);
+}
+
+std::span<const std::uint8_t> getEmbeddedKnownProgramTags()
+{
+    const auto provider = knownTagsProvider.load();
+    return provider == nullptr ? std::span<const std::uint8_t>() : provider();
+}
+} // namespace A6Librarian

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <cstdint>
+#include <span>
+
+// The data folder and the tree below it: every librarian file, and the
+// capture, generator and layout files of other subsystems, lives there.
+// Nothing here caches a path, so a new storage folder takes effect at the
+// next call.
+namespace A6Librarian
+{
+// Where the tree lives: the data folder, and the development source tree when
+// one was found (its "SyncCaptures" and "GeneratorIntake" then take the
+// captures and the generator's files); an empty path when there is none.
+struct LibraryFolders
+{
+    juce::File dataFolder;
+    juce::File developmentRepository;
+};
+
+// The data folder for a "libraryRootDirectory" setting: the value trimmed,
+// when it is an absolute path; else `defaultFolder` (the "Orvane" folder of
+// the user's data). A value that is not empty but no absolute path sets
+// `settingRefused`: it never reaches juce::File, which cannot take it.
+juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const juce::File& defaultFolder,
+                                   bool* settingRefused = nullptr);
+
+// "Environments/Default.a6x" in the data folder.
+juce::File getDefaultExchangeFile (const LibraryFolders& folders);
+juce::File getEnvironmentsDirectory (const LibraryFolders& folders);
+
+// The development tree's "SyncCaptures", else the data folder's "Sync Captures".
+juce::File getSyncCapturesRootDirectory (const LibraryFolders& folders);
+
+// "LatestProgramBank/bank-NN" below the captures root; the bank is capped at
+// 15 as an unsigned value, so a negative bank gives "bank-15".
+juce::File getLatestProgramBankCaptureDirectory (const LibraryFolders& folders, int bank);
+
+// The development tree's "GeneratorIntake", else the data folder's "Generator Intake".
+juce::File getGeneratorIntakeDirectory (const LibraryFolders& folders);
+
+// The intake folder of a generation category 0..11 ("Bass" ... "Atmosphere"),
+// "Program" for any other.
+juce::File getGenerationCategoryIntakeDirectory (const LibraryFolders& folders, int category);
+
+// Kind 0: "BassFeedback"; 1..11: "GenerationFeedback/<category>" ("Lead" ...
+// "Atmosphere"); any other: "GenerationFeedback/Program".
+juce::File getGenerationFeedbackDirectory (const LibraryFolders& folders, int kind);
+
+// Creates the whole tree, each folder with its missing parents, failures
+// ignored (what is then written there reports its own failure). Seeds
+// "KnownProgramTags.json" from the embedded table only when no file of that
+// name exists, so the musician's edits survive.
+void ensureOrvaneLibraryDirectories (const LibraryFolders& folders);
+
+//==============================================================================
+// The embedded "A6KnownProgramTags.json". The data layer cannot see the
+// plug-in's binary resources, so the plug-in installs a provider at start-up;
+// without one the table is empty and nothing is seeded.
+using KnownProgramTagsResourceProvider = std::span<const std::uint8_t> (*)();
+void setKnownProgramTagsResourceProvider (KnownProgramTagsResourceProvider provider);
+std::span<const std::uint8_t> getEmbeddedKnownProgramTags();
+
+inline constexpr const char* knownProgramTagsFileName = "KnownProgramTags.json";
+} // namespace A6Librarian

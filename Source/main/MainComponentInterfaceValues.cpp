@@ -1,0 +1,273 @@
+#include "main/MainComponent.h"
+
+#include "data/control/A6MidiControlTargets.h"
+#include "data/effects/A6DigitalEffectStoredBytes.h"
+#include "data/effects/A6DigitalEffects.h"
+#include "data/params/A6InterfaceValueRules.h"
+#include "data/params/A6ModRouting.h"
+
+// Settings that have no parameter control, as the synth or a program sets
+// them: menus change without notification, buttons without a click, so
+// nothing here is ever sent back. The rules themselves are
+// A6InterfaceValueRules'; these put their results on the widgets.
+
+namespace Rules = A6InterfaceValueRules;
+
+namespace
+{
+void selectSilently (juce::ComboBox& menu, int id)
+{
+    if (id > 0 && menu.getSelectedId() != id)
+        menu.setSelectedId (id, juce::dontSendNotification);
+}
+
+void selectProportionally (juce::ComboBox& menu, int value)
+{
+    selectSilently (menu, Rules::proportionalSelectorId (menu.getNumItems(), value));
+}
+
+void setCurveSilently (EnvelopeCurveDisplay& display, int value)
+{
+    const auto curve = static_cast<EnvelopeCurveDisplay::Curve> (A6PumpRules::curveForRaw (value));
+    if (display.getCurve() != curve)
+        display.setCurve (curve);
+}
+} // namespace
+
+void MainComponent::setSwitchLed (juce::ImageComponent& led, bool on)
+{
+    const auto& image = on ? getLayoutLedOnImageForComponent (led) : layoutLedOffImage;
+    if (led.getImage() != image)
+        led.setImage (image);
+}
+
+//==============================================================================
+void MainComponent::applyGeneratedInterfaceEditToUi (int nrpn, int value, bool readbackOnEffectChange)
+{
+    if (applyIncomingEngineOptimizerNrpn (nrpn, value) || applyIncomingModNrpn (nrpn, value)
+        || applyIncomingPerformanceInterfaceNrpn (nrpn, value) || applyIncomingFilterInterfaceNrpn (nrpn, value))
+        return;
+    applyIncomingEffectNrpn (nrpn, value, readbackOnEffectChange);
+}
+
+bool MainComponent::applyIncomingEngineOptimizerNrpn (int nrpn, int value)
+{
+    value = Rules::limitNarrow (value);
+    if (nrpn == 1793)
+        selectProportionally (oscEngine.menu, value);
+    else if (nrpn == 1794)
+        selectProportionally (filterEngine.menu, value);
+    else
+        return false;
+    return true;
+}
+
+bool MainComponent::applyIncomingPerformanceInterfaceNrpn (int nrpn, int value)
+{
+    value = Rules::limitWide (value);
+    const auto setSwitch = [this, value] (LedButtonBlock& block)
+    {
+        const auto on = Rules::switchOn (value);
+        block.button.setToggleState (on, juce::dontSendNotification);
+        setSwitchLed (block.led, on);
+    };
+
+    switch (nrpn)
+    {
+        case 643: selectProportionally (clockModVox.menu, value); return true;
+        case 648: setSwitch (clockMod); return true;
+        case 652: selectSilently (clockStart.menu, Rules::lowHighSelectorId (value)); return true;
+        case 897: setSwitch (arpRun); return true;
+        case 899: setSwitch (arpChord); return true;
+        case 901: setSwitch (arpLatch); return true;
+        case 905: setSwitch (arpCenter); return true;
+        case 910: setSwitch (arpTrigger); return true;
+        case 903: selectProportionally (arpType.menu, value); return true;
+        case 907: selectProportionally (arpSyncSource.menu, value); return true;
+        case 908:
+            selectSilently (arpStepSize.menu, Rules::nearestSelectorId (getA6StepSizeRawValues(), value));
+            return true;
+        case 911: case 912: case 913: case 914: case 915: case 916:
+            // The arpeggiator trigger panel takes these once it is a member.
+            return true;
+        case 3716: selectSilently (polyphony.menu, Rules::lowHighSelectorId (value)); return true;
+        case 3718: selectSilently (keyAssign.menu, Rules::keyboardAssignSelectorId (value)); return true;
+        case 3842: setCurveSilently (wheelTopCurveGroup.curveDisplay, value); return true;
+        case 3844: setCurveSilently (wheelBottomCurveGroup.curveDisplay, value); return true;
+        case 4098: setCurveSilently (modWheelCurveGroup.curveDisplay, value); return true;
+        case 3968: setCurveSilently (portamentoCurveGroup.curveDisplay, value); return true;
+        case 3845: setSwitch (wheelOsc1); return true;
+        case 3846: setSwitch (wheelOsc2); return true;
+        case 3975: case 3976: setSwitch (portamentoEnable); return true;
+        case 3978: selectSilently (portamentoOscEnable.menu, Rules::portamentoEnableSelectorId (value)); return true;
+        case 3979: selectSilently (portamentoFilterEnable.menu, Rules::portamentoEnableSelectorId (value)); return true;
+        case 3980: selectProportionally (portamentoMode.menu, value); return true;
+        case 3981: selectSilently (portamentoSpeed.menu, Rules::lowHighSelectorId (value)); return true;
+        case 3983: selectProportionally (portamentoKeyboard.menu, value); return true;
+        default: return false;
+    }
+}
+
+bool MainComponent::applyIncomingFilterInterfaceNrpn (int nrpn, int value)
+{
+    value = Rules::limitNarrow (value);
+    const auto setSwitch = [this, value] (juce::Button& button, juce::ImageComponent& led)
+    {
+        const auto on = Rules::switchOn (value);
+        button.setToggleState (on, juce::dontSendNotification);
+        setSwitchLed (led, on);
+    };
+
+    switch (nrpn)
+    {
+        case 2182:
+        case 2227:
+            selectSilently (noiseExtSource.menu,
+                            Rules::nearestSelectorId (Rules::noiseExtSourceRaws, Rules::noiseExtSourceRaw (value)));
+            return true;
+        case 2465:
+            selectSilently (filter2Input.menu,
+                            Rules::nearestSelectorId (Rules::filter2InputRaws, Rules::filter2InputRaw (value)));
+            return true;
+        case 2228: setSwitch (filterFeedbackButton, filterFeedbackLed); return true;
+        case 2337: setSwitch (filterBypassButton, filterBypassLed); return true;
+        case 2609: setSwitch (bpInvertButton, bpInvertLed); return true;
+        default: break;
+    }
+
+    auto* control = findControlById ("postfilter.noiseext");
+    const auto raw = Rules::postFilterSourceRawAfterBit (control != nullptr ? control->getCurrentRaw() : 0, nrpn, value);
+    if (! raw.has_value())
+        return false;
+    if (control == nullptr)
+        return false;
+
+    control->setCurrentRawSilently (A6PumpRules::rawForReceivedValue (control->info, control->getCurrentRaw(), *raw));
+    if (selectedParameterId == control->info.id)
+        updateSelectedParameterInfo (control->info, control->getCurrentRaw(), ParameterDetailsControlSource::a6Midi,
+                                     true);
+    pageContent.repaint();
+    return true;
+}
+
+void MainComponent::applyModTabSettings (int tabIndex, const ModOverlayPanel::TabSettings& settings, bool enabled)
+{
+    auto& stored = modOverlay.tabSettings[(size_t) tabIndex];
+    stored.sourceCategory = juce::jmax (1, settings.sourceCategory);
+    stored.sourceType = juce::jmax (1, settings.sourceType);
+    stored.destination = juce::jmax (1, settings.destination);
+    stored.level = juce::jlimit (-100.0, 100.0, settings.level);
+    stored.offset = juce::jlimit (-100.0, 100.0, settings.offset);
+    modOverlay.tabEnabled[(size_t) tabIndex] = enabled;
+
+    if (modOverlay.getSelectedTabIndex() == tabIndex)
+    {
+        modOverlay.populateTestMenusForSelectedTab();
+        modOverlay.loadSelectedModSettings();
+        modOverlay.updateModEnableState();
+    }
+}
+
+bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
+{
+    const auto v = Rules::limitWide (value);
+    const auto report = [this] (const juce::String& tab, A6ModRouting::ControlField field, int raw)
+    {
+        if (reportToHost != nullptr)
+            reportToHost (A6MidiControlTargets::getMidiControlModTargetId (tab, field), raw);
+    };
+
+    if (const auto tab = Rules::findModTabForNrpn (nrpn); tab.has_value() && (v == 16383 || v <= 1))
+    {
+        const auto index = A6ModRouting::getTabIndex (tab->tabName);
+        if (index < 0)
+            return false;
+
+        if (v == 16383)
+        {
+            // The synth shows the tab: the window follows to its page.
+            if (selectedPageTab != tab->pageTab)
+                selectPageTab (tab->pageTab);
+            modOverlay.setTabSet (tab->tabSet);
+            modOverlay.setSelectedTab (tab->tabName);
+            modOverlay.setVisible (true);
+            resized();
+            modOverlay.toFront (false);
+            return true;
+        }
+
+        applyModTabSettings (index, modOverlay.tabSettings[(size_t) index], v == 1);
+        report (tab->tabName, A6ModRouting::ControlField::enable, v == 1 ? 1 : 0);
+        return true;
+    }
+
+    for (int index = 0; index < A6ModRouting::tabCount; ++index)
+    {
+        const juce::String tabName (A6ModRouting::tabNames[(size_t) index]);
+        const auto spec = A6MidiControlTargets::getModNrpnSpecForTabName (tabName);
+        if (! spec.has_value())
+            continue;
+
+        auto settings = modOverlay.tabSettings[(size_t) index];
+        auto enabled = modOverlay.tabEnabled[(size_t) index];
+        auto field = A6ModRouting::ControlField::enable;
+        const auto narrow = juce::jmin (v, 4095);
+
+        if (nrpn == spec->enableNrpn && (spec->sourceNrpn != nrpn || v < 2))
+        {
+            enabled = v != 0;
+        }
+        else if (nrpn == spec->sourceNrpn)
+        {
+            const auto ids = A6ModRouting::getModSourceIdsForRawValue (tabName, narrow);
+            settings.sourceCategory = ids.first;
+            settings.sourceType = ids.second;
+            field = A6ModRouting::ControlField::source;
+        }
+        else if (nrpn == spec->destinationNrpn && nrpn >= 0)
+        {
+            settings.destination = A6ModRouting::getModDestinationIdForRawValue (tabName, narrow);
+            field = A6ModRouting::ControlField::destination;
+        }
+        else if (nrpn == spec->levelNrpn && nrpn >= 0)
+        {
+            settings.level = Rules::modLevelPercent (v);
+            field = A6ModRouting::ControlField::level;
+        }
+        else if (nrpn == spec->offsetNrpn && nrpn >= 0)
+        {
+            settings.offset = Rules::modOffsetPercent (v);
+            field = A6ModRouting::ControlField::offset;
+        }
+        else
+        {
+            continue;
+        }
+
+        applyModTabSettings (index, settings, enabled);
+        report (tabName, field, v);
+        return true;
+    }
+    return false;
+}
+
+bool MainComponent::applyIncomingEffectNrpn (int nrpn, int value, bool readbackOnEffectChange)
+{
+    // The effects page shows voice mix, distortion and digital-effect values
+    // (and selects a received effect) once it is built; until then nothing
+    // here takes an NRPN.
+    juce::ignoreUnused (nrpn, value, readbackOnEffectChange);
+    return false;
+}
+
+bool MainComponent::applyProgramDumpDigitalEffectStoredByte (int effectIndex, int storedIndex, int storedByte)
+{
+    const auto decoded = A6DigitalEffectStoredBytes::decode (effectIndex, storedIndex, storedByte);
+    if (decoded.outcome == A6DigitalEffectStoredBytes::Outcome::unsupported && diagnosticMode)
+        appendLog ("PROGRAM DIGITAL EFFECT: skipped unsupported stored parameter " + decoded.cell.label + " (effect "
+                   + juce::String (effectIndex) + ", NRPN " + juce::String (decoded.cell.nrpn) + ", curve family '"
+                   + decoded.cell.family + "').\n");
+    // The grid cell itself is the effects page's; it shows the decoded value
+    // once that page is built.
+    return false;
+}

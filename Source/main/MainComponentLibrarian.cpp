@@ -1,0 +1,302 @@
+#include "main/MainComponent.h"
+
+#include "BinaryData.h"
+
+#include "data/library/A6ExchangeDocument.h"
+#include "data/library/A6LibrarianNames.h"
+#include "data/util/A6Preferences.h"
+#include "data/util/OrvanePaths.h"
+
+#include <iostream>
+#include <utility>
+
+// The library in memory, the data folder, the slot object and the environment
+// file. The work is done by the GUI-free library; the window supplies what
+// only it has (the storage setting, the controls' values, the log) and keeps
+// the operations under their own names.
+
+namespace
+{
+std::span<const std::uint8_t> embeddedKnownProgramTags()
+{
+    return { reinterpret_cast<const std::uint8_t*> (BinaryData::A6KnownProgramTags_json),
+             (size_t) BinaryData::A6KnownProgramTags_jsonSize };
+}
+
+// The parameter controls as the array apply sees them: found by id, held to
+// their raw range, and written without a callback.
+class WindowParameterControls final : public A6Librarian::ParameterControlAccess
+{
+public:
+    explicit WindowParameterControls (const std::vector<std::unique_ptr<ParameterControl>>& controlsToUse)
+        : controls (controlsToUse)
+    {
+    }
+
+    int findControlById (const juce::String& id) const override
+    {
+        // The list is in table order, so the row index is the control's.
+        const auto index = findA6ParameterIndexById (id.toRawUTF8());
+        if (index < 0 || index >= (int) controls.size() || controls[(size_t) index] == nullptr)
+            return -1;
+        return index;
+    }
+
+    int getRawMinimum (int control) const override { return controls[(size_t) control]->info.rawMin; }
+    int getRawMaximum (int control) const override { return controls[(size_t) control]->info.rawMax; }
+    int getCurrentRaw (int control) const override { return controls[(size_t) control]->getCurrentRaw(); }
+
+    void setCurrentRawWithoutCallbacks (int control, int raw) override
+    {
+        controls[(size_t) control]->setCurrentRawSilently (raw);
+    }
+
+private:
+    const std::vector<std::unique_ptr<ParameterControl>>& controls;
+};
+} // namespace
+
+//==============================================================================
+// The data folder
+
+juce::File MainComponent::getOrvaneDataDirectory() const
+{
+    const auto setting =
+        settingsStore != nullptr ? settingsStore->getValue (A6Preferences::Keys::libraryRootDirectory) : juce::String();
+    return A6Librarian::getOrvaneDataDirectory (setting, OrvanePaths::dataFolder());
+}
+
+A6Librarian::LibraryFolders MainComponent::getLibraryFolders() const
+{
+    // The development tree of the capture tools is not searched for yet, so
+    // captures and the generator's files stay in the data folder.
+    return { getOrvaneDataDirectory(), {} };
+}
+
+juce::File MainComponent::getDefaultExchangeFile() const
+{
+    return A6Librarian::getDefaultExchangeFile (getLibraryFolders());
+}
+
+juce::File MainComponent::getSyncCapturesRootDirectory() const
+{
+    return A6Librarian::getSyncCapturesRootDirectory (getLibraryFolders());
+}
+
+juce::File MainComponent::getLatestProgramBankCaptureDirectory (int bank) const
+{
+    return A6Librarian::getLatestProgramBankCaptureDirectory (getLibraryFolders(), bank);
+}
+
+juce::File MainComponent::getGeneratorIntakeDirectory() const
+{
+    return A6Librarian::getGeneratorIntakeDirectory (getLibraryFolders());
+}
+
+juce::File MainComponent::getGenerationCategoryIntakeDirectory (int category) const
+{
+    return A6Librarian::getGenerationCategoryIntakeDirectory (getLibraryFolders(), category);
+}
+
+juce::File MainComponent::getGenerationFeedbackDirectory (int kind) const
+{
+    return A6Librarian::getGenerationFeedbackDirectory (getLibraryFolders(), kind);
+}
+
+void MainComponent::ensureOrvaneLibraryDirectories()
+{
+    A6Librarian::setKnownProgramTagsResourceProvider (&embeddedKnownProgramTags);
+
+    const auto setting =
+        settingsStore != nullptr ? settingsStore->getValue (A6Preferences::Keys::libraryRootDirectory) : juce::String();
+    bool refused = false;
+    const auto folder = A6Librarian::getOrvaneDataDirectory (setting, OrvanePaths::dataFolder(), &refused);
+    if (refused && ! std::exchange (storageSettingRefusalLogged, true))
+        appendLog ("The storage folder setting is not an absolute path; using " + folder.getFullPathName() + ".\n");
+
+    A6Librarian::ensureOrvaneLibraryDirectories (getLibraryFolders());
+}
+
+juce::String MainComponent::makeLibraryFileStem (const juce::String& name, const juce::String& fallback)
+{
+    return A6Librarian::makeLibraryFileStem (name, fallback);
+}
+
+juce::String MainComponent::sanitizeA6AsciiName (juce::String name, int maxLength)
+{
+    return A6Librarian::sanitizeA6AsciiName (std::move (name), maxLength);
+}
+
+juce::String MainComponent::normalizeLibraryNameKey (juce::String name)
+{
+    return A6Librarian::normalizeLibraryNameKey (std::move (name));
+}
+
+juce::var MainComponent::stringArrayToVar (const juce::StringArray& values)
+{
+    return A6Librarian::stringArrayToVar (values);
+}
+
+juce::String MainComponent::getBankDisplayNameForIndex (int bank) const
+{
+    return library.getBankDisplayNameForIndex (bank);
+}
+
+bool MainComponent::setProgramSlotRawSysEx (int bank, int slot, const juce::MemoryBlock& dump)
+{
+    return library.setProgramSlotRawSysEx (bank, slot, dump);
+}
+
+bool MainComponent::getCachedProgramDumpForSlot (int bank, int slot, juce::MemoryBlock& out) const
+{
+    return library.getCachedProgramDumpForSlot (bank, slot, out);
+}
+
+//==============================================================================
+// The slot object
+
+std::vector<A6Librarian::ParameterValue> MainComponent::getEditorParameterValues() const
+{
+    std::vector<A6Librarian::ParameterValue> values;
+    values.reserve (parameterControls.size());
+    for (const auto& control : parameterControls)
+        if (control != nullptr)
+            values.push_back ({ juce::String (control->info.id), control->getCurrentRaw(), control->info.page,
+                                juce::String (control->info.section) });
+    return values;
+}
+
+juce::var MainComponent::createCurrentLibrarianParameterValueArray() const
+{
+    const auto values = getEditorParameterValues();
+    return A6Librarian::createLibrarianParameterValueArray (values);
+}
+
+int MainComponent::applyLibrarianParameterValueArray (const juce::Array<juce::var>* values,
+                                                      bool skipOscillatorShapeValues)
+{
+    WindowParameterControls controls (parameterControls);
+    return A6Librarian::applyLibrarianParameterValueArray (values, skipOscillatorShapeValues, controls);
+}
+
+void MainComponent::addWedgePresetAssignmentToObjectIfAvailable (juce::DynamicObject* slotObject, int bank,
+                                                                 int slot) const
+{
+    A6Librarian::addWedgePresetAssignmentToObjectIfAvailable (slotObject, library, bank, slot);
+}
+
+void MainComponent::addProgramSlotRawSysExToObject (juce::DynamicObject* slotObject, int bank, int slot,
+                                                    const A6ProgramTagAssociations::Library* knownTags) const
+{
+    A6Librarian::addProgramSlotRawSysExToObject (slotObject, library, bank, slot, knownTags);
+}
+
+void MainComponent::addProgramFingerprintProperties (juce::DynamicObject* object, const juce::MemoryBlock& dump)
+{
+    A6Librarian::addProgramFingerprintProperties (object, dump);
+}
+
+void MainComponent::addControlPagesStateToSlotObjectIfAvailable (juce::DynamicObject* slotObject, int bank,
+                                                                 int slot) const
+{
+    A6Librarian::addControlPagesStateToSlotObjectIfAvailable (slotObject, library, bank, slot, getLiveControlPages());
+}
+
+bool MainComponent::storeProgramSlotParameterValuesFromObject (int bank, int slot, const juce::DynamicObject* object)
+{
+    return A6Librarian::storeProgramSlotParameterValuesFromObject (library, bank, slot, object);
+}
+
+bool MainComponent::storeWedgePresetAssignmentFromObject (int bank, int slot, const juce::DynamicObject* object)
+{
+    return A6Librarian::storeWedgePresetAssignmentFromObject (library, bank, slot, object);
+}
+
+bool MainComponent::decodeProgramSlotRawSysEx (const juce::DynamicObject* object, int preferredProgram,
+                                               juce::MemoryBlock& out, bool report)
+{
+    juce::StringArray lines;
+    const auto decoded =
+        A6Librarian::decodeProgramSlotRawSysEx (object, preferredProgram, out, report ? &lines : nullptr);
+    for (const auto& line : lines)
+        appendLog (line);
+    return decoded;
+}
+
+std::vector<A6Librarian::A6SysExMessageSlice> MainComponent::scanA6SysExMessages (const juce::MemoryBlock& data)
+{
+    return A6Librarian::scanA6SysExMessages (data);
+}
+
+A6Librarian::LiveControlPages MainComponent::getLiveControlPages() const
+{
+    return {};
+}
+
+void MainComponent::captureLiveSlotState()
+{
+    const auto live = getLiveControlPages();
+    library.captureLiveSlot (createCurrentLibrarianParameterValueArray(), live.state, false);
+}
+
+//==============================================================================
+// The environment
+
+juce::var MainComponent::createCurrentExchangeDocument() const
+{
+    return A6Librarian::createCurrentExchangeDocument (library, getLiveControlPages());
+}
+
+bool MainComponent::loadExchangeDocument (const juce::var& document)
+{
+    return A6Librarian::loadExchangeDocument (library, document);
+}
+
+void MainComponent::saveCurrentExchangeEnvironment()
+{
+    captureLiveSlotState();
+    const auto failure =
+        A6Librarian::saveCurrentExchangeEnvironment (library, getLiveControlPages(), getDefaultExchangeFile());
+    // A failing disk is worth seeing even with the log hidden; it is written
+    // once until a save succeeds again.
+    if (failure.isNotEmpty())
+    {
+        appendLogUnchecked (failure);
+        std::cerr << failure.trimEnd() << std::endl;
+    }
+}
+
+void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
+{
+    ensureOrvaneLibraryDirectories();
+
+    const auto exchangeFile = getDefaultExchangeFile();
+    const auto startup = A6Librarian::startCurrentExchangeEnvironment (library, exchangeFile, getLiveControlPages(),
+                                                                       juce::Time::getCurrentTime());
+    if (startup.refused)
+    {
+        logStartupLine ("default exchange parse failed; generated fallback loaded");
+
+        const auto kept =
+            startup.preservedCopy.getFullPathName().isNotEmpty()
+                ? "The unreadable environment file was kept as " + startup.preservedCopy.getFullPathName() + "."
+                : "The unreadable environment file " + exchangeFile.getFullPathName()
+                      + " could not be copied; it is left as it is.";
+        std::cerr << kept << std::endl;
+        appendLogUnchecked ("Could not load the environment file " + exchangeFile.getFullPathName() + ": "
+                            + startup.problem + ". " + kept + "\n");
+    }
+    else if (startup.writeFailed)
+    {
+        appendLogUnchecked ("Could not save the environment file: " + exchangeFile.getFullPathName() + "\n");
+    }
+}
+
+juce::File MainComponent::saveCurrentEnvironmentBackup()
+{
+    ensureOrvaneLibraryDirectories();
+    captureLiveSlotState();
+    return A6Librarian::saveCurrentEnvironmentBackup (library, getLiveControlPages(),
+                                                      A6Librarian::getEnvironmentsDirectory (getLibraryFolders()),
+                                                      juce::Time::getCurrentTime());
+}

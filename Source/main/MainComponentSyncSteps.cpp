@@ -1,0 +1,168 @@
+#include "main/MainComponent.h"
+
+#include "data/library/A6ExchangeDocument.h"
+#include "data/midi/A6SyncProgress.h"
+
+// The pump's steps that carry a sync to its end: the Bank Sync comparison
+// with the loaded names, and the progress overlay with its stage time-outs.
+
+void MainComponent::maybeShowPendingA6BankMismatchPrompt()
+{
+    if (! midiLink.bankCompareReady.exchange (false))
+        return;
+    const auto bank = library.bankReadBank.load();
+    if (bank < 0 || bank >= A6Library::bankCount)
+        return;
+
+    auto received = 0, mismatches = 0;
+    {
+        const juce::ScopedLock lock (library.programDumpLock);
+        for (int slot = 0; slot < A6Library::slotCount; ++slot)
+        {
+            if (! library.bankReadReceived[(size_t) slot])
+                continue;
+            ++received;
+            if (! library.bankReadNames[(size_t) slot].trim().equalsIgnoreCase (
+                    library.currentProgramNames[(size_t) bank][(size_t) slot].trim()))
+                ++mismatches;
+        }
+    }
+
+    if (mismatches == 0)
+    {
+        showA6InfoAlert ("A6 Environment Check", "The current A6 bank matches the loaded environment names.");
+        return;
+    }
+
+    showA6Alert ("A6 Environment Differences",
+                 "The current A6 bank differs from the loaded environment.\n\n1 bank has differences: "
+                     + juce::String (A6Library::bankIds[(size_t) bank]) + "\n" + juce::String (mismatches) + " of " + juce::String (received)
+                     + " patches have mismatched names.\n\nYou can save a backup of the current environment before "
+                       "syncing, sync without a backup, or cancel and leave the loaded environment unchanged.",
+                 { { "SAVE CURRENT ENVIRONMENT AND SYNC", 1 }, { "SYNC WITHOUT SAVING", 2 }, { "CANCEL", 0 } },
+                 [window = juce::Component::SafePointer<MainComponent> (this)] (int result)
+                 {
+                     if (window == nullptr)
+                         return;
+                     if (result == 1 || result == 2)
+                         window->syncCurrentEnvironmentNamesFromA6Bank (result == 1);
+                     else
+                         window->appendLog ("SYNC: environment differences left unchanged.\n\n");
+                 });
+}
+
+// The names of the last completed read replace the bank's names; the bank's
+// library files and the environment are saved after them. A backup that was
+// asked for and could not be written cancels the whole adoption, so the
+// environment is never changed without the copy the musician chose to keep.
+// The program grid's texts follow when program selection exists.
+void MainComponent::syncCurrentEnvironmentNamesFromA6Bank (bool saveBackupFirst)
+{
+    const auto bank = library.bankReadBank.load();
+    if (! A6Library::isBank (bank))
+        return;
+
+    juce::File backup;
+    if (saveBackupFirst)
+    {
+        backup = saveCurrentEnvironmentBackup();
+        if (backup.getFullPathName().isEmpty())
+        {
+            appendLog ("SYNC: could not save a backup environment. Sync cancelled.\n\n");
+            return;
+        }
+    }
+
+    const auto adopted = A6Librarian::adoptBankReadNames (library, bank);
+    const auto libraryFilesText = saveSyncedProgramBankLibraryFiles (bank);
+    saveCurrentExchangeEnvironment();
+
+    if (backup.getFullPathName().isNotEmpty())
+        appendLog ("SYNC: saved current environment before syncing: " + backup.getFullPathName() + "\n");
+    appendLog ("SYNC: updated " + juce::String (adopted) + " names in " + juce::String (A6Library::bankIds[(size_t) bank])
+               + " and saved the current environment.\n\n");
+    if (libraryFilesText.isNotEmpty())
+        appendLog (libraryFilesText);
+}
+
+void MainComponent::updateSyncProgressOverlay()
+{
+    if (! midiLink.a6SyncOverlayActive.load())
+    {
+        hideSyncProgressOverlayLater();
+        return;
+    }
+
+    const auto now = timeSource.getMillisecondCounterHiRes();
+    const auto stage = midiLink.a6SyncStage.load();
+    if (stage != midiLink.a6SyncStageShown)
+    {
+        midiLink.a6SyncStageShown = stage;
+        midiLink.a6SyncStageStartMs = now;
+    }
+
+    A6SyncProgress::Input input;
+    input.stage = stage;
+    input.elapsedMs = now - midiLink.a6SyncStageStartMs;
+    input.awaitingGlobal = midiLink.a6SyncAwaitingGlobal.load();
+    input.awaitingEditBuffer = midiLink.a6SyncAwaitingEditBuffer.load();
+    input.receivedCount = library.bankReadReceivedCount.load();
+    input.bankReadMode = midiLink.bankReadMode.load();
+    input.systemSyncStep = midiLink.systemSyncStep.load();
+    input.bankLabels = A6Library::bankIds;
+    const auto result = A6SyncProgress::evaluate (input);
+
+    switch (result.action)
+    {
+        case A6SyncProgress::Action::globalTimedOut:
+            midiLink.a6SyncAwaitingGlobal = false;
+            midiLink.a6SyncAwaitingEditBuffer = false;
+            midiLink.bankReadInProgress = false;
+            midiLink.a6ProgramModeSelected = false;
+            midiLink.a6SyncBankReadRequested = false;
+            midiLink.pendingSelectionStartsBankSync = false;
+            midiLink.a6SyncStage = 5;
+            appendLog (A6SyncProgress::globalTimeoutLine);
+            return;
+
+        case A6SyncProgress::Action::editBufferTimedOut:
+            midiLink.a6SyncAwaitingEditBuffer = false;
+            midiLink.a6SyncStage = midiLink.bankReadInProgress.load() ? 4 : 5;
+            appendLog (A6SyncProgress::editBufferTimeoutLine);
+            return;
+
+        case A6SyncProgress::Action::complete:
+            syncProgressOverlay.setProgress (result.progress, result.status);
+            syncProgressOverlay.cancelButton.setVisible (false);
+            syncProgressOverlay.cancelButton.setEnabled (false);
+            syncProgressOverlay.resized();
+            midiLink.a6SyncOverlayActive = false;
+            // The GENERATION buttons' interactivity follows here with the
+            // generator's research controls.
+            return;
+
+        case A6SyncProgress::Action::show:
+            syncProgressOverlay.setProgress (result.progress, result.status);
+            return;
+    }
+}
+
+void MainComponent::hideSyncProgressOverlayLater()
+{
+    if (midiLink.a6SyncOverlayHideScheduled)
+        return;
+    midiLink.a6SyncOverlayHideScheduled = true;
+    timeSource.callAfterDelay (700,
+                               [safeWindow = juce::Component::SafePointer<MainComponent> (this)]
+                               {
+                                   if (auto* window = safeWindow.getComponent())
+                                   {
+                                       auto& overlay = window->syncProgressOverlay;
+                                       overlay.cancelButton.setVisible (false);
+                                       overlay.cancelButton.setEnabled (false);
+                                       overlay.resized();
+                                       overlay.setVisible (false);
+                                       window->midiLink.a6SyncOverlayHideScheduled = false;
+                                   }
+                               });
+}

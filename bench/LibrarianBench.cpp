@@ -1,0 +1,167 @@
+#include "data/library/A6ExchangeDocument.h"
+#include "data/library/A6LibrarianDocumentReader.h"
+#include "data/library/A6SlotObject.h"
+#include "data/sysex/A6Sysex.h"
+#include "data/util/SafeFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// The environment of a full library: 640 slots with stored values (233 each),
+// 384 cached Program dumps; about 18 MB of JSON. Saving it is measured against
+// SafeFile writing the same bytes with the same backup, loading it against
+// reading the same bytes.
+namespace
+{
+juce::File benchFolder()
+{
+    static const auto folder =
+        juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-bench-environment");
+    return folder;
+}
+
+juce::File environmentFile()
+{
+    return benchFolder().getChildFile ("Default.a6x");
+}
+
+juce::MemoryBlock storedDump (int bank, int program)
+{
+    juce::MemoryBlock fixture;
+    juce::File (ORVANE_FIXTURES_DIR).getChildFile ("a6-program-user-000.syx").loadFileAsData (fixture);
+    const auto payload =
+        A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (fixture.getData()), (int) fixture.getSize());
+    const auto dump = A6Sysex::buildProgramDumpWithHeader (payload, 0, bank, program);
+    return { dump.data(), dump.size() };
+}
+
+A6Library& fullLibrary()
+{
+    static const auto library = []
+    {
+        auto full = std::make_unique<A6Library>();
+        A6Librarian::resetToGeneratedEnvironment (*full);
+        for (int bank = 0; bank < A6Library::bankCount; ++bank)
+        {
+            for (int slot = 0; slot < A6Library::slotCount; ++slot)
+            {
+                std::vector<A6Librarian::ParameterValue> values;
+                for (int i = 0; i < 233; ++i)
+                    values.push_back ({ "section" + juce::String (i % 20) + ".parameter" + juce::String (i),
+                                        (bank * 977 + slot * 31 + i * 7) % 4096, i % 7,
+                                        "SECTION " + juce::String (i % 20) });
+                full->currentProgramSlotParameterValues[(size_t) bank][(size_t) slot] =
+                    A6Librarian::createLibrarianParameterValueArray (values);
+                full->currentProgramTags[(size_t) bank][(size_t) slot] = { "bass", "mono" };
+                if (A6Library::isProgramBank (bank))
+                    full->setProgramSlotRawSysEx (bank, slot, storedDump (bank, slot));
+            }
+        }
+        return full;
+    }();
+    return *library;
+}
+
+const juce::MemoryBlock& environmentBytes()
+{
+    static const auto bytes = []
+    {
+        juce::MemoryOutputStream text;
+        juce::JSON::writeToStream (text, A6Librarian::createCurrentExchangeDocument (fullLibrary(), {}), true, 15);
+        return text.getMemoryBlock();
+    }();
+    return bytes;
+}
+
+void EnvironmentSave_baseline (benchmark::State& state)
+{
+    const auto& bytes = environmentBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize (
+            SafeFile::replaceWithData (environmentFile(), bytes.getData(), bytes.getSize(), true));
+    state.counters["MB"] = (double) bytes.getSize() / 1.0e6;
+}
+
+void EnvironmentSave_saveCurrentExchangeEnvironment (benchmark::State& state)
+{
+    auto& library = fullLibrary();
+    library.currentExchangeFile = environmentFile();
+    for (auto _ : state)
+        benchmark::DoNotOptimize (A6Librarian::saveCurrentExchangeEnvironment (library, {}, environmentFile()));
+}
+
+void EnvironmentLoad_baseline (benchmark::State& state)
+{
+    const auto& bytes = environmentBytes();
+    SafeFile::replaceWithData (environmentFile(), bytes.getData(), bytes.getSize());
+    for (auto _ : state)
+    {
+        juce::MemoryBlock read;
+        benchmark::DoNotOptimize (environmentFile().loadFileAsData (read));
+    }
+}
+
+void EnvironmentLoad_readAndLoadExchangeDocument (benchmark::State& state)
+{
+    const auto& bytes = environmentBytes();
+    SafeFile::replaceWithData (environmentFile(), bytes.getData(), bytes.getSize());
+    for (auto _ : state)
+    {
+        // Loaded once, at start-up, into a library that holds nothing yet;
+        // freeing it belongs to the end of the session, not to the load.
+        auto library = std::make_unique<A6Library>();
+        auto read = A6Librarian::readLibrarianDocument (environmentFile(), A6Librarian::environmentDocumentByteLimit);
+        benchmark::DoNotOptimize (A6Librarian::loadExchangeDocument (*library, read.document));
+        state.PauseTiming();
+        read = {};
+        library.reset();
+        state.ResumeTiming();
+    }
+}
+// What JUCE's own JSON writer and parser cost on the same document, for
+// reading the two ratios above.
+void EnvironmentSave_juceWriterAlone (benchmark::State& state)
+{
+    const auto document = A6Librarian::createCurrentExchangeDocument (fullLibrary(), {});
+    for (auto _ : state)
+    {
+        juce::MemoryOutputStream text ((size_t) environmentBytes().getSize() + 1024);
+        juce::JSON::writeToStream (text, document, true, 15);
+    }
+}
+
+void EnvironmentLoad_juceParserAlone (benchmark::State& state)
+{
+    const auto& bytes = environmentBytes();
+    const auto text = juce::String::fromUTF8 (static_cast<const char*> (bytes.getData()), (int) bytes.getSize());
+    for (auto _ : state)
+    {
+        auto parsed = juce::JSON::parse (text);
+        state.PauseTiming();
+        parsed = juce::var();
+        state.ResumeTiming();
+    }
+}
+} // namespace
+
+// Each case runs for a few seconds: one load or save takes a few hundred
+// milliseconds, and the first, on a heap that has not grown yet, is slower.
+BENCHMARK (EnvironmentSave_baseline)->Name ("EnvironmentSave/baseline")->Unit (benchmark::kMillisecond)->MinTime (2);
+BENCHMARK (EnvironmentSave_saveCurrentExchangeEnvironment)
+    ->Name ("EnvironmentSave/saveCurrentExchangeEnvironment")
+    ->Unit (benchmark::kMillisecond)
+    ->MinTime (3);
+BENCHMARK (EnvironmentSave_juceWriterAlone)
+    ->Name ("EnvironmentSave/juceWriterAlone")
+    ->Unit (benchmark::kMillisecond)
+    ->MinTime (2);
+BENCHMARK (EnvironmentLoad_baseline)->Name ("EnvironmentLoad/baseline")->Unit (benchmark::kMillisecond)->MinTime (2);
+BENCHMARK (EnvironmentLoad_readAndLoadExchangeDocument)
+    ->Name ("EnvironmentLoad/readAndLoadExchangeDocument")
+    ->Unit (benchmark::kMillisecond)
+    ->MinTime (3);
+BENCHMARK (EnvironmentLoad_juceParserAlone)
+    ->Name ("EnvironmentLoad/juceParserAlone")
+    ->Unit (benchmark::kMillisecond)
+    ->MinTime (2);

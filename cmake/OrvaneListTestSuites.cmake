@@ -1,0 +1,50 @@
+# Run at build time by orvane_add_test_suites: lists the binary's tests and
+# writes one add_test per suite, with the number of tests beside it so that
+# scripts/test can still say how many tests passed.
+
+execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
+                WORKING_DIRECTORY "${TEST_WORKING_DIR}"
+                RESULT_VARIABLE result
+                OUTPUT_VARIABLE output
+                ERROR_VARIABLE errors
+                TIMEOUT 60)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Could not list the tests of ${TEST_EXECUTABLE} (${result}):\n${output}\n${errors}")
+endif()
+
+string(REPLACE ";" "\\;" output "${output}")
+string(REPLACE "\n" ";" lines "${output}")
+
+set(suites "")
+set(suite "")
+set(total 0)
+foreach(line IN LISTS lines)
+    if(line MATCHES "^([A-Za-z_][A-Za-z0-9_/]*)\\.")
+        set(suite "${CMAKE_MATCH_1}")
+        list(APPEND suites "${suite}")
+        set(count_${suite} 0)
+    elseif(line MATCHES "^  [A-Za-z_0-9/]+" AND NOT suite STREQUAL "")
+        math(EXPR count_${suite} "${count_${suite}} + 1")
+        math(EXPR total "${total} + 1")
+    endif()
+endforeach()
+
+set(content "# Generated from ${TEST_TARGET} --gtest_list_tests: ${total} tests\n")
+foreach(suite IN LISTS suites)
+    if(count_${suite} EQUAL 0)
+        continue()
+    endif()
+    string(APPEND content
+        "add_test([=[${TEST_TARGET}.${suite}]=] [=[${TEST_EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n"
+        "set_tests_properties([=[${TEST_TARGET}.${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${TEST_WORKING_DIR}]=]"
+        " LABELS [=[${TEST_LABELS}]=]")
+    if(NOT TEST_TIMEOUT STREQUAL "")
+        string(APPEND content " TIMEOUT ${TEST_TIMEOUT}")
+    endif()
+    string(APPEND content ")\n")
+endforeach()
+
+file(WRITE "${CTEST_FILE}.new" "${content}")
+file(WRITE "${CTEST_FILE}.count" "${total}\n")
+execute_process(COMMAND "${CMAKE_COMMAND}" -E copy_if_different "${CTEST_FILE}.new" "${CTEST_FILE}")
+file(REMOVE "${CTEST_FILE}.new")

@@ -1,0 +1,27 @@
+# One CTest entry per GoogleTest suite instead of one per test.
+#
+# Every test binary pays a second or more before its first test runs under the
+# sanitizers (shadow memory, static initialisers, JUCE and the display), so one
+# process per test spent more time starting than testing. A suite is still a
+# small unit: a failure names it, and the suites run side by side.
+#
+# orvane_add_test_suites (<target> LABELS <label> [TIMEOUT <seconds>])
+
+set(ORVANE_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/OrvaneListTestSuites.cmake")
+
+function(orvane_add_test_suites target)
+    cmake_parse_arguments(ARG "" "LABELS;TIMEOUT" "" ${ARGN})
+    set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND "${CMAKE_COMMAND}"
+                -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
+                -D "TEST_TARGET=${target}"
+                -D "TEST_LABELS=${ARG_LABELS}"
+                -D "TEST_TIMEOUT=${ARG_TIMEOUT}"
+                -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
+                -D "CTEST_FILE=${ctest_file}"
+                -P "${ORVANE_TEST_SUITES_SCRIPT}"
+        BYPRODUCTS "${ctest_file}"
+        VERBATIM)
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${ctest_file}")
+endfunction()

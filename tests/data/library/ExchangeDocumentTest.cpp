@@ -1,0 +1,437 @@
+#include "LibraryTestSupport.h"
+#include "data/library/A6ExchangeDocument.h"
+#include "data/library/A6LibrarianDocumentReader.h"
+#include "data/library/A6LibrarianDocuments.h"
+#include "data/util/SafeFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace A6Librarian;
+using namespace LibraryTestSupport;
+
+namespace
+{
+juce::var parameterArray (int seed)
+{
+    std::vector<ParameterValue> values;
+    for (int i = 0; i < 233; ++i)
+        values.push_back ({ "param." + juce::String (i), (seed + i) % 4096, i % 7, "SECTION" });
+    return createLibrarianParameterValueArray (values);
+}
+
+juce::var controlPagesState (int morph)
+{
+    auto* object = new juce::DynamicObject();
+    object->setProperty ("version", 1);
+    object->setProperty ("morph", morph);
+    return juce::var (object);
+}
+
+// A library with something in every kind of member.
+void fillLibrary (A6Library& library)
+{
+    resetToGeneratedEnvironment (library);
+    library.currentEnvironmentNotes = "Tour set";
+    for (int bank = 0; bank < A6Library::bankCount; ++bank)
+    {
+        library.currentBankDisplayNames[(size_t) bank] = "Bank " + juce::String (bank);
+        library.currentBankNotes[(size_t) bank] = "notes of bank " + juce::String (bank);
+        for (int slot = 0; slot < A6Library::slotCount; slot += 9)
+        {
+            const auto b = (size_t) bank;
+            const auto s = (size_t) slot;
+            library.currentProgramNames[b][s] = "Name " + juce::String (bank * 1000 + slot);
+            library.currentProgramTags[b][s] = { "bass", "pad" };
+            library.currentProgramNotes[b][s] = juce::String::fromUTF8 ("notes \xe2\x80\x94 ") + juce::String (slot);
+            library.currentWedgePresetAssignments[b][s] = (bank * 37 + slot) % 228;
+            library.currentProgramSlotParameterValues[b][s] = parameterArray (slot);
+            library.currentProgramSlotControlPages[b][s] = controlPagesState (slot);
+            if (A6Library::isProgramBank (bank))
+                library.setProgramSlotRawSysEx (bank, slot, storedDump (bank, slot, "Cached"));
+        }
+    }
+    library.selectedBankIndex = 2;
+    library.setSelectedProgramSlot (77);
+}
+
+juce::String toJson (const juce::var& document)
+{
+    return juce::JSON::toString (document, true);
+}
+
+// The environment of a library, as text: two libraries with equal text are equal.
+juce::String environmentText (const A6Library& library)
+{
+    return toJson (createCurrentExchangeDocument (library, {}));
+}
+
+// Equal texts, or the place where they first differ.
+::testing::AssertionResult sameText (const juce::String& first, const juce::String& second)
+{
+    const auto a = first.toStdString();
+    const auto b = second.toStdString();
+    if (a == b)
+        return ::testing::AssertionSuccess();
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const auto from = i > 80 ? i - 80 : 0;
+    return ::testing::AssertionFailure() << "first difference at " << i << ":\n  " << a.substr (from, 160) << "\n  "
+                                         << b.substr (from, 160);
+}
+
+juce::var exchangeDocumentWith (std::function<void (juce::DynamicObject&)> edit)
+{
+    A6Library library;
+    auto document = createCurrentExchangeDocument (library, {});
+    edit (*document.getDynamicObject());
+    return document;
+}
+} // namespace
+
+//==============================================================================
+TEST (ExchangeDocument, KeyOrderOfTheDocumentBanksAndSlots)
+{
+    A6Library library;
+    library.currentWedgePresetAssignments[0][3] = 5;
+    library.currentProgramSlotParameterValues[0][3] = parameterArray (1);
+    ASSERT_TRUE (library.setProgramSlotRawSysEx (0, 3, fixtureBytes()));
+    library.currentProgramSlotControlPages[0][3] = controlPagesState (2);
+
+    const auto document = createCurrentExchangeDocument (library, {});
+    EXPECT_EQ (keysOf (document),
+               juce::StringArray ({ "format", "extension", "version", "name", "description", "createdBy",
+                                    "programFileExtension", "mixFileExtension", "bankFileExtension", "notes", "tags",
+                                    "banks", "lastSelection" }));
+    EXPECT_EQ (document["tags"].size(), 24);
+    EXPECT_EQ (document["tags"][1]["name"].toString(), "bass");
+    ASSERT_EQ (document["banks"].size(), 5);
+    EXPECT_EQ (keysOf (document["banks"][3]),
+               juce::StringArray ({ "id", "name", "displayName", "kind", "notes", "slots" }));
+    EXPECT_EQ (document["banks"][3]["kind"].toString(), "mix-bank");
+    EXPECT_EQ (document["banks"][3]["slots"].size(), 128);
+
+    struct Case
+    {
+        int bank, slot;
+        juce::StringArray keys;
+    };
+    const Case cases[] = {
+        { 0, 0, { "index", "type", "name", "tags", "notes", "source" } },
+        // "source" keeps its sixth place when it changes to the cached form.
+        { 0,
+          3,
+          { "index", "type", "name", "tags", "notes", "source", "wedgePreset", "parameters", "rawByteLength",
+            "sysexBase64", "controlPages" } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (keysOf (document["banks"][c.bank]["slots"][c.slot]), c.keys) << c.bank << "/" << c.slot;
+    EXPECT_EQ (document["banks"][0]["slots"][3]["source"].toString(), "cached-program-sysex");
+    EXPECT_EQ (document["banks"][4]["slots"][0]["type"].toString(), "mix");
+    EXPECT_EQ (document["lastSelection"]["bank"].toString(), "USER");
+}
+
+TEST (ExchangeDocument, AFullLibrarySavedAndLoadedComesBackEqual)
+{
+    ScratchFolder scratch;
+    A6Library saved;
+    fillLibrary (saved);
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    EXPECT_TRUE (saveCurrentExchangeEnvironment (saved, {}, file).isEmpty());
+
+    // One line, no final line break.
+    const auto text = file.loadFileAsString();
+    EXPECT_FALSE (text.containsChar ('\n'));
+
+    const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+    ASSERT_TRUE (read.isObject()) << read.problem;
+    A6Library loaded;
+    ASSERT_TRUE (loadExchangeDocument (loaded, read.document));
+    EXPECT_TRUE (sameText (environmentText (loaded), environmentText (saved)));
+    EXPECT_EQ (loaded.liveSlotBank, 2);
+    EXPECT_EQ (loaded.liveSlotProgram, 77);
+    juce::MemoryBlock dump;
+    ASSERT_TRUE (loaded.getCachedProgramDumpForSlot (1, 9, dump));
+    EXPECT_EQ (dump, storedDump (1, 9, "Cached"));
+}
+
+TEST (ExchangeDocument, TheLoadersRulesForBanksSlotsAndSelection)
+{
+    A6Library library;
+    library.currentProgramNames[0][0] = "before";
+    library.currentProgramNames[0][1] = "before";
+
+    const auto thirty = juce::String ("ABCDEFGHIJKLMNOPQRSTUVWXYZ1234");
+    const auto document = exchangeDocumentWith (
+        [&] (juce::DynamicObject& root)
+        {
+            auto* banks = root.getProperty ("banks").getArray();
+            (*banks)[1].getDynamicObject()->setProperty ("id", "preset1"); // ids are case-sensitive
+            (*banks)[1].getDynamicObject()->setProperty ("displayName", "Ignored");
+            auto* user = (*banks)[0].getDynamicObject();
+            user->setProperty ("displayName", "   ");
+            user->setProperty ("name", juce::String::fromUTF8 ("  My \xc3\xa9"
+                                                               "Bank\t"));
+
+            juce::Array<juce::var> slots;
+            auto* first = new juce::DynamicObject();
+            first->setProperty ("index", 4);
+            first->setProperty ("name", thirty);
+            first->setProperty ("tags", juce::Array<juce::var> { "lead" });
+            slots.add (juce::var (first));
+            auto* nameless = new juce::DynamicObject();
+            nameless->setProperty ("name", "");
+            slots.add (juce::var (nameless)); // no index: slot 0, keeps the factory name
+            auto* huge = new juce::DynamicObject();
+            huge->setProperty ("index", 1e300);
+            huge->setProperty ("name", "Last");
+            slots.add (juce::var (huge));
+            auto* later = new juce::DynamicObject();
+            later->setProperty ("index", 4);
+            later->setProperty ("notes", "second object for slot 4");
+            later->setProperty ("tags", juce::Array<juce::var> { "PAD", "unknown", "bass", "Pad" });
+            slots.add (juce::var (later));
+            slots.add ("not an object");
+            user->setProperty ("slots", slots);
+
+            auto* mixSlot = new juce::DynamicObject();
+            mixSlot->setProperty ("index", 2);
+            mixSlot->setProperty ("sysexBase64",
+                                  juce::Base64::toBase64 (fixtureBytes().getData(), fixtureBytes().getSize()));
+            (*banks)[3].getDynamicObject()->setProperty ("slots", juce::Array<juce::var> { juce::var (mixSlot) });
+
+            auto* selection = new juce::DynamicObject();
+            selection->setProperty ("bank", "PRESET2");
+            selection->setProperty ("program", 137);
+            root.setProperty ("lastSelection", juce::var (selection));
+        });
+
+    ASSERT_TRUE (loadExchangeDocument (library, document));
+    EXPECT_EQ (library.currentBankDisplayNames[0], "My Bank");
+    EXPECT_EQ (library.currentBankDisplayNames[1], "PRESET1");
+    EXPECT_EQ (library.currentProgramNames[0][4], thirty) << "no name rule on load";
+    EXPECT_EQ (library.currentProgramTags[0][4], juce::StringArray ({ "bass", "pad" }));
+    EXPECT_EQ (library.currentProgramNotes[0][4], "second object for slot 4");
+    EXPECT_EQ (library.currentProgramNames[0][0], library.defaultProgramNames[0][0]);
+    EXPECT_EQ (library.currentProgramNames[0][127], "Last") << "an index of 1e300 is held to 127";
+    EXPECT_EQ (library.currentProgramNames[0][1], library.defaultProgramNames[0][1]);
+    EXPECT_TRUE (library.currentProgramSlotSysEx[0][2].isEmpty());
+    EXPECT_EQ (library.selectedBankIndex.load(), 2);
+    EXPECT_EQ (library.selectedProgramGroup, 120);
+    EXPECT_EQ (library.selectedProgramDigit, 7);
+    EXPECT_EQ (library.liveSlotBank, 2);
+    EXPECT_EQ (library.liveSlotProgram, 127);
+}
+
+TEST (ExchangeDocument, RejectedDocumentsChangeNothing)
+{
+    A6Library library;
+    fillLibrary (library);
+    const auto before = environmentText (library);
+
+    const juce::var rejected[] = {
+        juce::var(),
+        juce::var ("A6Exchange"),
+        exchangeDocumentWith ([] (juce::DynamicObject& root) { root.setProperty ("format", "a6exchange"); }),
+        exchangeDocumentWith ([] (juce::DynamicObject& root) { root.removeProperty ("banks"); }),
+        exchangeDocumentWith ([] (juce::DynamicObject& root) { root.setProperty ("banks", "USER"); }),
+    };
+    for (const auto& document : rejected)
+        EXPECT_FALSE (loadExchangeDocument (library, document)) << toJson (document).substring (0, 80);
+    EXPECT_TRUE (sameText (environmentText (library), before));
+
+    // An empty bank list is accepted: the factory environment.
+    ASSERT_TRUE (loadExchangeDocument (
+        library, exchangeDocumentWith ([] (juce::DynamicObject& root)
+                                       { root.setProperty ("banks", juce::Array<juce::var>()); })));
+    EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
+    EXPECT_EQ (library.currentBankDisplayNames[3], "MIX (USER)");
+    EXPECT_TRUE (library.currentEnvironmentNotes.isEmpty());
+    EXPECT_EQ (library.currentWedgePresetAssignments[0][0], -1);
+    EXPECT_FALSE (library.currentProgramSlotSysExCached[0][0]);
+}
+
+TEST (ExchangeDocument, HostileFilesAreRefusedWithAReason)
+{
+    ScratchFolder scratch;
+    const auto file = scratch.root.getChildFile ("Hostile.a6x");
+
+    const auto nested = juce::String::repeatedString ("[", 10000) + juce::String::repeatedString ("]", 10000);
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "nesting", "{\"format\":\"A6Exchange\",\"banks\":" + nested + "}", "nested more than" },
+        { "text after the end", "{\"format\":\"A6Exchange\",\"banks\":[]} {}", "after the end" },
+        { "not an object", "[1,2,3]", "not a JSON object" },
+        { "empty", "", "empty" },
+        { "garbage", "garbage", "not a JSON object" },
+        { "long number", "{\"a\":1234567890123456789012}", "more than" },
+        { "unclosed", "{\"format\":\"A6Exchange\",\"banks\":[", "could not be parsed" },
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE (SafeFile::replaceWithText (file, c.text));
+        const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+        EXPECT_FALSE (read.isObject()) << c.name;
+        EXPECT_TRUE (read.problem.contains (c.reason)) << c.name << ": " << read.problem;
+    }
+
+    // Larger than the cap: refused before a byte is parsed.
+    {
+        juce::FileOutputStream out (file);
+        out.setPosition (0);
+        out.truncate();
+        out.writeText ("{\"format\":\"A6Exchange\",\"banks\":[],\"notes\":\"", false, false, nullptr);
+        out.writeRepeatedByte ('x', (size_t) 70 * 1024 * 1024);
+        out.writeText ("\"}", false, false, nullptr);
+    }
+    const auto big = readLibrarianDocument (file, environmentDocumentByteLimit);
+    EXPECT_FALSE (big.isObject());
+    EXPECT_TRUE (big.problem.contains ("larger than 64 MB")) << big.problem;
+
+    const char bytes[] = "{\"notes\":\"\xff\xfe\"}";
+    EXPECT_TRUE (parseLibrarianDocument (bytes, sizeof (bytes) - 1, 1024).problem.contains ("UTF-8"));
+    const char nul[] = { '{', '}', 0, '{' };
+    EXPECT_TRUE (parseLibrarianDocument (nul, sizeof (nul), 1024).problem.contains ("NUL"));
+    EXPECT_TRUE (
+        readLibrarianDocument (scratch.root.getChildFile ("missing.a6x"), 1024).problem.contains ("does not exist"));
+    EXPECT_TRUE (readLibrarianDocument (scratch.root, 1024).problem.contains ("does not exist"));
+    // A byte-order mark is allowed.
+    EXPECT_TRUE (parseLibrarianDocument ("\xef\xbb\xbf{}", 5, 1024).isObject());
+}
+
+TEST (ExchangeDocument, IntegerFieldsNeverConvertOutOfRange)
+{
+    EXPECT_EQ (readIntegerField (juce::var (1e300), 0, 0, 127), 127);
+    EXPECT_EQ (readIntegerField (juce::var (-1e300), 0, 0, 127), 0);
+    EXPECT_EQ (readIntegerField (juce::var (std::numeric_limits<double>::quiet_NaN()), 5, 0, 127), 5);
+    EXPECT_EQ (readIntegerField (juce::var (std::numeric_limits<double>::infinity()), 5, 0, 127), 5);
+    EXPECT_EQ (readIntegerField (juce::var(), 9, 0, 127), 9);
+    EXPECT_EQ (readIntegerField (juce::var (64.9), 0, 0, 127), 64);
+    EXPECT_EQ (readIntegerField (nullptr, "index", 300, 0, 127), 127);
+}
+
+//==============================================================================
+TEST (ExchangeDocument, StartingWithNoFileWritesTheGeneratedEnvironment)
+{
+    ScratchFolder scratch;
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    A6Library library;
+    library.selectedBankIndex = 3;
+
+    const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+    EXPECT_FALSE (startup.loaded);
+    EXPECT_FALSE (startup.refused);
+    EXPECT_FALSE (startup.writeFailed);
+    EXPECT_EQ (library.currentExchangeFile, file);
+    EXPECT_EQ (library.selectedBankIndex.load(), 0);
+
+    const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+    ASSERT_TRUE (read.isObject());
+    EXPECT_EQ (read.document["format"].toString(), "A6Exchange");
+    EXPECT_EQ (read.document["banks"][0]["slots"][0]["name"].toString(), "Astrology Sweep");
+
+    // The next start reads it back.
+    A6Library again;
+    EXPECT_TRUE (startCurrentExchangeEnvironment (again, file, {}, juce::Time::getCurrentTime()).loaded);
+}
+
+TEST (ExchangeDocument, AnUnreadableEnvironmentIsKeptBeforeAnythingWritesIt)
+{
+    ScratchFolder scratch;
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    ASSERT_TRUE (SafeFile::replaceWithText (file, "garbage"));
+    const auto now = juce::Time (2024, 2, 5, 14, 7, 9, 0, true);
+
+    A6Library library;
+    const auto startup = startCurrentExchangeEnvironment (library, file, {}, now);
+    EXPECT_TRUE (startup.refused);
+    EXPECT_TRUE (startup.problem.isNotEmpty());
+    EXPECT_EQ (startup.preservedCopy.getFileName(), "Default.a6x.unreadable-20240305-140709");
+    EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "garbage");
+    EXPECT_EQ (file.loadFileAsString(), "garbage") << "the start itself writes nothing there";
+    EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
+
+    // The next librarian change writes the environment; the garbage is still on disk.
+    library.currentProgramNames[0][0] = "Changed";
+    EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+    EXPECT_EQ (
+        readLibrarianDocument (file, environmentDocumentByteLimit).document["banks"][0]["slots"][0]["name"].toString(),
+        "Changed");
+    EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "garbage");
+    EXPECT_EQ (SafeFile::backupFileFor (file).loadFileAsString(), "garbage");
+
+    // A second refused start in the same second keeps its own copy.
+    ASSERT_TRUE (SafeFile::replaceWithText (file, "{\"format\":\"a6exchange\",\"banks\":[]}"));
+    A6Library second;
+    const auto again = startCurrentExchangeEnvironment (second, file, {}, now);
+    EXPECT_TRUE (again.refused);
+    EXPECT_EQ (again.preservedCopy.getFileName(), "Default.a6x.unreadable-20240305-140709-2");
+    EXPECT_EQ (again.problem, "the document is not an A6Exchange environment");
+}
+
+TEST (ExchangeDocument, AFailedSaveKeepsThePreviousFileAndIsReportedOnce)
+{
+    ScratchFolder scratch;
+    A6Library library;
+    const auto good = scratch.root.getChildFile ("Environments/Default.a6x");
+    EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, good).isEmpty());
+    const auto before = good.loadFileAsString();
+
+    // A plain file where the folder should be: every write below it fails.
+    const auto blocker = scratch.root.getChildFile ("Blocked");
+    ASSERT_TRUE (blocker.replaceWithText ("not a folder"));
+    library.currentExchangeFile = blocker.getChildFile ("Default.a6x");
+    const auto expected =
+        "Could not save the environment file: " + library.currentExchangeFile.getFullPathName() + "\n";
+    EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, good), expected);
+    EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, good).isEmpty()) << "reported once";
+
+    library.currentExchangeFile = good;
+    library.currentProgramNames[1][1] = "Saved";
+    EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, good).isEmpty());
+    EXPECT_EQ (SafeFile::backupFileFor (good).loadFileAsString(), before);
+    library.currentExchangeFile = blocker.getChildFile ("Default.a6x");
+    EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, good), expected) << "reported again after a success";
+}
+
+TEST (ExchangeDocument, BackupsInTheSameSecond)
+{
+    ScratchFolder scratch;
+    A6Library library;
+    const auto folder = getEnvironmentsDirectory (scratch.folders());
+    const auto now = juce::Time (2024, 10, 1, 9, 30, 5, 0, true);
+
+    const auto first = saveCurrentEnvironmentBackup (library, {}, folder, now);
+    const auto second = saveCurrentEnvironmentBackup (library, {}, folder, now);
+    EXPECT_EQ (first.getFileName(), "Before A6 Sync 20241101-093005.a6x");
+    EXPECT_EQ (second.getFileName(), "Before A6 Sync 20241101-093005-2.a6x");
+    EXPECT_TRUE (readLibrarianDocument (second, environmentDocumentByteLimit).isObject());
+    EXPECT_TRUE (library.currentExchangeFile.getFullPathName().isEmpty());
+
+    const auto blocked = scratch.root.getChildFile ("plain");
+    ASSERT_TRUE (blocked.replaceWithText ("x"));
+    EXPECT_TRUE (saveCurrentEnvironmentBackup (library, {}, blocked, now).getFullPathName().isEmpty());
+}
+
+TEST (ExchangeDocument, AdoptingReceivedNames)
+{
+    A6Library library;
+    library.currentProgramNames[0][0] = "Brain Activity";
+    library.currentProgramNames[0][1] = "Old";
+    library.bankReadBank = 0;
+    fileReceivedDump (library, 0, storedDump (0, 0), " brain activity ");
+    fileReceivedDump (library, 1, storedDump (0, 1), " New ");
+    fileReceivedDump (library, 2, storedDump (0, 2), "   ");
+
+    EXPECT_EQ (adoptBankReadNames (library, 0), 1);
+    EXPECT_EQ (library.currentProgramNames[0][0], "Brain Activity") << "a difference of case only is kept";
+    EXPECT_EQ (library.currentProgramNames[0][1], "New");
+    EXPECT_TRUE (library.currentProgramNames[0][2].isEmpty());
+    EXPECT_EQ (adoptBankReadNames (library, 0), 0);
+    EXPECT_EQ (adoptBankReadNames (library, 9), 0);
+}

@@ -1,0 +1,77 @@
+#include "LibraryTestSupport.h"
+#include "data/library/A6LibraryFolders.h"
+#include "data/util/SafeFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace A6Librarian;
+using namespace LibraryTestSupport;
+
+TEST (LibraryFolders, TheDataFolderSetting)
+{
+    const auto fallback = juce::File ("/home/musician/.local/share/Orvane");
+    bool refused = true;
+    EXPECT_EQ (getOrvaneDataDirectory ("", fallback, &refused), fallback);
+    EXPECT_FALSE (refused);
+    EXPECT_EQ (getOrvaneDataDirectory ("   ", fallback, &refused), fallback);
+    EXPECT_EQ (getOrvaneDataDirectory ("  /srv/Library  ", fallback, &refused), juce::File ("/srv/Library"));
+    EXPECT_FALSE (refused);
+    // A relative path never reaches juce::File.
+    EXPECT_EQ (getOrvaneDataDirectory ("Music/Orvane", fallback, &refused), fallback);
+    EXPECT_TRUE (refused);
+}
+
+TEST (LibraryFolders, FixedPaths)
+{
+    const LibraryFolders folders { juce::File ("/data/Orvane"), {} };
+    EXPECT_EQ (getDefaultExchangeFile (folders).getFullPathName(), "/data/Orvane/Environments/Default.a6x");
+    EXPECT_EQ (getLatestProgramBankCaptureDirectory (folders, 2).getFullPathName(),
+               "/data/Orvane/Sync Captures/LatestProgramBank/bank-02");
+    EXPECT_EQ (getLatestProgramBankCaptureDirectory (folders, 20).getFileName(), "bank-15");
+    EXPECT_EQ (getLatestProgramBankCaptureDirectory (folders, -1).getFileName(), "bank-15");
+    EXPECT_EQ (getGenerationFeedbackDirectory (folders, 0).getFullPathName(),
+               "/data/Orvane/Generator Intake/BassFeedback");
+    EXPECT_EQ (getGenerationFeedbackDirectory (folders, 11).getFullPathName(),
+               "/data/Orvane/Generator Intake/GenerationFeedback/Atmosphere");
+    for (const auto kind : { 12, -3 })
+        EXPECT_EQ (getGenerationFeedbackDirectory (folders, kind).getFullPathName(),
+                   "/data/Orvane/Generator Intake/GenerationFeedback/Program");
+    EXPECT_EQ (getGenerationCategoryIntakeDirectory (folders, 7).getFileName(), "StringsChoir");
+
+    const LibraryFolders development { juce::File ("/data/Orvane"), juce::File ("/src/orvane") };
+    EXPECT_EQ (getSyncCapturesRootDirectory (development).getFullPathName(), "/src/orvane/SyncCaptures");
+    EXPECT_EQ (getGeneratorIntakeDirectory (development).getFullPathName(), "/src/orvane/GeneratorIntake");
+}
+
+TEST (LibraryFolders, TheTreeAndTheSeededTagTable)
+{
+    installEmbeddedKnownTags();
+    ScratchFolder scratch;
+    const auto folders = scratch.folders();
+    ensureOrvaneLibraryDirectories (folders);
+
+    const auto& data = folders.dataFolder;
+    for (const auto* path :
+         { "Programs", "Mixes", "Banks", "Environments", "Layouts", "Sync Captures", "Generator Intake",
+           "Generator Intake/Bass", "Generator Intake/Atmosphere", "Generator Intake/BassFeedback",
+           "Generator Intake/GenerationFeedback/Lead", "Generator Intake/GenerationFeedback/Atmosphere",
+           "Generator Intake/ProgramDumpVerification", "Generator Intake/EffectMappingVerification",
+           "Generator Intake/FilterMappingVerification" })
+        EXPECT_TRUE (data.getChildFile (path).isDirectory()) << path;
+    EXPECT_FALSE (data.getChildFile ("Exports").exists());
+
+    const auto table = data.getChildFile ("KnownProgramTags.json");
+    const auto embedded = embeddedKnownTags();
+    ASSERT_EQ (readBytes (table), juce::MemoryBlock (embedded.data(), embedded.size()));
+
+    // The musician's edit survives a second run, byte for byte.
+    const juce::String edited = "{\"programs\": [ ] , \"mine\": true}\n";
+    ASSERT_TRUE (SafeFile::replaceWithText (table, edited));
+    ensureOrvaneLibraryDirectories (folders);
+    EXPECT_EQ (table.loadFileAsString(), edited);
+
+    // A deleted table is written again from the embedded bytes.
+    ASSERT_TRUE (table.deleteFile());
+    ensureOrvaneLibraryDirectories (folders);
+    EXPECT_EQ (readBytes (table), juce::MemoryBlock (embedded.data(), embedded.size()));
+}

@@ -1,0 +1,479 @@
+#include "A6MixPayloadBuilder.h"
+#include "LibraryTestSupport.h"
+#include "MainComponentTestAccess.h"
+#include "MainWindowFixture.h"
+#include "MessagePump.h"
+
+#include "BinaryData.h"
+
+#include <iostream>
+#include <sstream>
+
+// The window's side of the librarian: the environment at start-up and after
+// changes, the data folder tree, the array apply through the real controls,
+// SAVE PROGRAM and SAVE MIX with the Mix read, the file dialogs and SET
+// STORAGE. The dialogs are answered through the window's dialog seam.
+
+namespace
+{
+using Access = MainComponentTestAccess;
+using Bytes = std::vector<uint8_t>;
+using FileCallback = std::function<void (const juce::File&)>;
+
+const Bytes mixRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x07, 0x00, 0xF7 };
+
+// Standard error, taken for as long as the object lives.
+class CapturedStandardError
+{
+public:
+    CapturedStandardError()
+        : previous (std::cerr.rdbuf (captured.rdbuf()))
+    {
+    }
+    ~CapturedStandardError() { std::cerr.rdbuf (previous); }
+    juce::String text() const { return captured.str(); }
+
+private:
+    std::stringstream captured;
+    std::streambuf* previous;
+};
+
+struct DialogRequest
+{
+    bool save = false;
+    juce::String title;
+    juce::File initial;
+    juce::String patterns;
+    FileCallback answer;
+};
+
+struct LibrarianWindowTest : MainWindowFixture
+{
+    MainComponent& buildWithDialogs()
+    {
+        auto& w = build();
+        Access::showMonitorTool (w);
+        Access::librarianFileDialogOverride (w) = [this] (bool save, const juce::String& title,
+                                                          const juce::File& initial, const juce::String& patterns,
+                                                          FileCallback answer) {
+            dialogs.push_back ({ save, title, initial, patterns, std::move (answer) });
+        };
+        return w;
+    }
+
+    void openSynthPorts (MainComponent& w)
+    {
+        addSynthPorts();
+        ASSERT_TRUE (Access::openA6Ports (w, synthInputId, synthOutputId));
+    }
+
+    juce::File dataFolder() const { return folders.orvaneDataFolder(); }
+    juce::File environmentFile() const { return dataFolder().getChildFile ("Environments/Default.a6x"); }
+    static juce::String log (MainComponent& w) { return Access::logPane (w).getText(); }
+
+    int countSent (const Bytes& bytes) const
+    {
+        int count = 0;
+        for (const auto& message : midiDevices.getSentMessages())
+            count += message.bytes == bytes ? 1 : 0;
+        return count;
+    }
+
+    std::vector<DialogRequest> dialogs;
+};
+
+juce::var readJson (const juce::File& file)
+{
+    return juce::JSON::parse (file.loadFileAsString());
+}
+} // namespace
+
+//==============================================================================
+TEST_F (LibrarianWindowTest, AFirstStartWritesTheGeneratedEnvironmentAndTheWholeTree)
+{
+    build();
+
+    const auto text = environmentFile().loadFileAsString();
+    EXPECT_FALSE (text.containsChar ('\n'));
+    const auto document = juce::JSON::parse (text);
+    EXPECT_EQ (document["format"].toString(), "A6Exchange");
+    ASSERT_EQ (document["banks"].size(), 5);
+    ASSERT_EQ (document["banks"][0]["slots"].size(), 128);
+    EXPECT_EQ (document["banks"][0]["slots"][0]["name"].toString(), "Astrology Sweep");
+    EXPECT_EQ (Access::library (*window).currentExchangeFile, environmentFile());
+
+    for (const auto* folder :
+         { "Programs", "Mixes", "Banks", "Environments", "Layouts", "Sync Captures", "Generator Intake/Atmosphere",
+           "Generator Intake/BassFeedback", "Generator Intake/GenerationFeedback/SeqArp",
+           "Generator Intake/FilterMappingVerification" })
+        EXPECT_TRUE (dataFolder().getChildFile (folder).isDirectory()) << folder;
+
+    const auto tags = LibraryTestSupport::readBytes (dataFolder().getChildFile ("KnownProgramTags.json"));
+    EXPECT_EQ (tags, juce::MemoryBlock (BinaryData::A6KnownProgramTags_json,
+                                        (size_t) BinaryData::A6KnownProgramTags_jsonSize));
+}
+
+TEST_F (LibrarianWindowTest, AnUnreadableEnvironmentIsKeptAsItWasAndTheEditorRunsOnTheGeneratedOne)
+{
+    ASSERT_TRUE (environmentFile().getParentDirectory().createDirectory());
+    ASSERT_TRUE (environmentFile().replaceWithText ("garbage"));
+
+    juce::String standardError;
+    {
+        const CapturedStandardError captured;
+        build();
+        standardError = captured.text();
+    }
+    auto& w = *window;
+
+    const juce::String startupLine ("STARTUP: default exchange parse failed; generated fallback loaded at ");
+    EXPECT_TRUE (standardError.startsWith (startupLine)) << standardError;
+    EXPECT_TRUE (log (w).startsWith (startupLine));
+    EXPECT_TRUE (log (w)
+                     .fromFirstOccurrenceOf (startupLine, false, false)
+                     .upToFirstOccurrenceOf ("\n", false, false)
+                     .endsWith (" ms."));
+
+    const auto copies = environmentFile().getParentDirectory().findChildFiles (juce::File::findFiles, false,
+                                                                               "Default.a6x.unreadable-*");
+    ASSERT_EQ (copies.size(), 1);
+    EXPECT_EQ (copies[0].loadFileAsString(), "garbage");
+    EXPECT_TRUE (standardError.contains ("\nThe unreadable environment file was kept as " + copies[0].getFullPathName()
+                                         + ".\n"));
+    EXPECT_EQ (environmentFile().loadFileAsString(), "garbage");
+    EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Astrology Sweep");
+
+    // The next change writes the environment; the garbage is still on disk.
+    Access::saveCurrentExchangeEnvironment (w);
+    EXPECT_EQ (readJson (environmentFile())["format"].toString(), "A6Exchange");
+    EXPECT_EQ (copies[0].loadFileAsString(), "garbage");
+}
+
+TEST_F (LibrarianWindowTest, TheEnvironmentCarriesTheLibraryAndTheLiveValuesToTheNextStart)
+{
+    auto& w = build();
+    auto* tempo = Access::findControlById (w, "performance.tempo");
+    ASSERT_NE (tempo, nullptr);
+    tempo->setCurrentRawSilently (1234);
+    auto& library = Access::library (w);
+    library.currentProgramNames[1][5] = "My Lead";
+    library.currentProgramTags[1][5] = juce::StringArray ("bass");
+    library.selectedBankIndex = 2;
+    library.setSelectedProgramSlot (37);
+    Access::saveCurrentExchangeEnvironment (w);
+
+    window.reset();
+    auto& next = build();
+    const auto& loaded = Access::library (next);
+    EXPECT_EQ (loaded.currentProgramNames[1][5], "My Lead");
+    EXPECT_EQ (loaded.currentProgramTags[1][5], juce::StringArray ("bass"));
+    EXPECT_EQ (loaded.selectedBankIndex.load(), 2);
+    EXPECT_EQ (loaded.getSelectedProgramSlot(), 37);
+    EXPECT_EQ (loaded.liveSlotBank, 2);
+    EXPECT_EQ (loaded.liveSlotProgram, 37);
+
+    // The values were filed into the slot that was live when they were saved.
+    const auto* values = loaded.currentProgramSlotParameterValues[0][0].getArray();
+    ASSERT_NE (values, nullptr);
+    EXPECT_EQ (values->size(), (int) a6ParameterCount);
+    bool found = false;
+    for (const auto& entry : *values)
+        if (entry["id"].toString() == "performance.tempo")
+            found = (int) entry["rawValue"] == 1234;
+    EXPECT_TRUE (found);
+}
+
+TEST_F (LibrarianWindowTest, AnArrayIsShownInTheControlsWithoutSendingOrReporting)
+{
+    auto& w = build();
+    auto* tempo = Access::findControlById (w, "performance.tempo");
+    auto* pwm = Access::findControlById (w, "osc2.pwm");
+    const auto pwmBefore = pwm->getCurrentRaw();
+
+    juce::Array<juce::var> values;
+    const auto entry = [] (const char* id, juce::var raw)
+    {
+        auto* object = new juce::DynamicObject();
+        object->setProperty ("id", id);
+        if (! raw.isVoid())
+            object->setProperty ("rawValue", raw);
+        return juce::var (object);
+    };
+    values.add (entry ("performance.tempo", 1.0e9), entry ("osc2.pwm", 3), entry ("no.such.parameter", 1),
+                juce::var (5));
+
+    EXPECT_EQ (Access::applyLibrarianParameterValueArray (w, &values, true), 1);
+    EXPECT_EQ (tempo->getCurrentRaw(), tempo->info.rawMax);
+    EXPECT_EQ (pwm->getCurrentRaw(), pwmBefore);
+
+    EXPECT_EQ (Access::applyLibrarianParameterValueArray (w, &values, false), 2);
+    EXPECT_EQ (pwm->getCurrentRaw(), 3);
+    EXPECT_EQ (Access::applyLibrarianParameterValueArray (w, nullptr, false), 0);
+
+    EXPECT_TRUE (sentToHost.empty());
+    EXPECT_TRUE (reportedToHost.empty());
+    EXPECT_FALSE (Access::programHasUnsavedEdits (w));
+}
+
+//==============================================================================
+TEST_F (LibrarianWindowTest, SaveProgramWritesTheSlotIntoTheChosenFileAndRemembersIt)
+{
+    auto& w = buildWithDialogs();
+    auto& library = Access::library (w);
+    library.setSelectedProgramSlot (7);
+    library.currentProgramNames[0][7] = "%%%";
+    ASSERT_TRUE (library.setProgramSlotRawSysEx (0, 7, LibraryTestSupport::storedDump (0, 7)));
+
+    // The wrong kind of bank for the command opens nothing.
+    Access::chooseLibrarianSlotFileToSave (w, true);
+    EXPECT_TRUE (log (w).contains ("Save Mix uses Mix slots. Select a Mix bank first.\n"));
+    EXPECT_TRUE (dialogs.empty());
+
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    ASSERT_EQ (dialogs.size(), 1u);
+    EXPECT_TRUE (dialogs[0].save);
+    EXPECT_EQ (dialogs[0].title, "Save Program");
+    EXPECT_EQ (dialogs[0].initial, dataFolder().getChildFile ("Programs/program-007.a6p"));
+    EXPECT_EQ (dialogs[0].patterns, "*.a6p");
+
+    // What is saved is the slot as the dialog opened on it.
+    library.currentProgramNames[0][7] = "Renamed Meanwhile";
+    const auto chosen = folders.root.getChildFile ("Mine");
+    dialogs[0].answer (chosen);
+    const auto file = folders.root.getChildFile ("Mine.a6p");
+    const auto document = readJson (file);
+    EXPECT_EQ (document["schema"].toString(), "a6.program.v1");
+    EXPECT_EQ (document["name"].toString(), "%%%");
+    EXPECT_EQ ((int) document["rawByteLength"], 2350);
+    EXPECT_EQ (document["parameters"].size(), (int) a6ParameterCount);
+    EXPECT_EQ (library.currentLibrarianSourceFiles[0][7], file.getFullPathName());
+    EXPECT_TRUE (log (w).contains ("Saved Program file: " + file.getFullPathName() + "\n"));
+
+    // A cancelled dialog writes nothing and says nothing.
+    const auto before = log (w);
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    dialogs.back().answer (juce::File());
+    EXPECT_EQ (log (w), before);
+}
+
+TEST_F (LibrarianWindowTest, AForcedExtensionThatMeetsAnotherFileAsksBeforeReplacingIt)
+{
+    auto& w = buildWithDialogs();
+    const auto other = folders.root.getChildFile ("Other.a6p");
+    ASSERT_TRUE (other.replaceWithText ("the musician's own"));
+
+    const auto saveOver = [&] (int button)
+    {
+        Access::chooseLibrarianSlotFileToSave (w, false);
+        dialogs.back().answer (folders.root.getChildFile ("Other.txt"));
+        auto* alert = Access::alertOverlay (w).getOpenAlert();
+        ASSERT_NE (alert, nullptr);
+        EXPECT_EQ (alert->getTitle(), "Replace File");
+        EXPECT_EQ (alert->getMessage(), "Other.a6p already exists. Replace it?");
+        ASSERT_EQ (alert->getNumButtons(), 2);
+        EXPECT_EQ (alert->getButton (0).getButtonText(), "REPLACE");
+        EXPECT_EQ (alert->getButton (1).getButtonText(), "CANCEL");
+        alert->deliverResult (button);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return Access::alertOverlay (w).getOpenAlert() == nullptr; }));
+    };
+
+    saveOver (0);
+    EXPECT_EQ (other.loadFileAsString(), "the musician's own");
+    saveOver (1);
+    EXPECT_EQ (readJson (other)["type"].toString(), "program");
+
+    // The same name in another letter case is the dialog's own: no question.
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    dialogs.back().answer (folders.root.getChildFile ("Other.A6P"));
+    EXPECT_EQ (Access::alertOverlay (w).getOpenAlert(), nullptr);
+}
+
+TEST_F (LibrarianWindowTest, AReplacedDialogNeverAnswers)
+{
+    auto& w = buildWithDialogs();
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    juce::File opened;
+    Access::chooseLibrarianFileToLoad (w, "Load Program", dataFolder(), "*.a6p",
+                                       [&] (const juce::File& file) { opened = file; });
+    ASSERT_EQ (dialogs.size(), 2u);
+    EXPECT_FALSE (dialogs[1].save);
+
+    const auto stale = folders.root.getChildFile ("Stale.a6p");
+    dialogs[0].answer (stale);
+    EXPECT_FALSE (stale.exists());
+
+    dialogs[1].answer (stale);
+    EXPECT_EQ (opened, stale);
+}
+
+//==============================================================================
+struct SaveMixTest : LibrarianWindowTest
+{
+    MainComponent& buildOnMixSlot()
+    {
+        auto& w = buildWithDialogs();
+        Access::library (w).selectedBankIndex = 3;
+        Access::library (w).setSelectedProgramSlot (12);
+        mix.defaultChannels().name ("Stage Left");
+        synth().setCurrentMix (mix.payload());
+        openSynthPorts (w);
+        return w;
+    }
+
+    juce::var saveAnswered (MainComponent& w)
+    {
+        EXPECT_EQ (dialogs.size(), 1u);
+        if (dialogs.empty())
+            return {};
+        EXPECT_EQ (dialogs[0].title, "Save Mix");
+        EXPECT_EQ (dialogs[0].initial.getParentDirectory(), dataFolder().getChildFile ("Mixes"));
+        const auto file = folders.root.getChildFile ("Mix.a6m");
+        dialogs[0].answer (file);
+        EXPECT_EQ (Access::library (w).currentLibrarianSourceFiles[3][12], file.getFullPathName());
+        return readJson (file);
+    }
+
+    A6MixPayloadBuilder mix;
+};
+
+TEST_F (SaveMixTest, ACachedPayloadOfTheSlotIsSavedWithoutAskingTheSynth)
+{
+    auto& w = buildOnMixSlot();
+    ASSERT_TRUE (Access::cacheA6MixPayloadForSlot (w, mix.payload(), 3, 12, "CURRENT MIX"));
+
+    Access::chooseLibrarianSlotFileToSave (w, true);
+    EXPECT_EQ (countSent (mixRequest), 0);
+    const auto document = saveAnswered (w);
+    EXPECT_EQ (document["schema"].toString(), "a6.mix.v1");
+    EXPECT_EQ ((int) document["mixPayloadByteLength"], 1024);
+    EXPECT_TRUE (log (w).contains ("The .a6m file includes the complete 1,024-byte A6 Mix payload.\n"));
+}
+
+TEST_F (SaveMixTest, WithoutAPayloadTheMixIsReadFirst)
+{
+    auto& w = buildOnMixSlot();
+    // A payload of another slot is not this one's.
+    ASSERT_TRUE (Access::cacheA6MixPayloadForSlot (w, mix.payload(), 3, 13, "CURRENT MIX"));
+
+    Access::chooseLibrarianSlotFileToSave (w, true);
+    EXPECT_TRUE (log (w).contains (
+        "Save Mix: reading the complete current Mix payload from the A6 before opening the save dialog.\n"));
+    EXPECT_EQ (countSent (mixRequest), 1);
+    EXPECT_TRUE (dialogs.empty());
+
+    clock.advanceBy (1000);
+    const auto document = saveAnswered (w);
+    juce::MemoryOutputStream payload;
+    ASSERT_TRUE (juce::Base64::convertFromBase64 (payload, document["mixPayloadBase64"].toString()));
+    EXPECT_EQ (payload.getMemoryBlock(), juce::MemoryBlock (mix.payload().data(), mix.payload().size()));
+}
+
+TEST_F (SaveMixTest, AReadThatTimesOutSavesAnEditorSnapshot)
+{
+    auto& w = buildOnMixSlot();
+    SimulatedA6::FaultRule drop;
+    drop.direction = SimulatedA6::FaultRule::Direction::toSynth;
+    drop.select = SimulatedA6::FaultRule::Select::sysexOpcode;
+    drop.opcode = 0x07;
+    drop.count = -1;
+    synth().addFault (drop);
+
+    Access::chooseLibrarianSlotFileToSave (w, true);
+    clock.advanceBy (4999);
+    EXPECT_TRUE (dialogs.empty());
+    clock.advanceBy (1);
+    EXPECT_TRUE (log (w).contains (
+        "The current A6 Mix payload was unavailable. Continuing with an editor-only .a6m snapshot.\n"));
+    const auto document = saveAnswered (w);
+    EXPECT_FALSE (document.hasProperty ("mixPayloadBase64"));
+    EXPECT_TRUE (log (w).contains ("The .a6m file is an editor snapshot; no current A6 Mix payload was available.\n"));
+}
+
+TEST_F (SaveMixTest, ASelectionChangedDuringTheReadCancelsTheSave)
+{
+    auto& w = buildOnMixSlot();
+    Access::chooseLibrarianSlotFileToSave (w, true);
+    Access::library (w).setSelectedProgramSlot (13);
+    clock.advanceBy (1000);
+
+    EXPECT_TRUE (log (w).contains ("Save Mix cancelled because the selected Mix changed while its data was being "
+                                   "read.\n"));
+    EXPECT_TRUE (dialogs.empty());
+}
+
+TEST_F (LibrarianWindowTest, AMixSaveWithoutAnyOutputIsAnEditorSnapshot)
+{
+    window =
+        std::make_unique<MainComponent> (true, nullptr, false, nullptr, A6MidiLinkServices { &midiDevices, &clock });
+    auto& w = *window;
+    Access::showMonitorTool (w);
+    Access::librarianFileDialogOverride (w) = [this] (bool save, const juce::String& title, const juce::File& initial,
+                                                      const juce::String& patterns, FileCallback answer) {
+        dialogs.push_back ({ save, title, initial, patterns, std::move (answer) });
+    };
+    Access::library (w).selectedBankIndex = 4;
+
+    Access::chooseLibrarianSlotFileToSave (w, true);
+    EXPECT_TRUE (log (w).contains (
+        "No current A6 Mix payload is cached, so Save Mix will create an editor-only .a6m snapshot.\n"));
+    EXPECT_EQ (dialogs.size(), 1u);
+}
+
+//==============================================================================
+TEST_F (LibrarianWindowTest, SetStorageMovesTheDataFolderAndTakesTheEnvironmentAlongWhenTheFolderHasNone)
+{
+    auto& w = buildWithDialogs();
+    const auto previousEnvironment = environmentFile();
+
+    Access::chooseLibrarianStorageLocation (w);
+    ASSERT_EQ (dialogs.size(), 1u);
+    EXPECT_EQ (dialogs[0].title, "Choose Orvane storage folder");
+    EXPECT_EQ (dialogs[0].initial, dataFolder());
+
+    const auto moved = folders.root.getChildFile ("Elsewhere");
+    dialogs[0].answer (moved);
+    EXPECT_EQ (Access::settingsStore (w)->getValue ("libraryRootDirectory"), moved.getFullPathName());
+    for (const auto* folder : { "Programs", "Mixes", "Banks", "Environments", "Layouts" })
+        EXPECT_TRUE (moved.getChildFile (folder).isDirectory()) << folder;
+    EXPECT_TRUE (log (w).contains ("Librarian storage location changed to " + moved.getFullPathName()
+                                   + ". Programs, Mixes, Banks, Environments, and Layouts folders are ready "
+                                     "there.\n"));
+
+    const auto movedEnvironment = moved.getChildFile ("Environments/Default.a6x");
+    EXPECT_EQ (Access::library (w).currentExchangeFile, movedEnvironment);
+    EXPECT_EQ (readJson (movedEnvironment)["format"].toString(), "A6Exchange");
+
+    // The next program save proposes the new folder.
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    EXPECT_EQ (dialogs.back().initial.getParentDirectory(), moved.getChildFile ("Programs"));
+
+    // A folder that has an environment of its own keeps it for the next start.
+    const auto third = folders.root.getChildFile ("Third");
+    ASSERT_TRUE (third.getChildFile ("Environments").createDirectory());
+    ASSERT_TRUE (third.getChildFile ("Environments/Default.a6x").replaceWithText ("{}"));
+    Access::chooseLibrarianStorageLocation (w);
+    dialogs.back().answer (third);
+    EXPECT_EQ (Access::library (w).currentExchangeFile, movedEnvironment);
+    EXPECT_EQ (third.getChildFile ("Environments/Default.a6x").loadFileAsString(), "{}");
+    EXPECT_TRUE (log (w).contains ("The environment stays in " + movedEnvironment.getFullPathName()
+                                   + " until the next start, which will load "
+                                   + third.getChildFile ("Environments/Default.a6x").getFullPathName() + ".\n"));
+    EXPECT_TRUE (previousEnvironment.existsAsFile());
+}
+
+TEST_F (LibrarianWindowTest, AStorageSettingThatIsNoAbsolutePathIsNotUsed)
+{
+    auto& w = buildWithDialogs();
+    Access::settingsStore (w)->setValue ("libraryRootDirectory", "relative/folder");
+    EXPECT_EQ (Access::getOrvaneDataDirectory (w), dataFolder());
+
+    Access::ensureOrvaneLibraryDirectories (w);
+    Access::ensureOrvaneLibraryDirectories (w);
+    const juce::String line ("The storage folder setting is not an absolute path; using "
+                             + dataFolder().getFullPathName() + ".\n");
+    EXPECT_TRUE (log (w).contains (line));
+    EXPECT_EQ (log (w).indexOf (line), log (w).lastIndexOf (line));
+
+    Access::settingsStore (w)->setValue ("libraryRootDirectory", "  " + folders.root.getFullPathName() + "  ");
+    EXPECT_EQ (Access::getOrvaneDataDirectory (w), folders.root);
+}

@@ -1,0 +1,455 @@
+#include "Fixtures.h"
+#include "MainComponentTestAccess.h"
+#include "MainWindowFixture.h"
+#include "data/sysex/A6ProgramDumpMappings.h"
+#include "data/sysex/A6Sysex.h"
+
+// The 33 ms pump on a headless window with real parameter controls, fake
+// ports, the simulated synth and the simulated clock; the tests call
+// timerCallback() themselves between clock steps.
+
+namespace
+{
+using Access = MainComponentTestAccess;
+using Bytes = std::vector<uint8_t>;
+
+struct PumpTest : MainWindowFixture
+{
+    MainComponent& buildStill()
+    {
+        auto& w = build();
+        w.stopTimer(); // the test drives every tick
+        return w;
+    }
+
+    static ParameterControl& control (MainComponent& w, const char* id)
+    {
+        return *Access::findControlById (w, id);
+    }
+
+    static void receive (MainComponent& w, const char* id, int raw, bool highlight = false)
+    {
+        const auto row = (size_t) findA6ParameterIndexById (id);
+        Access::midiLink (w).pendingIncomingRawValues[row] = raw;
+        if (highlight)
+            Access::midiLink (w).pendingIncomingHighlightFlags[row] = true;
+    }
+
+    int reportsOf (const char* id) const
+    {
+        return (int) std::count_if (reportedToHost.begin(), reportedToHost.end(),
+                                    [id] (const auto& report) { return report.first == id; });
+    }
+
+    static juce::String log (MainComponent& w) { return Access::logPane (w).getText(); }
+
+    void openSynthPorts (MainComponent& w)
+    {
+        addSynthPorts();
+        Access::scanMidiDevices (w);
+        for (auto* block : { &Access::midiInput (w), &Access::midiOutput (w) })
+        {
+            const auto& devices = block == &Access::midiInput (w) ? Access::availableMidiInputs (w)
+                                                                   : Access::availableMidiOutputs (w);
+            for (int i = 0; i < devices.size(); ++i)
+                if (devices[i].identifier == synthInputId || devices[i].identifier == synthOutputId)
+                    block->menu.setSelectedId (i + 1, juce::dontSendNotification);
+        }
+        ASSERT_TRUE (Access::openSelectedInput (w));
+        ASSERT_TRUE (Access::openSelectedOutput (w));
+    }
+
+    // The synth's NRPN traffic to it, as (NRPN, value) pairs.
+    int nrpnsReceivedBySynth()
+    {
+        auto count = 0;
+        for (const auto& message : synth().getReceived())
+            if (message.bytes.size() == 3 && (message.bytes[0] & 0xF0) == 0xB0 && message.bytes[1] == 99)
+                ++count;
+        return count;
+    }
+
+    static const Bytes& fixtureEditBuffer()
+    {
+        static const auto bytes = Fixtures::loadBytes ("a6-program-user-000-edit-buffer.syx");
+        return bytes;
+    }
+
+    void loadFixtureIntoSynth()
+    {
+        const auto& bytes = fixtureEditBuffer();
+        synth().setEditBuffer (A6Sysex::unpackProgramDumpPayload (bytes.data(), (int) bytes.size()));
+    }
+
+    static void select (MainComponent& w, int bank, int slot)
+    {
+        Access::library (w).selectedBankIndex = bank;
+        Access::library (w).setSelectedProgramSlot (slot);
+    }
+};
+} // namespace
+
+TEST_F (PumpTest, TwoValuesInOneTickApplyAndReportOnlyTheLaterOne)
+{
+    auto& w = buildStill();
+    receive (w, "filter1.frequency", 1000);
+    receive (w, "filter1.frequency", 3000);
+    w.timerCallback();
+
+    EXPECT_EQ (control (w, "filter1.frequency").getCurrentRaw(), 3000);
+    ASSERT_EQ (reportsOf ("filter1.frequency"), 1);
+    EXPECT_EQ (reportedToHost.back().second, 3000);
+
+    // The same value again is still reported.
+    receive (w, "filter1.frequency", 3000);
+    w.timerCallback();
+    EXPECT_EQ (reportsOf ("filter1.frequency"), 2);
+}
+
+TEST_F (PumpTest, WithFollowIncomingOffNothingMovesNothingIsReportedAndTheInterfaceQueueIsDropped)
+{
+    auto& w = buildStill();
+    Access::followIncomingToggle (w).setToggleState (false, juce::dontSendNotification);
+    const auto before = control (w, "filter1.frequency").getCurrentRaw();
+    receive (w, "filter1.frequency", before == 100 ? 200 : 100);
+    Access::midiLink (w).queuePendingInterfaceNrpn (2337, 1);
+    w.timerCallback();
+
+    EXPECT_EQ (control (w, "filter1.frequency").getCurrentRaw(), before);
+    EXPECT_TRUE (reportedToHost.empty());
+    EXPECT_TRUE (Access::midiLink (w).pendingInterfaceNrpns.empty());
+    EXPECT_FALSE (Access::filterBypassButton (w).getToggleState());
+    EXPECT_EQ (Access::midiLink (w).pendingIncomingRawValues[(size_t) findA6ParameterIndexById ("filter1.frequency")]
+                   .load(),
+               -1);
+}
+
+TEST_F (PumpTest, DuringTheSettleWindowOnlyTheEnvelopeLoopSmoothingAndShapeValuesMove)
+{
+    auto& w = buildStill();
+    Access::midiLink (w).programChangeSettleTicks = 120;
+    const auto frequency = control (w, "filter1.frequency").getCurrentRaw();
+    receive (w, "filter1.frequency", frequency == 5 ? 6 : 5);
+    receive (w, "env2.shape", 1367);
+    Access::midiLink (w).queuePendingInterfaceNrpn (2337, 1);
+    w.timerCallback();
+
+    EXPECT_EQ (control (w, "filter1.frequency").getCurrentRaw(), frequency);
+    EXPECT_EQ (control (w, "env2.shape").getCurrentRaw(), 1367);
+    EXPECT_TRUE (Access::envelopeStageCurvesKnown (w));
+    EXPECT_EQ (Access::envelopeStageCurves (w)[1][1], 3);
+    EXPECT_EQ (Access::envelopeStageCurves (w)[1][4], 0);
+    EXPECT_FALSE (Access::filterBypassButton (w).getToggleState());
+    EXPECT_EQ (Access::midiLink (w).programChangeSettleTicks.load(), 119);
+
+    for (int tick = 0; tick < 119; ++tick)
+        w.timerCallback();
+    receive (w, "filter1.frequency", frequency == 5 ? 6 : 5);
+    w.timerCallback();
+    EXPECT_NE (control (w, "filter1.frequency").getCurrentRaw(), frequency);
+}
+
+TEST_F (PumpTest, HighlightingLastsEightTicksInDiagnosticModeOnlyAndTheRequestsAreClearedAnyway)
+{
+    auto& w = buildStill();
+    auto& name = control (w, "filter1.frequency").nameLabel;
+    const auto normal = control (w, "filter1.frequency").textColour;
+    const auto row = (size_t) findA6ParameterIndexById ("filter1.frequency");
+
+    receive (w, "filter1.frequency", 100, true);
+    w.timerCallback();
+    EXPECT_EQ (name.findColour (juce::Label::textColourId), normal);
+    EXPECT_FALSE (Access::midiLink (w).pendingIncomingHighlightFlags[row].load());
+
+    Access::diagnosticMode (w) = true;
+    receive (w, "filter1.frequency", 200, true);
+    w.timerCallback();
+    const auto highlighted = control (w, "filter1.frequency").nameHighlightColour;
+    EXPECT_EQ (name.findColour (juce::Label::textColourId), highlighted);
+    for (int tick = 1; tick < 8; ++tick)
+        w.timerCallback();
+    EXPECT_EQ (name.findColour (juce::Label::textColourId), highlighted);
+    w.timerCallback();
+    EXPECT_EQ (name.findColour (juce::Label::textColourId), normal);
+}
+
+TEST_F (PumpTest, MonitorLinesReachTheLogInOneAppendAndTheWindowSizeLineComesOnceAfterABurst)
+{
+    auto& w = buildStill();
+    Access::showMonitorTool (w);
+    for (int i = 0; i < 3; ++i)
+        Access::queueMonitorLine (w, "line " + juce::String (i) + "\n");
+    w.timerCallback();
+    EXPECT_TRUE (log (w).contains ("line 0\nline 1\nline 2\n"));
+
+    w.setSize (1000, 800);
+    clock.advanceBy (200);
+    w.setSize (1100, 900);
+    clock.advanceBy (499);
+    w.timerCallback();
+    EXPECT_FALSE (log (w).contains ("Window size"));
+    clock.advanceBy (1);
+    w.timerCallback();
+    EXPECT_EQ (log (w).length() - log (w).replace ("Window size: width=1100 height=900.\n", "").length(),
+               juce::String ("Window size: width=1100 height=900.\n").length());
+
+    w.setSize (1000, 800);
+    w.setSize (1100, 900);
+    clock.advanceBy (600);
+    w.timerCallback();
+    EXPECT_EQ (log (w).indexOf ("Window size"), log (w).lastIndexOf ("Window size"));
+}
+
+TEST_F (PumpTest, OverflowsOfTheInputQueuesAreReportedOnce)
+{
+    auto& w = buildStill();
+    Access::showMonitorTool (w);
+    for (int i = 0; i < 300; ++i)
+        Access::midiLink (w).queuePendingInterfaceNrpn (5000, i);
+    w.timerCallback();
+    w.timerCallback();
+    const auto text = log (w);
+    EXPECT_TRUE (text.contains ("MIDI input: discarded 128 queued A6 interface values because more than 256 were "
+                                "waiting.\n"));
+    EXPECT_EQ (text.indexOf ("MIDI input: discarded"), text.lastIndexOf ("MIDI input: discarded"));
+}
+
+TEST_F (PumpTest, AFrontPanelNrpnReachesTheControlAndTheHostAndNothingGoesBackToTheSynth)
+{
+    auto& w = buildStill();
+    openSynthPorts (w);
+    synth().setNrpnEcho (true);
+    const auto sentBefore = nrpnsReceivedBySynth();
+    const auto nrpn = a6Parameters[(size_t) findA6ParameterIndexById ("filter1.frequency")].nrpn;
+
+    synth().sendFrontPanelNrpn (1, nrpn, 2222);
+    clock.advanceBy (50);
+    w.timerCallback();
+    clock.advanceBy (1000);
+    w.timerCallback();
+
+    EXPECT_EQ (control (w, "filter1.frequency").getCurrentRaw(), 2222);
+    EXPECT_EQ (reportsOf ("filter1.frequency"), 1);
+    EXPECT_EQ (nrpnsReceivedBySynth(), sentBefore);
+}
+
+TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoItsOwnSlot)
+{
+    auto& w = buildStill();
+    openSynthPorts (w);
+    loadFixtureIntoSynth();
+    Access::showMonitorTool (w);
+    const auto sentBefore = nrpnsReceivedBySynth();
+
+    Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
+    clock.advanceBy (2000);
+    w.timerCallback();
+
+    A6ProgramDumpMappings::AppliedProgramControls expected;
+    ASSERT_TRUE (A6ProgramDumpMappings::extractAppliedProgramControls (fixtureEditBuffer().data(),
+                                                                       (int) fixtureEditBuffer().size(), expected));
+    EXPECT_EQ (expected.controls.size(), 227u);
+    for (const auto& value : expected.controls)
+    {
+        auto& c = control (w, value.id.c_str());
+        const auto raw = value.isDisplayValue ? c.displayToRaw ((double) value.value)
+                                              : clampA6ParameterRaw (c.info, value.value);
+        EXPECT_EQ (c.getCurrentRaw(), raw) << value.id;
+    }
+    EXPECT_EQ (Access::envelopeStageCurvesKnown (w), expected.hasEnvelopeStageCurveIds);
+    for (const auto& state : expected.modPanelStates)
+    {
+        const auto index = A6ModRouting::getTabIndex (state.tabName);
+        ASSERT_GE (index, 0);
+        EXPECT_EQ (Access::modOverlay (w).tabEnabled[(size_t) index], state.enabled) << state.tabName;
+    }
+
+    auto& library = Access::library (w);
+    EXPECT_EQ (library.currentProgramNames[0][0], "Brain Activity");
+    EXPECT_EQ (Access::patchNameDisplay (w).getText(), "Brain Activity");
+    EXPECT_TRUE (log (w).contains ("Updated selected Program name from A6 sync: USER 000 Brain Activity.\n"));
+    {
+        const juce::ScopedLock lock (library.programDumpLock);
+        EXPECT_TRUE (library.currentProgramSlotSysExCached[0][0]);
+    }
+
+    // A whole program sends nothing and reports no parameter control.
+    EXPECT_EQ (nrpnsReceivedBySynth(), sentBefore);
+    for (const auto& report : reportedToHost)
+        EXPECT_TRUE (report.first.startsWith ("__")) << report.first;
+}
+
+TEST_F (PumpTest, AnAnswerForAnotherSlotOnlyShowsTheProgramAndAWindowGoneBeforeTheAnswerDoesNothing)
+{
+    auto& w = buildStill();
+    openSynthPorts (w);
+    loadFixtureIntoSynth();
+    Access::showMonitorTool (w);
+
+    select (w, 0, 5);
+    Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
+    select (w, 0, 6);
+    clock.advanceBy (2000);
+    w.timerCallback();
+
+    auto& library = Access::library (w);
+    EXPECT_NE (library.currentProgramNames[0][5], "Brain Activity");
+    EXPECT_NE (library.currentProgramNames[0][6], "Brain Activity");
+    {
+        const juce::ScopedLock lock (library.programDumpLock);
+        EXPECT_FALSE (library.currentProgramSlotSysExCached[0][5]);
+        EXPECT_FALSE (library.currentProgramSlotSysExCached[0][6]);
+    }
+    EXPECT_TRUE (log (w).contains ("Applied the A6 Program edit buffer to the controls only: it was requested for "
+                                   "USER 005 but USER 006 is selected now.\n"));
+
+    // The answer arrives after the window has gone.
+    Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
+    clock.advanceBy (760);
+    window.reset();
+    clock.advanceBy (2000);
+    SUCCEED();
+}
+
+TEST_F (PumpTest, ARenameIsWrittenUpTo5000MsAfterItsCommitAndOnlyWithAConfirmedMode)
+{
+    auto& w = buildStill();
+    Access::showMonitorTool (w);
+    A6ProgramDumpMappings::AppliedProgramControls decoded;
+    ASSERT_TRUE (A6ProgramDumpMappings::extractAppliedProgramControls (fixtureEditBuffer().data(),
+                                                                       (int) fixtureEditBuffer().size(), decoded));
+    const auto answer = [&] (juce::uint32 afterMs, bool confirmed)
+    {
+        Access::midiLink (w).a6ModeConfirmed = confirmed;
+        Access::pendingProgramRename (w) = { true, 0, "Renamed", clock.getMillisecondCounter() };
+        clock.advanceBy (afterMs);
+        ProgramEditBufferDumpHandOff record;
+        record.controls = decoded;
+        record.dump = juce::MemoryBlock (fixtureEditBuffer().data(), fixtureEditBuffer().size());
+        record.requestedBank = 0;
+        record.requestedSlot = 0;
+        Access::handleA6ProgramEditBufferDump (w, std::move (record));
+    };
+
+    answer (5000, true);
+    EXPECT_TRUE (log (w).contains ("Prepared renamed Program dump for A6 USER slot: USER 000 Renamed.\n"));
+    {
+        const juce::ScopedLock lock (Access::library (w).programDumpLock);
+        EXPECT_EQ (Access::library (w).currentProgramSlotSysEx[0][0].getSize(), 2350u);
+    }
+    EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Renamed");
+
+    answer (5001, true);
+    EXPECT_TRUE (log (w).contains ("Skipped Program name send to A6 because the edit-buffer response arrived too "
+                                   "late.\n"));
+    answer (10, false);
+    EXPECT_TRUE (log (w).contains ("Program name was not sent to A6 because the A6 mode is not confirmed.\n"));
+    EXPECT_FALSE (Access::pendingProgramRename (w).pending);
+}
+
+TEST_F (PumpTest, ATruncatedAnswerStillWritesAWaitingExportAndAReorderedSyncStoresNothingInTheWrongSlot)
+{
+    auto& w = buildStill();
+    openSynthPorts (w);
+    loadFixtureIntoSynth();
+    Access::showMonitorTool (w);
+
+    const auto exportFile = folders.root.getChildFile ("export.syx");
+    Access::midiLink (w).setPendingProgramEditBufferSysexExport (exportFile.getFullPathName(), "the edit buffer");
+    SimulatedA6::FaultRule cut;
+    cut.select = SimulatedA6::FaultRule::Select::sysexOpcode;
+    cut.opcode = 0x02;
+    cut.action = SimulatedA6::FaultRule::Action::truncate;
+    cut.truncateTo = 1000;
+    cut.closeWithF7 = true;
+    synth().addFault (cut);
+    Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
+    clock.advanceBy (2000);
+    w.timerCallback();
+    EXPECT_EQ (exportFile.getSize(), 1001);
+    EXPECT_TRUE (log (w).contains ("Export SysEx: saved raw A6 Program edit-buffer response, but mapped controls "
+                                   "could not be parsed.\n"));
+
+    // The initial sync, with the edit buffer arriving before the Global dump
+    // that says which slot it holds: nothing is stored anywhere.
+    synth().selectProgram (0, 7);
+    loadFixtureIntoSynth();
+    select (w, 0, 3);
+    SimulatedA6::FaultRule swap;
+    swap.select = SimulatedA6::FaultRule::Select::sysexOpcode;
+    swap.opcode = 0x08;
+    swap.action = SimulatedA6::FaultRule::Action::reorder;
+    synth().addFault (swap);
+    Access::requestA6Sync (w, true);
+    for (int i = 0; i < 200; ++i)
+    {
+        clock.advanceBy (33);
+        w.timerCallback();
+    }
+    auto& library = Access::library (w);
+    EXPECT_NE (library.currentProgramNames[0][3], "Brain Activity");
+    const juce::ScopedLock lock (library.programDumpLock);
+    EXPECT_FALSE (library.currentProgramSlotSysExCached[0][3]);
+}
+
+TEST_F (PumpTest, ABankSyncWithThreeRenamedSlotsAsksWhatToDoAndCancelLeavesTheNamesAlone)
+{
+    auto& w = buildStill();
+    Access::showMonitorTool (w);
+    auto& library = Access::library (w);
+    {
+        const juce::ScopedLock lock (library.programDumpLock);
+        for (int slot = 0; slot < 128; ++slot)
+        {
+            library.currentProgramNames[0][(size_t) slot] = "Name " + juce::String (slot);
+            library.bankReadReceived[(size_t) slot] = true;
+            library.bankReadNames[(size_t) slot] = slot < 3 ? "Other" : " name " + juce::String (slot) + " ";
+        }
+    }
+    library.bankReadBank = 0;
+    Access::midiLink (w).bankCompareReady = true;
+    w.timerCallback();
+
+    auto* alert = Access::alertOverlay (w).getOpenAlert();
+    ASSERT_NE (alert, nullptr);
+    EXPECT_EQ (alert->getTitle(), "A6 Environment Differences");
+    EXPECT_TRUE (alert->getMessage().contains ("3 of 128 patches have mismatched names."));
+    ASSERT_EQ (alert->getNumButtons(), 3);
+    EXPECT_EQ (alert->getButton (0).getButtonText(), "SAVE CURRENT ENVIRONMENT AND SYNC");
+    EXPECT_EQ (alert->getButton (1).getButtonText(), "SYNC WITHOUT SAVING");
+    EXPECT_EQ (alert->getButton (2).getButtonText(), "CANCEL");
+    alert->deliverResult (0);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return Access::alertOverlay (w).getOpenAlert() == nullptr; }));
+    EXPECT_TRUE (log (w).contains ("SYNC: environment differences left unchanged.\n\n"));
+    EXPECT_EQ (library.currentProgramNames[0][0], "Name 0");
+}
+
+TEST_F (PumpTest, AnInitialSyncWithoutAGlobalDumpEndsAfterTwelveSecondsAndProgressStaysCapped)
+{
+    auto& w = buildStill();
+    openSynthPorts (w);
+    Access::showMonitorTool (w);
+    SimulatedA6::FaultRule drop;
+    drop.select = SimulatedA6::FaultRule::Select::sysexOpcode;
+    drop.opcode = 0x08;
+    drop.action = SimulatedA6::FaultRule::Action::drop;
+    synth().addFault (drop);
+    drop.opcode = 0x02;
+    synth().addFault (drop);
+    Access::requestA6Sync (w, true);
+
+    auto& overlay = Access::syncProgressOverlay (w);
+    for (int i = 0; i < 12000 / 33 + 2 && ! log (w).contains ("timed out"); ++i)
+    {
+        clock.advanceBy (33);
+        w.timerCallback();
+        EXPECT_LE (overlay.progress, 0.94);
+    }
+    EXPECT_TRUE (log (w).contains ("SYNC: timed out waiting for A6 Global state. Sync cancelled before requesting "
+                                   "Program-bank comparison.\n\n"));
+    w.timerCallback();
+    EXPECT_DOUBLE_EQ (overlay.progress, 1.0);
+    w.timerCallback();
+    clock.advanceBy (700);
+    EXPECT_FALSE (overlay.isVisible());
+}

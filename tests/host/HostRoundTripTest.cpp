@@ -1,0 +1,127 @@
+#include "LoadPlugin.h"
+#include "MessagePump.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <optional>
+#include <vector>
+
+// A value's round trip through the VST3 bundle, as a DAW hosts it: a host
+// automation change leaves the plug-in as its NRPN, and an NRPN from the synth
+// comes back as the matching host parameter change, with nothing echoed. The
+// test stands in for the synth on the plug-in's MIDI and reads the NRPNs
+// itself. JUCE's VST3 hosting carries one value per controller per block, so
+// the synth's NRPN goes in one controller message per block.
+namespace
+{
+juce::AudioProcessorParameter* parameterWithTargetId (juce::AudioPluginInstance& plugin, const char* id)
+{
+    const auto hashed = juce::String ((juce::uint32) juce::String (id).hashCode() & 0x7fffffffu);
+    for (auto* p : plugin.getParameters())
+        if (auto* hosted = dynamic_cast<juce::HostedAudioProcessorParameter*> (p))
+            if (hosted->getParameterID() == hashed)
+                return p;
+    return nullptr;
+}
+
+struct Nrpn
+{
+    int number = -1;
+    int value = -1;
+};
+
+// The NRPNs of a stream of controller messages (CC 99, 98, 6, 38).
+struct NrpnReader
+{
+    int msb = -1, lsb = -1, dataMsb = -1;
+    std::vector<Nrpn> nrpns;
+
+    void take (const juce::MidiMessage& m)
+    {
+        if (! m.isController())
+            return;
+        const auto value = m.getControllerValue();
+        switch (m.getControllerNumber())
+        {
+            case 99: msb = value; break;
+            case 98: lsb = value; break;
+            case 6: dataMsb = value; break;
+            case 38:
+                if (msb >= 0 && lsb >= 0 && dataMsb >= 0)
+                    nrpns.push_back ({ msb * 128 + lsb, dataMsb * 128 + value });
+                break;
+            default: break;
+        }
+    }
+};
+
+struct HostedPlugin
+{
+    std::unique_ptr<juce::AudioPluginInstance> plugin = loadPlugin();
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    NrpnReader output;
+
+    HostedPlugin()
+    {
+        if (plugin == nullptr)
+            return;
+        plugin->prepareToPlay (48000.0, 512);
+        editor.reset (plugin->createEditorIfNeeded());
+    }
+
+    ~HostedPlugin()
+    {
+        editor.reset();
+        if (plugin != nullptr)
+            plugin->releaseResources();
+    }
+
+    // One block with `input` on its MIDI, then the message thread's turn
+    // (the processor's and the window's 33 ms timers).
+    void runBlock (std::optional<juce::MidiMessage> input = std::nullopt)
+    {
+        juce::AudioBuffer<float> audio (juce::jmax (1, plugin->getTotalNumOutputChannels()), 512);
+        juce::MidiBuffer midi;
+        if (input)
+            midi.addEvent (*input, 0);
+        plugin->processBlock (audio, midi);
+        for (const auto metadata : midi)
+            output.take (metadata.getMessage());
+        pumpMessagesFor (40);
+    }
+};
+} // namespace
+
+TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnComesBackAsTheHostParameter)
+{
+    HostedPlugin hosted;
+    ASSERT_NE (hosted.plugin, nullptr);
+    ASSERT_NE (hosted.editor, nullptr);
+    auto* resonance = parameterWithTargetId (*hosted.plugin, "a6_filter1_resonance");
+    ASSERT_NE (resonance, nullptr);
+
+    resonance->setValueNotifyingHost (0.25f);
+    for (int block = 0; block < 12 && hosted.output.nrpns.empty(); ++block)
+        hosted.runBlock();
+    ASSERT_EQ (hosted.output.nrpns.size(), 1u);
+    const auto nrpn = hosted.output.nrpns[0].number;
+    EXPECT_GT (nrpn, 0);
+
+    // The synth's front panel sets another value: the host hears it, and the
+    // plug-in sends nothing back.
+    hosted.output.nrpns.clear();
+    const auto before = resonance->getValue();
+    const auto value = 3000;
+    for (const auto& message : { juce::MidiMessage::controllerEvent (1, 99, nrpn / 128),
+                                 juce::MidiMessage::controllerEvent (1, 98, nrpn % 128),
+                                 juce::MidiMessage::controllerEvent (1, 6, value / 128),
+                                 juce::MidiMessage::controllerEvent (1, 38, value % 128) })
+        hosted.runBlock (message);
+    for (int block = 0; block < 12 && resonance->getValue() == before; ++block)
+        hosted.runBlock();
+
+    EXPECT_NE (resonance->getValue(), before);
+    EXPECT_GT (resonance->getValue(), 0.25f);
+    EXPECT_TRUE (hosted.output.nrpns.empty());
+}
