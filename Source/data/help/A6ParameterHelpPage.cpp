@@ -165,12 +165,19 @@ juce::String formatParameterHelpHeading (juce::String title, const juce::String&
 {
     auto s = title.trim().toUpperCase().replace ("EVN ", "ENV ");
 
+    // A title that already carries its filter's prefix (the details display name of a
+    // filter row does) keeps the one it has: "F1 F1 FREQUENCY" names nothing.
     if (! s.contains ("FILTER"))
     {
+        const auto prefixWith = [&s] (const char* prefix)
+        {
+            if (! s.startsWith (juce::String (prefix) + " "))
+                s = juce::String (prefix) + " " + s;
+        };
         if (helpId.startsWithIgnoreCase ("filter1."))
-            s = "F1 " + s;
+            prefixWith ("F1");
         else if (helpId.startsWithIgnoreCase ("filter2."))
-            s = "F2 " + s;
+            prefixWith ("F2");
     }
 
     if (s == "ANALOG DISTORTION OUTPUT ROUTE")

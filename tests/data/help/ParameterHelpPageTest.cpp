@@ -86,6 +86,10 @@ TEST (ParameterHelpPage, Headings)
         { "Pitch Wheel Range", "FILTER1.x", "F1 PITCH WHL RANGE" },
         { "DIGITAL EFFECTS PARAMETER", "", "DIGITAL FX PARAM." },
         { "ENV 2 PITCH AMOUNT", "", "ENV2 PITCH AMOUNT" },
+        // A title with its filter's prefix already is not prefixed twice.
+        { "F1 Frequency", "filter1.frequency", "F1 FREQUENCY" },
+        { " f2 Keytrack", "filter2.keytrack", "F2 KEYTRACK" },
+        { "F1 Frequency", "filter2.frequency", "F2 F1 FREQUENCY" },
     };
     for (const auto& [title, helpId, heading] : cases)
         EXPECT_EQ (formatParameterHelpHeading (title, helpId), heading) << title;
@@ -258,6 +262,11 @@ TEST (ParameterHelpPage, NoHelpPageIsTitledWithTheDetailsName)
     const auto unknown = buildHelpPage (selecting ("clock_mod.vox_x"), injected, displayName);
     EXPECT_EQ (unknown.bannerName, "CLOCK_MOD.VOX_X");
     EXPECT_TRUE (unknown.helpText.startsWith ("PARAMETER NAME:\nCLOCK MOD VOX X\n\n"));
+
+    // A filter row without a record: its display name has the filter's prefix once.
+    const auto filterRow = buildHelpPage (selecting ("filter2.resonance", "filter2.resonance"), injected, displayName);
+    EXPECT_EQ (filterRow.bannerName, "F2 RESONANCE");
+    EXPECT_TRUE (filterRow.helpText.startsWith ("PARAMETER NAME:\nF2 RESONANCE\n\n")) << filterRow.helpText;
 }
 
 TEST (ParameterHelpPage, ExpandedViewFollowsSelectionsWithDetails)
