@@ -1350,10 +1350,9 @@ private:
     // The Wedge preset of the selected slot, 0..227, -1 none; kept by the
     // Wedge preset assignment of the effects page.
     int currentWedgePresetIndex = -1;
-    // The routing of the mod tabs, in A6ModRouting::tabNames order, as the
-    // mod overlay handlers and incoming mod NRPNs keep it.
-    std::array<bool, A6ModRouting::tabCount> modTabEnabled {};
-    std::array<A6ParameterDetails::ModTabRouting, A6ModRouting::tabCount> modTabSettings {};
+    // The mod overlay's routing of its tabs (which keeps it) in the shape the
+    // details texts read, copied each time a details text is built.
+    mutable std::array<A6ParameterDetails::ModTabRouting, A6ModRouting::tabCount> modTabRoutings {};
     // Macros: the target each of the eight drives (empty: none) and the
     // assignment the MACROS tool waits for (-1: none).
     std::array<juce::String, 8> macroTargetIds;

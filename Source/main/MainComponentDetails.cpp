@@ -115,8 +115,13 @@ A6ParameterDetails::DetailsContext MainComponent::getParameterDetailsContext() c
     A6ParameterDetails::DetailsContext context;
     context.diagnosticMode = diagnosticMode;
     context.controlSource = selectedParameterControlSource;
-    context.modTabEnabled = modTabEnabled;
-    context.modTabSettings = modTabSettings;
+    for (size_t tab = 0; tab < modTabRoutings.size(); ++tab)
+    {
+        const auto& routing = modOverlay.tabSettings[tab];
+        modTabRoutings[tab] = { routing.sourceCategory, routing.sourceType, routing.destination };
+    }
+    context.modTabEnabled = modOverlay.tabEnabled;
+    context.modTabSettings = modTabRoutings;
     // Rows without a label read the way their control shows them.
     context.controlText = [this] (const A6ParameterInfo& info, int raw) -> juce::String
     {

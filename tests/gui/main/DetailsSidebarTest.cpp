@@ -198,6 +198,28 @@ TEST_F (DetailsSidebar, DiagnosticModeRebuildsInterfaceDetailsThroughTheTarget)
     EXPECT_TRUE (detailsText().contains ("RAW VALUE: 77"));
 }
 
+TEST_F (DetailsSidebar, ModSetReadsTheRoutingTheModOverlayKeeps)
+{
+    auto& w = build();
+    clickKnob ("osc1.semitone");
+    EXPECT_TRUE (detailsText().contains ("MOD SET: NONE")) << detailsText();
+
+    // OSC1 MOD1 switched on towards the pitch, driven by LFO 1, as a received
+    // program or mod message writes it; the refresh after it reads it.
+    auto& overlay = Access::modOverlay (w);
+    const auto tab = (size_t) A6ModRouting::getTabIndex ("OSC1 MOD1");
+    overlay.tabSettings[tab].sourceCategory = 3;
+    overlay.tabSettings[tab].sourceType = 1;
+    overlay.tabSettings[tab].destination = 1;
+    overlay.tabEnabled[tab] = true;
+    Access::refreshParameterDetailsDisplayForCurrentMode (w);
+    EXPECT_TRUE (detailsText().contains ("MOD SET: OSC1 MOD1 BY LFO 1\n")) << detailsText();
+
+    overlay.tabEnabled[tab] = false;
+    Access::refreshParameterDetailsDisplayForCurrentMode (w);
+    EXPECT_TRUE (detailsText().contains ("MOD SET: NONE")) << detailsText();
+}
+
 TEST_F (DetailsSidebar, WaitingMorphSlotTakesAContinuousParameter)
 {
     auto& w = build();
