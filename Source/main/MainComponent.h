@@ -1360,12 +1360,10 @@ private:
     int macroWaitingIndex = -1;
     // The morph knob's slots and its assignment.
     A6MorphSlots::MorphState morphState;
-    const std::array<juce::String, 5> bankLabels { A6Library::bankIds[0], A6Library::bankIds[1], A6Library::bankIds[2],
-                                                   A6Library::bankIds[3], A6Library::bankIds[4] };
     // The unsaved-change guard before a reported selection is followed: the
-    // live Program has local edits (every committed edit of a table parameter
-    // sets it; a program selection clears it), the guard's alert is open, and
-    // the preference that asks at all.
+    // live Program has local edits (set by every committed edit of a table
+    // parameter; a program selection clears it), the guard's alert is open,
+    // and the preference that asks at all.
     bool programHasUnsavedEdits = false;
     bool unsavedChangePromptOpen = false;
     bool unsavedProgramWarningsEnabled = true;

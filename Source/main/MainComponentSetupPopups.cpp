@@ -47,8 +47,8 @@ void MainComponent::configureOverlayCallbacks()
                                                  | juce::RectanglePlacement::onlyReduceInSize);
     parameterHelpIllustration.setInterceptsMouseClicks (false, false);
     for (auto* part : std::initializer_list<juce::Component*> { &parameterHelpDismissOverlay, &parameterHelpBanner,
-                                                                &parameterHelpDetailsDisplay, &parameterHelpIllustration,
-                                                                &parameterHelpCloseButton })
+                                                                &parameterHelpDetailsDisplay,
+                                                                &parameterHelpIllustration, &parameterHelpCloseButton })
         part->setVisible (false);
     updateParameterHelpText();
 }
