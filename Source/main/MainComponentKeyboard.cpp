@@ -30,8 +30,8 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
     const auto mods = key.getModifiers();
     const auto layoutMode = eitherSidebarToolIs (A6Preferences::layoutEditTool);
 
-    switch (A6KeyShortcuts::commandAction (mods.isCommandDown(), (int) key.getTextCharacter(), diagnosticMode,
-                                           layoutMode))
+    switch (
+        A6KeyShortcuts::commandAction (mods.isCommandDown(), (int) key.getTextCharacter(), diagnosticMode, layoutMode))
     {
         case Command::copy:
             copyFromKeyboard();
@@ -73,10 +73,9 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
 // no control can be explored from the keyboard.
 bool MainComponent::runDiagnosticNrpnNudge (int direction)
 {
-    const auto nudge = A6MenuRules::planDiagnosticNudge (midiLink.lastReceivedNrpn.load(),
-                                                         midiLink.lastReceivedNrpnValue.load(), direction,
-                                                         isMidiOutputAvailable(), midiLink.a6OutputSendChannel.load(),
-                                                         midiLink.lastReceivedNrpnChannel.load());
+    const auto nudge = A6MenuRules::planDiagnosticNudge (
+        midiLink.lastReceivedNrpn.load(), midiLink.lastReceivedNrpnValue.load(), direction, isMidiOutputAvailable(),
+        midiLink.a6OutputSendChannel.load(), midiLink.lastReceivedNrpnChannel.load());
     using Outcome = A6MenuRules::DiagnosticNudge::Outcome;
     if (nudge.outcome == Outcome::sent)
     {

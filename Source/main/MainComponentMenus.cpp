@@ -119,9 +119,10 @@ std::vector<juce::Component*> MainComponent::getTopBarMenuControls (int menuInde
     switch (menuIndex)
     {
         case 0:
-            controls = { &a6SyncHeader,     &a6EngineHeader,    &a6GlobalHeader,          &a6GlobalPanelInfo,
-                         &a6GlobalMidiInfo, &a6HoverInfo,       &programSyncButton,       &bankSyncButton,
-                         &systemSyncButton, &oscEngine.captionLabel, &oscEngine.menu, &filterEngine.captionLabel,
+            controls = { &a6SyncHeader,           &a6EngineHeader,   &a6GlobalHeader,
+                         &a6GlobalPanelInfo,      &a6GlobalMidiInfo, &a6HoverInfo,
+                         &programSyncButton,      &bankSyncButton,   &systemSyncButton,
+                         &oscEngine.captionLabel, &oscEngine.menu,   &filterEngine.captionLabel,
                          &filterEngine.menu };
             break;
         case 1:
@@ -142,9 +143,9 @@ std::vector<juce::Component*> MainComponent::getTopBarMenuControls (int menuInde
                 controls.push_back (&button);
             break;
         case 4:
-            controls = { &generationInfoDisplay,      &createTagHashFileButton,          &generationOptionLabels[0],
-                         &generationOptionLabels[1],  &generationOptionLabels[2],        &generationRangeLabel,
-                         &generationRangeSlider,      &generationAnalogDistortionButton, &generationDigitalEffectsButton,
+            controls = { &generationInfoDisplay,     &createTagHashFileButton,          &generationOptionLabels[0],
+                         &generationOptionLabels[1], &generationOptionLabels[2],        &generationRangeLabel,
+                         &generationRangeSlider,     &generationAnalogDistortionButton, &generationDigitalEffectsButton,
                          &generationForceMonoButton, &generationForcePolyButton };
             for (auto& button : generationCategoryButtons)
                 controls.push_back (&button);
@@ -157,11 +158,21 @@ std::vector<juce::Component*> MainComponent::getTopBarMenuControls (int menuInde
 
 std::vector<juce::Component*> MainComponent::getGenerationResearchControls()
 {
-    return { &captureBassReferenceButton, &captureFilterMapButton,     &captureProgramDumpVerificationButton,
-             &captureDumpStepLabel,       &captureExpectedParameterLabel, &captureCurrentParameterLabel,
-             &feedbackTitleLabel,         &feedbackReasonLabel,        &feedbackSafeButton,
-             &feedbackExperimentalButton, &feedbackBadButton,          &feedbackNotBassButton,
-             &feedbackDoesNotPlayButton,  &feedbackTooExperimentalButton, &generationStatusLabel,
+    return { &captureBassReferenceButton,
+             &captureFilterMapButton,
+             &captureProgramDumpVerificationButton,
+             &captureDumpStepLabel,
+             &captureExpectedParameterLabel,
+             &captureCurrentParameterLabel,
+             &feedbackTitleLabel,
+             &feedbackReasonLabel,
+             &feedbackSafeButton,
+             &feedbackExperimentalButton,
+             &feedbackBadButton,
+             &feedbackNotBassButton,
+             &feedbackDoesNotPlayButton,
+             &feedbackTooExperimentalButton,
+             &generationStatusLabel,
              &generationProgressBar };
 }
 
@@ -264,10 +275,10 @@ std::vector<MainComponent::HoverRow> MainComponent::getA6SettingsHoverRows()
 std::vector<MainComponent::HoverRow> MainComponent::getProgramSettingsHoverRows()
 {
     std::vector<HoverRow> rows;
-    for (auto* block : { &oscSquareWidthFix, &envelopeTimeResponse, &defaultPageChoice, &defaultSidebarTopChoice,
-                         &defaultSidebarBottomChoice, &digitalFxVisibility, &layoutColorChoice, &defaultLedColorChoice,
-                         &lcdColorChoice, &lcdScreenTypeChoice, &valueBoxColorChoice, &dropdownMenuColorChoice,
-                         &programFontChoice })
+    for (auto* block :
+         { &oscSquareWidthFix, &envelopeTimeResponse, &defaultPageChoice, &defaultSidebarTopChoice,
+           &defaultSidebarBottomChoice, &digitalFxVisibility, &layoutColorChoice, &defaultLedColorChoice,
+           &lcdColorChoice, &lcdScreenTypeChoice, &valueBoxColorChoice, &dropdownMenuColorChoice, &programFontChoice })
         rows.push_back ({ &block->captionLabel, &block->menu });
     for (auto* setting : { &diagnosticModeSetting, &unsavedWarningsSetting, &autoSaveToolsSetting })
         rows.push_back ({ &setting->captionLabel, &setting->button });

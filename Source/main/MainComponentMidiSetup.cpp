@@ -32,8 +32,8 @@ void MainComponent::handleScanMidiDevicesClicked()
 {
     scanMidiDevices();
     showMidiSettingsResult ("MIDI DEVICE SCAN\nDevice list refreshed.\n\nInputs found: "
-                            + juce::String (availableMidiInputs.size()) + "\nOutputs found: "
-                            + juce::String (availableMidiOutputs.size())
+                            + juce::String (availableMidiInputs.size())
+                            + "\nOutputs found: " + juce::String (availableMidiOutputs.size())
                             + "\n\nSelect the A6 input and output above, then open each port when you are ready.");
 }
 

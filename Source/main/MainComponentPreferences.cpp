@@ -327,7 +327,8 @@ void MainComponent::updateBottomBarProgramFont()
         }
         readout->setLargeLcdTextVerticalShift (readout->getLargeLcdTextVerticalShift());
     }
-    for (auto* screen : { &parameterDetailsDisplay, &parameterHelpDisplay, &helpPopupDisplay, &midiControlTargetDisplay })
+    for (auto* screen :
+         { &parameterDetailsDisplay, &parameterHelpDisplay, &helpPopupDisplay, &midiControlTargetDisplay })
     {
         screen->setLcdFontVariant (variant);
         screen->repaint();
@@ -344,7 +345,8 @@ void MainComponent::updateTopBarLogoForLayoutColor()
         logo = images.logos[1];
     else if (id >= 3 && images.logos[2].isValid())
         logo = images.logos[2];
-    if (logo != topLogo.getImage())
+    // Until the images are loaded there is no logo to change to.
+    if (logo.isValid() && logo != topLogo.getImage())
     {
         topLogo.setImage (logo);
         topLogo.repaint();

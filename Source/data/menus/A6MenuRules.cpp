@@ -73,10 +73,11 @@ DiagnosticNudge planDiagnosticNudge (int lastNrpn, int lastValue, int direction,
     }
     nudge.outcome = DiagnosticNudge::Outcome::sent;
     nudge.value = next;
-    nudge.channel = outputSendChannel > 0 ? juce::jmin (16, outputSendChannel) : juce::jlimit (1, 16, lastReceivedChannel);
-    nudge.logLine = "Diagnostic NRPN nudge sent: ch=" + juce::String (nudge.channel) + " parameter="
-                    + juce::String (lastNrpn) + " value=" + juce::String (next) + " cc=[99:"
-                    + juce::String ((lastNrpn >> 7) & 127) + " 98:" + juce::String (lastNrpn & 127)
+    nudge.channel =
+        outputSendChannel > 0 ? juce::jmin (16, outputSendChannel) : juce::jlimit (1, 16, lastReceivedChannel);
+    nudge.logLine = "Diagnostic NRPN nudge sent: ch=" + juce::String (nudge.channel)
+                    + " parameter=" + juce::String (lastNrpn) + " value=" + juce::String (next)
+                    + " cc=[99:" + juce::String ((lastNrpn >> 7) & 127) + " 98:" + juce::String (lastNrpn & 127)
                     + " 6:" + juce::String (next >> 7) + " 38:" + juce::String (next & 127) + "]\n";
     return nudge;
 }

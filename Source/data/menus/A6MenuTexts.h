@@ -53,8 +53,8 @@ std::span<const HoverText> generationHoverTexts();
 const char* otherCategorySuffix();
 // The twelve GENERATION category buttons, BASS first.
 inline constexpr std::array<const char*, 12> generationCategoryNames {
-    "BASS", "LEAD", "PAD", "PLUCK", "BELL", "FX", "PERCUSSION", "STRINGS / CHOIR", "BRASS", "KEYS", "SEQ / ARP",
-    "ATMOSPHERE",
+    "BASS",  "LEAD", "PAD",       "PLUCK",      "BELL", "FX", "PERCUSSION", "STRINGS / CHOIR",
+    "BRASS", "KEYS", "SEQ / ARP", "ATMOSPHERE",
 };
 
 // The info screen's text while no control is hovered. The LIBRARIAN screen

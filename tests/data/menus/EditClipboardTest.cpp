@@ -41,8 +41,8 @@ TEST (EditClipboard, DocumentsCarryTheirPageAndOnlyMatchTheirTool)
     EXPECT_FALSE (toolSettingsToPaste (macros, morphKnobTool).has_value());
     // Case matters, a settings object is required, and text that is no JSON object is refused.
     EXPECT_FALSE (toolSettingsToPaste (macros.replace ("OrvaneSidebarSettings", "orvanesidebarsettings"), macrosTool));
-    EXPECT_FALSE (toolSettingsToPaste (R"({"format":"OrvaneSidebarSettings","page":"macros","settings":3})",
-                                       macrosTool));
+    EXPECT_FALSE (
+        toolSettingsToPaste (R"({"format":"OrvaneSidebarSettings","page":"macros","settings":3})", macrosTool));
     EXPECT_FALSE (toolSettingsToPaste ("hello", macrosTool));
     EXPECT_FALSE (toolSettingsToPaste ("", macrosTool));
     EXPECT_FALSE (toolSettingsToPaste (juce::String::repeatedString ("[", 500), macrosTool));

@@ -13,8 +13,8 @@ using namespace A6MenuRules;
 TEST (MenuRules, GenerationRangeSnapsWithinTwoOfTheQuarterStops)
 {
     const std::pair<double, double> cases[] = {
-        { 48.0, 50.0 }, { 47.0, 47.0 }, { 52.0, 50.0 }, { 53.0, 53.0 }, { 23.0, 25.0 },
-        { 77.0, 75.0 }, { -5.0, 0.0 },  { 140.0, 100.0 }, { 0.0, 0.0 }, { 100.0, 100.0 },
+        { 48.0, 50.0 }, { 47.0, 47.0 }, { 52.0, 50.0 },   { 53.0, 53.0 }, { 23.0, 25.0 },
+        { 77.0, 75.0 }, { -5.0, 0.0 },  { 140.0, 100.0 }, { 0.0, 0.0 },   { 100.0, 100.0 },
     };
     for (const auto& [in, out] : cases)
         EXPECT_DOUBLE_EQ (snapGenerationRange (in), out) << in;
@@ -72,14 +72,17 @@ TEST (MenuRules, DiagnosticNudgeOutcomesAndLines)
         { 1025, 299, -1, true, 3, 5, O::sent, 3, 298, nullptr },
         { 7, 16383, 1, true, 0, 1, O::boundary, 1, 16383,
           "Diagnostic NRPN nudge stopped at raw boundary: parameter=7 value=16383\n" },
-        { 7, 0, -1, true, 0, 1, O::boundary, 1, 0, "Diagnostic NRPN nudge stopped at raw boundary: parameter=7 value=0\n" },
-        { -1, -1, 1, true, 0, 1, O::skipped, 1, -1, "Diagnostic NRPN nudge skipped: no last NRPN value is available.\n" },
+        { 7, 0, -1, true, 0, 1, O::boundary, 1, 0,
+          "Diagnostic NRPN nudge stopped at raw boundary: parameter=7 value=0\n" },
+        { -1, -1, 1, true, 0, 1, O::skipped, 1, -1,
+          "Diagnostic NRPN nudge skipped: no last NRPN value is available.\n" },
         { 7, 10, 1, false, 0, 1, O::noOutput, 1, 10,
           "No MIDI output is open. Open the A6 MIDI output before using diagnostic NRPN nudges.\n" },
     };
     for (const auto& c : cases)
     {
-        const auto nudge = planDiagnosticNudge (c.nrpn, c.value, c.direction, c.output, c.sendChannel, c.receivedChannel);
+        const auto nudge =
+            planDiagnosticNudge (c.nrpn, c.value, c.direction, c.output, c.sendChannel, c.receivedChannel);
         EXPECT_EQ (nudge.outcome, c.outcome) << c.nrpn << " " << c.value;
         EXPECT_EQ (nudge.value, c.sentValue);
         if (c.outcome == O::sent)
@@ -95,8 +98,8 @@ TEST (MenuRules, DiagnosticNudgeOutcomesAndLines)
 
 TEST (MenuRules, MorphDragStepsEverySevenPixelsFromThePress)
 {
-    const std::pair<double, int> cases[] = { { 20.0, 3 }, { 3.0, 0 }, { -20.0, -3 }, { 3.5, 1 }, { 24.5, 3 }, { 25.5, 4 },
-                                              { -3.5, -1 }, { 0.0, 0 } };
+    const std::pair<double, int> cases[] = { { 20.0, 3 }, { 3.0, 0 },  { -20.0, -3 }, { 3.5, 1 },
+                                             { 24.5, 3 }, { 25.5, 4 }, { -3.5, -1 },  { 0.0, 0 } };
     for (const auto& [dx, steps] : cases)
         EXPECT_EQ (morphDragSteps (dx), steps) << dx;
     EXPECT_DOUBLE_EQ (morphDragSteps (20.0) * morphDragStepSize (true, 0.5, 1), 1.5);
@@ -167,7 +170,8 @@ TEST (MenuTexts, EveryMenuHasItsTextsAndTheLongOnesStandAsWritten)
     EXPECT_STREQ (A6MenuTexts::midiSettingsHoverTexts()[8].text,
                   "OPEN SELECTED INPUT\nOpens the selected input port so the editor can follow incoming A6 changes.");
     EXPECT_TRUE (juce::String (A6MenuTexts::panelTabChecklist()).endsWith ("depending on your usage. "));
-    EXPECT_TRUE (juce::String (A6MenuTexts::librarianStructureText()).startsWith ("ORVANE FILE STRUCTURE:\n\nPROGRAMS:"));
+    EXPECT_TRUE (
+        juce::String (A6MenuTexts::librarianStructureText()).startsWith ("ORVANE FILE STRUCTURE:\n\nPROGRAMS:"));
     EXPECT_STREQ (A6MenuTexts::restingText (A6MenuTexts::Menu::programSettings),
                   "Hover over a Program setting to see what it changes.");
     EXPECT_STREQ (A6MenuTexts::restingText (A6MenuTexts::Menu::librarian), "");

@@ -10,7 +10,8 @@ namespace
 {
 using Access = MainComponentTestAccess;
 
-juce::MouseEvent press (juce::Component& target, int clicks, juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
+juce::MouseEvent press (juce::Component& target, int clicks,
+                        juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
 {
     const juce::Point<float> position (3.0f, 3.0f);
     const auto now = juce::Time::getCurrentTime();
@@ -92,7 +93,8 @@ TEST_F (InputShortcutsTest, CtrlLOutsideDiagnosticModeIsSwallowed)
     const auto top = Access::sidebarTopToolBox (w).getSelectedId();
     const auto bottom = Access::sidebarBottomToolBox (w).getSelectedId();
     EXPECT_TRUE (w.keyPressed (ctrl ('l')));
-    EXPECT_TRUE (w.keyPressed (juce::KeyPress ('L', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 'L')));
+    EXPECT_TRUE (w.keyPressed (
+        juce::KeyPress ('L', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 'L')));
     EXPECT_FALSE (Access::diagnosticMode (w));
     EXPECT_EQ (Access::sidebarTopToolBox (w).getSelectedId(), top);
     EXPECT_EQ (Access::sidebarBottomToolBox (w).getSelectedId(), bottom);

@@ -63,8 +63,8 @@ struct TopBarMenusTest : MainWindowFixture
         auto& page = Access::defaultPageChoice (w).menu;
         page.clear (juce::dontSendNotification);
         page.addItem ("PERFORMANCE", 6);
-        for (auto [id, text] : { std::pair { 1, "LFOs" }, { 2, "OSCILLATORS" }, { 3, "FILTERS" }, { 4, "ENVELOPES" },
-                                 { 5, "EFFECTS" } })
+        for (auto [id, text] :
+             { std::pair { 1, "LFOs" }, { 2, "OSCILLATORS" }, { 3, "FILTERS" }, { 4, "ENVELOPES" }, { 5, "EFFECTS" } })
             page.addItem (text, id);
         Access::populateSidebarDefaultBox (w, Access::defaultSidebarTopChoice (w).menu);
         Access::populateSidebarDefaultBox (w, Access::defaultSidebarBottomChoice (w).menu);
@@ -81,14 +81,22 @@ struct TopBarMenusTest : MainWindowFixture
                            &Access::midiControllerChannel (w).menu })
             fillChannels (*box);
         const std::pair<juce::ComboBox*, int> defaults[] = {
-            { &Access::oscSquareWidthFix (w).menu, 1 },     { &Access::envelopeTimeResponse (w).menu, 3 },
-            { &page, 5 },                                   { &Access::defaultSidebarTopChoice (w).menu, 1 },
-            { &Access::defaultSidebarBottomChoice (w).menu, 2 }, { &Access::digitalFxVisibility (w).menu, 1 },
-            { &Access::layoutColorChoice (w).menu, 1 },     { &Access::defaultLedColorChoice (w).menu, 1 },
-            { &Access::lcdColorChoice (w).menu, 1 },        { &Access::lcdScreenTypeChoice (w).menu, 2 },
-            { &Access::valueBoxColorChoice (w).menu, 1 },   { &Access::dropdownMenuColorChoice (w).menu, 1 },
-            { &Access::programFontChoice (w).menu, 1 },     { &Access::midiControllerMode (w).menu, 1 },
-            { &Access::midiInputChannel (w).menu, 1 },      { &Access::midiOutputChannel (w).menu, 1 },
+            { &Access::oscSquareWidthFix (w).menu, 1 },
+            { &Access::envelopeTimeResponse (w).menu, 3 },
+            { &page, 5 },
+            { &Access::defaultSidebarTopChoice (w).menu, 1 },
+            { &Access::defaultSidebarBottomChoice (w).menu, 2 },
+            { &Access::digitalFxVisibility (w).menu, 1 },
+            { &Access::layoutColorChoice (w).menu, 1 },
+            { &Access::defaultLedColorChoice (w).menu, 1 },
+            { &Access::lcdColorChoice (w).menu, 1 },
+            { &Access::lcdScreenTypeChoice (w).menu, 2 },
+            { &Access::valueBoxColorChoice (w).menu, 1 },
+            { &Access::dropdownMenuColorChoice (w).menu, 1 },
+            { &Access::programFontChoice (w).menu, 1 },
+            { &Access::midiControllerMode (w).menu, 1 },
+            { &Access::midiInputChannel (w).menu, 1 },
+            { &Access::midiOutputChannel (w).menu, 1 },
             { &Access::midiControllerChannel (w).menu, 1 },
         };
         for (const auto& [box, id] : defaults)
@@ -202,8 +210,8 @@ TEST_F (TopBarMenusTest, EveryMenuControlHasAHoverTextAndSomeReadVerbatim)
     auto& w = buildWithMenus();
     using Rows = std::vector<std::vector<juce::Component*>>;
     const std::pair<int, Rows> menus[] = {
-        { 0, Access::getA6SettingsHoverRows (w) },     { 1, Access::getProgramSettingsHoverRows (w) },
-        { 2, Access::getMidiSettingsHoverRows (w) },   { 3, Access::getLibrarianHoverRows (w) },
+        { 0, Access::getA6SettingsHoverRows (w) },   { 1, Access::getProgramSettingsHoverRows (w) },
+        { 2, Access::getMidiSettingsHoverRows (w) }, { 3, Access::getLibrarianHoverRows (w) },
         { 4, Access::getGenerationHoverRows (w) },
     };
     size_t programTargets = 0, midiTargets = 0;
@@ -289,7 +297,8 @@ TEST_F (TopBarMenusTest, DropdownColoursFollowTheLayoutColour)
         EXPECT_EQ (lf.findColour (juce::ComboBox::backgroundColourId), c.background) << c.layout;
         EXPECT_EQ (lf.findColour (juce::PopupMenu::backgroundColourId), c.background);
         EXPECT_EQ (lf.findColour (juce::PopupMenu::highlightedBackgroundColourId), c.highlight);
-        EXPECT_EQ (lf.findColour (juce::ComboBox::outlineColourId), juce::Colours::white.withAlpha ((juce::uint8) 0x6b));
+        EXPECT_EQ (lf.findColour (juce::ComboBox::outlineColourId),
+                   juce::Colours::white.withAlpha ((juce::uint8) 0x6b));
     }
 }
 
@@ -319,20 +328,21 @@ TEST_F (TopBarMenusTest, EachChoiceIsWrittenAtOnceWithExactlyTheTwentyKeys)
         { &Access::defaultPageChoice (w).menu, 6, [] (MainComponent& m) { Access::handleDefaultPageChanged (m); },
           Keys::defaultPage, 6, nullptr },
         { &Access::digitalFxVisibility (w).menu, 2,
-          [] (MainComponent& m) { Access::handleDigitalFxVisibilityChanged (m); }, Keys::digitalEffectParameterVisibility,
-          2, nullptr },
+          [] (MainComponent& m) { Access::handleDigitalFxVisibilityChanged (m); },
+          Keys::digitalEffectParameterVisibility, 2, nullptr },
         { &Access::layoutColorChoice (w).menu, 2, [] (MainComponent& m) { Access::handleLayoutColorChanged (m); },
           Keys::layoutColor, 2, "Layout color changed to LIMITED RED.\n" },
-        { &Access::defaultLedColorChoice (w).menu, 4, [] (MainComponent& m) { Access::handleDefaultLedColorChanged (m); },
-          Keys::defaultLedColor, 4, "Default LED color changed to WHITE.\n" },
+        { &Access::defaultLedColorChoice (w).menu, 4,
+          [] (MainComponent& m) { Access::handleDefaultLedColorChanged (m); }, Keys::defaultLedColor, 4,
+          "Default LED color changed to WHITE.\n" },
         { &Access::lcdColorChoice (w).menu, 3, [] (MainComponent& m) { Access::handleLcdColorChanged (m); },
           Keys::lcdColor, 3, nullptr },
         { &Access::lcdScreenTypeChoice (w).menu, 1, [] (MainComponent& m) { Access::handleLcdScreenTypeChanged (m); },
           Keys::lcdScreenType, 1, nullptr },
         { &Access::valueBoxColorChoice (w).menu, 2, [] (MainComponent& m) { Access::handleValueBoxColorChanged (m); },
           Keys::valueBoxColor, 2, nullptr },
-        { &Access::dropdownMenuColorChoice (w).menu, 3, [] (MainComponent& m) { Access::handleDropdownColorChanged (m); },
-          Keys::dropdownMenuColor, 3, nullptr },
+        { &Access::dropdownMenuColorChoice (w).menu, 3,
+          [] (MainComponent& m) { Access::handleDropdownColorChanged (m); }, Keys::dropdownMenuColor, 3, nullptr },
         { &Access::programFontChoice (w).menu, 3, [] (MainComponent& m) { Access::handleProgramFontChanged (m); },
           Keys::programFont, 3, nullptr },
         { &Access::midiControllerMode (w).menu, 4,
@@ -361,12 +371,26 @@ TEST_F (TopBarMenusTest, EachChoiceIsWrittenAtOnceWithExactlyTheTwentyKeys)
     juce::StringArray names;
     for (auto* value : xml->getChildIterator())
         names.add (value->getStringAttribute ("name"));
-    for (const auto* key : { Keys::oscSquareWidthCenter52, Keys::envelopeTimeResponsiveness, Keys::defaultPage,
-                             Keys::defaultSidebarTop, Keys::defaultSidebarBottom, Keys::digitalEffectParameterVisibility,
-                             Keys::layoutColor, Keys::defaultLedColor, Keys::lcdColor, Keys::lcdScreenType,
-                             Keys::dropdownMenuColor, Keys::valueBoxColor, Keys::programFont, Keys::diagnosticMode,
-                             Keys::unsavedProgramWarnings, Keys::autoSaveTools, Keys::inputListenChannel,
-                             Keys::outputSendChannel, Keys::controllerListenChannel, Keys::controllerDecodeMode })
+    for (const auto* key : { Keys::oscSquareWidthCenter52,
+                             Keys::envelopeTimeResponsiveness,
+                             Keys::defaultPage,
+                             Keys::defaultSidebarTop,
+                             Keys::defaultSidebarBottom,
+                             Keys::digitalEffectParameterVisibility,
+                             Keys::layoutColor,
+                             Keys::defaultLedColor,
+                             Keys::lcdColor,
+                             Keys::lcdScreenType,
+                             Keys::dropdownMenuColor,
+                             Keys::valueBoxColor,
+                             Keys::programFont,
+                             Keys::diagnosticMode,
+                             Keys::unsavedProgramWarnings,
+                             Keys::autoSaveTools,
+                             Keys::inputListenChannel,
+                             Keys::outputSendChannel,
+                             Keys::controllerListenChannel,
+                             Keys::controllerDecodeMode })
         EXPECT_TRUE (names.contains (key)) << key;
     EXPECT_EQ (names.size(), 20);
 
@@ -581,7 +605,8 @@ TEST_F (TopBarMenusTest, EngineBoxesSendTheirInterfaceNrpnOnlyForTheUsersChoice)
     std::vector<uint8_t> bytes;
     for (const auto& m : sentToHost)
         bytes.insert (bytes.end(), m.getRawData(), m.getRawData() + m.getRawDataSize());
-    EXPECT_EQ (bytes, (std::vector<uint8_t> { 0xB0, 0x63, 0x0E, 0xB0, 0x62, 0x01, 0xB0, 0x06, 0x10, 0xB0, 0x26, 0x00 }));
+    EXPECT_EQ (bytes,
+               (std::vector<uint8_t> { 0xB0, 0x63, 0x0E, 0xB0, 0x62, 0x01, 0xB0, 0x06, 0x10, 0xB0, 0x26, 0x00 }));
     EXPECT_TRUE (Access::programHasUnsavedEdits (w));
 
     sentToHost.clear();
@@ -595,5 +620,27 @@ TEST_F (TopBarMenusTest, EngineBoxesSendTheirInterfaceNrpnOnlyForTheUsersChoice)
     EXPECT_EQ (filter.getSelectedId(), 2);
     EXPECT_TRUE (sentToHost.empty());
     EXPECT_FALSE (Access::programHasUnsavedEdits (w));
+}
+} // namespace
+
+namespace
+{
+TEST_F (TopBarMenusTest, AnUnwritableSettingsFileKeepsTheChoiceAndSaysSoOnce)
+{
+    auto& w = buildWithMenus();
+    Access::showMonitorTool (w);
+    // A folder where the file should be: JUCE's temporary file cannot replace it.
+    settingsFile().deleteFile();
+    ASSERT_TRUE (settingsFile().createDirectory());
+
+    for (auto id : { 2, 3 })
+    {
+        Access::lcdColorChoice (w).menu.setSelectedId (id, juce::dontSendNotification);
+        Access::handleLcdColorChanged (w);
+        EXPECT_EQ (Access::lcdColorChoice (w).menu.getSelectedId(), id);
+    }
+    const auto log = Access::logPane (w).getText();
+    EXPECT_TRUE (log.startsWith ("Could not write the settings file ")) << log;
+    EXPECT_EQ (log.indexOf ("Could not write"), log.lastIndexOf ("Could not write"));
 }
 } // namespace
