@@ -22,6 +22,15 @@ A6KeyShortcuts::Arrow arrowOf (const juce::KeyPress& key)
         return A6KeyShortcuts::Arrow::right;
     return A6KeyShortcuts::Arrow::none;
 }
+
+// With Ctrl held some keyboards deliver a control character as the text:
+// the key code names the letter then.
+int shortcutCharacter (const juce::KeyPress& key)
+{
+    const auto text = (int) key.getTextCharacter();
+    const auto isLetter = [] (int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return isLetter (text) ? text : key.getKeyCode();
+}
 } // namespace
 
 bool MainComponent::keyPressed (const juce::KeyPress& key)
@@ -30,8 +39,7 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
     const auto mods = key.getModifiers();
     const auto layoutMode = eitherSidebarToolIs (A6Preferences::layoutEditTool);
 
-    switch (
-        A6KeyShortcuts::commandAction (mods.isCommandDown(), (int) key.getTextCharacter(), diagnosticMode, layoutMode))
+    switch (A6KeyShortcuts::commandAction (mods.isCommandDown(), shortcutCharacter (key), diagnosticMode, layoutMode))
     {
         case Command::copy:
             copyFromKeyboard();

@@ -73,25 +73,8 @@ void MainComponent::handleTopBarMenuButtonClicked (int menuIndex)
     topBarExpansionPanel.toFront (false);
     bringActiveTopBarExpansionLayerToFront();
 
+    // Stacking the layer has laid the open menu's controls out already.
     showTopBarMenuRestingText (menuIndex);
-    switch (menuIndex)
-    {
-        case 0:
-            layoutA6SettingsControls();
-            break;
-        case 1:
-            layoutProgramSettingsControls();
-            break;
-        case 2:
-            layoutMidiSettingsControls();
-            break;
-        case 3:
-            layoutLibrarianControls();
-            break;
-        default:
-            layoutGenerationCategoryButtons();
-            break;
-    }
 }
 
 // The dismiss overlay's press and the panel's Close button (which has hidden

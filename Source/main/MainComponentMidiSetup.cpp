@@ -93,12 +93,12 @@ void MainComponent::handleCopyLogClicked()
     appendLog (text.isEmpty() ? "Log is empty; copied blank text to clipboard.\n" : "Copied log to clipboard.\n");
 }
 
-// The LEDs beside the switches follow their state with the monitor tool.
 void MainComponent::handleMidiMonitorSwitchClicked (bool input)
 {
     auto& button = input ? midiInMonitorButton : midiOutMonitorButton;
     const auto on = button.getToggleState();
     (input ? midiLink.midiInputMonitorEnabled : midiLink.midiOutputMonitorEnabled).exchange (on);
+    setSwitchLed (input ? midiInMonitorLed : midiOutMonitorLed, on);
     appendLog (juce::String (input ? "MIDI input monitor " : "MIDI output monitor ") + (on ? "enabled" : "disabled")
                + ".\n");
 }

@@ -62,6 +62,18 @@ inline constexpr std::array<const char*, 12> generationCategoryNames {
 const char* restingText (Menu menu);
 const char* librarianStructureText();
 
+// A6 SETTINGS: the sync buttons' tooltips and the engine optimizer boxes'
+// items (item id = index + 1).
+inline constexpr const char* programSyncTooltip = "Read the current A6 Program edit buffer into the editor.";
+inline constexpr const char* bankSyncTooltip = "Read all 128 Programs from the currently selected A6 Program bank.";
+inline constexpr const char* systemSyncTooltip = "Read USER, PRESET1, and PRESET2 Program banks from the A6.";
+inline constexpr std::array<const char*, 5> oscEngineItems {
+    "Normal", "Fast Pitch Changes", "Smooth Pitch Changes", "Super Smooth PWM/LFO", "Ultra Fast Pitch Changes",
+};
+inline constexpr std::array<const char*, 5> filterEngineItems {
+    "Normal", "Fast Percussive", "Warm Pads - Dark Bass", "Medium Percussive", "Ultra Percussive",
+};
+
 // The two GLOBAL checklists of A6 SETTINGS.
 const char* panelTabChecklist();
 const char* midiTabChecklist();

@@ -1,5 +1,6 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "MouseEvents.h"
 #include "SentNrpns.h"
 
 #include "data/menus/A6EditClipboard.h"
@@ -13,23 +14,7 @@ using Access = MainComponentTestAccess;
 juce::MouseEvent press (juce::Component& target, int clicks,
                         juce::ModifierKeys mods = juce::ModifierKeys::leftButtonModifier)
 {
-    const juce::Point<float> position (3.0f, 3.0f);
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             position,
-             mods,
-             juce::MouseInputSource::defaultPressure,
-             juce::MouseInputSource::defaultOrientation,
-             juce::MouseInputSource::defaultRotation,
-             juce::MouseInputSource::defaultTiltX,
-             juce::MouseInputSource::defaultTiltY,
-             &target,
-             &target,
-             now,
-             position,
-             now,
-             clicks,
-             false };
+    return mouseEventOn (target, mods, clicks);
 }
 
 const juce::KeyPress ctrl (char c)
@@ -95,6 +80,8 @@ TEST_F (InputShortcutsTest, CtrlLOutsideDiagnosticModeIsSwallowed)
     EXPECT_TRUE (w.keyPressed (ctrl ('l')));
     EXPECT_TRUE (w.keyPressed (
         juce::KeyPress ('L', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 'L')));
+    // A control character as the text: the key code names the letter.
+    EXPECT_TRUE (w.keyPressed (juce::KeyPress ('L', juce::ModifierKeys::commandModifier, 0x0c)));
     EXPECT_FALSE (Access::diagnosticMode (w));
     EXPECT_EQ (Access::sidebarTopToolBox (w).getSelectedId(), top);
     EXPECT_EQ (Access::sidebarBottomToolBox (w).getSelectedId(), bottom);

@@ -1,5 +1,6 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "MouseEvents.h"
 #include "SentNrpns.h"
 
 #include "data/menus/A6MenuRules.h"
@@ -16,23 +17,7 @@ namespace Keys = A6Preferences::Keys;
 
 juce::MouseEvent mouseOn (juce::Component& target)
 {
-    const juce::Point<float> position (2.0f, 2.0f);
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             position,
-             {},
-             juce::MouseInputSource::defaultPressure,
-             juce::MouseInputSource::defaultOrientation,
-             juce::MouseInputSource::defaultRotation,
-             juce::MouseInputSource::defaultTiltX,
-             juce::MouseInputSource::defaultTiltY,
-             &target,
-             &target,
-             now,
-             position,
-             now,
-             1,
-             false };
+    return mouseEventOn (target, {});
 }
 
 void fill (juce::ComboBox& box, std::initializer_list<const char*> items, int firstId = 1)
@@ -582,9 +567,13 @@ TEST_F (TopBarMenusTest, EngineBoxesSendTheirInterfaceNrpnOnlyForTheUsersChoice)
     auto& w = buildWithMenus();
     auto& osc = Access::oscEngine (w).menu;
     auto& filter = Access::filterEngine (w).menu;
-    fill (osc, { "Normal", "Fast Pitch Changes", "Smooth Pitch Changes", "Super Smooth PWM/LFO",
-                 "Ultra Fast Pitch Changes" });
-    fill (filter, { "Normal", "Fast Percussive", "Warm Pads - Dark Bass", "Medium Percussive", "Ultra Percussive" });
+    for (auto [box, items] :
+         { std::pair { &osc, A6MenuTexts::oscEngineItems }, std::pair { &filter, A6MenuTexts::filterEngineItems } })
+    {
+        box->clear (juce::dontSendNotification);
+        for (size_t i = 0; i < items.size(); ++i)
+            box->addItem (items[i], (int) i + 1);
+    }
     osc.onChange = [&] { Access::handleEngineOptimizerChanged (w, osc, A6MenuRules::oscEngineNrpn, "OSC ENGINE"); };
     filter.onChange = [&]
     { Access::handleEngineOptimizerChanged (w, filter, A6MenuRules::filterEngineNrpn, "FILTER ENGINE"); };
