@@ -8,6 +8,8 @@
 #include "data/layout/A6PageTabs.h"
 #include "data/layout/A6ParameterColumns.h"
 #include "data/library/A6Library.h"
+#include "data/menus/A6EditClipboard.h"
+#include "data/menus/A6MenuTexts.h"
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/library/A6SlotObject.h"
@@ -46,6 +48,7 @@
 #include "panels/OscEnvPitchPanel.h"
 #include "panels/OscModulationPanel.h"
 #include "plugin/A6MidiDevices.h"
+#include "plugin/A6SystemTextClipboard.h"
 #include "plugin/A6SystemTimeSource.h"
 #include "plugin/HostSinks.h"
 #include "style/A6ButtonLookAndFeels.h"
@@ -119,6 +122,16 @@ public:
     //==== Component =========================================================
     void paint (juce::Graphics&) override;
     void resized() override;
+
+    //==== Mouse and keyboard (MainComponentMouse.cpp, MainComponentKeyboard.cpp)
+    // The window listens to many of its children: these see their events too.
+    void mouseMove (const juce::MouseEvent&) override;
+    void mouseEnter (const juce::MouseEvent&) override;
+    void mouseExit (const juce::MouseEvent&) override;
+    void mouseDown (const juce::MouseEvent&) override;
+    void mouseDrag (const juce::MouseEvent&) override;
+    void mouseUp (const juce::MouseEvent&) override;
+    bool keyPressed (const juce::KeyPress&) override;
 
     //==== Host bridge (MainComponentHost.cpp) ===============================
     // Host MIDI takes the path of the synth's hardware input, with no source.
@@ -362,6 +375,104 @@ private:
     // Moves the queued monitor lines into the log in one append (the pump
     // does this once per tick); while logging is off they are dropped.
     void appendQueuedMonitorLinesToLog();
+
+    // The top-bar menus (MainComponentMenus.cpp): one open at most.
+    void handleTopBarMenuButtonClicked (int menuIndex);
+    void closeTopBarMenu();
+    void setA6SettingsControlsVisible (bool visible);
+    void setProgramSettingsControlsVisible (bool visible);
+    void setMidiSettingsControlsVisible (bool visible);
+    void setLibrarianControlsVisible (bool visible);
+    void setGenerationCategoryButtonsVisible (bool visible);
+    void updateTopBarMenuButtonStates();
+    void updateLibrarianInfoScreenText();
+    // The controls of each menu, by the rows of its hover texts (one row may
+    // hold a label and its box).
+    using HoverRow = std::vector<juce::Component*>;
+    std::vector<HoverRow> getA6SettingsHoverRows();
+    std::vector<HoverRow> getProgramSettingsHoverRows();
+    std::vector<HoverRow> getMidiSettingsHoverRows();
+    std::vector<HoverRow> getLibrarianHoverRows();
+    std::vector<HoverRow> getGenerationHoverRows();
+    std::vector<juce::Component*> getTopBarMenuControls (int menuIndex);
+    std::vector<juce::Component*> getGenerationResearchControls();
+    juce::String getA6SettingsHoverTextForComponent (const juce::Component* component);
+    juce::String getProgramSettingsHoverTextForComponent (const juce::Component* component);
+    juce::String getMidiSettingsHoverTextForComponent (const juce::Component* component);
+    juce::String getLibrarianHoverTextForComponent (const juce::Component* component);
+    juce::String getGenerationHoverTextForComponent (const juce::Component* component);
+    juce::String getHoverTextForMenu (int menuIndex, const juce::Component* component);
+    A6SettingsLcdTextDisplay* getTopBarMenuInfoDisplay (int menuIndex);
+    void showTopBarMenuRestingText (int menuIndex);
+    void configureProgramSettingsHoverTargets();
+    void configureMidiSettingsHoverTargets();
+    void configureTopBarComboBoxLookAndFeel();
+    void handleGenerationRangeChanged();
+    // A6 SETTINGS: the engine optimizers, sent as interface NRPNs.
+    void handleEngineOptimizerChanged (juce::ComboBox& box, int nrpn, const juce::String& engineName);
+    // The bottom-bar expansion closes whenever a menu or a notice opens.
+    void collapseBottomBarExpansion();
+
+    // PROGRAM SETTINGS (MainComponentPreferences.cpp). Each choice applies at
+    // once and is written with all others.
+    void saveDefaultProgramSettings();
+    void populateSidebarDefaultBox (juce::ComboBox& box);
+    void applySidebarDefaultUniqueness (bool topWins);
+    void handleSquareWidthFixChanged();
+    void handleEnvelopeTimeResponseChanged();
+    void handleDefaultPageChanged();
+    void handleDefaultSidebarTopChanged();
+    void handleDefaultSidebarBottomChanged();
+    void handleDigitalFxVisibilityChanged();
+    void handleLayoutColorChanged();
+    void handleDefaultLedColorChanged();
+    void handleLcdColorChanged();
+    void handleLcdScreenTypeChanged();
+    void handleValueBoxColorChanged();
+    void handleDropdownColorChanged();
+    void handleProgramFontChanged();
+    void handleDiagnosticModeChanged();
+    void handleUnsavedWarningsChanged();
+    void handleAutoSaveToolsChanged();
+    void handleResetWarningsClicked();
+    void updateOnOffButton (juce::TextButton& button, bool on);
+    void updateDiagnosticModeButtonState();
+    void updateUnsavedWarningsButtonState();
+    void updateAutoSaveToolsButtonState();
+    void handleDiagnosticModeTransition (bool wasOn);
+    void updateOscSquareWidthCenterPreference();
+    void updateBottomBarProgramFont();
+    void updateTopBarLogoForLayoutColor();
+
+    // MIDI SETTINGS and the monitor switches (MainComponentMidiSetup.cpp).
+    void handleMidiChannelBoxChanged (juce::ComboBox& box, std::atomic<int>& channel);
+    void handleControllerDecodeModeChanged();
+    // A port result, shown only while MIDI SETTINGS is open.
+    void showMidiSettingsResult (const juce::String& text);
+    void handleScanMidiDevicesClicked();
+    void handleOpenInputClicked();
+    void handleOpenOutputClicked();
+    void handleOpenControllerInputClicked();
+    void handleSendImmediatelyClicked();
+    void handleClearLogClicked();
+    void handleCopyLogClicked();
+    void handleMidiMonitorSwitchClicked (bool input);
+
+    // Mouse and keyboard (MainComponentMouse.cpp, MainComponentKeyboard.cpp).
+    void showCurrentProgramRenamePrompt();
+    // "USER 005": the bank's name and the slot from 000.
+    juce::String getProgramSlotLabel (int bank, int slot) const;
+    void recordPressedSidebarTool (const juce::Component* component);
+    bool runDiagnosticNrpnNudge (int direction);
+    bool nudgeSelectedParameter (int direction);
+
+    // Copy and paste (MainComponentClipboard.cpp).
+    void copyFromKeyboard();
+    void pasteFromKeyboard();
+    void copySelectedParameterValue();
+    void pasteCopiedParameterValue();
+    int getSidebarToolId (const juce::ComboBox& box) const;
+    void refuseWithAlertSound (const juce::String& logLine);
 
     //==== The pump (MainComponentPump.cpp) ===============================
     // Step 14: the values the synth sent for table parameters.
@@ -1144,6 +1255,10 @@ private:
     // RANDOMIZE, VOICE MODE and SAFE (the left end of GEN RANGE).
     std::array<juce::Label, 3> generationOptionLabels;
     juce::Slider generationRangeSlider;
+    // Set while GEN RANGE snaps its own value.
+    bool generationRangeSliderUpdating = false;
+    // The generator's experimental amount, 0..1, from GEN RANGE.
+    double generationExperimentalAmount = 0.0;
     juce::Label generationRangeLabel; // EXPERIMENTAL, the right end of GEN RANGE
     juce::Label feedbackTitleLabel;
     juce::TextButton feedbackSafeButton, feedbackExperimentalButton, feedbackBadButton;
@@ -1209,6 +1324,9 @@ private:
     std::unique_ptr<juce::PropertiesFile> settingsStore;
     // The diagnostic-mode preference (PROGRAM SETTINGS).
     bool diagnosticMode = false;
+    // SQR WIDTH FIX is 52% (Fixed); AUTO SAVE TOOLS is on.
+    bool oscSquareWidthCenter52 = false;
+    bool autoSaveToolsEnabled = false;
     std::unique_ptr<juce::FileChooser> librarianFileChooser, librarianStorageChooser;
     // Moves on with every librarian open or save dialog: only the newest
     // dialog's answer is taken.
@@ -1256,6 +1374,10 @@ private:
     // highlight counters, bank-select memory, the hand-off queues and locks
     // Logging to the log pane is on while the MONITOR tool is shown.
     std::atomic<bool> logEnabled { false };
+    // The external controller's channel (0 all, 1..16) and decode mode
+    // (1 AUTO .. 5 RPN), as MIDI SETTINGS chose them.
+    std::atomic<int> controllerListenChannel { 0 };
+    std::atomic<int> controllerDecodeMode { 1 };
     // What the sends record and the input side reads: echo records, request
     // state, monitor lines, the sync's flags.
     A6MidiLinkState midiLink { logEnabled };
@@ -1369,6 +1491,15 @@ private:
     bool unsavedProgramWarningsEnabled = true;
     // A "libraryRootDirectory" that is no absolute path was reported.
     bool storageSettingRefusalLogged = false;
+    // The value clipboard of Ctrl+C and Ctrl+V, and the sidebar tool whose
+    // components took the last press (0 none).
+    A6EditClipboard::CopiedParameterValue copiedParameterValue;
+    int lastClickedSidebarTool = 0;
+    // The desktop's clipboard unless a test hands in another.
+    A6SystemTextClipboard systemTextClipboard;
+    A6TextClipboard* textClipboard = &systemTextClipboard;
+    // A failed write of the settings file is reported once.
+    bool settingsWriteFailureLogged = false;
 
     // An embedded image by its resource name; invalid when it is missing.
     static juce::Image loadEmbeddedImage (const char* resourceName);

@@ -12,7 +12,11 @@ void MainComponent::loadUserPresetsAtStartup()
 
 void MainComponent::configureHoverTargetsAndLayoutTool()
 {
-    // Hover targets and the layout edit tool arrive with their subsystems.
+    // The menus' hover help and dropdown colours; the layout edit tool
+    // arrives with its subsystem.
+    configureProgramSettingsHoverTargets();
+    configureMidiSettingsHoverTargets();
+    configureTopBarComboBoxLookAndFeel();
 
     // The page area shows the page content; the window keeps owning it.
     pageViewport.setViewedComponent (&pageContent, false);

@@ -11,9 +11,9 @@ inline juce::MouseEvent releaseOn (juce::Component& component)
              &component, &component, now, {}, now, 1, false };
 }
 
-// A press at (5, 5) of `target` with the given buttons and keys, as the
-// component and its mouse listeners receive it.
-inline juce::MouseEvent pressOn (juce::Component& target, juce::ModifierKeys mods)
+// An event at (5, 5) of `target` with the given buttons, keys and click
+// count, as the component and its mouse listeners receive it.
+inline juce::MouseEvent mouseEventOn (juce::Component& target, juce::ModifierKeys mods, int clicks = 1)
 {
     const juce::Point<float> position (5.0f, 5.0f);
     const auto now = juce::Time::getCurrentTime();
@@ -30,6 +30,12 @@ inline juce::MouseEvent pressOn (juce::Component& target, juce::ModifierKeys mod
              now,
              position,
              now,
-             1,
+             clicks,
              false };
+}
+
+// A press at (5, 5) of `target` with the given buttons and keys.
+inline juce::MouseEvent pressOn (juce::Component& target, juce::ModifierKeys mods)
+{
+    return mouseEventOn (target, mods);
 }

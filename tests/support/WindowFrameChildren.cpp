@@ -110,6 +110,84 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
     for (size_t i = 0; i < w.envelopeTabButtons.size(); ++i)
         w.envelopeTabButtons[i].setButtonText ("ENV " + juce::String (i + 1));
 
+    // The five menus' controls, hidden until their menu opens, with the
+    // captions and button texts a picture needs.
+    for (int menu = 0; menu < 5; ++menu)
+        for (auto* c : w.getTopBarMenuControls (menu))
+            w.addChildComponent (c);
+    for (auto* c : w.getGenerationResearchControls())
+        w.addChildComponent (c);
+    const std::pair<MainComponent::MenuBlock*, const char*> captions[] = {
+        { &w.oscSquareWidthFix, "SQR WIDTH FIX:" },
+        { &w.envelopeTimeResponse, "ENVELOPE TIME RESPONSE:" },
+        { &w.defaultPageChoice, "DEFAULT PAGE:" },
+        { &w.defaultSidebarTopChoice, "SIDEBAR TOP:" },
+        { &w.defaultSidebarBottomChoice, "SIDEBAR BOTTOM:" },
+        { &w.digitalFxVisibility, "DIGITAL FX PARAMETERS:" },
+        { &w.layoutColorChoice, "LAYOUT COLOR:" },
+        { &w.defaultLedColorChoice, "DEFAULT LED COLOR:" },
+        { &w.lcdColorChoice, "LCD COLOR:" },
+        { &w.lcdScreenTypeChoice, "LCD SCREEN TYPE:" },
+        { &w.valueBoxColorChoice, "VALUE BOX COLOR:" },
+        { &w.dropdownMenuColorChoice, "DROPDOWN COLOR:" },
+        { &w.programFontChoice, "FONT:" },
+        { &w.midiInput, "A6 Input" },
+        { &w.midiInputChannel, "CTRL CH:" },
+        { &w.midiOutput, "A6 Output" },
+        { &w.midiOutputChannel, "CTRL CH:" },
+        { &w.midiControllerInput, "Controller" },
+        { &w.midiControllerChannel, "CTRL CH:" },
+        { &w.midiControllerMode, "CTRL MODE" },
+        { &w.oscEngine, "OSC ENGINE:" },
+        { &w.filterEngine, "FILTER ENGINE:" },
+    };
+    for (const auto& [block, caption] : captions)
+        block->captionLabel.setText (caption, juce::dontSendNotification);
+    const std::pair<MainComponent::LabelledButton*, const char*> switches[] = {
+        { &w.diagnosticModeSetting, "DIAGNOSTIC MODE:" },
+        { &w.unsavedWarningsSetting, "UNSAVED WARNINGS:" },
+        { &w.autoSaveToolsSetting, "AUTO SAVE TOOLS:" },
+    };
+    for (const auto& [setting, caption] : switches)
+    {
+        setting->captionLabel.setText (caption, juce::dontSendNotification);
+        setting->button.setButtonText ("OFF");
+    }
+    const std::pair<juce::Button*, const char*> buttons[] = {
+        { &w.resetWarningsButton, "RESET WARNINGS" },  { &w.midiScanButton, "SCAN MIDI DEVICES" },
+        { &w.midiOpenInputButton, "OPEN SELECT INPUT" }, { &w.midiOpenOutputButton, "OPEN SELECTED OUTPUT" },
+        { &w.midiOpenControllerInputButton, "OPEN CONTROLLER INPUT" }, { &w.followIncomingToggle, "Follow incoming" },
+        { &w.sendImmediatelyToggle, "Send immediately" }, { &w.sendAllButton, "Send Shown Values" },
+        { &w.programSyncButton, "PROGRAM SYNC" },      { &w.bankSyncButton, "BANK SYNC" },
+        { &w.systemSyncButton, "SYSTEM SYNC" },        { &w.createTagHashFileButton, "CREATE TAG HASH FILE" },
+        { &w.generationAnalogDistortionButton, "ANALOG DIST" }, { &w.generationDigitalEffectsButton, "DIGITAL FX" },
+        { &w.generationForceMonoButton, "MONO" },      { &w.generationForcePolyButton, "POLY" },
+    };
+    for (const auto& [button, text] : buttons)
+        button->setButtonText (text);
+    const char* const librarianButtons[] = { "SAVE PROGRAM", "LOAD PROGRAM", "SAVE MIX", "LOAD MIX", "SAVE BANK",
+                                             "LOAD BANK", "SAVE ENVIRONMENT", "LOAD ENVIRONMENT", "IMPORT SYSEX",
+                                             "EXPORT SYSEX", "SET STORAGE" };
+    for (size_t i = 0; i < w.librarianActionButtons.size(); ++i)
+        w.librarianActionButtons[i].setButtonText (librarianButtons[i]);
+    for (size_t i = 0; i < w.generationCategoryButtons.size(); ++i)
+        w.generationCategoryButtons[i].setButtonText (A6MenuTexts::generationCategoryNames[i]);
+    const std::pair<juce::Label*, const char*> labels[] = {
+        { &w.a6SyncHeader, "SYNC SETTINGS" },         { &w.a6EngineHeader, "ENGINE SETTINGS" },
+        { &w.a6GlobalHeader, "GLOBAL SETTINGS" },     { &w.programDefaultsBanner, "DEFAULTS" },
+        { &w.programLookAndFeelBanner, "LOOK AND FEEL" }, { &w.midiConnectionBanner, "CONNECTION" },
+        { &w.midiBehaviorBanner, "BEHAVIOR" },        { &w.librarianHeaderDisplay, "ORVANE FILES" },
+        { &w.generationOptionLabels[0], "RANDOMIZE" }, { &w.generationOptionLabels[1], "VOICE MODE" },
+        { &w.generationOptionLabels[2], "SAFE" },     { &w.generationRangeLabel, "EXPERIMENTAL" },
+        { &w.a6GlobalPanelInfo, A6MenuTexts::panelTabChecklist() },
+        { &w.a6GlobalMidiInfo, A6MenuTexts::midiTabChecklist() },
+    };
+    for (const auto& [label, text] : labels)
+        label->setText (text, juce::dontSendNotification);
+    const char* const sections[] = { "SETUP", "PROGRAMS", "MIXES", "BANKS", "ENVIRONMENT" };
+    for (size_t i = 0; i < w.librarianSectionBanners.size(); ++i)
+        w.librarianSectionBanners[i].setText (sections[i], juce::dontSendNotification);
+
     // Sidebar: both tool selectors with their tools, the details above the monitor.
     addAll (w, { &w.sidebarTopToolBox, &w.sidebarBottomToolBox });
     addAll (w, { &w.topSidebarPlaceholderLabel, &w.bottomSidebarPlaceholderLabel, &w.parameterDetailsDisplay,

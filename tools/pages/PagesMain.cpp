@@ -88,6 +88,25 @@ juce::String pageName (int tab)
     return juce::String (A6PageTabs::getTabName (tab)).toLowerCase();
 }
 
+// A menu opened with its button; with `hover`, the mouse rests on the first
+// control of the menu's help table.
+void renderMenu (Renderer& r, int menu, int number, const char* name, bool hover)
+{
+    Access::selectPageTab (r.window, 1);
+    Access::handleTopBarMenuButtonClicked (r.window, menu);
+    if (hover)
+    {
+        auto* control = Access::getProgramSettingsHoverRows (r.window).front().back();
+        const auto now = juce::Time::getCurrentTime();
+        const juce::MouseEvent enter (juce::Desktop::getInstance().getMainMouseSource(), {}, {}, 0.0f, 0.0f, 0.0f,
+                                      0.0f, 0.0f, control, control, now, {}, now, 1, false);
+        r.window.mouseEnter (enter);
+    }
+    pumpMessagesFor (150);
+    r.save (number, name);
+    Access::closeTopBarMenu (r.window);
+}
+
 // The named states: something opened over a page. Later additions (a program
 // loaded, the envelope trigger pop-ups, alerts) join this list.
 struct NamedState
@@ -117,6 +136,14 @@ const NamedState states[] = {
           r.save (7, "mod-overlay");
           Access::modOverlay (r.window).setVisible (false);
       } },
+    // The five top-bar menus open over the LFOs page, PROGRAM SETTINGS also
+    // with the help of the control under the mouse.
+    { "menu-a6-settings", [] (Renderer& r) { renderMenu (r, 0, 8, "menu-a6-settings", false); } },
+    { "menu-program-settings", [] (Renderer& r) { renderMenu (r, 1, 9, "menu-program-settings", false); } },
+    { "menu-program-settings-hover", [] (Renderer& r) { renderMenu (r, 1, 10, "menu-program-settings-hover", true); } },
+    { "menu-midi-settings", [] (Renderer& r) { renderMenu (r, 2, 11, "menu-midi-settings", false); } },
+    { "menu-librarian", [] (Renderer& r) { renderMenu (r, 3, 12, "menu-librarian", false); } },
+    { "menu-generation", [] (Renderer& r) { renderMenu (r, 4, 13, "menu-generation", false); } },
 };
 
 struct Options

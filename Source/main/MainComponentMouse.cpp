@@ -1,0 +1,116 @@
+#include "main/MainComponent.h"
+
+#include "data/menus/A6EditClipboard.h"
+
+// The window listens to many of its children, so these overrides see the
+// child's events: hover help in the open top-bar menu, and a dispatch of
+// presses by the pressed component. The child's own handling runs as well.
+
+void MainComponent::mouseMove (const juce::MouseEvent& event)
+{
+    const auto menu = activeTopBarMenuIndex;
+    if (menu < 0 || menu >= A6MenuTexts::menuCount || ! topBarExpansionPanel.isVisible())
+        return;
+    const auto text = getHoverTextForMenu (menu, event.eventComponent);
+    if (text.isNotEmpty())
+        if (auto* display = getTopBarMenuInfoDisplay (menu))
+            display->setText (text, juce::dontSendNotification);
+}
+
+void MainComponent::mouseEnter (const juce::MouseEvent& event)
+{
+    mouseMove (event);
+}
+
+// Leaving a control restores the resting text of whichever menu owns it,
+// open or not.
+void MainComponent::mouseExit (const juce::MouseEvent& event)
+{
+    for (int menu = 0; menu < A6MenuTexts::menuCount; ++menu)
+        if (getHoverTextForMenu (menu, event.eventComponent).isNotEmpty())
+            showTopBarMenuRestingText (menu);
+}
+
+// The press dispatch in its order. The program selection panel, the rename
+// overlay, the morph and macro tools and the effects page take their presses
+// once they are wired; here the logo and the copy-and-paste tool are handled.
+void MainComponent::mouseDown (const juce::MouseEvent& event)
+{
+    const auto* c = event.eventComponent;
+    if (c == nullptr)
+        return;
+
+    if (&topLogo == c || topLogo.isParentOf (c))
+    {
+        creditsVisible = true;
+        resized();
+        return;
+    }
+
+    if (event.mods.isLeftButtonDown() && (&patchNameDisplay == c || patchNameDisplay.isParentOf (c))
+        && event.getNumberOfClicks() >= 2)
+    {
+        showCurrentProgramRenamePrompt();
+        return;
+    }
+
+    recordPressedSidebarTool (c);
+}
+
+void MainComponent::mouseDrag (const juce::MouseEvent&) {}
+
+void MainComponent::mouseUp (const juce::MouseEvent&) {}
+
+// The tool whose components took the press becomes the tool of copy and
+// paste, in the order MIDI CONTROL, MORPH KNOB, NOTES, MACROS.
+void MainComponent::recordPressedSidebarTool (const juce::Component* component)
+{
+    const auto inside = [component] (std::initializer_list<const juce::Component*> parts)
+    {
+        for (const auto* part : parts)
+            if (part == component || part->isParentOf (component))
+                return true;
+        return false;
+    };
+    const auto insideEach = [&inside] (const auto& parts)
+    {
+        for (const auto& part : parts)
+            if (inside ({ &part }))
+                return true;
+        return false;
+    };
+
+    if (inside ({ &midiControlTargetDisplay, &midiControlNrpnDisplay, &midiControlLearnButton, &midiControlClearButton,
+                  &midiControlLearnLed })
+        || insideEach (midiControlCaptionLabels) || insideEach (midiControlBoxes))
+        lastClickedSidebarTool = A6EditClipboard::midiControlTool;
+    else if (inside ({ &morphKnob }) || insideEach (morphLabels) || insideEach (morphSlotDisplays)
+             || insideEach (morphSlotButtons))
+        lastClickedSidebarTool = A6EditClipboard::morphKnobTool;
+    else if (inside ({ &notesCaptionLabel, &notesEditor }) || insideEach (notesScopeButtons))
+        lastClickedSidebarTool = A6EditClipboard::notesTool;
+    else if (inside ({ &macroAssignModeButton, &macroAssignLed, &macroInfoDisplay }) || insideEach (macroKnobs)
+             || insideEach (macroLabels))
+        lastClickedSidebarTool = A6EditClipboard::macrosTool;
+}
+
+juce::String MainComponent::getProgramSlotLabel (int bank, int slot) const
+{
+    return getBankDisplayNameForIndex (bank) + " " + juce::String (juce::jlimit (0, 127, slot)).paddedLeft ('0', 3);
+}
+
+// The refusals come first; the prompt itself is the program selection
+// panel's rename overlay.
+void MainComponent::showCurrentProgramRenamePrompt()
+{
+    if (! diagnosticMode && ! midiLink.a6ModeConfirmed.load())
+    {
+        showA6InfoAlert ("Rename Program", "Initial Sync is required before renaming an A6 Program.");
+        return;
+    }
+    if (library.selectedBankIndex.load() != 0)
+    {
+        showA6InfoAlert ("Rename Program", "Only Programs in the USER bank can be renamed.");
+        return;
+    }
+}
