@@ -328,7 +328,7 @@ void MainComponent::updateBottomBarProgramFont()
         readout->setLargeLcdTextVerticalShift (readout->getLargeLcdTextVerticalShift());
     }
     for (auto* screen :
-         { &parameterDetailsDisplay, &parameterHelpDisplay, &helpPopupDisplay, &midiControlTargetDisplay })
+         { &parameterDetailsDisplay, &parameterHelpDisplay, &parameterHelpDetailsDisplay, &midiControlTargetDisplay })
     {
         screen->setLcdFontVariant (variant);
         screen->repaint();
