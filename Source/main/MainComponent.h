@@ -151,6 +151,9 @@ public:
     //==== Runtime (MainComponentPump.cpp) ===================================
     // The 33 ms message-thread pump.
     void timerCallback() override;
+    // In the plug-in, the processor's host-input step: run first in each tick,
+    // so host MIDI handed over is applied in the same tick.
+    std::function<void()> beforeEachPumpTick;
 
     //==== Style and overlays (MainComponentAlerts.cpp) ======================
     void showA6Alert (juce::String title, juce::String message, std::vector<A6AlertButtonSpec> buttons,

@@ -9,6 +9,9 @@
 
 void MainComponent::timerCallback()
 {
+    if (beforeEachPumpTick != nullptr)
+        beforeEachPumpTick();
+
     // 1-2. One reading of "Follow incoming" and of the highlight permission
     // for the whole tick.
     const auto follow = followIncomingToggle.getToggleState();

@@ -4,7 +4,6 @@
 
 namespace
 {
-constexpr int persistPeriodMs = 100;
 // Some hosts resize a new window to its default once or twice after showing
 // it; re-applying the remembered size a few times wins over that.
 constexpr int restoreDelaysMs[] { 50, 200, 600 };
@@ -49,14 +48,14 @@ A6PluginEditor::A6PluginEditor (A6PluginProcessor& p)
     addAndMakeVisible (editorSurface);
     resized();
 
+    // Every change of size, position, scale or visibility persists through its
+    // own callback below; nothing polls, so an idle editor costs no wake-ups.
     persistCurrentEditorSize();
     schedulePreferredEditorSizeRestore();
-    startTimer (persistPeriodMs);
 }
 
 A6PluginEditor::~A6PluginEditor()
 {
-    stopTimer();
     persistCurrentEditorSize();
     if (editorSurface->getParentComponent() == this)
         removeChildComponent (editorSurface);
@@ -157,10 +156,5 @@ void A6PluginEditor::moved()
 void A6PluginEditor::setScaleFactor (float newScale)
 {
     AudioProcessorEditor::setScaleFactor (newScale);
-    persistCurrentEditorSize();
-}
-
-void A6PluginEditor::timerCallback()
-{
     persistCurrentEditorSize();
 }

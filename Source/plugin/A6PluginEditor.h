@@ -6,7 +6,7 @@
 // the processor's surface as its only child without owning it. It remembers
 // its size in the processor (which travels with the host's project) and in
 // "PluginWindowState.xml" (which a new instance opens with).
-class A6PluginEditor : public juce::AudioProcessorEditor, private juce::Timer
+class A6PluginEditor : public juce::AudioProcessorEditor
 {
 public:
     explicit A6PluginEditor (A6PluginProcessor&);
@@ -22,7 +22,6 @@ public:
     void schedulePreferredEditorSizeRestore();
 
 private:
-    void timerCallback() override;
     void restorePreferredEditorSize();
     bool preferredSizeIsKnownAndNotDefault() const;
 

@@ -168,6 +168,11 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
 //==============================================================================
 void A6PluginProcessor::timerCallback()
 {
+    takeHostInput();
+}
+
+void A6PluginProcessor::takeHostInput()
+{
     takenHostMidi.clear();
     takenAutomation.clear();
     hostMidiFifo.drainInto (takenHostMidi);
@@ -218,6 +223,12 @@ juce::Component* A6PluginProcessor::getOrCreateEditorSurface()
     }
     applyPendingEditorState();
     refreshEditorStateSnapshot();
+
+    if (auto* pumpSink = dynamic_cast<a6::HostInputPumpSink*> (editorSurface.get()))
+    {
+        pumpSink->runBeforeEachPumpTick ([this] { takeHostInput(); });
+        stopTimer();
+    }
     return editorSurface.get();
 }
 

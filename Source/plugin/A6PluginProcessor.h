@@ -53,7 +53,9 @@ public:
     void parameterGestureChanged (int parameterIndex, bool gestureIsStarting) override;
 
     // Message thread, every 33 ms: hands waiting host MIDI and automation to
-    // the surface and keeps the saved-state snapshot current.
+    // the surface and keeps the saved-state snapshot current. Once a surface
+    // with its own pump exists, that pump runs this step at the start of each
+    // of its ticks and the processor's timer stops.
     void timerCallback() override;
 
     //==== The editor surface ================================================
@@ -80,6 +82,7 @@ public:
 
 private:
     void createHostParameters();
+    void takeHostInput();
     void applyPendingEditorState();
     void refreshEditorStateSnapshot();
     juce::var editorStateDocumentForSave();

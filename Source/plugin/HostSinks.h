@@ -2,6 +2,8 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <functional>
+
 // What the processor may ask of the editor surface. The processor holds the
 // surface as a plain juce::Component and reaches these by dynamic_cast, so a
 // surface that does not offer one of them simply is not asked.
@@ -19,6 +21,16 @@ class HostParameterInputSink
 public:
     virtual ~HostParameterInputSink() = default;
     virtual void handleHostParameterChange (const juce::String& targetId, int raw) = 0;
+};
+
+// A surface that runs a message-thread pump of its own takes the processor's
+// host-input step into each of its ticks, so the two do not wake the message
+// thread separately 30 times a second each while nothing happens.
+class HostInputPumpSink
+{
+public:
+    virtual ~HostInputPumpSink() = default;
+    virtual void runBeforeEachPumpTick (std::function<void()>) = 0;
 };
 
 class EditorStateSink

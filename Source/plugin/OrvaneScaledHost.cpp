@@ -75,6 +75,11 @@ void OrvaneScaledHost::handleHostParameterChange (const juce::String& targetId, 
         mainComponent.setPanelParameterRawValueAndSend (targetId, raw);
 }
 
+void OrvaneScaledHost::runBeforeEachPumpTick (std::function<void()> step)
+{
+    mainComponent.beforeEachPumpTick = std::move (step);
+}
+
 juce::var OrvaneScaledHost::createEditorStateDocument() const
 {
     return mainComponent.createEditorStateDocument();

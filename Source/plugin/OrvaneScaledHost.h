@@ -10,6 +10,7 @@
 class OrvaneScaledHost : public juce::Component,
                          public a6::HostMidiInputSink,
                          public a6::HostParameterInputSink,
+                         public a6::HostInputPumpSink,
                          public a6::EditorStateSink
 {
 public:
@@ -25,6 +26,7 @@ public:
 
     void handleHostMidiMessage (const juce::MidiMessage&) override;
     void handleHostParameterChange (const juce::String& targetId, int raw) override;
+    void runBeforeEachPumpTick (std::function<void()>) override;
     juce::var createEditorStateDocument() const override;
     bool applyEditorStateDocument (const juce::var&) override;
 

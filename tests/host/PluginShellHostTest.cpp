@@ -181,8 +181,12 @@ TEST (PluginShellHost, EditorTakesTheHostWindowsSizeAndTheProjectRemembersIt)
     window.setTopLeftPosition (0, 0);
     window.setVisible (true);
 
-    // ORVANE_HOLD_EDITOR_MS keeps the window up longer, e.g. for a screenshot.
-    pumpMessagesFor (juce::jmax (300, juce::SystemStats::getEnvironmentVariable ("ORVANE_HOLD_EDITOR_MS", "0").getIntValue()));
+    // ORVANE_HOLD_EDITOR_MS keeps the window up longer, e.g. for a screenshot
+    // or to measure the idle editor.
+    pumpMessagesFor (300);
+    if (const auto holdMs = juce::SystemStats::getEnvironmentVariable ("ORVANE_HOLD_EDITOR_MS", "0").getIntValue();
+        holdMs > 300)
+        holdShownWindowFor (holdMs - 300);
     EXPECT_EQ (editor->getWidth(), 1000);
     EXPECT_EQ (editor->getHeight(), 800);
 

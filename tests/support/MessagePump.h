@@ -32,3 +32,15 @@ inline void pumpMessagesFor (int milliseconds)
 {
     pumpMessagesUntil ([] { return false; }, milliseconds);
 }
+
+// Keeps a shown window alive for `milliseconds`, sleeping in the message
+// loop's own wait between messages rather than polling: a held window is what
+// idle CPU is measured on, and a 1 ms poll would cost more than the window.
+// Only for a shown window, whose repaint timer wakes the loop several times a
+// second, so the deadline is seen in time.
+inline void holdShownWindowFor (int milliseconds)
+{
+    const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+    while (juce::Time::getMillisecondCounter() < end)
+        juce::dispatchNextMessageOnSystemQueue (false);
+}

@@ -176,3 +176,32 @@ TEST_F (EditEcho, AFrontPanelValueFromTheSynthReachesTheHostAndIsNeverSentBack)
                1234);
     EXPECT_TRUE (sentToSynth.empty());
 }
+
+TEST_F (EditEcho, OnceTheWindowExistsItsPumpTakesTheHostInputAndAppliesItInTheSameTick)
+{
+    auto& w = window();
+    w.stopTimer(); // the pump runs by hand below
+    // One 33 ms timer wakes the message thread, not two.
+    EXPECT_FALSE (processor.isTimerRunning());
+
+    synth.sendFrontPanelNrpn (1, resonance().info.nrpn, 1234);
+    for (int block = 0; block < 20; ++block)
+    {
+        runBlock();
+        clock.advanceBy (11.0);
+    }
+    ASSERT_NE (resonance().getCurrentRaw(), 1234);
+    w.timerCallback();
+    EXPECT_EQ (resonance().getCurrentRaw(), 1234);
+    EXPECT_EQ (listener.taken(), std::vector<int> { resonanceParameter->getParameterIndex() });
+
+    std::thread hostThread ([this] { resonanceParameter->setValueNotifyingHost (0.25f); });
+    hostThread.join();
+    listener.taken();
+    w.timerCallback();
+    EXPECT_EQ (resonance().getCurrentRaw(),
+               HostAutomation::rawFromHostValue (
+                   hostAutomationTargets[(size_t) HostAutomation::findRowForTarget ("filter1.resonance")], 0.25f));
+    EXPECT_EQ (nextBlockNrpns(), (Nrpns { { resonance().info.nrpn, resonance().getCurrentRaw() } }));
+    EXPECT_TRUE (listener.taken().empty());
+}
