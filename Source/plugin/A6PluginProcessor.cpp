@@ -6,6 +6,8 @@
 #include "plugin/OrvaneScaledHost.h"
 #include "data/util/PluginStateChunk.h"
 
+#include <limits>
+
 namespace
 {
 constexpr int hostPumpPeriodMs = 33;
@@ -31,7 +33,10 @@ A6PluginProcessor::A6PluginProcessor (SurfaceFactory factory)
     : AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true))
     , surfaceFactory (std::move (factory))
     , automationInbox (hostAutomationTargetCount)
+    , lastHostRaw ((size_t) hostAutomationTargetCount)
 {
+    for (auto& raw : lastHostRaw)
+        raw.store (std::numeric_limits<int>::min());
     createHostParameters();
     outgoingMidiQueue.ensureSize (outgoingQueueBytes);
     takenHostMidi.reserve ((size_t) HostMidiFifo::trimThreshold);
@@ -142,7 +147,14 @@ void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValu
     if (row < 0 || row >= hostAutomationTargetCount)
         return;
 
-    automationInbox.post (row, HostAutomation::rawFromHostValue (hostAutomationTargets[(size_t) row], newValue));
+    // JUCE's VST3 wrapper hands one host change over twice, from the host's
+    // message thread and from the audio thread. When the window takes its
+    // input between the two, the synth would be sent the same value twice.
+    const auto raw = HostAutomation::rawFromHostValue (hostAutomationTargets[(size_t) row], newValue);
+    if (lastHostRaw[(size_t) row].exchange (raw) == raw)
+        return;
+
+    automationInbox.post (row, raw);
 }
 
 void A6PluginProcessor::parameterGestureChanged (int, bool) {}
@@ -154,7 +166,9 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
         return;
 
     auto* parameter = hostParameters[(size_t) row];
-    const auto value = HostAutomation::hostValueFromRaw (hostAutomationTargets[(size_t) row], raw);
+    const auto& target = hostAutomationTargets[(size_t) row];
+    const auto value = HostAutomation::hostValueFromRaw (target, raw);
+    lastHostRaw[(size_t) row].store (HostAutomation::rawFromHostValue (target, value));
     if (std::abs (parameter->getValue() - value) <= 1.0e-6f)
         return;
 

@@ -101,6 +101,9 @@ private:
 
     std::vector<juce::RangedAudioParameter*> hostParameters;
     std::vector<int> hostParameterIndices;
+    // Per row, the raw value the host and the window last agreed on: the
+    // host's last change, or the window's last report as the host holds it.
+    std::vector<std::atomic<int>> lastHostRaw;
 
     std::unique_ptr<juce::Component> editorSurface;
 

@@ -186,6 +186,29 @@ TEST (HostAutomation, DeliversTheLatestValueOfEachParameterInArrivalOrder)
     EXPECT_TRUE (host.surface->changes.empty());
 }
 
+TEST (HostAutomation, AChangeHandedOverTwiceReachesTheWindowOnce)
+{
+    // JUCE's VST3 wrapper notifies one host change from two threads; a drain
+    // between the two must not deliver (and send the synth) the value twice.
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    auto& tempo = parameterWithId (host.processor, "a6_performance_tempo");
+
+    tempo.setValueNotifyingHost (0.5f);
+    host.tick();
+    tempo.setValueNotifyingHost (0.5f);
+    host.tick();
+    const std::vector<std::pair<juce::String, int>> once { { "performance.tempo", 2048 } };
+    EXPECT_EQ (host.surface->changes, once);
+
+    // After the window reported another value, the host's old value is a change again.
+    host.surface->changes.clear();
+    host.processor.reportToHost ("performance.tempo", 1000);
+    tempo.setValueNotifyingHost (0.5f);
+    host.tick();
+    EXPECT_EQ (host.surface->changes, once);
+}
+
 TEST (HostAutomation, ReportsWindowEditsWithoutEchoAndSkipsUnchangedValues)
 {
     struct GestureCounter : juce::AudioProcessorListener
