@@ -22,6 +22,28 @@ void MainComponent::configureOverlayCallbacks()
     modOverlay.ledWhiteImage = layoutWhiteLedImage;
     modOverlay.updateModEnableState();
     modOverlay.onClose = [this] { hideModOverlay(); };
+    modOverlay.onModTabEnabledChanged = [this] (const juce::String& tab, bool enabled)
+    { handleModTabEnabledChanged (tab, enabled); };
+    modOverlay.onModSettingsChanged = [this] (const juce::String& tab, const juce::String& field, int category,
+                                              int type, int destination, double level, double offset)
+    { handleModSettingsChanged (tab, field, category, type, destination, level, offset); };
+
+    // The trigger pop-ups and the construction notices: hidden until opened.
+    configureEnvelopeTriggerOverlay();
+    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+    {
+        addChildComponent (*notice);
+        notice->setVisible (false);
+        notice->onClose = [this]
+        {
+            mixSettingsOverlay.setVisible (false);
+            mixSettingsDismissOverlay.setVisible (false);
+            mixSettingsDismissOverlay.setBounds ({});
+            for (auto* panel : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+                panel->setVisible (false);
+            resized();
+        };
+    }
 }
 
 void MainComponent::configureDigitalFxConfigPane() {}
