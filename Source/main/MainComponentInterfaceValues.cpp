@@ -154,6 +154,7 @@ void MainComponent::applyModTabSettings (int tabIndex, const ModOverlayPanel::Ta
     stored.level = juce::jlimit (-100.0, 100.0, settings.level);
     stored.offset = juce::jlimit (-100.0, 100.0, settings.offset);
     modOverlay.tabEnabled[(size_t) tabIndex] = enabled;
+    updateModSourceLed (A6ModRouting::tabNames[(size_t) tabIndex], enabled);
 
     if (modOverlay.getSelectedTabIndex() == tabIndex)
     {

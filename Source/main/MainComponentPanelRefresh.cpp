@@ -1,5 +1,6 @@
 #include "main/MainComponent.h"
 
+#include "data/params/A6LfoValues.h"
 #include "data/params/A6ModRouting.h"
 #include "data/params/A6PanelValueRules.h"
 #include "data/params/A6ParameterDetails.h"
@@ -422,9 +423,10 @@ void MainComponent::updateLfoPanels()
         sync.stepSizeBox.setSelectedId (settings.stepSizeId, juce::dontSendNotification);
     }
 
+    // The sample-and-hold panel has no updating flag: everything is moved
+    // without notification.
     auto& sampleHold = lfoSampleHoldPanel;
     {
-        const UpdatingScope updating (sampleHold.updatingFromCode);
         const auto [category, type] = Rules::lfoSourceIds (raw ("sh.samplesource", 53));
         sampleHold.sourceCategoryBox.setSelectedId (category, juce::dontSendNotification);
         sampleHold.populateTypeMenuForSelectedCategory();

@@ -1,5 +1,6 @@
 #include "main/MainComponent.h"
 
+#include "data/help/A6ParameterHelpPage.h"
 #include "data/layout/A6StyleProperties.h"
 #include "data/params/A6PanelValueRules.h"
 

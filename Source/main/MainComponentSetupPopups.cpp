@@ -44,6 +44,19 @@ void MainComponent::configureOverlayCallbacks()
             resized();
         };
     }
+    const auto showNotice = [this] (ConstructionOverlayPanel& shown)
+    {
+        hideModOverlay();
+        hideEnvelopeTriggerOverlays();
+        mixSettingsOverlay.setVisible (false);
+        for (auto* panel : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+            panel->setVisible (panel == &shown);
+        resized();
+        shown.toFront (false);
+    };
+    sequencerButton.onClick = [showNotice, this] { showNotice (sequencerOverlay); };
+    trackingButton.onClick = [showNotice, this] { showNotice (trackingOverlay); };
+    croutesButton.onClick = [showNotice, this] { showNotice (croutesOverlay); };
 }
 
 void MainComponent::configureDigitalFxConfigPane() {}

@@ -88,8 +88,8 @@ juce::String pageName (int tab)
     return juce::String (A6PageTabs::getTabName (tab)).toLowerCase();
 }
 
-// The named states: something opened over a page. Later additions (a program
-// loaded, the envelope trigger pop-ups, alerts) join this list.
+// The named states: something opened over a page, or a page's other tabs.
+// Later additions (alerts) join this list.
 struct NamedState
 {
     const char* name;
@@ -116,6 +116,65 @@ const NamedState states[] = {
           pumpMessagesFor (100);
           r.save (7, "mod-overlay");
           Access::modOverlay (r.window).setVisible (false);
+      } },
+    { "lfo-tabs",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 1);
+          for (int tab = 0; tab < 4; ++tab)
+          {
+              Access::lfoTabButtons (r.window)[(size_t) tab].triggerClick();
+              pumpMessagesFor (300);
+              r.save (8 + tab, "lfos-" + juce::String (tab < 3 ? "lfo" + juce::String (tab + 1) : "sh"));
+          }
+          Access::lfoTabButtons (r.window)[0].triggerClick();
+          pumpMessagesFor (100);
+      } },
+    { "envelope-tabs",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 4);
+          for (int tab = 0; tab < 3; ++tab)
+          {
+              Access::envelopeTabButtons (r.window)[(size_t) tab].triggerClick();
+              pumpMessagesFor (300);
+              r.save (12 + tab, "envelopes-env" + juce::String (tab + 1));
+          }
+      } },
+    { "mod-overlay-env2",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 4);
+          Access::envelopeTabButtons (r.window)[1].triggerClick();
+          Access::toggleModOverlay (r.window, "ENV 2 MOD 3", ModOverlayPanel::TabSet::envelope2Mods);
+          pumpMessagesFor (300);
+          r.save (15, "mod-overlay-env2-mod3");
+          Access::modOverlay (r.window).setVisible (false);
+          Access::envelopeTabButtons (r.window)[0].triggerClick();
+          pumpMessagesFor (100);
+      } },
+    { "trigger-popup",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 4);
+          Access::showEnvelopeTriggerOverlay (r.window, false);
+          pumpMessagesFor (300);
+          r.save (16, "trigger-popup");
+          Access::envelopeTriggerOverlay (r.window).closeButton.triggerClick();
+          pumpMessagesFor (100);
+      } },
+    { "sequencer-panel",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 0);
+          auto& panel = Access::sequencerOverlay (r.window);
+          panel.setVisible (true);
+          r.window.resized();
+          panel.toFront (false);
+          pumpMessagesFor (100);
+          r.save (17, "sequencer-panel");
+          panel.closeButton.triggerClick();
+          pumpMessagesFor (100);
       } },
 };
 
@@ -203,9 +262,6 @@ int main (int argc, char** argv)
         std::cerr << "The program dump a6-program-user-000.syx could not be read or decoded.\n";
         return 1;
     }
-    std::cerr << "Note: the program dump decodes (" << program.controls.size()
-              << " control values), but the window cannot apply a decoded program yet: the pages show the "
-                 "controls' starting values.\n";
 
     int status = 0;
     {
@@ -213,6 +269,8 @@ int main (int argc, char** argv)
         // The bars, sidebar and popups until the frame's construction phases add them.
         Access::addFrameChildren (window);
         selectLayoutColour (window, options.black);
+        // The real program, applied as a received one.
+        Access::applyProgramControlsToMappedControls (window, program);
         window.setSize (options.width, options.height);
         // On screen, as in the app: the range popup takes the keyboard focus.
         window.addToDesktop (0);
