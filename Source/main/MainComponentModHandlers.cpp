@@ -5,6 +5,7 @@
 #include "data/params/A6PanelValueRules.h"
 
 #include <algorithm>
+#include <tuple>
 
 // Edits in the mod overlay leave as the interface NRPNs of their mod tab; the
 // envelope trigger pop-ups set the selected envelope's trigger parameters.
@@ -122,7 +123,27 @@ void MainComponent::showEnvelopeTriggerOverlay (bool retrigger)
     auto& shown = retrigger ? envelopeRetriggerOverlay : envelopeTriggerOverlay;
     auto& other = retrigger ? envelopeTriggerOverlay : envelopeRetriggerOverlay;
     other.setVisible (false);
-    shown.triggerPanel.setSelectedLfoTabIndex (std::clamp (selectedEnvelopeIndex, 0, 2));
+    const auto envelope = std::clamp (selectedEnvelopeIndex, 0, 2);
+    shown.triggerPanel.setSelectedLfoTabIndex (envelope);
+
+    // The pop-up opens on the envelope's stored trigger, not on whatever its
+    // panel showed last.
+    const auto stored = [this] (const char* field) { return findControlById (envelopeParameterId (field, -1)); };
+    auto& settings = shown.triggerPanel.lfoTriggerSettings[(size_t) envelope];
+    if (auto* source = stored ("triggersource"))
+        std::tie (settings.sourceCategoryId, settings.sourceTypeId) = Rules::lfoSourceIds (source->getCurrentRaw());
+    if (auto* level = stored ("triggerlevel"))
+        settings.level = level->rawToDisplay (level->getCurrentRaw());
+    if (auto* polarity = stored ("triggerpolarity"))
+        settings.triggerTypeId = Rules::lfoTriggerTypeItem (polarity->getCurrentRaw());
+    if (auto* mode = stored ("triggermode"))
+        settings.triggerModeId = Rules::envelopeTriggerModeItem (mode->getCurrentRaw());
+    {
+        const auto saved = shown.triggerPanel.updatingFromCode;
+        shown.triggerPanel.updatingFromCode = true;
+        shown.triggerPanel.loadSelectedSettings();
+        shown.triggerPanel.updatingFromCode = saved;
+    }
     setPanelParameterRawValue (envelopeParameterId ("trigselect", -1).toRawUTF8(),
                                retrigger ? Rules::triggerSelectRetrigger : Rules::triggerSelectTrigger);
     shown.setVisible (true);

@@ -233,6 +233,11 @@ int envelopeTriggerModeRaw (int modeId) noexcept
     return rawForItem (envelopeTriggerModeRaws, modeId, 0);
 }
 
+int envelopeTriggerModeItem (int raw) noexcept
+{
+    return a6NearestValueIndex (envelopeTriggerModeRaws, heldRaw (raw)) + 1;
+}
+
 //==============================================================================
 int filter2InputItem (int raw) noexcept
 {

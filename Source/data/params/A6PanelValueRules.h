@@ -80,6 +80,8 @@ double sampleHoldRateKnobRaw (double hz);
 // Envelope trigger pop-ups: the mode menu's ids 1..7.
 inline constexpr std::array<int, 7> envelopeTriggerModeRaws { 0, 700, 1400, 2100, 2800, 3500, 4095 };
 int envelopeTriggerModeRaw (int modeId) noexcept;
+// The mode a stored raw shows: the nearest mode, the lower on a tie.
+int envelopeTriggerModeItem (int raw) noexcept;
 inline constexpr int triggerSelectTrigger = 0;
 inline constexpr int triggerSelectRetrigger = 4095;
 

@@ -160,6 +160,9 @@ TEST (PanelValueRules, TriggerModesAndTabNames)
     EXPECT_EQ (R::envelopeTriggerModeRaw (3), 1400);
     EXPECT_EQ (R::envelopeTriggerModeRaw (1), 0);
     EXPECT_EQ (R::envelopeTriggerModeRaw (8), 0);
+    for (int mode = 1; mode <= 7; ++mode)
+        EXPECT_EQ (R::envelopeTriggerModeItem (R::envelopeTriggerModeRaw (mode)), mode);
+    EXPECT_EQ (R::envelopeTriggerModeItem (350), 1); // halfway: the lower mode
 
     EXPECT_EQ (R::getEnvelopeIndexForModTabName ("ENV 2 MOD 3"), 1);
     EXPECT_EQ (R::getEnvelopeIndexForModTabName ("LFO 1 MOD"), -1);

@@ -496,9 +496,15 @@ TEST_F (SynthPagePanels, TriggerPopUpsSelectTheirTriggerBeforeTheField)
     EXPECT_EQ (reportedToHost[0], (std::pair<juce::String, int> { "env2.trigselect", 4095 }));
     EXPECT_EQ (reportedToHost[1].first, "env2.triggerlevel");
 
-    // Showing one pop-up hides the other; CLOSE hides both.
+    // Showing one pop-up hides the other and shows the envelope's stored
+    // trigger; CLOSE hides both.
+    Access::setPanelParameterRawValue (w, "env2.triggersource", 310);
+    Access::setPanelParameterRawValue (w, "env2.triggermode", 2100);
     Access::showEnvelopeTriggerOverlay (w, false);
     EXPECT_TRUE (trigger.isVisible());
+    EXPECT_EQ (trigger.triggerPanel.selectedLfoTabIndex, 1);
+    EXPECT_EQ (trigger.triggerPanel.sourceTypeBox.getText(), "MOD WHEEL");
+    EXPECT_EQ (trigger.triggerPanel.lfoTriggerSettings[1].triggerModeId, 4);
     Access::showEnvelopeTriggerOverlay (w, true);
     EXPECT_FALSE (trigger.isVisible());
     EXPECT_TRUE (retrigger.isVisible());
