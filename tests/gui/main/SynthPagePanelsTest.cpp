@@ -383,6 +383,33 @@ TEST_F (SynthPagePanels, RouteEdgeCases)
     EXPECT_TRUE (Access::deferredPanelRefreshes (w).isPending (A6DeferredRefreshGroups::envelope));
 }
 
+TEST_F (SynthPagePanels, AGestureStaysShownAfterLeavingAndRevisitingItsPage)
+{
+    auto& w = build();
+    Access::selectPageTab (w, 2);
+    Access::osc2TuningPanel (w).onSemitoneChanged (7.0);
+    Access::lfoTabButtons (w)[2].triggerClick();
+    pump (20);
+    Access::lfoWavePanel (w).onLevelChanged (33.0);
+    Access::envelopeTabButtons (w)[1].triggerClick();
+    pump (20);
+    Access::envelopePanel (w).onLoopEndChanged (2);
+
+    // Another program's worth of panel state elsewhere, then back.
+    Access::osc2TuningPanel (w).semitoneValue = 0.0;
+    Access::lfoWavePanel (w).lfoWaveSettings[2].level = 0.0;
+    Access::envelopePanel (w).envelopeTabStates[1].loopEndId = 1;
+    Access::selectPageTab (w, 3);
+    Access::selectPageTab (w, 2);
+    EXPECT_EQ (Access::osc2TuningPanel (w).semitoneValue, 7.0);
+    EXPECT_EQ (Access::osc2TuningPanel (w).semitoneKnob.getValue(), 7.0);
+    Access::selectPageTab (w, 1);
+    EXPECT_NEAR (Access::lfoWavePanel (w).lfoWaveSettings[2].level, 33.0, 0.05);
+    Access::selectPageTab (w, 4);
+    EXPECT_EQ (Access::envelopePanel (w).envelopeTabStates[1].loopEndId, 2);
+    EXPECT_EQ (Access::envelopePanel (w).selectedEnvelopeTabIndex, 1);
+}
+
 TEST_F (SynthPagePanels, AStageShapeStoresReportsOnceAndSendsOnlyWhenImmediate)
 {
     for (const auto immediate : { true, false })
