@@ -624,6 +624,8 @@ private:
     void configureFilterRoutingControls();
     void configureEnvelopePanel();
     void styleSectionPanelsForLayoutColour();
+    // The envelope panel and both trigger pop-ups show envelope 0..2.
+    void showEnvelopeTab (int envelope);
     void selectEnvelopeTab (int envelope);
     void selectLfoTab (int lfo);
     // The wave, trigger and sync panels switch to `selectedLfoIndex` silently.

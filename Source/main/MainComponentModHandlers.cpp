@@ -162,14 +162,6 @@ void MainComponent::selectEnvelopePageAndTabForIncomingButton (int envelope)
         envelopeRetriggerOverlay.triggerPanel.setSelectedLfoTabIndex (e);
         return;
     }
-    selectedEnvelopeIndex = e;
-    updateEnvelopeTabButtons();
-    updateEnvelopePanel();
-    envelopePanel.setSelectedEnvelopeTabIndex (e);
-    envelopeTriggerOverlay.triggerPanel.setSelectedLfoTabIndex (e);
-    envelopeRetriggerOverlay.triggerPanel.setSelectedLfoTabIndex (e);
-    envelopePanel.updateValueLabels();
-    envelopePanel.updateGraph();
-    envelopePanel.repaint();
+    showEnvelopeTab (e);
     scheduleDeferredEnvelopePanelRefresh();
 }

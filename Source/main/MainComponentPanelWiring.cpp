@@ -30,6 +30,12 @@ juce::String oscillatorPrefix (int page)
 {
     return page == 2 ? "osc2." : "osc1.";
 }
+
+void styleControlGroup (LfoControlGroup& group, juce::LookAndFeel& knobLook, juce::LookAndFeel& faderLook)
+{
+    group.knob.setLookAndFeel (&knobLook);
+    group.slider.setLookAndFeel (&faderLook);
+}
 } // namespace
 
 void MainComponent::configureRecoveredPanelComponents()
@@ -275,10 +281,7 @@ void MainComponent::configureLfoPanels()
     }
     for (auto* group : { &wave.rateGroup, &wave.phaseGroup, &wave.levelGroup, &wave.delayGroup, &wave.offsetGroup,
                          &wave.widthGroup })
-    {
-        group->knob.setLookAndFeel (&imageKnobLookAndFeel);
-        group->slider.setLookAndFeel (&imageSliderLookAndFeel);
-    }
+        styleControlGroup (*group, imageKnobLookAndFeel, imageSliderLookAndFeel);
     wave.setLedImages (layoutLedOnImage, layoutLedOffImage);
     wave.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
     wave.onShapeChanged = raw (waveId ("shape"));
@@ -300,8 +303,7 @@ void MainComponent::configureLfoPanels()
     auto& trigger = lfoTriggerPanel;
     attachHidden (pageContent, lfoTriggerHeader);
     attachHidden (pageContent, trigger);
-    trigger.levelGroup.knob.setLookAndFeel (&imageKnobLookAndFeel);
-    trigger.levelGroup.slider.setLookAndFeel (&imageSliderLookAndFeel);
+    styleControlGroup (trigger.levelGroup, imageKnobLookAndFeel, imageSliderLookAndFeel);
     trigger.freeRunButton.setLookAndFeel (panelButtonLookAndFeels[4].get());
     trigger.setLedImages (layoutLedOnImage, layoutLedOffImage);
     trigger.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
@@ -329,10 +331,7 @@ void MainComponent::configureLfoPanels()
     attachHidden (pageContent, sampleHoldHeader);
     attachHidden (pageContent, sampleHold);
     for (auto* group : { &sampleHold.levelGroup, &sampleHold.offsetGroup, &sampleHold.rateGroup })
-    {
-        group->knob.setLookAndFeel (&imageKnobLookAndFeel);
-        group->slider.setLookAndFeel (&imageSliderLookAndFeel);
-    }
+        styleControlGroup (*group, imageKnobLookAndFeel, imageSliderLookAndFeel);
     sampleHold.setLedImages (layoutLedOnImage, layoutLedOffImage);
     sampleHold.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
     sampleHold.onSourceChanged = raw (fixedId ("sh.samplesource"));
@@ -434,7 +433,7 @@ void MainComponent::configureFilterRoutingControls()
 }
 
 //==============================================================================
-void MainComponent::selectEnvelopeTab (int envelope)
+void MainComponent::showEnvelopeTab (int envelope)
 {
     selectedEnvelopeIndex = std::clamp (envelope, 0, 2);
     updateEnvelopeTabButtons();
@@ -445,6 +444,11 @@ void MainComponent::selectEnvelopeTab (int envelope)
     envelopePanel.updateValueLabels();
     envelopePanel.updateGraph();
     envelopePanel.repaint();
+}
+
+void MainComponent::selectEnvelopeTab (int envelope)
+{
+    showEnvelopeTab (envelope);
 
     // An open envelope mod tab follows the envelope and keeps its route.
     const auto tabSet = modOverlay.currentTabSet;
