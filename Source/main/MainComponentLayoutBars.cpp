@@ -102,10 +102,9 @@ void MainComponent::layoutPageOverlays (const LayoutFrames& frames, juce::Rectan
 
     if (modOverlay.isVisible())
         modOverlay.toFront (false);
-    for (auto* popup : { static_cast<juce::Component*> (&envelopeTriggerOverlay),
-                         static_cast<juce::Component*> (&envelopeRetriggerOverlay),
-                         static_cast<juce::Component*> (&sequencerOverlay),
-                         static_cast<juce::Component*> (&trackingOverlay), static_cast<juce::Component*> (&croutesOverlay) })
+    const std::array<juce::Component*, 5> popups { &envelopeTriggerOverlay, &envelopeRetriggerOverlay,
+                                                   &sequencerOverlay, &trackingOverlay, &croutesOverlay };
+    for (auto* popup : popups)
         if (popup->isVisible())
             popup->toFront (false);
     if (mixOpen)

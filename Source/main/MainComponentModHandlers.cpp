@@ -20,8 +20,8 @@ void MainComponent::handleModTabEnabledChanged (const juce::String& tab, bool en
     const auto spec = A6MidiControlTargets::getModNrpnSpecForTabName (tab);
     if (! spec.has_value() || spec->enableNrpn < 0)
         return;
-    sendInterfaceNrpn (juce::String (spec->tabName) + " ENABLE", spec->enableNrpn,
-                       enabled ? spec->enableOnValue : 0, true, enabled ? "ON" : "OFF",
+    sendInterfaceNrpn (juce::String (spec->tabName) + " ENABLE", spec->enableNrpn, enabled ? spec->enableOnValue : 0,
+                       true, enabled ? "ON" : "OFF",
                        A6MidiControlTargets::getMidiControlModTargetId (tab, A6ModRouting::ControlField::enable));
 }
 
@@ -77,7 +77,8 @@ void MainComponent::configureEnvelopeTriggerOverlay()
         overlay->onTriggerSourceChanged = [this, retrigger] (int raw)
         {
             applyEnvelopeTriggerEdit (retrigger, "triggersource",
-                                      [this, raw] (const juce::String& id) { setPanelParameterRawValue (id.toRawUTF8(), raw); });
+                                      [this, raw] (const juce::String& id)
+                                      { setPanelParameterRawValue (id.toRawUTF8(), raw); });
         };
         overlay->onTriggerLevelChanged = [this, retrigger] (double value)
         {
@@ -91,13 +92,15 @@ void MainComponent::configureEnvelopeTriggerOverlay()
         overlay->onTriggerPolarityChanged = [this, retrigger] (int raw)
         {
             applyEnvelopeTriggerEdit (retrigger, "triggerpolarity",
-                                      [this, raw] (const juce::String& id) { setPanelParameterRawValue (id.toRawUTF8(), raw); });
+                                      [this, raw] (const juce::String& id)
+                                      { setPanelParameterRawValue (id.toRawUTF8(), raw); });
         };
         overlay->onTriggerModeChanged = [this, retrigger] (int mode)
         {
-            applyEnvelopeTriggerEdit (retrigger, "triggermode",
-                                      [this, mode] (const juce::String& id)
-                                      { setPanelParameterRawValue (id.toRawUTF8(), Rules::envelopeTriggerModeRaw (mode)); });
+            applyEnvelopeTriggerEdit (
+                retrigger, "triggermode",
+                [this, mode] (const juce::String& id)
+                { setPanelParameterRawValue (id.toRawUTF8(), Rules::envelopeTriggerModeRaw (mode)); });
         };
     }
 }

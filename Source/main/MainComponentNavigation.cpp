@@ -207,9 +207,10 @@ void MainComponent::runDeferredPanelRefresh (A6DeferredRefreshGroups::Group grou
                 lfoWavePanel.loadSelectedSettings();
                 lfoWavePanel.updatingFromCode = saved;
             }
-            for (auto* panel : { static_cast<juce::Component*> (&lfoWavePanel), static_cast<juce::Component*> (&lfoTriggerPanel),
-                                 static_cast<juce::Component*> (&lfoSyncPanel), static_cast<juce::Component*> (&lfoSampleHoldPanel) })
-                panel->repaint();
+            lfoWavePanel.repaint();
+            lfoTriggerPanel.repaint();
+            lfoSyncPanel.repaint();
+            lfoSampleHoldPanel.repaint();
             break;
 
         case A6DeferredRefreshGroups::envelope:

@@ -21,7 +21,12 @@ namespace
 class UpdatingScope
 {
 public:
-    explicit UpdatingScope (bool& flagToRaise) : flag (flagToRaise), saved (flagToRaise) { flag = true; }
+    explicit UpdatingScope (bool& flagToRaise)
+        : flag (flagToRaise)
+        , saved (flagToRaise)
+    {
+        flag = true;
+    }
     ~UpdatingScope() { flag = saved; }
 
 private:
@@ -97,8 +102,8 @@ void MainComponent::updateOscTuningPanel (int page, Osc1TuningPanel& panel)
     panel.fineRaw = std::clamp (fine->getCurrentRaw(), 0, 4095);
 
     for (auto [knob, slider, box, value] :
-         { std::tuple<juce::Slider*, juce::Slider*, juce::Label*, double> { &panel.semitoneKnob, &panel.semitoneSlider,
-                                                                            &panel.semitoneValueBox, panel.semitoneValue },
+         { std::tuple<juce::Slider*, juce::Slider*, juce::Label*, double> {
+               &panel.semitoneKnob, &panel.semitoneSlider, &panel.semitoneValueBox, panel.semitoneValue },
            std::tuple<juce::Slider*, juce::Slider*, juce::Label*, double> { &panel.centsKnob, &panel.centsSlider,
                                                                             &panel.centsValueBox, panel.centsValue },
            std::tuple<juce::Slider*, juce::Slider*, juce::Label*, double> { &panel.fineKnob, &panel.fineSlider,
@@ -205,9 +210,8 @@ void MainComponent::updateOsc2ToOsc1FmPanel()
 
 void MainComponent::updateOscModulationPanel()
 {
-    static constexpr std::array<const char*, 6> ids { "osc.nzext.source",   "osc.nzext.osc1linfm",
-                                                      "osc.nzext.osc1expfm", "osc.nzext.osc1pwm",
-                                                      "osc.nzext.osc2expfm", "osc.nzext.osc2pwm" };
+    static constexpr std::array<const char*, 6> ids { "osc.nzext.source",  "osc.nzext.osc1linfm", "osc.nzext.osc1expfm",
+                                                      "osc.nzext.osc1pwm", "osc.nzext.osc2expfm", "osc.nzext.osc2pwm" };
     std::array<ParameterControl*, 6> controls {};
     for (size_t i = 0; i < ids.size(); ++i)
         if ((controls[i] = findControlById (ids[i])) == nullptr)
@@ -258,13 +262,16 @@ void MainComponent::updateEnvelopePanel()
         };
 
         auto& state = panel.envelopeTabStates[(size_t) e];
-        const std::array<double, 7> times { raw ("delaytime", 0),    raw ("attacktime", 1),
-                                            raw ("decay1time", 0),   raw ("decay2time", 0),
-                                            0.0,                     raw ("release1time", 0),
-                                            raw ("release2time", 1) };
-        const std::array<double, 7> levels { raw ("smoothtime", 1),      display ("attacklevel", 100),
-                                             display ("decay2level", 70), display ("sustainlevel", 45),
-                                             0.0,                         display ("release2level", 18),
+        const std::array<double, 7> times {
+            raw ("delaytime", 0),    raw ("attacktime", 1),  raw ("decay1time", 0), raw ("decay2time", 0), 0.0,
+            raw ("release1time", 0), raw ("release2time", 1)
+        };
+        const std::array<double, 7> levels { raw ("smoothtime", 1),
+                                             display ("attacklevel", 100),
+                                             display ("decay2level", 70),
+                                             display ("sustainlevel", 45),
+                                             0.0,
+                                             display ("release2level", 18),
                                              display ("offsetlevel", 0) };
         for (size_t s = 0; s < state.stages.size(); ++s)
         {
@@ -281,7 +288,9 @@ void MainComponent::updateEnvelopePanel()
         for (size_t d = 0; d < dynamics.size(); ++d)
             state.dynamicsValues[d] = std::clamp (display (dynamics[d], 0), -100.0, 100.0);
 
-        state.polarityId = e == 2 ? 1 : rawItem ("polarity", [e] (int r) { return Rules::envelopePolarityItem (r, e); }, 1);
+        state.polarityId = e == 2 ? 1
+                                  : rawItem (
+                                      "polarity", [e] (int r) { return Rules::envelopePolarityItem (r, e); }, 1);
         state.loopStartId = std::clamp (Rules::envelopeLoopStartItem ((int) raw ("loopstart", 0)), 1, 5);
         state.loopEndId = std::clamp (rawItem ("loopend", Rules::envelopeLoopEndItem, 4), 1, 6);
         state.loopCountId = std::clamp (Rules::envelopeLoopCountItem (display ("loopcount", 0)), 1, 243);
@@ -352,10 +361,10 @@ void MainComponent::updateLfoPanels()
             auto* control = find (lfoParameterId (i, name));
             return control != nullptr ? control->getCurrentRaw() : fallback;
         };
-        settings.waveTypeId = find (lfoParameterId (i, "shape")) != nullptr
-                                  ? Rules::lfoWaveNumber (findRaw ("shape", 0)) : 1;
-        settings.polarityId = find (lfoParameterId (i, "polarity")) != nullptr
-                                  ? Rules::lfoPolarityItem (findRaw ("polarity", 0)) : 1;
+        settings.waveTypeId =
+            find (lfoParameterId (i, "shape")) != nullptr ? Rules::lfoWaveNumber (findRaw ("shape", 0)) : 1;
+        settings.polarityId =
+            find (lfoParameterId (i, "polarity")) != nullptr ? Rules::lfoPolarityItem (findRaw ("polarity", 0)) : 1;
         settings.rateHz = display (lfoParameterId (i, "rate"), 0.0076295);
         settings.phase = display (lfoParameterId (i, "phase"), 0.0);
         settings.level = display (lfoParameterId (i, "level"), 100.0);
@@ -386,7 +395,8 @@ void MainComponent::updateLfoPanels()
     auto& trigger = lfoTriggerPanel;
     for (int t = 0; t < 4; ++t)
     {
-        const auto id = [t] (const char* name) { return t == 3 ? "sh." + juce::String (name) : lfoParameterId (t, name); };
+        const auto id = [t] (const char* name)
+        { return t == 3 ? "sh." + juce::String (name) : lfoParameterId (t, name); };
         auto& settings = trigger.lfoTriggerSettings[(size_t) t];
         const auto [category, type] = Rules::lfoSourceIds (raw (id ("triggersource"), 53));
         settings.sourceCategoryId = category;
@@ -431,8 +441,8 @@ void MainComponent::updateLfoPanels()
         sampleHold.sourceCategoryBox.setSelectedId (category, juce::dontSendNotification);
         sampleHold.populateTypeMenuForSelectedCategory();
         sampleHold.sourceTypeBox.setSelectedId (type, juce::dontSendNotification);
-        for (auto [group, parameter] : { std::pair { &sampleHold.levelGroup, "sh.level" },
-                                         std::pair { &sampleHold.offsetGroup, "sh.offset" } })
+        for (auto [group, parameter] :
+             { std::pair { &sampleHold.levelGroup, "sh.level" }, std::pair { &sampleHold.offsetGroup, "sh.offset" } })
         {
             const auto value = display (parameter, 0.0);
             group->knob.setValue (value, juce::dontSendNotification);

@@ -67,7 +67,7 @@ void MainComponent::styleSectionPanelsForLayoutColour()
     lfoWavePanel.repaint();
 
     const auto layoutId = std::clamp (getLayoutColourId(), 1, 3);
-    const auto onColour = layoutId == 2 ? A6Palette::limitedRedButtonColour.brighter (0.18f)
+    const auto onColour = layoutId == 2   ? A6Palette::limitedRedButtonColour.brighter (0.18f)
                           : layoutId == 3 ? juce::Colour (0xff202326)
                                           : palette.a6PanelBlueActive;
     for (auto& button : envelopePresetButtons)
@@ -93,7 +93,8 @@ void MainComponent::styleSectionPanelsForLayoutColour()
 //==============================================================================
 void MainComponent::configureOscillatorPanels()
 {
-    const auto styleKnobs = [this] (std::initializer_list<juce::Slider*> knobs, std::initializer_list<juce::Slider*> faders)
+    const auto styleKnobs =
+        [this] (std::initializer_list<juce::Slider*> knobs, std::initializer_list<juce::Slider*> faders)
     {
         for (auto* knob : knobs)
             knob->setLookAndFeel (&imageKnobLookAndFeel);
@@ -108,8 +109,10 @@ void MainComponent::configureOscillatorPanels()
                 control->setDisplayValueFromPanelUser (value);
         };
     };
-    const auto raw = [this] (const juce::String& id) { return [this, id] (int value) { setPanelParameterRawValue (id.toRawUTF8(), value); }; };
-    const auto toggle = [this] (const juce::String& id) { return [this, id] (bool on) { setPanelToggleParameterValue (id, on); }; };
+    const auto raw = [this] (const juce::String& id)
+    { return [this, id] (int value) { setPanelParameterRawValue (id.toRawUTF8(), value); }; };
+    const auto toggle = [this] (const juce::String& id)
+    { return [this, id] (bool on) { setPanelToggleParameterValue (id, on); }; };
 
     for (int page : { 1, 2 })
     {
@@ -168,8 +171,9 @@ void MainComponent::configureOscillatorPanels()
     styleKnobs ({ &modulation.osc1LinearFmKnob, &modulation.osc1ExponentialFmKnob, &modulation.osc1PwmKnob,
                   &modulation.osc2ExponentialFmKnob, &modulation.osc2PwmKnob },
                 {});
-    for (auto* box : { &modulation.osc1LinearFmValueBox, &modulation.osc1ExponentialFmValueBox,
-                       &modulation.osc1PwmValueBox, &modulation.osc2ExponentialFmValueBox, &modulation.osc2PwmValueBox })
+    for (auto* box :
+         { &modulation.osc1LinearFmValueBox, &modulation.osc1ExponentialFmValueBox, &modulation.osc1PwmValueBox,
+           &modulation.osc2ExponentialFmValueBox, &modulation.osc2PwmValueBox })
         box->setLookAndFeel (&valueBoxLabelLookAndFeel);
     modulation.onSourceChanged = raw ("osc.nzext.source");
     modulation.onOsc1LinearFmChanged = display ("osc.nzext.osc1linfm");
@@ -266,7 +270,8 @@ void MainComponent::configureLfoPanels()
                 setPanelParameterRawValue (parameter.toRawUTF8(), value);
         };
     };
-    const auto waveId = [this] (const char* name) { return [this, name] { return lfoParameterId (selectedLfoIndex, name); }; };
+    const auto waveId = [this] (const char* name)
+    { return [this, name] { return lfoParameterId (selectedLfoIndex, name); }; };
     const auto fixedId = [] (const char* id) { return [id] { return juce::String (id); }; };
     const auto followingId = [tabId] (const char* name) { return [tabId, name] { return tabId (name); }; };
 
@@ -279,8 +284,8 @@ void MainComponent::configureLfoPanels()
         block.enableButton.setLookAndFeel (panelButtonLookAndFeels[2].get());
         block.modButton.setLookAndFeel (panelButtonLookAndFeels[4].get());
     }
-    for (auto* group : { &wave.rateGroup, &wave.phaseGroup, &wave.levelGroup, &wave.delayGroup, &wave.offsetGroup,
-                         &wave.widthGroup })
+    for (auto* group :
+         { &wave.rateGroup, &wave.phaseGroup, &wave.levelGroup, &wave.delayGroup, &wave.offsetGroup, &wave.widthGroup })
         styleControlGroup (*group, imageKnobLookAndFeel, imageSliderLookAndFeel);
     wave.setLedImages (layoutLedOnImage, layoutLedOffImage);
     wave.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
@@ -292,8 +297,10 @@ void MainComponent::configureLfoPanels()
     wave.onDelayChanged = display (waveId ("delay"));
     wave.onOffsetChanged = display (waveId ("offset"));
     wave.onWidthChanged = display (waveId ("wavewidth"));
-    wave.onStartModeChanged = [this] (int lfo, bool on) { setPanelToggleParameterValue (lfoParameterId (lfo, "startson"), on); };
-    wave.onEnableChanged = [this] (int lfo, bool on) { setPanelToggleParameterValue (lfoParameterId (lfo, "enable"), on); };
+    wave.onStartModeChanged = [this] (int lfo, bool on)
+    { setPanelToggleParameterValue (lfoParameterId (lfo, "startson"), on); };
+    wave.onEnableChanged = [this] (int lfo, bool on)
+    { setPanelToggleParameterValue (lfoParameterId (lfo, "enable"), on); };
     wave.onModClicked = [this] (int lfo)
     {
         static constexpr std::array<const char*, 4> tabs { "LFO 1 MOD", "LFO 2 MOD", "LFO 3 MOD", "S&H MOD" };
@@ -339,7 +346,8 @@ void MainComponent::configureLfoPanels()
     sampleHold.onOffsetChanged = display (fixedId ("sh.offset"));
     sampleHold.onRateChanged = display (fixedId ("sh.rate"));
     sampleHold.onEnableChanged = [this] (bool on) { setPanelToggleParameterValue ("sh.enable", on); };
-    sampleHold.onModClicked = [this] { toggleModOverlay (A6ModRouting::sampleHoldTabName, ModOverlayPanel::TabSet::lfoMods); };
+    sampleHold.onModClicked = [this]
+    { toggleModOverlay (A6ModRouting::sampleHoldTabName, ModOverlayPanel::TabSet::lfoMods); };
 }
 
 //==============================================================================
@@ -363,9 +371,11 @@ void MainComponent::configureFilterRoutingControls()
         const char* name;
         int nrpn;
     };
-    for (auto s : { Switch { filterFeedbackLabel, filterFeedbackButton, filterFeedbackLed, filterFeedbackOn, "FILTER FEEDBACK", 2228 },
-                    Switch { filterBypassLabel, filterBypassButton, filterBypassLed, filterBypassOn, "FILTER BYPASS", 2337 },
-                    Switch { bpInvertLabel, bpInvertButton, bpInvertLed, bandpassInvertOn, "BP INVERT", 2609 } })
+    for (auto s :
+         { Switch { filterFeedbackLabel, filterFeedbackButton, filterFeedbackLed, filterFeedbackOn, "FILTER FEEDBACK",
+                    2228 },
+           Switch { filterBypassLabel, filterBypassButton, filterBypassLed, filterBypassOn, "FILTER BYPASS", 2337 },
+           Switch { bpInvertLabel, bpInvertButton, bpInvertLed, bandpassInvertOn, "BP INVERT", 2609 } })
     {
         caption (s.label, s.name, juce::Justification::centredLeft);
         attachHidden (pageContent, s.button);
@@ -394,10 +404,20 @@ void MainComponent::configureFilterRoutingControls()
         int& stored;
         int (*rawForItem) (int) noexcept;
     };
-    for (auto s : { Selector { filter2Input, "FILTER 2 INPUT", "FILTER 2 INPUT", 2465, { "OFF", "MIX", "NOTCH", "BANDPASS" },
-                               filter2InputRaw, Rules::filter2InputRaw },
-                    Selector { noiseExtSource, "NOISE/\nEXT SOURCE", "NOISE/EXT SOURCE", 2182,
-                               { "OFF", "WHITE", "PINK", "RED", "EXTERNAL" }, noiseExtSourceRaw, Rules::noiseExtSourceRaw } })
+    for (auto s : { Selector { filter2Input,
+                               "FILTER 2 INPUT",
+                               "FILTER 2 INPUT",
+                               2465,
+                               { "OFF", "MIX", "NOTCH", "BANDPASS" },
+                               filter2InputRaw,
+                               Rules::filter2InputRaw },
+                    Selector { noiseExtSource,
+                               "NOISE/\nEXT SOURCE",
+                               "NOISE/EXT SOURCE",
+                               2182,
+                               { "OFF", "WHITE", "PINK", "RED", "EXTERNAL" },
+                               noiseExtSourceRaw,
+                               Rules::noiseExtSourceRaw } })
     {
         caption (s.block.captionLabel, s.caption, juce::Justification::centredLeft);
         auto& menu = s.block.menu;
@@ -455,7 +475,8 @@ void MainComponent::selectEnvelopeTab (int envelope)
     if (modOverlay.isVisible() && tabSet >= ModOverlayPanel::TabSet::envelope1Mods
         && tabSet <= ModOverlayPanel::TabSet::envelope3Mods)
     {
-        const auto tab = getEnvelopeModTabName (selectedEnvelopeIndex, getEnvelopeModIndexForTabName (modOverlay.selectedTabName));
+        const auto tab =
+            getEnvelopeModTabName (selectedEnvelopeIndex, getEnvelopeModIndexForTabName (modOverlay.selectedTabName));
         selectedHelpId = A6ParameterHelpPage::getParameterHelpIdForModTabName (tab);
         modOverlay.setTabSet (ModOverlayPanel::TabSet::envelope1Mods + selectedEnvelopeIndex);
         modOverlay.setSelectedTab (tab);
@@ -522,7 +543,8 @@ void MainComponent::configureEnvelopePanel()
             envelopePanelEditActive = saved;
         };
     };
-    const auto rawField = [this] (const char* field, int raw) { setPanelParameterRawValue (envelopeParameterId (field, -1).toRawUTF8(), raw); };
+    const auto rawField = [this] (const char* field, int raw)
+    { setPanelParameterRawValue (envelopeParameterId (field, -1).toRawUTF8(), raw); };
     const auto displayField = [this] (const char* field, double value)
     {
         if (auto* control = findControlById (envelopeParameterId (field, -1)))
@@ -546,30 +568,32 @@ void MainComponent::configureEnvelopePanel()
     };
     panel.onModLedClicked = [this] (int envelope, int mod)
     {
-        const auto tabSet = envelope <= 0 ? ModOverlayPanel::TabSet::envelope1Mods
+        const auto tabSet = envelope <= 0   ? ModOverlayPanel::TabSet::envelope1Mods
                             : envelope == 1 ? ModOverlayPanel::TabSet::envelope2Mods
                                             : ModOverlayPanel::TabSet::envelope3Mods;
         toggleModOverlay (getEnvelopeModTabName (envelope, mod), tabSet);
     };
-    panel.onStageTimeChanged = guarded ([this, rawField, rounded] (int stage, double value)
-    {
-        const auto* field = Rules::envelopeStageTimeField (stage);
-        if (*field == 0)
-            return;
-        rawField (field, rounded (value));
-        if (stage == 0)
-            scheduleDeferredEnvelopePanelRefresh();
-    });
-    panel.onStageLevelChanged = guarded ([rawField, displayField, rounded] (int stage, double value)
-    {
-        const auto [field, isTime] = Rules::envelopeStageLevelField (stage);
-        if (*field == 0)
-            return;
-        if (isTime)
+    panel.onStageTimeChanged = guarded (
+        [this, rawField, rounded] (int stage, double value)
+        {
+            const auto* field = Rules::envelopeStageTimeField (stage);
+            if (*field == 0)
+                return;
             rawField (field, rounded (value));
-        else
-            displayField (field, value);
-    });
+            if (stage == 0)
+                scheduleDeferredEnvelopePanelRefresh();
+        });
+    panel.onStageLevelChanged = guarded (
+        [rawField, displayField, rounded] (int stage, double value)
+        {
+            const auto [field, isTime] = Rules::envelopeStageLevelField (stage);
+            if (*field == 0)
+                return;
+            if (isTime)
+                rawField (field, rounded (value));
+            else
+                displayField (field, value);
+        });
     panel.onStageCurveChanged = [this] (int stage, EnvelopeCurveDisplay::Curve curve)
     {
         const auto raw = Rules::envelopeCurveRaw ((int) curve);
@@ -602,22 +626,29 @@ void MainComponent::configureEnvelopePanel()
             return;
         sendParameterValue (control->info, control->getCurrentRaw());
     };
-    panel.onPolarityChanged = guarded ([rawField] (int item) { rawField ("polarity", Rules::envelopePolarityRaw (item)); });
-    panel.onLoopStartChanged = guarded ([this, rawField] (int item)
-    {
-        rawField ("loopstart", Rules::envelopeLoopStartRaw (item));
-        scheduleDeferredEnvelopePanelRefresh();
-    });
-    panel.onLoopEndChanged = guarded ([rawField] (int item) { rawField ("loopend", Rules::envelopeLoopEndRaw (item)); });
-    panel.onLoopCountChanged = guarded ([displayField] (int item) { displayField ("loopcount", Rules::envelopeLoopCountDisplay (item)); });
-    panel.onLoopTypeChanged = guarded ([rawField] (int item) { rawField ("looptype", Rules::envelopeLoopTypeRaw (item)); });
+    panel.onPolarityChanged =
+        guarded ([rawField] (int item) { rawField ("polarity", Rules::envelopePolarityRaw (item)); });
+    panel.onLoopStartChanged = guarded (
+        [this, rawField] (int item)
+        {
+            rawField ("loopstart", Rules::envelopeLoopStartRaw (item));
+            scheduleDeferredEnvelopePanelRefresh();
+        });
+    panel.onLoopEndChanged =
+        guarded ([rawField] (int item) { rawField ("loopend", Rules::envelopeLoopEndRaw (item)); });
+    panel.onLoopCountChanged =
+        guarded ([displayField] (int item) { displayField ("loopcount", Rules::envelopeLoopCountDisplay (item)); });
+    panel.onLoopTypeChanged =
+        guarded ([rawField] (int item) { rawField ("looptype", Rules::envelopeLoopTypeRaw (item)); });
     panel.onResetChanged = guarded ([rawField] (int item) { rawField ("reset", Rules::envelopeResetRaw (item)); });
-    panel.onKeyBaseChanged = guarded ([displayField] (int item) { displayField ("keybase", Rules::envelopeKeyBaseDisplay (item)); });
+    panel.onKeyBaseChanged =
+        guarded ([displayField] (int item) { displayField ("keybase", Rules::envelopeKeyBaseDisplay (item)); });
     panel.onSustainPedalChanged = guarded ([rawField] (bool on) { rawField ("sustainpedal", on ? 4095 : 0); });
-    panel.onDynamicsChanged = guarded ([displayField] (int index, double value)
-    {
-        const auto* field = Rules::envelopeDynamicsField (index);
-        if (*field != 0)
-            displayField (field, value);
-    });
+    panel.onDynamicsChanged = guarded (
+        [displayField] (int index, double value)
+        {
+            const auto* field = Rules::envelopeDynamicsField (index);
+            if (*field != 0)
+                displayField (field, value);
+        });
 }

@@ -283,7 +283,8 @@ int getEnvelopeModIndexForTabName (const juce::String& name)
 
 juce::String getEnvelopeModTabName (int envelope, int mod)
 {
-    return "ENV " + juce::String (std::clamp (envelope, 0, 2) + 1) + " MOD " + juce::String (std::clamp (mod, 0, 2) + 1);
+    return "ENV " + juce::String (std::clamp (envelope, 0, 2) + 1) + " MOD "
+           + juce::String (std::clamp (mod, 0, 2) + 1);
 }
 
 juce::String getWavesModTabName (bool oscillator2, int modIndex)

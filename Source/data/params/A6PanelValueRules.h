@@ -14,7 +14,7 @@ namespace A6PanelValueRules
 {
 //==============================================================================
 // Envelopes. Tabs 0..2 are ENV 1..3; stages 0 DELAY .. 6 RELEASE 2.
-inline constexpr std::array<int, 2> envelopePolarityRaws { 4095, 0 };             // POSITIVE, NEGATIVE
+inline constexpr std::array<int, 2> envelopePolarityRaws { 4095, 0 }; // POSITIVE, NEGATIVE
 inline constexpr std::array<int, 5> envelopeLoopStartRaws { 0, 829, 1638, 2723, 3276 };
 inline constexpr std::array<int, 6> envelopeLoopEndRaws { 0, 822, 1641, 2458, 3265, 4095 };
 inline constexpr std::array<int, 3> envelopeLoopTypeRaws { 0, 1368, 2673 };
@@ -64,12 +64,12 @@ const char* envelopeDynamicsField (int index) noexcept;
 
 //==============================================================================
 // LFOs
-int lfoWaveNumber (int raw) noexcept;     // 1..6
-int lfoPolarityItem (int raw) noexcept;   // 1 POSITIVE, 2 BI-POLAR, 3 NEGATIVE
+int lfoWaveNumber (int raw) noexcept;      // 1..6
+int lfoPolarityItem (int raw) noexcept;    // 1 POSITIVE, 2 BI-POLAR, 3 NEGATIVE
 int lfoTriggerTypeItem (int raw) noexcept; // 1..6 as the trigger type menu
-int lfoSyncSourceItem (int raw) noexcept; // 1..3
-int lfoPeriodItem (int raw);     // 1..51 over the step sizes
-int lfoStartMode (int raw) noexcept;      // 1 below 2048, else 0
+int lfoSyncSourceItem (int raw) noexcept;  // 1..3
+int lfoPeriodItem (int raw);               // 1..51 over the step sizes
+int lfoStartMode (int raw) noexcept;       // 1 below 2048, else 0
 bool lfoFreeRun (int raw) noexcept;
 // The source a trigger or sample-and-hold source raw reads as (category, type).
 std::pair<int, int> lfoSourceIds (int raw);
@@ -87,9 +87,9 @@ inline constexpr int triggerSelectRetrigger = 4095;
 
 //==============================================================================
 // Filter routing selectors and the NZ/EXT source of the oscillator pages.
-int filter2InputItem (int raw) noexcept;    // 1..4
-int noiseExtSourceItem (int raw) noexcept;  // 1..5
-int filter2InputRaw (int item) noexcept;    // an item that is none sends 0
+int filter2InputItem (int raw) noexcept;   // 1..4
+int noiseExtSourceItem (int raw) noexcept; // 1..5
+int filter2InputRaw (int item) noexcept;   // an item that is none sends 0
 int noiseExtSourceRaw (int item) noexcept;
 
 //==============================================================================

@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-A6PitchEstimate makeA6PitchEstimate (double semitone, double cents, double fine,
-                                     const A6A4EqualsPrediction& prediction)
+A6PitchEstimate makeA6PitchEstimate (double semitone, double cents, double fine, const A6A4EqualsPrediction& prediction)
 {
     A6PitchEstimate estimate;
     estimate.semitone = semitone;

@@ -94,7 +94,8 @@ TEST (PanelValueRules, EverySelectorItemRoundTripsThroughItsRaw)
         { "lfo sync source", 3, A6LfoValues::syncSourceRawForId, R::lfoSyncSourceItem },
         { "lfo trigger type", 6, [] (int item) { return A6LfoValues::triggerTypes[(size_t) item - 1].raw; },
           R::lfoTriggerTypeItem },
-        { "lfo period", A6StepSizes::count, [] (int item) { return A6StepSizes::rawForRow (item - 1); }, R::lfoPeriodItem },
+        { "lfo period", A6StepSizes::count, [] (int item) { return A6StepSizes::rawForRow (item - 1); },
+          R::lfoPeriodItem },
     };
     for (const auto& s : selectors)
         for (int item = 1; item <= s.items; ++item)

@@ -227,8 +227,8 @@ struct RouteRow
 {
     const char* gesture;
     std::function<void (MainComponent&)> run;
-    const char* id;     // the parameter written; nullptr for none
-    int expectedRaw;    // -1: whatever the display value gives
+    const char* id;  // the parameter written; nullptr for none
+    int expectedRaw; // -1: whatever the display value gives
 };
 } // namespace
 
@@ -236,76 +236,106 @@ TEST_F (SynthPagePanels, EveryPanelGestureTakesItsRoute)
 {
     const auto rows = std::vector<std::pair<RouteRow, Route>> {
         { { "osc2 semitone", [] (MainComponent& w) { Access::osc2TuningPanel (w).onSemitoneChanged (12.0); },
-            "osc2.semitone", -1 }, Route::display },
+            "osc2.semitone", -1 },
+          Route::display },
         { { "osc1 cents", [] (MainComponent& w) { Access::osc1TuningPanel (w).onCentsChanged (-20.0); }, "osc1.cents",
-            -1 }, Route::display },
-        { { "osc1 square", [] (MainComponent& w) { Access::osc1WavesPanel (w).onSquareToggled (true); },
-            "osc1.square", -2 }, Route::toggle },
+            -1 },
+          Route::display },
+        { { "osc1 square", [] (MainComponent& w) { Access::osc1WavesPanel (w).onSquareToggled (true); }, "osc1.square",
+            -2 },
+          Route::toggle },
         { { "osc2 saw", [] (MainComponent& w) { Access::osc2WavesPanel (w).onSawChanged (2); }, "osc2.saw", 2 },
           Route::raw },
         { { "osc2 width", [] (MainComponent& w) { Access::osc2WavesPanel (w).onWidthChanged (30.0); }, "osc2.pwm", -1 },
           Route::display },
         { { "env pitch enable", [] (MainComponent& w) { Access::osc2EnvPitchPanel (w).onEnableChanged (true); },
-            "osc2.env1pitch.enable", -2 }, Route::toggle },
+            "osc2.env1pitch.enable", -2 },
+          Route::toggle },
         { { "env pitch amount", [] (MainComponent& w) { Access::osc1EnvPitchPanel (w).onLevelChanged (40.0); },
-            "osc1.env1pitch.amount", -1 }, Route::display },
+            "osc1.env1pitch.amount", -1 },
+          Route::display },
         { { "nzext source", [] (MainComponent& w) { Access::oscModulationPanel (w).onSourceChanged (2052); },
-            "osc.nzext.source", 2052 }, Route::raw },
+            "osc.nzext.source", 2052 },
+          Route::raw },
         { { "nzext osc2 pwm", [] (MainComponent& w) { Access::oscModulationPanel (w).onOsc2PwmChanged (25.0); },
-            "osc.nzext.osc2pwm", -1 }, Route::display },
+            "osc.nzext.osc2pwm", -1 },
+          Route::display },
         { { "fm assign", [] (MainComponent& w) { Access::osc2ToOsc1FmPanel (w).onAssignChanged (2048); },
-            "osc2toosc1.assign", 2048 }, Route::raw },
+            "osc2toosc1.assign", 2048 },
+          Route::raw },
         { { "fm exp", [] (MainComponent& w) { Access::osc2ToOsc1FmPanel (w).onExponentialFmAmountChanged (10.0); },
-            "osc2toosc1.expfm", -1 }, Route::display },
-        { { "sync -1", [] (MainComponent& w) { Access::oscSyncPanel (w).onSyncSelectionChanged (-1); }, "osc2.sync", 0 },
+            "osc2toosc1.expfm", -1 },
+          Route::display },
+        { { "sync -1", [] (MainComponent& w) { Access::oscSyncPanel (w).onSyncSelectionChanged (-1); }, "osc2.sync",
+            0 },
           Route::raw },
         { { "sync soft", [] (MainComponent& w) { Access::oscSyncPanel (w).onSyncSelectionChanged (1); }, "osc2.sync",
-            2 }, Route::raw },
-        { { "lfo shape", [] (MainComponent& w) { Access::lfoWavePanel (w).onShapeChanged (1600); }, "lfo1.shape", 1600 },
+            2 },
+          Route::raw },
+        { { "lfo shape", [] (MainComponent& w) { Access::lfoWavePanel (w).onShapeChanged (1600); }, "lfo1.shape",
+            1600 },
           Route::raw },
         { { "lfo rate", [] (MainComponent& w) { Access::lfoWavePanel (w).onRateChanged (2.0); }, "lfo1.rate", -1 },
           Route::display },
         { { "lfo 2 enable", [] (MainComponent& w) { Access::lfoWavePanel (w).onEnableChanged (1, true); },
-            "lfo2.enable", -2 }, Route::toggle },
+            "lfo2.enable", -2 },
+          Route::toggle },
         { { "lfo trigger type", [] (MainComponent& w) { Access::lfoTriggerPanel (w).onTriggerTypeChanged (800); },
-            "lfo1.triggertype", 800 }, Route::raw },
+            "lfo1.triggertype", 800 },
+          Route::raw },
         { { "lfo free run", [] (MainComponent& w) { Access::lfoTriggerPanel (w).onFreeRunChanged (true); },
-            "lfo1.freerun", 4095 }, Route::raw },
+            "lfo1.freerun", 4095 },
+          Route::raw },
         { { "lfo sync source", [] (MainComponent& w) { Access::lfoSyncPanel (w).onSyncSourceChanged (2050); },
-            "lfo1.syncsource", 2050 }, Route::raw },
+            "lfo1.syncsource", 2050 },
+          Route::raw },
         { { "lfo period", [] (MainComponent& w) { Access::lfoSyncPanel (w).onStepSizeChanged (2751); },
-            "lfo1.periodsize", 2751 }, Route::rawAndSend },
+            "lfo1.periodsize", 2751 },
+          Route::rawAndSend },
         { { "s&h source", [] (MainComponent& w) { Access::lfoSampleHoldPanel (w).onSourceChanged (310); },
-            "sh.samplesource", 310 }, Route::raw },
+            "sh.samplesource", 310 },
+          Route::raw },
         { { "s&h rate", [] (MainComponent& w) { Access::lfoSampleHoldPanel (w).onRateChanged (2.56); }, "sh.rate", -1 },
           Route::display },
-        { { "s&h enable", [] (MainComponent& w) { Access::lfoSampleHoldPanel (w).onEnableChanged (true); },
-            "sh.enable", -2 }, Route::toggle },
+        { { "s&h enable", [] (MainComponent& w) { Access::lfoSampleHoldPanel (w).onEnableChanged (true); }, "sh.enable",
+            -2 },
+          Route::toggle },
         { { "env attack time", [] (MainComponent& w) { Access::envelopePanel (w).onStageTimeChanged (1, 1234.4); },
-            "env1.attacktime", 1234 }, Route::raw },
+            "env1.attacktime", 1234 },
+          Route::raw },
         { { "env delay level is the smoothing time",
-            [] (MainComponent& w) { Access::envelopePanel (w).onStageLevelChanged (0, 300.0); }, "env1.smoothtime", 300 },
+            [] (MainComponent& w) { Access::envelopePanel (w).onStageLevelChanged (0, 300.0); }, "env1.smoothtime",
+            300 },
           Route::raw },
         { { "env sustain level", [] (MainComponent& w) { Access::envelopePanel (w).onStageLevelChanged (3, 40.0); },
-            "env1.sustainlevel", -1 }, Route::display },
+            "env1.sustainlevel", -1 },
+          Route::display },
         { { "env sustain row level", [] (MainComponent& w) { Access::envelopePanel (w).onStageLevelChanged (4, 40.0); },
-            nullptr, 0 }, Route::none },
-        { { "env polarity", [] (MainComponent& w) { Access::envelopePanel (w).onPolarityChanged (2); },
-            "env1.polarity", 0 }, Route::raw },
+            nullptr, 0 },
+          Route::none },
+        { { "env polarity", [] (MainComponent& w) { Access::envelopePanel (w).onPolarityChanged (2); }, "env1.polarity",
+            0 },
+          Route::raw },
         { { "env loop end", [] (MainComponent& w) { Access::envelopePanel (w).onLoopEndChanged (5); }, "env1.loopend",
-            3265 }, Route::raw },
+            3265 },
+          Route::raw },
         { { "env loop count infinite", [] (MainComponent& w) { Access::envelopePanel (w).onLoopCountChanged (3); },
-            "env1.loopcount", -1 }, Route::display },
+            "env1.loopcount", -1 },
+          Route::display },
         { { "env reset", [] (MainComponent& w) { Access::envelopePanel (w).onResetChanged (4); }, "env1.reset", 4095 },
           Route::raw },
         { { "env key base", [] (MainComponent& w) { Access::envelopePanel (w).onKeyBaseChanged (61); }, "env1.keybase",
-            -1 }, Route::display },
+            -1 },
+          Route::display },
         { { "env sustain pedal", [] (MainComponent& w) { Access::envelopePanel (w).onSustainPedalChanged (true); },
-            "env1.sustainpedal", 4095 }, Route::raw },
+            "env1.sustainpedal", 4095 },
+          Route::raw },
         { { "env velocity mod", [] (MainComponent& w) { Access::envelopePanel (w).onDynamicsChanged (2, -30.0); },
-            "env1.velocitymod", -1 }, Route::display },
+            "env1.velocitymod", -1 },
+          Route::display },
         { { "env dynamics 4", [] (MainComponent& w) { Access::envelopePanel (w).onDynamicsChanged (4, 30.0); }, nullptr,
-            0 }, Route::none },
+            0 },
+          Route::none },
         { { "lfo wave on the s&h tab",
             [] (MainComponent& w)
             {
@@ -314,7 +344,8 @@ TEST_F (SynthPagePanels, EveryPanelGestureTakesItsRoute)
                 Access::lfoTriggerPanel (w).onFreeRunChanged (true);
                 Access::selectedLfoIndex (w) = 0;
             },
-            nullptr, 0 }, Route::none },
+            nullptr, 0 },
+          Route::none },
     };
 
     for (const auto immediate : { true, false })
@@ -428,9 +459,10 @@ TEST_F (SynthPagePanels, AStageShapeStoresReportsOnceAndSendsOnlyWhenImmediate)
         EXPECT_EQ (reportedToHost, (std::vector<std::pair<juce::String, int>> { { "env3.shape", 3641 } }));
         envelope.onCurveStageTouched (2);
 
-        const auto expected = immediate ? std::vector<std::pair<int, int>> { { shape.info.nrpn, 3641 },
-                                                                            { control ("env3.decay1time").info.nrpn, 0 } }
-                                        : std::vector<std::pair<int, int>> {};
+        const auto expected = immediate
+                                  ? std::vector<std::pair<int, int>> { { shape.info.nrpn, 3641 },
+                                                                       { control ("env3.decay1time").info.nrpn, 0 } }
+                                  : std::vector<std::pair<int, int>> {};
         EXPECT_EQ (sentNrpns(), expected) << immediate;
 
         // A curve on the DELAY row is the smoothing slope.
@@ -454,16 +486,11 @@ TEST_F (SynthPagePanels, ModOverlayEditsLeaveAsTheirTabsInterfaceNrpns)
     };
     const auto lfoSource = getA6NormalModSourceRawValue (1, 6);
     const Case cases[] = {
-        { "S&H MOD", "source", 1, 6, 1, 0, 0, { 260 } },
-        { "LFO 1 MOD", "source", 1, 6, 1, 0, 0, { lfoSource } },
-        { "CLOCK MOD", "destination", 1, 1, 2, 0, 0, {} },
-        { "OSC1 MOD1", "destination", 1, 1, 4, 0, 0, { 1365 } },
-        { "OSC1 MOD1", "level", 1, 1, 1, -100, 0, { 0 } },
-        { "OSC1 MOD1", "level", 1, 1, 1, 0, 0, { 2048 } },
-        { "OSC1 MOD1", "level", 1, 1, 1, 50, 0, { 3072 } },
-        { "OSC1 MOD1", "level", 1, 1, 1, 100, 0, { 4095 } },
-        { "OSC1 MOD1", "colour", 1, 1, 1, 100, 0, {} },
-        { "NO SUCH TAB", "level", 1, 1, 1, 100, 0, {} },
+        { "S&H MOD", "source", 1, 6, 1, 0, 0, { 260 } },    { "LFO 1 MOD", "source", 1, 6, 1, 0, 0, { lfoSource } },
+        { "CLOCK MOD", "destination", 1, 1, 2, 0, 0, {} },  { "OSC1 MOD1", "destination", 1, 1, 4, 0, 0, { 1365 } },
+        { "OSC1 MOD1", "level", 1, 1, 1, -100, 0, { 0 } },  { "OSC1 MOD1", "level", 1, 1, 1, 0, 0, { 2048 } },
+        { "OSC1 MOD1", "level", 1, 1, 1, 50, 0, { 3072 } }, { "OSC1 MOD1", "level", 1, 1, 1, 100, 0, { 4095 } },
+        { "OSC1 MOD1", "colour", 1, 1, 1, 100, 0, {} },     { "NO SUCH TAB", "level", 1, 1, 1, 100, 0, {} },
     };
     for (const auto& c : cases)
     {
