@@ -11,7 +11,7 @@
 // envelope trigger pop-ups set the selected envelope's trigger parameters.
 // The overlay's own stored routing is never written here.
 
-namespace Rules = A6PanelValueRules;
+namespace PanelRules = A6PanelValueRules;
 
 void MainComponent::handleModTabEnabledChanged (const juce::String& tab, bool enabled)
 {
@@ -100,7 +100,7 @@ void MainComponent::configureEnvelopeTriggerOverlay()
             applyEnvelopeTriggerEdit (
                 retrigger, "triggermode",
                 [this, mode] (const juce::String& id)
-                { setPanelParameterRawValue (id.toRawUTF8(), Rules::envelopeTriggerModeRaw (mode)); });
+                { setPanelParameterRawValue (id.toRawUTF8(), PanelRules::envelopeTriggerModeRaw (mode)); });
         };
     }
 }
@@ -110,7 +110,7 @@ void MainComponent::applyEnvelopeTriggerEdit (bool retrigger, const juce::String
 {
     // The envelope's trigger section switches to the pop-up's trigger first.
     setPanelParameterRawValue (envelopeParameterId ("trigselect", -1).toRawUTF8(),
-                               retrigger ? Rules::triggerSelectRetrigger : Rules::triggerSelectTrigger);
+                               retrigger ? PanelRules::triggerSelectRetrigger : PanelRules::triggerSelectTrigger);
     write (envelopeParameterId (field, -1));
 }
 
@@ -134,21 +134,20 @@ void MainComponent::showEnvelopeTriggerOverlay (bool retrigger)
     const auto stored = [this] (const char* field) { return findControlById (envelopeParameterId (field, -1)); };
     auto& settings = shown.triggerPanel.lfoTriggerSettings[(size_t) envelope];
     if (auto* source = stored ("triggersource"))
-        std::tie (settings.sourceCategoryId, settings.sourceTypeId) = Rules::lfoSourceIds (source->getCurrentRaw());
+        std::tie (settings.sourceCategoryId, settings.sourceTypeId) =
+            PanelRules::lfoSourceIds (source->getCurrentRaw());
     if (auto* level = stored ("triggerlevel"))
         settings.level = level->rawToDisplay (level->getCurrentRaw());
     if (auto* polarity = stored ("triggerpolarity"))
-        settings.triggerTypeId = Rules::lfoTriggerTypeItem (polarity->getCurrentRaw());
+        settings.triggerTypeId = PanelRules::lfoTriggerTypeItem (polarity->getCurrentRaw());
     if (auto* mode = stored ("triggermode"))
-        settings.triggerModeId = Rules::envelopeTriggerModeItem (mode->getCurrentRaw());
+        settings.triggerModeId = PanelRules::envelopeTriggerModeItem (mode->getCurrentRaw());
     {
-        const auto saved = shown.triggerPanel.updatingFromCode;
-        shown.triggerPanel.updatingFromCode = true;
+        const PanelUpdatingScope updating (shown.triggerPanel.updatingFromCode);
         shown.triggerPanel.loadSelectedSettings();
-        shown.triggerPanel.updatingFromCode = saved;
     }
     setPanelParameterRawValue (envelopeParameterId ("trigselect", -1).toRawUTF8(),
-                               retrigger ? Rules::triggerSelectRetrigger : Rules::triggerSelectTrigger);
+                               retrigger ? PanelRules::triggerSelectRetrigger : PanelRules::triggerSelectTrigger);
     shown.setVisible (true);
     resized();
     shown.toFront (false);

@@ -202,10 +202,8 @@ void MainComponent::runDeferredPanelRefresh (A6DeferredRefreshGroups::Group grou
             showLfoTabOnPanels();
             updateLfoPanels();
             {
-                const auto saved = lfoWavePanel.updatingFromCode;
-                lfoWavePanel.updatingFromCode = true;
+                const PanelUpdatingScope updating (lfoWavePanel.updatingFromCode);
                 lfoWavePanel.loadSelectedSettings();
-                lfoWavePanel.updatingFromCode = saved;
             }
             lfoWavePanel.repaint();
             lfoTriggerPanel.repaint();

@@ -13,33 +13,11 @@
 // own updating flag, moves widgets without notification, and so neither sends
 // nor fires a callback. The MOD LEDs follow the mod overlay's stored routing.
 
-namespace Rules = A6PanelValueRules;
+namespace PanelRules = A6PanelValueRules;
 
 namespace
 {
-// Raises a panel's updating flag for a scope and puts back what it was.
-class UpdatingScope
-{
-public:
-    explicit UpdatingScope (bool& flagToRaise)
-        : flag (flagToRaise)
-        , saved (flagToRaise)
-    {
-        flag = true;
-    }
-    ~UpdatingScope() { flag = saved; }
-
-private:
-    bool& flag;
-    bool saved;
-};
-
-juce::String oscillatorPrefix (int page)
-{
-    return page == 2 ? "osc2." : "osc1.";
-}
-
-bool isOn (const ParameterControl& control)
+bool isSwitchedOn (const ParameterControl& control)
 {
     return control.getCurrentRaw() == control.info.onRaw;
 }
@@ -86,14 +64,14 @@ void MainComponent::updatePitchReadoutsAndEffectiveRanges()
 
 void MainComponent::updateOscTuningPanel (int page, Osc1TuningPanel& panel)
 {
-    const auto prefix = oscillatorPrefix (page);
+    const auto prefix = PanelRules::oscillatorIdPrefix (page);
     auto* semitone = findControlById (prefix + "semitone");
     auto* cents = findControlById (prefix + "cents");
     auto* fine = findControlById (prefix + "fine");
     if (semitone == nullptr || cents == nullptr || fine == nullptr)
         return;
 
-    const UpdatingScope updating (panel.updatingFromCode);
+    const PanelUpdatingScope updating (panel.updatingFromCode);
     panel.semitoneValue = std::clamp (semitone->rawToDisplay (semitone->getCurrentRaw()), -60.0, 60.0);
     panel.centsValue = std::clamp (cents->rawToDisplay (cents->getCurrentRaw()), -100.0, 100.0);
     panel.fineValue = std::clamp (fine->rawToDisplay (fine->getCurrentRaw()), -100.0, 100.0);
@@ -118,7 +96,7 @@ void MainComponent::updateOscTuningPanel (int page, Osc1TuningPanel& panel)
 
 void MainComponent::updateOscWavePanel (int page, Osc1WavesPanel& panel)
 {
-    const auto prefix = oscillatorPrefix (page);
+    const auto prefix = PanelRules::oscillatorIdPrefix (page);
     auto* square = findControlById (prefix + "square");
     auto* pwm = findControlById (prefix + "pwm");
     auto* level = findControlById (prefix + "env1level");
@@ -129,7 +107,7 @@ void MainComponent::updateOscWavePanel (int page, Osc1WavesPanel& panel)
         || sine == nullptr)
         return;
 
-    const auto squareOn = isOn (*square);
+    const auto squareOn = isSwitchedOn (*square);
     for (auto* control : { pwm, level })
     {
         control->valueLabel.setEnabled (squareOn);
@@ -137,11 +115,11 @@ void MainComponent::updateOscWavePanel (int page, Osc1WavesPanel& panel)
             setA6ValueBoxLabelColours (control->valueLabel, squareOn, palette);
     }
 
-    const UpdatingScope updating (panel.updatingFromCode);
+    const PanelUpdatingScope updating (panel.updatingFromCode);
     panel.squareOn = squareOn;
     panel.sawState = std::clamp (saw->getCurrentRaw(), 0, 2);
-    panel.triangleOn = isOn (*triangle);
-    panel.sineOn = isOn (*sine);
+    panel.triangleOn = isSwitchedOn (*triangle);
+    panel.sineOn = isSwitchedOn (*sine);
     panel.widthValue = std::clamp (pwm->rawToDisplay (pwm->getCurrentRaw()), 0.0, 100.0);
     panel.levelValue = std::clamp (level->rawToDisplay (level->getCurrentRaw()), 0.0, 100.0);
     panel.widthKnob.setValue (panel.widthValue, juce::dontSendNotification);
@@ -157,15 +135,15 @@ void MainComponent::updateOscWavePanel (int page, Osc1WavesPanel& panel)
 
 void MainComponent::updateOscEnvPitchPanel (int page, OscEnvPitchPanel& panel)
 {
-    const auto prefix = oscillatorPrefix (page) + "env1pitch.";
+    const auto prefix = PanelRules::oscillatorIdPrefix (page) + "env1pitch.";
     auto* enable = findControlById (prefix + "enable");
     auto* amount = findControlById (prefix + "amount");
     auto* offset = findControlById (prefix + "offset");
     if (enable == nullptr || amount == nullptr || offset == nullptr)
         return;
 
-    const UpdatingScope updating (panel.updatingFromCode);
-    panel.envPitchEnabled = isOn (*enable);
+    const PanelUpdatingScope updating (panel.updatingFromCode);
+    panel.envPitchEnabled = isSwitchedOn (*enable);
     panel.levelValue = std::clamp (amount->rawToDisplay (amount->getCurrentRaw()), -100.0, 100.0);
     panel.offsetValue = std::clamp (offset->rawToDisplay (offset->getCurrentRaw()), -100.0, 100.0);
     panel.enableButton.setToggleState (panel.envPitchEnabled, juce::dontSendNotification);
@@ -188,7 +166,7 @@ void MainComponent::updateOsc2ToOsc1FmPanel()
     };
     auto& panel = osc2ToOsc1FmPanel;
     {
-        const UpdatingScope updating (panel.updatingFromCode);
+        const PanelUpdatingScope updating (panel.updatingFromCode);
         Osc2ToOsc1FmPanel::setSingleAmountValue (displayOf ("osc2toosc1.linfm"), panel.linearFmKnob,
                                                  panel.linearFmSlider, panel.linearFmValueBox);
         Osc2ToOsc1FmPanel::setSingleAmountValue (displayOf ("osc2toosc1.expfm"), panel.exponentialFmKnob,
@@ -218,7 +196,7 @@ void MainComponent::updateOscModulationPanel()
             return;
 
     auto& panel = oscModulationPanel;
-    const UpdatingScope updating (panel.updatingFromCode);
+    const PanelUpdatingScope updating (panel.updatingFromCode);
     panel.sourceComboBox.setSelectedId (OscModulationPanel::sourceItemIdForRaw (controls[0]->getCurrentRaw()),
                                         juce::dontSendNotification);
     const std::array<std::pair<juce::Slider*, juce::Label*>, 5> amounts { {
@@ -277,11 +255,11 @@ void MainComponent::updateEnvelopePanel()
         {
             const auto& row = panel.stageRows[s];
             if (row.hasTime)
-                state.stages[s].time = Rules::clampEnvelopeStageTime (times[s], row.zeroTimeAllowed);
+                state.stages[s].time = PanelRules::clampEnvelopeStageTime (times[s], row.zeroTimeAllowed);
             if (row.levelIsSmoothTime)
                 state.stages[s].level = std::clamp (levels[s], 1.0, 4095.0);
             else if (row.hasLevel || row.levelIsOffset)
-                state.stages[s].level = std::clamp (levels[s], Rules::envelopeStageLevelLow ((int) s, e), 100.0);
+                state.stages[s].level = std::clamp (levels[s], PanelRules::envelopeStageLevelLow ((int) s, e), 100.0);
         }
 
         const std::array dynamics { "keytrack", "leveltrack", "velocitymod", "releasemod" };
@@ -290,18 +268,18 @@ void MainComponent::updateEnvelopePanel()
 
         state.polarityId = e == 2 ? 1
                                   : rawItem (
-                                      "polarity", [e] (int r) { return Rules::envelopePolarityItem (r, e); }, 1);
-        state.loopStartId = std::clamp (Rules::envelopeLoopStartItem ((int) raw ("loopstart", 0)), 1, 5);
-        state.loopEndId = std::clamp (rawItem ("loopend", Rules::envelopeLoopEndItem, 4), 1, 6);
-        state.loopCountId = std::clamp (Rules::envelopeLoopCountItem (display ("loopcount", 0)), 1, 243);
-        state.loopTypeId = std::clamp (rawItem ("looptype", Rules::envelopeLoopTypeItem, 1), 1, 3);
-        state.resetId = rawItem ("reset", Rules::envelopeResetItem, 1);
-        state.keyBaseId = std::clamp (Rules::envelopeKeyBaseItem (display ("keybase", 60)), 1, 128);
-        state.sustainPedal = rawItem ("sustainpedal", Rules::envelopeSustainPedalOn, false);
+                                      "polarity", [e] (int r) { return PanelRules::envelopePolarityItem (r, e); }, 1);
+        state.loopStartId = std::clamp (PanelRules::envelopeLoopStartItem ((int) raw ("loopstart", 0)), 1, 5);
+        state.loopEndId = std::clamp (rawItem ("loopend", PanelRules::envelopeLoopEndItem, 4), 1, 6);
+        state.loopCountId = std::clamp (PanelRules::envelopeLoopCountItem (display ("loopcount", 0)), 1, 243);
+        state.loopTypeId = std::clamp (rawItem ("looptype", PanelRules::envelopeLoopTypeItem, 1), 1, 3);
+        state.resetId = rawItem ("reset", PanelRules::envelopeResetItem, 1);
+        state.keyBaseId = std::clamp (PanelRules::envelopeKeyBaseItem (display ("keybase", 60)), 1, 128);
+        state.sustainPedal = rawItem ("sustainpedal", PanelRules::envelopeSustainPedalOn, false);
 
         if (e == panel.selectedEnvelopeTabIndex)
         {
-            const UpdatingScope updating (panel.updatingFromCode);
+            const PanelUpdatingScope updating (panel.updatingFromCode);
             panel.restoreEnvelopeTabState (e);
         }
     }
@@ -314,7 +292,7 @@ void MainComponent::updateEnvelopePanel()
         const auto curveOf = [this, e] (const char* name)
         {
             auto* control = findControlById ("env" + juce::String (e + 1) + "." + name);
-            return Rules::envelopeCurveForRaw (control != nullptr ? control->getCurrentRaw() : 0);
+            return PanelRules::envelopeCurveForRaw (control != nullptr ? control->getCurrentRaw() : 0);
         };
         auto& stages = panel.envelopeTabStates[(size_t) e].stages;
         stages[0].curve = curveOf ("smoothslope");
@@ -327,7 +305,7 @@ void MainComponent::updateEnvelopePanel()
 
         if (e == panel.selectedEnvelopeTabIndex)
         {
-            const UpdatingScope updating (panel.updatingFromCode);
+            const PanelUpdatingScope updating (panel.updatingFromCode);
             for (size_t s = 0; s < stages.size(); ++s)
                 if (s != 4)
                     panel.stageRows[s].curveDisplay.setCurve (
@@ -362,9 +340,10 @@ void MainComponent::updateLfoPanels()
             return control != nullptr ? control->getCurrentRaw() : fallback;
         };
         settings.waveTypeId =
-            find (lfoParameterId (i, "shape")) != nullptr ? Rules::lfoWaveNumber (findRaw ("shape", 0)) : 1;
-        settings.polarityId =
-            find (lfoParameterId (i, "polarity")) != nullptr ? Rules::lfoPolarityItem (findRaw ("polarity", 0)) : 1;
+            find (lfoParameterId (i, "shape")) != nullptr ? PanelRules::lfoWaveNumber (findRaw ("shape", 0)) : 1;
+        settings.polarityId = find (lfoParameterId (i, "polarity")) != nullptr
+                                  ? PanelRules::lfoPolarityItem (findRaw ("polarity", 0))
+                                  : 1;
         settings.rateHz = display (lfoParameterId (i, "rate"), 0.0076295);
         settings.phase = display (lfoParameterId (i, "phase"), 0.0);
         settings.level = display (lfoParameterId (i, "level"), 100.0);
@@ -373,7 +352,7 @@ void MainComponent::updateLfoPanels()
         settings.width = display (lfoParameterId (i, "wavewidth"), 50.0);
         if (i == wave.selectedLfoTabIndex)
         {
-            const UpdatingScope updating (wave.updatingFromCode);
+            const PanelUpdatingScope updating (wave.updatingFromCode);
             wave.loadSelectedSettings();
             wave.updatePwmWidthAvailability();
             wave.repaintSelectedControls();
@@ -386,7 +365,7 @@ void MainComponent::updateLfoPanels()
     {
         auto& block = wave.displayBlocks[(size_t) i];
         const auto startsOn = find (lfoParameterId (i, "startson"));
-        block.startMode = startsOn != nullptr ? Rules::lfoStartMode (startsOn->getCurrentRaw()) : 0;
+        block.startMode = startsOn != nullptr ? PanelRules::lfoStartMode (startsOn->getCurrentRaw()) : 0;
         block.enabled = raw (lfoParameterId (i, "enable"), 0) > 0;
         wave.updateStartModeLeds();
         wave.updateEnableIcon();
@@ -398,14 +377,14 @@ void MainComponent::updateLfoPanels()
         const auto id = [t] (const char* name)
         { return t == 3 ? "sh." + juce::String (name) : lfoParameterId (t, name); };
         auto& settings = trigger.lfoTriggerSettings[(size_t) t];
-        const auto [category, type] = Rules::lfoSourceIds (raw (id ("triggersource"), 53));
+        const auto [category, type] = PanelRules::lfoSourceIds (raw (id ("triggersource"), 53));
         settings.sourceCategoryId = category;
         settings.sourceTypeId = type;
-        settings.triggerTypeId = Rules::lfoTriggerTypeItem (raw (id ("triggertype"), 1600));
+        settings.triggerTypeId = PanelRules::lfoTriggerTypeItem (raw (id ("triggertype"), 1600));
         settings.level = display (id ("triggerlevel"), 100.0);
         if (t < 3)
         {
-            settings.freeRun = Rules::lfoFreeRun (raw (lfoParameterId (t, "freerun"), 0));
+            settings.freeRun = PanelRules::lfoFreeRun (raw (lfoParameterId (t, "freerun"), 0));
             settings.triggerModeId = settings.freeRun ? 3 : 1;
         }
         else if (t == trigger.selectedLfoTabIndex)
@@ -415,7 +394,7 @@ void MainComponent::updateLfoPanels()
         }
         if (t == trigger.selectedLfoTabIndex)
         {
-            const UpdatingScope updating (trigger.updatingFromCode);
+            const PanelUpdatingScope updating (trigger.updatingFromCode);
             trigger.loadSelectedSettings();
         }
     }
@@ -425,9 +404,9 @@ void MainComponent::updateLfoPanels()
         { return selectedLfoIndex == 3 ? "sh." + juce::String (name) : lfoParameterId (selectedLfoIndex, name); };
         auto& sync = lfoSyncPanel;
         auto& settings = sync.lfoSyncSettings[(size_t) std::clamp (sync.selectedLfoTabIndex, 0, 3)];
-        settings.syncSourceId = Rules::lfoSyncSourceItem (raw (id ("syncsource"), 0));
-        settings.stepSizeId = Rules::lfoPeriodItem (raw (id ("periodsize"), 1327));
-        const UpdatingScope updating (sync.updatingFromCode);
+        settings.syncSourceId = PanelRules::lfoSyncSourceItem (raw (id ("syncsource"), 0));
+        settings.stepSizeId = PanelRules::lfoPeriodItem (raw (id ("periodsize"), 1327));
+        const PanelUpdatingScope updating (sync.updatingFromCode);
         sync.populateSyncSourceMenu();
         sync.syncSourceBox.setSelectedId (settings.syncSourceId, juce::dontSendNotification);
         sync.stepSizeBox.setSelectedId (settings.stepSizeId, juce::dontSendNotification);
@@ -437,7 +416,7 @@ void MainComponent::updateLfoPanels()
     // without notification.
     auto& sampleHold = lfoSampleHoldPanel;
     {
-        const auto [category, type] = Rules::lfoSourceIds (raw ("sh.samplesource", 53));
+        const auto [category, type] = PanelRules::lfoSourceIds (raw ("sh.samplesource", 53));
         sampleHold.sourceCategoryBox.setSelectedId (category, juce::dontSendNotification);
         sampleHold.populateTypeMenuForSelectedCategory();
         sampleHold.sourceTypeBox.setSelectedId (type, juce::dontSendNotification);
@@ -448,11 +427,11 @@ void MainComponent::updateLfoPanels()
             group->knob.setValue (value, juce::dontSendNotification);
             group->slider.setValue (value, juce::dontSendNotification);
         }
-        const auto position = Rules::sampleHoldRateKnobRaw (
+        const auto position = PanelRules::sampleHoldRateKnobRaw (
             std::clamp (display ("sh.rate", 0.02), A6LfoValues::minSampleHoldRateHz, A6LfoValues::maxSampleHoldRateHz));
         sampleHold.rateGroup.knob.setValue (position, juce::dontSendNotification);
         sampleHold.rateGroup.slider.setValue (position, juce::dontSendNotification);
-        sampleHold.sampleHoldEnabled = Rules::lfoFreeRun (raw ("sh.enable", 0));
+        sampleHold.sampleHoldEnabled = PanelRules::lfoFreeRun (raw ("sh.enable", 0));
         sampleHold.updateControlValueLabel (sampleHold.levelGroup);
         sampleHold.updateControlValueLabel (sampleHold.offsetGroup);
         sampleHold.updateControlValueLabel (sampleHold.rateGroup);
@@ -463,17 +442,17 @@ void MainComponent::updateLfoPanels()
 //==============================================================================
 int MainComponent::getEnvelopeIndexForModTabName (const juce::String& name)
 {
-    return Rules::getEnvelopeIndexForModTabName (name);
+    return PanelRules::getEnvelopeIndexForModTabName (name);
 }
 
 int MainComponent::getEnvelopeModIndexForTabName (const juce::String& name)
 {
-    return Rules::getEnvelopeModIndexForTabName (name);
+    return PanelRules::getEnvelopeModIndexForTabName (name);
 }
 
 juce::String MainComponent::getEnvelopeModTabName (int envelope, int mod)
 {
-    return Rules::getEnvelopeModTabName (envelope, mod);
+    return PanelRules::getEnvelopeModTabName (envelope, mod);
 }
 
 void MainComponent::updateModSourceLed (const juce::String& tabName, bool enabled)
@@ -481,7 +460,7 @@ void MainComponent::updateModSourceLed (const juce::String& tabName, bool enable
     const auto wavesRoute = [] (const juce::String& name, const char* oscillator) -> int
     {
         for (int m = 0; m < 4; ++m)
-            if (name == Rules::getWavesModTabName (juce::String (oscillator) == "OSC2", m))
+            if (name == PanelRules::getWavesModTabName (juce::String (oscillator) == "OSC2", m))
                 return m;
         return -1;
     };
@@ -522,7 +501,7 @@ void MainComponent::updateModSourceLed (const juce::String& tabName, bool enable
     }
     else if (tabName.startsWith ("FILTER 1 MOD ") || tabName.startsWith ("FILTER 2 MOD "))
     {
-        auto& led = filterModLeds[(size_t) Rules::getFilterModLedIndex (tabName)];
+        auto& led = filterModLeds[(size_t) PanelRules::getFilterModLedIndex (tabName)];
         setSwitchLed (led, enabled);
         led.repaint();
     }
@@ -564,20 +543,20 @@ void MainComponent::refreshFilterModLedsFromStoredSettings()
          { "FILTER 1 MOD 1", "FILTER 1 MOD 2", "FILTER 1 MOD 3", "FILTER 2 MOD 1", "FILTER 2 MOD 2", "FILTER 2 MOD 3" })
     {
         const auto tab = A6ModRouting::getTabIndex (name);
-        setSwitchLed (filterModLeds[(size_t) Rules::getFilterModLedIndex (name)],
+        setSwitchLed (filterModLeds[(size_t) PanelRules::getFilterModLedIndex (name)],
                       tab >= 0 && modOverlay.tabEnabled[(size_t) tab]);
     }
 }
 
 void MainComponent::updateFilterRoutingControlsFromStoredValues()
 {
-    const UpdatingScope updating (updatingFilterRoutingControls);
+    const PanelUpdatingScope updating (updatingFilterRoutingControls);
     filterFeedbackButton.setToggleState (filterFeedbackOn, juce::dontSendNotification);
     filterBypassButton.setToggleState (filterBypassOn, juce::dontSendNotification);
     bpInvertButton.setToggleState (bandpassInvertOn, juce::dontSendNotification);
     setSwitchLed (filterFeedbackLed, filterFeedbackOn);
     setSwitchLed (filterBypassLed, filterBypassOn);
     setSwitchLed (bpInvertLed, bandpassInvertOn);
-    filter2Input.menu.setSelectedId (Rules::filter2InputItem (filter2InputRaw), juce::dontSendNotification);
-    noiseExtSource.menu.setSelectedId (Rules::noiseExtSourceItem (noiseExtSourceRaw), juce::dontSendNotification);
+    filter2Input.menu.setSelectedId (PanelRules::filter2InputItem (filter2InputRaw), juce::dontSendNotification);
+    noiseExtSource.menu.setSelectedId (PanelRules::noiseExtSourceItem (noiseExtSourceRaw), juce::dontSendNotification);
 }

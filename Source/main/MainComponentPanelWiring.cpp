@@ -10,7 +10,7 @@
 // layout shows them, take the window's looks, and get their callbacks: every
 // gesture reaches its parameter through one of the window's edit routes.
 
-namespace Rules = A6PanelValueRules;
+namespace PanelRules = A6PanelValueRules;
 
 namespace
 {
@@ -24,11 +24,6 @@ void setTextWhenDifferent (juce::Button& button, const juce::String& text)
 {
     if (button.getButtonText() != text)
         button.setButtonText (text);
-}
-
-juce::String oscillatorPrefix (int page)
-{
-    return page == 2 ? "osc2." : "osc1.";
 }
 
 void styleControlGroup (LfoControlGroup& group, juce::LookAndFeel& knobLook, juce::LookAndFeel& faderLook)
@@ -116,7 +111,7 @@ void MainComponent::configureOscillatorPanels()
 
     for (int page : { 1, 2 })
     {
-        const auto prefix = oscillatorPrefix (page);
+        const auto prefix = PanelRules::oscillatorIdPrefix (page);
         auto& tuning = page == 1 ? osc1TuningPanel : osc2TuningPanel;
         attachHidden (pageContent, tuning);
         styleKnobs ({ &tuning.semitoneKnob, &tuning.centsKnob, &tuning.fineKnob },
@@ -127,7 +122,7 @@ void MainComponent::configureOscillatorPanels()
     }
     for (int page : { 1, 2 })
     {
-        const auto prefix = oscillatorPrefix (page);
+        const auto prefix = PanelRules::oscillatorIdPrefix (page);
         auto& waves = page == 1 ? osc1WavesPanel : osc2WavesPanel;
         attachHidden (pageContent, waves);
         for (auto* button : { &waves.squareButton, &waves.sawPositiveButton, &waves.sawNegativeButton,
@@ -150,12 +145,14 @@ void MainComponent::configureOscillatorPanels()
         waves.onSineToggled = toggle (prefix + "sine");
         waves.onWidthChanged = display (prefix + "pwm");
         waves.onLevelChanged = display (prefix + "env1level");
-        waves.onModClicked = [this, page] (int index)
-        { toggleModOverlay (Rules::getWavesModTabName (page == 2, index), ModOverlayPanel::TabSet::oscillatorMods); };
+        waves.onModClicked = [this, page] (int index) {
+            toggleModOverlay (PanelRules::getWavesModTabName (page == 2, index),
+                              ModOverlayPanel::TabSet::oscillatorMods);
+        };
     }
     for (int page : { 1, 2 })
     {
-        const auto prefix = oscillatorPrefix (page) + "env1pitch.";
+        const auto prefix = PanelRules::oscillatorIdPrefix (page) + "env1pitch.";
         auto& envPitch = page == 1 ? osc1EnvPitchPanel : osc2EnvPitchPanel;
         attachHidden (pageContent, envPitch);
         envPitch.enableButton.setLookAndFeel (panelButtonLookAndFeels[2].get());
@@ -225,13 +222,11 @@ void MainComponent::showLfoTabOnPanels()
     {
         auto& sync = lfoSyncPanel;
         sync.selectedLfoTabIndex = selectedLfoIndex;
-        const auto saved = sync.updatingFromCode;
-        sync.updatingFromCode = true;
+        const PanelUpdatingScope updating (sync.updatingFromCode);
         sync.populateSyncSourceMenu();
         const auto& settings = sync.lfoSyncSettings[(size_t) selectedLfoIndex];
         sync.syncSourceBox.setSelectedId (settings.syncSourceId, juce::dontSendNotification);
         sync.stepSizeBox.setSelectedId (settings.stepSizeId, juce::dontSendNotification);
-        sync.updatingFromCode = saved;
     }
 }
 
@@ -410,14 +405,14 @@ void MainComponent::configureFilterRoutingControls()
                                2465,
                                { "OFF", "MIX", "NOTCH", "BANDPASS" },
                                filter2InputRaw,
-                               Rules::filter2InputRaw },
+                               PanelRules::filter2InputRaw },
                     Selector { noiseExtSource,
                                "NOISE/\nEXT SOURCE",
                                "NOISE/EXT SOURCE",
                                2182,
                                { "OFF", "WHITE", "PINK", "RED", "EXTERNAL" },
                                noiseExtSourceRaw,
-                               Rules::noiseExtSourceRaw } })
+                               PanelRules::noiseExtSourceRaw } })
     {
         caption (s.block.captionLabel, s.caption, juce::Justification::centredLeft);
         auto& menu = s.block.menu;
@@ -537,10 +532,8 @@ void MainComponent::configureEnvelopePanel()
     {
         return [this, edit] (auto... args)
         {
-            const auto saved = envelopePanelEditActive;
-            envelopePanelEditActive = true;
+            const PanelUpdatingScope editing (envelopePanelEditActive);
             edit (args...);
-            envelopePanelEditActive = saved;
         };
     };
     const auto rawField = [this] (const char* field, int raw)
@@ -576,7 +569,7 @@ void MainComponent::configureEnvelopePanel()
     panel.onStageTimeChanged = guarded (
         [this, rawField, rounded] (int stage, double value)
         {
-            const auto* field = Rules::envelopeStageTimeField (stage);
+            const auto* field = PanelRules::envelopeStageTimeField (stage);
             if (*field == 0)
                 return;
             rawField (field, rounded (value));
@@ -586,7 +579,7 @@ void MainComponent::configureEnvelopePanel()
     panel.onStageLevelChanged = guarded (
         [rawField, displayField, rounded] (int stage, double value)
         {
-            const auto [field, isTime] = Rules::envelopeStageLevelField (stage);
+            const auto [field, isTime] = PanelRules::envelopeStageLevelField (stage);
             if (*field == 0)
                 return;
             if (isTime)
@@ -596,7 +589,7 @@ void MainComponent::configureEnvelopePanel()
         });
     panel.onStageCurveChanged = [this] (int stage, EnvelopeCurveDisplay::Curve curve)
     {
-        const auto raw = Rules::envelopeCurveRaw ((int) curve);
+        const auto raw = PanelRules::envelopeCurveRaw ((int) curve);
         if (stage >= 0 && stage < 7)
             envelopeStageCurves[selectedEnvelopeIndex][stage] = (int) curve;
         if (stage == 0)
@@ -621,33 +614,33 @@ void MainComponent::configureEnvelopePanel()
         // The synth applies a new shape to a stage when its time arrives again.
         if (stage != 1 && stage != 2 && stage != 3 && stage != 5 && stage != 6)
             return;
-        auto* control = findControlById (envelopeParameterId (Rules::envelopeStageTimeField (stage), -1));
+        auto* control = findControlById (envelopeParameterId (PanelRules::envelopeStageTimeField (stage), -1));
         if (control == nullptr || ! sendImmediatelyToggle.getToggleState())
             return;
         sendParameterValue (control->info, control->getCurrentRaw());
     };
     panel.onPolarityChanged =
-        guarded ([rawField] (int item) { rawField ("polarity", Rules::envelopePolarityRaw (item)); });
+        guarded ([rawField] (int item) { rawField ("polarity", PanelRules::envelopePolarityRaw (item)); });
     panel.onLoopStartChanged = guarded (
         [this, rawField] (int item)
         {
-            rawField ("loopstart", Rules::envelopeLoopStartRaw (item));
+            rawField ("loopstart", PanelRules::envelopeLoopStartRaw (item));
             scheduleDeferredEnvelopePanelRefresh();
         });
     panel.onLoopEndChanged =
-        guarded ([rawField] (int item) { rawField ("loopend", Rules::envelopeLoopEndRaw (item)); });
-    panel.onLoopCountChanged =
-        guarded ([displayField] (int item) { displayField ("loopcount", Rules::envelopeLoopCountDisplay (item)); });
+        guarded ([rawField] (int item) { rawField ("loopend", PanelRules::envelopeLoopEndRaw (item)); });
+    panel.onLoopCountChanged = guarded ([displayField] (int item)
+                                        { displayField ("loopcount", PanelRules::envelopeLoopCountDisplay (item)); });
     panel.onLoopTypeChanged =
-        guarded ([rawField] (int item) { rawField ("looptype", Rules::envelopeLoopTypeRaw (item)); });
-    panel.onResetChanged = guarded ([rawField] (int item) { rawField ("reset", Rules::envelopeResetRaw (item)); });
+        guarded ([rawField] (int item) { rawField ("looptype", PanelRules::envelopeLoopTypeRaw (item)); });
+    panel.onResetChanged = guarded ([rawField] (int item) { rawField ("reset", PanelRules::envelopeResetRaw (item)); });
     panel.onKeyBaseChanged =
-        guarded ([displayField] (int item) { displayField ("keybase", Rules::envelopeKeyBaseDisplay (item)); });
+        guarded ([displayField] (int item) { displayField ("keybase", PanelRules::envelopeKeyBaseDisplay (item)); });
     panel.onSustainPedalChanged = guarded ([rawField] (bool on) { rawField ("sustainpedal", on ? 4095 : 0); });
     panel.onDynamicsChanged = guarded (
         [displayField] (int index, double value)
         {
-            const auto* field = Rules::envelopeDynamicsField (index);
+            const auto* field = PanelRules::envelopeDynamicsField (index);
             if (*field != 0)
                 displayField (field, value);
         });

@@ -268,6 +268,11 @@ int numberAfterLastSpace (const juce::String& name)
 }
 } // namespace
 
+juce::String oscillatorIdPrefix (int page)
+{
+    return page == 2 ? "osc2." : "osc1.";
+}
+
 int getEnvelopeIndexForModTabName (const juce::String& name)
 {
     for (int e = 0; e < 3; ++e)

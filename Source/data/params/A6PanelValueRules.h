@@ -93,6 +93,10 @@ int filter2InputRaw (int item) noexcept;   // an item that is none sends 0
 int noiseExtSourceRaw (int item) noexcept;
 
 //==============================================================================
+// "osc2." for the OSC 2 page (2), "osc1." for any other page.
+juce::String oscillatorIdPrefix (int page);
+
+//==============================================================================
 // Mod tab names the synth pages open and light.
 // 0, 1 or 2 for a name starting "ENV 1 MOD ", "ENV 2 MOD ", "ENV 3 MOD "; else -1.
 int getEnvelopeIndexForModTabName (const juce::String& name);
