@@ -16,7 +16,7 @@ namespace PanelRules = A6PanelValueRules;
 void MainComponent::handleModTabEnabledChanged (const juce::String& tab, bool enabled)
 {
     updateModSourceLed (tab, enabled);
-    // refreshParameterDetailsDisplayForCurrentMode joins here with the details sidebar.
+    refreshParameterDetailsDisplayForCurrentMode();
     const auto spec = A6MidiControlTargets::getModNrpnSpecForTabName (tab);
     if (! spec.has_value() || spec->enableNrpn < 0)
         return;
@@ -32,7 +32,7 @@ void MainComponent::handleModSettingsChanged (const juce::String& tab, const juc
     const auto spec = A6MidiControlTargets::getModNrpnSpecForTabName (tab);
     if (! spec.has_value())
         return;
-    // refreshParameterDetailsDisplayForCurrentMode joins here with the details sidebar.
+    refreshParameterDetailsDisplayForCurrentMode();
 
     const auto send = [this, &tab, &spec] (const char* suffix, int nrpn, int value, const juce::String& text, Field f)
     {

@@ -473,6 +473,7 @@ void MainComponent::selectEnvelopeTab (int envelope)
         const auto tab =
             getEnvelopeModTabName (selectedEnvelopeIndex, getEnvelopeModIndexForTabName (modOverlay.selectedTabName));
         selectedHelpId = A6ParameterHelpPage::getParameterHelpIdForModTabName (tab);
+        updateParameterHelpText();
         modOverlay.setTabSet (ModOverlayPanel::TabSet::envelope1Mods + selectedEnvelopeIndex);
         modOverlay.setSelectedTab (tab);
         modOverlay.setVisible (true);

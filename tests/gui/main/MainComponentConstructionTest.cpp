@@ -47,18 +47,36 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
     auto& w = build();
     EXPECT_TRUE (w.isTimerRunning());
     EXPECT_EQ (w.getTimerInterval(), 33);
-    // The page area, then the page overlays and the progress card, all hidden.
-    ASSERT_EQ (w.getNumChildComponents(), 8);
-    EXPECT_EQ (w.getChildComponent (0), &Access::pageViewport (w));
-    const std::vector<juce::Component*> overlays {
-        &Access::modOverlay (w),       &Access::envelopeTriggerOverlay (w), &Access::envelopeRetriggerOverlay (w),
-        &Access::sequencerOverlay (w), w.getChildComponent (5),             w.getChildComponent (6),
+    // The page area and the page overlays (mod overlay, trigger pop-ups and
+    // notices, hidden), the sidebar's details and help screens with the
+    // expanded help view (hidden until it opens), the sync overlay.
+    const std::vector<juce::Component*> children {
+        &Access::pageViewport (w),
+        &Access::modOverlay (w),
+        &Access::envelopeTriggerOverlay (w),
+        &Access::envelopeRetriggerOverlay (w),
+        &Access::sequencerOverlay (w),
+        &Access::trackingOverlay (w),
+        &Access::croutesOverlay (w),
+        &Access::parameterDetailsDisplay (w),
+        &Access::parameterHelpDisplay (w),
+        &Access::parameterHelpExpandButton (w),
+        &Access::parameterHelpDismissOverlay (w),
+        &Access::parameterHelpBanner (w),
+        &Access::parameterHelpDetailsDisplay (w),
+        &Access::parameterHelpIllustration (w),
+        &Access::parameterHelpCloseButton (w),
         &Access::syncProgressOverlay (w),
     };
-    for (size_t i = 0; i < overlays.size(); ++i)
+    ASSERT_EQ (w.getNumChildComponents(), (int) children.size());
+    for (size_t i = 0; i < children.size(); ++i)
     {
-        EXPECT_EQ (w.getChildComponent ((int) i + 1), overlays[i]);
-        EXPECT_FALSE (overlays[i]->isVisible());
+        EXPECT_EQ (w.getChildComponent ((int) i), children[i]) << i;
+        const auto alwaysShown = i >= 7 && i <= 9; // the details and help screens and EXPAND
+        if (i > 0 && ! alwaysShown)
+        {
+            EXPECT_FALSE (children[i]->isVisible()) << i;
+        }
     }
     EXPECT_EQ (Access::envelopeTriggerOverlay (w).titleLabel.getText(), "TRIGGER");
     EXPECT_EQ (Access::envelopeRetriggerOverlay (w).titleLabel.getText(), "RE-TRIGGER");
@@ -73,18 +91,18 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
 TEST_F (MainWindowConstruction, OscillatorPanelsStartWiredInThePageContent)
 {
     auto& w = build();
-    for (auto* tuning : {&Access::osc1TuningPanel (w), &Access::osc2TuningPanel (w)})
+    for (auto* tuning : { &Access::osc1TuningPanel (w), &Access::osc2TuningPanel (w) })
     {
         EXPECT_EQ (tuning->semitoneRaw, 2048);
         EXPECT_TRUE (tuning->onSemitoneChanged);
         EXPECT_EQ (tuning->getParentComponent(), &Access::pageContent (w));
     }
-    for (auto* waves : {&Access::osc1WavesPanel (w), &Access::osc2WavesPanel (w)})
+    for (auto* waves : { &Access::osc1WavesPanel (w), &Access::osc2WavesPanel (w) })
     {
         EXPECT_TRUE (waves->showNumberedModButtons);
         EXPECT_TRUE (waves->onModClicked);
     }
-    for (auto* envPitch : {&Access::osc1EnvPitchPanel (w), &Access::osc2EnvPitchPanel (w)})
+    for (auto* envPitch : { &Access::osc1EnvPitchPanel (w), &Access::osc2EnvPitchPanel (w) })
         EXPECT_FALSE (envPitch->envPitchEnabled);
     EXPECT_EQ (Access::oscModulationPanel (w).sourceComboBox.getSelectedId(), 1);
     EXPECT_EQ (Access::osc2ToOsc1FmPanel (w).assignValue, 0);
@@ -115,7 +133,7 @@ TEST_F (MainWindowConstruction, LfoPagePanelsStartWiredInTheirInitialStates)
     EXPECT_EQ (wave.getParentComponent(), &Access::pageContent (w));
     EXPECT_EQ (wave.defaultLayoutLedColor, "green");
 
-    for (auto* trigger : {&Access::lfoTriggerPanel (w), &Access::arpTriggerPanel (w)})
+    for (auto* trigger : { &Access::lfoTriggerPanel (w), &Access::arpTriggerPanel (w) })
     {
         EXPECT_FALSE (trigger->envelopeTriggerMode);
         EXPECT_FALSE (trigger->arpeggiatorMode);
@@ -195,7 +213,7 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
     EXPECT_EQ (wave.getPulseWidthPercent(), 50.0);
     EXPECT_EQ (wave.getLevelPercent(), 50.0);
 
-    EXPECT_EQ (Access::helpHeaderBanner (w).parameterName, "TEMPO");
+    EXPECT_EQ (Access::parameterHelpBanner (w).parameterName, "TEMPO");
     EXPECT_EQ (Access::generationProgress (w), 0.0);
     EXPECT_EQ (Access::alertOverlay (w).getOpenAlert(), nullptr);
 
