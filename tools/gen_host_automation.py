@@ -202,13 +202,31 @@ def generate(design_path):
     out.append("")
     out.append('#include "data/params/A6HostAutomationTargets.h"')
     out.append("")
+    out.append('#include "data/params/A6PanelValueRules.h"')
+    out.append("")
     out.append("namespace")
     out.append("{")
     for name, values in labels.items():
         out.append("constexpr const char* %s[] { %s };" % (name, ", ".join(cpp_string(v) for v in values)))
     out.append("")
+    # The envelope menus share their raw values with the panels' rules; the
+    # design table is checked against them instead of being a second copy.
+    shared = {
+        "envelopeCurveChoiceRawValues": "envelopeCurveRaws",
+        "envelopePolarityChoiceRawValues": "envelopePolarityRaws",
+        "envelopeTriggerModeChoiceRawValues": "envelopeTriggerModeRaws",
+        "envelopeLoopStartChoiceRawValues": "envelopeLoopStartRaws",
+        "envelopeLoopEndChoiceRawValues": "envelopeLoopEndRaws",
+        "envelopeLoopTypeChoiceRawValues": "envelopeLoopTypeRaws",
+        "envelopeResetChoiceRawValues": "envelopeResetRaws",
+    }
     for name, (_, values) in raws.items():
-        out.append("constexpr int %s[] { %s };" % (name, ", ".join(str(v) for v in values)))
+        if name in shared:
+            table = "A6PanelValueRules::" + shared[name]
+            out.append("static_assert (%s == std::array<int, %d> { %s });" % (table, len(values), ", ".join(str(v) for v in values)))
+            out.append("constexpr const int* %s = %s.data();" % (name, table))
+        else:
+            out.append("constexpr int %s[] { %s };" % (name, ", ".join(str(v) for v in values)))
     out.append("} // namespace")
     out.append("")
     out.append("// Hosts store these parameter IDs in projects and automation lanes: the rows,")

@@ -31,7 +31,9 @@
 #include "layout/A6LayoutOverrideStore.h"
 #include "layout/A6ParameterPropertiesPanel.h"
 #include "overlays/A6AlertOverlay.h"
+#include "overlays/ConstructionOverlayPanel.h"
 #include "overlays/CreditsPanel.h"
+#include "overlays/EnvelopeTriggerOverlayPanel.h"
 #include "overlays/ModOverlayPanel.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SyncProgressOverlay.h"
@@ -710,6 +712,53 @@ private:
     void runDeferredPanelRefresh (A6DeferredRefreshGroups::Group group);
     void repaintOsc2ToOsc1FmSection();
 
+    // The synth-page panels shown from the stored values
+    // (MainComponentPanelRefresh.cpp). None sends, none changes a stored
+    // value and no panel callback fires while they run.
+    void updatePitchReadoutsAndEffectiveRanges();
+    void updateOscTuningPanel (int page, Osc1TuningPanel& panel);
+    void updateOscWavePanel (int page, Osc1WavesPanel& panel);
+    void updateOscEnvPitchPanel (int page, OscEnvPitchPanel& panel);
+    void updateOsc2ToOsc1FmPanel();
+    void updateOscModulationPanel();
+    void updateEnvelopePanel();
+    void updateLfoPanels();
+    // Every oscillator panel, in their order.
+    void updateOscillatorPanels();
+    // The MOD LEDs of one tab, of all tabs, and of the filter page alone.
+    void updateModSourceLed (const juce::String& tabName, bool enabled);
+    void refreshAllModLedsFromStoredSettings();
+    void refreshFilterModLedsFromStoredSettings();
+    void updateFilterRoutingControlsFromStoredValues();
+    static int getEnvelopeIndexForModTabName (const juce::String& name);
+    static int getEnvelopeModIndexForTabName (const juce::String& name);
+    static juce::String getEnvelopeModTabName (int envelope, int mod);
+
+    // Set-up and wiring of the synth-page panels (MainComponentPanelWiring.cpp).
+    void configureRecoveredPanelComponents();
+    void configureOscillatorPanels();
+    void configureLfoPanels();
+    void configureFilterRoutingControls();
+    void configureEnvelopePanel();
+    void styleSectionPanelsForLayoutColour();
+    // The envelope panel and both trigger pop-ups show envelope 0..2.
+    void showEnvelopeTab (int envelope);
+    void selectEnvelopeTab (int envelope);
+    void selectLfoTab (int lfo);
+    // The wave, trigger and sync panels switch to `selectedLfoIndex` silently.
+    void showLfoTabOnPanels();
+
+    // The mod overlay and the envelope trigger pop-ups (MainComponentModHandlers.cpp).
+    void handleModTabEnabledChanged (const juce::String& tab, bool enabled);
+    void handleModSettingsChanged (const juce::String& tab, const juce::String& field, int category, int type,
+                                   int destination, double level, double offset);
+    void configureEnvelopeTriggerOverlay();
+    void showEnvelopeTriggerOverlay (bool retrigger);
+    void hideEnvelopeTriggerOverlays();
+    // A pop-up edit: its trigger select first, then the field.
+    void applyEnvelopeTriggerEdit (bool retrigger, const juce::String& field, std::function<void (const juce::String&)> write);
+    void selectEnvelopePageAndTabForIncomingButton (int envelope);
+
     //==== Program selection, sync and transfer =============================
 
     //==== Librarian ========================================================
@@ -1052,14 +1101,19 @@ private:
 
     //==== 6. Overlays of the pages ==========================================
     ModOverlayPanel modOverlay;
-    // envelopeTriggerOverlay ("TRIGGER"), envelopeRetriggerOverlay ("RE-TRIGGER") (EnvelopeTriggerOverlayPanel)
+    EnvelopeTriggerOverlayPanel envelopeTriggerOverlay { "TRIGGER" };
+    EnvelopeTriggerOverlayPanel envelopeRetriggerOverlay { "RE-TRIGGER" };
     TopBarMenuDismissOverlay mixSettingsDismissOverlay;
     MixSettingsOverlayPanel mixSettingsOverlay;
-    // sequencerOverlay, trackingOverlay, croutesOverlay (ConstructionOverlayPanel)
+    ConstructionOverlayPanel sequencerOverlay { "SEQUENCER", "SEQUENCER FUNCTIONS UNDER CONSTRUCTION" };
+    ConstructionOverlayPanel trackingOverlay { "TRACKING", "TRACKING IS UNDER CONSTRUCTION" };
+    ConstructionOverlayPanel croutesOverlay { "CROUTES", "CROUTES WINDOW IS UNDER CONSTRUCTION" };
 
     //==== 7. Oscillator pages ===============================================
     std::array<juce::TextButton, 4> oscResendButtons;
     A6SquareWaveDisplay oscSquareWaveDisplay;
+    // The A4 estimates of both oscillators; the layout keeps them hidden.
+    juce::Label osc1PitchReadout, osc2PitchReadout;
     Osc1TuningPanel osc1TuningPanel;
     Osc1TuningPanel osc2TuningPanel;
     Osc1WavesPanel osc1WavesPanel;
@@ -1117,6 +1171,9 @@ private:
     LedButtonBlock arpChord, arpCenter, arpLatch, arpRun, arpMod, arpTrigger;
     SectionHeader arpTriggerHeader { "ARPEGGIATOR TRIGGER" };
     LfoTriggerPanel arpTriggerPanel;
+    // The page's interface settings that have no parameter row; the three mod
+    // flags follow their mod tabs, the rest the page's buttons and the synth.
+    bool clockModActive = false, arpModActive = false, portamentoModActive = false;
 
     //==== 10. Effects page ==================================================
     SectionHeader voiceMixHeader { "VOICE MIX" };
@@ -1170,6 +1227,14 @@ private:
     juce::TextButton bpInvertButton;
     juce::ImageComponent bpInvertLed;
     MenuBlock noiseExtSource;
+    // The filter page's interface settings, as last edited or received.
+    bool filterFeedbackOn = false;
+    bool filterBypassOn = false;
+    bool bandpassInvertOn = false;
+    int filter2InputRaw = 0;
+    int noiseExtSourceRaw = 0;
+    // Set while the stored values are shown: the selectors' handlers ignore it.
+    bool updatingFilterRoutingControls = false;
 
     //==== 12. Sidebar, log, details and help ================================
     juce::Label monitorCaptionLabel;

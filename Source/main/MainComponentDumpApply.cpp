@@ -279,8 +279,9 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
         settings.level = state.level;
         settings.offset = state.offset;
         applyModTabSettings (index, settings, state.enabled);
-        // The mod LEDs of the section panels follow with their panels.
     }
+    refreshAllModLedsFromStoredSettings();
+    updateFilterRoutingControlsFromStoredValues();
 
     envelopeStageCurvesKnown = program.hasEnvelopeStageCurveIds;
     if (envelopeStageCurvesKnown)

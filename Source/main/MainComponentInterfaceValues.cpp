@@ -111,27 +111,22 @@ bool MainComponent::applyIncomingPerformanceInterfaceNrpn (int nrpn, int value)
 bool MainComponent::applyIncomingFilterInterfaceNrpn (int nrpn, int value)
 {
     value = Rules::limitNarrow (value);
-    const auto setSwitch = [this, value] (juce::Button& button, juce::ImageComponent& led)
+    // The stored routing takes the value and the page shows it; nothing is echoed.
+    const auto store = [this] (auto& member, auto received)
     {
-        const auto on = Rules::switchOn (value);
-        button.setToggleState (on, juce::dontSendNotification);
-        setSwitchLed (led, on);
+        member = received;
+        updateFilterRoutingControlsFromStoredValues();
+        return true;
     };
 
     switch (nrpn)
     {
         case 2182:
-        case 2227:
-            selectSilently (noiseExtSource.menu,
-                            Rules::nearestSelectorId (Rules::noiseExtSourceRaws, Rules::noiseExtSourceRaw (value)));
-            return true;
-        case 2465:
-            selectSilently (filter2Input.menu,
-                            Rules::nearestSelectorId (Rules::filter2InputRaws, Rules::filter2InputRaw (value)));
-            return true;
-        case 2228: setSwitch (filterFeedbackButton, filterFeedbackLed); return true;
-        case 2337: setSwitch (filterBypassButton, filterBypassLed); return true;
-        case 2609: setSwitch (bpInvertButton, bpInvertLed); return true;
+        case 2227: return store (noiseExtSourceRaw, Rules::noiseExtSourceRaw (value));
+        case 2465: return store (filter2InputRaw, Rules::filter2InputRaw (value));
+        case 2228: return store (filterFeedbackOn, Rules::switchOn (value));
+        case 2337: return store (filterBypassOn, Rules::switchOn (value));
+        case 2609: return store (bandpassInvertOn, Rules::switchOn (value));
         default: break;
     }
 
@@ -159,6 +154,7 @@ void MainComponent::applyModTabSettings (int tabIndex, const ModOverlayPanel::Ta
     stored.level = juce::jlimit (-100.0, 100.0, settings.level);
     stored.offset = juce::jlimit (-100.0, 100.0, settings.offset);
     modOverlay.tabEnabled[(size_t) tabIndex] = enabled;
+    updateModSourceLed (A6ModRouting::tabNames[(size_t) tabIndex], enabled);
 
     if (modOverlay.getSelectedTabIndex() == tabIndex)
     {

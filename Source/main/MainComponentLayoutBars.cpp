@@ -86,9 +86,11 @@ void MainComponent::layoutPageOverlays (const LayoutFrames& frames, juce::Rectan
 {
     const auto pageInner = rect (frames.pageInner);
     place (modOverlay, A6WindowLayout::modOverlay (pageInner, modOverlay.activeTabCount));
-    // The two envelope trigger pop-ups (the viewport's top, 198 high) and the
-    // three construction notices (A6WindowLayout::constructionPanel) are
-    // placed here once they are members.
+    // The envelope trigger pop-ups stand at the top of the page area.
+    for (auto* popup : { &envelopeTriggerOverlay, &envelopeRetriggerOverlay })
+        popup->setBounds (viewport.withHeight (198));
+    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+        place (*notice, A6WindowLayout::constructionPanel (pageInner, viewport.getHeight()));
     place (mixSettingsOverlay, A6WindowLayout::mixSettingsOverlay (pageInner, viewport.getHeight()));
 
     const auto mixOpen = mixSettingsOverlay.isVisible();
@@ -100,6 +102,11 @@ void MainComponent::layoutPageOverlays (const LayoutFrames& frames, juce::Rectan
 
     if (modOverlay.isVisible())
         modOverlay.toFront (false);
+    const std::array<juce::Component*, 5> popups { &envelopeTriggerOverlay, &envelopeRetriggerOverlay,
+                                                   &sequencerOverlay, &trackingOverlay, &croutesOverlay };
+    for (auto* popup : popups)
+        if (popup->isVisible())
+            popup->toFront (false);
     if (mixOpen)
     {
         // MIX SETTINGS closes its own overlay, so it stays above it.

@@ -49,20 +49,19 @@ void MainComponent::refreshCustomPanelsForCurrentPage()
             break;
         case 1:
         case 2:
-            // updatePitchReadoutsAndEffectiveRanges; updateOscTuningPanel,
-            // updateOscWavePanel and updateOscEnvPitchPanel for oscillator 1
-            // and then 2; updateOsc2ToOsc1FmPanel; updateOscModulationPanel
+            updateOscillatorPanels();
             break;
         case 3:
-            // updateFilterRoutingControlsFromStoredValues,
-            // refreshFilterModLedsFromStoredSettings, updateSignalFlowDisplayValues
+            updateFilterRoutingControlsFromStoredValues();
+            refreshFilterModLedsFromStoredSettings();
+            // updateSignalFlowDisplayValues joins here with the signal flow display.
             break;
         case 4:
-            // the LFO wave and trigger panels select selectedLfoIndex, the sync
-            // panel that tab (0..3) with its menus rebuilt silently; updateLfoPanels
+            showLfoTabOnPanels();
+            updateLfoPanels();
             break;
         case 5:
-            // updateEnvelopePanel
+            updateEnvelopePanel();
             break;
         case 6:
             // updateSignalFlowDisplayValues
@@ -177,40 +176,52 @@ void MainComponent::runDeferredPanelRefresh (A6DeferredRefreshGroups::Group grou
     switch (group)
     {
         case A6DeferredRefreshGroups::oscillatorTuning:
-            // updatePitchReadoutsAndEffectiveRanges; updateOscTuningPanel for
-            // oscillator 1 and 2
+            updatePitchReadoutsAndEffectiveRanges();
+            updateOscTuningPanel (1, osc1TuningPanel);
+            updateOscTuningPanel (2, osc2TuningPanel);
             osc1TuningPanel.repaint();
             osc2TuningPanel.repaint();
             break;
 
         case A6DeferredRefreshGroups::oscillatorWaves:
-            // updateOscWavePanel for oscillator 1 and 2
+            updateOscWavePanel (1, osc1WavesPanel);
+            updateOscWavePanel (2, osc2WavesPanel);
             osc1WavesPanel.repaint();
             osc2WavesPanel.repaint();
             pageContent.repaint();
             break;
 
         case A6DeferredRefreshGroups::oscillatorModulation:
-            // updateOsc2ToOsc1FmPanel; updateOscModulationPanel
+            updateOsc2ToOsc1FmPanel();
+            updateOscModulationPanel();
             repaintOsc2ToOsc1FmSection();
             oscModulationPanel.repaint();
             break;
 
         case A6DeferredRefreshGroups::lfo:
-            // the LFO wave and trigger panels select selectedLfoIndex, the sync
-            // panel that tab (0..3) with its menus rebuilt silently;
-            // updateLfoPanels; the wave panel reloads its tab; the four LFO
-            // page panels repaint
+            showLfoTabOnPanels();
+            updateLfoPanels();
+            {
+                const PanelUpdatingScope updating (lfoWavePanel.updatingFromCode);
+                lfoWavePanel.loadSelectedSettings();
+            }
+            lfoWavePanel.repaint();
+            lfoTriggerPanel.repaint();
+            lfoSyncPanel.repaint();
+            lfoSampleHoldPanel.repaint();
             break;
 
         case A6DeferredRefreshGroups::envelope:
-            // the envelope panel selects selectedEnvelopeIndex;
-            // updateEnvelopePanel; its value labels and graph
+            envelopePanel.setSelectedEnvelopeTabIndex (selectedEnvelopeIndex);
+            updateEnvelopePanel();
+            envelopePanel.updateValueLabels();
+            envelopePanel.updateGraph();
             pageContent.repaint();
             break;
 
         case A6DeferredRefreshGroups::filter:
-            // updateFilterRoutingControlsFromStoredValues; refreshAllModLedsFromStoredSettings
+            updateFilterRoutingControlsFromStoredValues();
+            refreshAllModLedsFromStoredSettings();
             for (const auto* id : { "postfilter.osc2", "postfilter.subosc2" })
                 if (auto* control = findControlById (id))
                     control->repaint();

@@ -196,13 +196,13 @@ void MainComponent::handleParameterModButtonClicked (const A6ParameterInfo& info
 
 void MainComponent::refreshPanelsAfterParameterEdit (bool includeEnvelopePanel)
 {
-    // The section panels' refreshes join here as their panels are wired, in
-    // this order: updatePitchReadoutsAndEffectiveRanges; updateOscTuningPanel,
-    // updateOscWavePanel and updateOscEnvPitchPanel for oscillator 1 and 2;
-    // updateOsc2ToOsc1FmPanel; updateOscModulationPanel;
-    // updatePerformanceArpPanel; updateEnvelopePanel (only when
-    // includeEnvelopePanel); updateLfoPanels; updatePerformancePagePanels.
-    juce::ignoreUnused (includeEnvelopePanel);
+    // Every section panel in its order; a page's own refresh joins as one line.
+    updateOscillatorPanels();
+    // updatePerformanceArpPanel joins here with the performance page.
+    if (includeEnvelopePanel)
+        updateEnvelopePanel();
+    updateLfoPanels();
+    // updatePerformancePagePanels joins here with the performance page.
 }
 
 void MainComponent::mirrorAliasedParameterControls (const A6ParameterInfo& info, int raw)

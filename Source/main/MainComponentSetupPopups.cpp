@@ -22,6 +22,41 @@ void MainComponent::configureOverlayCallbacks()
     modOverlay.ledWhiteImage = layoutWhiteLedImage;
     modOverlay.updateModEnableState();
     modOverlay.onClose = [this] { hideModOverlay(); };
+    modOverlay.onModTabEnabledChanged = [this] (const juce::String& tab, bool enabled)
+    { handleModTabEnabledChanged (tab, enabled); };
+    modOverlay.onModSettingsChanged = [this] (const juce::String& tab, const juce::String& field, int category,
+                                              int type, int destination, double level, double offset)
+    { handleModSettingsChanged (tab, field, category, type, destination, level, offset); };
+
+    // The trigger pop-ups and the construction notices: hidden until opened.
+    configureEnvelopeTriggerOverlay();
+    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+    {
+        addChildComponent (*notice);
+        notice->setVisible (false);
+        notice->onClose = [this]
+        {
+            mixSettingsOverlay.setVisible (false);
+            mixSettingsDismissOverlay.setVisible (false);
+            mixSettingsDismissOverlay.setBounds ({});
+            for (auto* panel : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+                panel->setVisible (false);
+            resized();
+        };
+    }
+    const auto showNotice = [this] (ConstructionOverlayPanel& shown)
+    {
+        hideModOverlay();
+        hideEnvelopeTriggerOverlays();
+        mixSettingsOverlay.setVisible (false);
+        for (auto* panel : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+            panel->setVisible (panel == &shown);
+        resized();
+        shown.toFront (false);
+    };
+    sequencerButton.onClick = [showNotice, this] { showNotice (sequencerOverlay); };
+    trackingButton.onClick = [showNotice, this] { showNotice (trackingOverlay); };
+    croutesButton.onClick = [showNotice, this] { showNotice (croutesOverlay); };
 
     // The details and help screens and the expanded help view; the page shows
     // the TEMPO default until something is selected. The buttons' looks join

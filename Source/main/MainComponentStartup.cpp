@@ -21,8 +21,9 @@ void MainComponent::configureHoverTargetsAndLayoutTool()
     // The page area shows the page content; the window keeps owning it.
     pageViewport.setViewedComponent (&pageContent, false);
 
-    // The re-send buttons, the page configurators and the section preset
-    // buttons arrive with their pages.
+    // The synth pages' panels; the re-send buttons, the other page
+    // configurators and the section preset buttons arrive with their pages.
+    configureRecoveredPanelComponents();
 }
 
 void MainComponent::completeStartup()

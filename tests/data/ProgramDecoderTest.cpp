@@ -555,9 +555,10 @@ TEST (ProgramDecoder, LfoChartWords)
         EXPECT_NE (record.lfoTrace.find (c.traceItem), std::string::npos) << c.traceItem;
     }
 
-    // A trigger source code in the block wins over the chart word.
+    // A trigger source code in the block wins over the chart word; code 79 is
+    // MIDI CC H, the synth's own 4042.
     const auto record = decodeOrFail (ProgramPayloadBuilder().byte (1116 + 34, 79).byte (406, 0x05));
-    EXPECT_EQ (valueOf (record, "lfo1.triggersource"), 4095);
+    EXPECT_EQ (valueOf (record, "lfo1.triggersource"), 4042);
 }
 
 TEST (ProgramDecoder, LfoModulationTabs)
@@ -612,6 +613,15 @@ TEST (ProgramDecoder, EveryModulationSourceCodeSelectsItsOwnSource)
         const auto& tab = record.modPanelStates.at (2);
         EXPECT_NE (getA6NormalModSourceRawValue (tab.sourceCategory, tab.sourceType), -1) << code;
         EXPECT_TRUE (seen.insert ({tab.sourceCategory, tab.sourceType}).second) << "code " << code << " repeats";
+
+        // A trigger source code becomes the synth's own raw for the source,
+        // and that raw reads back as the same source everywhere.
+        const auto& source = a6NormalModSources[(size_t) code - 1];
+        const auto trigger = decodeOrFail (ProgramPayloadBuilder().byte (1116 + 34, code));
+        EXPECT_EQ (valueOf (trigger, "lfo1.triggersource"), source.synthRaw) << source.name;
+        EXPECT_EQ (getA6NormalModSourceIdsForRawValue (source.synthRaw),
+                   (std::pair { source.sourceCategory, source.sourceType }))
+            << source.name;
     }
     EXPECT_EQ (seen.size(), 79u);
 }
@@ -671,11 +681,11 @@ TEST (ProgramDecoder, EnvelopeTriggerSelectPicksTheSecondSourceLevelAndPolarity)
     EXPECT_EQ (valueOf (clear, "env2.trigselect"), 0);
 
     const auto set = decodeOrFail (builder);
-    EXPECT_EQ (valueOf (set, "env2.triggersource"), 4095);
+    EXPECT_EQ (valueOf (set, "env2.triggersource"), 4042);
     EXPECT_EQ (valueOf (set, "env2.triggerlevel"), 0);
     EXPECT_EQ (valueOf (set, "env2.triggerpolarity"), 1170);
     EXPECT_EQ (valueOf (set, "env2.trigselect"), 4095);
-    EXPECT_NE (set.envelopeTrace.find (" env2.triggersource=4095(code 79 offset 1423)"
+    EXPECT_NE (set.envelopeTrace.find (" env2.triggersource=4042(code 79 offset 1423)"
                                        " env2.triggerlevel=0(signed -32768 offset 1398)"
                                        " env2.triggerpolarity=1170(bits 2 offset 1413:4+3)"
                                        " env2.trigselect=4095(retrigger bit offset 1413:3)"),

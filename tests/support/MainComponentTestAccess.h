@@ -197,6 +197,61 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (scheduleDeferredEnvelopePanelRefresh)
     static auto& builtSectionHeaders (MainComponent& w) { return w.sectionHeaders; }
 
+    // The synth-page panels in the window.
+    ORVANE_WINDOW_MEMBER (osc1PitchReadout)
+    ORVANE_WINDOW_MEMBER (osc2PitchReadout)
+    ORVANE_WINDOW_MEMBER (envelopeTriggerOverlay)
+    ORVANE_WINDOW_MEMBER (envelopeRetriggerOverlay)
+    ORVANE_WINDOW_MEMBER (sequencerOverlay)
+    ORVANE_WINDOW_MEMBER (trackingOverlay)
+    ORVANE_WINDOW_MEMBER (croutesOverlay)
+    ORVANE_WINDOW_MEMBER (filterFeedbackOn)
+    ORVANE_WINDOW_MEMBER (filterBypassOn)
+    ORVANE_WINDOW_MEMBER (filter2InputRaw)
+    ORVANE_WINDOW_MEMBER (noiseExtSourceRaw)
+    ORVANE_WINDOW_MEMBER (filter2Input)
+    ORVANE_WINDOW_MEMBER (filterModLeds)
+    ORVANE_WINDOW_MEMBER (envelopePresetButtons)
+    ORVANE_WINDOW_MEMBER (applyingHostParameterChange)
+    ORVANE_WINDOW_MEMBER (clockModActive)
+    ORVANE_WINDOW_MEMBER (layoutLedOffImage)
+    ORVANE_WINDOW_OPERATION (updateOscillatorPanels)
+    ORVANE_WINDOW_OPERATION (updateEnvelopePanel)
+    ORVANE_WINDOW_OPERATION (updateLfoPanels)
+    ORVANE_WINDOW_OPERATION (updateModSourceLed)
+    ORVANE_WINDOW_OPERATION (refreshAllModLedsFromStoredSettings)
+    ORVANE_WINDOW_OPERATION (refreshFilterModLedsFromStoredSettings)
+    ORVANE_WINDOW_OPERATION (updateFilterRoutingControlsFromStoredValues)
+    ORVANE_WINDOW_OPERATION (handleModTabEnabledChanged)
+    ORVANE_WINDOW_OPERATION (handleModSettingsChanged)
+    ORVANE_WINDOW_OPERATION (showEnvelopeTriggerOverlay)
+    ORVANE_WINDOW_OPERATION (selectEnvelopePageAndTabForIncomingButton)
+    ORVANE_WINDOW_OPERATION (styleSectionPanelsForLayoutColour)
+    // Every component the synth-page set-up attaches to the page content.
+    static std::vector<juce::Component*> synthPageComponents (MainComponent& w)
+    {
+        std::vector<juce::Component*> components {
+            &w.osc1TuningPanel,  &w.osc2TuningPanel,    &w.osc1WavesPanel,   &w.osc2WavesPanel,
+            &w.osc1EnvPitchPanel, &w.osc2EnvPitchPanel, &w.oscModulationHeader, &w.oscModulationPanel,
+            &w.osc2ToOsc1FmHeader, &w.osc2ToOsc1FmPanel, &w.oscSyncHeader,     &w.oscSyncPanel,
+            &w.lfoWaveHeader,    &w.lfoWavePanel,       &w.lfoTriggerHeader, &w.lfoTriggerPanel,
+            &w.lfoSyncHeader,    &w.lfoSyncPanel,       &w.sampleHoldHeader, &w.lfoSampleHoldPanel,
+            &w.filtersHeader,    &w.filter1Header,      &w.filter2Header,    &w.postFilterMixHeader,
+            &w.filterFeedbackButton, &w.filterBypassButton, &w.bpInvertButton, &w.filter2Input.menu,
+            &w.noiseExtSource.menu, &w.envelopePanel,
+        };
+        for (auto* buttons : { &w.lfoTabButtons })
+            for (auto& b : *buttons)
+                components.push_back (&b);
+        for (auto& b : w.envelopeTabButtons)
+            components.push_back (&b);
+        for (auto& b : w.envelopePresetButtons)
+            components.push_back (&b);
+        for (auto& b : w.filterModButtons)
+            components.push_back (&b);
+        return components;
+    }
+
     // The MIDI link's input side, the library and the Mix read.
     ORVANE_WINDOW_MEMBER (library)
     ORVANE_WINDOW_MEMBER (midiInputRouter)

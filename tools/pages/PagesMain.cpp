@@ -107,8 +107,8 @@ void renderMenu (Renderer& r, int menu, int number, const char* name, bool hover
     Access::closeTopBarMenu (r.window);
 }
 
-// The named states: something opened over a page. Later additions (a program
-// loaded, the envelope trigger pop-ups, alerts) join this list.
+// The named states: something opened over a page, or a page's other tabs.
+// Later additions (alerts) join this list.
 struct NamedState
 {
     const char* name;
@@ -136,14 +136,73 @@ const NamedState states[] = {
           r.save (7, "mod-overlay");
           Access::modOverlay (r.window).setVisible (false);
       } },
+    { "lfo-tabs",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 1);
+          for (int tab = 0; tab < 4; ++tab)
+          {
+              Access::lfoTabButtons (r.window)[(size_t) tab].triggerClick();
+              pumpMessagesFor (300);
+              r.save (8 + tab, "lfos-" + juce::String (tab < 3 ? "lfo" + juce::String (tab + 1) : "sh"));
+          }
+          Access::lfoTabButtons (r.window)[0].triggerClick();
+          pumpMessagesFor (100);
+      } },
+    { "envelope-tabs",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 4);
+          for (int tab = 0; tab < 3; ++tab)
+          {
+              Access::envelopeTabButtons (r.window)[(size_t) tab].triggerClick();
+              pumpMessagesFor (300);
+              r.save (12 + tab, "envelopes-env" + juce::String (tab + 1));
+          }
+      } },
+    { "mod-overlay-env2",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 4);
+          Access::envelopeTabButtons (r.window)[1].triggerClick();
+          Access::toggleModOverlay (r.window, "ENV 2 MOD 3", ModOverlayPanel::TabSet::envelope2Mods);
+          pumpMessagesFor (300);
+          r.save (15, "mod-overlay-env2-mod3");
+          Access::modOverlay (r.window).setVisible (false);
+          Access::envelopeTabButtons (r.window)[0].triggerClick();
+          pumpMessagesFor (100);
+      } },
+    { "trigger-popup",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 4);
+          Access::showEnvelopeTriggerOverlay (r.window, false);
+          pumpMessagesFor (300);
+          r.save (16, "trigger-popup");
+          Access::envelopeTriggerOverlay (r.window).closeButton.triggerClick();
+          pumpMessagesFor (100);
+      } },
+    { "sequencer-panel",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 0);
+          auto& panel = Access::sequencerOverlay (r.window);
+          panel.setVisible (true);
+          r.window.resized();
+          panel.toFront (false);
+          pumpMessagesFor (100);
+          r.save (17, "sequencer-panel");
+          panel.closeButton.triggerClick();
+          pumpMessagesFor (100);
+      } },
     // The five top-bar menus open over the LFOs page, PROGRAM SETTINGS also
     // with the help of the control under the mouse.
-    { "menu-a6-settings", [] (Renderer& r) { renderMenu (r, 0, 8, "menu-a6-settings", false); } },
-    { "menu-program-settings", [] (Renderer& r) { renderMenu (r, 1, 9, "menu-program-settings", false); } },
-    { "menu-program-settings-hover", [] (Renderer& r) { renderMenu (r, 1, 10, "menu-program-settings-hover", true); } },
-    { "menu-midi-settings", [] (Renderer& r) { renderMenu (r, 2, 11, "menu-midi-settings", false); } },
-    { "menu-librarian", [] (Renderer& r) { renderMenu (r, 3, 12, "menu-librarian", false); } },
-    { "menu-generation", [] (Renderer& r) { renderMenu (r, 4, 13, "menu-generation", false); } },
+    { "menu-a6-settings", [] (Renderer& r) { renderMenu (r, 0, 18, "menu-a6-settings", false); } },
+    { "menu-program-settings", [] (Renderer& r) { renderMenu (r, 1, 19, "menu-program-settings", false); } },
+    { "menu-program-settings-hover", [] (Renderer& r) { renderMenu (r, 1, 20, "menu-program-settings-hover", true); } },
+    { "menu-midi-settings", [] (Renderer& r) { renderMenu (r, 2, 21, "menu-midi-settings", false); } },
+    { "menu-librarian", [] (Renderer& r) { renderMenu (r, 3, 22, "menu-librarian", false); } },
+    { "menu-generation", [] (Renderer& r) { renderMenu (r, 4, 23, "menu-generation", false); } },
 };
 
 struct Options
@@ -230,9 +289,6 @@ int main (int argc, char** argv)
         std::cerr << "The program dump a6-program-user-000.syx could not be read or decoded.\n";
         return 1;
     }
-    std::cerr << "Note: the program dump decodes (" << program.controls.size()
-              << " control values), but the window cannot apply a decoded program yet: the pages show the "
-                 "controls' starting values.\n";
 
     int status = 0;
     {
@@ -240,6 +296,8 @@ int main (int argc, char** argv)
         // The bars, sidebar and popups until the frame's construction phases add them.
         Access::addFrameChildren (window);
         selectLayoutColour (window, options.black);
+        // The real program, applied as a received one.
+        Access::applyProgramControlsToMappedControls (window, program);
         window.setSize (options.width, options.height);
         // On screen, as in the app: the range popup takes the keyboard focus.
         window.addToDesktop (0);

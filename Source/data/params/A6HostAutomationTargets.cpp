@@ -2,6 +2,8 @@
 
 #include "data/params/A6HostAutomationTargets.h"
 
+#include "data/params/A6PanelValueRules.h"
+
 namespace
 {
 constexpr const char* offOnChoiceLabels[] { "Off", "On" };
@@ -40,15 +42,22 @@ constexpr int lfoWaveChoiceRawValues[] { 0, 800, 1600, 2400, 3200, 4095 };
 constexpr int lfoPolarityChoiceRawValues[] { 4095, 2050, 0 };
 constexpr int lfoTriggerTypeChoiceRawValues[] { 0, 800, 1600, 2500, 3200, 4095 };
 constexpr int lfoSyncSourceChoiceRawValues[] { 0, 2050, 4095 };
-constexpr int envelopeCurveChoiceRawValues[] { 0, 457, 913, 1367, 1820, 2276, 2732, 3187, 3641 };
-constexpr int envelopePolarityChoiceRawValues[] { 4095, 0 };
-constexpr int envelopeTriggerModeChoiceRawValues[] { 0, 700, 1400, 2100, 2800, 3500, 4095 };
+static_assert (A6PanelValueRules::envelopeCurveRaws == std::array<int, 9> { 0, 457, 913, 1367, 1820, 2276, 2732, 3187, 3641 });
+constexpr const int* envelopeCurveChoiceRawValues = A6PanelValueRules::envelopeCurveRaws.data();
+static_assert (A6PanelValueRules::envelopePolarityRaws == std::array<int, 2> { 4095, 0 });
+constexpr const int* envelopePolarityChoiceRawValues = A6PanelValueRules::envelopePolarityRaws.data();
+static_assert (A6PanelValueRules::envelopeTriggerModeRaws == std::array<int, 7> { 0, 700, 1400, 2100, 2800, 3500, 4095 });
+constexpr const int* envelopeTriggerModeChoiceRawValues = A6PanelValueRules::envelopeTriggerModeRaws.data();
 constexpr int envelopeTriggerPolarityChoiceRawValues[] { 0, 800, 1600, 2500, 3200, 4095 };
 constexpr int envelopeTriggerSelectChoiceRawValues[] { 0, 4095 };
-constexpr int envelopeLoopStartChoiceRawValues[] { 0, 829, 1638, 2723, 3276 };
-constexpr int envelopeLoopEndChoiceRawValues[] { 0, 822, 1641, 2458, 3265, 4095 };
-constexpr int envelopeLoopTypeChoiceRawValues[] { 0, 1368, 2673 };
-constexpr int envelopeResetChoiceRawValues[] { 0, 1333, 2666, 4095 };
+static_assert (A6PanelValueRules::envelopeLoopStartRaws == std::array<int, 5> { 0, 829, 1638, 2723, 3276 });
+constexpr const int* envelopeLoopStartChoiceRawValues = A6PanelValueRules::envelopeLoopStartRaws.data();
+static_assert (A6PanelValueRules::envelopeLoopEndRaws == std::array<int, 6> { 0, 822, 1641, 2458, 3265, 4095 });
+constexpr const int* envelopeLoopEndChoiceRawValues = A6PanelValueRules::envelopeLoopEndRaws.data();
+static_assert (A6PanelValueRules::envelopeLoopTypeRaws == std::array<int, 3> { 0, 1368, 2673 });
+constexpr const int* envelopeLoopTypeChoiceRawValues = A6PanelValueRules::envelopeLoopTypeRaws.data();
+static_assert (A6PanelValueRules::envelopeResetRaws == std::array<int, 4> { 0, 1333, 2666, 4095 });
+constexpr const int* envelopeResetChoiceRawValues = A6PanelValueRules::envelopeResetRaws.data();
 constexpr int effectVoiceOutputChoiceRawValues[] { 1365, 2730, 4095 };
 constexpr int analogDistortionTypeChoiceRawValues[] { 1011, 2039, 3067, 4095 };
 constexpr int digitalEffectChoiceRawValues[] { 0, 142, 283, 424, 565, 707, 848, 989, 1130, 1271, 1413, 1554, 1695, 1836, 1977, 2119, 2260, 2401, 2542, 2683, 2825, 2966, 3107, 3248, 3389, 3531, 3672, 3813, 3954 };

@@ -1,3 +1,4 @@
+#include "data/params/A6LfoValues.h"
 #include "data/params/A6ModSources.h"
 #include "data/params/A6StepSizes.h"
 #include "data/params/A6ValueCurves.h"
@@ -38,24 +39,6 @@ constexpr std::array<LfoLayout, 3> lfoLayouts { {
     { "lfo2.", "LFO 2 MOD", 1168, 1163, 1156, 1158, 1159, 1177, 702, 688 },
     { "lfo3.", "LFO 3 MOD", 1220, 1291, 1284, 1286, 1287, 1305, 958, 944 },
 } };
-
-// The first point at or above hz and the one before it enclose hz; the rate
-// tables rise, with flat runs only at their ends.
-template <typename Table>
-int rateToRaw (const Table& curve, double hz, size_t firstPoint, size_t lastPoint)
-{
-    for (size_t i = firstPoint; i <= lastPoint && i < curve.size(); ++i)
-    {
-        if (curve[i].display < hz)
-            continue;
-        const auto& a = curve[i - 1];
-        const auto& b = curve[i];
-        if (std::abs (b.display - a.display) < 1.0e-6)
-            return clampRaw (a.raw);
-        return roundClamped (a.raw + (b.raw - a.raw) * (hz - a.display) / (b.display - a.display));
-    }
-    return 4095;
-}
 
 int triggerTypeMenuToRaw (int menu)
 {
@@ -149,7 +132,7 @@ void decodeLfo (ProgramPayloadReader& reader, std::ostream& trace, const LfoLayo
     // Wave state. The rate is stored as a period: 500 / period Hz.
     const auto period = reader.word (b + 16);
     const auto hz = std::clamp (period == 0 ? 25.0 : 500.0 / period, 0.0076295, 25.0);
-    const auto rate = reader.addRaw (id ("rate"), hz <= 0.0076295 ? 0 : rateToRaw (lfoRateCurve, hz, 1, 29));
+    const auto rate = reader.addRaw (id ("rate"), roundClamped (A6LfoValues::rateHzToRaw (hz)));
 
     static constexpr std::array<int, 6> shapes { 0, 800, 1600, 2400, 3200, 4095 };
     static constexpr std::array<int, 4> polarities { 2050, 4095, 0, 0 };
@@ -220,8 +203,7 @@ void decodeSampleAndHold (ProgramPayloadReader& reader, std::ostream& trace)
 
     const auto period = reader.word (1536);
     const auto hz = std::clamp (period == 0 ? 100.0 : 500.0 / period, 0.02, 100.0);
-    // Its first two points share 0.02 Hz, so the search starts at the third.
-    const auto rate = reader.addRaw ("sh.rate", hz <= 0.02 ? 0 : rateToRaw (sampleHoldRateCurve, hz, 2, 19));
+    const auto rate = reader.addRaw ("sh.rate", roundClamped (A6LfoValues::sampleHoldRateHzToRaw (hz)));
 
     trace << " sh.samplesource=" << sampleSource << "(code " << sourceCode << " offset 1378)"
           << " sh.offset=" << offset << "(small " << smallOffset << " offset 1278 fallback " << fallbackWord

@@ -1,3 +1,4 @@
+#include "data/params/A6ModSources.h"
 #include "data/sysex/A6ProgramDumpMappings.h"
 
 #include "data/params/A6Parameters.h"
@@ -41,9 +42,7 @@ void traceItem (std::ostream& trace, std::string_view id, int value) { trace << 
 
 int modSourceCodeToRaw (int code)
 {
-    if (code < 1 || code > 79)
-        return 0;
-    return roundClamped ((code - 1) * 4095.0 / 78.0);
+    return A6ModSources::getSynthRawForSourceCode (code);
 }
 
 bool ProgramPayloadReader::inside (int offset, int count)

@@ -1,3 +1,4 @@
+#include "data/params/A6PanelValueRules.h"
 #include "data/sysex/A6ProgramDumpReader.h"
 #include "data/params/A6ValueCurves.h"
 
@@ -96,8 +97,7 @@ int portamentoMillisecondsToRaw (int milliseconds)
 
 int wheelCurveValue (int stored)
 {
-    static constexpr std::array<int, 9> curves{0, 457, 913, 1367, 1820, 2276, 2732, 3187, 3641};
-    return curves[static_cast<size_t> (std::clamp (stored, 0, 8))];
+    return A6PanelValueRules::envelopeCurveRaw (std::clamp (stored, 0, 8));
 }
 
 int wheelRangeToRaw (int cents) { return roundClamped (std::min (cents, 4800) * 4095.0 / 4800.0); }

@@ -1,3 +1,4 @@
+#include "data/params/A6StepSizes.h"
 #include "AssertionWatch.h"
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
@@ -46,11 +47,17 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
     auto& w = build();
     EXPECT_TRUE (w.isTimerRunning());
     EXPECT_EQ (w.getTimerInterval(), 33);
-    // The page area and mod overlay, the sidebar's details and help screens
-    // with the expanded help view (hidden until it opens), the sync overlay.
+    // The page area and the page overlays (mod overlay, trigger pop-ups and
+    // notices, hidden), the sidebar's details and help screens with the
+    // expanded help view (hidden until it opens), the sync overlay.
     const std::vector<juce::Component*> children {
         &Access::pageViewport (w),
         &Access::modOverlay (w),
+        &Access::envelopeTriggerOverlay (w),
+        &Access::envelopeRetriggerOverlay (w),
+        &Access::sequencerOverlay (w),
+        &Access::trackingOverlay (w),
+        &Access::croutesOverlay (w),
         &Access::parameterDetailsDisplay (w),
         &Access::parameterHelpDisplay (w),
         &Access::parameterHelpExpandButton (w),
@@ -65,13 +72,14 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
     for (size_t i = 0; i < children.size(); ++i)
     {
         EXPECT_EQ (w.getChildComponent ((int) i), children[i]) << i;
-        if (i >= 5) // the expanded help view and the sync overlay
+        const auto alwaysShown = i >= 7 && i <= 9; // the details and help screens and EXPAND
+        if (i > 0 && ! alwaysShown)
         {
             EXPECT_FALSE (children[i]->isVisible()) << i;
         }
     }
-    EXPECT_FALSE (Access::modOverlay (w).isVisible());
-    EXPECT_FALSE (Access::syncProgressOverlay (w).isVisible());
+    EXPECT_EQ (Access::envelopeTriggerOverlay (w).titleLabel.getText(), "TRIGGER");
+    EXPECT_EQ (Access::envelopeRetriggerOverlay (w).titleLabel.getText(), "RE-TRIGGER");
     EXPECT_EQ (w.getWidth(), MainComponent::designWidth);
     EXPECT_EQ (w.getHeight(), MainComponent::designHeight);
     EXPECT_EQ (&w.getLookAndFeel(), &Access::paletteLookAndFeel (w));
@@ -80,76 +88,78 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
     EXPECT_EQ (Access::selectedPageTab (w), 0);
 }
 
-TEST_F (MainWindowConstruction, OscillatorPanelsStartUnwiredInTheirInitialStates)
+TEST_F (MainWindowConstruction, OscillatorPanelsStartWiredInThePageContent)
 {
     auto& w = build();
     for (auto* tuning : { &Access::osc1TuningPanel (w), &Access::osc2TuningPanel (w) })
     {
         EXPECT_EQ (tuning->semitoneRaw, 2048);
-        EXPECT_FALSE (tuning->onSemitoneChanged);
-        EXPECT_EQ (tuning->getParentComponent(), nullptr);
+        EXPECT_TRUE (tuning->onSemitoneChanged);
+        EXPECT_EQ (tuning->getParentComponent(), &Access::pageContent (w));
     }
     for (auto* waves : { &Access::osc1WavesPanel (w), &Access::osc2WavesPanel (w) })
     {
-        EXPECT_FALSE (waves->showNumberedModButtons);
-        EXPECT_FALSE (waves->onModClicked);
+        EXPECT_TRUE (waves->showNumberedModButtons);
+        EXPECT_TRUE (waves->onModClicked);
     }
     for (auto* envPitch : { &Access::osc1EnvPitchPanel (w), &Access::osc2EnvPitchPanel (w) })
         EXPECT_FALSE (envPitch->envPitchEnabled);
     EXPECT_EQ (Access::oscModulationPanel (w).sourceComboBox.getSelectedId(), 1);
     EXPECT_EQ (Access::osc2ToOsc1FmPanel (w).assignValue, 0);
-    EXPECT_FALSE (Access::osc2ToOsc1FmPanel (w).onAssignChanged);
+    EXPECT_TRUE (Access::osc2ToOsc1FmPanel (w).onAssignChanged);
     EXPECT_EQ (Access::oscSyncPanel (w).selectedSync, ModsPanel::noSync);
     EXPECT_EQ (Access::oscSyncPanel (w).defaultLayoutLedColor, "green");
 }
 
-TEST_F (MainWindowConstruction, EnvelopePanelStartsUnwiredOnEnv1)
+TEST_F (MainWindowConstruction, EnvelopePanelStartsWiredOnEnv1)
 {
     auto& w = build();
     auto& envelope = Access::envelopePanel (w);
     EXPECT_EQ (envelope.selectedEnvelopeTabIndex, 0);
     EXPECT_EQ (envelope.graphDisplay.title, "ENV 1 (PITCH)");
-    EXPECT_FALSE (envelope.onStageTimeChanged);
+    EXPECT_TRUE (envelope.onStageTimeChanged);
+    // The user presets are wired with them.
     EXPECT_FALSE (envelope.onUserPresetsRequested);
-    EXPECT_EQ (envelope.getParentComponent(), nullptr);
+    EXPECT_EQ (envelope.getParentComponent(), &Access::pageContent (w));
     EXPECT_FALSE (envelope.graphDisplay.isTimerRunning());
 }
 
-TEST_F (MainWindowConstruction, LfoPagePanelsStartUnwiredInTheirInitialStates)
+TEST_F (MainWindowConstruction, LfoPagePanelsStartWiredInTheirInitialStates)
 {
     auto& w = build();
     auto& wave = Access::lfoWavePanel (w);
     EXPECT_EQ (wave.selectedLfoTabIndex, 0);
-    EXPECT_FALSE (wave.onRateChanged);
-    EXPECT_EQ (wave.getParentComponent(), nullptr);
+    EXPECT_TRUE (wave.onRateChanged);
+    EXPECT_EQ (wave.getParentComponent(), &Access::pageContent (w));
     EXPECT_EQ (wave.defaultLayoutLedColor, "green");
 
     for (auto* trigger : { &Access::lfoTriggerPanel (w), &Access::arpTriggerPanel (w) })
     {
         EXPECT_FALSE (trigger->envelopeTriggerMode);
         EXPECT_FALSE (trigger->arpeggiatorMode);
-        EXPECT_FALSE (trigger->onSourceChanged);
         EXPECT_EQ (trigger->sourceTypeBox.getText(), "OFFSET ONLY");
     }
+    // The arpeggiator's trigger is wired with the performance page.
+    EXPECT_TRUE (Access::lfoTriggerPanel (w).onSourceChanged);
+    EXPECT_FALSE (Access::arpTriggerPanel (w).onSourceChanged);
 
     auto& sync = Access::lfoSyncPanel (w);
     EXPECT_EQ (sync.stepSizeBox.getText(), "QUARTER NOTE");
     for (const auto& record : sync.lfoSyncSettings)
         EXPECT_EQ (std::make_pair (record.syncSourceId, record.stepSizeId), std::make_pair (1, 10));
-    // A step-size change before any callback is installed is kept by the panel alone.
+    // A step-size change is kept by the panel and reaches LFO 1's period.
     sync.stepSizeBox.setSelectedId (15, juce::sendNotificationSync);
     EXPECT_EQ (sync.lfoSyncSettings[0].stepSizeId, 15);
+    EXPECT_EQ (Access::findControlById (w, "lfo1.periodsize")->getCurrentRaw(), A6StepSizes::rawForRow (14));
 
     auto& sampleHold = Access::lfoSampleHoldPanel (w);
     EXPECT_EQ (sampleHold.sourceCategoryBox.getText(), "KEYBOARD / VOICE");
-    EXPECT_EQ (sampleHold.levelGroup.knob.getValue(), 50.0);
     EXPECT_EQ (sampleHold.offsetGroup.knob.getValue(), 0.0);
-    EXPECT_EQ (sampleHold.rateGroup.knob.getValue(), 0.0);
-    EXPECT_TRUE (sampleHold.sampleHoldEnabled);
     EXPECT_FALSE (sampleHold.sampleHoldModActive);
-    // MOD before its callback is installed only toggles the panel's own flag.
+    // MOD opens the sample-and-hold route; its LED follows the route, which is off.
     sampleHold.modButton.onClick();
-    EXPECT_TRUE (sampleHold.sampleHoldModActive);
+    EXPECT_EQ (Access::modOverlay (w).selectedTabName, "S&H MOD");
+    EXPECT_FALSE (sampleHold.sampleHoldModActive);
 }
 
 TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
