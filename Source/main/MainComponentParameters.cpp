@@ -203,6 +203,8 @@ void MainComponent::refreshPanelsAfterParameterEdit (bool includeEnvelopePanel)
     // updatePerformanceArpPanel; updateEnvelopePanel (only when
     // includeEnvelopePanel); updateLfoPanels; updatePerformancePagePanels.
     juce::ignoreUnused (includeEnvelopePanel);
+    updatePerformanceArpPanel();
+    updatePerformancePagePanels();
 }
 
 void MainComponent::mirrorAliasedParameterControls (const A6ParameterInfo& info, int raw)

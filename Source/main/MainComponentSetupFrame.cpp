@@ -15,7 +15,10 @@ void MainComponent::startLayoutStorageAndAddChildren()
 
 void MainComponent::addSidebarChildren() {}
 
-void MainComponent::addBottomBarChildren() {}
+void MainComponent::addBottomBarChildren()
+{
+    configureClearKnobsButton();
+}
 
 void MainComponent::configureTopBarMenus() {}
 

@@ -17,8 +17,9 @@ void MainComponent::configureHoverTargetsAndLayoutTool()
     // The page area shows the page content; the window keeps owning it.
     pageViewport.setViewedComponent (&pageContent, false);
 
-    // The re-send buttons, the page configurators and the section preset
-    // buttons arrive with their pages.
+    // The re-send buttons, the other page configurators and the section
+    // preset buttons arrive with their pages.
+    configurePerformancePageControls();
 }
 
 void MainComponent::completeStartup()
@@ -29,6 +30,9 @@ void MainComponent::completeStartup()
 
     // The tag buttons, the selected slot's control pages and program data and
     // the appearance preferences arrive with their subsystems.
+
+    // Every custom-range knob that exists now reports to CLEAR KNOBS.
+    configureCustomRangeChangeCallbacks();
 
     // The pump runs from here until the destructor stops it first.
     startTimer (33);
