@@ -152,6 +152,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (wheelOsc1)
     ORVANE_WINDOW_OPERATION (handleA6ProgramEditBufferDump)
     ORVANE_WINDOW_OPERATION (applyProgramControlsToMappedControls)
+    ORVANE_WINDOW_OPERATION (runDeferredPanelRefresh)
     ORVANE_WINDOW_OPERATION (applyGeneratedInterfaceEditToUi)
 
     // Parameter controls and page wiring.

@@ -41,9 +41,10 @@ struct ClearKnobs : MainWindowFixture
         if (buttonIndex < 0)
             alert->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
         else
-            alert->getButton (buttonIndex).triggerClick();
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return Access::alertOverlay (w).getOpenAlert() == nullptr; }));
-        pumpMessagesFor (30);
+            alert->getButton (buttonIndex).onClick();
+        // The answer arrives through a zero-delay timer, after the alert went.
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return Access::alertOverlay (w).getOpenAlert() == nullptr; }, 10000));
+        pumpMessagesFor (50);
     }
 };
 } // namespace
