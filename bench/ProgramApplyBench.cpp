@@ -86,4 +86,4 @@ void ProgramApply_wholeProgram (benchmark::State& state)
 } // namespace
 
 BENCHMARK (ProgramApply_baseline)->Name ("ProgramApply/baseline");
-BENCHMARK (ProgramApply_wholeProgram)->Name ("ProgramApply/wholeProgram")->Unit (benchmark::kMillisecond);
+BENCHMARK (ProgramApply_wholeProgram)->Name ("ProgramApply/wholeProgram");
