@@ -627,6 +627,7 @@ private:
     std::array<PerformanceAmountGroup*, 18> getPerformanceAmountGroups();
     // A button of the page shows a state: its toggle, then its LED by the LED rule.
     void showPerformanceSwitch (LedButtonBlock& block, bool on);
+    void showPerformanceSwitchStates();
 
     // An interface value shown in the window (MainComponentInterfaceEdits.cpp).
     void selectEnvelopePageAndTabForIncomingButton (int envelope);

@@ -283,13 +283,7 @@ void MainComponent::configurePerformancePageControls()
     configurePerformanceMenuCallbacks();
     configurePerformanceButtonCallbacks();
 
-    showPerformanceSwitch (clockMod, clockModActive);
-    showPerformanceSwitch (portamentoEnable, portamentoEnabled);
-    updatePerformancePortamentoEnabledState();
-    showPerformanceSwitch (portamentoMod, portamentoModActive);
-    showPerformanceSwitch (wheelOsc1, pitchWheelOsc1On);
-    showPerformanceSwitch (wheelOsc2, pitchWheelOsc2On);
-    updatePerformanceArpLeds();
+    showPerformanceSwitchStates();
 }
 
 void MainComponent::fillPerformanceStepSizeMenu()
@@ -442,6 +436,12 @@ void MainComponent::updatePerformancePagePanels()
     const juce::ScopedValueSetter<bool> guard (updatingPerformanceControls, true);
     for (auto* group : getPerformanceAmountGroups())
         updatePerformanceArpAmountGroup (*group);
+    showPerformanceSwitchStates();
+}
+
+// The page's switches from the stored states, in the refresh order.
+void MainComponent::showPerformanceSwitchStates()
+{
     showPerformanceSwitch (clockMod, clockModActive);
     showPerformanceSwitch (portamentoEnable, portamentoEnabled);
     updatePerformancePortamentoEnabledState();

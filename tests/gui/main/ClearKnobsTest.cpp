@@ -14,12 +14,11 @@ using Access = MainComponentTestAccess;
 
 struct ClearKnobs : MainWindowFixture
 {
-    MainComponent& w = buildStill();
+    MainComponent& w = buildWithPanels();
 
-    MainComponent& buildStill()
+    MainComponent& buildWithPanels()
     {
-        auto& built = build();
-        built.stopTimer();
+        auto& built = buildStill();
         // The panels under the window as the frame's phases put them, then
         // the start-up completion's phase at its place after them.
         Access::addFrameChildren (built);

@@ -22,13 +22,6 @@ struct ColourThemes : MainWindowFixture
     juce::Label lcdLabel, valueBox, offValueBox, darkLabel, lightGreyLabel, transparentLabel;
     A6LcdLabel lcdValueBox;
 
-    MainComponent& buildStill()
-    {
-        auto& built = build();
-        built.stopTimer();
-        return built;
-    }
-
     void SetUp() override
     {
         w.addChildComponent (tree);

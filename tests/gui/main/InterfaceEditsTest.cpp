@@ -17,13 +17,6 @@ struct InterfaceEdits : MainWindowFixture
 {
     MainComponent& w = buildStill();
 
-    MainComponent& buildStill()
-    {
-        auto& built = build();
-        built.stopTimer();
-        return built;
-    }
-
     int triggerEnable (int envelope)
     {
         return Access::findControlById (w, "env" + juce::String (envelope) + ".triggerenable")->getCurrentRaw();
