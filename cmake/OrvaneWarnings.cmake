@@ -15,3 +15,21 @@ function(orvane_quiet_juce_sources target)
         TARGET_DIRECTORY ${target}
         PROPERTIES COMPILE_OPTIONS "-w")
 endfunction()
+
+# Each of our sources spends nearly all its compile time parsing JUCE's
+# headers, so the big targets compile theirs in batches of eight (one parse per
+# batch): a clean build of the plug-in's own code drops from about 23 to 4
+# minutes of CPU. Files of one batch share a translation unit, so a name in an
+# anonymous namespace must be unique within its target. JUCE's module sources
+# are already one file per module and stay out of the batches. The test
+# targets are not batched: their files reuse fixture names freely.
+option(ORVANE_UNITY_BUILD "Compile the GUI targets' own sources in batches" ON)
+function(orvane_batch_sources target)
+    if(NOT ORVANE_UNITY_BUILD)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8)
+    set_source_files_properties(${orvaneJuceModuleSources}
+        TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()

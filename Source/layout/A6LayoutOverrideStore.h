@@ -36,4 +36,10 @@ public:
 };
 
 juce::Rectangle<int> toRectangle (LayoutRect bounds);
+
+// Puts a component where a computed layout says.
+inline void place (juce::Component& component, LayoutRect bounds)
+{
+    component.setBounds (toRectangle (bounds));
+}
 LayoutRect toLayoutRect (juce::Rectangle<int> bounds);

@@ -8,11 +8,6 @@
 
 namespace
 {
-void place (juce::Component& component, LayoutRect bounds)
-{
-    component.setBounds (toRectangle (bounds));
-}
-
 LayoutRect rect (juce::Rectangle<int> r)
 {
     return toLayoutRect (r);

@@ -13,11 +13,6 @@ namespace
 {
 using namespace A6EffectsPageLayout;
 
-void place (juce::Component& component, LayoutRect bounds)
-{
-    component.setBounds (toRectangle (bounds));
-}
-
 void place (MainComponent::KnobBlock& block, const KnobGroup& group)
 {
     place (block.captionLabel, group.caption);

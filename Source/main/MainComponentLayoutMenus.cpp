@@ -9,11 +9,6 @@
 
 namespace
 {
-void place (juce::Component& component, LayoutRect bounds)
-{
-    component.setBounds (toRectangle (bounds));
-}
-
 void place (MainComponent::MenuBlock& block, const A6TopBarMenuLayout::Cell& cell)
 {
     place (block.captionLabel, cell.caption);

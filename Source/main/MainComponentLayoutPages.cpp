@@ -9,11 +9,6 @@
 
 namespace
 {
-void place (juce::Component& component, LayoutRect bounds)
-{
-    component.setBounds (toRectangle (bounds));
-}
-
 void show (juce::Component& component, LayoutRect bounds)
 {
     component.setBounds (toRectangle (bounds));

@@ -9,11 +9,6 @@ namespace
 {
 using namespace A6PerformancePageLayout;
 
-void place (juce::Component& component, LayoutRect bounds)
-{
-    component.setBounds (toRectangle (bounds));
-}
-
 void place (MainComponent::PerformanceAmountGroup& group, const AmountCell& cell)
 {
     place (group.captionLabel, cell.caption);

@@ -8,8 +8,7 @@
 
 namespace
 {
-constexpr float captionFontHeight = 11.5f;
-constexpr float stageTitleFontHeight = 14.0f;
+constexpr float envelopeCaptionFontHeight = 11.5f;
 constexpr float curveCaptionFontHeight = 8.8f;
 const juce::Colour actionButtonColour { 0xff17457d };
 
@@ -278,7 +277,7 @@ void EnvelopePanel::buildInitialRecords()
 
 void EnvelopePanel::configureLabel (juce::Label& label, const juce::String& text)
 {
-    SectionPanelStyle::styleCaption (label, text, captionFontHeight);
+    SectionPanelStyle::styleCaption (label, text, envelopeCaptionFontHeight);
 }
 
 void EnvelopePanel::configureCurveCaption (juce::Label& label, const juce::String& text)

@@ -9,7 +9,6 @@
 
 namespace
 {
-constexpr float captionFontHeight = 11.5f;
 constexpr float stageTitleFontHeight = 14.0f;
 constexpr double levelInterval = 0.01;
 constexpr double offsetSnap = 5.0;

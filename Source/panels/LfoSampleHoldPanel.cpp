@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr float captionFontHeight = 12.5f;
+constexpr float lfoSampleHoldCaptionFontHeight = 12.5f;
 } // namespace
 
 LfoSampleHoldPanel::LfoSampleHoldPanel()
@@ -95,7 +95,7 @@ LfoSampleHoldPanel::~LfoSampleHoldPanel() = default;
 
 void LfoSampleHoldPanel::configureTextLabel (juce::Label& label, const juce::String& text)
 {
-    SectionPanelStyle::styleCaption (label, text, captionFontHeight);
+    SectionPanelStyle::styleCaption (label, text, lfoSampleHoldCaptionFontHeight);
 }
 
 void LfoSampleHoldPanel::configureControlGroup (ControlGroup& group, const juce::String& caption, double minimum,

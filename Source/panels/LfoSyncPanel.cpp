@@ -6,7 +6,7 @@
 
 namespace
 {
-constexpr float captionFontHeight = 12.5f;
+constexpr float lfoSyncCaptionFontHeight = 12.5f;
 constexpr int sampleHoldTab = 3;
 } // namespace
 
@@ -55,7 +55,7 @@ LfoSyncPanel::~LfoSyncPanel() = default;
 
 void LfoSyncPanel::configureTextLabel (juce::Label& label, const juce::String& text)
 {
-    SectionPanelStyle::styleCaption (label, text, captionFontHeight);
+    SectionPanelStyle::styleCaption (label, text, lfoSyncCaptionFontHeight);
 }
 
 void LfoSyncPanel::storeSelectedIds()

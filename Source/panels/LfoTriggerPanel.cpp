@@ -7,7 +7,7 @@
 
 namespace
 {
-constexpr float captionFontHeight = 12.5f;
+constexpr float lfoTriggerCaptionFontHeight = 12.5f;
 
 // Shows the item whose text is exactly `text`; with none, nothing is selected
 // and the box shows no text (a text that is no item must not read as one).
@@ -150,7 +150,7 @@ LfoTriggerPanel::~LfoTriggerPanel() = default;
 
 void LfoTriggerPanel::configureTextLabel (juce::Label& label, const juce::String& text)
 {
-    SectionPanelStyle::styleCaption (label, text, captionFontHeight);
+    SectionPanelStyle::styleCaption (label, text, lfoTriggerCaptionFontHeight);
 }
 
 A6ModSources::MenuForm LfoTriggerPanel::menuForm() const noexcept

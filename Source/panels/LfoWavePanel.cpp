@@ -9,7 +9,7 @@
 
 namespace
 {
-constexpr float captionFontHeight = 12.5f;
+constexpr float lfoWaveCaptionFontHeight = 12.5f;
 constexpr int rateRawMaximum = 4095;
 
 juce::String formatDecimals (double value, int decimals)
@@ -173,7 +173,7 @@ std::array<LfoWavePanel::ControlGroup*, 6> LfoWavePanel::allGroups()
 
 void LfoWavePanel::configureTextLabel (juce::Label& label, const juce::String& text)
 {
-    SectionPanelStyle::styleCaption (label, text, captionFontHeight);
+    SectionPanelStyle::styleCaption (label, text, lfoWaveCaptionFontHeight);
 }
 
 void LfoWavePanel::configureControlGroup (ControlGroup& group, const juce::String& caption, double minimum,

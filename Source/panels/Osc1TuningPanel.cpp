@@ -5,8 +5,8 @@
 
 namespace
 {
-constexpr float captionFontHeight = 13.0f;
-constexpr float valueBoxFontHeight = 18.0f;
+constexpr float osc1TuningCaptionFontHeight = 13.0f;
+constexpr float osc1TuningValueBoxFontHeight = 18.0f;
 constexpr float a4ValueBoxFontHeight = 14.0f;
 
 // A child of its own size centred in an area, halves truncated.
@@ -33,15 +33,15 @@ Osc1TuningPanel::Osc1TuningPanel()
     fineLabel.setName ("Fine Label");
     fineValueBox.setName ("Fine Value Box");
 
-    SectionPanelStyle::addCaption (*this, semitoneLabel, "SEMITONE", captionFontHeight);
-    SectionPanelStyle::addCaption (*this, a4EqualsLabel, "A4 Equals:", captionFontHeight);
-    SectionPanelStyle::addCaption (*this, centsLabel, "CENTS", captionFontHeight);
-    SectionPanelStyle::addCaption (*this, fineLabel, "FINE", captionFontHeight);
+    SectionPanelStyle::addCaption (*this, semitoneLabel, "SEMITONE", osc1TuningCaptionFontHeight);
+    SectionPanelStyle::addCaption (*this, a4EqualsLabel, "A4 Equals:", osc1TuningCaptionFontHeight);
+    SectionPanelStyle::addCaption (*this, centsLabel, "CENTS", osc1TuningCaptionFontHeight);
+    SectionPanelStyle::addCaption (*this, fineLabel, "FINE", osc1TuningCaptionFontHeight);
 
     for (auto* valueBox : { &semitoneValueBox, &a4EqualsValueBox, &centsValueBox, &fineValueBox })
     {
         addAndMakeVisible (*valueBox);
-        SectionPanelStyle::styleValueBox (*valueBox, valueBoxFontHeight);
+        SectionPanelStyle::styleValueBox (*valueBox, osc1TuningValueBoxFontHeight);
     }
     SectionPanelStyle::setBoldFont (a4EqualsValueBox, a4ValueBoxFontHeight);
 

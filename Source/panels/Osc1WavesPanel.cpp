@@ -4,9 +4,9 @@
 
 namespace
 {
-constexpr float captionFontHeight = 12.5f;
+constexpr float osc1WavesCaptionFontHeight = 12.5f;
 constexpr float modCaptionFontHeight = 11.5f;
-constexpr float valueBoxFontHeight = 18.0f;
+constexpr float osc1WavesValueBoxFontHeight = 18.0f;
 
 // The snap zones, in percent of the knob's travel.
 constexpr double widthSnapDistance = 2.0;
@@ -74,7 +74,7 @@ Osc1WavesPanel::Osc1WavesPanel()
         { &triangleLabel, "TRI" }, { &sineLabel, "SINE" },       { &waveModLabel, "MOD" },
     };
     for (const auto& [label, text] : captions)
-        SectionPanelStyle::addCaption (*this, *label, text, captionFontHeight);
+        SectionPanelStyle::addCaption (*this, *label, text, osc1WavesCaptionFontHeight);
 
     for (auto* button :
          { &squareButton, &waveModButton, &sawPositiveButton, &sawNegativeButton, &triangleButton, &sineButton })
@@ -109,8 +109,8 @@ Osc1WavesPanel::Osc1WavesPanel()
     widthKnob.configureCustomRange ("SQUARE WIDTH", nullptr);
     levelKnob.configureCustomRange ("SQUARE LEVEL", nullptr);
 
-    SectionPanelStyle::styleValueBox (widthValueBox, valueBoxFontHeight);
-    SectionPanelStyle::styleValueBox (levelValueBox, valueBoxFontHeight);
+    SectionPanelStyle::styleValueBox (widthValueBox, osc1WavesValueBoxFontHeight);
+    SectionPanelStyle::styleValueBox (levelValueBox, osc1WavesValueBoxFontHeight);
 
     juce::Component* const pressables[] = { &widthKnob, &widthLabel, &widthValueBox,
                                             &levelKnob, &levelLabel, &levelValueBox };

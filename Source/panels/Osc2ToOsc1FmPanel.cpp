@@ -7,8 +7,8 @@
 
 namespace
 {
-constexpr float captionFontHeight = 12.0f;
-constexpr float valueBoxFontHeight = 18.0f;
+constexpr float osc2ToOsc1FmCaptionFontHeight = 12.0f;
+constexpr float osc2ToOsc1FmValueBoxFontHeight = 18.0f;
 constexpr int highestAssignRow = static_cast<int> (Osc2ToOsc1FmPanel::osc2ToOsc1AssignStates.size()) - 1;
 
 constexpr std::array<int, Osc2ToOsc1FmPanel::osc2ToOsc1AssignStates.size()> assignRawValues()
@@ -120,7 +120,7 @@ Osc2ToOsc1FmPanel::Osc2ToOsc1FmPanel()
     {
         auto& valueBox = amount (target).valueBox;
         addAndMakeVisible (valueBox);
-        SectionPanelStyle::styleValueBox (valueBox, valueBoxFontHeight);
+        SectionPanelStyle::styleValueBox (valueBox, osc2ToOsc1FmValueBoxFontHeight);
     }
     for (auto target : amountTargets)
     {
@@ -167,7 +167,7 @@ Osc2ToOsc1FmPanel::Amount Osc2ToOsc1FmPanel::amount (AmountTarget target)
 
 void Osc2ToOsc1FmPanel::configureLabel (juce::Label& label, const juce::String& text)
 {
-    SectionPanelStyle::addCaption (*this, label, text, captionFontHeight);
+    SectionPanelStyle::addCaption (*this, label, text, osc2ToOsc1FmCaptionFontHeight);
 }
 
 void Osc2ToOsc1FmPanel::setAmountValue (AmountTarget target, double value)

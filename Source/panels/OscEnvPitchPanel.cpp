@@ -4,8 +4,8 @@
 
 namespace
 {
-constexpr float captionFontHeight = 12.5f;
-constexpr float valueBoxFontHeight = 18.0f;
+constexpr float oscEnvPitchCaptionFontHeight = 12.5f;
+constexpr float oscEnvPitchValueBoxFontHeight = 18.0f;
 } // namespace
 
 OscEnvPitchPanel::OscEnvPitchPanel()
@@ -33,7 +33,7 @@ OscEnvPitchPanel::OscEnvPitchPanel()
     for (auto* valueBox : { &levelValueBox, &offsetValueBox })
     {
         addAndMakeVisible (*valueBox);
-        SectionPanelStyle::styleValueBox (*valueBox, valueBoxFontHeight);
+        SectionPanelStyle::styleValueBox (*valueBox, oscEnvPitchValueBoxFontHeight);
     }
 
     addAndMakeVisible (levelKnob);
@@ -71,7 +71,7 @@ OscEnvPitchPanel::~OscEnvPitchPanel() = default;
 
 void OscEnvPitchPanel::configureTextLabel (juce::Label& label, const juce::String& text)
 {
-    SectionPanelStyle::styleCaption (label, text, captionFontHeight);
+    SectionPanelStyle::styleCaption (label, text, oscEnvPitchCaptionFontHeight);
 }
 
 void OscEnvPitchPanel::resized()

@@ -7,9 +7,9 @@
 
 namespace
 {
-constexpr float captionFontHeight = 11.5f;
+constexpr float oscModulationCaptionFontHeight = 11.5f;
 constexpr float sourceCaptionFontHeight = 11.0f;
-constexpr float valueBoxFontHeight = 16.0f;
+constexpr float oscModulationValueBoxFontHeight = 16.0f;
 
 constexpr const char* sourceItems[] = { "White Noise", "PWM Noise", "Red Noise", "OSC 1" };
 constexpr const char* captions[] = { "OSC 1 LIN FM", "OSC 1 EXP FM", "OSC 1 PWM", "OSC 2 EXP FM", "OSC 2 PWM" };
@@ -65,7 +65,7 @@ OscModulationPanel::OscModulationPanel()
     for (auto& amount : amounts())
     {
         addAndMakeVisible (amount.valueBox);
-        SectionPanelStyle::styleValueBox (amount.valueBox, valueBoxFontHeight);
+        SectionPanelStyle::styleValueBox (amount.valueBox, oscModulationValueBoxFontHeight);
     }
     for (size_t i = 0; i < 5; ++i)
         configureLabel (amounts()[i].caption, captions[i]);
@@ -106,7 +106,7 @@ std::array<OscModulationPanel::Amount, 5> OscModulationPanel::amounts()
 
 void OscModulationPanel::configureLabel (juce::Label& label, const juce::String& text)
 {
-    SectionPanelStyle::addCaption (*this, label, text, captionFontHeight);
+    SectionPanelStyle::addCaption (*this, label, text, oscModulationCaptionFontHeight);
 }
 
 void OscModulationPanel::resized()

@@ -2,6 +2,7 @@
 
 #include "data/params/A6ValueCurves.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/A6LogText.h"
 
 #include <cmath>
 #include <string_view>
@@ -53,11 +54,6 @@ const ParameterRouting& parameterRouting()
 bool isTableRow (int row) noexcept
 {
     return row >= 0 && row < (int) a6ParameterCount;
-}
-
-juce::String threeDigits (int number)
-{
-    return juce::String (number).paddedLeft ('0', 3);
 }
 
 constexpr int linFmTarget = 1;
@@ -382,7 +378,7 @@ juce::String A6MidiInputRouter::describeProgramSelection (int bank, int program)
     const auto label = A6Library::isProgramBank (bank) || A6Library::isMixBank (bank)
                            ? juce::String (A6Library::bankIds[(size_t) bank])
                            : "bank " + juce::String (bank);
-    return label + " " + threeDigits (juce::jlimit (0, 127, program));
+    return label + " " + A6LogText::threeDigits (juce::jlimit (0, 127, program));
 }
 
 juce::String A6MidiInputRouter::describeBank (int bank)
@@ -482,7 +478,7 @@ void A6MidiInputRouter::handleProgramChange (int channel, int program, Gates gat
     {
         if (gates.monitoring)
             queueMonitorLine ("Ignored Program Change on ch=" + juce::String (channel) + " program="
-                              + threeDigits (program)
+                              + A6LogText::threeDigits (program)
                               + " because it does not match the A6 Program or Mix select channel.\n");
         return;
     }
@@ -540,7 +536,7 @@ void A6MidiInputRouter::handleProgramChange (int channel, int program, Gates gat
     if (gates.logging)
     {
         juce::String line = "Queued app Program selection from incoming A6 Program Change: ch=" + juce::String (channel)
-                            + " bank=" + juce::String (bank) + " program=" + threeDigits (program);
+                            + " bank=" + juce::String (bank) + " program=" + A6LogText::threeDigits (program);
         if (programBank)
             line << ".\n";
         else

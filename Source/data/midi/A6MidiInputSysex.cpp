@@ -1,6 +1,7 @@
 #include "data/midi/A6MidiInputRouter.h"
 
 #include "data/sysex/A6Sysex.h"
+#include "data/util/A6LogText.h"
 
 // The SysEx chain of the MIDI input path: which of the synth's dumps is taken
 // by which waiting request, and what each hands on. A dump is used only after
@@ -31,11 +32,6 @@ bool hasA6Header (const uint8_t* bytes, int size, uint8_t opcode) noexcept
 int byteOrUnset (const std::vector<uint8_t>& payload, size_t index) noexcept
 {
     return index < payload.size() ? payload[index] : -1;
-}
-
-juce::String threeDigits (int number)
-{
-    return juce::String (number).paddedLeft ('0', 3);
 }
 
 const char* bankReadLabel (int mode) noexcept
@@ -160,7 +156,7 @@ void A6MidiInputRouter::handleGlobalDump (const uint8_t* bytes, int size)
                 link.recordEditBufferRequestSlot (programBank, juce::jlimit (0, 127, program));
             if (logging)
                 text << "SYNC: PROGRAM mode was explicitly selected. Applying active Program bank=" << programBank
-                     << " program=" << threeDigits (program) << " to the editor.\n";
+                     << " program=" << A6LogText::threeDigits (program) << " to the editor.\n";
         }
         else
         {
@@ -168,7 +164,7 @@ void A6MidiInputRouter::handleGlobalDump (const uint8_t* bytes, int size)
             if (logging)
             {
                 text << "SYNC: A6 Global reports last selected Program bank=" << programBank
-                     << " program=" << threeDigits (program)
+                     << " program=" << A6LogText::threeDigits (program)
                      << ". Ignoring this selector field because PROGRAM mode was not asserted for this request.\n";
                 if (bankCompare)
                     text << "SYNC: skipped Program-bank comparison because the active A6 mode is not confirmed.\n";
@@ -177,7 +173,7 @@ void A6MidiInputRouter::handleGlobalDump (const uint8_t* bytes, int size)
     }
 
     if (logging && mix >= 0 && mixBank >= 0)
-        text << "SYNC: A6 Global also reports last selected Mix bank=" << mixBank << " mix=" << threeDigits (mix)
+        text << "SYNC: A6 Global also reports last selected Mix bank=" << mixBank << " mix=" << A6LogText::threeDigits (mix)
              << ".\n";
 
     if (link.a6SyncAwaitingEditBuffer.load())

@@ -35,4 +35,10 @@ struct Trim
 // first line start of its last 32,000 characters, or in the middle of a line
 // when no line break follows the cut start.
 Trim trim (const juce::String& wholeText);
+
+// Program and slot numbers in log lines: "007".
+inline juce::String threeDigits (int number)
+{
+    return juce::String (number).paddedLeft ('0', 3);
+}
 } // namespace A6LogText
