@@ -9,13 +9,13 @@
 // leave as interface NRPNs. The refreshes copy stored values onto the page and
 // never send.
 
-namespace Rules = A6PerformanceRules;
+namespace PerformanceRules = A6PerformanceRules;
 
 namespace
 {
-constexpr float disabledAlpha = 0.42f;
-constexpr auto smallDarkGreyKey = 2;
-constexpr auto smallBlackKey = 3;
+constexpr float performanceDisabledAlpha = 0.42f;
+constexpr auto triggerFreeRunKey = 2; // small dark grey
+constexpr auto performanceSwitchKey = 3; // small black
 
 // The disabled look: alpha and the component told only when they change.
 void setPerformanceEnabled (juce::Component& component, bool enabled)
@@ -23,7 +23,7 @@ void setPerformanceEnabled (juce::Component& component, bool enabled)
     if (component.isEnabled() != enabled)
         component.setEnabled (enabled);
     // The framework keeps alpha in 8 bits: compare in those.
-    const auto alpha = enabled ? 1.0f : disabledAlpha;
+    const auto alpha = enabled ? 1.0f : performanceDisabledAlpha;
     if (juce::roundToInt (component.getAlpha() * 255.0f) != juce::roundToInt (alpha * 255.0f))
         component.setAlpha (alpha);
 }
@@ -126,7 +126,7 @@ void MainComponent::configurePerformanceButtonLedGroup (juce::TextButton& button
                                    static_cast<juce::Component*> (&led) })
         pageContent.addChildComponent (part);
     button.setButtonText ({});
-    button.setLookAndFeel (panelButtonLookAndFeels[smallBlackKey].get());
+    button.setLookAndFeel (panelButtonLookAndFeels[performanceSwitchKey].get());
     button.setClickingTogglesState (false);
     configurePerformanceTextLabel (label, caption);
     led.setImagePlacement (juce::RectanglePlacement::stretchToFit);
@@ -161,10 +161,10 @@ void MainComponent::configurePerformanceCurveGroup (PerformanceCurveGroup& group
     picker.onClick = [this, &group]
     {
         auto& display = group.curveDisplay;
-        const auto next = Rules::nextCurveIndex (static_cast<int> (display.getCurve()));
+        const auto next = PerformanceRules::nextCurveIndex (static_cast<int> (display.getCurve()));
         display.setCurve (static_cast<EnvelopeCurveDisplay::Curve> (next));
-        const auto name = Rules::curveName (next);
-        sendInterfaceNrpn (group.id + " " + name, group.nrpn, Rules::curveValue (next), true, name, {});
+        const auto name = PerformanceRules::curveName (next);
+        sendInterfaceNrpn (group.id + " " + name, group.nrpn, PerformanceRules::curveValue (next), true, name, {});
     };
 }
 
@@ -294,7 +294,7 @@ void MainComponent::fillPerformanceStepSizeMenu()
     const auto& labels = getA6StepSizeLabels();
     for (size_t row = 0; row < labels.size(); ++row)
         menu.addItem (juce::String (labels[row].data(), labels[row].size()), (int) row + 1);
-    menu.setSelectedId (Rules::stepSizeMenuIdAfterRebuild (remembered), juce::dontSendNotification);
+    menu.setSelectedId (PerformanceRules::stepSizeMenuIdAfterRebuild (remembered), juce::dontSendNotification);
 }
 
 void MainComponent::configurePerformanceMenuCallbacks()
@@ -311,9 +311,9 @@ void MainComponent::configurePerformanceMenuCallbacks()
         };
     };
     const auto spread = [] (const juce::ComboBox& menu)
-    { return Rules::indexSpreadValue (menu.getNumItems(), menu.getSelectedItemIndex()); };
-    const auto idTwo = [] (const juce::ComboBox& menu) { return Rules::idTwoValue (menu.getSelectedId()); };
-    const auto target = [] (const juce::ComboBox& menu) { return Rules::targetValue (menu.getSelectedId()); };
+    { return PerformanceRules::indexSpreadValue (menu.getNumItems(), menu.getSelectedItemIndex()); };
+    const auto idTwo = [] (const juce::ComboBox& menu) { return PerformanceRules::idTwoValue (menu.getSelectedId()); };
+    const auto target = [] (const juce::ComboBox& menu) { return PerformanceRules::targetValue (menu.getSelectedId()); };
     const auto prefixed = [] (juce::String prefix)
     { return [prefix] (const juce::String& text) { return prefix + text; }; };
     const auto fixed = [] (juce::String name) { return [name] (const juce::String&) { return name; }; };
@@ -324,7 +324,7 @@ void MainComponent::configurePerformanceMenuCallbacks()
     wire (clockModVox, prefixed ("CLOCK MOD VOX "), spread, 643);
     wire (polyphony, byIdTwo (&polyphony.menu, "KEYBOARD POLYPHONY MONO", "KEYBOARD POLYPHONY POLY"), idTwo, 3716);
     wire (keyAssign, byIdTwo (&keyAssign.menu, "KEYBOARD ASSIGN LOWEST", "KEYBOARD ASSIGN ROTARY"),
-          [] (const juce::ComboBox& menu) { return Rules::keyboardAssignValue (menu.getSelectedId()); }, 3718);
+          [] (const juce::ComboBox& menu) { return PerformanceRules::keyboardAssignValue (menu.getSelectedId()); }, 3718);
     wire (portamentoOscEnable, prefixed ("PORTAMENTO OSC ENABLE "), target, 3978);
     wire (portamentoFilterEnable, prefixed ("PORTAMENTO FILTER ENABLE "), target, 3979);
     wire (portamentoMode, prefixed ("PORTAMENTO MODE "), spread, 3980);
@@ -334,7 +334,7 @@ void MainComponent::configurePerformanceMenuCallbacks()
     wire (arpType, fixed ("ARP TYPE"), spread, 903);
     wire (arpSyncSource, fixed ("ARP SYNC SOURCE"), spread, 907);
     wire (arpStepSize, fixed ("ARP STEP SIZE"),
-          [] (const juce::ComboBox& menu) { return Rules::stepSizeValue (menu.getSelectedId()); }, 908);
+          [] (const juce::ComboBox& menu) { return PerformanceRules::stepSizeValue (menu.getSelectedId()); }, 908);
 }
 
 void MainComponent::configurePerformanceButtonCallbacks()
@@ -394,15 +394,15 @@ void MainComponent::configurePerformanceArpTriggerPanel()
         panel.enableArpeggiatorMode();
     panel.levelGroup.knob.setLookAndFeel (&imageKnobLookAndFeel);
     panel.levelGroup.slider.setLookAndFeel (&imageSliderLookAndFeel);
-    panel.freeRunButton.setLookAndFeel (panelButtonLookAndFeels[smallDarkGreyKey].get());
+    panel.freeRunButton.setLookAndFeel (panelButtonLookAndFeels[triggerFreeRunKey].get());
     panel.setLedImages (layoutLedOnImage, layoutLedOffImage);
     panel.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
 
     panel.onSourceChanged = [this] (int raw) { sendInterfaceNrpn ("ARP TRIGGER SOURCE TYPE", 911, raw, true, {}, {}); };
     panel.onLevelChanged = [this] (double level)
     {
-        sendInterfaceNrpn ("ARP TRIGGER LEVEL", 912, Rules::arpTriggerLevelValue (level), true,
-                           Rules::arpTriggerLevelText (level), {});
+        sendInterfaceNrpn ("ARP TRIGGER LEVEL", 912, PerformanceRules::arpTriggerLevelValue (level), true,
+                           PerformanceRules::arpTriggerLevelText (level), {});
     };
     panel.onTriggerTypeChanged = [this] (int raw) { sendInterfaceNrpn ("ARP TRIGGER TYPE", 913, raw, true, {}, {}); };
     panel.onFreeRunChanged = [this] (bool on)
