@@ -70,12 +70,12 @@ MainComponent::~MainComponent()
 std::vector<A6SettingsLcdTextDisplay*> MainComponent::getSettingsScreens()
 {
     std::vector<A6SettingsLcdTextDisplay*> screens {
-        &midiConnectionBanner,   &midiBehaviorBanner,       &midiHoverInfo,
-        &a6GlobalPanelInfo,      &a6GlobalMidiInfo,         &a6HoverInfo,
-        &programDefaultsBanner,  &programLookAndFeelBanner, &programHoverInfo,
-        &fxParameterInfoDisplay, &parameterDetailsDisplay,  &parameterHelpDisplay,
-        &helpPopupDisplay,       &midiControlTargetDisplay, &midiControlNrpnDisplay,
-        &macroInfoDisplay,       &generationInfoDisplay,    &librarianInfoDisplay,
+        &midiConnectionBanner,        &midiBehaviorBanner,       &midiHoverInfo,
+        &a6GlobalPanelInfo,           &a6GlobalMidiInfo,         &a6HoverInfo,
+        &programDefaultsBanner,       &programLookAndFeelBanner, &programHoverInfo,
+        &fxParameterInfoDisplay,      &parameterDetailsDisplay,  &parameterHelpDisplay,
+        &parameterHelpDetailsDisplay, &midiControlTargetDisplay, &midiControlNrpnDisplay,
+        &macroInfoDisplay,            &generationInfoDisplay,    &librarianInfoDisplay,
         &librarianHeaderDisplay,
     };
     for (auto& display : morphSlotDisplays)

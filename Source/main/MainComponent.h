@@ -1,6 +1,9 @@
 #pragma once
 
+#include "data/control/A6MidiControlTargets.h"
+#include "data/control/A6MorphSlots.h"
 #include "data/effects/WedgePresetEchoGuard.h"
+#include "data/help/A6ParameterHelpPage.h"
 #include "data/layout/A6EffectsPageLayout.h"
 #include "data/layout/A6PageTabs.h"
 #include "data/layout/A6ParameterColumns.h"
@@ -767,9 +770,59 @@ private:
     //==== Effects page =====================================================
 
     //==== Parameter details and help =======================================
-    // Makes a touched table parameter the selected one (MainComponentDetails.cpp).
+    // The sidebar's selection (MainComponentDetails.cpp): what was touched
+    // last, its details, and everything that follows it (help page, MIDI-
+    // control target, macro and morph mirrors and assignments).
     void updateSelectedParameterInfo (const A6ParameterInfo& info, int raw, ParameterDetailsControlSource source,
                                       bool allowAssignment);
+    void updateInterfaceParameterInfo (const juce::String& name, int nrpn, int raw, int minRaw, int maxRaw,
+                                       juce::String valueText, juce::String targetId, bool allowAssignment);
+    // Rebuilds the details of the current selection (mode, source, routing or
+    // value changed around it); the help page stays.
+    void refreshParameterDetailsDisplayForCurrentMode();
+    void setParameterDetailsText (const juce::String& text);
+
+    // The details texts with the window's mode, control source and mod routing.
+    A6ParameterDetails::DetailsContext getParameterDetailsContext() const;
+    juce::String buildParameterDetailsText (const A6ParameterInfo& info, int raw) const;
+    juce::String buildInterfaceParameterDetailsText (const juce::String& name, int nrpn, int raw, int minRaw,
+                                                     int maxRaw, const juce::String& valueText) const;
+    juce::String buildDigitalEffectParameterDetailsText (const juce::String& label, const juce::String& rowLabel,
+                                                         int nrpn, int raw, const juce::String& valueText,
+                                                         int selectedEffectIndex) const;
+    juce::String formatParameterDisplayValueText (const A6ParameterInfo& info, int raw) const;
+    static std::vector<A6ParameterDetails::ParameterModTarget> getParameterModTargets (const juce::String& parameterId)
+    {
+        return A6ParameterDetails::getParameterModTargets (parameterId);
+    }
+    static juce::String getFilterPageModTabForParameter (const juce::String& parameterId)
+    {
+        return A6ParameterDetails::getFilterPageModTabForParameter (parameterId);
+    }
+    juce::String getModSetTextForTargets (const std::vector<A6ParameterDetails::ParameterModTarget>& targets) const;
+
+    // The help page (MainComponentHelp.cpp).
+    void updateParameterHelpText();
+    juce::Image getParameterHelpIllustrationImage (const juce::String& helpId) const;
+    juce::Image getParameterHelpDiagramImage (A6ParameterHelpPage::Diagram diagram) const;
+    static bool isChorusFlangeParameterHelpId (const juce::String& helpId)
+    {
+        return A6ParameterHelpPage::isChorusFlangeParameterHelpId (helpId);
+    }
+    static juce::String formatParameterHelpHeading (juce::String title, const juce::String& helpId)
+    {
+        return A6ParameterHelpPage::formatParameterHelpHeading (std::move (title), helpId);
+    }
+    static juce::String getParameterHelpIdForModTabName (const juce::String& tabName)
+    {
+        return A6ParameterHelpPage::getParameterHelpIdForModTabName (tabName);
+    }
+    // EXPAND, and the dismiss overlay's and CLOSE's collapse.
+    void expandParameterHelp();
+    void collapseParameterHelp();
+    A6ParameterHelpPage::HelpState getParameterHelpState() const;
+    void setParameterHelpState (const A6ParameterHelpPage::HelpState& state);
+    static std::array<juce::Image, 12> loadParameterHelpDiagrams();
     // The value texts and details helpers are GUI-free (A6ValueText,
     // A6ParameterDetails); the window keeps their names.
     static juce::String formatPanelDropdownValueText (const A6ParameterInfo& info, int raw)
@@ -839,6 +892,27 @@ private:
     }
 
     //==== Control pages: macros, morph, MIDI control =======================
+    // What the details sidebar needs of the control pages
+    // (MainComponentControlTargets.cpp): target ids, the selected target's
+    // details, macro and morph mirrors and assignment. The tool panes that
+    // show and edit this state come with the control pages.
+    static juce::String getMidiControlInterfaceTargetId (int nrpn)
+    {
+        return A6MidiControlTargets::getMidiControlInterfaceTargetId (nrpn);
+    }
+    bool isMidiControlAssignableTargetId (const juce::String& targetId) const;
+    bool refreshSelectedMidiControlTargetParameterDetails();
+    void updateMacroMirrorForParameter (const A6ParameterInfo& info, int raw);
+    void updateMacroMirrorForMidiControlTarget (const juce::String& targetId, int raw, int minimum, int maximum);
+    // Sets a macro knob to the position of raw within minimum..maximum, without
+    // running the macro.
+    void setMacroControlValueFromRaw (int macroIndex, int raw, int minimum, int maximum);
+    void maybeAssignMacroFromParameter (const A6ParameterInfo& info, int raw);
+    void maybeAssignMacroFromMidiControlTarget (const juce::String& targetId, int raw, int minimum, int maximum);
+    // Gives the macro that waits the target, while the MACROS tool assigns.
+    void assignWaitingMacro (const juce::String& targetId, int raw, int minimum, int maximum);
+    void updateMorphMirrorForParameter (const A6ParameterInfo& info, int raw);
+    void applyMorphToAssignedParameters();
 
     //==== User presets =====================================================
 
@@ -847,6 +921,7 @@ private:
     //==== Layout targets ===================================================
 
     //==== Capture tools ====================================================
+    void updateProgramDumpVerificationCurrentParameterLabel (const A6ParameterInfo& info, int raw);
 
     //==== Bass generator ===================================================
 
@@ -882,7 +957,6 @@ private:
         // the relayout's painting needs it from the first frame on.
         juce::Image panelTexture = loadEmbeddedImage ("BottomBarGreyTexture_png");
         std::array<juce::Image, 3> logos;
-        std::array<juce::Image, 12> helpDiagrams; // six diagrams, each plain and white
     } images;
     // The LEDs of the window: the green lit image, the one unlit image, and
     // the coloured lit images (an invalid one counts as absent).
@@ -1082,17 +1156,21 @@ private:
     juce::Label topSidebarPlaceholderLabel, bottomSidebarPlaceholderLabel;
     std::array<juce::Label, 7> parameterInfoLabels;
     A6SettingsLcdTextDisplay parameterDetailsDisplay, parameterHelpDisplay;
-    juce::TextButton helpExpandButton;
-    TopBarMenuDismissOverlay helpDismissOverlay;
-    ParameterHelpExpandedHeaderBanner helpHeaderBanner;
-    A6SettingsLcdTextDisplay helpPopupDisplay;
-    juce::ImageComponent helpIllustration;
-    juce::TextButton helpCloseButton;
+    juce::TextButton parameterHelpExpandButton;
+    // The expanded help view: shown while helpExpanded is set and EXPAND is
+    // showing and enabled.
+    TopBarMenuDismissOverlay parameterHelpDismissOverlay;
+    ParameterHelpExpandedHeaderBanner parameterHelpBanner;
+    A6SettingsLcdTextDisplay parameterHelpDetailsDisplay;
+    juce::ImageComponent parameterHelpIllustration;
+    juce::TextButton parameterHelpCloseButton;
+    // Six diagrams, each plain then white (A6ParameterHelpPage's image order).
+    const std::array<juce::Image, 12> parameterHelpDiagrams = loadParameterHelpDiagrams();
     TopBarMenuDismissOverlay creditsDismissOverlay;
     CreditsPanel creditsPanel;
-    // The expanded help popup is wanted (it shows while its EXPAND button
-    // does), and the credits popup is open.
-    bool parameterHelpPopupOpen = false;
+    // The expanded help view is open (it shows while its EXPAND button shows
+    // and is enabled), and the credits popup is open.
+    bool helpExpanded = false;
     bool creditsVisible = false;
     A6SettingsLcdTextDisplay midiControlTargetDisplay;
     juce::TextButton midiControlLearnButton, midiControlClearButton;
@@ -1342,8 +1420,33 @@ private:
     // The selection of the details sidebar.
     juce::String selectedParameterId, selectedHelpId, selectedMidiControlTargetId, selectedParameterDisplayName;
     ParameterDetailsControlSource selectedParameterControlSource = ParameterDetailsControlSource::app;
-    // The selected parameter's help illustration; invalid when it has none.
-    juce::Image parameterHelpImage;
+    // The interface value shown last, by its MIDI-control target: what the
+    // details of that target are rebuilt from.
+    struct ShownInterfaceValue
+    {
+        juce::String targetId, name, valueText;
+        int nrpn = -1, raw = 0, minRaw = 0, maxRaw = 0;
+    };
+    ShownInterfaceValue shownInterfaceValue;
+    // The help page: the expanded view's subject and the last page built.
+    juce::String expandedHelpId, expandedParameterId;
+    juce::String lastHelpId, lastHelpParameterId;
+    juce::Image currentHelpIllustration;
+    // Where the help page finds its records; empty: the static help tables.
+    A6ParameterHelpPage::HelpLookup parameterHelpLookup;
+    // The Wedge preset of the selected slot, 0..227, -1 none; kept by the
+    // Wedge preset assignment of the effects page.
+    int currentWedgePresetIndex = -1;
+    // The mod overlay's routing of its tabs (which keeps it) in the shape the
+    // details texts read, copied each time a details text is built.
+    mutable std::array<A6ParameterDetails::ModTabRouting, A6ModRouting::tabCount> modTabRoutings {};
+    // Macros: the target each of the eight drives (empty: none) and the
+    // assignment the MACROS tool waits for (-1: none).
+    std::array<juce::String, 8> macroTargetIds;
+    bool macroAssignMode = false;
+    int macroWaitingIndex = -1;
+    // The morph knob's slots and its assignment.
+    A6MorphSlots::MorphState morphState;
     // The unsaved-change guard before a reported selection is followed: the
     // live Program has local edits (set by every committed edit of a table
     // parameter; a program selection clears it), the guard's alert is open,

@@ -147,7 +147,7 @@ std::vector<juce::Component*> MainComponent::getSidebarToolComponents (int toolI
             add (notesScopeButtons);
             break;
         case 6:
-            components = { &parameterHelpDisplay, &helpExpandButton };
+            components = { &parameterHelpDisplay, &parameterHelpExpandButton };
             break;
         case 7:
             components = { &midiControlTargetDisplay, &midiControlLearnButton, &midiControlClearButton,
@@ -323,7 +323,9 @@ void MainComponent::layoutSidebarPane (juce::Rectangle<int> pane, juce::ComboBox
             const auto gap = juce::jmin (h - buttonHeight, 8);
             show (parameterHelpDisplay, { x, y0, w, h - buttonHeight - gap });
             const auto buttonWidth = juce::jmin (w, 96);
-            show (helpExpandButton, { x + w - buttonWidth, y0 + h - buttonHeight, buttonWidth, buttonHeight });
+            show (parameterHelpExpandButton, { x + w - buttonWidth, y0 + h - buttonHeight, buttonWidth, buttonHeight });
+            // The help page is brought up to date whenever its tool is laid out.
+            updateParameterHelpText();
             break;
         }
 
@@ -476,7 +478,7 @@ void MainComponent::stackBottomBar()
 
 void MainComponent::layoutParameterHelpPopup (const LayoutFrames& frames, juce::Rectangle<int> viewport)
 {
-    juce::Component* const parts[] = { &helpDismissOverlay, &helpHeaderBanner, &helpPopupDisplay, &helpCloseButton };
+    juce::Component* const parts[] = { &parameterHelpDismissOverlay, &parameterHelpBanner, &parameterHelpDetailsDisplay, &parameterHelpCloseButton };
     const auto hide = [&]
     {
         for (auto* part : parts)
@@ -484,12 +486,12 @@ void MainComponent::layoutParameterHelpPopup (const LayoutFrames& frames, juce::
             part->setVisible (false);
             part->setBounds ({});
         }
-        helpIllustration.setVisible (false);
-        helpIllustration.setBounds ({});
-        helpPopupDisplay.setReservedBottomHeight (0);
+        parameterHelpIllustration.setVisible (false);
+        parameterHelpIllustration.setBounds ({});
+        parameterHelpDetailsDisplay.setReservedBottomHeight (0);
     };
 
-    const auto wanted = parameterHelpPopupOpen && helpExpandButton.isVisible() && helpExpandButton.isEnabled();
+    const auto wanted = helpExpanded && parameterHelpExpandButton.isVisible() && parameterHelpExpandButton.isEnabled();
     if (! wanted)
     {
         hide();
@@ -509,31 +511,31 @@ void MainComponent::layoutParameterHelpPopup (const LayoutFrames& frames, juce::
         return;
     }
 
-    const auto hasImage = parameterHelpImage.isValid();
-    const auto imageHeight = hasImage ? A6WindowLayout::helpPopupImageHeight (room->width, parameterHelpImage.getWidth(),
-                                                                               parameterHelpImage.getHeight())
+    const auto hasImage = currentHelpIllustration.isValid();
+    const auto imageHeight = hasImage ? A6WindowLayout::helpPopupImageHeight (room->width, currentHelpIllustration.getWidth(),
+                                                                               currentHelpIllustration.getHeight())
                                       : 0;
     std::vector<A6WindowLayout::HelpTextLine> lines;
-    const auto textWidth = juce::jmax (1, room->width - 2 * helpPopupDisplay.getTextPaddingHorizontal());
-    for (const auto& line : helpPopupDisplay.getExpandedDetailsLines (textWidth))
+    const auto textWidth = juce::jmax (1, room->width - 2 * parameterHelpDetailsDisplay.getTextPaddingHorizontal());
+    for (const auto& line : parameterHelpDetailsDisplay.getExpandedDetailsLines (textWidth))
         lines.push_back ({ line.kind, line.continuation });
-    const auto textHeight = A6WindowLayout::helpTextHeight (lines, helpPopupDisplay.getTextPaddingVertical());
+    const auto textHeight = A6WindowLayout::helpTextHeight (lines, parameterHelpDetailsDisplay.getTextPaddingVertical());
 
     const auto p = A6WindowLayout::placeHelpPopup (*room, textHeight, imageHeight, rect (sidebarDisplay));
     for (auto* part : parts)
         part->setVisible (true);
-    helpIllustration.setVisible (hasImage);
-    helpDismissOverlay.setBounds (getLocalBounds());
-    place (helpHeaderBanner, p.header);
-    place (helpCloseButton, p.closeButton);
-    place (helpPopupDisplay, p.display);
-    place (helpIllustration, p.image);
-    helpPopupDisplay.setReservedBottomHeight (p.reservedImageHeight);
-    helpPopupDisplay.repaint();
+    parameterHelpIllustration.setVisible (hasImage);
+    parameterHelpDismissOverlay.setBounds (getLocalBounds());
+    place (parameterHelpBanner, p.header);
+    place (parameterHelpCloseButton, p.closeButton);
+    place (parameterHelpDetailsDisplay, p.display);
+    place (parameterHelpIllustration, p.image);
+    parameterHelpDetailsDisplay.setReservedBottomHeight (p.reservedImageHeight);
+    parameterHelpDetailsDisplay.repaint();
 
-    for (auto* part : { static_cast<juce::Component*> (&helpDismissOverlay), static_cast<juce::Component*> (&helpPopupDisplay),
-                        static_cast<juce::Component*> (&helpIllustration), static_cast<juce::Component*> (&helpHeaderBanner),
-                        static_cast<juce::Component*> (&helpCloseButton) })
+    for (auto* part : { static_cast<juce::Component*> (&parameterHelpDismissOverlay), static_cast<juce::Component*> (&parameterHelpDetailsDisplay),
+                        static_cast<juce::Component*> (&parameterHelpIllustration), static_cast<juce::Component*> (&parameterHelpBanner),
+                        static_cast<juce::Component*> (&parameterHelpCloseButton) })
         part->toFront (false);
 }
 

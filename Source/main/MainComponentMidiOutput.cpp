@@ -92,10 +92,12 @@ void MainComponent::MidiOutputEnvironment::clearCurrentWedgePresetAssignment (co
     // until then no slot holds one to clear.
 }
 
-void MainComponent::MidiOutputEnvironment::updateInterfaceParameterInfo (const juce::String&, int, int, int, int,
-                                                                         const juce::String&, const juce::String&, bool)
+void MainComponent::MidiOutputEnvironment::updateInterfaceParameterInfo (const juce::String& name, int nrpn, int raw,
+                                                                         int minimum, int maximum,
+                                                                         const juce::String& valueText,
+                                                                         const juce::String& targetId, bool arm)
 {
-    // The details sidebar arrives with its subsystem; nothing shows details yet.
+    window.updateInterfaceParameterInfo (name, nrpn, raw, minimum, maximum, valueText, targetId, arm);
 }
 
 void MainComponent::MidiOutputEnvironment::updateMacroMirrorForInterfaceParameter (int, int)

@@ -33,7 +33,7 @@ void MainComponent::selectPageTab (int tab)
     resized();
     refreshCustomPanelsForCurrentPage();
     scheduleDeferredCustomPanelRefreshForCurrentPage();
-    // refreshParameterDetailsDisplayForCurrentMode joins here with the details sidebar.
+    refreshParameterDetailsDisplayForCurrentMode();
     pageContent.repaint();
 
     if (logEnabled.load())

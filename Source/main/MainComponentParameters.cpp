@@ -258,7 +258,8 @@ void MainComponent::toggleModOverlay (const juce::String& tabName, ModOverlayPan
         return;
     }
 
-    selectedHelpId = A6ParameterHelpPage::getParameterHelpIdForModTabName (tabName);
+    selectedHelpId = getParameterHelpIdForModTabName (tabName);
+    updateParameterHelpText();
     modOverlay.setTabSet (tabSet);
     modOverlay.setSelectedTab (tabName);
     modOverlay.setVisible (true);

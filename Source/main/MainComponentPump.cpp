@@ -71,9 +71,6 @@ void MainComponent::applyReceivedParameterValues (bool follow, bool held, bool h
 
         if (received >= 0 && A6PumpRules::shouldApplyReceivedValue (follow, held, info.id))
         {
-            // The macro mirrors, pending macro assignment and the capture
-            // tools' current-parameter line see every received value; they
-            // join with their tools.
             control.setCurrentRawSilently (A6PumpRules::rawForReceivedValue (info, control.getCurrentRaw(), received));
 
             updateEnvelopeStageCurvesForReceivedValue (control);
@@ -82,7 +79,8 @@ void MainComponent::applyReceivedParameterValues (bool follow, bool held, bool h
             const auto stored = clampA6ParameterRaw (info, control.getCurrentRaw());
             if (reportToHost != nullptr && info.id != nullptr && info.id[0] != 0)
                 reportToHost (info.id, stored);
-            // The details show the value as stored, not as received.
+            // The details, the macro and morph mirrors and the capture tools'
+            // current-parameter line show the value as stored, not as received.
             updateSelectedParameterInfo (info, stored, ParameterDetailsControlSource::app, true);
             anyApplied = true;
         }

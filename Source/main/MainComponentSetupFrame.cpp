@@ -13,7 +13,17 @@ void MainComponent::startLayoutStorageAndAddChildren()
     addAndMakeVisible (modOverlay);
 }
 
-void MainComponent::addSidebarChildren() {}
+void MainComponent::addSidebarChildren()
+{
+    // The details and help screens with EXPAND, then the expanded help view
+    // above them; the rest of the sidebar's children join with the frame.
+    // The relayout shows each as its tool or state asks.
+    for (auto* child : std::initializer_list<juce::Component*> {
+             &parameterDetailsDisplay, &parameterHelpDisplay, &parameterHelpExpandButton, &parameterHelpDismissOverlay,
+             &parameterHelpBanner, &parameterHelpDetailsDisplay, &parameterHelpIllustration,
+             &parameterHelpCloseButton })
+        addChildComponent (child);
+}
 
 void MainComponent::addBottomBarChildren()
 {

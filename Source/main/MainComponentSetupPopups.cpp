@@ -22,6 +22,35 @@ void MainComponent::configureOverlayCallbacks()
     modOverlay.ledWhiteImage = layoutWhiteLedImage;
     modOverlay.updateModEnableState();
     modOverlay.onClose = [this] { hideModOverlay(); };
+
+    // The details and help screens and the expanded help view; the page shows
+    // the TEMPO default until something is selected. The buttons' looks join
+    // with the sidebar's construction.
+    parameterDetailsDisplay.setTextStyle (12.5f, juce::Justification::topLeft, 14);
+    parameterDetailsDisplay.setParameterDetailsLayout (true);
+    parameterHelpDisplay.setTextStyle (13.0f, juce::Justification::topLeft, 18);
+    parameterHelpDisplay.setParameterHelpLayout (true);
+    parameterHelpDisplay.setTextPadding (12, 10);
+    parameterHelpDetailsDisplay.setTextStyle (14.5f, juce::Justification::topLeft, 28);
+    parameterHelpDetailsDisplay.setExpandedDetailsLayout (true);
+    parameterHelpDetailsDisplay.setTextPadding (22, 18);
+    parameterHelpDetailsDisplay.setInterceptsMouseClicks (true, false);
+    parameterDetailsDisplay.setText ("PARAMETER DETAILS\n\nTEMPO IS SELECTED BY DEFAULT. DETAILS WILL STAY ON THE LAST "
+                                     "SELECTED PARAMETER UNTIL ANOTHER PARAMETER IS SELECTED.",
+                                     juce::dontSendNotification);
+    parameterHelpExpandButton.setButtonText ("EXPAND");
+    parameterHelpExpandButton.onClick = [this] { expandParameterHelp(); };
+    parameterHelpDismissOverlay.onDismiss = [this] { collapseParameterHelp(); };
+    parameterHelpCloseButton.setButtonText ("CLOSE");
+    parameterHelpCloseButton.onClick = [this] { collapseParameterHelp(); };
+    parameterHelpIllustration.setImagePlacement (juce::RectanglePlacement::centred
+                                                 | juce::RectanglePlacement::onlyReduceInSize);
+    parameterHelpIllustration.setInterceptsMouseClicks (false, false);
+    for (auto* part : std::initializer_list<juce::Component*> { &parameterHelpDismissOverlay, &parameterHelpBanner,
+                                                                &parameterHelpDetailsDisplay,
+                                                                &parameterHelpIllustration, &parameterHelpCloseButton })
+        part->setVisible (false);
+    updateParameterHelpText();
 }
 
 void MainComponent::configureDigitalFxConfigPane() {}

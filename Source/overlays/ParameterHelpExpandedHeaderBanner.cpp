@@ -12,9 +12,13 @@ ParameterHelpExpandedHeaderBanner::~ParameterHelpExpandedHeaderBanner() = defaul
 
 void ParameterHelpExpandedHeaderBanner::setParameterName (const juce::String& name)
 {
-    if (name == parameterName)
+    // The banner never stands empty: with no name it shows the help page's default.
+    auto shown = name.trim();
+    if (shown.isEmpty())
+        shown = "TEMPO";
+    if (shown == parameterName)
         return;
-    parameterName = name;
+    parameterName = shown;
     repaint();
 }
 

@@ -11,7 +11,8 @@ public:
     ParameterHelpExpandedHeaderBanner() = default;
     ~ParameterHelpExpandedHeaderBanner() override;
 
-    // Both repaint only when the value changes.
+    // Both repaint only when the value changes. The name is trimmed; an empty
+    // one shows "TEMPO".
     void setParameterName (const juce::String& name);
     void setUseWhiteName (bool shouldUseWhite);
 

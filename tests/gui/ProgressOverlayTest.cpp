@@ -126,3 +126,12 @@ TEST (ParameterHelpBanner, NamesShareOneDotSizeAndAreDrawnInCapitals)
     const auto empty = snapshot (banner);
     EXPECT_FALSE (samePixels (empty, mixed));
 }
+
+TEST (ParameterHelpBanner, TrimsTheNameAndShowsTempoForNone)
+{
+    ParameterHelpExpandedHeaderBanner banner;
+    banner.setParameterName ("  F1 FREQUENCY \n");
+    EXPECT_EQ (banner.parameterName, "F1 FREQUENCY");
+    banner.setParameterName (" \t ");
+    EXPECT_EQ (banner.parameterName, "TEMPO");
+}

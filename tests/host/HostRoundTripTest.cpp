@@ -32,6 +32,15 @@ struct Nrpn
 };
 
 // The NRPNs of a stream of controller messages (CC 99, 98, 6, 38).
+// "nrpn=value" pairs, for failure messages.
+juce::String describe (const std::vector<Nrpn>& nrpns)
+{
+    juce::StringArray pairs;
+    for (const auto& nrpn : nrpns)
+        pairs.add (juce::String (nrpn.number) + "=" + juce::String (nrpn.value));
+    return pairs.joinIntoString (" ");
+}
+
 struct NrpnReader
 {
     int msb = -1, lsb = -1, dataMsb = -1;
@@ -104,7 +113,7 @@ TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnComesBackAsTh
     resonance->setValueNotifyingHost (0.25f);
     for (int block = 0; block < 12 && hosted.output.nrpns.empty(); ++block)
         hosted.runBlock();
-    ASSERT_EQ (hosted.output.nrpns.size(), 1u);
+    ASSERT_EQ (hosted.output.nrpns.size(), 1u) << describe (hosted.output.nrpns);
     const auto nrpn = hosted.output.nrpns[0].number;
     EXPECT_GT (nrpn, 0);
 

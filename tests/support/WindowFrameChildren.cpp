@@ -95,7 +95,7 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
     // Sidebar: both tool selectors with their tools, the details above the monitor.
     addAll (w, { &w.sidebarTopToolBox, &w.sidebarBottomToolBox });
     addAll (w, { &w.topSidebarPlaceholderLabel, &w.bottomSidebarPlaceholderLabel, &w.parameterDetailsDisplay,
-                 &w.parameterHelpDisplay, &w.helpExpandButton, &w.logPane, &w.midiInMonitorButton,
+                 &w.parameterHelpDisplay, &w.parameterHelpExpandButton, &w.logPane, &w.midiInMonitorButton,
                  &w.midiInMonitorLed, &w.midiOutMonitorButton, &w.midiOutMonitorLed, &w.copyLogButton,
                  &w.clearLogButton },
             false);
@@ -144,7 +144,7 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
         w.programDigitLabels[i].setText (juce::String ((int) i), juce::dontSendNotification);
 
     // Popups over everything.
-    addAll (w, { &w.helpDismissOverlay, &w.helpHeaderBanner, &w.helpPopupDisplay, &w.helpIllustration,
-                 &w.helpCloseButton, &w.creditsDismissOverlay, &w.creditsPanel },
+    addAll (w, { &w.parameterHelpDismissOverlay, &w.parameterHelpBanner, &w.parameterHelpDetailsDisplay, &w.parameterHelpIllustration,
+                 &w.parameterHelpCloseButton, &w.creditsDismissOverlay, &w.creditsPanel },
             false);
 }

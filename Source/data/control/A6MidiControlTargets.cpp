@@ -209,4 +209,26 @@ juce::String getMidiControlInterfaceTargetName (int nrpn)
             return row.name;
     return {};
 }
+juce::String getMidiControlEffectTargetId (std::size_t row, std::size_t column, int nrpn)
+{
+    return juce::String (effectPrefix) + juce::String (nrpn) + ":" + juce::String ((int) row) + ":"
+           + juce::String ((int) column);
+}
+
+bool isValidMidiControlEffectTargetId (const juce::String& id)
+{
+    if (! id.startsWith (effectPrefix))
+        return false;
+    const auto parts =
+        juce::StringArray::fromTokens (id.substring ((int) std::char_traits<char>::length (effectPrefix)), ":", "");
+    if (parts.size() != 3)
+        return false;
+    for (const auto& part : parts)
+        if (part.isEmpty() || ! part.containsOnly ("0123456789"))
+            return false;
+    const auto nrpn = parts[0].getIntValue();
+    const auto row = parts[1].getIntValue();
+    const auto column = parts[2].getIntValue();
+    return nrpn >= 3604 && nrpn <= 3638 && row >= 0 && row <= 5 && column >= 0 && column <= 5;
+}
 } // namespace A6MidiControlTargets

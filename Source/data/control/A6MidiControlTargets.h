@@ -15,6 +15,7 @@ namespace A6MidiControlTargets
 {
 inline constexpr const char* interfacePrefix = "__interface:";
 inline constexpr const char* modPrefix = "__mod:";
+inline constexpr const char* effectPrefix = "__effect:";
 
 // The NRPNs of one mod-routing tab. Tabs with a fixed destination have none
 // for it (-1). Enable is 1 for on and 0 for off on every tab.
@@ -58,4 +59,10 @@ std::optional<int> getNrpnForMidiControlInterfaceTargetId (const juce::String& i
 // LEVEL", "DIGITAL EFFECTS SELECTION", ...); empty for an NRPN that is none.
 // Every such setting has the raw range 0..4095.
 juce::String getMidiControlInterfaceTargetName (int nrpn);
+
+// A cell of the digital-effect grid: "__effect:" followed by the NRPN, the row and the
+// column, separated by ":".
+juce::String getMidiControlEffectTargetId (std::size_t row, std::size_t column, int nrpn);
+// An id of that form with a grid NRPN (3604..3638), a row 0..5 and a column 0..5.
+bool isValidMidiControlEffectTargetId (const juce::String& id);
 } // namespace A6MidiControlTargets

@@ -55,3 +55,13 @@ TEST (MidiControlTargets, EveryOverlayTabHasItsNrpns)
         EXPECT_GE (spec->levelNrpn, 0) << tab;
     }
 }
+
+TEST (MidiControlTargets, EffectCellIds)
+{
+    EXPECT_EQ (A6MidiControlTargets::getMidiControlEffectTargetId (1, 0, 3609), "__effect:3609:1:0");
+    for (const auto* id : { "__effect:3609:1:0", "__effect:3604:0:0", "__effect:3638:5:5" })
+        EXPECT_TRUE (A6MidiControlTargets::isValidMidiControlEffectTargetId (id)) << id;
+    for (const auto* id : { "__effect:3603:0:0", "__effect:3639:5:5", "__effect:3610:6:0", "__effect:3610:1:-1",
+                            "__effect:3610:1", "__effect:3610:1:2:3", "__effect:x:1:2", "__interface:3610", "" })
+        EXPECT_FALSE (A6MidiControlTargets::isValidMidiControlEffectTargetId (id)) << id;
+}

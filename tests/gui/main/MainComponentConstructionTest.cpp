@@ -46,10 +46,30 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
     auto& w = build();
     EXPECT_TRUE (w.isTimerRunning());
     EXPECT_EQ (w.getTimerInterval(), 33);
-    ASSERT_EQ (w.getNumChildComponents(), 3);
-    EXPECT_EQ (w.getChildComponent (0), &Access::pageViewport (w));
-    EXPECT_EQ (w.getChildComponent (1), &Access::modOverlay (w));
-    EXPECT_EQ (w.getChildComponent (2), &Access::syncProgressOverlay (w));
+    // The page area and mod overlay, the sidebar's details and help screens
+    // with the expanded help view (hidden until it opens), the sync overlay.
+    const std::vector<juce::Component*> children {
+        &Access::pageViewport (w),
+        &Access::modOverlay (w),
+        &Access::parameterDetailsDisplay (w),
+        &Access::parameterHelpDisplay (w),
+        &Access::parameterHelpExpandButton (w),
+        &Access::parameterHelpDismissOverlay (w),
+        &Access::parameterHelpBanner (w),
+        &Access::parameterHelpDetailsDisplay (w),
+        &Access::parameterHelpIllustration (w),
+        &Access::parameterHelpCloseButton (w),
+        &Access::syncProgressOverlay (w),
+    };
+    ASSERT_EQ (w.getNumChildComponents(), (int) children.size());
+    for (size_t i = 0; i < children.size(); ++i)
+    {
+        EXPECT_EQ (w.getChildComponent ((int) i), children[i]) << i;
+        if (i >= 5) // the expanded help view and the sync overlay
+        {
+            EXPECT_FALSE (children[i]->isVisible()) << i;
+        }
+    }
     EXPECT_FALSE (Access::modOverlay (w).isVisible());
     EXPECT_FALSE (Access::syncProgressOverlay (w).isVisible());
     EXPECT_EQ (w.getWidth(), MainComponent::designWidth);
@@ -63,18 +83,18 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
 TEST_F (MainWindowConstruction, OscillatorPanelsStartUnwiredInTheirInitialStates)
 {
     auto& w = build();
-    for (auto* tuning : {&Access::osc1TuningPanel (w), &Access::osc2TuningPanel (w)})
+    for (auto* tuning : { &Access::osc1TuningPanel (w), &Access::osc2TuningPanel (w) })
     {
         EXPECT_EQ (tuning->semitoneRaw, 2048);
         EXPECT_FALSE (tuning->onSemitoneChanged);
         EXPECT_EQ (tuning->getParentComponent(), nullptr);
     }
-    for (auto* waves : {&Access::osc1WavesPanel (w), &Access::osc2WavesPanel (w)})
+    for (auto* waves : { &Access::osc1WavesPanel (w), &Access::osc2WavesPanel (w) })
     {
         EXPECT_FALSE (waves->showNumberedModButtons);
         EXPECT_FALSE (waves->onModClicked);
     }
-    for (auto* envPitch : {&Access::osc1EnvPitchPanel (w), &Access::osc2EnvPitchPanel (w)})
+    for (auto* envPitch : { &Access::osc1EnvPitchPanel (w), &Access::osc2EnvPitchPanel (w) })
         EXPECT_FALSE (envPitch->envPitchEnabled);
     EXPECT_EQ (Access::oscModulationPanel (w).sourceComboBox.getSelectedId(), 1);
     EXPECT_EQ (Access::osc2ToOsc1FmPanel (w).assignValue, 0);
@@ -104,7 +124,7 @@ TEST_F (MainWindowConstruction, LfoPagePanelsStartUnwiredInTheirInitialStates)
     EXPECT_EQ (wave.getParentComponent(), nullptr);
     EXPECT_EQ (wave.defaultLayoutLedColor, "green");
 
-    for (auto* trigger : {&Access::lfoTriggerPanel (w), &Access::arpTriggerPanel (w)})
+    for (auto* trigger : { &Access::lfoTriggerPanel (w), &Access::arpTriggerPanel (w) })
     {
         // The performance page puts its trigger into the arpeggiator form and wires it.
         const auto arpeggiator = trigger == &Access::arpTriggerPanel (w);
@@ -185,7 +205,7 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
     EXPECT_EQ (wave.getPulseWidthPercent(), 50.0);
     EXPECT_EQ (wave.getLevelPercent(), 50.0);
 
-    EXPECT_EQ (Access::helpHeaderBanner (w).parameterName, "TEMPO");
+    EXPECT_EQ (Access::parameterHelpBanner (w).parameterName, "TEMPO");
     EXPECT_EQ (Access::generationProgress (w), 0.0);
     EXPECT_EQ (Access::alertOverlay (w).getOpenAlert(), nullptr);
 

@@ -305,22 +305,30 @@ TEST_F (MainWindowLayout, TheHelpPopupHidesWhenThePageIsTooSmallAndComesBack)
 {
     auto& w = buildLaidOut();
     Access::sidebarBottomToolBox (w).setSelectedId (6, juce::dontSendNotification);
-    Access::parameterHelpPopupOpen (w) = true;
+    // An open view on a page with details (the pane's layout rebuilds the page).
+    Access::parameterHelpLookup (w) = [] (const juce::String& id) -> const ParameterHelpContent*
+    {
+        static const ParameterHelpContent record { "filter1.frequency", "Frequency", "Cutoff.", "Sweep it.",
+                                                   "The cutoff of filter 1." };
+        return id == record.id ? &record : nullptr;
+    };
+    Access::selectedHelpId (w) = "filter1.frequency";
+    Access::helpExpanded (w) = true;
     w.resized();
-    EXPECT_TRUE (Access::helpExpandButton (w).isVisible());
-    EXPECT_TRUE (Access::helpHeaderBanner (w).isVisible());
-    EXPECT_EQ (Access::helpHeaderBanner (w).getWidth(), 440);
-    EXPECT_EQ (Access::helpPopupDisplay (w).getY(), Access::helpHeaderBanner (w).getBottom());
+    EXPECT_TRUE (Access::parameterHelpExpandButton (w).isVisible());
+    EXPECT_TRUE (Access::parameterHelpBanner (w).isVisible());
+    EXPECT_EQ (Access::parameterHelpBanner (w).getWidth(), 440);
+    EXPECT_EQ (Access::parameterHelpDetailsDisplay (w).getY(), Access::parameterHelpBanner (w).getBottom());
 
     // A quarter of the design size leaves the page less than 196 high.
     w.setSize (320, 256);
-    EXPECT_TRUE (Access::helpExpandButton (w).isVisible());
-    EXPECT_FALSE (Access::helpHeaderBanner (w).isVisible());
-    EXPECT_TRUE (Access::helpHeaderBanner (w).getBounds().isEmpty());
-    EXPECT_TRUE (Access::parameterHelpPopupOpen (w));
+    EXPECT_TRUE (Access::parameterHelpExpandButton (w).isVisible());
+    EXPECT_FALSE (Access::parameterHelpBanner (w).isVisible());
+    EXPECT_TRUE (Access::parameterHelpBanner (w).getBounds().isEmpty());
+    EXPECT_TRUE (Access::helpExpanded (w));
 
     w.setSize (1280, 1024);
-    EXPECT_TRUE (Access::helpHeaderBanner (w).isVisible());
+    EXPECT_TRUE (Access::parameterHelpBanner (w).isVisible());
 }
 
 TEST_F (MainWindowLayout, OverridesCannotHideTheLastNrpnLineOrShrinkAMeaningfulGridLabel)
