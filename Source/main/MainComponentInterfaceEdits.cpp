@@ -58,6 +58,7 @@ void MainComponent::applyGeneratedInterfaceEditToUi (int nrpn, int value, bool r
                 {
                     control->setCurrentRawSilently (v == 1 ? 4095 : 0);
                     const auto raw = control->getCurrentRaw();
+                    updateMacroMirrorForParameter (control->info, raw);
                     if (selectedParameterId == control->info.id)
                         updateSelectedParameterInfo (control->info, raw, ParameterDetailsControlSource::a6Midi, true);
                 }

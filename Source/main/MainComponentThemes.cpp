@@ -82,9 +82,9 @@ void MainComponent::updateLcdAppearanceForLcdColor()
 void MainComponent::updateHelpArtworkForAppearance()
 {
     const auto white = getAppearanceId (layoutColorChoice, 1, 3) == 3 || getAppearanceId (lcdColorChoice, 1, 3) >= 2;
-    helpHeaderBanner.setUseWhiteName (white);
-    // The help illustration of the shown help id is fetched again here, in
-    // its white or plain variant, once the help page keeps one.
+    parameterHelpBanner.setUseWhiteName (white);
+    // The shown help illustration again, in its white or plain variant.
+    updateParameterHelpText();
 }
 
 void MainComponent::updateValueBoxFontSettings()
@@ -312,7 +312,7 @@ std::vector<juce::Component*> MainComponent::updateMenuAndPaneButtonColours (juc
     };
 
     colourAll ({ &midiScanButton, &midiOpenInputButton, &midiOpenOutputButton, &midiOpenControllerInputButton,
-                 &copyLogButton, &clearLogButton, &helpExpandButton, &helpCloseButton, &sendAllButton,
+                 &copyLogButton, &clearLogButton, &parameterHelpExpandButton, &parameterHelpCloseButton, &sendAllButton,
                  &programSyncButton, &bankSyncButton, &systemSyncButton, &unsavedWarningsSetting.button,
                  &autoSaveToolsSetting.button, &resetWarningsButton, &bottomExpandButton, &mixSettingsButton,
                  &croutesButton, &sequencerButton, &trackingButton, &clearKnobsButton, &effectsPresetButton,

@@ -18,7 +18,7 @@ constexpr int messageInset = 52;
 
 const juce::Colour panelFill { 0xff050607 };
 
-juce::Font boldFont (float height)
+juce::Font alertBoldFont (float height)
 {
     return juce::Font (height, juce::Font::bold);
 }
@@ -67,7 +67,7 @@ void A6AlertOverlay::deliverResult (int result)
 
 int A6AlertOverlay::getButtonWidth (const juce::String& text)
 {
-    const auto w = (int) boldFont (13.0f).getStringWidthFloat (text);
+    const auto w = (int) alertBoldFont (13.0f).getStringWidthFloat (text);
     if (w < 56)
         return 86;
     if (w < 175)
@@ -103,7 +103,7 @@ juce::AttributedString A6AlertOverlay::getMessageText() const
     juce::AttributedString text;
     text.setJustification (juce::Justification::topLeft);
     text.setWordWrap (juce::AttributedString::byWord);
-    text.append (message, boldFont (16.0f), juce::Colours::white);
+    text.append (message, alertBoldFont (16.0f), juce::Colours::white);
     return text;
 }
 
@@ -179,7 +179,7 @@ void A6AlertOverlay::paint (juce::Graphics& g)
     g.drawRoundedRectangle (titleBar, 5.0f, 1.0f);
 
     g.setColour (juce::Colours::white);
-    g.setFont (boldFont (18.0f));
+    g.setFont (alertBoldFont (18.0f));
     g.drawFittedText (title, panel.getX() + 36, panel.getY() + 22, pw - 72, juce::jmax (th, 8) - 8,
                       juce::Justification::centredLeft, 1);
 
@@ -193,7 +193,7 @@ void A6AlertOverlay::paint (juce::Graphics& g)
 
     if (compact)
     {
-        g.setFont (boldFont (16.0f));
+        g.setFont (alertBoldFont (16.0f));
         g.drawFittedText (message, messageArea, juce::Justification::centred, 2);
     }
     else

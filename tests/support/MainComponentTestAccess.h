@@ -361,7 +361,6 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (updatingPerformanceControls)
     ORVANE_WINDOW_MEMBER (layoutLedOffImage)
     ORVANE_WINDOW_MEMBER (morphKnob)
-    ORVANE_WINDOW_MEMBER (lcdColorChoice)
     ORVANE_WINDOW_MEMBER (lcdScreenTypeChoice)
     ORVANE_WINDOW_MEMBER (valueBoxColorChoice)
     ORVANE_WINDOW_MEMBER (dropdownMenuColorChoice)

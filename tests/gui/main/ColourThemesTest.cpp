@@ -151,7 +151,7 @@ TEST_F (ColourThemes, FontChoicesReachTheValueBoxLookAndTheLcdValueBoxes)
 
 TEST_F (ColourThemes, TheHelpHeaderTurnsWhiteForDarkLcdsOrTheBlackTheme)
 {
-    auto& header = Access::helpHeaderBanner (w);
+    auto& header = Access::parameterHelpBanner (w);
     apply (1, 1, 1, 1, 1);
     EXPECT_FALSE (header.useWhiteName);
     apply (1, 2, 1, 1, 1);
