@@ -520,6 +520,7 @@ private:
     // A received interface NRPN, as the pump applies it.
     void applyGeneratedInterfaceEditToUi (int nrpn, int value, bool readbackOnEffectChange);
     void setSwitchLed (juce::ImageComponent& led, bool on);
+    void applyIncomingArpTriggerSetting (int nrpn, int value);
     void applyModTabSettings (int tabIndex, const ModOverlayPanel::TabSettings& settings, bool enabled);
 
     //==== MIDI link ========================================================
@@ -758,6 +759,81 @@ private:
     // A pop-up edit: its trigger select first, then the field.
     void applyEnvelopeTriggerEdit (bool retrigger, const juce::String& field, std::function<void (const juce::String&)> write);
     void selectEnvelopePageAndTabForIncomingButton (int envelope);
+
+    // The PERFORMANCE page (MainComponentPerformance.cpp): its groups are
+    // configured once; table values go through their parameter controls,
+    // every other setting leaves as an interface NRPN.
+    void configurePerformancePageControls();
+    void configurePerformanceTextLabel (juce::Label& label, const juce::String& text);
+    void configurePerformanceAmountGroup (PerformanceAmountGroup& group, const juce::String& parameterId,
+                                          const juce::String& caption);
+    void configurePerformanceComboGroup (juce::Label& label, juce::ComboBox& combo, const juce::String& caption);
+    void configurePerformanceButtonLedGroup (juce::TextButton& button, juce::Label& label, juce::ImageComponent& led,
+                                             const juce::String& caption);
+    void addPerformanceTargetComboItems (juce::ComboBox& combo, const juce::String& first,
+                                         const juce::String& second);
+    void configurePerformanceCurveGroup (PerformanceCurveGroup& group, const juce::String& caption,
+                                         const juce::String& id, int nrpn, bool rising);
+    void setPerformanceArpAmountDisplayValue (PerformanceAmountGroup& group, double displayValue);
+    // The readout: the control's value text as the details show it.
+    void showPerformanceReadout (PerformanceAmountGroup& group, const ParameterControl& control);
+    void fillPerformanceStepSizeMenu();
+    void configurePerformanceMenuCallbacks();
+    void configurePerformanceButtonCallbacks();
+    void configurePerformanceArpTriggerPanel();
+    // The page's refreshes: they never send and never change a stored value.
+    void updatePerformanceArpAmountGroup (PerformanceAmountGroup& group);
+    void updatePerformancePagePanels();
+    void updatePerformanceArpPanel();
+    void updatePerformancePortamentoEnabledState();
+    void updatePerformanceArpLeds();
+    void updatePerformanceClockModLed();
+    void updatePerformanceLowerPortamentoLed();
+    // The 18 amount groups in their refresh order, and the six of the arpeggiator.
+    std::array<PerformanceAmountGroup*, 18> getPerformanceAmountGroups();
+    // A button of the page shows a state: its toggle, then its LED by the LED rule.
+    void showPerformanceSwitch (LedButtonBlock& block, bool on);
+    void showPerformanceSwitchStates();
+
+    // CLEAR KNOBS (MainComponentCustomRanges.cpp): the morph knob is never
+    // counted, cleared or wired.
+    void configureClearKnobsButton();
+    bool hasAnyCustomKnobRangesExceptMorph();
+    void configureCustomRangeChangeCallbacks();
+    void showClearCustomKnobRangesPrompt();
+    void clearAllCustomKnobRangesExceptMorph();
+    // The button refresh every custom-range change runs; it holds the window weakly.
+    std::function<void()> makeClearKnobsButtonRefresh();
+    void refreshClearKnobsButton();
+
+    // The colour themes (MainComponentThemes.cpp). They read the PROGRAM
+    // SETTINGS boxes' ids, clamped into each box's items.
+    void updateLcdAppearanceForLcdColor();
+    void updateValueBoxFontSettings();
+    void updateLayoutAppearanceForLayoutColor();
+    void updateLayoutButtonColoursForLayoutColor();
+    void updateSectionBannerColoursForLayoutColor();
+    void refreshValueBoxPaletteComponents (juce::Component& root);
+    void refreshDropdownPaletteComboBoxes (juce::Component& root);
+    void refreshLcdPaletteComponents (juce::Component& root);
+    void refreshLayoutTextLabels (juce::Component& root);
+    // What the VALUE BOX COLOR and DROPDOWN COLOR rows apply.
+    void applyValueBoxColourPreference();
+    void applyDropdownColourPreference();
+    int getAppearanceId (const MenuBlock& block, int fallback, int maximum) const;
+    // Every section banner of the window: the pages' own and the parameter columns'.
+    std::vector<SectionHeader*> getWindowSectionHeaders();
+    // The steps of the layout applier, one function each; each returns the
+    // widgets it coloured, so a test can list what the step reached.
+    void updateHelpArtworkForAppearance();
+    std::vector<juce::Component*> updateBlackPanelKeyRims();
+    std::vector<juce::Component*> updateBottomBarCardForLayoutColor();
+    std::vector<juce::Component*> updateMidiControlCaptionColours();
+    std::vector<juce::Component*> updateOverlayAccentColours (juce::Colour accent);
+    std::vector<juce::Component*> updateTopBarComboBoxes();
+    std::vector<juce::Component*> updateMenuAndPaneButtonColours (juce::Colour accent, juce::Colour active);
+    std::vector<juce::Component*> updateBottomBarKeyColours (juce::Colour accent, juce::Colour active);
+    std::vector<juce::Component*> updateParameterSendButtonColours (juce::Colour accent);
 
     //==== Program selection, sync and transfer =============================
 
@@ -1174,6 +1250,11 @@ private:
     // The page's interface settings that have no parameter row; the three mod
     // flags follow their mod tabs, the rest the page's buttons and the synth.
     bool clockModActive = false, arpModActive = false, portamentoModActive = false;
+    bool portamentoEnabled = false, pitchWheelOsc1On = false, pitchWheelOsc2On = false;
+    bool arpChordOn = false, arpCenterOn = false, arpLatchOn = false, arpRunOn = false, arpTriggerEnabled = false;
+    // Set while the page is rewritten from stored values: the amount groups'
+    // callbacks then do nothing.
+    bool updatingPerformanceControls = false;
 
     //==== 10. Effects page ==================================================
     SectionHeader voiceMixHeader { "VOICE MIX" };

@@ -5,6 +5,7 @@
 #include "data/effects/A6DigitalEffects.h"
 #include "data/params/A6InterfaceValueRules.h"
 #include "data/params/A6ModRouting.h"
+#include "data/params/A6ModSources.h"
 
 // Settings that have no parameter control, as the synth or a program sets
 // them: menus change without notification, buttons without a click, so
@@ -42,14 +43,6 @@ void MainComponent::setSwitchLed (juce::ImageComponent& led, bool on)
 }
 
 //==============================================================================
-void MainComponent::applyGeneratedInterfaceEditToUi (int nrpn, int value, bool readbackOnEffectChange)
-{
-    if (applyIncomingEngineOptimizerNrpn (nrpn, value) || applyIncomingModNrpn (nrpn, value)
-        || applyIncomingPerformanceInterfaceNrpn (nrpn, value) || applyIncomingFilterInterfaceNrpn (nrpn, value))
-        return;
-    applyIncomingEffectNrpn (nrpn, value, readbackOnEffectChange);
-}
-
 bool MainComponent::applyIncomingEngineOptimizerNrpn (int nrpn, int value)
 {
     value = Rules::limitNarrow (value);
@@ -65,30 +58,46 @@ bool MainComponent::applyIncomingEngineOptimizerNrpn (int nrpn, int value)
 bool MainComponent::applyIncomingPerformanceInterfaceNrpn (int nrpn, int value)
 {
     value = Rules::limitWide (value);
-    const auto setSwitch = [this, value] (LedButtonBlock& block)
+    const auto on = Rules::switchOn (value);
+    // A switch keeps its state in the window, which the LED updaters read.
+    const auto setSwitch = [this, on] (bool& member, LedButtonBlock& block)
     {
-        const auto on = Rules::switchOn (value);
-        block.button.setToggleState (on, juce::dontSendNotification);
-        setSwitchLed (block.led, on);
+        member = on;
+        showPerformanceSwitch (block, on);
+    };
+    const auto setArpSwitch = [this, on] (bool& member)
+    {
+        member = on;
+        updatePerformanceArpLeds();
     };
 
     switch (nrpn)
     {
         case 643: selectProportionally (clockModVox.menu, value); return true;
-        case 648: setSwitch (clockMod); return true;
+        case 648: setSwitch (clockModActive, clockMod); return true;
         case 652: selectSilently (clockStart.menu, Rules::lowHighSelectorId (value)); return true;
-        case 897: setSwitch (arpRun); return true;
-        case 899: setSwitch (arpChord); return true;
-        case 901: setSwitch (arpLatch); return true;
-        case 905: setSwitch (arpCenter); return true;
-        case 910: setSwitch (arpTrigger); return true;
+        case 897: setArpSwitch (arpRunOn); return true;
+        case 899: setArpSwitch (arpChordOn); return true;
+        case 901: setArpSwitch (arpLatchOn); return true;
+        case 905: setArpSwitch (arpCenterOn); return true;
+        case 910: setArpSwitch (arpTriggerEnabled); return true;
         case 903: selectProportionally (arpType.menu, value); return true;
         case 907: selectProportionally (arpSyncSource.menu, value); return true;
         case 908:
             selectSilently (arpStepSize.menu, Rules::nearestSelectorId (getA6StepSizeRawValues(), value));
             return true;
-        case 911: case 912: case 913: case 914: case 915: case 916:
-            // The arpeggiator trigger panel takes these once it is a member.
+        case 911: case 912: case 913: case 914:
+            applyIncomingArpTriggerSetting (nrpn, value);
+            return true;
+        case 915:
+            selectSilently (arpTriggerPanel.triggerVoxBox,
+                            Rules::arpTriggerMenuId (arpTriggerPanel.triggerVoxBox.getNumItems(), value));
+            arpTriggerPanel.repaint();
+            return true;
+        case 916:
+            selectSilently (arpTriggerPanel.arpTriggerModeBox,
+                            Rules::arpTriggerMenuId (arpTriggerPanel.arpTriggerModeBox.getNumItems(), value));
+            arpTriggerPanel.repaint();
             return true;
         case 3716: selectSilently (polyphony.menu, Rules::lowHighSelectorId (value)); return true;
         case 3718: selectSilently (keyAssign.menu, Rules::keyboardAssignSelectorId (value)); return true;
@@ -96,9 +105,17 @@ bool MainComponent::applyIncomingPerformanceInterfaceNrpn (int nrpn, int value)
         case 3844: setCurveSilently (wheelBottomCurveGroup.curveDisplay, value); return true;
         case 4098: setCurveSilently (modWheelCurveGroup.curveDisplay, value); return true;
         case 3968: setCurveSilently (portamentoCurveGroup.curveDisplay, value); return true;
-        case 3845: setSwitch (wheelOsc1); return true;
-        case 3846: setSwitch (wheelOsc2); return true;
-        case 3975: case 3976: setSwitch (portamentoEnable); return true;
+        case 3845:
+        case 3846:
+            (nrpn == 3845 ? pitchWheelOsc1On : pitchWheelOsc2On) = on;
+            showPerformanceSwitch (wheelOsc1, pitchWheelOsc1On);
+            showPerformanceSwitch (wheelOsc2, pitchWheelOsc2On);
+            return true;
+        case 3975:
+        case 3976:
+            setSwitch (portamentoEnabled, portamentoEnable);
+            updatePerformancePortamentoEnabledState();
+            return true;
         case 3978: selectSilently (portamentoOscEnable.menu, Rules::portamentoEnableSelectorId (value)); return true;
         case 3979: selectSilently (portamentoFilterEnable.menu, Rules::portamentoEnableSelectorId (value)); return true;
         case 3980: selectProportionally (portamentoMode.menu, value); return true;
@@ -106,6 +123,34 @@ bool MainComponent::applyIncomingPerformanceInterfaceNrpn (int nrpn, int value)
         case 3983: selectProportionally (portamentoKeyboard.menu, value); return true;
         default: return false;
     }
+}
+
+// The arpeggiator trigger's source, level, type and re-trigger, written into
+// the tab the panel shows and then loaded, so no panel callback fires.
+void MainComponent::applyIncomingArpTriggerSetting (int nrpn, int value)
+{
+    auto& panel = arpTriggerPanel;
+    auto& settings = panel.lfoTriggerSettings[(size_t) juce::jlimit (0, 3, panel.selectedLfoTabIndex)];
+    const auto narrow = juce::jmin (value, 4095);
+    switch (nrpn)
+    {
+        case 911:
+        {
+            const auto& source = A6ModSources::getSourceForRawValue (narrow, A6ModSources::MenuForm::arpeggiator);
+            settings.sourceCategoryId = source.sourceCategory;
+            settings.sourceTypeId = source.sourceType;
+            break;
+        }
+        case 912: settings.level = Rules::arpTriggerLevel (narrow); break;
+        case 913: settings.triggerTypeId = Rules::arpTriggerTypeId (value); break;
+        case 914:
+            settings.freeRun = Rules::switchOn (value);
+            settings.triggerModeId = Rules::arpRetriggerId (value);
+            break;
+        default: return;
+    }
+    panel.loadSelectedSettings();
+    panel.repaint();
 }
 
 bool MainComponent::applyIncomingFilterInterfaceNrpn (int nrpn, int value)

@@ -76,8 +76,7 @@ void MainComponent::layoutPerformancePage (juce::Rectangle<int>& area)
         if (control->info.page == 0)
             control->setVisible (false);
     setPerformancePageControlsVisible (true);
-    // The groups are refreshed from the stored values here once the
-    // performance page's wiring is built.
+    updatePerformancePagePanels();
 
     auto rest = toLayoutRect (area);
     const auto p = A6PerformancePageLayout::layoutPage (rest);

@@ -45,7 +45,8 @@ void MainComponent::refreshCustomPanelsForCurrentPage()
     switch (currentPage)
     {
         case 0:
-            // updatePerformanceArpPanel, updatePerformancePagePanels
+            updatePerformanceArpPanel();
+            updatePerformancePagePanels();
             break;
         case 1:
         case 2:
@@ -233,8 +234,8 @@ void MainComponent::runDeferredPanelRefresh (A6DeferredRefreshGroups::Group grou
             break;
 
         case A6DeferredRefreshGroups::performance:
-            // updatePerformancePagePanels; the arpeggiator's trigger panel repaints
-            pageContent.repaint();
+            updatePerformancePagePanels();
+            arpTriggerPanel.repaint();
             break;
     }
 }

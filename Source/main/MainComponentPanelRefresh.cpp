@@ -510,11 +510,20 @@ void MainComponent::updateModSourceLed (const juce::String& tabName, bool enable
         // The effects page's three MOD LEDs join here with that page.
     }
     else if (tabName == "CLOCK MOD")
-        clockModActive = enabled; // the performance page shows it
+    {
+        clockModActive = enabled;
+        updatePerformanceClockModLed();
+    }
     else if (tabName == "ARP MOD")
+    {
         arpModActive = enabled;
+        updatePerformanceArpLeds();
+    }
     else if (tabName == "PORTAMENTO MOD")
+    {
         portamentoModActive = enabled;
+        updatePerformanceLowerPortamentoLed();
+    }
     else if (const auto parameterId = A6ParameterDetails::getParameterForFilterPageModTab (tabName);
              parameterId.isNotEmpty())
     {

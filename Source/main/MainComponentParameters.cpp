@@ -198,11 +198,11 @@ void MainComponent::refreshPanelsAfterParameterEdit (bool includeEnvelopePanel)
 {
     // Every section panel in its order; a page's own refresh joins as one line.
     updateOscillatorPanels();
-    // updatePerformanceArpPanel joins here with the performance page.
+    updatePerformanceArpPanel();
     if (includeEnvelopePanel)
         updateEnvelopePanel();
     updateLfoPanels();
-    // updatePerformancePagePanels joins here with the performance page.
+    updatePerformancePagePanels();
 }
 
 void MainComponent::mirrorAliasedParameterControls (const A6ParameterInfo& info, int raw)

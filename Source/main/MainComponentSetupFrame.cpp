@@ -25,7 +25,10 @@ void MainComponent::addSidebarChildren()
         addChildComponent (child);
 }
 
-void MainComponent::addBottomBarChildren() {}
+void MainComponent::addBottomBarChildren()
+{
+    configureClearKnobsButton();
+}
 
 void MainComponent::configureTopBarMenus() {}
 

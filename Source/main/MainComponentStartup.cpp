@@ -21,9 +21,11 @@ void MainComponent::configureHoverTargetsAndLayoutTool()
     // The page area shows the page content; the window keeps owning it.
     pageViewport.setViewedComponent (&pageContent, false);
 
-    // The synth pages' panels; the re-send buttons, the other page
-    // configurators and the section preset buttons arrive with their pages.
+    // The synth pages' panels and the performance page; the re-send buttons,
+    // the other page configurators and the section preset buttons arrive with
+    // their pages.
     configureRecoveredPanelComponents();
+    configurePerformancePageControls();
 }
 
 void MainComponent::completeStartup()
@@ -34,6 +36,9 @@ void MainComponent::completeStartup()
 
     // The tag buttons, the selected slot's control pages and program data and
     // the appearance preferences arrive with their subsystems.
+
+    // Every custom-range knob that exists now reports to CLEAR KNOBS.
+    configureCustomRangeChangeCallbacks();
 
     // The pump runs from here until the destructor stops it first.
     startTimer (33);

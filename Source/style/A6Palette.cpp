@@ -148,25 +148,40 @@ void setA6LcdTextEditorColours (juce::TextEditor& editor, bool active, const A6P
 
 void refreshA6PaletteMemberColours (juce::Component& root)
 {
+    refreshA6PaletteMemberColours (root, A6PaletteMembers::all);
+}
+
+void refreshA6PaletteMemberColours (juce::Component& root, A6PaletteMembers members,
+                                    const std::function<void (juce::Component&)>& afterEach)
+{
+    const auto wanted = [members] (A6PaletteMembers kind) { return ((int) members & (int) kind) != 0; };
     const auto& properties = root.getProperties();
     bool touched = false;
     if (auto* label = dynamic_cast<juce::Label*> (&root))
     {
         if (A6StyleProperties::readFlag (properties, a6LcdPaletteLabelProperty, false))
         {
-            setA6LcdLabelColours (*label, A6StyleProperties::readFlag (properties, a6LcdPaletteActiveProperty, true));
-            touched = true;
+            if (wanted (A6PaletteMembers::lcd))
+            {
+                setA6LcdLabelColours (*label,
+                                      A6StyleProperties::readFlag (properties, a6LcdPaletteActiveProperty, true));
+                touched = true;
+            }
         }
         else if (A6StyleProperties::readFlag (properties, a6ValueBoxPaletteLabelProperty, false))
         {
-            setA6ValueBoxLabelColours (*label,
-                                       A6StyleProperties::readFlag (properties, a6ValueBoxPaletteActiveProperty, true));
-            touched = true;
+            if (wanted (A6PaletteMembers::valueBoxes))
+            {
+                setA6ValueBoxLabelColours (
+                    *label, A6StyleProperties::readFlag (properties, a6ValueBoxPaletteActiveProperty, true));
+                touched = true;
+            }
         }
     }
     else if (auto* editor = dynamic_cast<juce::TextEditor*> (&root))
     {
-        if (A6StyleProperties::readFlag (properties, a6LcdPaletteTextEditorProperty, false))
+        if (wanted (A6PaletteMembers::lcd)
+            && A6StyleProperties::readFlag (properties, a6LcdPaletteTextEditorProperty, false))
         {
             setA6LcdTextEditorColours (*editor,
                                        A6StyleProperties::readFlag (properties, a6LcdPaletteActiveProperty, true));
@@ -175,7 +190,8 @@ void refreshA6PaletteMemberColours (juce::Component& root)
     }
     else if (auto* box = dynamic_cast<juce::ComboBox*> (&root))
     {
-        if (A6StyleProperties::readFlag (properties, a6DropdownPaletteComboProperty, false))
+        if (wanted (A6PaletteMembers::dropdowns)
+            && A6StyleProperties::readFlag (properties, a6DropdownPaletteComboProperty, false))
         {
             setA6LcdComboBoxColours (*box,
                                      A6StyleProperties::readFlag (properties, a6DropdownPaletteActiveProperty, true));
@@ -183,8 +199,12 @@ void refreshA6PaletteMemberColours (juce::Component& root)
         }
     }
     if (touched)
+    {
+        if (afterEach)
+            afterEach (root);
         root.repaint();
+    }
 
     for (auto* child : root.getChildren())
-        refreshA6PaletteMemberColours (*child);
+        refreshA6PaletteMemberColours (*child, members, afterEach);
 }

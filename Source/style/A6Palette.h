@@ -118,3 +118,16 @@ void setA6LcdTextEditorColours (juce::TextEditor& editor, bool active, const A6P
 // state; used after a palette changed or members moved under another window.
 // Each recoloured member is repainted.
 void refreshA6PaletteMemberColours (juce::Component& root);
+
+// The palettes a walk refreshes; a theme changes one palette at a time.
+enum class A6PaletteMembers
+{
+    lcd = 1,        // LCD labels and text editors
+    valueBoxes = 2, // value-box labels
+    dropdowns = 4,  // combo boxes
+    all = 7,
+};
+// As above for the members of the chosen palettes only; `afterEach` sees
+// each recoloured member before it is repainted.
+void refreshA6PaletteMemberColours (juce::Component& root, A6PaletteMembers members,
+                                    const std::function<void (juce::Component&)>& afterEach = nullptr);

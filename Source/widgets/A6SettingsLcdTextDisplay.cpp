@@ -72,7 +72,7 @@ LineSize expandedLineSize (int kind)
 
 constexpr float expandedTextFontHeight = 14.5f;
 
-juce::Font boldFont (float height) { return juce::Font (height, juce::Font::bold); }
+juce::Font settingsLcdBoldFont (float height) { return juce::Font (height, juce::Font::bold); }
 } // namespace
 
 A6SettingsLcdTextDisplay::A6SettingsLcdTextDisplay()
@@ -84,7 +84,7 @@ A6SettingsLcdTextDisplay::~A6SettingsLcdTextDisplay() = default;
 
 void A6SettingsLcdTextDisplay::setTextStyle (float fontHeight, juce::Justification newJustification, int maxLines)
 {
-    const auto newFont = boldFont (fontHeight);
+    const auto newFont = settingsLcdBoldFont (fontHeight);
     if (getFont() != newFont)
         setFont (newFont);
     if (getJustificationType() != newJustification)
@@ -193,7 +193,7 @@ A6SettingsLcdTextDisplay::getExpandedDetailsLines (int width) const
         }
         else
         {
-            const auto pieces = wrapTextLine (source, boldFont (expandedTextFontHeight), width);
+            const auto pieces = wrapTextLine (source, settingsLcdBoldFont (expandedTextFontHeight), width);
             for (int i = 0; i < pieces.size(); ++i)
                 lines.push_back ({pieces[i], ExpandedDetailsLine::textLine, i > 0});
         }
@@ -242,7 +242,7 @@ A6SettingsLcdTextDisplay::getParameterDetailsLines (int width) const
         const bool emphasised = style == LineStyle::body && emphasiseLinesAfterRawValue && rawValueSeen;
         if (style == LineStyle::body)
         {
-            const auto bodyFont = boldFont (detailsLineSize (style, emphasised, compact).fontHeight);
+            const auto bodyFont = settingsLcdBoldFont (detailsLineSize (style, emphasised, compact).fontHeight);
             const auto pieces = wrapTextLine (source, bodyFont, width);
             for (int i = 0; i < pieces.size(); ++i)
                 lines.push_back ({pieces[i], style, i > 0, emphasised});
@@ -412,7 +412,7 @@ void A6SettingsLcdTextDisplay::drawParameterDetailsTextLine (juce::Graphics& g, 
     }
 
     g.setColour (currentTextColour());
-    g.setFont (boldFont (detailsLineSize (style, emphasised, parameterHelpLayout).fontHeight * scale));
+    g.setFont (settingsLcdBoldFont (detailsLineSize (style, emphasised, parameterHelpLayout).fontHeight * scale));
     g.drawFittedText (text, area, leftAndVerticallyCentred, 1, fittedTextMinimumScale);
 }
 
@@ -450,7 +450,7 @@ void A6SettingsLcdTextDisplay::paint (juce::Graphics& g)
         else if (line.expandedKind != ExpandedDetailsLine::blankLine)
         {
             g.setColour (currentTextColour());
-            g.setFont (boldFont (expandedLineSize (line.expandedKind).fontHeight * line.scale));
+            g.setFont (settingsLcdBoldFont (expandedLineSize (line.expandedKind).fontHeight * line.scale));
             g.drawFittedText (line.text, line.area, leftAndVerticallyCentred, 1, fittedTextMinimumScale);
         }
     }

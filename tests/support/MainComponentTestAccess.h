@@ -152,6 +152,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (wheelOsc1)
     ORVANE_WINDOW_OPERATION (handleA6ProgramEditBufferDump)
     ORVANE_WINDOW_OPERATION (applyProgramControlsToMappedControls)
+    ORVANE_WINDOW_OPERATION (runDeferredPanelRefresh)
     ORVANE_WINDOW_OPERATION (applyGeneratedInterfaceEditToUi)
 
     // Parameter controls and page wiring.
@@ -438,6 +439,30 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (getProgramSlotLabel)
     ORVANE_WINDOW_MEMBER (oscSquareWidthFix)
     ORVANE_WINDOW_MEMBER (envelopeTimeResponse)
+    // The performance page, interface edits, CLEAR KNOBS and the themes.
+    ORVANE_WINDOW_MEMBER (clockMod)
+    ORVANE_WINDOW_MEMBER (portamentoEnable)
+    ORVANE_WINDOW_MEMBER (portamentoMod)
+    ORVANE_WINDOW_MEMBER (wheelOsc2)
+    ORVANE_WINDOW_MEMBER (arpChord)
+    ORVANE_WINDOW_MEMBER (arpTrigger)
+    ORVANE_WINDOW_MEMBER (arpTriggerHeader)
+    ORVANE_WINDOW_MEMBER (wheelBottomCurveGroup)
+    ORVANE_WINDOW_MEMBER (portamentoOscEnable)
+    ORVANE_WINDOW_MEMBER (portamentoFilterEnable)
+    ORVANE_WINDOW_MEMBER (portamentoMode)
+    ORVANE_WINDOW_MEMBER (portamentoSpeed)
+    ORVANE_WINDOW_MEMBER (portamentoKeyboard)
+    ORVANE_WINDOW_MEMBER (keyAssign)
+    ORVANE_WINDOW_MEMBER (lowerPortamentoOffsetGroup)
+    ORVANE_WINDOW_MEMBER (wheelBottomRangeGroup)
+    ORVANE_WINDOW_MEMBER (portamentoEnabled)
+    ORVANE_WINDOW_MEMBER (pitchWheelOsc1On)
+    ORVANE_WINDOW_MEMBER (pitchWheelOsc2On)
+    ORVANE_WINDOW_MEMBER (arpTriggerEnabled)
+    ORVANE_WINDOW_MEMBER (updatingPerformanceControls)
+    ORVANE_WINDOW_MEMBER (layoutLedOffImage)
+    ORVANE_WINDOW_MEMBER (morphKnob)
     ORVANE_WINDOW_MEMBER (lcdScreenTypeChoice)
     ORVANE_WINDOW_MEMBER (valueBoxColorChoice)
     ORVANE_WINDOW_MEMBER (dropdownMenuColorChoice)
@@ -463,6 +488,56 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (lastClickedSidebarTool)
     ORVANE_WINDOW_MEMBER (copiedParameterValue)
     ORVANE_WINDOW_MEMBER (textClipboard)
+    ORVANE_WINDOW_OPERATION (addPerformanceTargetComboItems)
+    ORVANE_WINDOW_OPERATION (updatePerformancePagePanels)
+    ORVANE_WINDOW_OPERATION (updatePerformancePortamentoEnabledState)
+    ORVANE_WINDOW_OPERATION (updatePerformanceArpLeds)
+    ORVANE_WINDOW_OPERATION (hasAnyCustomKnobRangesExceptMorph)
+    ORVANE_WINDOW_OPERATION (showClearCustomKnobRangesPrompt)
+    ORVANE_WINDOW_OPERATION (configureCustomRangeChangeCallbacks)
+    ORVANE_WINDOW_OPERATION (updateLcdAppearanceForLcdColor)
+    ORVANE_WINDOW_OPERATION (updateLayoutAppearanceForLayoutColor)
+    ORVANE_WINDOW_OPERATION (applyValueBoxColourPreference)
+    ORVANE_WINDOW_OPERATION (applyDropdownColourPreference)
+    ORVANE_WINDOW_OPERATION (refreshValueBoxPaletteComponents)
+    ORVANE_WINDOW_OPERATION (refreshLayoutTextLabels)
+    ORVANE_WINDOW_OPERATION (getWindowSectionHeaders)
+    ORVANE_WINDOW_OPERATION (updateMenuAndPaneButtonColours)
+    ORVANE_WINDOW_OPERATION (updateBottomBarKeyColours)
+    ORVANE_WINDOW_OPERATION (updateOverlayAccentColours)
+    ORVANE_WINDOW_OPERATION (updateParameterSendButtonColours)
+    ORVANE_WINDOW_OPERATION (updateBottomBarCardForLayoutColor)
+    ORVANE_WINDOW_OPERATION (updateMidiControlCaptionColours)
+    ORVANE_WINDOW_OPERATION (updateTopBarComboBoxes)
+
+    // The six appearance boxes of PROGRAM SETTINGS with their items, as the
+    // frame's menus will fill them, then the given ids selected.
+    static void selectAppearance (MainComponent& w, int layout, int lcd, int valueBox, int dropdown, int font,
+                                  int screen = 2)
+    {
+        const auto fill = [] (MainComponent::MenuBlock& block, juce::StringArray items, int id)
+        {
+            if (block.menu.getNumItems() == 0)
+                block.menu.addItemList (items, 1);
+            block.menu.setSelectedId (id, juce::dontSendNotification);
+        };
+        fill (w.layoutColorChoice, { "CLASSIC BLUE", "LIMITED RED", "VARN BLACK" }, layout);
+        fill (w.lcdColorChoice, { "YELLOW", "BLUE", "BLACK" }, lcd);
+        fill (w.lcdScreenTypeChoice, { "FLAT", "REALISTIC" }, screen);
+        fill (w.valueBoxColorChoice, { "YELLOW", "BLUE", "BLACK" }, valueBox);
+        fill (w.dropdownMenuColorChoice, { "YELLOW", "BLUE", "BLACK" }, dropdown);
+        fill (w.programFontChoice, { "A6 (ORIGINAL)", "A6 (NORMALIZED)", "COMPUTER FONT" }, font);
+    }
+
+    // The appliers in the start-up order: LCD, value boxes with the font,
+    // dropdowns, layout.
+    static void applyAppearance (MainComponent& w)
+    {
+        w.updateLcdAppearanceForLcdColor();
+        w.applyValueBoxColourPreference();
+        w.applyDropdownColourPreference();
+        w.updateLayoutAppearanceForLayoutColor();
+    }
 
     // What the frame's construction phases will add (WindowFrameChildren.cpp):
     // the bars', sidebar's and popups' children of the window and the page

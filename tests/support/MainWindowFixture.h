@@ -38,6 +38,14 @@ protected:
         return *window;
     }
 
+    // A window whose pump the test drives itself (or not at all).
+    MainComponent& buildStill()
+    {
+        auto& built = build();
+        built.stopTimer();
+        return built;
+    }
+
     // Built on first use: most window tests never talk to a synth.
     SimulatedA6& synth()
     {

@@ -48,25 +48,7 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
     addEach (page, w.filterModLabels, false);
     addEach (page, w.filterModLeds, false);
 
-    addAll (page, { &w.clockHeader, &w.keyboardHeader, &w.portamentoHeader, &w.wheelHeader, &w.arpHeader,
-                    &w.arpTriggerHeader, &w.arpTriggerPanel },
-            false);
-    for (auto* group : { &w.tempoGroup, &w.detuneGroup, &w.unisonXGroup, &w.monovoxGroup, &w.transposeGroup,
-                         &w.portamentoTimeGroup, &w.portamentoOffsetGroup, &w.lowerPortamentoTimeGroup,
-                         &w.lowerPortamentoOffsetGroup, &w.wheelTopRangeGroup, &w.wheelBottomRangeGroup,
-                         &w.wheelScaleGroup, &w.arpLocalBpmGroup, &w.arpLengthGroup, &w.arpOctaveGroup,
-                         &w.arpProgressorGroup, &w.arpProgMinGroup, &w.arpProgMaxGroup })
-        addAll (page, { &group->captionLabel, &group->knob, &group->slider, &group->valueLcd }, false);
-    for (auto* block : { &w.clockStart, &w.clockModVox, &w.polyphony, &w.keyAssign, &w.portamentoOscEnable,
-                         &w.portamentoFilterEnable, &w.portamentoMode, &w.portamentoSpeed, &w.portamentoKeyboard,
-                         &w.arpType, &w.arpSyncSource, &w.arpStepSize })
-        addAll (page, { &block->captionLabel, &block->menu }, false);
-    for (auto* block : { &w.clockMod, &w.portamentoEnable, &w.portamentoMod, &w.wheelOsc1, &w.wheelOsc2, &w.arpChord,
-                         &w.arpCenter, &w.arpLatch, &w.arpRun, &w.arpMod, &w.arpTrigger })
-        addAll (page, { &block->button, &block->captionLabel, &block->led }, false);
-    for (auto* group : { &w.portamentoCurveGroup, &w.wheelTopCurveGroup, &w.wheelBottomCurveGroup,
-                         &w.modWheelCurveGroup })
-        addAll (page, { &group->captionLabel, &group->curveDisplay }, false);
+    // The performance page's members are added by its own configuration.
 
     addAll (page, { &w.voiceMixHeader, &w.voiceOutputLabel, &w.voiceOutputButton, &w.voiceOutputLed,
                     &w.voiceProgramOutputButton, &w.voiceProgramOutputLabel, &w.distortionHeader,

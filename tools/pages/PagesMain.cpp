@@ -15,12 +15,13 @@
 // data go to temporary folders that are removed afterwards, so the user's own
 // files are never touched.
 //
-// Usage: orvane_pages [output folder] [--size WxH] [--theme light|black] [name ...];
+// Usage: orvane_pages [output folder] [--size WxH] [--theme light|red|black] [--lcd yellow|blue|black] [name ...];
 // names are the page names ("performance", "lfos", "oscillators", "filters",
 // "envelopes", "effects") and the states listed below. None renders
-// everything. The window is 1280 x 1024 in the light layout colour unless the
-// options say otherwise; a size or theme other than those goes into the file
-// names.
+// everything. The window is 1280 x 1024 in the light layout colour (CLASSIC
+// BLUE) with the YELLOW LCDs unless the options say otherwise; a size, theme
+// or LCD colour other than those goes into the file names. The real program
+// dump from the synth is applied first, as an incoming dump would be.
 
 namespace
 {
@@ -203,13 +204,25 @@ const NamedState states[] = {
     { "menu-midi-settings", [] (Renderer& r) { renderMenu (r, 2, 21, "menu-midi-settings", false); } },
     { "menu-librarian", [] (Renderer& r) { renderMenu (r, 3, 22, "menu-librarian", false); } },
     { "menu-generation", [] (Renderer& r) { renderMenu (r, 4, 23, "menu-generation", false); } },
+    { "clear-knobs-prompt",
+      [] (Renderer& r)
+      {
+          Access::selectPageTab (r.window, 0);
+          Access::showClearCustomKnobRangesPrompt (r.window);
+          pumpMessagesFor (100);
+          r.save (24, "clear-knobs-prompt");
+          if (auto* alert = Access::alertOverlay (r.window).getOpenAlert())
+              alert->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+          pumpMessagesFor (100);
+      } },
 };
 
 struct Options
 {
     juce::String folder = "pages";
     int width = MainComponent::designWidth, height = MainComponent::designHeight;
-    bool black = false;
+    int layout = 1; // CLASSIC BLUE, LIMITED RED, VARN BLACK
+    int lcd = 1;    // YELLOW, BLUE, BLACK
     juce::StringArray names;
 };
 
@@ -229,12 +242,17 @@ bool parseOptions (int argc, char** argv, Options& options)
             if (options.width < 1 || options.height < 1 || options.width > 4096 || options.height > 4096)
                 return false;
         }
-        else if (argument == "--theme")
+        else if (argument == "--theme" && i + 1 < argc)
         {
-            const juce::String theme (argv[++i]);
-            if (theme != "light" && theme != "black")
+            options.layout = juce::StringArray ({ "light", "red", "black" }).indexOf (argv[++i]) + 1;
+            if (options.layout < 1)
                 return false;
-            options.black = theme == "black";
+        }
+        else if (argument == "--lcd" && i + 1 < argc)
+        {
+            options.lcd = juce::StringArray ({ "yellow", "blue", "black" }).indexOf (argv[++i]) + 1;
+            if (options.lcd < 1)
+                return false;
         }
         else if (! folderGiven)
         {
@@ -247,18 +265,13 @@ bool parseOptions (int argc, char** argv, Options& options)
     return true;
 }
 
-// The layout colour menu is filled by the menus' construction phase; until
-// then its three colours are put in here so that the theme can be chosen.
-void selectLayoutColour (MainComponent& window, bool black)
+// The appearance menus are filled by the menus' construction phase; until
+// then their items are put in here so that the theme can be chosen, and the
+// appliers run in the start-up order.
+void selectAppearance (MainComponent& window, const Options& options)
 {
-    auto& menu = Access::layoutColorChoice (window).menu;
-    if (menu.getNumItems() == 0)
-    {
-        menu.addItem ("CLASSIC BLUE", 1);
-        menu.addItem ("LIMITED RED", 2);
-        menu.addItem ("VARN BLACK", 3);
-    }
-    menu.setSelectedId (black ? 3 : 1, juce::dontSendNotification);
+    Access::selectAppearance (window, options.layout, options.lcd, options.lcd, options.lcd, 1);
+    Access::applyAppearance (window);
 }
 } // namespace
 
@@ -267,7 +280,8 @@ int main (int argc, char** argv)
     Options options;
     if (! parseOptions (argc, argv, options))
     {
-        std::cerr << "Usage: orvane_pages [output folder] [--size WxH] [--theme light|black] [name ...]\n";
+        std::cerr << "Usage: orvane_pages [output folder] [--size WxH] [--theme light|red|black] "
+                     "[--lcd yellow|blue|black] [name ...]\n";
         return 2;
     }
 
@@ -295,17 +309,18 @@ int main (int argc, char** argv)
         MainComponent window (true, nullptr, false, nullptr);
         // The bars, sidebar and popups until the frame's construction phases add them.
         Access::addFrameChildren (window);
-        selectLayoutColour (window, options.black);
-        // The real program, applied as a received one.
-        Access::applyProgramControlsToMappedControls (window, program);
+        selectAppearance (window, options);
         window.setSize (options.width, options.height);
+        Access::applyProgramControlsToMappedControls (window, program);
         // On screen, as in the app: the range popup takes the keyboard focus.
         window.addToDesktop (0);
         window.setVisible (true);
 
         juce::String suffix;
-        if (options.black)
-            suffix << "-black";
+        if (options.layout != 1)
+            suffix << (options.layout == 2 ? "-red" : "-black");
+        if (options.lcd != 1)
+            suffix << (options.lcd == 2 ? "-lcdblue" : "-lcdblack");
         if (options.width != MainComponent::designWidth || options.height != MainComponent::designHeight)
             suffix << "-" << options.width << "x" << options.height;
         Renderer renderer { window, directory, suffix, options.names, {}, false };

@@ -135,8 +135,11 @@ TEST_F (MainWindowConstruction, LfoPagePanelsStartWiredInTheirInitialStates)
 
     for (auto* trigger : { &Access::lfoTriggerPanel (w), &Access::arpTriggerPanel (w) })
     {
+        // The performance page puts its trigger into the arpeggiator form and wires it.
+        const auto arpeggiator = trigger == &Access::arpTriggerPanel (w);
         EXPECT_FALSE (trigger->envelopeTriggerMode);
-        EXPECT_FALSE (trigger->arpeggiatorMode);
+        EXPECT_EQ (trigger->arpeggiatorMode, arpeggiator);
+        EXPECT_TRUE (trigger->onSourceChanged);
         EXPECT_EQ (trigger->sourceTypeBox.getText(), "OFFSET ONLY");
     }
     // The arpeggiator's trigger is wired with the performance page.
@@ -260,12 +263,14 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
         for (auto& bounds : row)
             EXPECT_TRUE (bounds.isEmpty());
 
-    // Performance groups are told apart only once the page is configured.
-    EXPECT_TRUE (Access::tempoGroup (w).parameterId.isEmpty());
-    EXPECT_EQ (Access::portamentoTimeGroup (w).parameterId, Access::lowerPortamentoTimeGroup (w).parameterId);
-    EXPECT_EQ (Access::portamentoCurveGroup (w).nrpn, 0);
-    EXPECT_EQ (Access::wheelTopCurveGroup (w).nrpn, 0);
-    EXPECT_FALSE (Access::wheelTopCurveGroup (w).curveDisplay.onClick);
+    // The performance page is configured by the constructor: each group is
+    // bound to its own row or NRPN.
+    EXPECT_EQ (Access::tempoGroup (w).parameterId, "performance.tempo");
+    EXPECT_EQ (Access::portamentoTimeGroup (w).parameterId, "performance.portamento.time");
+    EXPECT_EQ (Access::lowerPortamentoTimeGroup (w).parameterId, "performance.lowerportamento.time");
+    EXPECT_EQ (Access::portamentoCurveGroup (w).nrpn, 3968);
+    EXPECT_EQ (Access::wheelTopCurveGroup (w).nrpn, 3842);
+    EXPECT_TRUE (Access::wheelTopCurveGroup (w).curveDisplay.onClick);
 }
 
 TEST_F (MainWindowConstruction, StepSizeTablesAreTheSharedOnes)

@@ -15,13 +15,6 @@ using Bytes = std::vector<uint8_t>;
 
 struct PumpTest : MainWindowFixture
 {
-    MainComponent& buildStill()
-    {
-        auto& w = build();
-        w.stopTimer(); // the test drives every tick
-        return w;
-    }
-
     static ParameterControl& control (MainComponent& w, const char* id)
     {
         return *Access::findControlById (w, id);
