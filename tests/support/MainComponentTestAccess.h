@@ -461,7 +461,6 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (pitchWheelOsc2On)
     ORVANE_WINDOW_MEMBER (arpTriggerEnabled)
     ORVANE_WINDOW_MEMBER (updatingPerformanceControls)
-    ORVANE_WINDOW_MEMBER (layoutLedOffImage)
     ORVANE_WINDOW_MEMBER (morphKnob)
     ORVANE_WINDOW_MEMBER (lcdScreenTypeChoice)
     ORVANE_WINDOW_MEMBER (valueBoxColorChoice)
