@@ -46,9 +46,7 @@ void MainComponent::applyGeneratedInterfaceEditToUi (int nrpn, int value, bool r
     {
         selectEnvelopePageAndTabForIncomingButton (button->envelope);
         hideModOverlay();
-        if (button->trigger)
-            showEnvelopeTriggerOverlay (false);
-        else
+        if (! button->trigger)
             hideEnvelopeTriggerOverlays();
 
         if (v == 0 || v == 1)

@@ -135,6 +135,7 @@ void MainComponent::handleDigitalFxVisibilityChanged()
 void MainComponent::handleLayoutColorChanged()
 {
     saveDefaultProgramSettings();
+    updateLayoutAppearanceForLayoutColor();
     configureTopBarComboBoxLookAndFeel();
     updateTopBarLogoForLayoutColor();
     appendLog ("Layout color changed to " + chosenText (layoutColorChoice.menu) + ".\n");
@@ -149,24 +150,25 @@ void MainComponent::handleDefaultLedColorChanged()
 void MainComponent::handleLcdColorChanged()
 {
     saveDefaultProgramSettings();
+    updateLcdAppearanceForLcdColor();
 }
 
 void MainComponent::handleLcdScreenTypeChanged()
 {
     saveDefaultProgramSettings();
+    updateLcdAppearanceForLcdColor();
 }
 
 void MainComponent::handleValueBoxColorChanged()
 {
     saveDefaultProgramSettings();
-    palette.applyValueBoxScheme (valueBoxColorChoice.menu.getSelectedId());
-    repaint();
+    applyValueBoxColourPreference();
 }
 
 void MainComponent::handleDropdownColorChanged()
 {
     saveDefaultProgramSettings();
-    palette.applyDropdownScheme (dropdownMenuColorChoice.menu.getSelectedId());
+    applyDropdownColourPreference();
     repaint();
 }
 

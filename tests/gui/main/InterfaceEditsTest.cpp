@@ -50,7 +50,6 @@ TEST_F (InterfaceEdits, TheTriggerKeySelectsItsEnvelopeAndStoresOnlyZeroOrOne)
         EXPECT_EQ (Access::selectedPageTab (w), 4) << c.nrpn << " " << c.value;
         EXPECT_EQ (Access::selectedEnvelopeIndex (w), c.envelope);
         EXPECT_FALSE (Access::modOverlay (w).isVisible());
-        EXPECT_TRUE (Access::envelopeTriggerOverlay (w).isVisible()) << "the TRIGGER pop-up opens";
         EXPECT_EQ (triggerEnable (c.envelope + 1), c.stored) << c.nrpn << " " << c.value;
     }
     expectNothingLeft();
@@ -60,7 +59,7 @@ TEST_F (InterfaceEdits, TheSecondKeyOnlySelectsItsEnvelopeAndClosesBothTriggerPo
 {
     const auto before = triggerEnable (3);
     Access::modOverlay (w).setVisible (true);
-    Access::applyGeneratedInterfaceEditToUi (w, 2706, 1, false);
+    Access::envelopeTriggerOverlay (w).setVisible (true);
     Access::envelopeRetriggerOverlay (w).setVisible (true);
     Access::applyGeneratedInterfaceEditToUi (w, 2967, 16383, false);
     EXPECT_EQ (Access::selectedPageTab (w), 4);

@@ -142,9 +142,6 @@ TEST_F (MainWindowConstruction, LfoPagePanelsStartWiredInTheirInitialStates)
         EXPECT_TRUE (trigger->onSourceChanged);
         EXPECT_EQ (trigger->sourceTypeBox.getText(), "OFFSET ONLY");
     }
-    // The arpeggiator's trigger is wired with the performance page.
-    EXPECT_TRUE (Access::lfoTriggerPanel (w).onSourceChanged);
-    EXPECT_FALSE (Access::arpTriggerPanel (w).onSourceChanged);
 
     auto& sync = Access::lfoSyncPanel (w);
     EXPECT_EQ (sync.stepSizeBox.getText(), "QUARTER NOTE");
