@@ -754,7 +754,9 @@ private:
     void handleModSettingsChanged (const juce::String& tab, const juce::String& field, int category, int type,
                                    int destination, double level, double offset);
     void configureEnvelopeTriggerOverlay();
-    void showEnvelopeTriggerOverlay (bool retrigger);
+    // A pop-up the synth's own key opened stores its trigger select silently:
+    // a received value is shown, never sent back or reported to the host.
+    void showEnvelopeTriggerOverlay (bool retrigger, bool openedBySynth = false);
     void hideEnvelopeTriggerOverlays();
     // A pop-up edit: its trigger select first, then the field.
     void applyEnvelopeTriggerEdit (bool retrigger, const juce::String& field, std::function<void (const juce::String&)> write);

@@ -46,7 +46,9 @@ void MainComponent::applyGeneratedInterfaceEditToUi (int nrpn, int value, bool r
     {
         selectEnvelopePageAndTabForIncomingButton (button->envelope);
         hideModOverlay();
-        if (! button->trigger)
+        if (button->trigger)
+            showEnvelopeTriggerOverlay (false, true);
+        else
             hideEnvelopeTriggerOverlays();
 
         if (v == 0 || v == 1)

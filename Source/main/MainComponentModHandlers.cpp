@@ -121,7 +121,7 @@ void MainComponent::hideEnvelopeTriggerOverlays()
     resized();
 }
 
-void MainComponent::showEnvelopeTriggerOverlay (bool retrigger)
+void MainComponent::showEnvelopeTriggerOverlay (bool retrigger, bool openedBySynth)
 {
     auto& shown = retrigger ? envelopeRetriggerOverlay : envelopeTriggerOverlay;
     auto& other = retrigger ? envelopeTriggerOverlay : envelopeRetriggerOverlay;
@@ -146,8 +146,12 @@ void MainComponent::showEnvelopeTriggerOverlay (bool retrigger)
         const PanelUpdatingScope updating (shown.triggerPanel.updatingFromCode);
         shown.triggerPanel.loadSelectedSettings();
     }
-    setPanelParameterRawValue (envelopeParameterId ("trigselect", -1).toRawUTF8(),
-                               retrigger ? PanelRules::triggerSelectRetrigger : PanelRules::triggerSelectTrigger);
+    const auto select = retrigger ? PanelRules::triggerSelectRetrigger : PanelRules::triggerSelectTrigger;
+    const auto selectId = envelopeParameterId ("trigselect", -1);
+    if (! openedBySynth)
+        setPanelParameterRawValue (selectId.toRawUTF8(), select);
+    else if (auto* control = findControlById (selectId))
+        control->setCurrentRawSilently (select);
     shown.setVisible (true);
     resized();
     shown.toFront (false);

@@ -50,6 +50,7 @@ TEST_F (InterfaceEdits, TheTriggerKeySelectsItsEnvelopeAndStoresOnlyZeroOrOne)
         EXPECT_EQ (Access::selectedPageTab (w), 4) << c.nrpn << " " << c.value;
         EXPECT_EQ (Access::selectedEnvelopeIndex (w), c.envelope);
         EXPECT_FALSE (Access::modOverlay (w).isVisible());
+        EXPECT_TRUE (Access::envelopeTriggerOverlay (w).isVisible()) << "the TRIGGER pop-up opens";
         EXPECT_EQ (triggerEnable (c.envelope + 1), c.stored) << c.nrpn << " " << c.value;
     }
     expectNothingLeft();
