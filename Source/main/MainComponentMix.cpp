@@ -25,7 +25,7 @@ void MainComponent::toggleMixSettingsOverlay()
         return;
     }
 
-    modOverlay.setVisible (false);
+    hideBottomBarPopups();
     mixSettingsOverlay.setVisible (true);
     resized();
     mixSettingsOverlay.toFront (false);
@@ -37,6 +37,8 @@ void MainComponent::closeMixSettingsGroup()
     mixSettingsOverlay.setVisible (false);
     mixSettingsDismissOverlay.setVisible (false);
     mixSettingsDismissOverlay.setBounds ({});
+    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+        notice->setVisible (false);
     resized();
 }
 

@@ -574,6 +574,16 @@ struct MainComponentTestAccess
         const auto inputOpened = w.openSelectedInput();
         return w.openSelectedOutput() && inputOpened;
     }
+
+    // MainWindowStartTest.cpp: the bottom bar's keys and the progress overlays.
+    ORVANE_WINDOW_MEMBER (bottomExpandButton)
+    ORVANE_WINDOW_MEMBER (mixSettingsButton)
+    ORVANE_WINDOW_MEMBER (mixButton)
+    ORVANE_WINDOW_MEMBER (mixCaptionLabel)
+    ORVANE_WINDOW_MEMBER (bottomBarDismissOverlay)
+    ORVANE_WINDOW_MEMBER (bankTransferProgressOverlay)
+    ORVANE_WINDOW_MEMBER (wedgeTransferProgressOverlay)
+    ORVANE_WINDOW_MEMBER (effectReadbackProgressOverlay)
 };
 
 #undef ORVANE_WINDOW_MEMBER
