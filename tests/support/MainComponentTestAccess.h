@@ -584,6 +584,17 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (bankTransferProgressOverlay)
     ORVANE_WINDOW_MEMBER (wedgeTransferProgressOverlay)
     ORVANE_WINDOW_MEMBER (effectReadbackProgressOverlay)
+
+    // Logging off as the user turns it off: no sidebar pane shows MONITOR
+    // (the window starts with it in the lower pane).
+    static void hideMonitorTool (MainComponent& w)
+    {
+        if (w.sidebarTopToolBox.getSelectedId() == 2)
+            w.rebuildSidebarToolBoxItems (w.sidebarTopToolBox, 1);
+        if (w.sidebarBottomToolBox.getSelectedId() == 2)
+            w.rebuildSidebarToolBoxItems (w.sidebarBottomToolBox, 6);
+        w.setLogEnabled (false);
+    }
 };
 
 #undef ORVANE_WINDOW_MEMBER
