@@ -50,6 +50,7 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
     // The page area and the page overlays (mod overlay, trigger pop-ups and
     // notices, hidden), the sidebar's details and help screens with the
     // expanded help view (hidden until it opens), the four progress overlays.
+    // Their drawing order is the frame's (MainWindowFrameTest).
     const std::vector<juce::Component*> children {
         &Access::pageViewport (w),
         &Access::modOverlay (w),
@@ -71,10 +72,9 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
         &Access::wedgeTransferProgressOverlay (w),
         &Access::effectReadbackProgressOverlay (w),
     };
-    ASSERT_EQ (w.getNumChildComponents(), (int) children.size());
     for (size_t i = 0; i < children.size(); ++i)
     {
-        EXPECT_EQ (w.getChildComponent ((int) i), children[i]) << i;
+        EXPECT_EQ (children[i]->getParentComponent(), &w) << i;
         const auto alwaysShown = i >= 7 && i <= 9; // the details and help screens and EXPAND
         if (i > 0 && ! alwaysShown)
         {
@@ -171,12 +171,11 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
 {
     auto& w = build();
 
-    // The nine settings screens of the three popups.
+    // The nine settings screens of the three popups (their text styles are
+    // the frame's, MainWindowFrameTest).
     for (auto* screen : Access::popupSettingsScreens (w))
     {
-        EXPECT_EQ (screen->getFont().getHeight(), 13.0f);
         EXPECT_TRUE (screen->getFont().isBold());
-        EXPECT_EQ (screen->getJustificationType(), juce::Justification (juce::Justification::centredLeft));
         EXPECT_TRUE (screen->isEnabled());
         EXPECT_EQ (screen->findColour (juce::Label::backgroundColourId), Access::palette (w).a6LcdActiveBackground);
         EXPECT_EQ (screen->findColour (juce::Label::textColourId), Access::palette (w).a6LcdActiveText);
