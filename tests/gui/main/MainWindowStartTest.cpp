@@ -51,18 +51,6 @@ struct MainWindowStart : MainWindowFixture
     }
 
     std::vector<std::pair<int, int>> sentNrpns() const { return SentNrpns::in (sentToHost); }
-
-    static void writePicture (juce::Component& component, const juce::String& name)
-    {
-        const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
-        const auto folder = juce::File (ORVANE_SNAPSHOT_OUTPUT_DIR).getChildFile ("window-frame");
-        folder.createDirectory();
-        auto file = folder.getChildFile (name + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        ASSERT_TRUE (out.openedOk());
-        juce::PNGImageFormat().writeImageToStream (image, out);
-    }
 };
 } // namespace
 
@@ -382,12 +370,4 @@ TEST_F (MainWindowStart, CancellingASyncLogsWhatItHadAndDropsTheBankRead)
     EXPECT_EQ (Access::bankTransferProgressOverlay (w).progressTitle, "Sending Bank to A6");
     EXPECT_EQ (Access::wedgeTransferProgressOverlay (w).progressTitle, "Sending Wedge Preset");
     EXPECT_EQ (Access::effectReadbackProgressOverlay (w).progressTitle, "Getting Effect Data");
-}
-
-//==============================================================================
-TEST_F (MainWindowStart, PictureOfTheDefaultStart)
-{
-    auto& w = build();
-    w.resized();
-    writePicture (w, "default-start");
 }
