@@ -138,19 +138,19 @@ void MainComponent::configureProgramSettingsRows()
     list (defaultLedColorChoice, "DEFAULT LED COLOR:", ledColourItems, restored.defaultLedColor,
           &MainComponent::handleDefaultLedColorChanged);
 
-    // The palettes are written now; the components built before this point
-    // take them when the appearance is applied at the end of the start.
     list (lcdColorChoice, "LCD COLOR:", screenColourItems, restored.lcdColor, &MainComponent::handleLcdColorChanged);
-    palette.applyLcdScheme (restored.lcdColor);
     list (lcdScreenTypeChoice, "LCD SCREEN TYPE:", screenTypeItems, restored.lcdScreenType,
           &MainComponent::handleLcdScreenTypeChanged);
-    palette.a6UseRealisticLcdScreen = restored.lcdScreenType >= 2;
     list (valueBoxColorChoice, "VALUE BOX COLOR:", screenColourItems, restored.valueBoxColor,
           &MainComponent::handleValueBoxColorChanged);
-    palette.applyValueBoxScheme (restored.valueBoxColor);
     list (dropdownMenuColorChoice, "DROPDOWN COLOR:", screenColourItems, restored.dropdownMenuColor,
           &MainComponent::handleDropdownColorChanged);
-    palette.applyDropdownScheme (restored.dropdownMenuColor);
+    // The three palettes follow the restored choices now, and what is already
+    // built is recoloured with them: the screens, value boxes and dropdowns
+    // built before and after this point start in the same colours.
+    updateLcdAppearanceForLcdColor();
+    applyValueBoxColourPreference();
+    applyDropdownColourPreference();
     list (programFontChoice, "FONT:", programFontItems, restored.programFont,
           &MainComponent::handleProgramFontChanged);
 

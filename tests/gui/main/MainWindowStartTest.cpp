@@ -182,6 +182,10 @@ TEST_F (MainWindowStart, RestoresWhatAnEarlierRunStored)
               EXPECT_EQ (Access::valueBoxColorChoice (w).menu.getText(), "BLUE");
               EXPECT_EQ (Access::dropdownMenuColorChoice (w).menu.getText(), "BLUE");
               EXPECT_EQ (Access::palette (w).a6ValueBoxActiveBackground, juce::Colour (0xff456af4));
+              // A readout built before the restore shows the same blue LCD.
+              EXPECT_NE (Access::palette (w).a6LcdActiveBackground, juce::Colour (0xffc9d900));
+              EXPECT_EQ (Access::patchNameDisplay (w).findColour (juce::Label::backgroundColourId),
+                         Access::palette (w).a6LcdActiveBackground);
           } },
         { "the fixed square-wave centre",
           { { Keys::oscSquareWidthCenter52, -1 } },
