@@ -444,15 +444,25 @@ void MainComponent::styleMenuCaptionLabel (juce::Label& label, const juce::Strin
     label.setVisible (false);
 }
 
-// LAYOUT COLOR clamped to 1..3: blue, limited red, or black.
+// LAYOUT COLOR clamped to 1..3: blue, limited red, or black, each with the
+// brighter colour of a pressed button or a highlighted dropdown row.
+std::pair<juce::Colour, juce::Colour> MainComponent::getTopBarAccentColours() const
+{
+    switch (juce::jlimit (1, 3, getLayoutColourId()))
+    {
+        case 2:
+            return { A6Palette::limitedRedButtonColour,
+                     juce::Colour (A6MenuRules::brightenedLimitedRed (A6Palette::limitedRedButtonColour.getARGB())) };
+        case 3:
+            return { juce::Colour (0xff090a0b), juce::Colour (0xff202326) };
+        default:
+            return { palette.a6PanelBlue, palette.a6PanelBlueActive };
+    }
+}
+
 void MainComponent::applyTopBarMenuButtonStyle (juce::TextButton& button)
 {
-    const auto theme = juce::jlimit (1, 3, getLayoutColourId());
-    const auto colour = theme == 2 ? A6Palette::limitedRedButtonColour
-                                   : (theme == 3 ? juce::Colour (0xff090a0b) : palette.a6PanelBlue);
-    const auto onColour =
-        theme == 2 ? juce::Colour (A6MenuRules::brightenedLimitedRed (A6Palette::limitedRedButtonColour.getARGB()))
-                   : (theme == 3 ? juce::Colour (0xff202326) : palette.a6PanelBlueActive);
+    const auto [colour, onColour] = getTopBarAccentColours();
     button.setLookAndFeel (&topBarButtonLookAndFeel);
     button.setColour (juce::TextButton::buttonColourId, colour);
     button.setColour (juce::TextButton::buttonOnColourId, onColour);

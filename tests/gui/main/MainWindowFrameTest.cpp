@@ -1,6 +1,7 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "SentNrpns.h"
+#include "WindowSnapshots.h"
 
 #include "data/menus/A6MenuTexts.h"
 
@@ -162,18 +163,6 @@ struct MainWindowFrameTest : MainWindowFixture
     }
 
     void clickMenu (int menu) { click (Access::topBarMenuButtons (*window)[(size_t) menu]); }
-
-    static void writePicture (juce::Component& component, const juce::String& name)
-    {
-        const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
-        const auto folder = juce::File (ORVANE_SNAPSHOT_OUTPUT_DIR).getChildFile ("window-frame");
-        folder.createDirectory();
-        auto file = folder.getChildFile (name + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        ASSERT_TRUE (out.openedOk());
-        juce::PNGImageFormat().writeImageToStream (image, out);
-    }
 
     int clickCount = 0;
 };
@@ -668,13 +657,13 @@ TEST_F (MainWindowFrameTest, TriggerPopupsWriteTheirTriggerSelectFirst)
 TEST_F (MainWindowFrameTest, PicturesOfTheFrameWithEachMenuOpen)
 {
     auto& w = buildOnDesktop();
-    writePicture (w, "default-start");
+    writeWindowSnapshot (w, "window-frame", "default-start");
     const char* const names[] = { "menu-a6-settings", "menu-program-settings", "menu-midi-settings",
                                   "menu-librarian", "menu-generation" };
     for (int menu = 0; menu < A6MenuTexts::menuCount; ++menu)
     {
         clickMenu (menu);
         ASSERT_EQ (Access::activeTopBarMenuIndex (w), menu);
-        writePicture (w, names[menu]);
+        writeWindowSnapshot (w, "window-frame", names[menu]);
     }
 }
