@@ -204,6 +204,9 @@ private:
     void styleEngineCaptionLabel (juce::Label& label, const char* text);
     void styleTopBarMenuButton (juce::TextButton& button, const juce::String& text);
     void styleMenuCaptionLabel (juce::Label& label, const juce::String& text);
+    // The LAYOUT COLOR accent of the top-bar menus: the colour of a button or
+    // a dropdown, and that of a pressed button or highlighted row.
+    std::pair<juce::Colour, juce::Colour> getTopBarAccentColours() const;
     // The look and LAYOUT COLOR accent of a menu button (button colour and
     // on-colour, white texts); its text and visibility stay.
     void applyTopBarMenuButtonStyle (juce::TextButton& button);

@@ -73,8 +73,9 @@ void MainComponent::exitLayoutModeFromDiagnosticButton()
     if (! eitherSidebarToolIs (A6Preferences::layoutEditTool))
         return;
     // Tools that are no longer offered fall back to the details and the monitor.
-    const auto offered = [this] (int tool)
-    { return A6Preferences::isValidDefaultSidebarTool (tool, diagnosticMode) && tool != A6Preferences::layoutEditTool; };
+    const auto offered = [this] (int tool) {
+        return A6Preferences::isValidDefaultSidebarTool (tool, diagnosticMode) && tool != A6Preferences::layoutEditTool;
+    };
     const auto top = offered (savedSidebarTopTool) ? savedSidebarTopTool : int (A6Preferences::parameterDetailsTool);
     auto bottom = offered (savedSidebarBottomTool) ? savedSidebarBottomTool : int (A6Preferences::monitorTool);
     if (bottom == top)

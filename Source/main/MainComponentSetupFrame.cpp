@@ -61,9 +61,8 @@ void MainComponent::startLayoutStorageAndAddChildren()
     for (auto* block : { &midiInput, &midiInputChannel, &midiOutput, &midiOutputChannel, &midiControllerInput,
                          &midiControllerChannel, &midiControllerMode })
         addAllVisible (*this, { &block->captionLabel, &block->menu });
-    addAllVisible (*this, { &followIncomingToggle, &sendImmediatelyToggle, &midiInMonitorButton,
-                            &midiOutMonitorButton, &sendAllButton, &midiConnectionBanner, &midiBehaviorBanner,
-                            &midiHoverInfo });
+    addAllVisible (*this, { &followIncomingToggle, &sendImmediatelyToggle, &midiInMonitorButton, &midiOutMonitorButton,
+                            &sendAllButton, &midiConnectionBanner, &midiBehaviorBanner, &midiHoverInfo });
 
     // The A6 settings popup.
     addAllVisible (*this, { &programSyncButton, &bankSyncButton, &systemSyncButton, &oscEngine.captionLabel,
@@ -72,10 +71,10 @@ void MainComponent::startLayoutStorageAndAddChildren()
 
     // The program settings popup: its thirteen rows, three switches, RESET
     // WARNINGS and its screens.
-    for (auto* block : { &oscSquareWidthFix, &envelopeTimeResponse, &defaultPageChoice, &digitalFxVisibility,
-                         &layoutColorChoice, &lcdColorChoice, &lcdScreenTypeChoice, &programFontChoice,
-                         &defaultLedColorChoice, &dropdownMenuColorChoice, &valueBoxColorChoice,
-                         &defaultSidebarTopChoice, &defaultSidebarBottomChoice })
+    for (auto* block :
+         { &oscSquareWidthFix, &envelopeTimeResponse, &defaultPageChoice, &digitalFxVisibility, &layoutColorChoice,
+           &lcdColorChoice, &lcdScreenTypeChoice, &programFontChoice, &defaultLedColorChoice, &dropdownMenuColorChoice,
+           &valueBoxColorChoice, &defaultSidebarTopChoice, &defaultSidebarBottomChoice })
         addAllVisible (*this, { &block->captionLabel, &block->menu });
     for (auto* setting : { &diagnosticModeSetting, &unsavedWarningsSetting, &autoSaveToolsSetting })
         addAllVisible (*this, { &setting->captionLabel, &setting->button });
@@ -88,24 +87,40 @@ void MainComponent::startLayoutStorageAndAddChildren()
     addEachVisible (*this, librarianActionButtons);
     addAllVisible (*this, { &generationInfoDisplay });
     addEachVisible (*this, generationCategoryButtons);
-    addAllVisible (*this, { &createTagHashFileButton, &captureBassReferenceButton, &captureFilterMapButton,
-                            &captureProgramDumpVerificationButton, &captureDumpStepLabel,
-                            &captureExpectedParameterLabel, &captureCurrentParameterLabel,
-                            &generationOptionLabels[0], &generationAnalogDistortionButton,
-                            &generationDigitalEffectsButton, &generationOptionLabels[1], &generationForceMonoButton,
-                            &generationForcePolyButton, &generationOptionLabels[2], &generationRangeSlider,
-                            &generationRangeLabel, &feedbackTitleLabel, &feedbackSafeButton,
-                            &feedbackExperimentalButton, &feedbackBadButton, &feedbackReasonLabel,
-                            &feedbackNotBassButton, &feedbackDoesNotPlayButton, &feedbackTooExperimentalButton,
-                            &generationStatusLabel, &generationProgressBar });
+    addAllVisible (*this, { &createTagHashFileButton,
+                            &captureBassReferenceButton,
+                            &captureFilterMapButton,
+                            &captureProgramDumpVerificationButton,
+                            &captureDumpStepLabel,
+                            &captureExpectedParameterLabel,
+                            &captureCurrentParameterLabel,
+                            &generationOptionLabels[0],
+                            &generationAnalogDistortionButton,
+                            &generationDigitalEffectsButton,
+                            &generationOptionLabels[1],
+                            &generationForceMonoButton,
+                            &generationForcePolyButton,
+                            &generationOptionLabels[2],
+                            &generationRangeSlider,
+                            &generationRangeLabel,
+                            &feedbackTitleLabel,
+                            &feedbackSafeButton,
+                            &feedbackExperimentalButton,
+                            &feedbackBadButton,
+                            &feedbackReasonLabel,
+                            &feedbackNotBassButton,
+                            &feedbackDoesNotPlayButton,
+                            &feedbackTooExperimentalButton,
+                            &generationStatusLabel,
+                            &generationProgressBar });
 
     // The header, the page area and the overlays of the pages.
     addAllVisible (*this, { &pitchReadoutLabel, &pitchReadoutValueLabel, &topLogo });
     configureTopLogo();
     addAllVisible (*this, { &titleLabel });
     addEachVisible (*this, pageTabButtons);
-    addAllVisible (*this, { &lastNrpnLabel, &pageViewport, &modOverlay, &envelopeTriggerOverlay,
-                            &envelopeRetriggerOverlay });
+    addAllVisible (*this,
+                   { &lastNrpnLabel, &pageViewport, &modOverlay, &envelopeTriggerOverlay, &envelopeRetriggerOverlay });
 }
 
 // Centred and only ever shrunk; a click on the logo reaches the window's own
@@ -136,18 +151,17 @@ void MainComponent::configurePanelComboLookAndFeel()
 
 void MainComponent::addSidebarChildren()
 {
-    addAllVisible (*this, { &monitorCaptionLabel, &logPane, &copyLogButton, &sidebarTopToolBox,
-                            &sidebarBottomToolBox });
+    addAllVisible (*this,
+                   { &monitorCaptionLabel, &logPane, &copyLogButton, &sidebarTopToolBox, &sidebarBottomToolBox });
     addEachVisible (*this, parameterInfoLabels);
     addAllVisible (*this, { &parameterDetailsDisplay, &parameterHelpDisplay, &parameterHelpExpandButton });
 
     // The expanded help view was configured, hidden, with the overlays; it
     // stays hidden until EXPAND opens it. The relayout shows each of the
     // others as its tool or state asks.
-    for (auto* child : std::initializer_list<juce::Component*> { &parameterHelpDismissOverlay, &parameterHelpBanner,
-                                                                 &parameterHelpDetailsDisplay,
-                                                                 &parameterHelpIllustration,
-                                                                 &parameterHelpCloseButton })
+    for (auto* child : std::initializer_list<juce::Component*> {
+             &parameterHelpDismissOverlay, &parameterHelpBanner, &parameterHelpDetailsDisplay,
+             &parameterHelpIllustration, &parameterHelpCloseButton })
         addChildComponent (child);
 }
 
@@ -161,8 +175,8 @@ void MainComponent::addBottomBarChildren()
     addEachVisible (*this, programDigitButtons);
     addEachVisible (*this, programDigitLabels);
     addAllVisible (*this, { &numberEntryBadge, &numberDisplay, &mixCaptionLabel, &mixButton, &bottomExpandButton,
-                            &mixSettingsButton, &sequencerButton, &trackingButton, &clearKnobsButton,
-                            &croutesButton, &programLed, &programLedLabel, &mixLed, &mixLedLabel });
+                            &mixSettingsButton, &sequencerButton, &trackingButton, &clearKnobsButton, &croutesButton,
+                            &programLed, &programLedLabel, &mixLed, &mixLedLabel });
     configureClearKnobsButton();
 }
 
@@ -239,11 +253,11 @@ void MainComponent::configureMidiSettingsMenu()
     clearLogButton.onClick = [this] { handleClearLogClicked(); };
     copyLogButton.onClick = [this] { handleCopyLogClicked(); };
 
-    for (auto [block, text] : { std::pair { &midiInput, "A6 Input" }, std::pair { &midiInputChannel, "CTRL CH:" },
-                                std::pair { &midiOutput, "A6 Output" }, std::pair { &midiOutputChannel, "CTRL CH:" },
-                                std::pair { &midiControllerInput, "Controller" },
-                                std::pair { &midiControllerChannel, "CTRL CH:" },
-                                std::pair { &midiControllerMode, "CTRL MODE" } })
+    for (auto [block, text] :
+         { std::pair { &midiInput, "A6 Input" }, std::pair { &midiInputChannel, "CTRL CH:" },
+           std::pair { &midiOutput, "A6 Output" }, std::pair { &midiOutputChannel, "CTRL CH:" },
+           std::pair { &midiControllerInput, "Controller" }, std::pair { &midiControllerChannel, "CTRL CH:" },
+           std::pair { &midiControllerMode, "CTRL MODE" } })
     {
         block->captionLabel.setText (text, juce::dontSendNotification);
         block->captionLabel.setColour (juce::Label::textColourId, juce::Colours::white);
@@ -348,15 +362,15 @@ void MainComponent::configureA6SettingsMenu()
 
     // LAYOUT COLOR has no items yet, so these take the CLASSIC BLUE accent;
     // the stored theme reaches them at the end of the start-up.
-    for (auto* button : { &midiScanButton, &midiOpenInputButton, &midiOpenOutputButton, &midiOpenControllerInputButton,
-                          &sendAllButton, &programSyncButton, &bankSyncButton, &systemSyncButton, &clearLogButton,
-                          &copyLogButton, &bottomExpandButton, &mixSettingsButton, &croutesButton, &sequencerButton,
-                          &trackingButton, &clearKnobsButton })
+    for (auto* button :
+         { &midiScanButton, &midiOpenInputButton, &midiOpenOutputButton, &midiOpenControllerInputButton, &sendAllButton,
+           &programSyncButton, &bankSyncButton, &systemSyncButton, &clearLogButton, &copyLogButton, &bottomExpandButton,
+           &mixSettingsButton, &croutesButton, &sequencerButton, &trackingButton, &clearKnobsButton })
         applyTopBarMenuButtonStyle (*button);
 
-    for (auto [header, text] : { std::pair { &a6SyncHeader, "SYNC SETTINGS" },
-                                 std::pair { &a6EngineHeader, "ENGINE SETTINGS" },
-                                 std::pair { &a6GlobalHeader, "GLOBAL SETTINGS" } })
+    for (auto [header, text] :
+         { std::pair { &a6SyncHeader, "SYNC SETTINGS" }, std::pair { &a6EngineHeader, "ENGINE SETTINGS" },
+           std::pair { &a6GlobalHeader, "GLOBAL SETTINGS" } })
     {
         header->setText (text, juce::dontSendNotification);
         if (header->getJustificationType() != juce::Justification (juce::Justification::centred))
@@ -444,15 +458,25 @@ void MainComponent::styleMenuCaptionLabel (juce::Label& label, const juce::Strin
     label.setVisible (false);
 }
 
-// LAYOUT COLOR clamped to 1..3: blue, limited red, or black.
+// LAYOUT COLOR clamped to 1..3: blue, limited red, or black, each with the
+// brighter colour of a pressed button or a highlighted dropdown row.
+std::pair<juce::Colour, juce::Colour> MainComponent::getTopBarAccentColours() const
+{
+    switch (juce::jlimit (1, 3, getLayoutColourId()))
+    {
+        case 2:
+            return { A6Palette::limitedRedButtonColour,
+                     juce::Colour (A6MenuRules::brightenedLimitedRed (A6Palette::limitedRedButtonColour.getARGB())) };
+        case 3:
+            return { juce::Colour (0xff090a0b), juce::Colour (0xff202326) };
+        default:
+            return { palette.a6PanelBlue, palette.a6PanelBlueActive };
+    }
+}
+
 void MainComponent::applyTopBarMenuButtonStyle (juce::TextButton& button)
 {
-    const auto theme = juce::jlimit (1, 3, getLayoutColourId());
-    const auto colour = theme == 2 ? A6Palette::limitedRedButtonColour
-                                   : (theme == 3 ? juce::Colour (0xff090a0b) : palette.a6PanelBlue);
-    const auto onColour =
-        theme == 2 ? juce::Colour (A6MenuRules::brightenedLimitedRed (A6Palette::limitedRedButtonColour.getARGB()))
-                   : (theme == 3 ? juce::Colour (0xff202326) : palette.a6PanelBlueActive);
+    const auto [colour, onColour] = getTopBarAccentColours();
     button.setLookAndFeel (&topBarButtonLookAndFeel);
     button.setColour (juce::TextButton::buttonColourId, colour);
     button.setColour (juce::TextButton::buttonOnColourId, onColour);

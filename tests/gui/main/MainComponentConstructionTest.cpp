@@ -1,7 +1,7 @@
-#include "data/params/A6StepSizes.h"
 #include "AssertionWatch.h"
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "data/params/A6StepSizes.h"
 
 #include <gtest/gtest.h>
 

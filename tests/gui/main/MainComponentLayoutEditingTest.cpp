@@ -62,10 +62,11 @@ TEST_F (MainWindowLayoutEditing, TheNewestLayoutFileThatLoadsIsTheStartLayout)
         EXPECT_TRUE (file.setLastModificationTime (now - juce::RelativeTime::seconds (ageSeconds)));
         return file;
     };
-    const auto defaultFile = write ("Default.layout.json", R"({"format":"A6LayoutOverrides","version":6,"targets":[]})", 300);
-    const auto mine = write ("Mine.layout.json",
-                             R"({"format":"A6LayoutOverrides","version":6,"targets":[],"pageHeights":[{"id":"page3","height":700}]})",
-                             200);
+    const auto defaultFile =
+        write ("Default.layout.json", R"({"format":"A6LayoutOverrides","version":6,"targets":[]})", 300);
+    const auto mine = write (
+        "Mine.layout.json",
+        R"({"format":"A6LayoutOverrides","version":6,"targets":[],"pageHeights":[{"id":"page3","height":700}]})", 200);
     write ("Broken.LAYOUT.json", "{ not json", 100);
     write ("Other.layout.json", R"({"format":"Other","version":6,"targets":[]})", 50);
 

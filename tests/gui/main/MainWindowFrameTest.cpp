@@ -1,6 +1,7 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "SentNrpns.h"
+#include "WindowSnapshots.h"
 
 #include "data/menus/A6MenuTexts.h"
 
@@ -31,14 +32,15 @@ std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainCom
         for (auto& item : list)
             c.push_back (&item);
     };
-    const auto addBlock = [&c] (MainComponent::MenuBlock& block)
-    { c.insert (c.end(), { &block.captionLabel, &block.menu }); };
+    const auto addBlock = [&c] (MainComponent::MenuBlock& block) {
+        c.insert (c.end(), { &block.captionLabel, &block.menu });
+    };
 
     switch (run)
     {
         case 1:
-            add ({ &w.midiScanButton, &w.midiOpenInputButton, &w.midiOpenOutputButton,
-                   &w.midiOpenControllerInputButton, &w.clearLogButton });
+            add ({ &w.midiScanButton, &w.midiOpenInputButton, &w.midiOpenOutputButton, &w.midiOpenControllerInputButton,
+                   &w.clearLogButton });
             for (auto* block : { &w.midiInput, &w.midiInputChannel, &w.midiOutput, &w.midiOutputChannel,
                                  &w.midiControllerInput, &w.midiControllerChannel, &w.midiControllerMode })
                 addBlock (*block);
@@ -49,16 +51,16 @@ std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainCom
             addBlock (w.filterEngine);
             add ({ &w.a6SyncHeader, &w.a6EngineHeader, &w.a6GlobalHeader, &w.a6GlobalPanelInfo, &w.a6GlobalMidiInfo,
                    &w.a6HoverInfo });
-            for (auto* block : { &w.oscSquareWidthFix, &w.envelopeTimeResponse, &w.defaultPageChoice,
-                                 &w.digitalFxVisibility, &w.layoutColorChoice, &w.lcdColorChoice,
-                                 &w.lcdScreenTypeChoice, &w.programFontChoice, &w.defaultLedColorChoice,
-                                 &w.dropdownMenuColorChoice, &w.valueBoxColorChoice, &w.defaultSidebarTopChoice,
-                                 &w.defaultSidebarBottomChoice })
+            for (auto* block :
+                 { &w.oscSquareWidthFix, &w.envelopeTimeResponse, &w.defaultPageChoice, &w.digitalFxVisibility,
+                   &w.layoutColorChoice, &w.lcdColorChoice, &w.lcdScreenTypeChoice, &w.programFontChoice,
+                   &w.defaultLedColorChoice, &w.dropdownMenuColorChoice, &w.valueBoxColorChoice,
+                   &w.defaultSidebarTopChoice, &w.defaultSidebarBottomChoice })
                 addBlock (*block);
             for (auto* setting : { &w.diagnosticModeSetting, &w.unsavedWarningsSetting, &w.autoSaveToolsSetting })
                 add ({ &setting->captionLabel, &setting->button });
-            add ({ &w.resetWarningsButton, &w.programDefaultsBanner, &w.programLookAndFeelBanner,
-                   &w.programHoverInfo });
+            add (
+                { &w.resetWarningsButton, &w.programDefaultsBanner, &w.programLookAndFeelBanner, &w.programHoverInfo });
             add ({ &w.librarianInfoDisplay, &w.librarianHeaderDisplay });
             addEach (w.librarianSectionBanners);
             addEach (w.librarianActionButtons);
@@ -67,13 +69,12 @@ std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainCom
             add ({ &w.createTagHashFileButton, &w.captureBassReferenceButton, &w.captureFilterMapButton,
                    &w.captureProgramDumpVerificationButton, &w.captureDumpStepLabel, &w.captureExpectedParameterLabel,
                    &w.captureCurrentParameterLabel });
-            add ({ &w.generationOptionLabels[0], &w.generationAnalogDistortionButton,
-                   &w.generationDigitalEffectsButton, &w.generationOptionLabels[1], &w.generationForceMonoButton,
-                   &w.generationForcePolyButton, &w.generationOptionLabels[2], &w.generationRangeSlider,
-                   &w.generationRangeLabel, &w.feedbackTitleLabel, &w.feedbackSafeButton,
-                   &w.feedbackExperimentalButton, &w.feedbackBadButton, &w.feedbackReasonLabel,
-                   &w.feedbackNotBassButton, &w.feedbackDoesNotPlayButton, &w.feedbackTooExperimentalButton,
-                   &w.generationStatusLabel, &w.generationProgressBar });
+            add ({ &w.generationOptionLabels[0], &w.generationAnalogDistortionButton, &w.generationDigitalEffectsButton,
+                   &w.generationOptionLabels[1], &w.generationForceMonoButton, &w.generationForcePolyButton,
+                   &w.generationOptionLabels[2], &w.generationRangeSlider, &w.generationRangeLabel,
+                   &w.feedbackTitleLabel, &w.feedbackSafeButton, &w.feedbackExperimentalButton, &w.feedbackBadButton,
+                   &w.feedbackReasonLabel, &w.feedbackNotBassButton, &w.feedbackDoesNotPlayButton,
+                   &w.feedbackTooExperimentalButton, &w.generationStatusLabel, &w.generationProgressBar });
             add ({ &w.pitchReadoutLabel, &w.pitchReadoutValueLabel, &w.topLogo, &w.titleLabel });
             addEach (w.pageTabButtons);
             add ({ &w.lastNrpnLabel, &w.pageViewport, &w.modOverlay, &w.envelopeTriggerOverlay,
@@ -109,10 +110,10 @@ std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainCom
 
 std::vector<juce::TextButton*> MainComponentTestAccess::frameStyledButtons (MainComponent& w)
 {
-    return { &w.midiScanButton,     &w.midiOpenInputButton, &w.midiOpenOutputButton, &w.midiOpenControllerInputButton,
-             &w.sendAllButton,      &w.programSyncButton,   &w.bankSyncButton,       &w.systemSyncButton,
-             &w.clearLogButton,     &w.copyLogButton,       &w.bottomExpandButton,   &w.mixSettingsButton,
-             &w.croutesButton,      &w.sequencerButton,     &w.trackingButton,       &w.clearKnobsButton };
+    return { &w.midiScanButton, &w.midiOpenInputButton, &w.midiOpenOutputButton, &w.midiOpenControllerInputButton,
+             &w.sendAllButton,  &w.programSyncButton,   &w.bankSyncButton,       &w.systemSyncButton,
+             &w.clearLogButton, &w.copyLogButton,       &w.bottomExpandButton,   &w.mixSettingsButton,
+             &w.croutesButton,  &w.sequencerButton,     &w.trackingButton,       &w.clearKnobsButton };
 }
 
 namespace
@@ -162,18 +163,6 @@ struct MainWindowFrameTest : MainWindowFixture
     }
 
     void clickMenu (int menu) { click (Access::topBarMenuButtons (*window)[(size_t) menu]); }
-
-    static void writePicture (juce::Component& component, const juce::String& name)
-    {
-        const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
-        const auto folder = juce::File (ORVANE_SNAPSHOT_OUTPUT_DIR).getChildFile ("window-frame");
-        folder.createDirectory();
-        auto file = folder.getChildFile (name + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        ASSERT_TRUE (out.openedOk());
-        juce::PNGImageFormat().writeImageToStream (image, out);
-    }
 
     int clickCount = 0;
 };
@@ -245,8 +234,8 @@ TEST_F (MainWindowFrameTest, AClickOnTheLogoReachesTheWindowsMouseHandler)
 {
     auto& w = buildOnDesktop();
     auto& logo = Access::topLogo (w);
-    EXPECT_EQ (logo.getImagePlacement(),
-               juce::RectanglePlacement (juce::RectanglePlacement::centred | juce::RectanglePlacement::onlyReduceInSize));
+    EXPECT_EQ (logo.getImagePlacement(), juce::RectanglePlacement (juce::RectanglePlacement::centred
+                                                                   | juce::RectanglePlacement::onlyReduceInSize));
     bool clicksSelf = false, clicksChildren = true;
     logo.getInterceptsMouseClicks (clicksSelf, clicksChildren);
     EXPECT_TRUE (clicksSelf);
@@ -316,8 +305,7 @@ TEST_F (MainWindowFrameTest, MenuClicksOpenSwitchAndCloseAtTwoWindowScales)
         clickMenu (1);
         clickMenu (2);
         expectOpen (2);
-        EXPECT_EQ (Access::midiHoverInfo (w).getText(),
-                   A6MenuTexts::restingText (A6MenuTexts::Menu::midiSettings));
+        EXPECT_EQ (Access::midiHoverInfo (w).getText(), A6MenuTexts::restingText (A6MenuTexts::Menu::midiSettings));
 
         // A click beside the panel lands on the dismiss overlay and closes it.
         click (Access::patchNameDisplay (w));
@@ -382,14 +370,26 @@ TEST_F (MainWindowFrameTest, TheMidiAndA6SettingsRestoreWhatIsStored)
     const Case cases[] = {
         { "nothing stored", {}, 1, 1, 1, 1, false },
         { "channels past 16 and modes past RPN",
-          { { "a6Midi.inputListenChannel", 17 }, { "a6Midi.outputSendChannel", 40 },
-            { "midiControl.controllerListenChannel", 16 }, { "midiControl.controllerDecodeMode", 9 } },
-          17, 17, 17, 5, false },
+          { { "a6Midi.inputListenChannel", 17 },
+            { "a6Midi.outputSendChannel", 40 },
+            { "midiControl.controllerListenChannel", 16 },
+            { "midiControl.controllerDecodeMode", 9 } },
+          17,
+          17,
+          17,
+          5,
+          false },
         { "negative channels and a mode of 0",
-          { { "a6Midi.inputListenChannel", -1 }, { "a6Midi.outputSendChannel", -3 },
-            { "midiControl.controllerListenChannel", 3 }, { "midiControl.controllerDecodeMode", 0 },
+          { { "a6Midi.inputListenChannel", -1 },
+            { "a6Midi.outputSendChannel", -3 },
+            { "midiControl.controllerListenChannel", 3 },
+            { "midiControl.controllerDecodeMode", 0 },
             { "a6.oscSquareWidthCenter52", -1 } },
-          1, 1, 4, 1, true },
+          1,
+          1,
+          4,
+          1,
+          true },
     };
     for (const auto& c : cases)
     {
@@ -415,7 +415,8 @@ TEST_F (MainWindowFrameTest, TheMidiAndA6SettingsRestoreWhatIsStored)
         EXPECT_EQ (Access::midiLink (w).a6OutputSendChannel.load(), c.outputId - 1);
         EXPECT_EQ (Access::controllerListenChannel (w).load(), c.controllerId - 1);
         EXPECT_EQ (Access::controllerDecodeMode (w).load(), c.modeId);
-        EXPECT_EQ (Access::midiInputChannel (w).menu.getText(), c.inputId == 1 ? "OMNI" : "CH " + juce::String (c.inputId - 1));
+        EXPECT_EQ (Access::midiInputChannel (w).menu.getText(),
+                   c.inputId == 1 ? "OMNI" : "CH " + juce::String (c.inputId - 1));
 
         // The square-width centre is read before the controls are built.
         EXPECT_EQ (Access::oscSquareWidthCenter52 (w), c.squareWidth52);
@@ -648,8 +649,8 @@ TEST_F (MainWindowFrameTest, TriggerPopupsWriteTheirTriggerSelectFirst)
 
     // Trigger modes: ids 2 .. 7 step through the raws, any other id is 0.
     auto& mode = *Access::findControlById (w, "env1.triggermode");
-    for (const auto& [id, raw] : { std::pair { 7, 4095 }, std::pair { 1, 0 }, std::pair { 2, 700 },
-                                   std::pair { 8, 0 } })
+    for (const auto& [id, raw] :
+         { std::pair { 7, 4095 }, std::pair { 1, 0 }, std::pair { 2, 700 }, std::pair { 8, 0 } })
     {
         trigger.onTriggerModeChanged (id);
         EXPECT_EQ (mode.getCurrentRaw(), raw) << id;
@@ -671,13 +672,13 @@ TEST_F (MainWindowFrameTest, TriggerPopupsWriteTheirTriggerSelectFirst)
 TEST_F (MainWindowFrameTest, PicturesOfTheFrameWithEachMenuOpen)
 {
     auto& w = buildOnDesktop();
-    writePicture (w, "default-start");
-    const char* const names[] = { "menu-a6-settings", "menu-program-settings", "menu-midi-settings",
-                                  "menu-librarian", "menu-generation" };
+    writeWindowSnapshot (w, "window-frame", "default-start");
+    const char* const names[] = { "menu-a6-settings", "menu-program-settings", "menu-midi-settings", "menu-librarian",
+                                  "menu-generation" };
     for (int menu = 0; menu < A6MenuTexts::menuCount; ++menu)
     {
         clickMenu (menu);
         ASSERT_EQ (Access::activeTopBarMenuIndex (w), menu);
-        writePicture (w, names[menu]);
+        writeWindowSnapshot (w, "window-frame", names[menu]);
     }
 }
