@@ -169,6 +169,10 @@ private:
     void buildParameterControls();
     void completeStartup();
 
+    // A button's text, set (and repainted) only when it differs; white texts.
+    static void setFrameButtonText (juce::Button& button, const juce::String& text);
+    static void setWhiteButtonTexts (juce::Button& button);
+
     // The stretches of the program-settings and bottom-bar phases
     // (MainComponentSetupPages.cpp).
     void configureProgramSettingsRows();
@@ -563,6 +567,8 @@ private:
     static constexpr int mixSettingsVerificationDelayMs = 350;
     void toggleMixSettingsOverlay();
     void closeMixSettingsGroup();
+    // The same without the relayout.
+    void hideMixSettingsAndNotices();
     void requestA6MixEditBufferRefresh (bool updateOverlay);
     void handleA6MixEditBufferTimeout (int generation, bool updateOverlay);
     void handleA6MixEditBufferDump (A6MixEditBufferDumpHandOff&& record);

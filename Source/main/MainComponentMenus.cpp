@@ -448,11 +448,7 @@ void MainComponent::showProgramSelectionPanel()
         return;
 
     closeTopBarMenu();
-    mixSettingsOverlay.setVisible (false);
-    mixSettingsDismissOverlay.setVisible (false);
-    mixSettingsDismissOverlay.setBounds ({});
-    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
-        notice->setVisible (false);
+    hideMixSettingsAndNotices();
 
     bottomBarExpansionPanel.titleLabel.setText ("Program Selection", juce::dontSendNotification);
     bottomBarExpansionPanel.bodyLabel.setText ({}, juce::dontSendNotification);

@@ -34,12 +34,18 @@ void MainComponent::toggleMixSettingsOverlay()
 
 void MainComponent::closeMixSettingsGroup()
 {
+    hideMixSettingsAndNotices();
+    resized();
+}
+
+// The overlay's click catcher goes with it, or it would swallow the next click.
+void MainComponent::hideMixSettingsAndNotices()
+{
     mixSettingsOverlay.setVisible (false);
     mixSettingsDismissOverlay.setVisible (false);
     mixSettingsDismissOverlay.setBounds ({});
     for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
         notice->setVisible (false);
-    resized();
 }
 
 //==============================================================================

@@ -58,12 +58,6 @@ void setLargeLcdReadout (A6LcdLabel& readout, int horizontalInset, const juce::S
     readout.setTooltip (tooltip);
     readout.setMouseCursor (juce::MouseCursor::PointingHandCursor);
 }
-
-void setWhiteText (juce::Button& button)
-{
-    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
-    button.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
-}
 } // namespace
 
 //==============================================================================
@@ -89,8 +83,8 @@ void MainComponent::configureProgramSettingsRows()
     unsavedProgramWarningsEnabled = restored.unsavedProgramWarnings;
     autoSaveToolsEnabled = restored.autoSaveTools;
 
-    const auto list = [this] (MenuBlock& block, const char* caption, std::span<const ChoiceItem> items,
-                              int selectedId, void (MainComponent::*handler)())
+    const auto list = [this] (MenuBlock& block, const char* caption, std::span<const ChoiceItem> items, int selectedId,
+                              void (MainComponent::*handler)())
     {
         block.captionLabel.setText (caption, juce::dontSendNotification);
         block.captionLabel.setColour (juce::Label::textColourId, juce::Colours::white);
@@ -151,8 +145,7 @@ void MainComponent::configureProgramSettingsRows()
     updateLcdAppearanceForLcdColor();
     applyValueBoxColourPreference();
     applyDropdownColourPreference();
-    list (programFontChoice, "FONT:", programFontItems, restored.programFont,
-          &MainComponent::handleProgramFontChanged);
+    list (programFontChoice, "FONT:", programFontItems, restored.programFont, &MainComponent::handleProgramFontChanged);
 
     // The sidebar defaults were reset once: store that, and with it every
     // preference, so a first start leaves a complete settings file.
@@ -180,7 +173,7 @@ void MainComponent::configureProgramSettingsRows()
     resetWarningsButton.setButtonText ("RESET WARNINGS");
     resetWarningsButton.setLookAndFeel (&topBarButtonLookAndFeel);
     resetWarningsButton.setColour (juce::TextButton::buttonColourId, getLayoutColourButtonColour());
-    setWhiteText (resetWarningsButton);
+    setWhiteButtonTexts (resetWarningsButton);
     resetWarningsButton.onClick = [this] { handleResetWarningsClicked(); };
 }
 
@@ -199,7 +192,7 @@ void MainComponent::configureHeaderAndPageTabs()
         auto& button = pageTabButtons[(size_t) tab];
         button.setButtonText (A6PageTabs::getTabName (tab));
         button.setClickingTogglesState (false);
-        setWhiteText (button);
+        setWhiteButtonTexts (button);
         button.onClick = [this, tab] { selectPageTab (tab); };
     }
 
@@ -346,16 +339,12 @@ void MainComponent::configureBottomBarButtons()
     };
 
     const auto keys = { std::pair { &bottomExpandButton, "EXPAND" }, std::pair { &mixSettingsButton, "MIX SETTINGS" },
-                        std::pair { &croutesButton, "CROUTES" }, std::pair { &sequencerButton, "SEQUENCER" },
-                        std::pair { &trackingButton, "TRACKING" }, std::pair { &clearKnobsButton, "CLEAR KNOBS" } };
+                        std::pair { &croutesButton, "CROUTES" },     std::pair { &sequencerButton, "SEQUENCER" },
+                        std::pair { &trackingButton, "TRACKING" },   std::pair { &clearKnobsButton, "CLEAR KNOBS" } };
     for (auto [button, text] : keys)
     {
         button->getProperties().set (LayoutEditorStyleProperties::fontSize, 15.2);
-        if (button->getButtonText() != text)
-        {
-            button->setButtonText (text);
-            button->repaint();
-        }
+        setFrameButtonText (*button, text);
     }
 
     bottomExpandButton.onClick = [this]
@@ -372,8 +361,8 @@ void MainComponent::configureBottomBarButtons()
     croutesButton.onClick = [this] { showBottomBarConstructionOverlay (croutesOverlay); };
     sequencerButton.onClick = [this] { showBottomBarConstructionOverlay (sequencerOverlay); };
     trackingButton.onClick = [this] { showBottomBarConstructionOverlay (trackingOverlay); };
-    // Disabled until a custom knob range exists.
-    configureClearKnobsButton();
+    // CLEAR KNOBS was configured, disabled until a custom knob range exists,
+    // with the bottom bar's children.
 }
 
 void MainComponent::configureMidiMonitor()
@@ -413,7 +402,8 @@ void MainComponent::configureProgressOverlays()
     syncProgressOverlay.onCancel = [this] { cancelRunningSyncByUser(); };
     // Sending a loaded bank is cancelled with its transfer; Wedge presets and
     // effect read-backs run to their end.
-    for (auto* overlay : { &bankTransferProgressOverlay, &wedgeTransferProgressOverlay, &effectReadbackProgressOverlay })
+    for (auto* overlay :
+         { &bankTransferProgressOverlay, &wedgeTransferProgressOverlay, &effectReadbackProgressOverlay })
     {
         overlay->cancelButton.setEnabled (false);
         overlay->cancelButton.setVisible (false);
@@ -462,11 +452,7 @@ void MainComponent::hideBottomBarPopups()
     collapseBottomBarExpansion();
     hideModOverlay();
     hideEnvelopeTriggerOverlays();
-    mixSettingsOverlay.setVisible (false);
-    mixSettingsDismissOverlay.setVisible (false);
-    mixSettingsDismissOverlay.setBounds ({});
-    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
-        notice->setVisible (false);
+    hideMixSettingsAndNotices();
 }
 
 void MainComponent::showBottomBarConstructionOverlay (ConstructionOverlayPanel& notice)

@@ -150,15 +150,13 @@ TEST_F (MainWindowStart, RestoresWhatAnEarlierRunStored)
               EXPECT_EQ (Access::currentPage (w), 0);
               EXPECT_TRUE (Access::pageTabButtons (w)[0].getToggleState());
           } },
-        { "sidebar top 9 outside diagnostic mode",
-          marked ({ { Keys::defaultSidebarTop, 9 } }),
+        { "sidebar top 9 outside diagnostic mode", marked ({ { Keys::defaultSidebarTop, 9 } }),
           [] (MainComponent& w)
           {
               EXPECT_EQ (Access::defaultSidebarTopChoice (w).menu.getSelectedId(), 1);
               EXPECT_EQ (Access::sidebarTopToolBox (w).getSelectedId(), 1);
           } },
-        { "sidebar top 9 in diagnostic mode",
-          marked ({ { Keys::defaultSidebarTop, 9 }, { Keys::diagnosticMode, 1 } }),
+        { "sidebar top 9 in diagnostic mode", marked ({ { Keys::defaultSidebarTop, 9 }, { Keys::diagnosticMode, 1 } }),
           [] (MainComponent& w)
           {
               EXPECT_EQ (Access::defaultSidebarTopChoice (w).menu.getText(), "PARAMETER ATTRIBUTES");
@@ -166,8 +164,7 @@ TEST_F (MainWindowStart, RestoresWhatAnEarlierRunStored)
               EXPECT_TRUE (Access::lastNrpnLabel (w).isVisible());
               EXPECT_EQ (Access::diagnosticModeSetting (w).button.getButtonText(), "ON");
           } },
-        { "top and bottom both MONITOR",
-          marked ({ { Keys::defaultSidebarTop, 2 }, { Keys::defaultSidebarBottom, 2 } }),
+        { "top and bottom both MONITOR", marked ({ { Keys::defaultSidebarTop, 2 }, { Keys::defaultSidebarBottom, 2 } }),
           [] (MainComponent& w)
           {
               EXPECT_EQ (Access::defaultSidebarTopChoice (w).menu.getSelectedId(), 2);
@@ -270,8 +267,8 @@ TEST_F (MainWindowStart, AnEditWaitsForSendWhileImmediateSendIsOffAndTheHostHear
 
     resonance.slider.setValue (20.0, juce::sendNotificationSync);
     EXPECT_TRUE (sentNrpns().empty());
-    EXPECT_EQ (reportedToHost, (std::vector<std::pair<juce::String, int>> {
-                                   { "filter1.resonance", resonance.getCurrentRaw() } }));
+    EXPECT_EQ (reportedToHost,
+               (std::vector<std::pair<juce::String, int>> { { "filter1.resonance", resonance.getCurrentRaw() } }));
 
     resonance.sendButton.onClick();
     EXPECT_EQ (sentNrpns(), (std::vector<std::pair<int, int>> { { resonance.info.nrpn, resonance.getCurrentRaw() } }));
