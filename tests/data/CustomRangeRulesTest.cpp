@@ -80,7 +80,8 @@ TEST (CustomRangeRules, BoundsAreCheckedInOrder)
         { "reversed", 60.0, 40.0, true, customRangeRules::minimumNotBelowMaximum, false },
         { "bad minimum wins", 150.0, 200.0, true, customRangeRules::minimumOutsideNormalRange, false },
         { "bad maximum", 10.0, -1.0, true, customRangeRules::maximumOutsideNormalRange, false },
-        { "maximum below the normal start", std::nullopt, -5.0, true, customRangeRules::maximumOutsideNormalRange, false },
+        { "maximum below the normal start", std::nullopt, -5.0, true, customRangeRules::maximumOutsideNormalRange,
+          false },
         { "not finite minimum", std::numeric_limits<double>::quiet_NaN(), std::nullopt, true,
           customRangeRules::minimumOutsideNormalRange, false },
         { "nothing given", std::nullopt, std::nullopt, true, "", true },
@@ -103,7 +104,8 @@ TEST (CustomRangeRules, BoundsAreCheckedInOrder)
     EXPECT_EQ (accepted.minimum, 20.0);
     EXPECT_FALSE (accepted.maximum.has_value()) << "a bound at the normal end is dropped";
 
-    EXPECT_EQ (customRangeRules::resolve (5.0, 5.0, 5.0, std::nullopt, true).error, juce::String (customRangeRules::normalRangeUnavailable));
+    EXPECT_EQ (customRangeRules::resolve (5.0, 5.0, 5.0, std::nullopt, true).error,
+               juce::String (customRangeRules::normalRangeUnavailable));
 }
 
 TEST (CustomRangeRules, ARangeWrittenFromItsHighEndIsReadSorted)
@@ -118,8 +120,10 @@ TEST (CustomRangeRules, ARangeWrittenFromItsHighEndIsReadSorted)
                juce::String (customRangeRules::minimumOutsideNormalRange));
 
     EXPECT_TRUE (customRangeRules::checkDisplayBounds (0.0, -48.0, -40.0, -10.0).isEmpty());
-    EXPECT_EQ (customRangeRules::checkDisplayBounds (0.0, -48.0, -50.0, -10.0), juce::String (customRangeRules::minimumOutsideNormalRange));
-    EXPECT_EQ (customRangeRules::checkDisplayBounds (0.0, -48.0, -40.0, 1.0), juce::String (customRangeRules::maximumOutsideNormalRange));
+    EXPECT_EQ (customRangeRules::checkDisplayBounds (0.0, -48.0, -50.0, -10.0),
+               juce::String (customRangeRules::minimumOutsideNormalRange));
+    EXPECT_EQ (customRangeRules::checkDisplayBounds (0.0, -48.0, -40.0, 1.0),
+               juce::String (customRangeRules::maximumOutsideNormalRange));
 }
 
 TEST (CustomRangeRules, ValuesArePrintedWithTheDecimalsOfTheirInterval)

@@ -29,7 +29,10 @@ std::uint64_t tableChecksum()
     return hash;
 }
 
-const A6ParameterInfo& tableRow (std::size_t index) { return a6Parameters[index]; }
+const A6ParameterInfo& tableRow (std::size_t index)
+{
+    return a6Parameters[index];
+}
 } // namespace
 
 TEST (ParameterTable, RowsMatchTheirChecksum)

@@ -90,7 +90,8 @@ TEST (DigitalEffectDetails, ValueLinesAndWiring)
 
     // An effect index out of range is held to the last effect.
     context.diagnosticMode = false;
-    EXPECT_EQ (effectDetailsItem (buildDigitalEffectParameterDetailsText ("MIX", "PARAM1", 3609, 0, "", 40, context), "EFFECT"),
+    EXPECT_EQ (effectDetailsItem (buildDigitalEffectParameterDetailsText ("MIX", "PARAM1", 3609, 0, "", 40, context),
+                                  "EFFECT"),
                "ROOM > DELAY");
 }
 
@@ -112,10 +113,11 @@ TEST (DigitalEffectDetails, SendsAndPansCarryTheirModRoutes)
     EXPECT_EQ (effectDetailsItem (pan, "MOD SET"), "DIGITAL EFFECTS MOD BY MOD WHEEL");
 
     settings[dfxMod].destination = 3;
-    EXPECT_EQ (
-        effectDetailsItem (buildDigitalEffectParameterDetailsText (" dly send ", "CONFIG", 3604, 0, "", 3, context), "MOD SET"),
-        "DIGITAL EFFECTS MOD BY MOD WHEEL");
-    EXPECT_EQ (effectDetailsItem (buildDigitalEffectParameterDetailsText ("1PAN", "PARAM2", 3615, 0, "", 19, context), "MOD SET"),
+    EXPECT_EQ (effectDetailsItem (
+                   buildDigitalEffectParameterDetailsText (" dly send ", "CONFIG", 3604, 0, "", 3, context), "MOD SET"),
+               "DIGITAL EFFECTS MOD BY MOD WHEEL");
+    EXPECT_EQ (effectDetailsItem (buildDigitalEffectParameterDetailsText ("1PAN", "PARAM2", 3615, 0, "", 19, context),
+                                  "MOD SET"),
                "NONE");
     const auto other = buildDigitalEffectParameterDetailsText ("DECAY", "PARAM1", 3609, 0, "", 3, context);
     EXPECT_EQ (effectDetailsItem (other, "MOD CAPABLE"), "NO");

@@ -169,7 +169,8 @@ TEST (InterfaceParameterDetails, ValueTexts)
     EXPECT_TRUE (unmapped.contains ("VALUE:\nUNMAPPED\nRAW VALUE: 7\n\n"));
     EXPECT_EQ (interfaceDetailsItem (unmapped, "RANGE"), "7 TO 7");
     EXPECT_EQ (interfaceDetailsItem (unmapped, "RAW RANGE"), "7 TO 7");
-    EXPECT_EQ (interfaceDetailsItem (details ("FILTER FEEDBACK", 2228, 0, 0, 0), "RANGE"), "0 TO 0"); // no switch without a range
+    EXPECT_EQ (interfaceDetailsItem (details ("FILTER FEEDBACK", 2228, 0, 0, 0), "RANGE"),
+               "0 TO 0"); // no switch without a range
 }
 
 TEST (InterfaceParameterDetails, RangeTexts)

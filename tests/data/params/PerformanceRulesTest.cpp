@@ -19,7 +19,8 @@ TEST (PerformanceRules, IndexSpreadCoversTheWholeRangeWithHalvesAwayFromZero)
         { 1, 0, 0 },    { 0, -1, 0 },                                      // too few items
     };
     for (const auto& c : cases)
-        EXPECT_EQ (PerformanceRules::indexSpreadValue (c.items, c.index), c.value) << c.items << " items, index " << c.index;
+        EXPECT_EQ (PerformanceRules::indexSpreadValue (c.items, c.index), c.value)
+            << c.items << " items, index " << c.index;
 }
 
 TEST (PerformanceRules, MenusWithIdRulesTargetsAndStepSizes)

@@ -82,7 +82,8 @@ TEST (EnvelopeGraphDisplayTest, MarkersDrawInTheMarkerColour)
 
     graph.highlightedBoundary = 3;
     auto image = snapshot (graph);
-    EXPECT_TRUE (envelopeColourNear (image.getPixelAt ((int) geometry.x[3], (int) geometry.y[3] + 3), juce::Colour (0xffff0000), 24));
+    EXPECT_TRUE (envelopeColourNear (image.getPixelAt ((int) geometry.x[3], (int) geometry.y[3] + 3),
+                                     juce::Colour (0xffff0000), 24));
 
     // Half way through ATTACK while the gate is held.
     graph.highlightedBoundary = -1;
@@ -93,7 +94,7 @@ TEST (EnvelopeGraphDisplayTest, MarkersDrawInTheMarkerColour)
     EXPECT_NEAR (point->x, (geometry.x[1] + geometry.x[2]) / 2.0f, 1e-3);
     image = snapshot (graph);
     EXPECT_TRUE (envelopeColourNear (image.getPixelAt (juce::roundToInt (point->x), juce::roundToInt (point->y) + 3),
-                       juce::Colour (0xffff0000), 24));
+                                     juce::Colour (0xffff0000), 24));
 
     // After the release nothing is drawn.
     graph.playbackMode = 2;
@@ -138,7 +139,8 @@ TEST (LoopPlaybackDisplayTest, PassesAreShadedAndTheCountShown)
     const auto u = 500.0f - 2.0f - 28.0f;
     const auto middle = (timeline.bands[0].start + timeline.bands[0].end) / 2.0;
     const auto x = (int) (15.0f + (float) (middle / timeline.duration) * u);
-    EXPECT_TRUE (envelopeColourNear (image.getPixelAt (x, 112), over (window.palette.a6LcdActiveBackground, 0x290e5e30)));
+    EXPECT_TRUE (
+        envelopeColourNear (image.getPixelAt (x, 112), over (window.palette.a6LcdActiveBackground, 0x290e5e30)));
 }
 
 TEST (LoopPlaybackDisplayTest, PlaybackPointFollowsTheTimeline)
@@ -157,5 +159,5 @@ TEST (LoopPlaybackDisplayTest, PlaybackPointFollowsTheTimeline)
     ASSERT_TRUE (point.has_value());
     const auto image = snapshot (loop);
     EXPECT_TRUE (envelopeColourNear (image.getPixelAt (juce::roundToInt (point->x), juce::roundToInt (point->y) + 3),
-                       juce::Colour (0xffff0000), 24));
+                                     juce::Colour (0xffff0000), 24));
 }

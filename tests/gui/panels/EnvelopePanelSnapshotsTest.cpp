@@ -106,10 +106,12 @@ TEST (EnvelopePanelSnapshots, ForwardLoopWithADraggedStage)
     const auto geometry = panel.graphDisplay.getGeometry();
     const auto below = geometry.midY() + 0.8f * geometry.amplitude();
     const auto inD2 = page.inGraph ((geometry.x[3] + geometry.x[4]) / 2.0f, below);
-    EXPECT_TRUE (snapshotColourNear (pixel (image, inD2), palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x2e0e5e30))));
+    EXPECT_TRUE (snapshotColourNear (pixel (image, inD2),
+                                     palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x2e0e5e30))));
     const auto inD1 = page.inGraph ((geometry.x[2] + geometry.x[3]) / 2.0f, below);
-    EXPECT_TRUE (snapshotColourNear (pixel (image, inD1), palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x2e0e5e30))
-                                                .overlaidWith (juce::Colour (0x2e17457d))));
+    EXPECT_TRUE (
+        snapshotColourNear (pixel (image, inD1), palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x2e0e5e30))
+                                                     .overlaidWith (juce::Colour (0x2e17457d))));
     const auto inR1 = page.inGraph ((geometry.x[5] + geometry.x[6]) / 2.0f, below);
     EXPECT_TRUE (snapshotColourNear (pixel (image, inR1), palette.a6LcdActiveBackground));
 
@@ -119,7 +121,7 @@ TEST (EnvelopePanelSnapshots, ForwardLoopWithADraggedStage)
         if (i != 4)
         {
             EXPECT_TRUE (snapshotColourNear (pixel (image, centreOf (panel.stageRows[i].loopLed)),
-                               lit[i] ? juce::Colours::green : juce::Colours::black))
+                                             lit[i] ? juce::Colours::green : juce::Colours::black))
                 << i;
         }
     }
@@ -141,8 +143,9 @@ TEST (EnvelopePanelSnapshots, ReverseWithPassesRemaining)
     const auto u = (float) panel.loopPlaybackDisplay.getWidth() - 30.0f;
     const auto& band = timeline.bands.front();
     const auto x = 15.0f + (float) (((band.start + band.end) / 2.0) / timeline.duration) * u;
-    EXPECT_TRUE (snapshotColourNear (pixel (image, page.inLoop (x, 120.0f)),
-                       page.window.palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x290e5e30))));
+    EXPECT_TRUE (
+        snapshotColourNear (pixel (image, page.inLoop (x, 120.0f)),
+                            page.window.palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x290e5e30))));
     // The reverse path is drawn over the graph.
     EXPECT_TRUE (anyNear (image, panel.graphDisplay.getBounds(), juce::Colour (0xff139b55), 40));
 }
@@ -157,7 +160,8 @@ TEST (EnvelopePanelSnapshots, LoopPlaybackOff)
     const auto image = page.paint ("envelope-panel-loop-off");
     const auto& palette = page.window.palette;
     const auto loop = panel.loopPlaybackDisplay.getBounds();
-    EXPECT_TRUE (snapshotColourNear (pixel (image, loop.getTopLeft() + juce::Point<int> (12, 140)), palette.a6LcdOffBackground));
+    EXPECT_TRUE (
+        snapshotColourNear (pixel (image, loop.getTopLeft() + juce::Point<int> (12, 140)), palette.a6LcdOffBackground));
     EXPECT_TRUE (anyNear (image, loop.reduced (60, 60),
                           palette.a6LcdOffBackground.overlaidWith (palette.a6LcdOffText.withAlpha ((juce::uint8) 0xc7)),
                           8));
@@ -165,7 +169,7 @@ TEST (EnvelopePanelSnapshots, LoopPlaybackOff)
     const auto geometry = panel.graphDisplay.getGeometry();
     const auto below = geometry.midY() + 0.8f * geometry.amplitude();
     EXPECT_TRUE (snapshotColourNear (pixel (image, page.inGraph ((geometry.x[1] + geometry.x[2]) / 2.0f, below)),
-                       palette.a6LcdActiveBackground));
+                                     palette.a6LcdActiveBackground));
 }
 
 TEST (EnvelopePanelSnapshots, PlaybackPointMidGate)
@@ -199,7 +203,7 @@ TEST (EnvelopePanelSnapshots, Env3)
     EXPECT_EQ (panel.graphDisplay.title, "ENV 3 (AMP)");
     const auto combo = panel.polarityCombo.getBounds();
     EXPECT_TRUE (snapshotColourNear (pixel (image, combo.getTopLeft() + juce::Point<int> (4, combo.getHeight() / 2)),
-                       page.window.palette.a6DropdownOffBackground, 6));
+                                     page.window.palette.a6DropdownOffBackground, 6));
 }
 
 TEST (EnvelopePanelSnapshots, RockNRoll)
@@ -214,5 +218,5 @@ TEST (EnvelopePanelSnapshots, RockNRoll)
     EXPECT_EQ (panel.loopPlaybackDisplay.makeTimeline().label, "CONTINUES");
     const auto box = panel.stageRows[0].levelValueBox.getBounds();
     EXPECT_TRUE (snapshotColourNear (pixel (image, box.getTopLeft() + juce::Point<int> (3, box.getHeight() / 2)),
-                       page.window.palette.a6ValueBoxOffBackground, 6));
+                                     page.window.palette.a6ValueBoxOffBackground, 6));
 }
