@@ -61,6 +61,10 @@ MainComponent::~MainComponent()
     clearValueBoxLabelLookAndFeels (*this);
     resetA6ButtonLookAndFeel();
     setLookAndFeel (nullptr);
+    // The surface's components are destroyed after this body and the members:
+    // take them off the window while it is still whole, so that none reaches
+    // back into it on the way out.
+    removeAllChildren();
 
     a6MidiInput.reset();
     controllerMidiInput.reset();
@@ -158,7 +162,7 @@ const std::array<int, A6StepSizes::count>& MainComponent::getA6StepSizeRawValues
     return A6StepSizes::rawValues();
 }
 
-juce::Image MainComponent::loadEmbeddedImage (const char* resourceName)
+juce::Image MainComponentSurface::loadEmbeddedImage (const char* resourceName)
 {
     int size = 0;
     const auto* data = BinaryData::getNamedResource (resourceName, size);

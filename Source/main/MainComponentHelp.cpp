@@ -96,7 +96,7 @@ void MainComponent::collapseParameterHelp()
     resized();
 }
 
-std::array<juce::Image, 12> MainComponent::loadParameterHelpDiagrams()
+std::array<juce::Image, 12> MainComponentSurface::loadParameterHelpDiagrams()
 {
     std::array<juce::Image, 12> diagrams;
     const auto& names = A6ParameterHelpPage::getParameterHelpDiagramResourceNames();

@@ -267,10 +267,11 @@ void MainComponent::scheduleA6MixSettingsVerification()
     timeSource.callAfterDelay (mixSettingsVerificationDelayMs,
                                [window = juce::Component::SafePointer<MainComponent> (this), generation]
                                {
-                                   if (window == nullptr
-                                       || window->mixSettingsVerificationGeneration.load() != generation
-                                       || ! window->mixSettingsOverlay.isVisible())
+                                   // One look-up: each use of the safe pointer looks the window up again.
+                                   auto* owner = window.getComponent();
+                                   if (owner == nullptr || owner->mixSettingsVerificationGeneration.load() != generation
+                                       || ! owner->mixSettingsOverlay.isVisible())
                                        return;
-                                   window->requestA6MixEditBufferRefresh (false);
+                                   owner->requestA6MixEditBufferRefresh (false);
                                });
 }
