@@ -22,8 +22,8 @@ const juce::KeyPress ctrlKey (char c)
     return juce::KeyPress (c, juce::ModifierKeys::commandModifier, (juce::juce_wchar) c);
 }
 
-const juce::KeyPress up { juce::KeyPress::upKey };
-const juce::KeyPress down { juce::KeyPress::downKey };
+const juce::KeyPress upArrowKey { juce::KeyPress::upKey };
+const juce::KeyPress downArrowKey { juce::KeyPress::downKey };
 
 struct ShortcutsClipboard : A6TextClipboard
 {
@@ -95,7 +95,7 @@ TEST_F (InputShortcutsTest, DiagnosticNudgeStepsTheLastNrpnOnTheRightChannel)
     auto& link = Access::midiLink (w);
 
     // Nothing received yet: skipped, nothing sent, the key still taken.
-    EXPECT_TRUE (w.keyPressed (up));
+    EXPECT_TRUE (w.keyPressed (upArrowKey));
     EXPECT_EQ (log (w), "Diagnostic NRPN nudge skipped: no last NRPN value is available.\n");
     EXPECT_TRUE (sentToHost.empty());
 
@@ -111,7 +111,7 @@ TEST_F (InputShortcutsTest, DiagnosticNudgeStepsTheLastNrpnOnTheRightChannel)
         link.lastReceivedNrpnValue = 299;
         sentToHost.clear();
         Access::logPane (w).clear();
-        EXPECT_TRUE (w.keyPressed (up));
+        EXPECT_TRUE (w.keyPressed (upArrowKey));
         ASSERT_EQ (sentToHost.size(), 4u);
         EXPECT_EQ (sentToHost[0].getChannel(), c.expectedChannel);
         EXPECT_EQ (SentNrpns::in (sentToHost), (std::vector<std::pair<int, int>> { { 1025, 300 } }));
@@ -126,7 +126,7 @@ TEST_F (InputShortcutsTest, DiagnosticNudgeStepsTheLastNrpnOnTheRightChannel)
     link.lastReceivedNrpnValue = 16383;
     sentToHost.clear();
     Access::logPane (w).clear();
-    EXPECT_TRUE (w.keyPressed (up));
+    EXPECT_TRUE (w.keyPressed (upArrowKey));
     EXPECT_TRUE (sentToHost.empty());
     EXPECT_EQ (log (w), "Diagnostic NRPN nudge stopped at raw boundary: parameter=1025 value=16383\n");
 
@@ -139,16 +139,16 @@ TEST_F (InputShortcutsTest, ArrowsNudgeTheSelectedParameterThroughTheEditRoad)
 {
     auto& w = buildLogging();
     // Nothing selected: not consumed.
-    EXPECT_FALSE (w.keyPressed (up));
+    EXPECT_FALSE (w.keyPressed (upArrowKey));
 
     touch (w, "env1.attacktime");
     auto* control = Access::findControlById (w, "env1.attacktime");
     const auto before = control->getCurrentRaw();
     sentToHost.clear();
-    EXPECT_TRUE (w.keyPressed (up));
+    EXPECT_TRUE (w.keyPressed (upArrowKey));
     EXPECT_EQ (control->getCurrentRaw(), before + 1);
     EXPECT_EQ (SentNrpns::in (sentToHost).size(), 1u);
-    EXPECT_TRUE (w.keyPressed (down));
+    EXPECT_TRUE (w.keyPressed (downArrowKey));
     EXPECT_EQ (control->getCurrentRaw(), before);
     EXPECT_FALSE (w.keyPressed (juce::KeyPress (juce::KeyPress::leftKey)));
     EXPECT_FALSE (w.keyPressed (juce::KeyPress (juce::KeyPress::upKey, juce::ModifierKeys::commandModifier, 0)));
