@@ -179,6 +179,24 @@ private:
     // Every LCD text screen of the window (they start lit, in the active LCD colours).
     std::vector<A6SettingsLcdTextDisplay*> getSettingsScreens();
 
+    // The frame's set-up (MainComponentSetupFrame.cpp): the colours of the
+    // pane dropdowns, the logo, and the styling the later phases share.
+    void configurePanelComboLookAndFeel();
+    void configureTopLogo();
+    void addLayoutTextCaption (juce::Label& label, const juce::String& text);
+    void populateMidiChannelComboBox (juce::ComboBox& box);
+    void styleEngineCaptionLabel (juce::Label& label, const char* text);
+    void styleTopBarMenuButton (juce::TextButton& button, const juce::String& text);
+    void styleMenuCaptionLabel (juce::Label& label, const juce::String& text);
+    // The LAYOUT COLOR accent of the top-bar menus: the colour of a button or
+    // a dropdown, and that of a pressed button or highlighted row.
+    std::pair<juce::Colour, juce::Colour> getTopBarAccentColours() const;
+    // The look and LAYOUT COLOR accent of a menu button (button colour and
+    // on-colour, white texts); its text and visibility stay.
+    void applyTopBarMenuButtonStyle (juce::TextButton& button);
+    // The LAYOUT button: in diagnostic mode it enters or leaves layout mode.
+    void handleLayoutModeButtonClicked();
+
     //==== Runtime: pump, geometry, input, log, top-bar settings ============
     // The frames of the window in window coordinates, and the design scale
     // (MainComponentLayout.cpp). Recomputed from the window's size on every
@@ -761,6 +779,9 @@ private:
     std::vector<juce::Component*> updateParameterSendButtonColours (juce::Colour accent);
 
     //==== Program selection, sync and transfer =============================
+    // The A6 HARDWARE SETUP buttons (MainComponentSyncButtons.cpp). Send
+    // Shown Values: every table parameter of the shown page goes to the synth.
+    void sendShownPageValues();
 
     //==== Librarian ========================================================
     // The library itself is GUI-free (Source/data/library); the window keeps
@@ -1001,6 +1022,17 @@ private:
     //==== User presets =====================================================
 
     //==== Layout editing ===================================================
+    // The layout files (MainComponentLayoutStorage.cpp). The store starts from
+    // the newest layout file that loads; the embedded default is written
+    // first when the default file is missing.
+    void initialiseLayoutStorage();
+    juce::File getDefaultLayoutOverrideFile() const;
+    juce::Array<juce::File> getAvailableLayoutFilesNewestFirst() const;
+    bool loadLayoutFileFromDisk (const juce::File& file, juce::String& error, bool makeCurrent);
+    // LAYOUT and its shortcut: the upper sidebar pane shows LAYOUT EDIT, and
+    // the panes' tools come back when layout mode ends.
+    void enterLayoutModeFromDiagnosticButton();
+    void exitLayoutModeFromDiagnosticButton();
 
     //==== Layout targets ===================================================
 

@@ -47,9 +47,13 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
         case Command::paste:
             pasteFromKeyboard();
             return true;
-        case Command::swallow:
-        case Command::enterLayoutMode: // entering and leaving layout mode come with the layout files
+        case Command::enterLayoutMode:
+            enterLayoutModeFromDiagnosticButton();
+            return true;
         case Command::exitLayoutMode:
+            exitLayoutModeFromDiagnosticButton();
+            return true;
+        case Command::swallow:
             return true;
         case Command::none:
             break;

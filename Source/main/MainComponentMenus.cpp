@@ -383,12 +383,7 @@ void MainComponent::configureMidiSettingsHoverTargets()
 
 void MainComponent::configureTopBarComboBoxLookAndFeel()
 {
-    const auto themeId = juce::jlimit (1, 3, getLayoutColourId());
-    const auto theme = themeId == 2 ? A6Palette::limitedRedButtonColour
-                                    : (themeId == 3 ? juce::Colour (0xff090a0b) : palette.a6PanelBlue);
-    const auto highlight =
-        themeId == 2 ? juce::Colour (A6MenuRules::brightenedLimitedRed (A6Palette::limitedRedButtonColour.getARGB()))
-                     : (themeId == 3 ? juce::Colour (0xff202326) : palette.a6PanelBlueActive);
+    const auto [theme, highlight] = getTopBarAccentColours();
 
     auto& lf = topBarComboLookAndFeel;
     lf.setColour (juce::ComboBox::backgroundColourId, theme);

@@ -509,6 +509,30 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (updateMidiControlCaptionColours)
     ORVANE_WINDOW_OPERATION (updateTopBarComboBoxes)
 
+    // MainWindowFrameTest.cpp: the frame's set-up and styling functions. The
+    // children runs in their drawing order (1 to 3, and 4 for the menus'
+    // phase) and the sixteen buttons of the styling pass are defined there.
+    static std::vector<juce::Component*> frameChildrenRun (MainComponent& w, int run);
+    static std::vector<juce::TextButton*> frameStyledButtons (MainComponent& w);
+    ORVANE_WINDOW_MEMBER (panelComboLookAndFeel)
+    ORVANE_WINDOW_MEMBER (shownInterfaceValue)
+    ORVANE_WINDOW_MEMBER (sendAllButton)
+    ORVANE_WINDOW_OPERATION (populateMidiChannelComboBox)
+    ORVANE_WINDOW_OPERATION (styleTopBarMenuButton)
+    ORVANE_WINDOW_OPERATION (styleMenuCaptionLabel)
+    ORVANE_WINDOW_OPERATION (addLayoutTextCaption)
+    // The construction phases up to the top-bar menus, as the constructor runs them.
+    static void runFramePhases (MainComponent& w)
+    {
+        w.startLayoutStorageAndAddChildren();
+        w.configureOverlayCallbacks();
+        w.addSidebarChildren();
+        w.configureDigitalFxConfigPane();
+        w.configureToolPanes();
+        w.addBottomBarChildren();
+        w.configureTopBarMenus();
+    }
+
     // The six appearance boxes of PROGRAM SETTINGS with their items, as the
     // frame's menus will fill them, then the given ids selected.
     static void selectAppearance (MainComponent& w, int layout, int lcd, int valueBox, int dropdown, int font,

@@ -38,6 +38,11 @@ const char* getTabName (int tab)
     return tabNames[(size_t) clampTab (tab)];
 }
 
+bool isParameterPageShown (int parameterPage, int shownPage)
+{
+    return parameterPage == shownPage || (shownPage == 1 && parameterPage == 2);
+}
+
 juce::uint32 brightenTowardsWhite (juce::uint32 argb, double k)
 {
     const auto channel = [argb, k] (int shift)

@@ -15,6 +15,9 @@ int clampTab (int tab);
 int getPageForTab (int tab);
 // "PERFORMANCE", "LFOs", "OSCILLATORS", "FILTERS", "ENVELOPES", "EFFECTS".
 const char* getTabName (int tab);
+// Whether the controls of `parameterPage` show while page `shownPage` does:
+// the oscillator page (1) shows both oscillators, every other page its own.
+bool isParameterPageShown (int parameterPage, int shownPage);
 
 // Each channel c of `argb` becomes trunc (255 - (255 - c) x k); the alpha stays.
 juce::uint32 brightenTowardsWhite (juce::uint32 argb, double k);

@@ -24,6 +24,17 @@ TEST (PageTabs, TabsSelectTheirPagesAndOutOfRangeTabsTheEnds)
     EXPECT_EQ (getPageForTab (9), 6);
 }
 
+// What a page shows of the parameter table: the oscillator page both oscillators.
+TEST (PageTabs, TheOscillatorPageShowsBothOscillatorPages)
+{
+    EXPECT_TRUE (isParameterPageShown (1, 1));
+    EXPECT_TRUE (isParameterPageShown (2, 1));
+    EXPECT_FALSE (isParameterPageShown (2, 3));
+    EXPECT_TRUE (isParameterPageShown (3, 3));
+    EXPECT_FALSE (isParameterPageShown (1, 2));
+    EXPECT_FALSE (isParameterPageShown (0, 6));
+}
+
 TEST (PageTabs, ActiveColoursComeFromTheThemeByTheLighteningFormula)
 {
     const ThemeColours theme;

@@ -1,6 +1,7 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "MouseEvents.h"
+#include "WindowSnapshots.h"
 
 #include "data/help/A6ParameterHelpPage.h"
 
@@ -57,18 +58,9 @@ struct DetailsSidebar : MainWindowFixture
         return w;
     }
 
-    // Writes a component as the window draws it, under the build folder.
     static void writePicture (juce::Component& component, const juce::String& name)
     {
-        ASSERT_FALSE (component.getBounds().isEmpty()) << name;
-        const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
-        const auto folder = juce::File (ORVANE_SNAPSHOT_OUTPUT_DIR).getChildFile ("details-sidebar");
-        folder.createDirectory();
-        auto file = folder.getChildFile (name + ".png");
-        file.deleteFile();
-        juce::FileOutputStream out (file);
-        ASSERT_TRUE (out.openedOk());
-        juce::PNGImageFormat().writeImageToStream (image, out);
+        writeWindowSnapshot (component, "details-sidebar", name);
     }
 };
 } // namespace

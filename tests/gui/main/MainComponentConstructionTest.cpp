@@ -1,7 +1,7 @@
-#include "data/params/A6StepSizes.h"
 #include "AssertionWatch.h"
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "data/params/A6StepSizes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
     EXPECT_EQ (w.getTimerInterval(), 33);
     // The page area and the page overlays (mod overlay, trigger pop-ups and
     // notices, hidden), the sidebar's details and help screens with the
-    // expanded help view (hidden until it opens), the sync overlay.
+    // expanded help view (hidden until it opens), the sync overlay. Their
+    // drawing order is the frame's (MainWindowFrameTest).
     const std::vector<juce::Component*> children {
         &Access::pageViewport (w),
         &Access::modOverlay (w),
@@ -68,10 +69,9 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
         &Access::parameterHelpCloseButton (w),
         &Access::syncProgressOverlay (w),
     };
-    ASSERT_EQ (w.getNumChildComponents(), (int) children.size());
     for (size_t i = 0; i < children.size(); ++i)
     {
-        EXPECT_EQ (w.getChildComponent ((int) i), children[i]) << i;
+        EXPECT_EQ (children[i]->getParentComponent(), &w) << i;
         const auto alwaysShown = i >= 7 && i <= 9; // the details and help screens and EXPAND
         if (i > 0 && ! alwaysShown)
         {
@@ -166,12 +166,11 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
 {
     auto& w = build();
 
-    // The nine settings screens of the three popups.
+    // The nine settings screens of the three popups (their text styles are
+    // the frame's, MainWindowFrameTest).
     for (auto* screen : Access::popupSettingsScreens (w))
     {
-        EXPECT_EQ (screen->getFont().getHeight(), 13.0f);
         EXPECT_TRUE (screen->getFont().isBold());
-        EXPECT_EQ (screen->getJustificationType(), juce::Justification (juce::Justification::centredLeft));
         EXPECT_TRUE (screen->isEnabled());
         EXPECT_EQ (screen->findColour (juce::Label::backgroundColourId), Access::palette (w).a6LcdActiveBackground);
         EXPECT_EQ (screen->findColour (juce::Label::textColourId), Access::palette (w).a6LcdActiveText);

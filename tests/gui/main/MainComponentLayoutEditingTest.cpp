@@ -12,16 +12,19 @@ class MainWindowLayoutEditing : public MainWindowFixture
 };
 } // namespace
 
-// Until the layout storage opens and layout mode is wired, the layout editor
-// holds no override and shows nothing; only the relayout registers targets.
-TEST_F (MainWindowLayoutEditing, LayoutEditorStartsEmpty)
+// The layout storage opens at start with the embedded default layout; until
+// layout mode is wired the layout editor shows nothing and only the relayout
+// registers targets.
+TEST_F (MainWindowLayoutEditing, LayoutEditorStartsFromTheDefaultLayoutFile)
 {
     auto& w = build();
     const auto& store = Access::layoutStore (w);
-    EXPECT_EQ (store.layoutFile, juce::File());
+    const auto defaultFile = folders.orvaneDataFolder().getChildFile ("Layouts/Default.layout.json");
+    EXPECT_TRUE (defaultFile.existsAsFile());
+    EXPECT_EQ (store.layoutFile, defaultFile);
     EXPECT_TRUE (store.boundsOverrides.empty());
     EXPECT_TRUE (store.styleOverrides.empty());
-    EXPECT_TRUE (store.pageHeights.empty());
+    EXPECT_EQ (store.pageHeights, (A6LayoutOverrideStore::IdMap<int> { { "page0", 644 } }));
     EXPECT_TRUE (store.groups.empty());
     EXPECT_FALSE (store.undoSnapshot.has_value());
 
@@ -37,9 +40,40 @@ TEST_F (MainWindowLayoutEditing, LayoutEditorStartsEmpty)
     EXPECT_EQ (Access::layoutAttributesPanel (w).layoutStore, nullptr);
     EXPECT_EQ (Access::parameterPropertiesPanel (w).layoutStore, nullptr);
 
-    EXPECT_TRUE (Access::layoutFilePath (w).isEmpty());
+    EXPECT_EQ (Access::layoutFilePath (w), defaultFile.getFullPathName());
     EXPECT_FALSE (Access::layoutDragUndoCaptured (w));
     EXPECT_EQ (Access::savedSidebarTopTool (w), 1);
     EXPECT_EQ (Access::savedSidebarBottomTool (w), 2);
     EXPECT_FALSE (Access::layoutModeFromDiagnostic (w));
+}
+
+// The newest layout file that loads is the start layout; one that is no
+// layout document is passed over, and the default file is never rewritten
+// once it exists.
+TEST_F (MainWindowLayoutEditing, TheNewestLayoutFileThatLoadsIsTheStartLayout)
+{
+    const auto layouts = folders.orvaneDataFolder().getChildFile ("Layouts");
+    ASSERT_TRUE (layouts.createDirectory());
+    const auto now = juce::Time::getCurrentTime();
+    const auto write = [&] (const char* name, const juce::String& text, int ageSeconds)
+    {
+        const auto file = layouts.getChildFile (name);
+        EXPECT_TRUE (file.replaceWithText (text));
+        EXPECT_TRUE (file.setLastModificationTime (now - juce::RelativeTime::seconds (ageSeconds)));
+        return file;
+    };
+    const auto defaultFile =
+        write ("Default.layout.json", R"({"format":"A6LayoutOverrides","version":6,"targets":[]})", 300);
+    const auto mine = write (
+        "Mine.layout.json",
+        R"({"format":"A6LayoutOverrides","version":6,"targets":[],"pageHeights":[{"id":"page3","height":700}]})", 200);
+    write ("Broken.LAYOUT.json", "{ not json", 100);
+    write ("Other.layout.json", R"({"format":"Other","version":6,"targets":[]})", 50);
+
+    auto& w = build();
+    const auto& store = Access::layoutStore (w);
+    EXPECT_EQ (store.layoutFile, mine);
+    EXPECT_EQ (Access::layoutFilePath (w), mine.getFullPathName());
+    EXPECT_EQ (store.pageHeights, (A6LayoutOverrideStore::IdMap<int> { { "page3", 700 } }));
+    EXPECT_EQ (defaultFile.loadFileAsString(), R"({"format":"A6LayoutOverrides","version":6,"targets":[]})");
 }

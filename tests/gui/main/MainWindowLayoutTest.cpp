@@ -145,7 +145,8 @@ TEST_F (MainWindowLayout, EveryMenuPlacesItsInfoDisplayAndControlsWhetherOpenOrN
 TEST_F (MainWindowLayout, PageContentHeightsAndTheirOverrides)
 {
     auto& w = buildLaidOut();
-    const int expected[] = { 656, 620, 676, 629, 668, 590 }; // by page tab
+    // By page tab; the embedded default layout gives PERFORMANCE its 644.
+    const int expected[] = { 644, 620, 676, 629, 668, 590 };
     for (int tab = 0; tab < 6; ++tab)
     {
         selectTab (w, tab);

@@ -508,7 +508,8 @@ TEST_F (TopBarMenusTest, PortResultsShowOnlyInAnOpenMidiMenu)
     EXPECT_EQ (Access::availableMidiInputs (w).size(), 1);
     for (int menu = 0; menu < 5; ++menu)
         EXPECT_FALSE (Access::getHoverTextForMenu (w, menu, nullptr).isNotEmpty());
-    EXPECT_EQ (Access::midiHoverInfo (w).getText(), "");
+    // The closed menu's screen keeps its resting text.
+    EXPECT_EQ (Access::midiHoverInfo (w).getText(), A6MenuTexts::restingText (A6MenuTexts::Menu::midiSettings));
 
     Access::handleTopBarMenuButtonClicked (w, 2);
     Access::handleScanMidiDevicesClicked (w);
