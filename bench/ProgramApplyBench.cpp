@@ -38,9 +38,9 @@ Program shifted (Program program)
     return program;
 }
 
-struct BenchWindow
+struct ProgramApplyWindow
 {
-    BenchWindow()
+    ProgramApplyWindow()
     {
         window->stopTimer();
         window->setSize (MainComponent::designWidth, MainComponent::designHeight);
@@ -65,7 +65,7 @@ void ProgramApply_baseline (benchmark::State& state)
 
 void ProgramApply_wholeProgram (benchmark::State& state)
 {
-    BenchWindow bench;
+    ProgramApplyWindow bench;
     Program first;
     if (! decode (loadFixtureDump(), first))
     {

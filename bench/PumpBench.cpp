@@ -15,7 +15,7 @@ struct EmptyTimer : juce::Timer
     void timerCallback() override {}
 };
 
-struct BenchWindow
+struct PumpBenchWindow
 {
     // The window's settings and data go to a folder of their own, never the
     // user's.
@@ -23,7 +23,7 @@ struct BenchWindow
                             .getNonexistentChildFile ("orvane-pump-bench", "", false);
     std::unique_ptr<MainComponent> window;
 
-    BenchWindow()
+    PumpBenchWindow()
     {
         folder.createDirectory();
         ::setenv ("XDG_CONFIG_HOME", folder.getChildFile ("config").getFullPathName().toRawUTF8(), 1);
@@ -32,7 +32,7 @@ struct BenchWindow
         window->stopTimer();
     }
 
-    ~BenchWindow()
+    ~PumpBenchWindow()
     {
         window.reset();
         folder.deleteRecursively();
@@ -52,7 +52,7 @@ void Pump_baseline (benchmark::State& state)
 
 void Pump_idleTick (benchmark::State& state)
 {
-    BenchWindow bench;
+    PumpBenchWindow bench;
     juce::Timer* base = bench.window.get();
     for (auto _ : state)
     {

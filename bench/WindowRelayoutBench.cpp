@@ -15,9 +15,9 @@ using Access = MainComponentTestAccess;
 
 // The window reads and writes its settings and data under fresh folders, so
 // the user's own files are never touched.
-struct BenchWindow
+struct RelayoutBenchWindow
 {
-    BenchWindow()
+    RelayoutBenchWindow()
     {
         window->setSize (MainComponent::designWidth, MainComponent::designHeight);
         Access::addFrameChildren (*window);
@@ -30,14 +30,14 @@ struct BenchWindow
 
 void WindowRelayout_baseline (benchmark::State& state)
 {
-    BenchWindow bench;
+    RelayoutBenchWindow bench;
     for (auto _ : state)
         benchmark::DoNotOptimize (Access::getLayoutFrames (*bench.window));
 }
 
 void WindowRelayout_resized (benchmark::State& state)
 {
-    BenchWindow bench;
+    RelayoutBenchWindow bench;
     Access::selectPageTab (*bench.window, (int) state.range (0));
     for (auto _ : state)
     {

@@ -21,15 +21,27 @@ endfunction()
 # batch): a clean build of the plug-in's own code drops from about 23 to 4
 # minutes of CPU. Files of one batch share a translation unit, so a name in an
 # anonymous namespace must be unique within its target. JUCE's module sources
-# are already one file per module and stay out of the batches. The test
-# targets are not batched: their files reuse fixture names freely.
+# are already one file per module and stay out of the batches, and so do the
+# files named after ALONE: sources that must not share a translation unit
+# (X11's macros, a JUCE header without an include guard).
+#
+# The test targets are batched too (TESTS): there GoogleTest's TEST_F puts the
+# test class in the global namespace and the fixture it derives from usually
+# sits in the file's anonymous namespace. In a file of its own g++ says
+# nothing; once the file is included into a batch it warns that the test class
+# has a base "whose type uses the anonymous namespace". Both are internal to
+# the one binary, so that warning is switched off for test targets only.
 option(ORVANE_UNITY_BUILD "Compile the GUI targets' own sources in batches" ON)
 function(orvane_batch_sources target)
+    cmake_parse_arguments(ARG "TESTS" "" "ALONE" ${ARGN})
     if(NOT ORVANE_UNITY_BUILD)
         return()
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE 8)
-    set_source_files_properties(${orvaneJuceModuleSources}
+    set_source_files_properties(${orvaneJuceModuleSources} ${ARG_ALONE}
         TARGET_DIRECTORY ${target}
         PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    if(ARG_TESTS)
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
 endfunction()

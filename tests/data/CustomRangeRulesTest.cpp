@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace rules = A6CustomRangeRules;
+namespace customRangeRules = A6CustomRangeRules;
 
 TEST (CustomRangeRules, TypedBoundsAreReadOnlyWhenTheyAreOneNumber)
 {
@@ -44,7 +44,7 @@ TEST (CustomRangeRules, TypedBoundsAreReadOnlyWhenTheyAreOneNumber)
     {
         SCOPED_TRACE (c.text);
         std::optional<double> out = 99.0;
-        EXPECT_EQ (rules::parseOptionalValue (c.text, out), c.accepted);
+        EXPECT_EQ (customRangeRules::parseOptionalValue (c.text, out), c.accepted);
         if (c.accepted)
             EXPECT_EQ (out, c.value);
         else
@@ -55,14 +55,14 @@ TEST (CustomRangeRules, TypedBoundsAreReadOnlyWhenTheyAreOneNumber)
 TEST (CustomRangeRules, AFieldStillShowingTheNormalBoundIsNotGiven)
 {
     std::optional<double> out;
-    ASSERT_TRUE (rules::parseBoundField ("0.333", "0.333", out));
+    ASSERT_TRUE (customRangeRules::parseBoundField ("0.333", "0.333", out));
     EXPECT_FALSE (out.has_value());
-    ASSERT_TRUE (rules::parseBoundField (" 0.333 ", "0.333", out));
+    ASSERT_TRUE (customRangeRules::parseBoundField (" 0.333 ", "0.333", out));
     EXPECT_FALSE (out.has_value());
 
-    ASSERT_TRUE (rules::parseBoundField ("0.334", "0.333", out));
+    ASSERT_TRUE (customRangeRules::parseBoundField ("0.334", "0.333", out));
     EXPECT_EQ (out, 0.334);
-    EXPECT_FALSE (rules::parseBoundField ("0.3.3", "0.333", out));
+    EXPECT_FALSE (customRangeRules::parseBoundField ("0.3.3", "0.333", out));
 }
 
 TEST (CustomRangeRules, BoundsAreCheckedInOrder)
@@ -76,13 +76,14 @@ TEST (CustomRangeRules, BoundsAreCheckedInOrder)
         bool clears;
     };
     const Case cases[] = {
-        { "both equal", 10.0, 10.0, true, rules::minimumNotBelowMaximum, false },
-        { "reversed", 60.0, 40.0, true, rules::minimumNotBelowMaximum, false },
-        { "bad minimum wins", 150.0, 200.0, true, rules::minimumOutsideNormalRange, false },
-        { "bad maximum", 10.0, -1.0, true, rules::maximumOutsideNormalRange, false },
-        { "maximum below the normal start", std::nullopt, -5.0, true, rules::maximumOutsideNormalRange, false },
+        { "both equal", 10.0, 10.0, true, customRangeRules::minimumNotBelowMaximum, false },
+        { "reversed", 60.0, 40.0, true, customRangeRules::minimumNotBelowMaximum, false },
+        { "bad minimum wins", 150.0, 200.0, true, customRangeRules::minimumOutsideNormalRange, false },
+        { "bad maximum", 10.0, -1.0, true, customRangeRules::maximumOutsideNormalRange, false },
+        { "maximum below the normal start", std::nullopt, -5.0, true, customRangeRules::maximumOutsideNormalRange,
+          false },
         { "not finite minimum", std::numeric_limits<double>::quiet_NaN(), std::nullopt, true,
-          rules::minimumOutsideNormalRange, false },
+          customRangeRules::minimumOutsideNormalRange, false },
         { "nothing given", std::nullopt, std::nullopt, true, "", true },
         { "minimum at the normal start", 1.0e-8, std::nullopt, true, "", true },
         { "both at the normal ends", 0.0, 100.0, true, "", true },
@@ -93,33 +94,36 @@ TEST (CustomRangeRules, BoundsAreCheckedInOrder)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.name);
-        const auto result = rules::resolve (0.0, 100.0, c.minimum, c.maximum, c.linear);
+        const auto result = customRangeRules::resolve (0.0, 100.0, c.minimum, c.maximum, c.linear);
         EXPECT_EQ (result.error, juce::String (c.error));
         EXPECT_EQ (result.clears, c.clears);
     }
 
-    const auto accepted = rules::resolve (0.0, 100.0, 20.0, 100.0, true);
+    const auto accepted = customRangeRules::resolve (0.0, 100.0, 20.0, 100.0, true);
     EXPECT_TRUE (accepted.error.isEmpty());
     EXPECT_EQ (accepted.minimum, 20.0);
     EXPECT_FALSE (accepted.maximum.has_value()) << "a bound at the normal end is dropped";
 
-    EXPECT_EQ (rules::resolve (5.0, 5.0, 5.0, std::nullopt, true).error, juce::String (rules::normalRangeUnavailable));
+    EXPECT_EQ (customRangeRules::resolve (5.0, 5.0, 5.0, std::nullopt, true).error,
+               juce::String (customRangeRules::normalRangeUnavailable));
 }
 
 TEST (CustomRangeRules, ARangeWrittenFromItsHighEndIsReadSorted)
 {
-    const auto accepted = rules::resolve (0.0, -48.0, -30.0, -6.0, true);
+    const auto accepted = customRangeRules::resolve (0.0, -48.0, -30.0, -6.0, true);
     EXPECT_TRUE (accepted.error.isEmpty());
     EXPECT_EQ (accepted.minimum, -30.0);
     EXPECT_EQ (accepted.maximum, -6.0);
 
-    EXPECT_TRUE (rules::resolve (0.0, -48.0, -48.0, 0.0, true).clears);
-    EXPECT_EQ (rules::resolve (0.0, -48.0, 3.0, std::nullopt, true).error,
-               juce::String (rules::minimumOutsideNormalRange));
+    EXPECT_TRUE (customRangeRules::resolve (0.0, -48.0, -48.0, 0.0, true).clears);
+    EXPECT_EQ (customRangeRules::resolve (0.0, -48.0, 3.0, std::nullopt, true).error,
+               juce::String (customRangeRules::minimumOutsideNormalRange));
 
-    EXPECT_TRUE (rules::checkDisplayBounds (0.0, -48.0, -40.0, -10.0).isEmpty());
-    EXPECT_EQ (rules::checkDisplayBounds (0.0, -48.0, -50.0, -10.0), juce::String (rules::minimumOutsideNormalRange));
-    EXPECT_EQ (rules::checkDisplayBounds (0.0, -48.0, -40.0, 1.0), juce::String (rules::maximumOutsideNormalRange));
+    EXPECT_TRUE (customRangeRules::checkDisplayBounds (0.0, -48.0, -40.0, -10.0).isEmpty());
+    EXPECT_EQ (customRangeRules::checkDisplayBounds (0.0, -48.0, -50.0, -10.0),
+               juce::String (customRangeRules::minimumOutsideNormalRange));
+    EXPECT_EQ (customRangeRules::checkDisplayBounds (0.0, -48.0, -40.0, 1.0),
+               juce::String (customRangeRules::maximumOutsideNormalRange));
 }
 
 TEST (CustomRangeRules, ValuesArePrintedWithTheDecimalsOfTheirInterval)
@@ -138,13 +142,13 @@ TEST (CustomRangeRules, ValuesArePrintedWithTheDecimalsOfTheirInterval)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.text);
-        EXPECT_EQ (rules::formatValue (c.value, c.interval), juce::String (c.text));
+        EXPECT_EQ (customRangeRules::formatValue (c.value, c.interval), juce::String (c.text));
     }
 
-    EXPECT_EQ (rules::formatFixed (-0.0, 1), "0.0");
-    EXPECT_EQ (rules::formatFixed (-0.01, 1), "0.0");
-    EXPECT_EQ (rules::formatFixed (-0.4, 0), "0");
-    EXPECT_EQ (rules::formatFixed (-48.0, 3), "-48.000");
-    EXPECT_EQ (rules::decimalsForInterval (0.1), 1);
-    EXPECT_EQ (rules::decimalsForInterval (-1.0), -1);
+    EXPECT_EQ (customRangeRules::formatFixed (-0.0, 1), "0.0");
+    EXPECT_EQ (customRangeRules::formatFixed (-0.01, 1), "0.0");
+    EXPECT_EQ (customRangeRules::formatFixed (-0.4, 0), "0");
+    EXPECT_EQ (customRangeRules::formatFixed (-48.0, 3), "-48.000");
+    EXPECT_EQ (customRangeRules::decimalsForInterval (0.1), 1);
+    EXPECT_EQ (customRangeRules::decimalsForInterval (-1.0), -1);
 }

@@ -4,11 +4,16 @@
 
 #include <set>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace DigitalEffectsTestFile
+{
+
 using namespace A6DigitalEffects;
 
 namespace
 {
-std::vector<DigitalEffectParameterMapping> catalogue()
+std::vector<DigitalEffectParameterMapping> digitalEffectsCatalogue()
 {
     std::vector<DigitalEffectParameterMapping> rows;
     ParameterHelp::forEachDigitalEffectParameterMapping ([&] (const auto& m) { rows.push_back (m); });
@@ -67,7 +72,7 @@ juce::String describeStoredOrder (int effect)
 
 TEST (DigitalEffectCatalogue, EnumeratesEveryRowWithItsEffect)
 {
-    const auto rows = catalogue();
+    const auto rows = digitalEffectsCatalogue();
     ASSERT_EQ (rows.size(), 567u);
     EXPECT_EQ (rows.front().effectIndex, 0);
     EXPECT_STREQ (rows.front().label, "SEND");
@@ -223,3 +228,5 @@ TEST (DigitalEffectStoredOrder, SlotLookupAnswersNullOutsideTheGrid)
     EXPECT_EQ (getDigitalEffectProgramStoredParameterMapping (29, 0), nullptr);
     EXPECT_EQ (getDigitalEffectProgramStoredParameterMapping (0, -1), nullptr);
 }
+
+} // namespace DigitalEffectsTestFile

@@ -7,11 +7,16 @@
 #include <cmath>
 #include <map>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace EffectValueTextTestFile
+{
+
 using namespace A6EffectValueText;
 
 namespace
 {
-std::vector<DigitalEffectParameterMapping> catalogue()
+std::vector<DigitalEffectParameterMapping> effectTextCatalogue()
 {
     std::vector<DigitalEffectParameterMapping> rows;
     ParameterHelp::forEachDigitalEffectParameterMapping ([&] (const auto& m) { rows.push_back (m); });
@@ -228,7 +233,7 @@ TEST (EffectValueText, LabelPredicates)
 // Every cell of every effect reads something at the bottom, middle and top of its range.
 TEST (EffectValueText, EveryCatalogueCellHasValueTexts)
 {
-    for (const auto& m : catalogue())
+    for (const auto& m : effectTextCatalogue())
         for (int raw : { 0, 2048, 4095 })
         {
             const auto text = rawText (m.effectIndex, m.label, raw, m.nrpn, static_cast<std::size_t> (m.rowIndex));
@@ -266,7 +271,7 @@ TEST (EffectValueText, StoredBytesReadBackAsTheScreenStep)
     };
 
     int checked = 0;
-    for (const auto& m : catalogue())
+    for (const auto& m : effectTextCatalogue())
     {
         const auto family = a6DigitalEffectsCurveFamilyForParameter (m.effectIndex, m.label, m.nrpn);
         const auto found = families.find (family);
@@ -286,3 +291,5 @@ TEST (EffectValueText, StoredBytesReadBackAsTheScreenStep)
     }
     EXPECT_GT (checked, 600);
 }
+
+} // namespace EffectValueTextTestFile

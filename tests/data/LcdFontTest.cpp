@@ -4,6 +4,11 @@
 
 #include <vector>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace LcdFontTestFile
+{
+
 namespace
 {
 using namespace A6LcdLargeFont;
@@ -192,3 +197,5 @@ TEST (LcdFont, EmptyTextOrAreaDrawsNothing)
     EXPECT_TRUE (layoutLine ("A", 0.0f, 0.0f, 100.0f, 0.0f, fit, normalized).isEmpty());
     EXPECT_TRUE (layoutLine ("A", 0.0f, 0.0f, -4.0f, 28.0f, fit, normalized).isEmpty());
 }
+
+} // namespace LcdFontTestFile

@@ -6,6 +6,11 @@
 #include <limits>
 #include <set>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace ModRoutingTestFile
+{
+
 using namespace A6ModRouting;
 
 TEST (ModRoutingTabs, SetsShowConsecutiveTabsUnderTheirTitles)
@@ -223,3 +228,5 @@ TEST (ModRoutingLevels, EveryRawValueSurvivesTheRoundTripThroughItsPercentage)
     EXPECT_EQ (getModLevelRawValue (-99.88), 3);
     EXPECT_EQ (getModOffsetRawValue (-99.88), 2);
 }
+
+} // namespace ModRoutingTestFile

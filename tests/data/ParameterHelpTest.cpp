@@ -4,6 +4,11 @@
 
 #include <set>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace ParameterHelpTestFile
+{
+
 using namespace ParameterHelp;
 
 TEST (ParameterHelp, HelpIdsAreUniqueIgnoringCase)
@@ -143,3 +148,5 @@ TEST (ParameterHelp, EveryRecordHasItsDescriptionTipsAndDetails)
             expectFilled (findParameterHelpContent (row.helpId), row.helpId);
     EXPECT_EQ (families.size(), digitalEffectParameterFamilyHelpEntries().size());
 }
+
+} // namespace ParameterHelpTestFile

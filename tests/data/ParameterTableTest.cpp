@@ -29,7 +29,10 @@ std::uint64_t tableChecksum()
     return hash;
 }
 
-const A6ParameterInfo& row (std::size_t index) { return a6Parameters[index]; }
+const A6ParameterInfo& tableRow (std::size_t index)
+{
+    return a6Parameters[index];
+}
 } // namespace
 
 TEST (ParameterTable, RowsMatchTheirChecksum)
@@ -69,19 +72,19 @@ TEST (ParameterTable, RowsKeepTheTableConventions)
 TEST (ParameterTable, IrregularRowsAreKept)
 {
     // Bottom range runs downwards.
-    EXPECT_STREQ (row (16).id, "performance.wheel.bottomrange");
-    EXPECT_EQ (row (16).displayMin, 0.0);
-    EXPECT_EQ (row (16).displayMax, -48.0);
+    EXPECT_STREQ (tableRow (16).id, "performance.wheel.bottomrange");
+    EXPECT_EQ (tableRow (16).displayMin, 0.0);
+    EXPECT_EQ (tableRow (16).displayMax, -48.0);
 
     // The upper portamento has no NRPN; the lower one does.
-    EXPECT_EQ (row (11).nrpn, -1);
-    EXPECT_EQ (row (12).nrpn, -1);
-    EXPECT_EQ (row (13).nrpn, 3969);
-    EXPECT_EQ (row (14).nrpn, 3984);
+    EXPECT_EQ (tableRow (11).nrpn, -1);
+    EXPECT_EQ (tableRow (12).nrpn, -1);
+    EXPECT_EQ (tableRow (13).nrpn, 3969);
+    EXPECT_EQ (tableRow (14).nrpn, 3984);
 
     for (const auto index : {36u, 50u})
     {
-        const auto& saw = row (index);
+        const auto& saw = tableRow (index);
         EXPECT_EQ (saw.kind, static_cast<int> (A6ParameterKind::enumButtons));
         EXPECT_EQ (saw.onRaw, 1);
         ASSERT_EQ (saw.choiceCount, 3);
@@ -90,44 +93,44 @@ TEST (ParameterTable, IrregularRowsAreKept)
         EXPECT_STREQ (saw.choices[2].label, "Neg");
         EXPECT_EQ (saw.choices[2].raw, 2);
     }
-    EXPECT_STREQ (row (45).choices[2].label, "Soft");
-    EXPECT_EQ (row (45).onRaw, 2);
+    EXPECT_STREQ (tableRow (45).choices[2].label, "Soft");
+    EXPECT_EQ (tableRow (45).onRaw, 2);
 
     const std::pair<std::size_t, int> lfoEnables[] = {{87, 2049}, {103, 2050}, {119, 2069}};
     for (const auto& [index, onRaw] : lfoEnables)
     {
-        EXPECT_EQ (row (index).onRaw, onRaw);
-        EXPECT_EQ (row (index).rawMax, 4095);
-        EXPECT_TRUE (isA6ParameterRawOn (row (index), 1));
-        EXPECT_FALSE (isA6ParameterRawOn (row (index), 0));
+        EXPECT_EQ (tableRow (index).onRaw, onRaw);
+        EXPECT_EQ (tableRow (index).rawMax, 4095);
+        EXPECT_TRUE (isA6ParameterRawOn (tableRow (index), 1));
+        EXPECT_FALSE (isA6ParameterRawOn (tableRow (index), 0));
     }
 
     for (const auto index : {39u, 53u})
     {
-        EXPECT_EQ (row (index).rawMax, 4096);
-        EXPECT_EQ (row (index).onRaw, 4096);
+        EXPECT_EQ (tableRow (index).rawMax, 4096);
+        EXPECT_EQ (tableRow (index).onRaw, 4096);
     }
 
-    EXPECT_EQ (row (26).rawMax, 3075);
-    EXPECT_EQ (row (26).displayMax, 3.0);
+    EXPECT_EQ (tableRow (26).rawMax, 3075);
+    EXPECT_EQ (tableRow (26).displayMax, 3.0);
     for (const auto index : {163u, 196u, 229u})
-        EXPECT_EQ (row (index).rawMax, 127);
+        EXPECT_EQ (tableRow (index).rawMax, 127);
 
     const std::size_t fineStepRows[] = {0, 62, 66, 77, 93, 109};
     for (const auto index : fineStepRows)
-        EXPECT_LT (row (index).displayStep, 0.01) << row (index).id;
+        EXPECT_LT (tableRow (index).displayStep, 0.01) << tableRow (index).id;
 }
 
 TEST (ParameterTable, SectionsFollowTheirRuns)
 {
-    EXPECT_STREQ (row (0).section, "CLOCK");
-    EXPECT_STREQ (row (29).section, "NZEXT OSCILLATOR MODULATION");
-    EXPECT_EQ (row (29).page, 1);
-    EXPECT_STREQ (row (30).section, "NZEXT OSCILLATOR MODULATION");
-    EXPECT_EQ (row (30).page, 2);
-    EXPECT_STREQ (row (133).section, "LFO Bridge");
-    EXPECT_STREQ (row (134).section, "Envelope Bridge");
-    EXPECT_EQ (row (232).page, 5);
+    EXPECT_STREQ (tableRow (0).section, "CLOCK");
+    EXPECT_STREQ (tableRow (29).section, "NZEXT OSCILLATOR MODULATION");
+    EXPECT_EQ (tableRow (29).page, 1);
+    EXPECT_STREQ (tableRow (30).section, "NZEXT OSCILLATOR MODULATION");
+    EXPECT_EQ (tableRow (30).page, 2);
+    EXPECT_STREQ (tableRow (133).section, "LFO Bridge");
+    EXPECT_STREQ (tableRow (134).section, "Envelope Bridge");
+    EXPECT_EQ (tableRow (232).page, 5);
 }
 
 TEST (ParameterTable, LookupsFindRowsByIdAndNrpn)

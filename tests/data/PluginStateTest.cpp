@@ -28,11 +28,11 @@ juce::var documentWith (const juce::String& key, const juce::var& value)
     return juce::var (object);
 }
 
-class TemporaryFolder
+class PluginStateFolder
 {
 public:
-    TemporaryFolder() { folder.createDirectory(); }
-    ~TemporaryFolder() { folder.deleteRecursively(); }
+    PluginStateFolder() { folder.createDirectory(); }
+    ~PluginStateFolder() { folder.deleteRecursively(); }
     juce::File file (const char* name) const { return folder.getChildFile (name); }
 
 private:
@@ -71,7 +71,7 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
         { "not XML", "editorWidth=1000", std::nullopt },
         { "missing", nullptr, std::nullopt },
     };
-    const TemporaryFolder folder;
+    const PluginStateFolder folder;
     for (const auto& c : cases)
     {
         const auto file = folder.file ("PluginWindowState.xml");
@@ -86,7 +86,7 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
 
 TEST (PluginWindowState, WritesTheActualSizeWithTheDefaultXmlLayout)
 {
-    const TemporaryFolder folder;
+    const PluginStateFolder folder;
     const auto file = folder.file ("Orvane").getChildFile ("PluginWindowState.xml");
     ASSERT_TRUE (PluginWindowState::writeFile (file, { 1500, 1200 }));
 

@@ -18,6 +18,11 @@
 #include <string>
 #include <tuple>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace ProgramDecoderTestFile
+{
+
 using namespace A6ProgramDumpMappings;
 using Bytes = std::vector<uint8_t>;
 
@@ -829,3 +834,5 @@ TEST (ProgramDecoder, EnginesAndDigitalEffect)
     const std::string ending = ",3637:0,3638:255}";
     EXPECT_EQ (effect.effectsTrace.substr (effect.effectsTrace.size() - ending.size()), ending);
 }
+
+} // namespace ProgramDecoderTestFile

@@ -5,6 +5,11 @@
 
 #include <set>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace WedgePresetsTestFile
+{
+
 using namespace A6WedgePresets;
 
 TEST (WedgePresets, NamesByPresetNumber)
@@ -163,3 +168,5 @@ TEST (WedgePresets, DropdownListsEveryPresetUnderItsHeading)
     EXPECT_EQ (entries[0].text, "HALLS");
     EXPECT_EQ (formatWedgePresetNumber (7), "007");
 }
+
+} // namespace WedgePresetsTestFile

@@ -51,9 +51,9 @@ struct Knob
     bool marked() const { return (bool) slider.getProperties()[A6KnobStyleProperties::customRangeActive]; }
 };
 
-const juce::ModifierKeys rightClick (juce::ModifierKeys::rightButtonModifier);
-const juce::ModifierKeys ctrlClick (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier);
-const juce::ModifierKeys leftClick (juce::ModifierKeys::leftButtonModifier);
+const juce::ModifierKeys sliderRightClick (juce::ModifierKeys::rightButtonModifier);
+const juce::ModifierKeys sliderCtrlClick (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier);
+const juce::ModifierKeys sliderLeftClick (juce::ModifierKeys::leftButtonModifier);
 } // namespace
 
 TEST (CustomRangeSlider, ABoundAtTheNormalEndClearsInsteadOfStoring)
@@ -173,18 +173,18 @@ TEST (CustomRangeSlider, PopupClicksOpenThePopupOnlyWhereTheyShould)
         knob.slider.mouseDown (pressOn (target, mods));
         return knob.slider.popups.size();
     };
-    EXPECT_EQ (popupsAfter (knob.slider, rightClick), 1u);
-    EXPECT_EQ (popupsAfter (knob.slider, ctrlClick), 2u) << "Ctrl-click counts as the popup click";
-    EXPECT_EQ (popupsAfter (twin, rightClick), 3u) << "right click on the linked twin";
-    EXPECT_EQ (popupsAfter (twin, ctrlClick), 4u);
-    EXPECT_EQ (popupsAfter (knob.slider, leftClick), 4u);
-    EXPECT_EQ (popupsAfter (twin, leftClick), 4u);
+    EXPECT_EQ (popupsAfter (knob.slider, sliderRightClick), 1u);
+    EXPECT_EQ (popupsAfter (knob.slider, sliderCtrlClick), 2u) << "Ctrl-click counts as the popup click";
+    EXPECT_EQ (popupsAfter (twin, sliderRightClick), 3u) << "right click on the linked twin";
+    EXPECT_EQ (popupsAfter (twin, sliderCtrlClick), 4u);
+    EXPECT_EQ (popupsAfter (knob.slider, sliderLeftClick), 4u);
+    EXPECT_EQ (popupsAfter (twin, sliderLeftClick), 4u);
     EXPECT_NE (dynamic_cast<CustomRangePopup*> (knob.slider.popups.front().get()), nullptr);
 
     Knob linear;
     linear.slider.setSliderStyle (juce::Slider::LinearHorizontal);
     linear.configure();
-    linear.slider.mouseDown (pressOn (linear.slider, rightClick));
+    linear.slider.mouseDown (pressOn (linear.slider, sliderRightClick));
     EXPECT_TRUE (linear.slider.popups.empty()) << "a plain linear slider keeps the ordinary behaviour";
 }
 

@@ -7,11 +7,16 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace ParameterDetailsDigitalEffectsTestFile
+{
+
 using namespace A6ParameterDetails;
 
 namespace
 {
-std::vector<DigitalEffectParameterMapping> catalogue()
+std::vector<DigitalEffectParameterMapping> effectDetailsCatalogue()
 {
     std::vector<DigitalEffectParameterMapping> rows;
     ParameterHelp::forEachDigitalEffectParameterMapping ([&] (const auto& m) { rows.push_back (m); });
@@ -26,7 +31,7 @@ juce::String cellText (const DigitalEffectParameterMapping& cell, int raw, const
                                                    context);
 }
 
-juce::String item (const juce::String& text, const char* key)
+juce::String effectDetailsItem (const juce::String& text, const char* key)
 {
     const auto parsed = DetailsTextItems::parse (text);
     const auto* found = parsed.has_value() ? parsed->find (key) : nullptr;
@@ -78,14 +83,15 @@ TEST (DigitalEffectDetails, ValueLinesAndWiring)
     // No UNMAPPED here: an empty value text leaves its line empty, and a switch keeps its number.
     EXPECT_TRUE (text (10, "").contains ("VALUE:\n\nRAW VALUE: 10 (0%)\n\n"));
     EXPECT_TRUE (text (4095, "ON").contains ("VALUE:\nON\nRAW VALUE: 4095 (100%)\n\n"));
-    EXPECT_EQ (item (text (10, "", -1), "MIDI"), "NOT WIRED");
+    EXPECT_EQ (effectDetailsItem (text (10, "", -1), "MIDI"), "NOT WIRED");
 
     context.diagnosticMode = true;
     EXPECT_TRUE (text (10, "", -1).endsWith ("\n\nID: effects.digital.unwired"));
 
     // An effect index out of range is held to the last effect.
     context.diagnosticMode = false;
-    EXPECT_EQ (item (buildDigitalEffectParameterDetailsText ("MIX", "PARAM1", 3609, 0, "", 40, context), "EFFECT"),
+    EXPECT_EQ (effectDetailsItem (buildDigitalEffectParameterDetailsText ("MIX", "PARAM1", 3609, 0, "", 40, context),
+                                  "EFFECT"),
                "ROOM > DELAY");
 }
 
@@ -101,20 +107,21 @@ TEST (DigitalEffectDetails, SendsAndPansCarryTheirModRoutes)
     context.modTabSettings = settings;
 
     const auto send = buildDigitalEffectParameterDetailsText ("SEND", "CONFIG", 3604, 0, "", 3, context);
-    EXPECT_EQ (item (send, "MOD CAPABLE"), "YES");
-    EXPECT_EQ (item (send, "MOD SET"), "NONE");
+    EXPECT_EQ (effectDetailsItem (send, "MOD CAPABLE"), "YES");
+    EXPECT_EQ (effectDetailsItem (send, "MOD SET"), "NONE");
     const auto pan = buildDigitalEffectParameterDetailsText ("PAN", "CONFIG", 3605, 0, "", 3, context);
-    EXPECT_EQ (item (pan, "MOD SET"), "DIGITAL EFFECTS MOD BY MOD WHEEL");
+    EXPECT_EQ (effectDetailsItem (pan, "MOD SET"), "DIGITAL EFFECTS MOD BY MOD WHEEL");
 
     settings[dfxMod].destination = 3;
-    EXPECT_EQ (
-        item (buildDigitalEffectParameterDetailsText (" dly send ", "CONFIG", 3604, 0, "", 3, context), "MOD SET"),
-        "DIGITAL EFFECTS MOD BY MOD WHEEL");
-    EXPECT_EQ (item (buildDigitalEffectParameterDetailsText ("1PAN", "PARAM2", 3615, 0, "", 19, context), "MOD SET"),
+    EXPECT_EQ (effectDetailsItem (
+                   buildDigitalEffectParameterDetailsText (" dly send ", "CONFIG", 3604, 0, "", 3, context), "MOD SET"),
+               "DIGITAL EFFECTS MOD BY MOD WHEEL");
+    EXPECT_EQ (effectDetailsItem (buildDigitalEffectParameterDetailsText ("1PAN", "PARAM2", 3615, 0, "", 19, context),
+                                  "MOD SET"),
                "NONE");
     const auto other = buildDigitalEffectParameterDetailsText ("DECAY", "PARAM1", 3609, 0, "", 3, context);
-    EXPECT_EQ (item (other, "MOD CAPABLE"), "NO");
-    EXPECT_EQ (item (other, "MOD SET"), "NONE");
+    EXPECT_EQ (effectDetailsItem (other, "MOD CAPABLE"), "NO");
+    EXPECT_EQ (effectDetailsItem (other, "MOD SET"), "NONE");
 
     EXPECT_TRUE (A6EffectValueText::isDigitalEffectSendParameterName ("  send l "));
     EXPECT_FALSE (A6EffectValueText::isDigitalEffectSendParameterName ("SND"));
@@ -203,7 +210,7 @@ TEST (DigitalEffectDetails, RangeTexts)
 
     // Over the whole catalogue: every send and output of the CONFIG row has the same range,
     // and every cell has a range.
-    const auto cells = catalogue();
+    const auto cells = effectDetailsCatalogue();
     ASSERT_EQ (cells.size(), 567u);
     for (const auto& cell : cells)
     {
@@ -228,7 +235,7 @@ TEST (DigitalEffectDetails, EveryCatalogueCellSplitsIntoItsItems)
     {
         DetailsContext context;
         context.diagnosticMode = diagnostic;
-        for (const auto& cell : catalogue())
+        for (const auto& cell : effectDetailsCatalogue())
             for (const int raw : { 0, 4095 })
             {
                 const auto text = cellText (cell, raw, context);
@@ -241,3 +248,5 @@ TEST (DigitalEffectDetails, EveryCatalogueCellSplitsIntoItsItems)
             }
     }
 }
+
+} // namespace ParameterDetailsDigitalEffectsTestFile

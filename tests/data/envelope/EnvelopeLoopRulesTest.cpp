@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace rules = A6EnvelopeLoopRules;
+namespace loopRules = A6EnvelopeLoopRules;
 
 TEST (EnvelopeLoopRules, LoopEndItemsFollowTheLoopStart)
 {
@@ -21,9 +21,9 @@ TEST (EnvelopeLoopRules, LoopEndItemsFollowTheLoopStart)
     for (const auto& c : cases)
     {
         for (int endId = 1; endId <= 6; ++endId)
-            EXPECT_EQ (rules::isLoopEndEnabled (c.startId, endId), c.enabled[(size_t) endId - 1])
+            EXPECT_EQ (loopRules::isLoopEndEnabled (c.startId, endId), c.enabled[(size_t) endId - 1])
                 << c.startId << " " << endId;
-        EXPECT_EQ (rules::firstEnabledLoopEnd (c.startId), c.first) << c.startId;
+        EXPECT_EQ (loopRules::firstEnabledLoopEnd (c.startId), c.first) << c.startId;
     }
 }
 
@@ -50,7 +50,7 @@ TEST (EnvelopeLoopRules, ALoopStartReplacesOnlyAnEndThatComesBeforeIt)
         { 3, 7, 3 }, // no selection, unknown id
     };
     for (const auto& c : cases)
-        EXPECT_EQ (rules::correctedLoopEnd (c.startId, c.endId), c.corrected) << c.startId << " " << c.endId;
+        EXPECT_EQ (loopRules::correctedLoopEnd (c.startId, c.endId), c.corrected) << c.startId << " " << c.endId;
 }
 
 TEST (EnvelopeLoopRules, LoopLedsLightTheLoopedRows)
@@ -73,10 +73,10 @@ TEST (EnvelopeLoopRules, LoopLedsLightTheLoopedRows)
         { 0, 0, 2, {} }, // nothing selected
     };
     for (const auto& c : cases)
-        EXPECT_EQ (rules::loopStageLeds (c.startId, c.endId, c.countId), c.lit)
+        EXPECT_EQ (loopRules::loopStageLeds (c.startId, c.endId, c.countId), c.lit)
             << c.startId << " " << c.endId << " " << c.countId;
     // DECAY 2 and SUSTAIN light the same rows.
-    EXPECT_EQ (rules::loopStageLeds (1, 3, 5), rules::loopStageLeds (1, 4, 5));
+    EXPECT_EQ (loopRules::loopStageLeds (1, 3, 5), loopRules::loopStageLeds (1, 4, 5));
 }
 
 TEST (EnvelopeLoopRules, ItemsMapToTheLoopTheDisplaysDraw)
@@ -93,7 +93,7 @@ TEST (EnvelopeLoopRules, ItemsMapToTheLoopTheDisplaysDraw)
     };
     for (const auto& c : cases)
     {
-        const auto loop = rules::loopForItems (c.startId, c.endId, c.countId, c.typeId);
+        const auto loop = loopRules::loopForItems (c.startId, c.endId, c.countId, c.typeId);
         EXPECT_EQ (loop.enabled, c.enabled);
         EXPECT_EQ (loop.start, c.start);
         EXPECT_EQ (loop.end, c.end);

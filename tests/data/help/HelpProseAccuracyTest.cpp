@@ -4,6 +4,11 @@
 
 #include <map>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace HelpProseAccuracyTestFile
+{
+
 using namespace HelpProseFacts;
 
 namespace
@@ -97,3 +102,5 @@ TEST (HelpProseAccuracy, TheRulesCatchWhatTheyAreFor)
     EXPECT_EQ (find ("arp_trigger_vox").requiredLabels, juce::StringArray ({ "FIRST", "OLDEST", "NEWEST" }));
     EXPECT_TRUE (find ("effects.voicePan").requiredTexts.contains ("L 100.0 TO R 100.0"));
 }
+
+} // namespace HelpProseAccuracyTestFile

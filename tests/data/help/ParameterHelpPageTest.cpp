@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace ParameterHelpPageTestFile
+{
+
 using namespace A6ParameterHelpPage;
 
 namespace
@@ -38,7 +43,7 @@ HelpState selecting (const juce::String& helpId, const juce::String& parameterId
     return state;
 }
 
-const A6ParameterInfo& row (const char* id)
+const A6ParameterInfo& helpPageRow (const char* id)
 {
     for (const auto& info : a6Parameters)
         if (juce::String (info.id) == id)
@@ -232,7 +237,7 @@ TEST (ParameterHelpPage, WedgePresetPages)
 
 TEST (ParameterHelpPage, NoHelpPageIsTitledWithTheDetailsName)
 {
-    const auto& info = row ("osc1.semitone");
+    const auto& info = helpPageRow ("osc1.semitone");
     const auto displayName = [] (const juce::String& id) -> juce::String
     {
         for (const auto& p : a6Parameters)
@@ -319,3 +324,5 @@ TEST (ParameterHelpPage, LastPageStaysAfterTheSelectionIsCleared)
     state.expandedHelpId = state.expandedParameterId = "effects.digital.large_hall.1.boost";
     EXPECT_EQ (chooseHelpSubject (state).first, "effects.digital.large_hall.1.boost");
 }
+
+} // namespace ParameterHelpPageTestFile

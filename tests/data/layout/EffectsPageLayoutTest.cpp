@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace EffectsPageLayoutTestFile
+{
+
 namespace
 {
 using namespace A6EffectsPageLayout;
@@ -179,3 +184,5 @@ TEST (EffectsGrid, ANarrowPageKeepsTheSixtyFourPixelSlotsAsFarAsTheWidthAllows)
     EXPECT_EQ (p.cells[1][4].name.width, 0);
 }
 } // namespace
+
+} // namespace EffectsPageLayoutTestFile

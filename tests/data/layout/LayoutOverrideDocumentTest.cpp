@@ -28,7 +28,7 @@ Model loaded (const juce::String& members, const juce::String& version = "8")
 }
 
 // One of everything, for checking that a refused load leaves it all alone.
-Model populated()
+Model populatedDocumentModel()
 {
     return loaded (R"("targets": [{"x": 1, "y": 2, "width": 30, "height": 40, "id": "a", "type": "label"}],
                       "layerOrder": ["a"],
@@ -44,11 +44,11 @@ bool sameOverrides (const Model& a, const Model& b)
            && a.pageHeights == b.pageHeights && a.layerOrder == b.layerOrder && a.groups == b.groups;
 }
 
-class TemporaryFolder
+class LayoutDocumentFolder
 {
 public:
-    TemporaryFolder() { folder.createDirectory(); }
-    ~TemporaryFolder() { folder.deleteRecursively(); }
+    LayoutDocumentFolder() { folder.createDirectory(); }
+    ~LayoutDocumentFolder() { folder.deleteRecursively(); }
     juce::File file (const juce::String& name) const { return folder.getChildFile (name); }
 
 private:
@@ -220,7 +220,7 @@ TEST (LayoutOverrideDocument, RoundTripThroughAFileRestoresEveryCollection)
     original.layerOrder = { "bottom.mixLed" };
     original.groups = { { "association.effects.digital.grid", "Digital FX Grid", { "a", "b" }, true } };
 
-    TemporaryFolder folder;
+    LayoutDocumentFolder folder;
     const auto file = folder.file ("Default.layout.json");
     ASSERT_TRUE (original.writeDocumentFile (file));
     EXPECT_EQ (file.loadFileAsString().indexOfChar ('\n'), -1) << "one line";
@@ -254,12 +254,12 @@ TEST (LayoutOverrideDocument, RefusedDocumentsAndDamagedFilesChangeNothing)
     };
     for (const auto* json : refused)
     {
-        auto model = populated();
+        auto model = populatedDocumentModel();
         EXPECT_FALSE (model.loadFromDocument (parse (json))) << json;
-        EXPECT_TRUE (sameOverrides (model, populated())) << json;
+        EXPECT_TRUE (sameOverrides (model, populatedDocumentModel())) << json;
     }
 
-    TemporaryFolder folder;
+    LayoutDocumentFolder folder;
     struct DamagedFile
     {
         const char* name;
@@ -275,19 +275,19 @@ TEST (LayoutOverrideDocument, RefusedDocumentsAndDamagedFilesChangeNothing)
     };
     for (const auto& d : damaged)
     {
-        auto model = populated();
+        auto model = populatedDocumentModel();
         model.layoutFile = folder.file ("damaged.layout.json");
         ASSERT_TRUE (model.layoutFile.replaceWithText (d.text));
         Model::DiskLoadReport report;
         EXPECT_FALSE (model.loadFromDisk (&report)) << d.name;
         EXPECT_EQ (report.failure, Model::DiskLoadFailure::unreadable) << d.name;
         EXPECT_TRUE (report.problem.isNotEmpty()) << d.name;
-        EXPECT_TRUE (sameOverrides (model, populated())) << d.name;
+        EXPECT_TRUE (sameOverrides (model, populatedDocumentModel())) << d.name;
     }
 
     for (const auto& missing : { folder.file ("missing.layout.json"), folder.file (""), juce::File() })
     {
-        auto model = populated();
+        auto model = populatedDocumentModel();
         model.captureUndoState ("before");
         model.layoutFile = missing;
         Model::DiskLoadReport report;

@@ -31,7 +31,7 @@ Model::StyleOverride fontStyle (float size)
 }
 
 // A model with something in each of the five collections UNDO restores.
-Model populated()
+Model populatedModel()
 {
     Model model;
     model.boundsOverrides["a"] = { 1, 2, 30, 40 };
@@ -134,7 +134,7 @@ TEST (LayoutOverrideModel, SavedTypesMatchTheTargetTypeInAnyCase)
 
 TEST (LayoutOverrideModel, ClearOverrideForgetsOneIdExactlyAsGiven)
 {
-    auto model = populated();
+    auto model = populatedModel();
     model.savedBoundsTypes["a"] = "label";
     model.layerOrder.push_back ("a");
 
@@ -164,7 +164,7 @@ TEST (LayoutOverrideModel, GroupsUndoAndMigration)
         { "two captures keep only the second",
           []
           {
-              auto model = populated();
+              auto model = populatedModel();
               model.captureUndoState ("a");
               model.boundsOverrides["a"] = { 9, 9, 9, 9 };
               const FiveCollections second (model);
@@ -178,7 +178,7 @@ TEST (LayoutOverrideModel, GroupsUndoAndMigration)
         { "undo after reset all restores the five collections but not the saved types",
           []
           {
-              auto model = populated();
+              auto model = populatedModel();
               model.savedBoundsTypes["a"] = "label";
               const FiveCollections before (model);
               model.captureUndoState ("__all");
@@ -240,7 +240,7 @@ TEST (LayoutOverrideModel, GroupsUndoAndMigration)
         { "migration between blank or equal ids does nothing",
           []
           {
-              auto model = populated();
+              auto model = populatedModel();
               const FiveCollections before (model);
               model.migrateOverrideId ("a", " a ");
               model.migrateOverrideId ("", "b");
@@ -287,7 +287,7 @@ TEST (LayoutOverrideModel, GroupsUndoAndMigration)
 
 TEST (LayoutOverrideModel, RegistrationPassStartsWithNoTargetsPresetsOrDiagnostics)
 {
-    auto model = populated();
+    auto model = populatedModel();
     model.targets = { target ("a"), target ("b") };
     model.registerGroupPreset ("p", "P", { "a", "b" });
     model.refusedDuplicateIdCount = 2;

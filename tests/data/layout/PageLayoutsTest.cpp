@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace PageLayoutsTestFile
+{
+
 namespace
 {
 using namespace A6PageLayouts;
@@ -119,3 +124,5 @@ TEST (PageStrips, AnAreaShorterThanThePageGivesTheLastPartsZeroHeight)
     EXPECT_LE (lfo.sampleHoldPanel.getBottom(), 300);
 }
 } // namespace
+
+} // namespace PageLayoutsTestFile

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace PageTabsTestFile
+{
+
 using namespace A6PageTabs;
 
 TEST (PageTabs, TabsSelectTheirPagesAndOutOfRangeTabsTheEnds)
@@ -61,3 +66,5 @@ TEST (PageTabs, ActiveColoursComeFromTheThemeByTheLighteningFormula)
     EXPECT_EQ (brightenTowardsWhite (0x80ffffff, 0.5), 0x80ffffffu);
     EXPECT_EQ (brightenTowardsWhite (0xff000000, 0.5), 0xff7f7f7fu);
 }
+
+} // namespace PageTabsTestFile

@@ -7,6 +7,11 @@
 
 #include <algorithm>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace ParameterColumnsTestFile
+{
+
 namespace
 {
 using namespace A6ParameterColumns;
@@ -258,3 +263,5 @@ TEST (OscillatorsPage, AShortAreaClampsEveryStrip)
         EXPECT_LE (panel.bounds.getBottom(), 400);
 }
 } // namespace
+
+} // namespace ParameterColumnsTestFile

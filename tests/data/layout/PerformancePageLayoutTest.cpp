@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace PerformancePageLayoutTestFile
+{
+
 namespace
 {
 using namespace A6PerformancePageLayout;
@@ -117,3 +122,5 @@ TEST (PerformancePage, AShortAreaGivesTheLastBandsNoHeight)
     EXPECT_LE (p.arpeggiatorBanner.getBottom(), 200);
 }
 } // namespace
+
+} // namespace PerformancePageLayoutTestFile

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace TopBarMenuLayoutTestFile
+{
+
 namespace
 {
 using namespace A6TopBarMenuLayout;
@@ -198,3 +203,5 @@ TEST (GenerationLayout, ResearchControlsOnlyInDiagnosticModeInTheRightHalf)
     EXPECT_TRUE (inside (on.status, designPanel (4)));
 }
 } // namespace
+
+} // namespace TopBarMenuLayoutTestFile

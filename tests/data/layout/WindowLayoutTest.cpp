@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace WindowLayoutTestFile
+{
+
 namespace
 {
 using namespace A6WindowLayout;
@@ -241,3 +246,5 @@ TEST (LastNrpnGuard, AnOverrideReachingTheLogoOrItsMarginIsTakenBack)
     EXPECT_FALSE (lastNrpnOverrideCoversLogo ({ 100, 30, 200, 30 }, logo, {})); // nothing placed to go back to
 }
 } // namespace
+
+} // namespace WindowLayoutTestFile

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace ExchangeDocumentTestFile
+{
+
 using namespace A6Librarian;
 using namespace LibraryTestSupport;
 
@@ -435,3 +440,5 @@ TEST (ExchangeDocument, AdoptingReceivedNames)
     EXPECT_EQ (adoptBankReadNames (library, 0), 0);
     EXPECT_EQ (adoptBankReadNames (library, 9), 0);
 }
+
+} // namespace ExchangeDocumentTestFile

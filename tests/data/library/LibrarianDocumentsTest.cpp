@@ -8,6 +8,11 @@
 #include <gtest/gtest.h>
 #include <juce_cryptography/juce_cryptography.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace LibrarianDocumentsTestFile
+{
+
 using namespace A6Librarian;
 using namespace LibraryTestSupport;
 
@@ -396,3 +401,5 @@ TEST (KnownProgramTags, TagsOfADocument)
     EXPECT_TRUE (tagsFromLibrarianDocumentWithKnownProgramTags (document.get(), 0, table).isEmpty());
     EXPECT_TRUE (tagsFromLibrarianDocumentWithKnownProgramTags (nullptr, 0, table).isEmpty());
 }
+
+} // namespace LibrarianDocumentsTestFile

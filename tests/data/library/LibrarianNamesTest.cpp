@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace LibrarianNamesTestFile
+{
+
 using namespace A6Librarian;
 
 namespace
@@ -108,3 +113,5 @@ TEST (LibrarianNames, TagListsAndSlotNumbers)
     EXPECT_EQ (formatSlotNumber (7), "007");
     EXPECT_EQ (formatSlotNumber (120), "120");
 }
+
+} // namespace LibrarianNamesTestFile

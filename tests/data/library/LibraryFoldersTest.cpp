@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace LibraryFoldersTestFile
+{
+
 using namespace A6Librarian;
 using namespace LibraryTestSupport;
 
@@ -75,3 +80,5 @@ TEST (LibraryFolders, TheTreeAndTheSeededTagTable)
     ensureOrvaneLibraryDirectories (folders);
     EXPECT_EQ (readBytes (table), juce::MemoryBlock (embedded.data(), embedded.size()));
 }
+
+} // namespace LibraryFoldersTestFile

@@ -6,6 +6,11 @@
 #include <atomic>
 #include <thread>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace LibraryRaceTestFile
+{
+
 using namespace LibraryTestSupport;
 
 // A MIDI input thread files a bank read and a renamed dump into the cache
@@ -52,3 +57,5 @@ TEST (LibraryRace, CacheAndBankReadBufferAcrossTwoThreads)
     EXPECT_GT (answered, 0);
     EXPECT_TRUE (out.getSize() == 0 || A6Library::isValidProgramMessage (out.getData(), out.getSize()));
 }
+
+} // namespace LibraryRaceTestFile

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace LibraryTestFile
+{
+
 using namespace LibraryTestSupport;
 
 TEST (Library, StartsWithFactoryNamesFixedTagsAndNoAssignments)
@@ -138,3 +143,5 @@ TEST (Library, LiveSlotCaptureKeepsStoredStateOutOfEmptyValues)
     EXPECT_EQ (library.currentProgramSlotParameterValues[1][4], values);
     EXPECT_EQ (library.currentProgramSlotControlPages[1][4], pages);
 }
+
+} // namespace LibraryTestFile

@@ -6,6 +6,11 @@
 
 #include <map>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace SlotObjectTestFile
+{
+
 using namespace A6Librarian;
 using namespace LibraryTestSupport;
 
@@ -350,3 +355,5 @@ TEST (SlotObject, RawSysExAndFingerprintsOfACachedSlot)
     addProgramSlotRawSysExToObject (nothing.get(), library, 0, 1, &table);
     EXPECT_TRUE (keysOf (nothing.get()).isEmpty());
 }
+
+} // namespace SlotObjectTestFile

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace EditClipboardTestFile
+{
+
 namespace
 {
 using namespace A6EditClipboard;
@@ -99,3 +104,5 @@ TEST (EditClipboard, ValuesPasteOntoParametersOfTheSameShapeOnly)
     EXPECT_FALSE (isCompatible (outOfRange, *saw));
 }
 } // namespace
+
+} // namespace EditClipboardTestFile

@@ -6,6 +6,11 @@
 
 #include <cmath>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace MenuRulesTestFile
+{
+
 namespace
 {
 using namespace A6MenuRules;
@@ -177,3 +182,5 @@ TEST (MenuTexts, EveryMenuHasItsTextsAndTheLongOnesStandAsWritten)
     EXPECT_STREQ (A6MenuTexts::restingText (A6MenuTexts::Menu::librarian), "");
 }
 } // namespace
+
+} // namespace MenuRulesTestFile

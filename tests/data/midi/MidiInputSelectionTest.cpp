@@ -8,7 +8,7 @@
 
 namespace
 {
-using H = MidiInputHarness;
+using Wire = MidiInputHarness;
 using Decision = A6MidiInputRouter::ReportedSelectionDecision;
 
 struct MidiInputSelectionTest : ::testing::Test
@@ -43,15 +43,15 @@ TEST_F (MidiInputSelectionTest, BankSelectsChooseTheEditorBankByTheBankSelectTyp
         int expectedBank;
     };
     const std::vector<Case> cases {
-        { "type 0: CC 0 = 1, CC 32 = 2", 1, 1, 0, { H::cc (1, 0, 1), H::cc (1, 32, 2) }, 1, 0, 2 },
-        { "type 1: the same sequence", 1, 1, 1, { H::cc (1, 0, 1), H::cc (1, 32, 2) }, 1, 0, 1 },
-        { "type 2: the same sequence", 1, 1, 2, { H::cc (1, 0, 1), H::cc (1, 32, 2) }, 1, 0, 2 },
-        { "type 0: CC 0 alone", 1, 1, 0, { H::cc (1, 0, 1) }, 1, 0, 1 },
+        { "type 0: CC 0 = 1, CC 32 = 2", 1, 1, 0, { Wire::cc (1, 0, 1), Wire::cc (1, 32, 2) }, 1, 0, 2 },
+        { "type 1: the same sequence", 1, 1, 1, { Wire::cc (1, 0, 1), Wire::cc (1, 32, 2) }, 1, 0, 1 },
+        { "type 2: the same sequence", 1, 1, 2, { Wire::cc (1, 0, 1), Wire::cc (1, 32, 2) }, 1, 0, 2 },
+        { "type 0: CC 0 alone", 1, 1, 0, { Wire::cc (1, 0, 1) }, 1, 0, 1 },
         { "no bank select keeps the selected bank", 1, 1, 0, {}, 1, 2, 2 },
-        { "a Program bank above 2 keeps the selected bank", 1, 1, 2, { H::cc (1, 32, 3) }, 1, 1, 1 },
-        { "Mix channel, CC 32 = 1, type 2", 1, 2, 2, { H::cc (2, 32, 1) }, 2, 0, 4 },
-        { "Mix channel, CC 32 = 2 keeps the selected bank", 1, 2, 2, { H::cc (2, 32, 2) }, 2, 0, 0 },
-        { "equal channels: the Program rule", 1, 1, 2, { H::cc (1, 32, 1) }, 1, 0, 1 },
+        { "a Program bank above 2 keeps the selected bank", 1, 1, 2, { Wire::cc (1, 32, 3) }, 1, 1, 1 },
+        { "Mix channel, CC 32 = 1, type 2", 1, 2, 2, { Wire::cc (2, 32, 1) }, 2, 0, 4 },
+        { "Mix channel, CC 32 = 2 keeps the selected bank", 1, 2, 2, { Wire::cc (2, 32, 2) }, 2, 0, 0 },
+        { "equal channels: the Program rule", 1, 1, 2, { Wire::cc (1, 32, 1) }, 1, 0, 1 },
     };
 
     for (const auto& c : cases)
@@ -63,7 +63,7 @@ TEST_F (MidiInputSelectionTest, BankSelectsChooseTheEditorBankByTheBankSelectTyp
         h.library.selectedBankIndex = c.selectedBank;
         for (const auto& message : c.bankSelects)
             h.send (message);
-        h.send (H::programChange (c.programChangeChannel, 7));
+        h.send (Wire::programChange (c.programChangeChannel, 7));
 
         EXPECT_EQ (h.link.pendingIncomingProgramBank.load(), c.expectedBank) << c.what;
         EXPECT_EQ (h.link.pendingIncomingProgram.load(), 7) << c.what;
@@ -78,9 +78,9 @@ TEST_F (MidiInputSelectionTest, ProgramChangesAreLoggedWithTheReasonNoDumpIsRequ
 {
     input.setMonitoring (true, false);
     input.link.mixSelectChannel = 2;
-    input.send (H::cc (2, 32, 1));
-    input.send (H::programChange (2, 5));
-    input.send (H::programChange (1, 6));
+    input.send (Wire::cc (2, 32, 1));
+    input.send (Wire::programChange (2, 5));
+    input.send (Wire::programChange (1, 6));
 
     EXPECT_EQ (input.takeMonitorText(),
                "Queued app Program selection from incoming A6 Program Change: ch=2 bank=4 program=005. No Program "
@@ -88,7 +88,7 @@ TEST_F (MidiInputSelectionTest, ProgramChangesAreLoggedWithTheReasonNoDumpIsRequ
                "Queued app Program selection from incoming A6 Program Change: ch=1 bank=0 program=006.\n");
 
     input.setMonitoring (true, true);
-    input.send (H::programChange (9, 6));
+    input.send (Wire::programChange (9, 6));
     EXPECT_TRUE (input.takeMonitorText().contains (
         "Ignored Program Change on ch=9 program=006 because it does not match the A6 Program or Mix select channel.\n"));
     EXPECT_EQ (input.link.pendingIncomingProgram.load(), 6);
@@ -99,12 +99,12 @@ TEST_F (MidiInputSelectionTest, TheEchoOfTheEditorsOwnSelectionIsIgnoredOnceThen
     input.setMonitoring (true, true);
     armAppSelection (0, 10);
 
-    input.send (H::programChange (1, 10));
+    input.send (Wire::programChange (1, 10));
     EXPECT_EQ (reported().program, -1);
     EXPECT_FALSE (input.link.appSelectionGuardActive.load());
     EXPECT_TRUE (input.takeMonitorText().contains ("Ignored echoed A6 Program Change for app-selected USER 010.\n"));
 
-    input.send (H::programChange (1, 10));
+    input.send (Wire::programChange (1, 10));
     EXPECT_EQ (reported().bank, 0);
     EXPECT_EQ (reported().program, 10);
 }
@@ -113,7 +113,7 @@ TEST_F (MidiInputSelectionTest, AnotherSelectionMadeOnTheSynthDuringTheGuardOver
 {
     input.setMonitoring (true, true);
     armAppSelection (0, 10);
-    input.send (H::programChange (1, 11));
+    input.send (Wire::programChange (1, 11));
 
     EXPECT_EQ (reported().program, 11);
     EXPECT_FALSE (input.link.appSelectionGuardActive.load());
@@ -124,7 +124,7 @@ TEST_F (MidiInputSelectionTest, AnotherSelectionMadeOnTheSynthDuringTheGuardOver
     // A bank select for another bank also releases the guard, and waits for its program change.
     armAppSelection (0, 10);
     input.link.bankSelectType = 1;
-    input.send (H::cc (1, 0, 2));
+    input.send (Wire::cc (1, 0, 2));
     EXPECT_FALSE (input.link.appSelectionGuardActive.load());
     const auto text = input.takeMonitorText();
     EXPECT_TRUE (text.contains ("Accepted incoming A6 Bank Select as a hardware selection override.\n")) << text;
@@ -142,14 +142,14 @@ TEST_F (MidiInputSelectionTest, TheTwoProgramChangesOfAnActivationAreDroppedUnti
     input.link.activationEchoProgramB = 3;
     input.link.activationEchoDeadlineMs = input.clock.currentTimeMillis() + 4500;
 
-    input.send (H::programChange (1, 4));
+    input.send (Wire::programChange (1, 4));
     EXPECT_EQ (reported().program, -1);
     EXPECT_EQ (input.link.activationEchoBank.load(), 0);
-    input.send (H::programChange (1, 3));
+    input.send (Wire::programChange (1, 3));
     EXPECT_EQ (reported().program, -1);
     EXPECT_EQ (input.link.activationEchoDeadlineMs.load(), 0);
 
-    input.send (H::programChange (1, 3));
+    input.send (Wire::programChange (1, 3));
     EXPECT_EQ (reported().program, 3);
 
     // Past its deadline the record is cleared and the program change counts.
@@ -157,7 +157,7 @@ TEST_F (MidiInputSelectionTest, TheTwoProgramChangesOfAnActivationAreDroppedUnti
     input.link.activationEchoProgramA = 4;
     input.link.activationEchoDeadlineMs = input.clock.currentTimeMillis() + 4500;
     input.clock.advanceBy (4500);
-    input.send (H::programChange (1, 4));
+    input.send (Wire::programChange (1, 4));
     EXPECT_EQ (reported().program, 4);
     EXPECT_EQ (input.link.activationEchoBank.load(), -1);
 }

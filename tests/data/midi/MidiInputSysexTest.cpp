@@ -14,8 +14,8 @@ namespace
 {
 using Fault = SimulatedA6::FaultRule;
 
-const Bytes editBufferRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x03, 0x10, 0xF7 };
-const Bytes mixRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x07, 0x00, 0xF7 };
+const Bytes sysexEditBufferRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x03, 0x10, 0xF7 };
+const Bytes sysexMixRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x07, 0x00, 0xF7 };
 
 Bytes bankRequest (int bank)
 {
@@ -326,7 +326,7 @@ TEST_F (MidiInputSysexTest, AnEditBufferIsTakenOnlyWhileRequestedOrDuringTheSync
     input.link.pendingBassReferenceCapture = true;
     input.link.setPendingProgramEditBufferSysexExport ("/tmp/x.syx", "edit buffer");
     input.link.queuePendingInterfaceNrpn (3072, 1);
-    synth.sendToSynth (editBufferRequest);
+    synth.sendToSynth (sysexEditBufferRequest);
     input.clock.advanceBy (1000);
 
     ASSERT_EQ (input.received.decodedEditBuffers.size(), 1u);
@@ -430,15 +430,15 @@ TEST_F (MidiInputSysexTest, AMixDumpIsTakenOnceWhileRequestedWithTheSlotItWasReq
     synth.setCurrentMix (mix.payload());
 
     // Unrequested: ignored.
-    synth.sendToSynth (mixRequest);
+    synth.sendToSynth (sysexMixRequest);
     input.clock.advanceBy (1000);
     EXPECT_TRUE (input.received.decodedMixes.empty());
 
     input.link.mixRequestBank = 3;
     input.link.mixRequestSlot = 17;
     input.link.mixRequestPending = true;
-    synth.sendToSynth (mixRequest);
-    synth.sendToSynth (mixRequest);
+    synth.sendToSynth (sysexMixRequest);
+    synth.sendToSynth (sysexMixRequest);
     input.clock.advanceBy (2000);
 
     ASSERT_EQ (input.received.decodedMixes.size(), 1u);

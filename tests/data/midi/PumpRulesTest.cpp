@@ -9,7 +9,7 @@
 
 namespace
 {
-const A6ParameterInfo& row (const char* id)
+const A6ParameterInfo& pumpRow (const char* id)
 {
     return a6Parameters[(size_t) findA6ParameterIndexById (id)];
 }
@@ -42,7 +42,7 @@ TEST (PumpRules, OnlyTheSevenLoopSmoothingAndShapeSettingsOfTheThreeEnvelopesMov
 
 TEST (PumpRules, AReceivedValueIsHeldToTheRangeAndAnOnForALatchedButtonThatIsOnTurnsItOff)
 {
-    const auto& frequency = row ("filter1.frequency");
+    const auto& frequency = pumpRow ("filter1.frequency");
     EXPECT_EQ (A6PumpRules::rawForReceivedValue (frequency, 0, 99999), frequency.rawMax);
 
     for (const auto& info : a6Parameters)

@@ -5,6 +5,11 @@
 #include <cmath>
 #include <limits>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace LfoWaveShapeTestFile
+{
+
 using namespace LfoWaveShape;
 
 namespace
@@ -149,3 +154,5 @@ TEST (LfoWaveShape, ExtremeInputsStayFinite)
         EXPECT_EQ (point.y, 2.0f);
     }
 }
+
+} // namespace LfoWaveShapeTestFile

@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace TriggerPreviewTestFile
+{
+
 using namespace TriggerPreview;
 
 TEST (TriggerPreview, GeometryOfTheNominalPreview)
@@ -132,3 +137,5 @@ TEST (TriggerPreview, SourceKinds)
     for (const auto& [category, source, kind] : cases)
         EXPECT_EQ (sourceKindFor (category, source), kind) << category << " / " << source;
 }
+
+} // namespace TriggerPreviewTestFile

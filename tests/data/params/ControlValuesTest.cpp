@@ -6,6 +6,11 @@
 
 #include <cmath>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace ControlValuesTestFile
+{
+
 using namespace A6ControlValues;
 using ParameterRows::row;
 
@@ -238,3 +243,5 @@ TEST (ControlValues, KeyboardNudgeStepsWithinTheRange)
     gappy.choices[2].raw = 7;
     EXPECT_EQ (getKeyboardNudgeRaw (gappy, 2, 1), 1);
 }
+
+} // namespace ControlValuesTestFile

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace InterfaceParameterDetailsTestFile
+{
+
 using namespace A6ParameterDetails;
 
 namespace
 {
-juce::String item (const juce::String& text, const char* key)
+juce::String interfaceDetailsItem (const juce::String& text, const char* key)
 {
     const auto parsed = DetailsTextItems::parse (text);
     const auto* found = parsed.has_value() ? parsed->find (key) : nullptr;
@@ -69,9 +74,9 @@ TEST (InterfaceParameterDetails, WholeTextOfTheVoicePanWithItsModRoute)
                      "ID: interface.nrpn.3073");
 
     // The level of the same strip has no mod route.
-    EXPECT_EQ (item (details ("VOICE MIX LEVEL", 3072, 4095), "MOD CAPABLE"), "NO");
-    EXPECT_EQ (item (details ("VOICE MIX LEVEL", 3072, 4095), "VALUE"), "100.0");
-    EXPECT_EQ (item (details ("ANALOG DISTORTION SEND", -1, 0), "MOD CAPABLE"), "YES");
+    EXPECT_EQ (interfaceDetailsItem (details ("VOICE MIX LEVEL", 3072, 4095), "MOD CAPABLE"), "NO");
+    EXPECT_EQ (interfaceDetailsItem (details ("VOICE MIX LEVEL", 3072, 4095), "VALUE"), "100.0");
+    EXPECT_EQ (interfaceDetailsItem (details ("ANALOG DISTORTION SEND", -1, 0), "MOD CAPABLE"), "YES");
 }
 
 TEST (InterfaceParameterDetails, AnalogDistortionOutputRoutes)
@@ -84,10 +89,10 @@ TEST (InterfaceParameterDetails, AnalogDistortionOutputRoutes)
         EXPECT_EQ (formatAnalogDistortionOutputRouteText (mask), text) << mask;
 
     const auto route = details ("ANALOG DISTORTION OUTPUT ROUTE", -1, 5, 0, 7, "");
-    EXPECT_EQ (item (route, "VALUE"), "MAIN + DFX2");
-    EXPECT_EQ (item (route, "RANGE"), "OFF TO MAIN + DFX1 + DFX2");
-    EXPECT_EQ (item (route, "SECTION"), "ANALOG DISTORTION");
-    EXPECT_EQ (item (route, "MIDI"), "NOT WIRED");
+    EXPECT_EQ (interfaceDetailsItem (route, "VALUE"), "MAIN + DFX2");
+    EXPECT_EQ (interfaceDetailsItem (route, "RANGE"), "OFF TO MAIN + DFX1 + DFX2");
+    EXPECT_EQ (interfaceDetailsItem (route, "SECTION"), "ANALOG DISTORTION");
+    EXPECT_EQ (interfaceDetailsItem (route, "MIDI"), "NOT WIRED");
     EXPECT_TRUE (details ("ANALOG DISTORTION OUTPUT ROUTE", -1, 5, 0, 7, "", true).endsWith ("ID: interface.unwired"));
 }
 
@@ -149,12 +154,12 @@ TEST (InterfaceParameterDetails, ValueTexts)
     for (const auto& c : cases)
     {
         const auto text = details (c.name, c.nrpn, c.raw, c.minRaw, c.maxRaw);
-        EXPECT_EQ (item (text, "VALUE"), c.value) << c.name << " at " << c.raw;
+        EXPECT_EQ (interfaceDetailsItem (text, "VALUE"), c.value) << c.name << " at " << c.raw;
     }
 
     // The caller's own text wins, trimmed; the raw line follows its ON or OFF.
     const auto custom = details ("WEDGE PRESET", -1, -1, -1, 227, "  No Wedge preset assigned ");
-    EXPECT_EQ (item (custom, "VALUE"), "NO WEDGE PRESET ASSIGNED");
+    EXPECT_EQ (interfaceDetailsItem (custom, "VALUE"), "NO WEDGE PRESET ASSIGNED");
     EXPECT_TRUE (custom.contains ("\nRAW VALUE: -1 (0%)\n\n"));
     EXPECT_TRUE (details ("VOICE MIX VOICE OUTPUT", 3077, 1, 0, 1, "on").contains ("VALUE:\nON\nRAW VALUE: ON\n\n"));
     EXPECT_TRUE (details ("KEYBOARD START", -1, -30, 10, 20).contains ("VALUE:\n0%\nRAW VALUE: 10 (0%)\n\n"));
@@ -162,9 +167,10 @@ TEST (InterfaceParameterDetails, ValueTexts)
     // Nothing names a value whose raw range is empty: UNMAPPED, no percentage, numbers.
     const auto unmapped = details ("SOMETHING ELSE", 1234, 7, 7, 7);
     EXPECT_TRUE (unmapped.contains ("VALUE:\nUNMAPPED\nRAW VALUE: 7\n\n"));
-    EXPECT_EQ (item (unmapped, "RANGE"), "7 TO 7");
-    EXPECT_EQ (item (unmapped, "RAW RANGE"), "7 TO 7");
-    EXPECT_EQ (item (details ("FILTER FEEDBACK", 2228, 0, 0, 0), "RANGE"), "0 TO 0"); // no switch without a range
+    EXPECT_EQ (interfaceDetailsItem (unmapped, "RANGE"), "7 TO 7");
+    EXPECT_EQ (interfaceDetailsItem (unmapped, "RAW RANGE"), "7 TO 7");
+    EXPECT_EQ (interfaceDetailsItem (details ("FILTER FEEDBACK", 2228, 0, 0, 0), "RANGE"),
+               "0 TO 0"); // no switch without a range
 }
 
 TEST (InterfaceParameterDetails, RangeTexts)
@@ -221,8 +227,8 @@ TEST (InterfaceParameterDetails, PagesAndSections)
     for (const auto& [name, nrpn, page, section] : cases)
     {
         const auto text = details (name, nrpn, 0);
-        EXPECT_EQ (item (text, "PAGE"), page) << name;
-        EXPECT_EQ (item (text, "SECTION"), section) << name;
+        EXPECT_EQ (interfaceDetailsItem (text, "PAGE"), page) << name;
+        EXPECT_EQ (interfaceDetailsItem (text, "SECTION"), section) << name;
     }
 }
 
@@ -288,3 +294,5 @@ TEST (InterfaceParameterDetails, EffectsPageValuesSplitIntoTheirItems)
                 EXPECT_NE (parsed->find ("VALUE")->content, "UNMAPPED") << text;
             }
 }
+
+} // namespace InterfaceParameterDetailsTestFile

@@ -7,7 +7,7 @@
 // The mapping rules of received interface values, as one table of the edge
 // cases that matter.
 
-namespace Rules = A6InterfaceValueRules;
+namespace InterfaceRules = A6InterfaceValueRules;
 
 TEST (InterfaceValueRules, TheEdgeCasesOfEachMapping)
 {
@@ -18,34 +18,44 @@ TEST (InterfaceValueRules, TheEdgeCasesOfEachMapping)
         int expected;
     };
     const Case cases[] {
-        { "switch 0", Rules::switchOn (0), 0 },
-        { "switch 1", Rules::switchOn (1), 1 },
-        { "switch 16383", Rules::switchOn (Rules::limitWide (16383)), 1 },
-        { "proportional, empty menu", Rules::proportionalSelectorId (0, 4095), 0 },
-        { "proportional 3 items, 2047", Rules::proportionalSelectorId (3, 2047), 2 },
-        { "proportional 3 items, 16383", Rules::proportionalSelectorId (3, 16383), 3 },
-        { "noise/ext 3", Rules::nearestSelectorId (Rules::noiseExtSourceRaws, Rules::noiseExtSourceRaw (3)), 4 },
-        { "noise/ext 400", Rules::nearestSelectorId (Rules::noiseExtSourceRaws, Rules::noiseExtSourceRaw (400)), 1 },
-        { "noise/ext 411", Rules::nearestSelectorId (Rules::noiseExtSourceRaws, Rules::noiseExtSourceRaw (411)), 2 },
-        { "filter 2 input 5", Rules::nearestSelectorId (Rules::filter2InputRaws, Rules::filter2InputRaw (5)), 2 },
-        { "post-filter bit 4 on", Rules::postFilterSourceRawAfterBit (600, 2612, 1).value_or (-1), 3000 },
-        { "post-filter bit 1 off", Rules::postFilterSourceRawAfterBit (4095, 2610, 0).value_or (-1), 3600 },
-        { "post-filter other NRPN", Rules::postFilterSourceRawAfterBit (0, 2613, 1).value_or (-1), -1 },
-        { "arp step 0", Rules::nearestSelectorId (A6StepSizes::rawValues(), 0), 1 },
-        { "arp step 16383", Rules::nearestSelectorId (A6StepSizes::rawValues(), 16383), 51 },
-        { "arp trigger type 400", Rules::arpTriggerTypeId (400), 3 },
-        { "arp trigger type 4095", Rules::arpTriggerTypeId (4095), 4 },
-        { "arp menu, halves to even", Rules::arpTriggerMenuId (4, 2047), 2 },
-        { "keyboard assign 0", Rules::keyboardAssignSelectorId (0), 2 },
-        { "portamento enable 2559", Rules::portamentoEnableSelectorId (2559), 3 },
-        { "level 0", (int) std::lround (Rules::modLevelPercent (0) * 100), -10000 },
-        { "level 2048", (int) std::lround (Rules::modLevelPercent (2048) * 100), 0 },
-        { "level 4095", (int) std::lround (Rules::modLevelPercent (4095) * 100), 10000 },
-        { "offset 16383", (int) std::lround (Rules::modOffsetPercent (16383) * 100), 10000 },
-        { "3603 at 141", Rules::digitalEffectIndexForSelectionValue (141), 0 },
-        { "3603 at 142", Rules::digitalEffectIndexForSelectionValue (142), 1 },
-        { "3603 at 4095", Rules::digitalEffectIndexForSelectionValue (4095), 28 },
-        { "3603 absent", Rules::digitalEffectIndexForSelectionValue (std::nullopt), -1 },
+        { "switch 0", InterfaceRules::switchOn (0), 0 },
+        { "switch 1", InterfaceRules::switchOn (1), 1 },
+        { "switch 16383", InterfaceRules::switchOn (InterfaceRules::limitWide (16383)), 1 },
+        { "proportional, empty menu", InterfaceRules::proportionalSelectorId (0, 4095), 0 },
+        { "proportional 3 items, 2047", InterfaceRules::proportionalSelectorId (3, 2047), 2 },
+        { "proportional 3 items, 16383", InterfaceRules::proportionalSelectorId (3, 16383), 3 },
+        { "noise/ext 3",
+          InterfaceRules::nearestSelectorId (InterfaceRules::noiseExtSourceRaws, InterfaceRules::noiseExtSourceRaw (3)),
+          4 },
+        { "noise/ext 400",
+          InterfaceRules::nearestSelectorId (InterfaceRules::noiseExtSourceRaws,
+                                             InterfaceRules::noiseExtSourceRaw (400)),
+          1 },
+        { "noise/ext 411",
+          InterfaceRules::nearestSelectorId (InterfaceRules::noiseExtSourceRaws,
+                                             InterfaceRules::noiseExtSourceRaw (411)),
+          2 },
+        { "filter 2 input 5",
+          InterfaceRules::nearestSelectorId (InterfaceRules::filter2InputRaws, InterfaceRules::filter2InputRaw (5)),
+          2 },
+        { "post-filter bit 4 on", InterfaceRules::postFilterSourceRawAfterBit (600, 2612, 1).value_or (-1), 3000 },
+        { "post-filter bit 1 off", InterfaceRules::postFilterSourceRawAfterBit (4095, 2610, 0).value_or (-1), 3600 },
+        { "post-filter other NRPN", InterfaceRules::postFilterSourceRawAfterBit (0, 2613, 1).value_or (-1), -1 },
+        { "arp step 0", InterfaceRules::nearestSelectorId (A6StepSizes::rawValues(), 0), 1 },
+        { "arp step 16383", InterfaceRules::nearestSelectorId (A6StepSizes::rawValues(), 16383), 51 },
+        { "arp trigger type 400", InterfaceRules::arpTriggerTypeId (400), 3 },
+        { "arp trigger type 4095", InterfaceRules::arpTriggerTypeId (4095), 4 },
+        { "arp menu, halves to even", InterfaceRules::arpTriggerMenuId (4, 2047), 2 },
+        { "keyboard assign 0", InterfaceRules::keyboardAssignSelectorId (0), 2 },
+        { "portamento enable 2559", InterfaceRules::portamentoEnableSelectorId (2559), 3 },
+        { "level 0", (int) std::lround (InterfaceRules::modLevelPercent (0) * 100), -10000 },
+        { "level 2048", (int) std::lround (InterfaceRules::modLevelPercent (2048) * 100), 0 },
+        { "level 4095", (int) std::lround (InterfaceRules::modLevelPercent (4095) * 100), 10000 },
+        { "offset 16383", (int) std::lround (InterfaceRules::modOffsetPercent (16383) * 100), 10000 },
+        { "3603 at 141", InterfaceRules::digitalEffectIndexForSelectionValue (141), 0 },
+        { "3603 at 142", InterfaceRules::digitalEffectIndexForSelectionValue (142), 1 },
+        { "3603 at 4095", InterfaceRules::digitalEffectIndexForSelectionValue (4095), 28 },
+        { "3603 absent", InterfaceRules::digitalEffectIndexForSelectionValue (std::nullopt), -1 },
     };
     for (const auto& c : cases)
         EXPECT_EQ (c.got, c.expected) << c.rule;
@@ -53,11 +63,11 @@ TEST (InterfaceValueRules, TheEdgeCasesOfEachMapping)
 
 TEST (InterfaceValueRules, NrpnThreeNineSevenSevenNamesThePortamentoModTab)
 {
-    const auto tab = Rules::findModTabForNrpn (3977);
+    const auto tab = InterfaceRules::findModTabForNrpn (3977);
     ASSERT_TRUE (tab.has_value());
     EXPECT_STREQ (tab->tabName, "PORTAMENTO MOD");
     EXPECT_EQ (tab->pageTab, 0);
-    EXPECT_FALSE (Rules::findModTabForNrpn (3978).has_value());
+    EXPECT_FALSE (InterfaceRules::findModTabForNrpn (3978).has_value());
 }
 
 TEST (InterfaceValueRules, AStoredEffectByteForNoEffectChangesNothingAndTheMeasuredBytesKeepTheirValues)

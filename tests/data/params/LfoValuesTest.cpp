@@ -6,6 +6,11 @@
 
 #include <limits>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace LfoValuesTestFile
+{
+
 using namespace A6LfoValues;
 
 TEST (LfoValues, RateRunsOverTheMeasuredCurveBothWays)
@@ -128,3 +133,5 @@ TEST (LfoValues, ItemsSpreadEvenlyOverTheRawRange)
     for (const auto& [count, id, raw] : cases)
         EXPECT_EQ (evenlySpreadItemRaw (count, id), raw) << count << " items, id " << id;
 }
+
+} // namespace LfoValuesTestFile

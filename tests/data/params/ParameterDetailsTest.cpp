@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace ParameterDetailsTestFile
+{
+
 using namespace A6ParameterDetails;
 using ParameterRows::row;
 
@@ -298,3 +303,5 @@ TEST (ParameterDetails, EveryRowSplitsIntoItsItems)
                 EXPECT_TRUE (parsed->find ("VALUE")->content.isNotEmpty()) << text;
             }
 }
+
+} // namespace ParameterDetailsTestFile

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+// The file's own scope: its using-directives stay out of the other test files
+// compiled with it in one batch.
+namespace ValueTextTestFile
+{
+
 using namespace A6ValueText;
 using ParameterRows::row;
 
@@ -223,3 +228,5 @@ TEST (ValueText, EveryRowHasAnUpperCaseValueText)
             EXPECT_EQ (text, text.toUpperCase()) << info.id << " at " << raw;
         }
 }
+
+} // namespace ValueTextTestFile

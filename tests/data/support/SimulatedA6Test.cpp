@@ -15,8 +15,8 @@ namespace
 using Bytes = SimulatedA6::Bytes;
 using Fault = SimulatedA6::FaultRule;
 
-const Bytes editBufferRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x03, 0x10, 0xF7 };
-const Bytes mixRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x07, 0x00, 0xF7 };
+const Bytes simulatedEditBufferRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x03, 0x10, 0xF7 };
+const Bytes simulatedMixRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x07, 0x00, 0xF7 };
 const Bytes globalRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x09, 0x00, 0xF7 };
 
 // What reached the editor's end of the wire, one entry per delivery.
@@ -87,7 +87,7 @@ struct SimulatedA6Test : ::testing::Test
 
 TEST_F (SimulatedA6Test, AnswersTheEditBufferRequestAtWireRate)
 {
-    synth.sendToSynth (editBufferRequest);
+    synth.sendToSynth (simulatedEditBufferRequest);
     synth.advanceBy (2.0);
     EXPECT_TRUE (synth.getReceived().empty()); // 8 bytes take 2.56 ms
     synth.advanceBy (0.56);
@@ -118,7 +118,7 @@ TEST_F (SimulatedA6Test, AnswersTheEditBufferRequestAtWireRate)
 TEST_F (SimulatedA6Test, TheReactionDelayComesBeforeTheAnswer)
 {
     synth.setReactionDelayMs (40.0);
-    synth.sendToSynth (editBufferRequest);
+    synth.sendToSynth (simulatedEditBufferRequest);
     synth.advanceBy (2.56 + 40.0 + 751.67);
     EXPECT_TRUE (editor.deliveries.empty());
     synth.advanceBy (0.01);
@@ -150,7 +150,7 @@ TEST_F (SimulatedA6Test, AnswersTheMixAndGlobalRequests)
 {
     synth.setGlobalSettings ({ 3, 4, 2 });
     synth.selectProgram (2, 77);
-    synth.sendToSynth (mixRequest);
+    synth.sendToSynth (simulatedMixRequest);
     synth.sendToSynth (globalRequest);
     synth.advanceBy (20000.0);
     ASSERT_EQ (editor.deliveries.size(), 2u);
@@ -464,7 +464,7 @@ TEST_F (SimulatedA6Test, FaultsOnTheWayInChangeWhatTheSynthTakes)
     dropped.select = Fault::Select::sysexOpcode;
     dropped.opcode = 0x03;
     synth.addFault (dropped);
-    synth.sendToSynth (editBufferRequest);
+    synth.sendToSynth (simulatedEditBufferRequest);
     synth.advanceBy (2000.0);
     EXPECT_TRUE (synth.getReceived().empty());
     EXPECT_TRUE (editor.deliveries.empty());
@@ -485,7 +485,7 @@ TEST_F (SimulatedA6Test, WireDeliveriesDoNothingOnceTheSynthIsGone)
 TEST_F (SimulatedA6Test, TheDeliveryThreadHandsOverOnItsOwnThread)
 {
     synth.startDeliveryThread();
-    synth.sendToSynth (editBufferRequest);
+    synth.sendToSynth (simulatedEditBufferRequest);
     synth.advanceBy (1000.0);
     synth.waitUntilDelivered();
     synth.stopDeliveryThread();

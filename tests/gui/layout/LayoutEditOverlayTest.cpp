@@ -78,7 +78,7 @@ struct OverlayWindow : LayoutTestWindow
     bool key (int keyCode, juce::ModifierKeys mods) { return overlay.keyPressed (juce::KeyPress (keyCode, mods, 0)); }
 };
 
-const juce::ModifierKeys ctrl (juce::ModifierKeys::ctrlModifier);
+const juce::ModifierKeys overlayCtrl (juce::ModifierKeys::ctrlModifier);
 const juce::ModifierKeys shift (juce::ModifierKeys::shiftModifier);
 } // namespace
 
@@ -137,9 +137,9 @@ TEST (LayoutEditOverlay, ArrowKeysNudgeAndResize)
     w.addTarget ("thin", { 100, 100, 12, 20 });
     w.overlay.selectTarget ("thin");
 
-    EXPECT_TRUE (w.key (juce::KeyPress::leftKey, ctrl.withFlags (juce::ModifierKeys::shiftModifier)));
+    EXPECT_TRUE (w.key (juce::KeyPress::leftKey, overlayCtrl.withFlags (juce::ModifierKeys::shiftModifier)));
     EXPECT_EQ (w.reported.back().second, Rect (100, 100, 8, 20));
-    EXPECT_TRUE (w.key (juce::KeyPress::leftKey, ctrl));
+    EXPECT_TRUE (w.key (juce::KeyPress::leftKey, overlayCtrl));
     EXPECT_EQ (w.reported.back().second, Rect (100, 100, 8, 20));
     EXPECT_TRUE (w.key (juce::KeyPress::downKey, shift));
     EXPECT_EQ (w.reported.back().second, Rect (100, 108, 8, 20));
@@ -208,13 +208,13 @@ TEST (LayoutEditOverlay, ControlClickTogglesTheSelection)
     w.overlay.onSelectionChanged = [&] (const juce::String& primary) { changes.push_back (primary); };
 
     w.overlay.selectTarget ("a");
-    w.drag ({ 170, 110 }, {}, ctrl);
-    w.drag ({ 230, 110 }, { { 30, 30 } }, ctrl);
+    w.drag ({ 170, 110 }, {}, overlayCtrl);
+    w.drag ({ 230, 110 }, { { 30, 30 } }, overlayCtrl);
     EXPECT_EQ (w.overlay.selectedTargetIds, (std::vector<juce::String> { "a", "b", "c" }));
     EXPECT_EQ (w.overlay.primaryTargetId, juce::String ("c"));
     EXPECT_TRUE (w.reported.empty()) << "a Control-click gesture moves nothing";
 
-    w.drag ({ 230, 110 }, {}, ctrl);
+    w.drag ({ 230, 110 }, {}, overlayCtrl);
     EXPECT_EQ (w.overlay.selectedTargetIds, (std::vector<juce::String> { "a", "b" }));
     EXPECT_EQ (w.overlay.primaryTargetId, juce::String ("b"));
     EXPECT_EQ (changes, (std::vector<juce::String> { "a", "b", "c", "b" }));

@@ -17,15 +17,15 @@ juce::MouseEvent press (juce::Component& target, int clicks,
     return mouseEventOn (target, mods, clicks);
 }
 
-const juce::KeyPress ctrl (char c)
+const juce::KeyPress ctrlKey (char c)
 {
     return juce::KeyPress (c, juce::ModifierKeys::commandModifier, (juce::juce_wchar) c);
 }
 
-const juce::KeyPress up { juce::KeyPress::upKey };
-const juce::KeyPress down { juce::KeyPress::downKey };
+const juce::KeyPress upArrowKey { juce::KeyPress::upKey };
+const juce::KeyPress downArrowKey { juce::KeyPress::downKey };
 
-struct MemoryClipboard : A6TextClipboard
+struct ShortcutsClipboard : A6TextClipboard
 {
     juce::String text;
     juce::String getText() override { return text; }
@@ -66,7 +66,7 @@ struct InputShortcutsTest : MainWindowFixture
                                              A6ParameterDetails::ParameterDetailsControlSource::app, false);
     }
 
-    MemoryClipboard clipboard;
+    ShortcutsClipboard clipboard;
 };
 
 //==============================================================================
@@ -77,7 +77,7 @@ TEST_F (InputShortcutsTest, CtrlLOutsideDiagnosticModeIsSwallowed)
     auto& w = buildLogging();
     const auto top = Access::sidebarTopToolBox (w).getSelectedId();
     const auto bottom = Access::sidebarBottomToolBox (w).getSelectedId();
-    EXPECT_TRUE (w.keyPressed (ctrl ('l')));
+    EXPECT_TRUE (w.keyPressed (ctrlKey ('l')));
     EXPECT_TRUE (w.keyPressed (
         juce::KeyPress ('L', juce::ModifierKeys::commandModifier | juce::ModifierKeys::shiftModifier, 'L')));
     // A control character as the text: the key code names the letter.
@@ -95,7 +95,7 @@ TEST_F (InputShortcutsTest, DiagnosticNudgeStepsTheLastNrpnOnTheRightChannel)
     auto& link = Access::midiLink (w);
 
     // Nothing received yet: skipped, nothing sent, the key still taken.
-    EXPECT_TRUE (w.keyPressed (up));
+    EXPECT_TRUE (w.keyPressed (upArrowKey));
     EXPECT_EQ (log (w), "Diagnostic NRPN nudge skipped: no last NRPN value is available.\n");
     EXPECT_TRUE (sentToHost.empty());
 
@@ -111,7 +111,7 @@ TEST_F (InputShortcutsTest, DiagnosticNudgeStepsTheLastNrpnOnTheRightChannel)
         link.lastReceivedNrpnValue = 299;
         sentToHost.clear();
         Access::logPane (w).clear();
-        EXPECT_TRUE (w.keyPressed (up));
+        EXPECT_TRUE (w.keyPressed (upArrowKey));
         ASSERT_EQ (sentToHost.size(), 4u);
         EXPECT_EQ (sentToHost[0].getChannel(), c.expectedChannel);
         EXPECT_EQ (SentNrpns::in (sentToHost), (std::vector<std::pair<int, int>> { { 1025, 300 } }));
@@ -126,7 +126,7 @@ TEST_F (InputShortcutsTest, DiagnosticNudgeStepsTheLastNrpnOnTheRightChannel)
     link.lastReceivedNrpnValue = 16383;
     sentToHost.clear();
     Access::logPane (w).clear();
-    EXPECT_TRUE (w.keyPressed (up));
+    EXPECT_TRUE (w.keyPressed (upArrowKey));
     EXPECT_TRUE (sentToHost.empty());
     EXPECT_EQ (log (w), "Diagnostic NRPN nudge stopped at raw boundary: parameter=1025 value=16383\n");
 
@@ -139,16 +139,16 @@ TEST_F (InputShortcutsTest, ArrowsNudgeTheSelectedParameterThroughTheEditRoad)
 {
     auto& w = buildLogging();
     // Nothing selected: not consumed.
-    EXPECT_FALSE (w.keyPressed (up));
+    EXPECT_FALSE (w.keyPressed (upArrowKey));
 
     touch (w, "env1.attacktime");
     auto* control = Access::findControlById (w, "env1.attacktime");
     const auto before = control->getCurrentRaw();
     sentToHost.clear();
-    EXPECT_TRUE (w.keyPressed (up));
+    EXPECT_TRUE (w.keyPressed (upArrowKey));
     EXPECT_EQ (control->getCurrentRaw(), before + 1);
     EXPECT_EQ (SentNrpns::in (sentToHost).size(), 1u);
-    EXPECT_TRUE (w.keyPressed (down));
+    EXPECT_TRUE (w.keyPressed (downArrowKey));
     EXPECT_EQ (control->getCurrentRaw(), before);
     EXPECT_FALSE (w.keyPressed (juce::KeyPress (juce::KeyPress::leftKey)));
     EXPECT_FALSE (w.keyPressed (juce::KeyPress (juce::KeyPress::upKey, juce::ModifierKeys::commandModifier, 0)));
@@ -163,7 +163,7 @@ TEST_F (InputShortcutsTest, ValuesPasteOntoTheSameShapeAndReachSynthAndHost)
 
     // Before any copy the paste is refused with an empty name.
     touch (w, "env2.attacktime");
-    EXPECT_TRUE (w.keyPressed (ctrl ('v')));
+    EXPECT_TRUE (w.keyPressed (ctrlKey ('v')));
     EXPECT_EQ (log (w), "Paste parameter value blocked. Copied  is not compatible with ENV 2 Attack Time.\n");
 
     auto* source = Access::findControlById (w, "env1.attacktime");
@@ -171,7 +171,7 @@ TEST_F (InputShortcutsTest, ValuesPasteOntoTheSameShapeAndReachSynthAndHost)
     source->setCurrentRawSilently (1234);
     touch (w, "env1.attacktime");
     Access::logPane (w).clear();
-    EXPECT_TRUE (w.keyPressed (ctrl ('c')));
+    EXPECT_TRUE (w.keyPressed (ctrlKey ('c')));
     EXPECT_EQ (log (w), "Copied ENV 1 Attack Time value 1234.\n");
     EXPECT_TRUE (clipboard.text.isEmpty()); // a value never goes to the desktop's clipboard
 
@@ -180,7 +180,7 @@ TEST_F (InputShortcutsTest, ValuesPasteOntoTheSameShapeAndReachSynthAndHost)
     sentToHost.clear();
     reportedToHost.clear();
     Access::programHasUnsavedEdits (w) = false;
-    EXPECT_TRUE (w.keyPressed (ctrl ('v')));
+    EXPECT_TRUE (w.keyPressed (ctrlKey ('v')));
     EXPECT_EQ (target->getCurrentRaw(), 1234);
     EXPECT_EQ (log (w), "Pasted ENV 1 Attack Time value 1234 to ENV 2 Attack Time.\n");
     EXPECT_TRUE (Access::programHasUnsavedEdits (w));
@@ -197,7 +197,7 @@ TEST_F (InputShortcutsTest, ValuesPasteOntoTheSameShapeAndReachSynthAndHost)
     const auto otherRaw = other->getCurrentRaw();
     touch (w, otherRange->id);
     Access::logPane (w).clear();
-    EXPECT_TRUE (w.keyPressed (ctrl ('v')));
+    EXPECT_TRUE (w.keyPressed (ctrlKey ('v')));
     EXPECT_EQ (other->getCurrentRaw(), otherRaw);
     EXPECT_EQ (log (w), "Paste parameter value blocked. Copied ENV 1 Attack Time is not compatible with "
                             + juce::String (otherRange->name) + ".\n");
@@ -207,14 +207,14 @@ TEST_F (InputShortcutsTest, ValuesPasteOntoTheSameShapeAndReachSynthAndHost)
     touch (w, "env3.attacktime");
     sentToHost.clear();
     reportedToHost.clear();
-    EXPECT_TRUE (w.keyPressed (ctrl ('v')));
+    EXPECT_TRUE (w.keyPressed (ctrlKey ('v')));
     EXPECT_TRUE (sentToHost.empty());
     EXPECT_EQ (reportedToHost.size(), 1u);
 
     // Nothing selected: unavailable.
     Access::selectedParameterId (w) = {};
     Access::logPane (w).clear();
-    EXPECT_TRUE (w.keyPressed (ctrl ('c')));
+    EXPECT_TRUE (w.keyPressed (ctrlKey ('c')));
     EXPECT_EQ (log (w), "Copy parameter value is unavailable. Select a copyable parameter first.\n");
 }
 
@@ -225,7 +225,7 @@ TEST_F (InputShortcutsTest, AShownToolTakesTheKeysFromTheValueClipboard)
     top.addItem ("MACROS", A6EditClipboard::macrosTool);
     top.setSelectedId (A6EditClipboard::macrosTool, juce::dontSendNotification);
     touch (w, "env1.attacktime");
-    EXPECT_TRUE (w.keyPressed (ctrl ('c')));
+    EXPECT_TRUE (w.keyPressed (ctrlKey ('c')));
     EXPECT_FALSE (Access::copiedParameterValue (w).valid);
     EXPECT_EQ (Access::lastClickedSidebarTool (w), A6EditClipboard::macrosTool);
 }

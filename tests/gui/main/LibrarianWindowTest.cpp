@@ -20,7 +20,7 @@ using Access = MainComponentTestAccess;
 using Bytes = std::vector<uint8_t>;
 using FileCallback = std::function<void (const juce::File&)>;
 
-const Bytes mixRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x07, 0x00, 0xF7 };
+const Bytes librarianMixRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x07, 0x00, 0xF7 };
 
 // Standard error, taken for as long as the object lives.
 class CapturedStandardError
@@ -342,7 +342,7 @@ TEST_F (SaveMixTest, ACachedPayloadOfTheSlotIsSavedWithoutAskingTheSynth)
     ASSERT_TRUE (Access::cacheA6MixPayloadForSlot (w, mix.payload(), 3, 12, "CURRENT MIX"));
 
     Access::chooseLibrarianSlotFileToSave (w, true);
-    EXPECT_EQ (countSent (mixRequest), 0);
+    EXPECT_EQ (countSent (librarianMixRequest), 0);
     const auto document = saveAnswered (w);
     EXPECT_EQ (document["schema"].toString(), "a6.mix.v1");
     EXPECT_EQ ((int) document["mixPayloadByteLength"], 1024);
@@ -358,7 +358,7 @@ TEST_F (SaveMixTest, WithoutAPayloadTheMixIsReadFirst)
     Access::chooseLibrarianSlotFileToSave (w, true);
     EXPECT_TRUE (log (w).contains (
         "Save Mix: reading the complete current Mix payload from the A6 before opening the save dialog.\n"));
-    EXPECT_EQ (countSent (mixRequest), 1);
+    EXPECT_EQ (countSent (librarianMixRequest), 1);
     EXPECT_TRUE (dialogs.empty());
 
     clock.advanceBy (1000);

@@ -30,7 +30,7 @@ Bytes joined (std::initializer_list<Bytes> parts)
     return all;
 }
 
-const A6ParameterInfo& row (const char* id)
+const A6ParameterInfo& outputRow (const char* id)
 {
     const auto* info = findA6ParameterById (id);
     jassert (info != nullptr);
@@ -84,8 +84,8 @@ TEST_F (MidiOutputWindowTest, TheSameBytesLeaveThroughTheHostAndThroughAHardware
         std::function<void (MainComponent&)> send;
         Bytes expected;
     };
-    const auto& tempo = row ("performance.tempo");
-    const auto& sources = row ("postfilter.noiseext");
+    const auto& tempo = outputRow ("performance.tempo");
+    const auto& sources = outputRow ("postfilter.noiseext");
     auto postFilter = [] (int osc1, int osc2, int ring) {
         return joined ({ nrpnBytes (0xB0, 2610, osc1), nrpnBytes (0xB0, 2611, osc2), nrpnBytes (0xB0, 2612, ring) });
     };
@@ -173,7 +173,7 @@ TEST_F (MidiOutputWindowTest, WithNoOutputNothingLeavesAndTheSendSaysSo)
     Access::midiLink (w).midiOutputMonitorEnabled = true;
 
     Access::sendNrpn (w, 1, 100, 1);
-    Access::sendParameterValue (w, row ("performance.tempo"), 10);
+    Access::sendParameterValue (w, outputRow ("performance.tempo"), 10);
     Access::requestA6ProgramEditBufferRefresh (w, "after a test", -1);
     Access::appendQueuedMonitorLinesToLog (w);
 

@@ -14,7 +14,7 @@ using Access = MainComponentTestAccess;
 using Bytes = std::vector<uint8_t>;
 using Fault = SimulatedA6::FaultRule;
 
-const Bytes mixRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x07, 0x00, 0xF7 };
+const Bytes mixReadRequest { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x07, 0x00, 0xF7 };
 
 struct MixReadTest : MainWindowFixture
 {
@@ -81,7 +81,7 @@ TEST_F (MixReadTest, OpeningTheOverlayReadsTheCurrentMixIntoIt)
     auto& overlay = Access::mixSettingsOverlay (w);
     EXPECT_TRUE (overlay.isVisible());
     ASSERT_EQ (sent().size(), 1u);
-    EXPECT_EQ (sent()[0].bytes, mixRequest);
+    EXPECT_EQ (sent()[0].bytes, mixReadRequest);
     EXPECT_EQ (status (w), "READING CURRENT MIX FROM A6...");
     EXPECT_FALSE (overlay.dataAvailable);
     EXPECT_TRUE (log (w).contains ("Mix Settings: requested the current A6 Mix edit buffer.\n"));
@@ -292,7 +292,7 @@ TEST_F (MixReadTest, UseKeysGoesOutAfterTheControlPageAndOneReadBackFollowsTheLa
     EXPECT_EQ (messages[3].bytes, mixEdit (29, 0x10, 0x00, 0x00));
     EXPECT_NEAR (messages[3].timeMs - start, 220.0, 0.5);
     // One read-back, 350 ms after the last switch edit.
-    EXPECT_EQ (messages[4].bytes, mixRequest);
+    EXPECT_EQ (messages[4].bytes, mixReadRequest);
     EXPECT_NEAR (messages[4].timeMs - start, 570.0, 0.5);
     EXPECT_TRUE (log (w).contains ("Mix Settings: sent CNTRL PAGE 2=1 to Mix channel 3.\n"));
     // The read-back brought the synth's own USE KEYS back.
@@ -313,7 +313,7 @@ TEST_F (MixReadTest, ClosingTheOverlayCancelsTheReadBackOfAnEnableEdit)
     clock.advanceBy (1000);
     ASSERT_EQ (sent().size(), 1u);
     EXPECT_EQ (sent()[0].bytes, mixEdit (30, 0x38, 0x00, 0x01));
-    EXPECT_EQ (countSent (mixRequest), 0);
+    EXPECT_EQ (countSent (mixReadRequest), 0);
 }
 
 TEST_F (MixReadTest, WithoutAnOutputAnEditSaysItWasNotSentAndChangesNothing)

@@ -7,9 +7,9 @@
 // flat screens, so that a pixel's colour tells which layer drew it.
 namespace
 {
-struct FlatWindow : PaletteWindow
+struct EnvelopeFlatWindow : PaletteWindow
 {
-    FlatWindow() { palette.a6UseRealisticLcdScreen = false; }
+    EnvelopeFlatWindow() { palette.a6UseRealisticLcdScreen = false; }
 };
 
 void fillStages (std::array<A6EnvelopeStageState, 7>& stages)
@@ -35,7 +35,7 @@ void setLoop (Display& display, int start, int end, int count, int type)
     display.loopType = type;
 }
 
-bool near (juce::Colour a, juce::Colour b, int tolerance = 2)
+bool envelopeColourNear (juce::Colour a, juce::Colour b, int tolerance = 2)
 {
     return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
            && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
@@ -49,7 +49,7 @@ juce::Colour over (juce::Colour base, juce::uint32 argb)
 
 TEST (EnvelopeGraphDisplayTest, LoopBandAndDraggedStageShadeTheGraph)
 {
-    FlatWindow window;
+    EnvelopeFlatWindow window;
     EnvelopeGraphDisplay graph;
     window.add (graph, { 0, 0, 400, 156 });
     fillStages (graph.stageStates);
@@ -61,19 +61,19 @@ TEST (EnvelopeGraphDisplayTest, LoopBandAndDraggedStageShadeTheGraph)
     const auto inD1 = juce::Point<int> ((int) ((geometry.x[2] + geometry.x[3]) / 2.0f),
                                         (int) (geometry.midY() + 0.7f * geometry.amplitude()));
     auto image = snapshot (graph);
-    EXPECT_TRUE (near (image.getPixelAt (inD1.x, inD1.y), over (background, 0x2e0e5e30)));
+    EXPECT_TRUE (envelopeColourNear (image.getPixelAt (inD1.x, inD1.y), over (background, 0x2e0e5e30)));
     // R1 is outside the loop.
     const auto inR1 = juce::Point<int> ((int) ((geometry.x[5] + geometry.x[6]) / 2.0f), inD1.y);
-    EXPECT_TRUE (near (image.getPixelAt (inR1.x, inR1.y), background));
+    EXPECT_TRUE (envelopeColourNear (image.getPixelAt (inR1.x, inR1.y), background));
 
     graph.highlightedStage = 5;
     image = snapshot (graph);
-    EXPECT_TRUE (near (image.getPixelAt (inR1.x, inR1.y), over (background, 0x2e17457d)));
+    EXPECT_TRUE (envelopeColourNear (image.getPixelAt (inR1.x, inR1.y), over (background, 0x2e17457d)));
 }
 
 TEST (EnvelopeGraphDisplayTest, MarkersDrawInTheMarkerColour)
 {
-    FlatWindow window;
+    EnvelopeFlatWindow window;
     EnvelopeGraphDisplay graph;
     window.add (graph, { 0, 0, 400, 156 });
     fillStages (graph.stageStates);
@@ -82,7 +82,8 @@ TEST (EnvelopeGraphDisplayTest, MarkersDrawInTheMarkerColour)
 
     graph.highlightedBoundary = 3;
     auto image = snapshot (graph);
-    EXPECT_TRUE (near (image.getPixelAt ((int) geometry.x[3], (int) geometry.y[3] + 3), juce::Colour (0xffff0000), 24));
+    EXPECT_TRUE (envelopeColourNear (image.getPixelAt ((int) geometry.x[3], (int) geometry.y[3] + 3),
+                                     juce::Colour (0xffff0000), 24));
 
     // Half way through ATTACK while the gate is held.
     graph.highlightedBoundary = -1;
@@ -92,8 +93,8 @@ TEST (EnvelopeGraphDisplayTest, MarkersDrawInTheMarkerColour)
     ASSERT_TRUE (point.has_value());
     EXPECT_NEAR (point->x, (geometry.x[1] + geometry.x[2]) / 2.0f, 1e-3);
     image = snapshot (graph);
-    EXPECT_TRUE (near (image.getPixelAt (juce::roundToInt (point->x), juce::roundToInt (point->y) + 3),
-                       juce::Colour (0xffff0000), 24));
+    EXPECT_TRUE (envelopeColourNear (image.getPixelAt (juce::roundToInt (point->x), juce::roundToInt (point->y) + 3),
+                                     juce::Colour (0xffff0000), 24));
 
     // After the release nothing is drawn.
     graph.playbackMode = 2;
@@ -103,14 +104,14 @@ TEST (EnvelopeGraphDisplayTest, MarkersDrawInTheMarkerColour)
 
 TEST (LoopPlaybackDisplayTest, OffStateUsesTheOffPalette)
 {
-    FlatWindow window;
+    EnvelopeFlatWindow window;
     LoopPlaybackDisplay loop;
     window.add (loop, { 0, 0, 400, 156 });
     fillStages (loop.stageStates);
     EXPECT_FALSE (loop.isLoopShown());
     const auto image = snapshot (loop);
-    EXPECT_TRUE (near (image.getPixelAt (10, 10), window.palette.a6LcdOffBackground));
-    EXPECT_TRUE (near (image.getPixelAt (10, 140), window.palette.a6LcdOffBackground));
+    EXPECT_TRUE (envelopeColourNear (image.getPixelAt (10, 10), window.palette.a6LcdOffBackground));
+    EXPECT_TRUE (envelopeColourNear (image.getPixelAt (10, 140), window.palette.a6LcdOffBackground));
 
     // The words lie in the middle; some of their pixels are the off text.
     const auto text =
@@ -118,13 +119,13 @@ TEST (LoopPlaybackDisplayTest, OffStateUsesTheOffPalette)
     bool found = false;
     for (int x = 60; x < 340 && ! found; ++x)
         for (int y = 60; y < 96 && ! found; ++y)
-            found = near (image.getPixelAt (x, y), text, 6);
+            found = envelopeColourNear (image.getPixelAt (x, y), text, 6);
     EXPECT_TRUE (found);
 }
 
 TEST (LoopPlaybackDisplayTest, PassesAreShadedAndTheCountShown)
 {
-    FlatWindow window;
+    EnvelopeFlatWindow window;
     LoopPlaybackDisplay loop;
     window.add (loop, { 0, 0, 500, 156 });
     fillStages (loop.stageStates);
@@ -138,12 +139,13 @@ TEST (LoopPlaybackDisplayTest, PassesAreShadedAndTheCountShown)
     const auto u = 500.0f - 2.0f - 28.0f;
     const auto middle = (timeline.bands[0].start + timeline.bands[0].end) / 2.0;
     const auto x = (int) (15.0f + (float) (middle / timeline.duration) * u);
-    EXPECT_TRUE (near (image.getPixelAt (x, 112), over (window.palette.a6LcdActiveBackground, 0x290e5e30)));
+    EXPECT_TRUE (
+        envelopeColourNear (image.getPixelAt (x, 112), over (window.palette.a6LcdActiveBackground, 0x290e5e30)));
 }
 
 TEST (LoopPlaybackDisplayTest, PlaybackPointFollowsTheTimeline)
 {
-    FlatWindow window;
+    EnvelopeFlatWindow window;
     LoopPlaybackDisplay loop;
     window.add (loop, { 0, 0, 500, 156 });
     fillStages (loop.stageStates);
@@ -156,6 +158,6 @@ TEST (LoopPlaybackDisplayTest, PlaybackPointFollowsTheTimeline)
     const auto point = loop.getPlaybackPoint();
     ASSERT_TRUE (point.has_value());
     const auto image = snapshot (loop);
-    EXPECT_TRUE (near (image.getPixelAt (juce::roundToInt (point->x), juce::roundToInt (point->y) + 3),
-                       juce::Colour (0xffff0000), 24));
+    EXPECT_TRUE (envelopeColourNear (image.getPixelAt (juce::roundToInt (point->x), juce::roundToInt (point->y) + 3),
+                                     juce::Colour (0xffff0000), 24));
 }

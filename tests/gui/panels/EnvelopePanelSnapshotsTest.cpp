@@ -49,7 +49,7 @@ struct Page
     }
 };
 
-bool near (juce::Colour a, juce::Colour b, int tolerance = 3)
+bool snapshotColourNear (juce::Colour a, juce::Colour b, int tolerance = 3)
 {
     return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
            && std::abs (a.getBlue() - b.getBlue()) <= tolerance;
@@ -69,7 +69,7 @@ bool anyNear (const juce::Image& image, juce::Rectangle<int> area, juce::Colour 
 {
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            if (near (image.getPixelAt (x, y), colour, tolerance))
+            if (snapshotColourNear (image.getPixelAt (x, y), colour, tolerance))
                 return true;
     return false;
 }
@@ -80,13 +80,13 @@ TEST (EnvelopePanelSnapshots, Env1AfterConstruction)
     Page page;
     const auto image = page.paint ("envelope-panel-env1");
     const auto& palette = page.window.palette;
-    EXPECT_TRUE (near (pixel (image, page.inLoop (10, 10)), palette.a6LcdOffBackground));
-    EXPECT_TRUE (near (pixel (image, page.inGraph (10, 10)), palette.a6LcdActiveBackground));
+    EXPECT_TRUE (snapshotColourNear (pixel (image, page.inLoop (10, 10)), palette.a6LcdOffBackground));
+    EXPECT_TRUE (snapshotColourNear (pixel (image, page.inGraph (10, 10)), palette.a6LcdActiveBackground));
     for (const auto& row : page.panel.stageRows)
     {
         if (! row.loopLed.getBounds().isEmpty())
         {
-            EXPECT_TRUE (near (pixel (image, centreOf (row.loopLed)), juce::Colours::black));
+            EXPECT_TRUE (snapshotColourNear (pixel (image, centreOf (row.loopLed)), juce::Colours::black));
         }
     }
 }
@@ -95,10 +95,10 @@ TEST (EnvelopePanelSnapshots, ForwardLoopWithADraggedStage)
 {
     Page page;
     auto& panel = page.panel;
-    choose (panel.loopStartCombo, 2);
-    choose (panel.loopCountCombo, 8);
+    chooseEnvelopeItem (panel.loopStartCombo, 2);
+    chooseEnvelopeItem (panel.loopCountCombo, 8);
     for (auto [stage, time] : { std::pair { 1, 900.0 }, { 2, 1100.0 }, { 3, 1000.0 }, { 5, 1200.0 } })
-        move (panel.stageRows[(size_t) stage].timeKnob, time);
+        moveEnvelopeSlider (panel.stageRows[(size_t) stage].timeKnob, time);
     panel.stageRows[2].timeSlider.onDragStart();
     const auto image = page.paint ("envelope-panel-forward");
 
@@ -106,20 +106,22 @@ TEST (EnvelopePanelSnapshots, ForwardLoopWithADraggedStage)
     const auto geometry = panel.graphDisplay.getGeometry();
     const auto below = geometry.midY() + 0.8f * geometry.amplitude();
     const auto inD2 = page.inGraph ((geometry.x[3] + geometry.x[4]) / 2.0f, below);
-    EXPECT_TRUE (near (pixel (image, inD2), palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x2e0e5e30))));
+    EXPECT_TRUE (snapshotColourNear (pixel (image, inD2),
+                                     palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x2e0e5e30))));
     const auto inD1 = page.inGraph ((geometry.x[2] + geometry.x[3]) / 2.0f, below);
-    EXPECT_TRUE (near (pixel (image, inD1), palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x2e0e5e30))
-                                                .overlaidWith (juce::Colour (0x2e17457d))));
+    EXPECT_TRUE (
+        snapshotColourNear (pixel (image, inD1), palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x2e0e5e30))
+                                                     .overlaidWith (juce::Colour (0x2e17457d))));
     const auto inR1 = page.inGraph ((geometry.x[5] + geometry.x[6]) / 2.0f, below);
-    EXPECT_TRUE (near (pixel (image, inR1), palette.a6LcdActiveBackground));
+    EXPECT_TRUE (snapshotColourNear (pixel (image, inR1), palette.a6LcdActiveBackground));
 
     const bool lit[] = { false, true, true, true, false, false, false };
     for (size_t i = 0; i < 7; ++i)
     {
         if (i != 4)
         {
-            EXPECT_TRUE (near (pixel (image, centreOf (panel.stageRows[i].loopLed)),
-                               lit[i] ? juce::Colours::green : juce::Colours::black))
+            EXPECT_TRUE (snapshotColourNear (pixel (image, centreOf (panel.stageRows[i].loopLed)),
+                                             lit[i] ? juce::Colours::green : juce::Colours::black))
                 << i;
         }
     }
@@ -129,9 +131,9 @@ TEST (EnvelopePanelSnapshots, ReverseWithPassesRemaining)
 {
     Page page;
     auto& panel = page.panel;
-    choose (panel.loopStartCombo, 2);
-    choose (panel.loopTypeCombo, 2);
-    choose (panel.loopCountCombo, 243);
+    chooseEnvelopeItem (panel.loopStartCombo, 2);
+    chooseEnvelopeItem (panel.loopTypeCombo, 2);
+    chooseEnvelopeItem (panel.loopCountCombo, 243);
     const auto timeline = panel.loopPlaybackDisplay.makeTimeline();
     EXPECT_TRUE (timeline.label.startsWith ("REMAINING: "));
     EXPECT_EQ (timeline.remainingPasses, 240 - timeline.passes);
@@ -141,8 +143,9 @@ TEST (EnvelopePanelSnapshots, ReverseWithPassesRemaining)
     const auto u = (float) panel.loopPlaybackDisplay.getWidth() - 30.0f;
     const auto& band = timeline.bands.front();
     const auto x = 15.0f + (float) (((band.start + band.end) / 2.0) / timeline.duration) * u;
-    EXPECT_TRUE (near (pixel (image, page.inLoop (x, 120.0f)),
-                       page.window.palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x290e5e30))));
+    EXPECT_TRUE (
+        snapshotColourNear (pixel (image, page.inLoop (x, 120.0f)),
+                            page.window.palette.a6LcdActiveBackground.overlaidWith (juce::Colour (0x290e5e30))));
     // The reverse path is drawn over the graph.
     EXPECT_TRUE (anyNear (image, panel.graphDisplay.getBounds(), juce::Colour (0xff139b55), 40));
 }
@@ -151,30 +154,31 @@ TEST (EnvelopePanelSnapshots, LoopPlaybackOff)
 {
     Page page;
     auto& panel = page.panel;
-    choose (panel.loopCountCombo, 8);
-    choose (panel.loopCountCombo, 1);
+    chooseEnvelopeItem (panel.loopCountCombo, 8);
+    chooseEnvelopeItem (panel.loopCountCombo, 1);
     EXPECT_FALSE (panel.loopPlaybackDisplay.isLoopShown());
     const auto image = page.paint ("envelope-panel-loop-off");
     const auto& palette = page.window.palette;
     const auto loop = panel.loopPlaybackDisplay.getBounds();
-    EXPECT_TRUE (near (pixel (image, loop.getTopLeft() + juce::Point<int> (12, 140)), palette.a6LcdOffBackground));
+    EXPECT_TRUE (
+        snapshotColourNear (pixel (image, loop.getTopLeft() + juce::Point<int> (12, 140)), palette.a6LcdOffBackground));
     EXPECT_TRUE (anyNear (image, loop.reduced (60, 60),
                           palette.a6LcdOffBackground.overlaidWith (palette.a6LcdOffText.withAlpha ((juce::uint8) 0xc7)),
                           8));
     // No band over the graph.
     const auto geometry = panel.graphDisplay.getGeometry();
     const auto below = geometry.midY() + 0.8f * geometry.amplitude();
-    EXPECT_TRUE (near (pixel (image, page.inGraph ((geometry.x[1] + geometry.x[2]) / 2.0f, below)),
-                       palette.a6LcdActiveBackground));
+    EXPECT_TRUE (snapshotColourNear (pixel (image, page.inGraph ((geometry.x[1] + geometry.x[2]) / 2.0f, below)),
+                                     palette.a6LcdActiveBackground));
 }
 
 TEST (EnvelopePanelSnapshots, PlaybackPointMidGate)
 {
     Page page;
     auto& panel = page.panel;
-    choose (panel.loopStartCombo, 2);
-    choose (panel.loopCountCombo, 3);
-    move (panel.stageRows[1].timeKnob, 1400.0); // ATTACK: about 400 units
+    chooseEnvelopeItem (panel.loopStartCombo, 2);
+    chooseEnvelopeItem (panel.loopCountCombo, 3);
+    moveEnvelopeSlider (panel.stageRows[1].timeKnob, 1400.0); // ATTACK: about 400 units
 
     panel.testButton.setState (juce::Button::buttonDown);
     for (int tick = 0; tick < 20; ++tick)
@@ -185,8 +189,8 @@ TEST (EnvelopePanelSnapshots, PlaybackPointMidGate)
     const auto loopPoint = panel.loopPlaybackDisplay.getPlaybackPoint();
     ASSERT_TRUE (graphPoint.has_value());
     ASSERT_TRUE (loopPoint.has_value());
-    EXPECT_TRUE (near (pixel (image, page.inGraph (graphPoint->x, graphPoint->y + 3.0f)), marker, 30));
-    EXPECT_TRUE (near (pixel (image, page.inLoop (loopPoint->x, loopPoint->y + 3.0f)), marker, 30));
+    EXPECT_TRUE (snapshotColourNear (pixel (image, page.inGraph (graphPoint->x, graphPoint->y + 3.0f)), marker, 30));
+    EXPECT_TRUE (snapshotColourNear (pixel (image, page.inLoop (loopPoint->x, loopPoint->y + 3.0f)), marker, 30));
 }
 
 TEST (EnvelopePanelSnapshots, Env3)
@@ -198,21 +202,21 @@ TEST (EnvelopePanelSnapshots, Env3)
     const auto image = page.paint ("envelope-panel-env3");
     EXPECT_EQ (panel.graphDisplay.title, "ENV 3 (AMP)");
     const auto combo = panel.polarityCombo.getBounds();
-    EXPECT_TRUE (near (pixel (image, combo.getTopLeft() + juce::Point<int> (4, combo.getHeight() / 2)),
-                       page.window.palette.a6DropdownOffBackground, 6));
+    EXPECT_TRUE (snapshotColourNear (pixel (image, combo.getTopLeft() + juce::Point<int> (4, combo.getHeight() / 2)),
+                                     page.window.palette.a6DropdownOffBackground, 6));
 }
 
 TEST (EnvelopePanelSnapshots, RockNRoll)
 {
     Page page;
     auto& panel = page.panel;
-    choose (panel.loopStartCombo, 3);
-    choose (panel.loopEndCombo, 5);
-    choose (panel.loopTypeCombo, 3);
-    choose (panel.loopCountCombo, 3);
+    chooseEnvelopeItem (panel.loopStartCombo, 3);
+    chooseEnvelopeItem (panel.loopEndCombo, 5);
+    chooseEnvelopeItem (panel.loopTypeCombo, 3);
+    chooseEnvelopeItem (panel.loopCountCombo, 3);
     const auto image = page.paint ("envelope-panel-rock-n-roll");
     EXPECT_EQ (panel.loopPlaybackDisplay.makeTimeline().label, "CONTINUES");
     const auto box = panel.stageRows[0].levelValueBox.getBounds();
-    EXPECT_TRUE (near (pixel (image, box.getTopLeft() + juce::Point<int> (3, box.getHeight() / 2)),
-                       page.window.palette.a6ValueBoxOffBackground, 6));
+    EXPECT_TRUE (snapshotColourNear (pixel (image, box.getTopLeft() + juce::Point<int> (3, box.getHeight() / 2)),
+                                     page.window.palette.a6ValueBoxOffBackground, 6));
 }

@@ -35,7 +35,7 @@ TEST (EnvelopePanelLoop, ALoopStartReplacesAnEndBeforeIt)
         panel.envelopeTabStates[0].loopEndId = c.endBefore;
         if (c.start == 1)
             panel.loopStartCombo.setSelectedId (2, juce::dontSendNotification);
-        choose (panel.loopStartCombo, c.start);
+        chooseEnvelopeItem (panel.loopStartCombo, c.start);
 
         Entries expected;
         if (c.reported)
@@ -78,13 +78,13 @@ TEST (EnvelopePanelLoop, LoopLedsFollowTheCombos)
     images.giveTo (panel);
     EnvelopeCallbackLog log (panel);
 
-    choose (panel.loopCountCombo, 8); // DELAY to SUSTAIN, five passes
+    chooseEnvelopeItem (panel.loopCountCombo, 8); // DELAY to SUSTAIN, five passes
     EXPECT_EQ (litLoopLeds (panel, images), (std::array<bool, 7> { true, true, true, true, false, false, false }));
-    choose (panel.loopCountCombo, 1);
+    chooseEnvelopeItem (panel.loopCountCombo, 1);
     EXPECT_EQ (litLoopLeds (panel, images), (std::array<bool, 7> {}));
-    choose (panel.loopCountCombo, 3);
-    choose (panel.loopStartCombo, 5);
-    choose (panel.loopEndCombo, 6);
+    chooseEnvelopeItem (panel.loopCountCombo, 3);
+    chooseEnvelopeItem (panel.loopStartCombo, 5);
+    chooseEnvelopeItem (panel.loopEndCombo, 6);
     EXPECT_EQ (litLoopLeds (panel, images), (std::array<bool, 7> { false, false, false, true, false, true, true }));
     EXPECT_EQ (log.take(),
                (Entries { "loopCount 8", "loopCount 1", "loopCount 3", "loopEnd 5", "loopStart 5", "loopEnd 6" }));
@@ -136,7 +136,7 @@ TEST (EnvelopePanelTabs, RockNRollTurnsTheSmoothControlsOff)
 {
     EnvelopePanel panel;
     auto& delay = panel.stageRows[0];
-    choose (panel.loopTypeCombo, 3);
+    chooseEnvelopeItem (panel.loopTypeCombo, 3);
     for (const juce::Component* widget :
          { (juce::Component*) &delay.levelLabel, (juce::Component*) &delay.levelKnob,
            (juce::Component*) &delay.levelSlider, (juce::Component*) &delay.levelValueBox,
@@ -149,7 +149,7 @@ TEST (EnvelopePanelTabs, RockNRollTurnsTheSmoothControlsOff)
     EXPECT_FALSE (valueBoxIsActive (delay.levelValueBox));
     EXPECT_EQ (panel.loopPlaybackDisplay.loopType, 3);
 
-    choose (panel.loopTypeCombo, 2);
+    chooseEnvelopeItem (panel.loopTypeCombo, 2);
     EXPECT_TRUE (delay.levelKnob.isEnabled());
     EXPECT_TRUE (delay.curveDisplay.isClickable());
     EXPECT_TRUE (valueBoxIsActive (delay.levelValueBox));
@@ -210,8 +210,8 @@ TEST (EnvelopePanelTabs, ACustomLevelRangeSurvivesEditsAndTabSwitches)
     EnvelopePanel panel;
     auto& attack = panel.stageRows[1];
     ASSERT_TRUE (attack.levelKnob.setCustomRange (20.0, 80.0, A6KnobResponseCurve::linear).isEmpty());
-    move (attack.levelKnob, 50.0);
-    move (attack.levelSlider, 60.0);
+    moveEnvelopeSlider (attack.levelKnob, 50.0);
+    moveEnvelopeSlider (attack.levelSlider, 60.0);
     EXPECT_EQ (attack.levelKnob.getMinimum(), 20.0);
     EXPECT_EQ (attack.levelKnob.getMaximum(), 80.0);
     EXPECT_TRUE (attack.levelKnob.hasCustomState());
@@ -240,7 +240,7 @@ TEST (EnvelopePanelTabs, TimeResponseKeepsValuesAndTexts)
     EnvelopePanel panel;
     auto& d1 = panel.stageRows[2];
     auto& attack = panel.stageRows[1];
-    move (d1.timeKnob, 1000.0);
+    moveEnvelopeSlider (d1.timeKnob, 1000.0);
     const auto text = d1.timeValueBox.getText();
 
     const auto middle = [] (juce::Slider& slider) { return slider.proportionOfLengthToValue (0.5); };
@@ -379,7 +379,7 @@ TEST (EnvelopePanelPlayback, ReleaseEndsBothTimers)
     clock.attachTo (panel);
     auto& graph = panel.graphDisplay;
     auto& loop = panel.loopPlaybackDisplay;
-    move (panel.stageRows[5].timeKnob, 1000.0); // R1: 180 units
+    moveEnvelopeSlider (panel.stageRows[5].timeKnob, 1000.0); // R1: 180 units
 
     panel.testButton.setState (juce::Button::buttonDown);
     clock.tick (panel, 100.0);
@@ -415,8 +415,8 @@ TEST (EnvelopePanelPlayback, ThePointFoldsIntoTheLoopAndLeavesAfterTheDrawnPasse
     clock.attachTo (panel);
     auto& loop = panel.loopPlaybackDisplay;
 
-    choose (panel.loopStartCombo, 2);
-    choose (panel.loopCountCombo, 243); // 240 passes: ten drawn
+    chooseEnvelopeItem (panel.loopStartCombo, 2);
+    chooseEnvelopeItem (panel.loopCountCombo, 243); // 240 passes: ten drawn
     const auto counted = loop.makeTimeline();
     ASSERT_EQ (counted.remainingPasses, 230);
 
@@ -431,7 +431,7 @@ TEST (EnvelopePanelPlayback, ThePointFoldsIntoTheLoopAndLeavesAfterTheDrawnPasse
     EXPECT_TRUE (panel.graphDisplay.isTimerRunning());
 
     // INFINITE folds the gate back into the drawn passes.
-    choose (panel.loopCountCombo, 3);
+    chooseEnvelopeItem (panel.loopCountCombo, 3);
     const auto endless = loop.makeTimeline();
     ASSERT_TRUE (endless.endless);
     while (loop.gatePosition <= endless.loopExitTime + 20.0)
@@ -443,7 +443,7 @@ TEST (EnvelopePanelPlayback, ThePointFoldsIntoTheLoopAndLeavesAfterTheDrawnPasse
     EXPECT_TRUE (loop.getPlaybackPoint().has_value());
 
     // Without a loop the point stops on the plateau.
-    choose (panel.loopCountCombo, 1);
+    chooseEnvelopeItem (panel.loopCountCombo, 1);
     const auto plain = loop.makeTimeline();
     EXPECT_EQ (A6LoopTimeline::getPlaybackTime (plain, 1, loop.gatePosition, 0.0), plain.holdStart);
 }

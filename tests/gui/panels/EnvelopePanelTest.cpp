@@ -295,7 +295,7 @@ TEST (EnvelopePanelHandlers, StageTimes)
     EnvelopeCallbackLog log (panel);
 
     // D1 / D2 reaches OFF and reports 0, with the off palette.
-    move (panel.stageRows[2].timeKnob, 0.0);
+    moveEnvelopeSlider (panel.stageRows[2].timeKnob, 0.0);
     EXPECT_EQ (log.take(), (Entries { "time 2 0.00" }));
     EXPECT_EQ (panel.stageRows[2].timeSlider.getValue(), 0.0);
     EXPECT_EQ (panel.stageRows[2].timeValueBox.getText(), "OFF");
@@ -304,14 +304,14 @@ TEST (EnvelopePanelHandlers, StageTimes)
     EXPECT_EQ (panel.graphDisplay.stageStates[2].time, 0.0);
 
     // ATTACK stops at 1: 2 ms, active.
-    move (panel.stageRows[1].timeSlider, 0.0);
+    moveEnvelopeSlider (panel.stageRows[1].timeSlider, 0.0);
     EXPECT_EQ (log.take(), (Entries { "time 1 1.00" }));
     EXPECT_EQ (panel.stageRows[1].timeKnob.getValue(), 1.0);
     EXPECT_EQ (panel.stageRows[1].timeValueBox.getText(), "2 ms");
     EXPECT_TRUE (valueBoxIsActive (panel.stageRows[1].timeValueBox));
 
     // A fractional raw time goes out rounded.
-    move (panel.stageRows[5].timeKnob, 1496.6);
+    moveEnvelopeSlider (panel.stageRows[5].timeKnob, 1496.6);
     EXPECT_EQ (log.take(), (Entries { "time 5 1497.00" }));
     EXPECT_EQ (panel.stageRows[5].timeValueBox.getText(), "1.00 s");
     EXPECT_EQ (panel.graphDisplay.stageStates[5].time, 500.0);
@@ -330,7 +330,7 @@ TEST (EnvelopePanelHandlers, LevelsOffsetAndSmoothTime)
     const Case cases[] = { { 4.9, 0.0 }, { -5.0, 0.0 }, { 5.01, 5.01 }, { -60.0, -60.0 } };
     for (const auto& c : cases)
     {
-        move (offset.levelKnob, c.moved);
+        moveEnvelopeSlider (offset.levelKnob, c.moved);
         EXPECT_EQ (log.take(), (Entries { "level 6 " + juce::String (c.stored, 2) })) << c.moved;
         EXPECT_NEAR (offset.levelKnob.getValue(), c.stored, 1e-9) << c.moved;
         EXPECT_NEAR (offset.levelSlider.getValue(), c.stored, 1e-9) << c.moved;
@@ -341,7 +341,7 @@ TEST (EnvelopePanelHandlers, LevelsOffsetAndSmoothTime)
     EXPECT_EQ (offset.levelValueBox.getText(), "-60.00");
 
     // DELAY SMOOTH reports its raw time rounded, and reads as a time.
-    move (panel.stageRows[0].levelSlider, 37.6);
+    moveEnvelopeSlider (panel.stageRows[0].levelSlider, 37.6);
     EXPECT_EQ (log.take(), (Entries { "level 0 38.00" }));
     EXPECT_EQ (panel.envelopeTabStates[0].stages[0].level, 37.6);
     EXPECT_EQ (panel.stageRows[0].levelValueBox.getText(), "6 ms");
@@ -349,15 +349,15 @@ TEST (EnvelopePanelHandlers, LevelsOffsetAndSmoothTime)
     EXPECT_EQ (panel.graphDisplay.smoothTime, panel.loopPlaybackDisplay.smoothTime);
 
     // Bipolar rows may go below zero, ATTACK may not.
-    move (panel.stageRows[2].levelKnob, -30.0);
-    move (panel.stageRows[1].levelKnob, -30.0);
+    moveEnvelopeSlider (panel.stageRows[2].levelKnob, -30.0);
+    moveEnvelopeSlider (panel.stageRows[1].levelKnob, -30.0);
     EXPECT_EQ (log.take(), (Entries { "level 2 -30.00", "level 1 0.00" }));
     EXPECT_FALSE (panel.stageRows[2].curveDisplay.isRising());
 
     // NEGATIVE polarity turns the rising flags over.
-    move (panel.stageRows[1].levelKnob, 50.0);
+    moveEnvelopeSlider (panel.stageRows[1].levelKnob, 50.0);
     EXPECT_TRUE (panel.stageRows[1].curveDisplay.isRising());
-    choose (panel.polarityCombo, 2);
+    chooseEnvelopeItem (panel.polarityCombo, 2);
     EXPECT_FALSE (panel.stageRows[1].curveDisplay.isRising());
     EXPECT_TRUE (panel.stageRows[2].curveDisplay.isRising());
     EXPECT_TRUE (panel.graphDisplay.invertPolarity);
@@ -396,9 +396,9 @@ TEST (EnvelopePanelHandlers, CurvesArmThenCycle)
     EXPECT_EQ (panel.stageRows[5].curveDisplay.getCurve(), Curve::linear);
 
     // Moving a time disarms it; a dynamics edit does not.
-    move (panel.dynamicsGroups[0].knob, 12.5);
+    moveEnvelopeSlider (panel.dynamicsGroups[0].knob, 12.5);
     EXPECT_EQ (panel.armedCurveStage, 5);
-    move (panel.stageRows[5].timeKnob, 100.0);
+    moveEnvelopeSlider (panel.stageRows[5].timeKnob, 100.0);
     EXPECT_EQ (panel.armedCurveStage, -1);
     EXPECT_FALSE (panel.stageRows[5].curveDisplay.isHighlighted());
 
@@ -437,8 +437,8 @@ TEST (EnvelopePanelHandlers, DynamicsReportWithoutRedrawingTheGraph)
     EnvelopeCallbackLog log (panel);
     panel.graphDisplay.stageStates[1].time = -7.0; // a marker updateGraph would overwrite
 
-    move (panel.dynamicsGroups[1].slider, -42.5);
-    move (panel.dynamicsGroups[3].knob, 12.34);
+    moveEnvelopeSlider (panel.dynamicsGroups[1].slider, -42.5);
+    moveEnvelopeSlider (panel.dynamicsGroups[3].knob, 12.34);
     EXPECT_EQ (log.take(), (Entries { "dynamics 1 -42.50", "dynamics 3 12.34" }));
     EXPECT_EQ (panel.dynamicsGroups[1].knob.getValue(), -42.5);
     EXPECT_EQ (panel.dynamicsGroups[1].valueBox.getText(), "-42.50");
@@ -452,9 +452,9 @@ TEST (EnvelopePanelHandlers, NothingAtAllWhileUpdating)
     EnvelopeCallbackLog log (panel);
     {
         const PanelUpdatingScope scope (panel.updatingFromCode);
-        move (panel.stageRows[2].timeKnob, 700.0);
-        move (panel.stageRows[2].levelKnob, -20.0);
-        move (panel.dynamicsGroups[0].knob, 30.0);
+        moveEnvelopeSlider (panel.stageRows[2].timeKnob, 700.0);
+        moveEnvelopeSlider (panel.stageRows[2].levelKnob, -20.0);
+        moveEnvelopeSlider (panel.dynamicsGroups[0].knob, 30.0);
     }
     EXPECT_TRUE (log.take().empty());
     EXPECT_EQ (panel.stageRows[2].timeSlider.getValue(), 38.0); // not even mirrored
@@ -464,7 +464,7 @@ TEST (EnvelopePanelHandlers, NothingAtAllWhileUpdating)
     EXPECT_EQ (panel.envelopeTabStates[0].dynamicsValues[0], 0.0);
 
     // The next user edit reports again.
-    move (panel.stageRows[2].timeKnob, 800.0);
+    moveEnvelopeSlider (panel.stageRows[2].timeKnob, 800.0);
     EXPECT_EQ (log.take(), (Entries { "time 2 800.00" }));
 }
 
@@ -474,11 +474,11 @@ TEST (EnvelopePanelHandlers, CombosStoreAndRefreshWhileUpdatingButReportNothing)
     EnvelopeCallbackLog log (panel);
     {
         const PanelUpdatingScope scope (panel.updatingFromCode);
-        choose (panel.loopCountCombo, 8);
-        choose (panel.polarityCombo, 2);
-        choose (panel.resetCombo, 3);
-        choose (panel.keyBaseCombo, 13);
-        choose (panel.loopTypeCombo, 2);
+        chooseEnvelopeItem (panel.loopCountCombo, 8);
+        chooseEnvelopeItem (panel.polarityCombo, 2);
+        chooseEnvelopeItem (panel.resetCombo, 3);
+        chooseEnvelopeItem (panel.keyBaseCombo, 13);
+        chooseEnvelopeItem (panel.loopTypeCombo, 2);
     }
     EXPECT_TRUE (log.take().empty());
     const auto& record = panel.envelopeTabStates[0];
@@ -492,11 +492,11 @@ TEST (EnvelopePanelHandlers, CombosStoreAndRefreshWhileUpdatingButReportNothing)
     EXPECT_EQ (panel.graphDisplay.loopType, 2);
     EXPECT_TRUE (panel.graphDisplay.invertPolarity);
 
-    choose (panel.resetCombo, 4);
-    choose (panel.keyBaseCombo, 128);
-    choose (panel.loopTypeCombo, 3);
-    choose (panel.loopCountCombo, 3);
-    choose (panel.polarityCombo, 1);
+    chooseEnvelopeItem (panel.resetCombo, 4);
+    chooseEnvelopeItem (panel.keyBaseCombo, 128);
+    chooseEnvelopeItem (panel.loopTypeCombo, 3);
+    chooseEnvelopeItem (panel.loopCountCombo, 3);
+    chooseEnvelopeItem (panel.polarityCombo, 1);
     EXPECT_EQ (log.take(), (Entries { "reset 4", "keyBase 128", "loopType 3", "loopCount 3", "polarity 1" }));
 }
 

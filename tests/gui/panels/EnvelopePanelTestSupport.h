@@ -66,13 +66,13 @@ struct PlaybackClock
 };
 
 // A combo change as the user makes it.
-inline void choose (juce::ComboBox& combo, int id)
+inline void chooseEnvelopeItem (juce::ComboBox& combo, int id)
 {
     combo.setSelectedId (id, juce::sendNotificationSync);
 }
 
 // A knob or fader moved by the user.
-inline void move (juce::Slider& slider, double value)
+inline void moveEnvelopeSlider (juce::Slider& slider, double value)
 {
     slider.setValue (value, juce::sendNotificationSync);
 }

@@ -41,7 +41,7 @@ inline int childIndex (const juce::Component& panel, const juce::Component& chil
 }
 
 // A user's change of a menu: selects the item and runs the menu's handler.
-inline void choose (juce::ComboBox& box, const juce::String& text)
+inline void chooseLfoItem (juce::ComboBox& box, const juce::String& text)
 {
     for (int i = 0; i < box.getNumItems(); ++i)
     {
@@ -55,7 +55,7 @@ inline void choose (juce::ComboBox& box, const juce::String& text)
 }
 
 // A user's move of a knob or fader.
-inline void move (juce::Slider& slider, double value)
+inline void moveLfoSlider (juce::Slider& slider, double value)
 {
     slider.setValue (value, juce::sendNotificationSync);
 }

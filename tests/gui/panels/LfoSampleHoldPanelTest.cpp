@@ -8,7 +8,7 @@
 
 namespace
 {
-struct Reports
+struct SampleHoldReports
 {
     std::vector<int> sources;
     std::vector<std::pair<char, double>> values; // 'l' level, 'o' offset, 'r' rate
@@ -58,15 +58,15 @@ TEST (LfoSampleHoldPanel, ChildrenAndInitialState)
 TEST (LfoSampleHoldPanel, SourcesFireTheSynthsRawValues)
 {
     LfoSampleHoldPanel panel;
-    Reports reports;
+    SampleHoldReports reports;
     reports.listenTo (panel);
 
-    choose (panel.sourceCategoryBox, "LFOS");
+    chooseLfoItem (panel.sourceCategoryBox, "LFOS");
     EXPECT_EQ (panel.sourceTypeBox.getText(), "LFO 1");
-    choose (panel.sourceTypeBox, "LFO 3");
-    choose (panel.sourceCategoryBox, "EXTERNAL / MIDI CC");
-    choose (panel.sourceTypeBox, "MIDI CC H");
-    choose (panel.sourceCategoryBox, "KEYBOARD / VOICE");
+    chooseLfoItem (panel.sourceTypeBox, "LFO 3");
+    chooseLfoItem (panel.sourceCategoryBox, "EXTERNAL / MIDI CC");
+    chooseLfoItem (panel.sourceTypeBox, "MIDI CC H");
+    chooseLfoItem (panel.sourceCategoryBox, "KEYBOARD / VOICE");
     EXPECT_EQ (reports.sources, (std::vector<int> { 569, 673, 2435, 4042, 0 }));
 
     // A category the vocabulary does not know offers "OFF", which is raw 0.
@@ -80,19 +80,19 @@ TEST (LfoSampleHoldPanel, SourcesFireTheSynthsRawValues)
 TEST (LfoSampleHoldPanel, DeadZonesAndRate)
 {
     LfoSampleHoldPanel panel;
-    Reports reports;
+    SampleHoldReports reports;
     reports.listenTo (panel);
 
-    move (panel.levelGroup.knob, 2.5);
+    moveLfoSlider (panel.levelGroup.knob, 2.5);
     EXPECT_EQ (panel.levelGroup.knob.getValue(), 0.0);
     EXPECT_EQ (panel.levelGroup.slider.getValue(), 0.0);
     EXPECT_EQ (panel.levelGroup.valueBox.getText(), "0.00");
-    move (panel.levelGroup.slider, -3.0);
+    moveLfoSlider (panel.levelGroup.slider, -3.0);
     EXPECT_EQ (panel.levelGroup.knob.getValue(), 0.0);
-    move (panel.offsetGroup.knob, 3.01);
+    moveLfoSlider (panel.offsetGroup.knob, 3.01);
     EXPECT_NEAR (panel.offsetGroup.slider.getValue(), 3.01, 1.0e-9);
     EXPECT_EQ (panel.offsetGroup.valueBox.getText(), "3.01");
-    move (panel.rateGroup.knob, 3.0);
+    moveLfoSlider (panel.rateGroup.knob, 3.0);
     EXPECT_EQ (panel.rateGroup.knob.getValue(), 3.0);
     ASSERT_EQ (reports.values.size(), 4u);
     EXPECT_EQ (reports.values[0], std::make_pair ('l', 0.0));
@@ -100,7 +100,7 @@ TEST (LfoSampleHoldPanel, DeadZonesAndRate)
     EXPECT_EQ (reports.values[2].first, 'o');
     EXPECT_EQ (reports.values[3], std::make_pair ('r', 0.02));
 
-    move (panel.rateGroup.slider, 3168.0);
+    moveLfoSlider (panel.rateGroup.slider, 3168.0);
     EXPECT_EQ (panel.rateGroup.knob.getValue(), 3168.0);
     EXPECT_EQ (panel.rateGroup.valueBox.getText(), "6.58 Hz");
     EXPECT_EQ (reports.values.back(), std::make_pair ('r', 6.58));
@@ -110,7 +110,7 @@ TEST (LfoSampleHoldPanel, DeadZonesAndRate)
                                                      { 4095.0, "100.00 Hz" } };
     for (const auto& [raw, text] : texts)
     {
-        move (panel.rateGroup.knob, raw);
+        moveLfoSlider (panel.rateGroup.knob, raw);
         EXPECT_EQ (panel.rateGroup.valueBox.getText(), text);
     }
 }
@@ -120,7 +120,7 @@ TEST (LfoSampleHoldPanel, SwitchesAndLeds)
     LfoSampleHoldPanel panel;
     const LedImageSet images;
     images.giveTo (panel);
-    Reports reports;
+    SampleHoldReports reports;
     reports.listenTo (panel);
 
     EXPECT_TRUE (panel.enableLed.getImage() == images.on);
@@ -149,7 +149,7 @@ TEST (LfoSampleHoldPanel, SwitchesAndLeds)
 TEST (LfoSampleHoldPanel, RestoringStoredValuesFiresNothing)
 {
     LfoSampleHoldPanel panel;
-    Reports reports;
+    SampleHoldReports reports;
     reports.listenTo (panel);
 
     const struct

@@ -5,7 +5,7 @@
 
 namespace
 {
-struct Reports
+struct LfoSyncReports
 {
     std::vector<int> syncSources;
     std::vector<int> stepSizes;
@@ -51,17 +51,17 @@ TEST (LfoSyncPanel, BuiltWithTheLocalClockAndAQuarterNote)
 TEST (LfoSyncPanel, ChoicesFireTheirRawValues)
 {
     LfoSyncPanel panel;
-    Reports reports;
+    LfoSyncReports reports;
     reports.listenTo (panel);
 
-    choose (panel.syncSourceBox, "A6 GLOBAL CLOCK");
-    choose (panel.syncSourceBox, "MIDI CLOCK");
-    choose (panel.syncSourceBox, "LOCAL LFO CLOCK");
+    chooseLfoItem (panel.syncSourceBox, "A6 GLOBAL CLOCK");
+    chooseLfoItem (panel.syncSourceBox, "MIDI CLOCK");
+    chooseLfoItem (panel.syncSourceBox, "LOCAL LFO CLOCK");
     EXPECT_EQ (reports.syncSources, (std::vector<int> { 2050, 4095, 0 }));
 
-    choose (panel.stepSizeBox, "32ND TRIPLET");
-    choose (panel.stepSizeBox, "QUARTER NOTE");
-    choose (panel.stepSizeBox, "124 BARS");
+    chooseLfoItem (panel.stepSizeBox, "32ND TRIPLET");
+    chooseLfoItem (panel.stepSizeBox, "QUARTER NOTE");
+    chooseLfoItem (panel.stepSizeBox, "124 BARS");
     EXPECT_EQ (reports.stepSizes, (std::vector<int> { 0, 1327, 4059 }));
 
     // Nothing selected reads as the first item of each menu.
@@ -74,12 +74,12 @@ TEST (LfoSyncPanel, ChoicesFireTheirRawValues)
 TEST (LfoSyncPanel, EachTabKeepsItsOwnChoices)
 {
     LfoSyncPanel panel;
-    Reports reports;
+    LfoSyncReports reports;
     reports.listenTo (panel);
 
     showTab (panel, 1);
-    choose (panel.syncSourceBox, "A6 GLOBAL CLOCK");
-    choose (panel.stepSizeBox, "2 BARS");
+    chooseLfoItem (panel.syncSourceBox, "A6 GLOBAL CLOCK");
+    chooseLfoItem (panel.stepSizeBox, "2 BARS");
     EXPECT_EQ (panel.lfoSyncSettings[1].syncSourceId, 2);
     EXPECT_EQ (panel.lfoSyncSettings[1].stepSizeId, 16);
     EXPECT_EQ (panel.lfoSyncSettings[0].syncSourceId, 1);
@@ -106,14 +106,14 @@ TEST (LfoSyncPanel, EachTabKeepsItsOwnChoices)
 
     // An index outside 0..3 writes the nearest record.
     panel.selectedLfoTabIndex = 9;
-    choose (panel.stepSizeBox, "1 BAR");
+    chooseLfoItem (panel.stepSizeBox, "1 BAR");
     EXPECT_EQ (panel.lfoSyncSettings[3].stepSizeId, 15);
 }
 
 TEST (LfoSyncPanel, TheSampleAndHoldTabNamesItsOwnClock)
 {
     LfoSyncPanel panel;
-    choose (panel.syncSourceBox, "MIDI CLOCK");
+    chooseLfoItem (panel.syncSourceBox, "MIDI CLOCK");
     panel.selectedLfoTabIndex = 3;
     panel.populateSyncSourceMenu();
     EXPECT_EQ (panel.syncSourceBox.getItemText (0), "LOCAL S&H CLOCK");

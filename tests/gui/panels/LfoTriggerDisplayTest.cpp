@@ -6,12 +6,12 @@
 
 namespace
 {
-struct FlatWindow : PaletteWindow
+struct LfoTriggerFlatWindow : PaletteWindow
 {
-    FlatWindow() { palette.a6UseRealisticLcdScreen = false; }
+    LfoTriggerFlatWindow() { palette.a6UseRealisticLcdScreen = false; }
 };
 
-void choose (LfoTriggerDisplay& display, int kind, int code, double level, const char* source)
+void chooseTrigger (LfoTriggerDisplay& display, int kind, int code, double level, const char* source)
 {
     display.sourceKind = kind;
     display.triggerTypeCode = code;
@@ -22,10 +22,10 @@ void choose (LfoTriggerDisplay& display, int kind, int code, double level, const
 
 TEST (LfoTriggerDisplay, NominalGeometry)
 {
-    FlatWindow window;
+    LfoTriggerFlatWindow window;
     LfoTriggerDisplay display;
     window.add (display, { 0, 0, 358, 112 });
-    choose (display, 5, 0, 50.0, "MOD WHEEL");
+    chooseTrigger (display, 5, 0, 50.0, "MOD WHEEL");
 
     const auto curve = vertices (display.makeCurvePath());
     ASSERT_EQ (curve.size(), 221u);
@@ -70,7 +70,7 @@ TEST (LfoTriggerDisplay, MarkersAndCaption)
     };
     for (const auto& c : cases)
     {
-        choose (display, c.kind, c.code, c.level, c.source);
+        chooseTrigger (display, c.kind, c.code, c.level, c.source);
         const auto points = display.findTriggerPoints();
         if (! c.xs.empty())
         {
@@ -83,7 +83,7 @@ TEST (LfoTriggerDisplay, MarkersAndCaption)
     }
 
     // Rising markers on the stepped curve sit on the sample that reached the level.
-    choose (display, 5, 0, 50.0, "MOD WHEEL");
+    chooseTrigger (display, 5, 0, 50.0, "MOD WHEEL");
     const auto points = display.findTriggerPoints();
     EXPECT_TRUE (points[0].rising && points[1].rising);
     EXPECT_FLOAT_EQ (points[0].y, 64.5f - 35.7f * 0.65f);
@@ -100,7 +100,7 @@ TEST (LfoTriggerDisplay, TinySizesPaintWithoutFailing)
     PaletteWindow window;
     LfoTriggerDisplay display;
     window.add (display, { 0, 0, 14, 27 });
-    choose (display, 0, 5, 50.0, "LFO 1");
+    chooseTrigger (display, 0, 5, 50.0, "LFO 1");
 
     // Detection works on the values, whatever the size; everything lies on x 7.
     EXPECT_EQ (display.findTriggerPoints().size(), 8u);

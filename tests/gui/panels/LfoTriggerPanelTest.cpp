@@ -6,7 +6,7 @@
 
 namespace
 {
-struct Reports
+struct LfoTriggerReports
 {
     std::vector<int> sources;
     std::vector<double> levels;
@@ -83,16 +83,16 @@ TEST (LfoTriggerPanel, ChildrenOfEveryFormInOneOrder)
 TEST (LfoTriggerPanel, EditsStoreAndFire)
 {
     LfoTriggerPanel panel;
-    Reports reports;
+    LfoTriggerReports reports;
     reports.listenTo (panel);
 
-    choose (panel.sourceCategoryBox, "LFOS");
+    chooseLfoItem (panel.sourceCategoryBox, "LFOS");
     EXPECT_EQ (reports.sources, std::vector<int> { 569 });
     EXPECT_EQ (panel.sourceTypeBox.getText(), "LFO 1");
     EXPECT_EQ (panel.lfoTriggerSettings[0].sourceCategoryId, 3);
     EXPECT_EQ (panel.lfoTriggerSettings[0].sourceTypeId, 1);
     EXPECT_EQ (panel.triggerDisplay.sourceKind, 0);
-    choose (panel.sourceTypeBox, "LFO 3");
+    chooseLfoItem (panel.sourceTypeBox, "LFO 3");
     EXPECT_EQ (reports.sources.back(), 673);
     EXPECT_EQ (panel.triggerDisplay.sourceName, "LFO 3");
 
@@ -102,15 +102,15 @@ TEST (LfoTriggerPanel, EditsStoreAndFire)
     };
     for (const auto& [text, raw] : types)
     {
-        choose (panel.triggerTypeBox, text);
+        chooseLfoItem (panel.triggerTypeBox, text);
         EXPECT_EQ (reports.types.back(), raw) << text;
         EXPECT_EQ (panel.lfoTriggerSettings[0].triggerTypeId, panel.triggerTypeBox.getSelectedId()) << text;
     }
-    choose (panel.triggerTypeBox, "ABSOLUTE NEGATIVE");
+    chooseLfoItem (panel.triggerTypeBox, "ABSOLUTE NEGATIVE");
     EXPECT_EQ (panel.lfoTriggerSettings[0].triggerTypeId, 6);
     EXPECT_EQ (panel.triggerDisplay.triggerTypeCode, 4);
 
-    move (panel.levelGroup.slider, -37.0);
+    moveLfoSlider (panel.levelGroup.slider, -37.0);
     EXPECT_EQ (panel.levelGroup.knob.getValue(), -37.0);
     EXPECT_EQ (panel.levelGroup.valueBox.getText(), "-37");
     EXPECT_EQ (panel.lfoTriggerSettings[0].level, -37.0);
@@ -132,8 +132,8 @@ TEST (LfoTriggerPanel, EditsStoreAndFire)
     const auto before = reports.count();
     {
         const PanelUpdatingScope scope (panel.updatingFromCode);
-        choose (panel.triggerTypeBox, "BI-POLAR");
-        move (panel.levelGroup.knob, 12.0);
+        chooseLfoItem (panel.triggerTypeBox, "BI-POLAR");
+        moveLfoSlider (panel.levelGroup.knob, 12.0);
         click (panel.freeRunButton);
     }
     EXPECT_EQ (reports.count(), before);
@@ -147,7 +147,7 @@ TEST (LfoTriggerPanel, LoadingARecordShowsItSilently)
     LfoTriggerPanel panel;
     const LedImageSet images;
     images.giveTo (panel);
-    Reports reports;
+    LfoTriggerReports reports;
     reports.listenTo (panel);
 
     panel.lfoTriggerSettings[0] = { 3, 2, 4, 1, -50.0, true };
@@ -176,7 +176,7 @@ TEST (LfoTriggerPanel, LoadingARecordShowsItSilently)
     EXPECT_EQ (panel.getSelectedTriggerTypeRawValue(), 1600);
     EXPECT_EQ (panel.triggerDisplay.sourceKind, 5);
     EXPECT_EQ (reports.count(), 0u);
-    choose (panel.sourceTypeBox, "OFF");
+    chooseLfoItem (panel.sourceTypeBox, "OFF");
     EXPECT_EQ (panel.lfoTriggerSettings[0].triggerModeId, 1);
     EXPECT_EQ (panel.lfoTriggerSettings[0].sourceCategoryId, 0);
 }
@@ -189,7 +189,7 @@ TEST (LfoTriggerPanel, TabSwitches)
     // Widgets the owner changed without storing: a user's tab switch keeps them.
     {
         const PanelUpdatingScope scope (panel.updatingFromCode);
-        move (panel.levelGroup.knob, 60.0);
+        moveLfoSlider (panel.levelGroup.knob, 60.0);
     }
     EXPECT_EQ (panel.lfoTriggerSettings[0].level, 100.0);
     panel.setSelectedLfoTabIndex (1);
@@ -207,7 +207,7 @@ TEST (LfoTriggerPanel, TabSwitches)
     panel.lfoTriggerSettings[0].level = 15.0;
     {
         const PanelUpdatingScope scope (panel.updatingFromCode);
-        move (panel.levelGroup.knob, -90.0);
+        moveLfoSlider (panel.levelGroup.knob, -90.0);
     }
     panel.setSelectedLfoTabIndexFromProgramRefresh (-2);
     EXPECT_EQ (panel.selectedLfoTabIndex, 0);
@@ -224,7 +224,7 @@ TEST (LfoTriggerPanel, TabSwitches)
 TEST (LfoTriggerPanel, EnvelopeTriggerForm)
 {
     LfoTriggerPanel panel;
-    Reports reports;
+    LfoTriggerReports reports;
     reports.listenTo (panel);
     panel.setSize (1000, 120);
     panel.enableEnvelopeTriggerMode();
@@ -236,7 +236,7 @@ TEST (LfoTriggerPanel, EnvelopeTriggerForm)
     EXPECT_EQ (panel.freeRunLabel.getJustificationType(), juce::Justification::centred);
     EXPECT_EQ (panel.freeRunLabel.getText(), "FREERUN");
 
-    choose (panel.triggerModeBox, "SUS-REL");
+    chooseLfoItem (panel.triggerModeBox, "SUS-REL");
     EXPECT_EQ (reports.modes, std::vector<int> { 5 });
     EXPECT_EQ (panel.lfoTriggerSettings[0].triggerModeId, 5);
 
@@ -255,7 +255,7 @@ TEST (LfoTriggerPanel, EnvelopeTriggerForm)
 TEST (LfoTriggerPanel, ArpeggiatorForm)
 {
     LfoTriggerPanel panel;
-    Reports reports;
+    LfoTriggerReports reports;
     reports.listenTo (panel);
     panel.setSize (1000, 120);
     panel.enableArpeggiatorMode();
@@ -274,26 +274,26 @@ TEST (LfoTriggerPanel, ArpeggiatorForm)
                                             "PROGRAM / KEY STATE", "CLOCK / TRANSPORT", "EXTERNAL / MIDI CC" }));
     EXPECT_EQ (panel.sourceCategoryBox.getSelectedId(), 1);
 
-    choose (panel.triggerVoxBox, "OLDEST");
-    choose (panel.triggerVoxBox, "NEWEST");
-    choose (panel.triggerVoxBox, "FIRST");
+    chooseLfoItem (panel.triggerVoxBox, "OLDEST");
+    chooseLfoItem (panel.triggerVoxBox, "NEWEST");
+    chooseLfoItem (panel.triggerVoxBox, "FIRST");
     EXPECT_EQ (reports.voxes, (std::vector<int> { 2048, 4095, 0 }));
-    choose (panel.arpTriggerModeBox, "ADVANCE");
+    chooseLfoItem (panel.arpTriggerModeBox, "ADVANCE");
     EXPECT_EQ (reports.arpModes, std::vector<int> { 4095 });
 
-    choose (panel.sourceCategoryBox, "RANDOM / S&H");
+    chooseLfoItem (panel.sourceCategoryBox, "RANDOM / S&H");
     EXPECT_EQ (panel.sourceTypeBox.getText(), "GLOBAL RANDOM");
     EXPECT_EQ (panel.sourceTypeBox.getSelectedId(), 3);
     EXPECT_EQ (reports.sources.back(), 1418);
     EXPECT_EQ (panel.lfoTriggerSettings[0].sourceTypeId, 3);
 
     // Refills keep what is shown where the arpeggiator offers it.
-    choose (panel.sourceCategoryBox, "KEYBOARD / VOICE");
+    chooseLfoItem (panel.sourceCategoryBox, "KEYBOARD / VOICE");
     EXPECT_EQ (panel.sourceTypeBox.getText(), "OFFSET ONLY");
-    choose (panel.sourceTypeBox, "MIDI AFTERTOUCH");
+    chooseLfoItem (panel.sourceTypeBox, "MIDI AFTERTOUCH");
     panel.populateTypeMenuForSelectedCategory();
     EXPECT_EQ (panel.sourceTypeBox.getSelectedId(), 6);
-    choose (panel.sourceCategoryBox, "CLOCK / TRANSPORT");
+    chooseLfoItem (panel.sourceCategoryBox, "CLOCK / TRANSPORT");
     panel.populateCategoryMenu();
     EXPECT_EQ (panel.sourceCategoryBox.getText(), "CLOCK / TRANSPORT");
     EXPECT_EQ (panel.levelGroup.valueBox.getText(), "100");

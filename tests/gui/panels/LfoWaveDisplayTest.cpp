@@ -10,9 +10,9 @@
 namespace
 {
 // A flat-screen window, so that a screen is one colour wherever nothing is drawn.
-struct FlatWindow : PaletteWindow
+struct LfoWaveFlatWindow : PaletteWindow
 {
-    FlatWindow() { palette.a6UseRealisticLcdScreen = false; }
+    LfoWaveFlatWindow() { palette.a6UseRealisticLcdScreen = false; }
 };
 
 int verticalRuns (const juce::Path& path)
@@ -87,7 +87,7 @@ TEST (LfoWaveDisplay, SawDirectionAndFlatLevel)
 
 TEST (LfoWaveDisplay, RandomAndNoiseShowOnlyTheirWord)
 {
-    FlatWindow window;
+    LfoWaveFlatWindow window;
     LfoWaveDisplay display;
     window.add (display, { 0, 0, 150, 86 });
     const auto background = window.palette.a6LcdActiveBackground;
@@ -109,7 +109,7 @@ TEST (LfoWaveDisplay, RandomAndNoiseShowOnlyTheirWord)
 
 TEST (LfoWaveDisplay, InactiveUsesTheOffPalette)
 {
-    FlatWindow window;
+    LfoWaveFlatWindow window;
     LfoWaveDisplay display;
     window.add (display, { 0, 0, 150, 86 });
     display.rateHz = 1.0;

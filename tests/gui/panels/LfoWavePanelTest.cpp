@@ -9,7 +9,7 @@
 
 namespace
 {
-struct Reports
+struct LfoWaveReports
 {
     std::vector<std::pair<juce::String, double>> values;
     std::vector<std::pair<int, bool>> startModes;
@@ -39,7 +39,7 @@ struct Reports
     }
 };
 
-bool isLit (const juce::ImageComponent& led, const LedImageSet& images)
+bool isWaveLedLit (const juce::ImageComponent& led, const LedImageSet& images)
 {
     return led.getImage() == images.on;
 }
@@ -98,7 +98,7 @@ TEST (LfoWavePanel, ChildrenInConstructionOrder)
 TEST (LfoWavePanel, ValueTextsAndWhatTheyFire)
 {
     LfoWavePanel panel;
-    Reports reports;
+    LfoWaveReports reports;
     reports.listenTo (panel);
 
     // DELAY in units of 2 ms.
@@ -108,7 +108,7 @@ TEST (LfoWavePanel, ValueTextsAndWhatTheyFire)
     };
     for (const auto& [units, text, fired] : delays)
     {
-        move (panel.delayGroup.knob, units);
+        moveLfoSlider (panel.delayGroup.knob, units);
         EXPECT_EQ (panel.delayGroup.valueBox.getText(), text);
         EXPECT_EQ (reports.last(), std::make_pair (juce::String ("delay"), fired)) << text;
         EXPECT_EQ (valueBoxIsActive (panel.delayGroup.valueBox), units > 0.0) << text;
@@ -116,41 +116,41 @@ TEST (LfoWavePanel, ValueTextsAndWhatTheyFire)
     }
 
     // RATE: the knob holds the raw value, the text and the callback hertz.
-    move (panel.rateGroup.slider, 3814.0);
+    moveLfoSlider (panel.rateGroup.slider, 3814.0);
     EXPECT_EQ (panel.rateGroup.knob.getValue(), 3814.0);
     EXPECT_EQ (panel.rateGroup.valueBox.getText(), "25.00 Hz");
     EXPECT_EQ (reports.last(), std::make_pair (juce::String ("rate"), 25.0));
-    move (panel.rateGroup.knob, 4095.0);
+    moveLfoSlider (panel.rateGroup.knob, 4095.0);
     EXPECT_EQ (panel.rateGroup.valueBox.getText(), "25.00 Hz");
-    move (panel.rateGroup.knob, 0.0);
+    moveLfoSlider (panel.rateGroup.knob, 0.0);
     EXPECT_EQ (panel.rateGroup.valueBox.getText(), "0.01 Hz");
     EXPECT_EQ (reports.last(), std::make_pair (juce::String ("rate"), 0.0076295));
     EXPECT_EQ (panel.lfoWaveSettings[0].rateHz, 0.0076295);
 
     // OFFSET has a detent of plus or minus 2.
-    move (panel.offsetGroup.knob, 1.5);
+    moveLfoSlider (panel.offsetGroup.knob, 1.5);
     EXPECT_EQ (panel.offsetGroup.knob.getValue(), 0.0);
     EXPECT_EQ (panel.offsetGroup.slider.getValue(), 0.0);
     EXPECT_EQ (panel.offsetGroup.valueBox.getText(), "0.00");
     EXPECT_EQ (reports.last(), std::make_pair (juce::String ("offset"), 0.0));
-    move (panel.offsetGroup.slider, 2.01);
+    moveLfoSlider (panel.offsetGroup.slider, 2.01);
     EXPECT_NEAR (panel.offsetGroup.knob.getValue(), 2.01, 1.0e-9);
     EXPECT_EQ (panel.offsetGroup.valueBox.getText(), "2.01");
-    move (panel.offsetGroup.slider, -1.99);
+    moveLfoSlider (panel.offsetGroup.slider, -1.99);
     EXPECT_EQ (panel.offsetGroup.slider.getValue(), 0.0);
 
-    move (panel.phaseGroup.knob, 180.0);
+    moveLfoSlider (panel.phaseGroup.knob, 180.0);
     EXPECT_EQ (panel.phaseGroup.valueBox.getText(), "180");
     EXPECT_EQ (panel.lfoWaveSettings[0].phase, 180.0);
 
     // Every edit lands in the selected record and the LFO's display.
-    move (panel.levelGroup.knob, 42.5);
+    moveLfoSlider (panel.levelGroup.knob, 42.5);
     EXPECT_EQ (panel.lfoWaveSettings[0].level, 42.5);
     EXPECT_EQ (panel.displayBlocks[0].display.level, 42.5);
-    choose (panel.polarityBox, "NEGATIVE");
+    chooseLfoItem (panel.polarityBox, "NEGATIVE");
     EXPECT_EQ (reports.last(), std::make_pair (juce::String ("polarity"), 0.0));
     EXPECT_EQ (panel.displayBlocks[0].display.polarity, 2);
-    choose (panel.waveTypeBox, "TRIANGLE");
+    chooseLfoItem (panel.waveTypeBox, "TRIANGLE");
     EXPECT_EQ (reports.last(), std::make_pair (juce::String ("shape"), 1600.0));
     EXPECT_EQ (panel.lfoWaveSettings[0].waveTypeId, 3);
 }
@@ -158,21 +158,21 @@ TEST (LfoWavePanel, ValueTextsAndWhatTheyFire)
 TEST (LfoWavePanel, WavesWithoutWidthBlankTheWidthText)
 {
     LfoWavePanel panel;
-    Reports reports;
+    LfoWaveReports reports;
     reports.listenTo (panel);
 
-    choose (panel.waveTypeBox, "RANDOM");
+    chooseLfoItem (panel.waveTypeBox, "RANDOM");
     EXPECT_EQ (panel.widthGroup.valueBox.getText(), "");
     EXPECT_FALSE (valueBoxIsActive (panel.widthGroup.valueBox));
     EXPECT_EQ (reports.last(), std::make_pair (juce::String ("shape"), 3200.0));
     // The width controls stay live and keep reporting.
-    move (panel.widthGroup.knob, 30.0);
+    moveLfoSlider (panel.widthGroup.knob, 30.0);
     EXPECT_EQ (reports.last(), std::make_pair (juce::String ("width"), 30.0));
     EXPECT_EQ (panel.widthGroup.valueBox.getText(), "");
     EXPECT_TRUE (panel.widthGroup.knob.isEnabled());
-    move (panel.widthGroup.knob, 50.0);
+    moveLfoSlider (panel.widthGroup.knob, 50.0);
 
-    choose (panel.waveTypeBox, "SQUARE");
+    chooseLfoItem (panel.waveTypeBox, "SQUARE");
     EXPECT_EQ (panel.widthGroup.valueBox.getText(), "50.00");
     EXPECT_TRUE (valueBoxIsActive (panel.widthGroup.valueBox));
 }
@@ -180,7 +180,7 @@ TEST (LfoWavePanel, WavesWithoutWidthBlankTheWidthText)
 TEST (LfoWavePanel, LoadingARecordFiresNothing)
 {
     LfoWavePanel panel;
-    Reports reports;
+    LfoWaveReports reports;
     reports.listenTo (panel);
 
     panel.lfoWaveSettings[0] = { 2, 2, 25.0, 400.0, 60.0, 500.0, -20.0, 0.0 };
@@ -206,14 +206,14 @@ TEST (LfoWavePanel, LoadingARecordFiresNothing)
     EXPECT_TRUE (reports.values.empty());
 
     // A user edit right after reports again.
-    move (panel.levelGroup.knob, 10.0);
+    moveLfoSlider (panel.levelGroup.knob, 10.0);
     ASSERT_EQ (reports.values.size(), 1u);
 }
 
 TEST (LfoWavePanel, TheSampleAndHoldTabLoadsAndStoresNothing)
 {
     LfoWavePanel panel;
-    Reports reports;
+    LfoWaveReports reports;
     reports.listenTo (panel);
     panel.lfoWaveSettings[2].level = 33.0;
 
@@ -233,8 +233,8 @@ TEST (LfoWavePanel, TheSampleAndHoldTabLoadsAndStoresNothing)
     }
     EXPECT_EQ (panel.levelGroup.knob.getValue(), 33.0); // nothing loaded
 
-    move (panel.levelGroup.knob, 77.0);
-    choose (panel.waveTypeBox, "NOISE");
+    moveLfoSlider (panel.levelGroup.knob, 77.0);
+    chooseLfoItem (panel.waveTypeBox, "NOISE");
     ASSERT_EQ (reports.values.size(), 2u);
     EXPECT_EQ (reports.values[0], std::make_pair (juce::String ("level"), 77.0));
     for (size_t i = 0; i < 3; ++i)
@@ -277,16 +277,16 @@ TEST (LfoWavePanel, SwitchesAndTheirLeds)
     LfoWavePanel panel;
     const LedImageSet images;
     images.giveTo (panel);
-    Reports reports;
+    LfoWaveReports reports;
     reports.listenTo (panel);
     auto& block = panel.displayBlocks[1];
 
-    EXPECT_TRUE (isLit (block.startModeLeds[0], images));
+    EXPECT_TRUE (isWaveLedLit (block.startModeLeds[0], images));
     for (bool vox : { false, true, false })
     {
         click (block.startModeButton);
-        EXPECT_EQ (isLit (block.startModeLeds[0], images), vox);
-        EXPECT_EQ (isLit (block.startModeLeds[1], images), ! vox);
+        EXPECT_EQ (isWaveLedLit (block.startModeLeds[0], images), vox);
+        EXPECT_EQ (isWaveLedLit (block.startModeLeds[1], images), ! vox);
     }
     EXPECT_EQ (reports.startModes, (std::vector<std::pair<int, bool>> { { 1, false }, { 1, true }, { 1, false } }));
 
@@ -303,7 +303,7 @@ TEST (LfoWavePanel, SwitchesAndTheirLeds)
     EXPECT_TRUE (block.modLed.getImage() == images.off);
     panel.onModClicked = nullptr;
     click (block.modButton);
-    EXPECT_TRUE (isLit (block.modLed, images));
+    EXPECT_TRUE (isWaveLedLit (block.modLed, images));
     click (block.modButton);
     EXPECT_TRUE (block.modLed.getImage() == images.off);
 

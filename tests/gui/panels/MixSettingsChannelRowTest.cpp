@@ -91,7 +91,7 @@ TEST (MixSettingsChannelRow, SetDataShowsOutOfRangeValuesClampedAndReportsNothin
         { channel (36, 59, 9, 1), { "C2", "B3", "10", "MAIN" } },
     };
     ChannelRow row (0);
-    Reports reports;
+    MixSettingsReports reports;
     reports.listenTo (row);
     for (const auto& c : cases)
     {
@@ -109,14 +109,14 @@ TEST (MixSettingsChannelRow, UserChoicesReportTheChosenValue)
 {
     ChannelRow row (0);
     row.setData (channel (0, 127, 0, 1));
-    Reports reports;
+    MixSettingsReports reports;
     reports.listenTo (row);
 
-    choose (row.lowKeyBox, "D#4");
-    choose (row.highKeyBox, "C -1");
-    choose (row.midiChannelBox, "16");
-    choose (row.outputBox, "AUX");
-    choose (row.outputBox, "OFF");
+    chooseMixItem (row.lowKeyBox, "D#4");
+    chooseMixItem (row.highKeyBox, "C -1");
+    chooseMixItem (row.midiChannelBox, "16");
+    chooseMixItem (row.outputBox, "AUX");
+    chooseMixItem (row.outputBox, "OFF");
     EXPECT_EQ (reports.lines, (std::vector<std::string> { "low 63", "high 0", "midi 15", "output 2", "output 0" }));
 }
 
@@ -126,7 +126,7 @@ TEST (MixSettingsChannelRow, SwitchesLightTheirLedsAndReportEachClick)
     ChannelRow row (0);
     row.setLedImages (images.on, images.off);
     row.setData (channel (0, 127, 0, 1));
-    Reports reports;
+    MixSettingsReports reports;
     reports.listenTo (row);
 
     clickSwitch (row.useKeysButton);
@@ -221,7 +221,7 @@ TEST (MixSettingsChannelRow, ABoxWithNoItemSelectedReportsNothing)
 {
     ChannelRow row (0);
     row.setData (channel (10, 20, 3, 2));
-    Reports reports;
+    MixSettingsReports reports;
     reports.listenTo (row);
     for (auto* box : { &row.lowKeyBox, &row.highKeyBox, &row.midiChannelBox, &row.outputBox })
     {
@@ -232,7 +232,7 @@ TEST (MixSettingsChannelRow, ABoxWithNoItemSelectedReportsNothing)
     EXPECT_TRUE (reports.lines.empty()) << reports.lines.front();
 
     // The next real choice reports again.
-    choose (row.lowKeyBox, "C4");
+    chooseMixItem (row.lowKeyBox, "C4");
     EXPECT_EQ (reports.lines, (std::vector<std::string> { "low 60" }));
 }
 
@@ -241,7 +241,7 @@ TEST (MixSettingsChannelRow, AGreyedRowIgnoresEditsAndKeepsShowingItsData)
     const LedImageSet images;
     ChannelRow row (0);
     row.setLedImages (images.on, images.off);
-    Reports reports;
+    MixSettingsReports reports;
     reports.listenTo (row);
 
     // Before any data, and with data that has gone stale.

@@ -161,7 +161,7 @@ TEST (MixSettingsOverlay, StartsWaitingForDataOnTheFirstPage)
 TEST (MixSettingsOverlay, PagingWithoutDataShowsTheOtherHalfAndReportsNothing)
 {
     MixSettingsOverlayPanel overlay;
-    Reports reports;
+    MixSettingsReports reports;
     reports.listenTo (overlay);
 
     overlay.channelPageButton.onClick();
@@ -181,7 +181,7 @@ TEST (MixSettingsOverlay, PagingWithoutDataShowsTheOtherHalfAndReportsNothing)
 TEST (MixSettingsOverlay, EditsReportTheShownPagesChannel)
 {
     MixSettingsOverlayPanel overlay;
-    Reports reports;
+    MixSettingsReports reports;
     reports.listenTo (overlay);
     const auto channels = sampleChannels();
     overlay.setChannelData (channels, "CURRENT MIX LOADED");
@@ -193,10 +193,10 @@ TEST (MixSettingsOverlay, EditsReportTheShownPagesChannel)
     overlay.channelPageButton.onClick();
     EXPECT_EQ (overlay.rows[3]->programBox.getText(), "USER 011");
     EXPECT_EQ (shownItems (*overlay.rows[3]), (std::vector<juce::String> { "B1", "B2", "5", "AUX" }));
-    choose (overlay.rows[3]->midiChannelBox, "5");
+    chooseMixItem (overlay.rows[3]->midiChannelBox, "5");
     EXPECT_TRUE (reports.lines.empty()); // the channel's own value: nothing changed
-    choose (overlay.rows[3]->midiChannelBox, "6");
-    choose (overlay.rows[3]->midiChannelBox, "5");
+    chooseMixItem (overlay.rows[3]->midiChannelBox, "6");
+    chooseMixItem (overlay.rows[3]->midiChannelBox, "5");
     EXPECT_EQ (reports.lines, (std::vector<std::string> { "midi 11 5", "midi 11 4" }));
 
     // Each kind of edit, from the first row of each page and the last.
@@ -226,7 +226,7 @@ TEST (MixSettingsOverlay, EditsReportTheShownPagesChannel)
 TEST (MixSettingsOverlay, ErrorStateKeepsTheValuesGreyedOutOnBothPages)
 {
     MixSettingsOverlayPanel overlay;
-    Reports reports;
+    MixSettingsReports reports;
     reports.listenTo (overlay);
     overlay.setChannelData (sampleChannels(), "CURRENT MIX LOADED");
     const auto firstPage = shownItems (*overlay.rows[2]);
@@ -257,7 +257,7 @@ TEST (MixSettingsOverlay, ErrorStateKeepsTheValuesGreyedOutOnBothPages)
 TEST (MixSettingsOverlay, AStrayPageOffsetCountsAsTheFirstPage)
 {
     MixSettingsOverlayPanel overlay;
-    Reports reports;
+    MixSettingsReports reports;
     reports.listenTo (overlay);
     overlay.setChannelData (sampleChannels(), "CURRENT MIX LOADED");
 
@@ -268,7 +268,7 @@ TEST (MixSettingsOverlay, AStrayPageOffsetCountsAsTheFirstPage)
         EXPECT_EQ (shownChannelNumbers (overlay), numbersFrom (1)) << stray;
         EXPECT_TRUE (overlay.statusLabel.getText().toStdString().ends_with ("CHANNELS 1" + dash + "8")) << stray;
         reports.lines.clear();
-        choose (overlay.rows[7]->lowKeyBox, "C4");
+        chooseMixItem (overlay.rows[7]->lowKeyBox, "C4");
         EXPECT_EQ (reports.lines, (std::vector<std::string> { "low 7 60" })) << stray;
     }
     overlay.channelPageButton.onClick();
@@ -341,7 +341,7 @@ TEST (MixSettingsOverlay, LaysOutHeaderRowsAndFooterDownTheHeight)
 TEST (MixSettingsOverlayBadInput, OutOfRangeMixBytesShowClampedAndNeverLeaveAgain)
 {
     MixSettingsOverlayPanel overlay;
-    Reports reports;
+    MixSettingsReports reports;
     reports.listenTo (overlay);
 
     MixChannels channels;
@@ -358,10 +358,10 @@ TEST (MixSettingsOverlayBadInput, OutOfRangeMixBytesShowClampedAndNeverLeaveAgai
 
     // One edit on a wild row reports that one setting, in range; the other
     // wild bytes are not sent back.
-    choose (overlay.rows[0]->lowKeyBox, "C4");
+    chooseMixItem (overlay.rows[0]->lowKeyBox, "C4");
     clickSwitch (overlay.rows[0]->enableButton);
     overlay.channelPageButton.onClick();
-    choose (overlay.rows[2]->outputBox, "OFF");
+    chooseMixItem (overlay.rows[2]->outputBox, "OFF");
     EXPECT_EQ (reports.lines, (std::vector<std::string> { "low 0 60", "enable 0 0", "output 10 0" }));
 }
 
@@ -383,7 +383,7 @@ TEST (MixSettingsOverlayBadInput, AMixThatDoesNotDecodeGreysTheRowsAndSilencesTh
         for (const auto hadData : { false, true })
         {
             MixSettingsOverlayPanel overlay;
-            Reports reports;
+            MixSettingsReports reports;
             reports.listenTo (overlay);
             if (hadData)
                 overlay.setChannelData (sampleChannels(), "CURRENT MIX LOADED");

@@ -12,7 +12,7 @@
 #include <vector>
 
 // Picks the item showing `text`, as a user choosing it from the list does.
-inline void choose (juce::ComboBox& box, const juce::String& text)
+inline void chooseMixItem (juce::ComboBox& box, const juce::String& text)
 {
     for (int i = 0; i < box.getNumItems(); ++i)
         if (box.getItemText (i) == text)
@@ -31,7 +31,7 @@ inline void clickSwitch (juce::Button& button)
 }
 
 // Everything a row or the overlay reports, one line per call, in order.
-struct Reports
+struct MixSettingsReports
 {
     std::vector<std::string> lines;
 

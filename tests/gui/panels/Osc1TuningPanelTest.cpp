@@ -11,7 +11,7 @@ A6A4EqualsPrediction withoutModel (int, int, int)
     return {};
 }
 
-struct Reports
+struct Osc1TuningReports
 {
     std::vector<std::pair<char, double>> values; // 's', 'c', 'f'
     int semitoneClicks = 0;
@@ -100,7 +100,7 @@ TEST (Osc1TuningPanel, AnEditMirrorsItsTwinWritesTheBoxAndReportsOnce)
 {
     Osc1TuningPanel panel;
     panel.predictA4 = withoutModel;
-    Reports reports;
+    Osc1TuningReports reports;
     reports.listenTo (panel);
 
     panel.centsKnob.setValue (37.0, juce::sendNotificationSync);
@@ -124,7 +124,7 @@ TEST (Osc1TuningPanel, WhileUpdatingEditsStillMirrorAndRewriteButReportNothing)
 {
     Osc1TuningPanel panel;
     panel.predictA4 = withoutModel;
-    Reports reports;
+    Osc1TuningReports reports;
     reports.listenTo (panel);
 
     panel.updatingFromCode = true;
@@ -141,7 +141,7 @@ TEST (Osc1TuningPanel, WhileUpdatingEditsStillMirrorAndRewriteButReportNothing)
 TEST (Osc1TuningPanel, OnlyAPressOnTheSemitoneControlsReportsAClick)
 {
     Osc1TuningPanel panel;
-    Reports reports;
+    Osc1TuningReports reports;
     reports.listenTo (panel);
 
     panel.mouseDown (pressOn (panel.semitoneValueBox));
@@ -161,7 +161,7 @@ TEST (Osc1TuningPanel, OnlyAPressOnTheSemitoneControlsReportsAClick)
 TEST (Osc1TuningPanel, APressOnTheSemitoneBoxReachesThePanelThroughTheWindow)
 {
     Osc1TuningPanel panel;
-    Reports reports;
+    Osc1TuningReports reports;
     reports.listenTo (panel);
     panel.setBounds (0, 0, 452, 140);
     panel.setVisible (true);

@@ -5,7 +5,7 @@
 
 namespace
 {
-struct Reports
+struct Osc1WavesReports
 {
     std::vector<juce::String> events;
 
@@ -99,7 +99,7 @@ TEST (Osc1WavesPanel, WidthAndLevelSnapToTheirCentresUnlessShiftIsHeld)
     Osc1WavesPanel panel;
     bool shift = false;
     panel.isShiftDown = [&shift] { return shift; };
-    Reports reports;
+    Osc1WavesReports reports;
     reports.listenTo (panel);
     panel.widthKnob.setValue (51.5, juce::sendNotificationSync);
     EXPECT_EQ (panel.widthKnob.getValue(), 50.0);
@@ -126,7 +126,7 @@ TEST (Osc1WavesPanel, WaveKeysAskForAStateButChangeNothing)
     const LedImageSet images;
     Osc1WavesPanel panel;
     images.giveTo (panel);
-    Reports reports;
+    Osc1WavesReports reports;
     reports.listenTo (panel);
 
     for (int saw = 0; saw <= 2; ++saw)
@@ -154,7 +154,7 @@ TEST (Osc1WavesPanel, WhileUpdatingOnlyTheModKeysReport)
 {
     Osc1WavesPanel panel;
     panel.isShiftDown = [] { return false; };
-    Reports reports;
+    Osc1WavesReports reports;
     reports.listenTo (panel);
     panel.updatingFromCode = true;
 
@@ -174,7 +174,7 @@ TEST (Osc1WavesPanel, WhileUpdatingOnlyTheModKeysReport)
 TEST (Osc1WavesPanel, PressesOnTheWidthAndLevelAreasReportClicks)
 {
     Osc1WavesPanel panel;
-    Reports reports;
+    Osc1WavesReports reports;
     reports.listenTo (panel);
     for (auto* pressed :
          std::initializer_list<juce::Component*> { &panel.widthLabel, &panel.widthKnob, &panel.widthValueBox,

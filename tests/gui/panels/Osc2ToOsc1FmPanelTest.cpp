@@ -8,7 +8,7 @@ namespace
 {
 using Target = Osc2ToOsc1FmPanel::AmountTarget;
 
-struct Reports
+struct FmPanelReports
 {
     std::vector<std::pair<char, double>> amounts; // 'l', 'e', 'p'
     std::vector<int> assigns;
@@ -24,7 +24,7 @@ struct Reports
     }
 };
 
-bool isLit (const juce::ImageComponent& led, const LedImageSet& images)
+bool isFmLedLit (const juce::ImageComponent& led, const LedImageSet& images)
 {
     return led.getImage() == images.on;
 }
@@ -93,7 +93,7 @@ TEST (Osc2ToOsc1FmPanel, AssignStepsThroughTheEightRowsFromWhereverTheStoredValu
     const LedImageSet images;
     Osc2ToOsc1FmPanel panel;
     images.giveTo (panel);
-    Reports reports;
+    FmPanelReports reports;
     reports.listenTo (panel);
     for (int i = 0; i < 8; ++i)
         click (panel.assignButton);
@@ -102,12 +102,12 @@ TEST (Osc2ToOsc1FmPanel, AssignStepsThroughTheEightRowsFromWhereverTheStoredValu
     // A value between rows first snaps to the row after its nearest one.
     panel.assignValue = 769;
     panel.updateAssignLeds();
-    EXPECT_TRUE (isLit (panel.linearFmAssignLed, images));
-    EXPECT_FALSE (isLit (panel.exponentialFmAssignLed, images));
+    EXPECT_TRUE (isFmLedLit (panel.linearFmAssignLed, images));
+    EXPECT_FALSE (isFmLedLit (panel.exponentialFmAssignLed, images));
     click (panel.assignButton);
     EXPECT_EQ (panel.assignValue, 1025);
-    EXPECT_TRUE (isLit (panel.exponentialFmAssignLed, images));
-    EXPECT_FALSE (isLit (panel.linearFmAssignLed, images));
+    EXPECT_TRUE (isFmLedLit (panel.exponentialFmAssignLed, images));
+    EXPECT_FALSE (isFmLedLit (panel.linearFmAssignLed, images));
 
     panel.assignValue = 1790;
     click (panel.assignButton);
@@ -116,7 +116,7 @@ TEST (Osc2ToOsc1FmPanel, AssignStepsThroughTheEightRowsFromWhereverTheStoredValu
     panel.assignValue = 4095;
     panel.updateAssignLeds();
     for (auto* led : { &panel.linearFmAssignLed, &panel.exponentialFmAssignLed, &panel.pwmAssignLed })
-        EXPECT_TRUE (isLit (*led, images));
+        EXPECT_TRUE (isFmLedLit (*led, images));
     reports.assigns.clear();
     click (panel.assignButton);
     EXPECT_EQ (panel.assignValue, 0);
@@ -128,7 +128,7 @@ TEST (Osc2ToOsc1FmPanel, AssignStepsThroughTheEightRowsFromWhereverTheStoredValu
 TEST (Osc2ToOsc1FmPanel, LinkedAmountsMoveAndReportTogether)
 {
     Osc2ToOsc1FmPanel panel;
-    Reports reports;
+    FmPanelReports reports;
     reports.listenTo (panel);
 
     panel.assignValue = 2050; // linear and exponential FM
@@ -164,7 +164,7 @@ TEST (Osc2ToOsc1FmPanel, AmountsAreClampedAndTheirBoxesLitAboveOneHalf)
     window.palette.applyValueBoxScheme (2);
     Osc2ToOsc1FmPanel panel;
     window.add (panel, { 0, 0, 759, 84 });
-    Reports reports;
+    FmPanelReports reports;
     reports.listenTo (panel);
 
     const auto boxIsActive = [&window] (const juce::Label& box)
@@ -202,7 +202,7 @@ TEST (Osc2ToOsc1FmPanel, AmountsAreClampedAndTheirBoxesLitAboveOneHalf)
 TEST (Osc2ToOsc1FmPanel, WhileUpdatingOnlyAssignAndModStillReport)
 {
     Osc2ToOsc1FmPanel panel;
-    Reports reports;
+    FmPanelReports reports;
     reports.listenTo (panel);
     panel.updatingFromCode = true;
 

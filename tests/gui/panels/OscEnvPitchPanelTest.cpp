@@ -5,7 +5,7 @@
 
 namespace
 {
-struct Reports
+struct OscEnvPitchReports
 {
     std::vector<juce::String> events;
 
@@ -42,7 +42,7 @@ TEST (OscEnvPitchPanel, ChildrenKeepTheirNamesTypesAndOrder)
 TEST (OscEnvPitchPanel, ItOnlyReportsAndLeavesTheRestToItsOwner)
 {
     OscEnvPitchPanel panel;
-    Reports reports;
+    OscEnvPitchReports reports;
     reports.listenTo (panel);
 
     click (panel.enableButton);

@@ -5,7 +5,7 @@
 
 namespace
 {
-struct Reports
+struct OscModulationReports
 {
     std::vector<juce::String> events;
 
@@ -83,7 +83,7 @@ TEST (OscModulationPanel, SourceItemsAndRawValuesMapBothWays)
 TEST (OscModulationPanel, PicksAndAmountsReportUnlessUpdatingButTheBoxesAlwaysFollow)
 {
     OscModulationPanel panel;
-    Reports reports;
+    OscModulationReports reports;
     reports.listenTo (panel);
 
     panel.sourceComboBox.setSelectedId (3, juce::sendNotificationSync);

@@ -16,9 +16,9 @@ namespace
 {
 using ParameterRows::row;
 
-const juce::ModifierKeys rightClick (juce::ModifierKeys::rightButtonModifier);
-const juce::ModifierKeys ctrlClick (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier);
-const juce::ModifierKeys leftClick (juce::ModifierKeys::leftButtonModifier);
+const juce::ModifierKeys controlRightClick (juce::ModifierKeys::rightButtonModifier);
+const juce::ModifierKeys controlCtrlClick (juce::ModifierKeys::leftButtonModifier | juce::ModifierKeys::ctrlModifier);
+const juce::ModifierKeys controlLeftClick (juce::ModifierKeys::leftButtonModifier);
 
 // Controls finished as the main window finishes them, under a palette root,
 // with every callback recorded in order.
@@ -69,7 +69,7 @@ std::vector<juce::String> vec (std::initializer_list<const char*> items)
     return out;
 }
 
-bool isLit (const juce::ImageComponent& led, const juce::Image& offImage)
+bool isControlLedLit (const juce::ImageComponent& led, const juce::Image& offImage)
 {
     return led.getImage().isValid() && led.getImage() != offImage;
 }
@@ -194,8 +194,8 @@ TEST (ParameterControlMouse, APopupClickOnKnobOrSliderOpensTheRangePopupInsideTh
     bench.window.root.addToDesktop (0);
     AssertionWatch watch;
 
-    for (auto [widget, mods] : { std::pair { static_cast<juce::Component*> (&detune->knob), rightClick },
-                                 std::pair { static_cast<juce::Component*> (&detune->slider), ctrlClick } })
+    for (auto [widget, mods] : { std::pair { static_cast<juce::Component*> (&detune->knob), controlRightClick },
+                                 std::pair { static_cast<juce::Component*> (&detune->slider), controlCtrlClick } })
     {
         const auto before = detune->getCurrentRaw();
         widget->mouseDown (pressOn (*widget, mods));
@@ -213,7 +213,7 @@ TEST (ParameterControlMouse, APopupClickOnKnobOrSliderOpensTheRangePopupInsideTh
     }
 
     // A plain click selects.
-    detune->mouseDown (pressOn (detune->knob, leftClick));
+    detune->mouseDown (pressOn (detune->knob, controlLeftClick));
     EXPECT_EQ (bench.calls, vec ({ "selected 2048" }));
     EXPECT_FALSE (watch.fired()) << watch.text();
     bench.window.root.removeFromDesktop();
@@ -330,18 +330,18 @@ TEST (ParameterControlLeds, SawAndSourceLedsFollowTheValue)
          { std::tuple { 0, false, false }, std::tuple { 1, true, false }, std::tuple { 2, false, true } })
     {
         saw->setCurrentRawSilently (raw);
-        EXPECT_EQ (isLit (saw->sawPositiveLed, off), positive) << raw;
-        EXPECT_EQ (isLit (saw->sawNegativeLed, off), negative) << raw;
+        EXPECT_EQ (isControlLedLit (saw->sawPositiveLed, off), positive) << raw;
+        EXPECT_EQ (isControlLedLit (saw->sawNegativeLed, off), negative) << raw;
     }
 
     auto selector = bench.make ("postfilter.noiseext");
     selector->setCurrentRawSilently (2340);
-    EXPECT_FALSE (isLit (selector->sourceLeds[0], off));
-    EXPECT_FALSE (isLit (selector->sourceLeds[1], off));
-    EXPECT_TRUE (isLit (selector->sourceLeds[2], off));
+    EXPECT_FALSE (isControlLedLit (selector->sourceLeds[0], off));
+    EXPECT_FALSE (isControlLedLit (selector->sourceLeds[1], off));
+    EXPECT_TRUE (isControlLedLit (selector->sourceLeds[2], off));
     selector->setCurrentRawSilently (4095);
     for (auto& led : selector->sourceLeds)
-        EXPECT_TRUE (isLit (led, off));
+        EXPECT_TRUE (isControlLedLit (led, off));
 }
 
 TEST (ParameterControlLeds, LitImagesFollowTheLedsOwnColourThenTheDefault)
