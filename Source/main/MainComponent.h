@@ -169,6 +169,26 @@ private:
     void buildParameterControls();
     void completeStartup();
 
+    // A button's text, set (and repainted) only when it differs; white texts.
+    static void setFrameButtonText (juce::Button& button, const juce::String& text);
+    static void setWhiteButtonTexts (juce::Button& button);
+
+    // The stretches of the program-settings and bottom-bar phases
+    // (MainComponentSetupPages.cpp).
+    void configureProgramSettingsRows();
+    void configureHeaderAndPageTabs();
+    void configureSidebarInfoAndToolBoxes();
+    void configureBottomBarProgramDisplay();
+    void handOutLedImages();
+    void configureBottomBarButtons();
+    void configureMidiMonitor();
+    void configureProgressOverlays();
+    // The sync progress overlay's CANCEL: the running transfer ends here.
+    void cancelRunningSyncByUser();
+    // MIX SETTINGS, CROUTES, SEQUENCER and TRACKING show one popup at a time.
+    void hideBottomBarPopups();
+    void showBottomBarConstructionOverlay (ConstructionOverlayPanel& notice);
+
     // "STARTUP: <message> at <t> ms." to the start-up log, the log pane and standard error.
     void logStartupLine (const juce::String& message);
 
@@ -358,6 +378,8 @@ private:
     void handleEngineOptimizerChanged (juce::ComboBox& box, int nrpn, const juce::String& engineName);
     // The bottom-bar expansion closes whenever a menu or a notice opens.
     void collapseBottomBarExpansion();
+    // Opens the bottom-bar card on Program Selection.
+    void showProgramSelectionPanel();
 
     // PROGRAM SETTINGS (MainComponentPreferences.cpp). Each choice applies at
     // once and is written with all others.
@@ -545,6 +567,8 @@ private:
     static constexpr int mixSettingsVerificationDelayMs = 350;
     void toggleMixSettingsOverlay();
     void closeMixSettingsGroup();
+    // The same without the relayout.
+    void hideMixSettingsAndNotices();
     void requestA6MixEditBufferRefresh (bool updateOverlay);
     void handleA6MixEditBufferTimeout (int generation, bool updateOverlay);
     void handleA6MixEditBufferDump (A6MixEditBufferDumpHandOff&& record);

@@ -434,3 +434,28 @@ void MainComponent::collapseBottomBarExpansion()
     bottomBarDismissOverlay.setVisible (false);
     bottomBarDismissOverlay.setBounds ({});
 }
+
+// The card with its title; the program grid, the tag controls and the name
+// editors are laid out in it once program selection is built.
+void MainComponent::showProgramSelectionPanel()
+{
+    if (modOverlay.isVisible())
+    {
+        hideModOverlay();
+        resized();
+    }
+    if (bottomBarExpansionPanel.isVisible())
+        return;
+
+    closeTopBarMenu();
+    hideMixSettingsAndNotices();
+
+    bottomBarExpansionPanel.titleLabel.setText ("Program Selection", juce::dontSendNotification);
+    bottomBarExpansionPanel.bodyLabel.setText ({}, juce::dontSendNotification);
+    bottomBarExpansionPanel.setVisible (true);
+    // The relayout spreads the dismiss overlay over the window under the card.
+    resized();
+    bottomBarExpansionPanel.toFront (false);
+    if (isShowing())
+        grabKeyboardFocus();
+}

@@ -25,7 +25,7 @@ void MainComponent::toggleMixSettingsOverlay()
         return;
     }
 
-    modOverlay.setVisible (false);
+    hideBottomBarPopups();
     mixSettingsOverlay.setVisible (true);
     resized();
     mixSettingsOverlay.toFront (false);
@@ -34,10 +34,18 @@ void MainComponent::toggleMixSettingsOverlay()
 
 void MainComponent::closeMixSettingsGroup()
 {
+    hideMixSettingsAndNotices();
+    resized();
+}
+
+// The overlay's click catcher goes with it, or it would swallow the next click.
+void MainComponent::hideMixSettingsAndNotices()
+{
     mixSettingsOverlay.setVisible (false);
     mixSettingsDismissOverlay.setVisible (false);
     mixSettingsDismissOverlay.setBounds ({});
-    resized();
+    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+        notice->setVisible (false);
 }
 
 //==============================================================================

@@ -54,6 +54,13 @@ void MainComponent::mouseDown (const juce::MouseEvent& event)
         return;
     }
 
+    for (const auto* readout : { &patchNameDisplay, &bankNameDisplay, &numberDisplay })
+        if (readout == c || readout->isParentOf (c))
+        {
+            showProgramSelectionPanel();
+            return;
+        }
+
     recordPressedSidebarTool (c);
 }
 

@@ -2,7 +2,6 @@
 
 #include "data/help/A6ParameterHelpPage.h"
 #include "data/layout/A6StyleProperties.h"
-#include "data/util/A6Preferences.h"
 #include "style/A6LedImages.h"
 
 #include <cstring>
@@ -87,8 +86,9 @@ void MainComponent::buildParameterControls()
     sectionHeaders.clear();
     parameterControls.reserve (a6ParameterCount);
 
-    // The square-wave centre the pulse widths catch on (SQR WIDTH FIX).
-    const auto squareWidthCentre = A6Preferences::read (settingsStore.get()).oscSquareWidthCenter52 ? 52.0 : 50.0;
+    // The square-wave centre the pulse widths catch on, as SQR WIDTH FIX was
+    // restored.
+    const auto squareWidthCentre = oscSquareWidthCenter52 ? 52.0 : 50.0;
     const auto layoutColour = getLayoutColourButtonColour();
     ParameterControlLooks looks;
     looks.layoutColour = layoutColour;

@@ -28,7 +28,9 @@ void addEachVisible (juce::Component& parent, Components& children)
         parent.addAndMakeVisible (child);
 }
 
-void setFrameButtonText (juce::Button& button, const juce::String& text)
+} // namespace
+
+void MainComponent::setFrameButtonText (juce::Button& button, const juce::String& text)
 {
     if (button.getButtonText() != text)
     {
@@ -37,12 +39,11 @@ void setFrameButtonText (juce::Button& button, const juce::String& text)
     }
 }
 
-void setWhiteButtonTexts (juce::Button& button)
+void MainComponent::setWhiteButtonTexts (juce::Button& button)
 {
     button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
     button.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
 }
-} // namespace
 
 //==============================================================================
 // Layout storage and the three runs of children.

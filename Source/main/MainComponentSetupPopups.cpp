@@ -34,29 +34,9 @@ void MainComponent::configureOverlayCallbacks()
     {
         addChildComponent (*notice);
         notice->setVisible (false);
-        notice->onClose = [this]
-        {
-            mixSettingsOverlay.setVisible (false);
-            mixSettingsDismissOverlay.setVisible (false);
-            mixSettingsDismissOverlay.setBounds ({});
-            for (auto* panel : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
-                panel->setVisible (false);
-            resized();
-        };
+        notice->onClose = [this] { closeMixSettingsGroup(); };
     }
-    const auto showNotice = [this] (ConstructionOverlayPanel& shown)
-    {
-        hideModOverlay();
-        hideEnvelopeTriggerOverlays();
-        mixSettingsOverlay.setVisible (false);
-        for (auto* panel : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
-            panel->setVisible (panel == &shown);
-        resized();
-        shown.toFront (false);
-    };
-    sequencerButton.onClick = [showNotice, this] { showNotice (sequencerOverlay); };
-    trackingButton.onClick = [showNotice, this] { showNotice (trackingOverlay); };
-    croutesButton.onClick = [showNotice, this] { showNotice (croutesOverlay); };
+    // CROUTES, SEQUENCER and TRACKING open them from the bottom bar.
 
     // The details and help screens and the expanded help view; the page shows
     // the TEMPO default until something is selected. The buttons' looks join

@@ -127,7 +127,9 @@ TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnComesBackAsTh
                                  juce::MidiMessage::controllerEvent (1, 6, value / 128),
                                  juce::MidiMessage::controllerEvent (1, 38, value % 128) })
         hosted.runBlock (message);
-    for (int block = 0; block < 12 && resonance->getValue() == before; ++block)
+    // The window's pump runs on the message thread's timer: under a loaded
+    // machine it may take a few blocks more; the loop ends once it has.
+    for (int block = 0; block < 50 && resonance->getValue() == before; ++block)
         hosted.runBlock();
 
     EXPECT_NE (resonance->getValue(), before);

@@ -598,6 +598,27 @@ struct MainComponentTestAccess
         const auto inputOpened = w.openSelectedInput();
         return w.openSelectedOutput() && inputOpened;
     }
+
+    // MainWindowStartTest.cpp: the bottom bar's keys and the progress overlays.
+    ORVANE_WINDOW_MEMBER (bottomExpandButton)
+    ORVANE_WINDOW_MEMBER (mixSettingsButton)
+    ORVANE_WINDOW_MEMBER (mixButton)
+    ORVANE_WINDOW_MEMBER (mixCaptionLabel)
+    ORVANE_WINDOW_MEMBER (bottomBarDismissOverlay)
+    ORVANE_WINDOW_MEMBER (bankTransferProgressOverlay)
+    ORVANE_WINDOW_MEMBER (wedgeTransferProgressOverlay)
+    ORVANE_WINDOW_MEMBER (effectReadbackProgressOverlay)
+
+    // Logging off as the user turns it off: no sidebar pane shows MONITOR
+    // (the window starts with it in the lower pane).
+    static void hideMonitorTool (MainComponent& w)
+    {
+        if (w.sidebarTopToolBox.getSelectedId() == 2)
+            w.rebuildSidebarToolBoxItems (w.sidebarTopToolBox, 1);
+        if (w.sidebarBottomToolBox.getSelectedId() == 2)
+            w.rebuildSidebarToolBoxItems (w.sidebarBottomToolBox, 6);
+        w.setLogEnabled (false);
+    }
 };
 
 #undef ORVANE_WINDOW_MEMBER

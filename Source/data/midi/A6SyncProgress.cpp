@@ -72,4 +72,17 @@ Result evaluate (const Input& input)
             return result;
     }
 }
+
+juce::String cancelledByUserLine (int bankReadMode, int receivedCount)
+{
+    const auto bankRead = bankReadMode >= 1 && bankReadMode <= 3;
+    juce::String line (bankReadMode == 1   ? "BANK SYNC"
+                       : bankReadMode == 2 ? "SYSTEM SYNC"
+                       : bankReadMode == 3 ? "TAG HASH EXPORT"
+                                           : "PROGRAM SYNC");
+    line << ": cancelled by user";
+    if (bankRead)
+        line << " after receiving " << receivedCount << " of 128 Programs in the current bank";
+    return line + ". Late A6 responses will be ignored.\n\n";
+}
 } // namespace A6SyncProgress

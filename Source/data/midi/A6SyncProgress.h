@@ -45,6 +45,10 @@ struct Result
 
 Result evaluate (const Input& input);
 
+// The log line of the overlay's CANCEL: the transfer's name and, for the
+// bank reads, how far it came.
+juce::String cancelledByUserLine (int bankReadMode, int receivedCount);
+
 inline constexpr const char* globalTimeoutLine =
     "SYNC: timed out waiting for A6 Global state. Sync cancelled before requesting Program-bank comparison.\n\n";
 inline constexpr const char* editBufferTimeoutLine =

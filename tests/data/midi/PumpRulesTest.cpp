@@ -161,3 +161,19 @@ TEST (SyncProgress, TimeCapsAt94CountsAt99AndOnlyACompleteSyncShowsOne)
     EXPECT_DOUBLE_EQ (result.progress, 1.0);
     EXPECT_EQ (result.status, "Sync complete.");
 }
+
+TEST (SyncProgress, TheCancelLineNamesTheTransferAndHowFarABankReadCame)
+{
+    const std::pair<int, const char*> cases[] {
+        { 0, "PROGRAM SYNC: cancelled by user. Late A6 responses will be ignored.\n\n" },
+        { 1, "BANK SYNC: cancelled by user after receiving 17 of 128 Programs in the current bank. Late A6 responses "
+             "will be ignored.\n\n" },
+        { 2, "SYSTEM SYNC: cancelled by user after receiving 17 of 128 Programs in the current bank. Late A6 "
+             "responses will be ignored.\n\n" },
+        { 3, "TAG HASH EXPORT: cancelled by user after receiving 17 of 128 Programs in the current bank. Late A6 "
+             "responses will be ignored.\n\n" },
+        { 7, "PROGRAM SYNC: cancelled by user. Late A6 responses will be ignored.\n\n" },
+    };
+    for (const auto& [mode, line] : cases)
+        EXPECT_EQ (A6SyncProgress::cancelledByUserLine (mode, 17), line) << mode;
+}

@@ -49,8 +49,8 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
     EXPECT_EQ (w.getTimerInterval(), 33);
     // The page area and the page overlays (mod overlay, trigger pop-ups and
     // notices, hidden), the sidebar's details and help screens with the
-    // expanded help view (hidden until it opens), the sync overlay. Their
-    // drawing order is the frame's (MainWindowFrameTest).
+    // expanded help view (hidden until it opens), the four progress overlays.
+    // Their drawing order is the frame's (MainWindowFrameTest).
     const std::vector<juce::Component*> children {
         &Access::pageViewport (w),
         &Access::modOverlay (w),
@@ -68,6 +68,9 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
         &Access::parameterHelpIllustration (w),
         &Access::parameterHelpCloseButton (w),
         &Access::syncProgressOverlay (w),
+        &Access::bankTransferProgressOverlay (w),
+        &Access::wedgeTransferProgressOverlay (w),
+        &Access::effectReadbackProgressOverlay (w),
     };
     for (size_t i = 0; i < children.size(); ++i)
     {
@@ -83,9 +86,11 @@ TEST_F (MainWindowConstruction, StartsWithItsPumpRunningThePageAreaAndTheHiddenO
     EXPECT_EQ (w.getWidth(), MainComponent::designWidth);
     EXPECT_EQ (w.getHeight(), MainComponent::designHeight);
     EXPECT_EQ (&w.getLookAndFeel(), &Access::paletteLookAndFeel (w));
-    EXPECT_FALSE (Access::logEnabled (w).load());
-    EXPECT_EQ (Access::currentPage (w), 1);
-    EXPECT_EQ (Access::selectedPageTab (w), 0);
+    // The lower sidebar starts on MONITOR, so logging is on.
+    EXPECT_TRUE (Access::logEnabled (w).load());
+    // DEFAULT PAGE starts on EFFECTS.
+    EXPECT_EQ (Access::currentPage (w), 6);
+    EXPECT_EQ (Access::selectedPageTab (w), 5);
 }
 
 TEST_F (MainWindowConstruction, OscillatorPanelsStartWiredInThePageContent)
@@ -255,9 +260,8 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
         for (auto& label : row)
             EXPECT_TRUE (label.getText().isEmpty());
     EXPECT_EQ (Access::digitalFxNameLabels (w)[0][0].getText(), "SEND");
-    for (auto& row : Access::digitalFxCellBounds (w))
-        for (auto& bounds : row)
-            EXPECT_TRUE (bounds.isEmpty());
+    // The window opens on the effects page, so the grid's first cell is placed.
+    EXPECT_FALSE (Access::digitalFxCellBounds (w)[1][0].isEmpty());
 
     // The performance page is configured by the constructor: each group is
     // bound to its own row or NRPN.

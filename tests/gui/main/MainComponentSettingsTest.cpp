@@ -49,7 +49,8 @@ TEST_F (MainWindowSettings, AnUnreadableFileIsKeptBeforeAnythingWritesTheStore)
         juce::String ("STARTUP: settings file unreadable; kept as Orvane.settings.bak, defaults used at ");
 
     EXPECT_EQ (file.getSiblingFile ("Orvane.settings.bak").loadFileAsString(), garbage);
-    EXPECT_FALSE (Access::settingsStore (w)->containsKey ("defaultPage"));
+    // The defaults are used, and written back as a first start writes them.
+    EXPECT_EQ (Access::settingsStore (w)->getIntValue ("defaultPage"), 5);
     EXPECT_TRUE (Access::startupLog (w).startsWith (expected));
     EXPECT_EQ (Access::startupLog (w).indexOf ("STARTUP:"), Access::startupLog (w).lastIndexOf ("STARTUP:"));
     EXPECT_NE (standardError.text().find (expected.toStdString()), std::string::npos);

@@ -423,8 +423,11 @@ TEST_F (MainWindowFrameTest, TheMidiAndA6SettingsRestoreWhatIsStored)
         for (const auto* id : { "osc1.pwm", "osc2.pwm" })
             EXPECT_EQ (Access::findControlById (w, id)->squareWidthCenter, c.squareWidth52 ? 52.0 : 50.0) << id;
 
-        // The restore itself writes nothing back.
-        EXPECT_EQ (folders.orvaneConfigFolder().getChildFile ("Orvane.settings").existsAsFile(), ! c.stored.empty());
+        // None of these files holds the one-time sidebar marker, so the start
+        // writes every preference once, as restored.
+        const auto stored = juce::parseXML (folders.orvaneConfigFolder().getChildFile ("Orvane.settings"));
+        ASSERT_NE (stored, nullptr);
+        EXPECT_EQ (stored->getNumChildElements(), 21);
         window.reset();
     }
 }

@@ -53,6 +53,7 @@ TEST_F (LogPaneTest, AnOverestimatedCountIsOnlyResynchronised)
 TEST_F (LogPaneTest, WritersWriteOnlyWhileLoggingIsOn)
 {
     auto& w = build();
+    Access::hideMonitorTool (w);
     Access::appendLog (w, "hidden\n");
     EXPECT_TRUE (Access::logPane (w).isEmpty());
 

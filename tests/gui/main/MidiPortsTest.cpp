@@ -167,6 +167,8 @@ TEST_F (MidiPortsTest, WithLoggingOffAScanStillConnectsButWritesNothing)
 {
     addSynthPorts();
     auto& w = build();
+    Access::hideMonitorTool (w);
+    Access::logPane (w).clear();
     storePair (w, synthInputId, synthInputName, synthOutputId, synthOutputName);
     Access::scanMidiDevices (w);
     EXPECT_TRUE (Access::a6OutputOpen (w));

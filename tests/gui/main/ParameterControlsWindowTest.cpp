@@ -30,8 +30,8 @@ struct ParameterControlsWindow : MainWindowFixture
     void selectLayoutColour (int id)
     {
         auto& box = Access::layoutColorChoice (*window).menu;
-        if (box.getNumItems() == 0)
-            for (int item = 1; item <= 4; ++item)
+        for (int item = 1; item <= 4; ++item)
+            if (box.indexOfItemId (item) < 0)
                 box.addItem ("COLOUR " + juce::String (item), item);
         box.setSelectedId (id, juce::dontSendNotification);
     }
@@ -52,8 +52,8 @@ TEST_F (ParameterControlsWindow, BuildsOneControlPerRowAndOneHeaderPerSection)
         EXPECT_EQ (controls[i]->getParentComponent(), &Access::pageContent (w));
     }
 
-    // One banner per section as built; the window opens on the OSCILLATORS
-    // page, whose relayout gives the first six banners its own titles.
+    // One banner per section as built; the OSCILLATORS page's relayout gives
+    // the first six banners its own titles.
     const char* titles[] = { "OSC 1 TUNING",
                              "OSC 1 WAVES",
                              "OSC 2 TUNING",
@@ -73,6 +73,7 @@ TEST_F (ParameterControlsWindow, BuildsOneControlPerRowAndOneHeaderPerSection)
                              "POST FILTER MIX",
                              "LFO Bridge",
                              "Envelope Bridge" };
+    Access::selectPageTab (w, 2);
     auto& headers = Access::builtSectionHeaders (w);
     ASSERT_EQ (headers.size(), std::size (titles));
     for (size_t i = 0; i < headers.size(); ++i)
@@ -96,7 +97,7 @@ TEST_F (ParameterControlsWindow, LayoutColourAndSquareCentreComeFromThePreferenc
     EXPECT_EQ (control ("osc1.pwm").squareWidthCenter, 52.0);
     EXPECT_EQ (control ("performance.detune").squareWidthCenter, 52.0);
 
-    // An empty LAYOUT COLOR box (id 0) gives the blue look without outlines.
+    // The stored LAYOUT COLOR (none: CLASSIC BLUE) gives the blue look without outlines.
     const auto sendColour = [&]
     { return control ("osc2.sync").sendButton.findColour (juce::TextButton::buttonColourId); };
     EXPECT_EQ (sendColour(), juce::Colour (0xff17457d));
@@ -377,6 +378,7 @@ TEST_F (ParameterControlsWindow, SelectingAPageClampsItsTabClosesTheOverlayAndLo
     EXPECT_FALSE (Access::mixSettingsDismissOverlay (w).isVisible());
 
     auto& log = Access::logPane (w);
+    Access::hideMonitorTool (w);
     log.clear();
     Access::selectPageTab (w, 4);
     EXPECT_TRUE (log.getText().isEmpty());

@@ -377,7 +377,9 @@ TEST_F (TopBarMenusTest, EachChoiceIsWrittenAtOnceWithExactlyTheTwentyKeys)
                              Keys::controllerListenChannel,
                              Keys::controllerDecodeMode })
         EXPECT_TRUE (names.contains (key)) << key;
-    EXPECT_EQ (names.size(), 20);
+    // Beside them only the one-time sidebar marker the first start wrote.
+    EXPECT_TRUE (names.contains (Keys::sidebarDefaultsApplied));
+    EXPECT_EQ (names.size(), 21);
 
     // The palette members follow VALUE BOX and DROPDOWN COLOR.
     EXPECT_EQ (Access::palette (w).a6ValueBoxOffBackground, juce::Colour (0xff0a1f4a));
