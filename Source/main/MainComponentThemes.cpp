@@ -266,10 +266,15 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
 
 std::vector<juce::Component*> MainComponent::updateOverlayAccentColours (juce::Colour accent)
 {
+    std::vector<juce::Component*> coloured { &modOverlay, &mixSettingsOverlay };
     modOverlay.setAccentColour (accent);
     mixSettingsOverlay.setAccentColour (accent);
-    // The three construction notices take the accent once they are members.
-    return { &modOverlay, &mixSettingsOverlay };
+    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+    {
+        notice->setAccentColour (accent);
+        coloured.push_back (notice);
+    }
+    return coloured;
 }
 
 std::vector<juce::Component*> MainComponent::updateTopBarComboBoxes()

@@ -180,8 +180,11 @@ TEST_F (ColourThemes, EachLayoutStepReportsWhatItColoured)
     EXPECT_EQ (Access::clearKnobsButton (w).findColour (juce::TextButton::textColourOffId), Colour (0xffffffff));
 
     EXPECT_EQ (Access::updateBottomBarKeyColours (w, red, redActive).size(), 5u + 13u + 10u + 4u);
-    EXPECT_EQ (Access::updateOverlayAccentColours (w, red).size(), 2u);
+    EXPECT_EQ (Access::updateOverlayAccentColours (w, red).size(), 5u);
     EXPECT_EQ (Access::modOverlay (w).accentColour, red);
+    // The construction notices' CLOSE takes the accent, lit a little brighter.
+    EXPECT_EQ (Access::croutesOverlay (w).closeButton.findColour (juce::TextButton::buttonColourId), red);
+    EXPECT_EQ (Access::croutesOverlay (w).closeButton.findColour (juce::TextButton::buttonOnColourId), redActive);
     EXPECT_EQ (Access::updateParameterSendButtonColours (w, red).size(), (size_t) a6ParameterCount);
     EXPECT_EQ (Access::updateTopBarComboBoxes (w).size(), 25u);
     EXPECT_EQ (Access::updateMidiControlCaptionColours (w).size(), 4u);
