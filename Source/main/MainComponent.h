@@ -208,9 +208,6 @@ private:
     void styleEngineCaptionLabel (juce::Label& label, const char* text);
     void styleTopBarMenuButton (juce::TextButton& button, const juce::String& text);
     void styleMenuCaptionLabel (juce::Label& label, const juce::String& text);
-    // The LAYOUT COLOR accent of the top-bar menus: the colour of a button or
-    // a dropdown, and that of a pressed button or highlighted row.
-    std::pair<juce::Colour, juce::Colour> getTopBarAccentColours() const;
     // The look and LAYOUT COLOR accent of a menu button (button colour and
     // on-colour, white texts); its text and visibility stay.
     void applyTopBarMenuButtonStyle (juce::TextButton& button);
@@ -652,9 +649,11 @@ private:
     static juce::String lfoParameterId (int lfo, const juce::String& name);
 
     // LAYOUT COLOR as its box shows it (0 before the box is filled), and the
-    // button colour it gives: 2 limited red, 3 and above black, else blue.
+    // accent it gives: 2 limited red, 3 and above black, else blue, each with
+    // the brighter colour of a pressed button or highlighted row.
     int getLayoutColourId() const;
-    juce::Colour getLayoutColourButtonColour() const;
+    std::pair<juce::Colour, juce::Colour> getLayoutAccentColours() const;
+    juce::Colour getLayoutColourButtonColour() const { return getLayoutAccentColours().first; }
     // The lit image of a window LED: its own layout colour, else orange for
     // FILTER BYPASS, else DEFAULT LED COLOR.
     const juce::Image& getLayoutLedOnImageForComponent (const juce::Component& led) const;

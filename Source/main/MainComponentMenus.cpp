@@ -383,7 +383,7 @@ void MainComponent::configureMidiSettingsHoverTargets()
 
 void MainComponent::configureTopBarComboBoxLookAndFeel()
 {
-    const auto [theme, highlight] = getTopBarAccentColours();
+    const auto [theme, highlight] = getLayoutAccentColours();
 
     auto& lf = topBarComboLookAndFeel;
     lf.setColour (juce::ComboBox::backgroundColourId, theme);

@@ -62,9 +62,7 @@ void MainComponent::styleSectionPanelsForLayoutColour()
     lfoWavePanel.repaint();
 
     const auto layoutId = std::clamp (getLayoutColourId(), 1, 3);
-    const auto onColour = layoutId == 2   ? A6Palette::limitedRedButtonColour.brighter (0.18f)
-                          : layoutId == 3 ? juce::Colour (0xff202326)
-                                          : palette.a6PanelBlueActive;
+    const auto onColour = getLayoutAccentColours().second;
     for (auto& button : envelopePresetButtons)
     {
         button.setColour (juce::TextButton::buttonColourId, colour);

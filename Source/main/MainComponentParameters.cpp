@@ -2,6 +2,7 @@
 
 #include "data/help/A6ParameterHelpPage.h"
 #include "data/layout/A6StyleProperties.h"
+#include "data/menus/A6MenuRules.h"
 #include "style/A6LedImages.h"
 
 #include <cstring>
@@ -35,14 +36,18 @@ int MainComponent::getLayoutColourId() const
     return layoutColorChoice.menu.getSelectedId();
 }
 
-juce::Colour MainComponent::getLayoutColourButtonColour() const
+std::pair<juce::Colour, juce::Colour> MainComponent::getLayoutAccentColours() const
 {
-    const auto id = getLayoutColourId();
-    if (id == 2)
-        return A6Palette::limitedRedButtonColour;
-    if (id >= 3)
-        return juce::Colour (0xff090a0b);
-    return palette.a6PanelBlue;
+    switch (juce::jlimit (1, 3, getLayoutColourId()))
+    {
+        case 2:
+            return { A6Palette::limitedRedButtonColour,
+                     juce::Colour (A6MenuRules::brightenedLimitedRed (A6Palette::limitedRedButtonColour.getARGB())) };
+        case 3:
+            return { juce::Colour (0xff090a0b), juce::Colour (0xff202326) };
+        default:
+            return { palette.a6PanelBlue, palette.a6PanelBlueActive };
+    }
 }
 
 const juce::Image& MainComponent::getLayoutLedOnImageForComponent (const juce::Component& led) const

@@ -459,25 +459,9 @@ void MainComponent::styleMenuCaptionLabel (juce::Label& label, const juce::Strin
     label.setVisible (false);
 }
 
-// LAYOUT COLOR clamped to 1..3: blue, limited red, or black, each with the
-// brighter colour of a pressed button or a highlighted dropdown row.
-std::pair<juce::Colour, juce::Colour> MainComponent::getTopBarAccentColours() const
-{
-    switch (juce::jlimit (1, 3, getLayoutColourId()))
-    {
-        case 2:
-            return { A6Palette::limitedRedButtonColour,
-                     juce::Colour (A6MenuRules::brightenedLimitedRed (A6Palette::limitedRedButtonColour.getARGB())) };
-        case 3:
-            return { juce::Colour (0xff090a0b), juce::Colour (0xff202326) };
-        default:
-            return { palette.a6PanelBlue, palette.a6PanelBlueActive };
-    }
-}
-
 void MainComponent::applyTopBarMenuButtonStyle (juce::TextButton& button)
 {
-    const auto [colour, onColour] = getTopBarAccentColours();
+    const auto [colour, onColour] = getLayoutAccentColours();
     button.setLookAndFeel (&topBarButtonLookAndFeel);
     button.setColour (juce::TextButton::buttonColourId, colour);
     button.setColour (juce::TextButton::buttonOnColourId, onColour);

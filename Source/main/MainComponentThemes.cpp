@@ -12,9 +12,6 @@
 
 namespace
 {
-constexpr juce::uint32 blackThemeColour = 0xff090a0b;
-constexpr juce::uint32 blackThemeActiveColour = 0xff202326;
-
 void colourButton (juce::Button& button, juce::Colour accent, juce::Colour active, bool withWhiteTexts)
 {
     button.setColour (juce::TextButton::buttonColourId, accent);
@@ -243,11 +240,7 @@ std::vector<juce::Component*> MainComponent::updateMidiControlCaptionColours()
 //==============================================================================
 void MainComponent::updateLayoutButtonColoursForLayoutColor()
 {
-    const auto layout = getAppearanceId (layoutColorChoice, 1, 3);
-    const auto accent = layout == 2 ? A6Palette::limitedRedButtonColour
-                                    : layout == 3 ? juce::Colour (blackThemeColour) : palette.a6PanelBlue;
-    const auto active = layout == 2 ? A6Palette::limitedRedButtonColour.brighter (0.18f)
-                                    : layout == 3 ? juce::Colour (blackThemeActiveColour) : palette.a6PanelBlueActive;
+    const auto [accent, active] = getLayoutAccentColours();
 
     updateOverlayAccentColours (accent);
     updateTopBarComboBoxes();
@@ -379,8 +372,7 @@ std::vector<juce::Component*> MainComponent::updateParameterSendButtonColours (j
 void MainComponent::updateSectionBannerColoursForLayoutColor()
 {
     const auto layout = getAppearanceId (layoutColorChoice, 1, 3);
-    const auto banner = layout == 2 ? A6Palette::limitedRedButtonColour
-                                    : layout == 3 ? juce::Colour (blackThemeColour) : palette.a6PanelBlue;
+    const auto banner = getLayoutColourButtonColour();
     for (auto* header : getWindowSectionHeaders())
     {
         header->bannerColour = banner;
