@@ -2,6 +2,7 @@
 
 #include "data/capture/A6CaptureChecklists.h"
 #include "data/capture/A6EnvelopeLoopTrace.h"
+#include "data/capture/A6ReadbackCheck.h"
 #include "data/control/A6MidiControlTargets.h"
 #include "data/control/A6MorphSlots.h"
 #include "data/effects/WedgePresetEchoGuard.h"
@@ -494,6 +495,8 @@ private:
                                                        const A6ProgramDumpMappings::AppliedProgramControls& controls);
     juce::String saveFilterMappingVerificationCapture (const juce::MemoryBlock& dump,
                                                        const A6ProgramDumpMappings::AppliedProgramControls& controls);
+    juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::AppliedProgramControls& controls,
+                                                 const juce::MemoryBlock& dump);
     juce::String makeEnvelopeLoopMonitorReport (const juce::MemoryBlock& dump, const juce::String& source) const;
     juce::String saveEnvelopeLoopTraceCapture (const juce::MemoryBlock& dump,
                                                const A6ProgramDumpMappings::AppliedProgramControls& controls,

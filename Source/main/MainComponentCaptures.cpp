@@ -1,5 +1,7 @@
 #include "main/MainComponent.h"
 
+#include "data/util/OrvanePaths.h"
+
 // The capture and verification tools as far as a received Program edit
 // buffer needs them: the savers it calls, the two checklists, the envelope
 // loop diagnostics and the GENERATION status line. The writers themselves
@@ -46,6 +48,16 @@ juce::String MainComponent::saveFilterMappingVerificationCapture (
     if (attempt.refreshLines)
         updateFilterMappingCaptureStepLabel();
     return attempt.text;
+}
+
+// The effects grid joins the report with its shown values once the effects
+// page draws it; until then the editor columns stay empty.
+juce::String MainComponent::saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::AppliedProgramControls& controls,
+                                                            const juce::MemoryBlock& dump)
+{
+    return A6Capture::saveDigitalEffectReadbackCheck (
+        controls, dump, OrvanePaths::documentsFolder().getChildFile ("A6DisplayMapperRuns"),
+        { getCaptureContext(), selectedDigitalEffect, nullptr });
 }
 
 namespace

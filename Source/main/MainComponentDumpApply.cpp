@@ -182,8 +182,7 @@ void MainComponent::applyDigitalEffectReadback (const ProgramEditBufferDumpHandO
     }
     appendLog ("Read " + juce::String (count) + " visible Digital Effects controls from the A6 for "
                + juce::String (A6DigitalEffects::effectNames[(size_t) selected]) + ".\n");
-    // The readback comparison report joins with the effects page's grid
-    // targets, which it lists.
+    appendLog (saveDigitalEffectReadbackCheck (record.controls, record.dump));
     finishDigitalEffectParameterReadbackOverlay (record.readbackContext, true, "Effect parameters loaded from the A6.");
 }
 

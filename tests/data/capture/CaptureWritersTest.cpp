@@ -2,6 +2,7 @@
 #include "LibraryTestSupport.h"
 #include "data/capture/A6CaptureChecklists.h"
 #include "data/capture/A6EnvelopeLoopTrace.h"
+#include "data/capture/A6ReadbackCheck.h"
 #include "data/capture/A6ReferenceCapture.h"
 #include "data/sysex/A6Sysex.h"
 
@@ -58,9 +59,6 @@ juce::StringArray reportKeys (const juce::var& report)
         keys.add (property.name.toString());
     return keys;
 }
-} // namespace CaptureWritersTestFile
-
-using namespace CaptureWritersTestFile;
 
 TEST (CaptureChecklists, TheEffectListHas137StepsInItsSevenBlocksAndTheFilterList29)
 {
@@ -373,3 +371,73 @@ TEST (EnvelopeLoopTrace, EachTraceRecordsTheEnvelopeBytesThatChangedSinceTheLate
     EXPECT_EQ (saveEnvelopeLoopTraceCapture (fixtureEditBufferBlock(), decoded, "x", blocked, context),
                "ENV LOOP TRACE: could not create the envelope loop trace directory.\n");
 }
+
+TEST (ReadbackCheck, EachEffectHasItsFolderAndSlug)
+{
+    const juce::File root ("/runs");
+    EXPECT_EQ (getDigitalEffectReadbackCheckFolder (root, -3).getFullPathName(), "/runs/LargeHallReadbackChecks");
+    EXPECT_EQ (getDigitalEffectReadbackCheckFolder (root, 1).getFullPathName(), "/runs/HallReverbReadbackChecks");
+    EXPECT_EQ (getDigitalEffectReadbackCheckFolder (root, 15).getFullPathName(),
+               "/runs/DigitalEffectReadbackChecks/15-delaydelay");
+    EXPECT_EQ (getDigitalEffectReadbackCheckFolder (root, 8).getFullPathName(),
+               "/runs/DigitalEffectReadbackChecks/08-roomhall");
+}
+
+TEST (ReadbackCheck, EveryGridCellIsListedWithWhatTheDumpHeldForItInJsonAndCsv)
+{
+    LibraryTestSupport::ScratchFolder scratch;
+    const auto runs = scratch.root.getChildFile ("A6DisplayMapperRuns");
+    A6ProgramDumpMappings::AppliedProgramControls controls;
+    controls.interfaceValues.push_back ({ 3609, 1234, A6ProgramDumpMappings::InterfaceValueKind::nrpnValue, -1 });
+    ReadbackCheckContext context { captureContextFor (0, 4), 0, nullptr };
+    context.grid = [] (int row, int column) -> std::optional<ReadbackGridCell>
+    {
+        if (row == 1 && column == 0)
+            return ReadbackGridCell { 1234, 30.0, " 2.5 s " };
+        return std::nullopt;
+    };
+
+    const auto text = saveDigitalEffectReadbackCheck (controls, fixtureEditBufferBlock(), runs, context);
+    const auto folder = runs.getChildFile ("LargeHallReadbackChecks");
+    EXPECT_TRUE (text.startsWith ("LARGE HALL CHECK: saved "));
+    EXPECT_TRUE (text.contains ("LARGE HALL CHECK: " + folder.getFullPathName() + "/20261216-190509-large-hall-readback.json\n"));
+    for (const auto* name : { "latest-large-hall-readback", "20261216-190509-large-hall-readback" })
+        for (const auto* extension : { ".json", ".csv", ".syx", ".unpacked.bin" })
+            EXPECT_TRUE (folder.getChildFile (juce::String (name) + extension).existsAsFile()) << name << extension;
+
+    const auto document = readJson (folder.getChildFile ("latest-large-hall-readback.json"));
+    EXPECT_EQ (document["schema"].toString(), "a6.digital-effects-readback-check.v1");
+    EXPECT_EQ (document["patchName"].toString(), "Shown Name");
+    const auto* rows = document["parameters"].getArray();
+    ASSERT_NE (rows, nullptr);
+    ASSERT_GT (rows->size(), 1);
+    EXPECT_EQ ((int) document["parameterCount"], rows->size());
+    const juce::var* decay = nullptr;
+    for (int i = 0; i < rows->size(); ++i)
+    {
+        EXPECT_EQ ((int) (*rows)[i]["checkIndex"], i + 1);
+        if ((int) (*rows)[i]["nrpn"] == 3609)
+            decay = &rows->getReference (i);
+    }
+    ASSERT_NE (decay, nullptr);
+    EXPECT_EQ ((*decay)["receivedStatus"].toString(), "received");
+    EXPECT_EQ ((*decay)["sourceKind"].toString(), "raw-4095");
+    EXPECT_EQ ((int) (*decay)["expandedRaw"], 1234);
+    EXPECT_EQ ((int) (*decay)["editorRawAfterApply"], 1234);
+    EXPECT_EQ ((*decay)["editorDisplay"].toString(), "2.5 s");
+    EXPECT_EQ ((*rows)[0]["sourceKind"].toString(), "missing");
+    EXPECT_EQ ((int) (*rows)[0]["editorRawAfterApply"], -1);
+
+    const auto csv = juce::StringArray::fromLines (folder.getChildFile ("latest-large-hall-readback.csv").loadFileAsString().trimEnd());
+    EXPECT_EQ (csv[0], "checkIndex,screen,parameter,nrpn,receivedStatus,sourceKind,storedSlot,sourceValue,expandedRaw,"
+                       "editorRaw,editorDisplay,a6Display,match,imagePath");
+    EXPECT_EQ (csv.size(), rows->size() + 1);
+    for (int i = 1; i < csv.size(); ++i)
+        EXPECT_TRUE (csv[i].startsWith (juce::String (i) + ",\"") && csv[i].endsWith (",,,")) << csv[i];
+
+    const auto taken = scratch.root.getChildFile ("TakenRuns");
+    taken.replaceWithText ("a file");
+    EXPECT_EQ (saveDigitalEffectReadbackCheck (controls, fixtureEditBufferBlock(), taken, context),
+               "LARGE HALL CHECK: could not create the comparison folder.\n");
+}
+} // namespace CaptureWritersTestFile

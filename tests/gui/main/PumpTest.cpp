@@ -613,6 +613,8 @@ TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedF
     w.timerCallback();
     EXPECT_TRUE (log (w).contains ("Read 0 visible Digital Effects controls from the A6 for "
                                    + juce::String (A6DigitalEffects::effectNames[(size_t) fixtureEffect]) + ".\n"));
+    EXPECT_TRUE (log (w).contains (juce::String (A6DigitalEffects::effectNames[(size_t) fixtureEffect]).toUpperCase()
+                                   + " CHECK: saved "));
     EXPECT_EQ (overlay.statusText, "Effect parameters loaded from the A6.");
     EXPECT_DOUBLE_EQ (overlay.progress, 1.0);
     EXPECT_EQ (pulseWidth.getCurrentRaw(), rawBefore);
