@@ -30,8 +30,9 @@ juce::String MainComponent::saveBassReferenceCapture (const juce::MemoryBlock& d
     return A6Capture::saveBassReferenceCapture (dump, controls, getGeneratorIntakeDirectory(), getCaptureContext());
 }
 
-juce::String MainComponent::saveEffectMappingVerificationCapture (
-    const juce::MemoryBlock& dump, const A6ProgramDumpMappings::AppliedProgramControls& controls)
+juce::String
+MainComponent::saveEffectMappingVerificationCapture (const juce::MemoryBlock& dump,
+                                                     const A6ProgramDumpMappings::AppliedProgramControls& controls)
 {
     const auto attempt = A6CaptureChecklists::saveEffectMappingVerificationCapture (
         dump, controls, effectMappingCaptureStepIndex, getGeneratorIntakeDirectory(), getCaptureContext());
@@ -40,8 +41,9 @@ juce::String MainComponent::saveEffectMappingVerificationCapture (
     return attempt.text;
 }
 
-juce::String MainComponent::saveFilterMappingVerificationCapture (
-    const juce::MemoryBlock& dump, const A6ProgramDumpMappings::AppliedProgramControls& controls)
+juce::String
+MainComponent::saveFilterMappingVerificationCapture (const juce::MemoryBlock& dump,
+                                                     const A6ProgramDumpMappings::AppliedProgramControls& controls)
 {
     const auto attempt = A6CaptureChecklists::saveFilterMappingVerificationCapture (
         dump, controls, filterMappingCaptureStepIndex, getGeneratorIntakeDirectory(), getCaptureContext());
@@ -52,8 +54,9 @@ juce::String MainComponent::saveFilterMappingVerificationCapture (
 
 // The effects grid joins the report with its shown values once the effects
 // page draws it; until then the editor columns stay empty.
-juce::String MainComponent::saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::AppliedProgramControls& controls,
-                                                            const juce::MemoryBlock& dump)
+juce::String
+MainComponent::saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::AppliedProgramControls& controls,
+                                               const juce::MemoryBlock& dump)
 {
     return A6Capture::saveDigitalEffectReadbackCheck (
         controls, dump, OrvanePaths::documentsFolder().getChildFile ("A6DisplayMapperRuns"),
@@ -99,17 +102,13 @@ A6Capture::ControlStateLookup MainComponent::makeControlStateLookup() const
 
 juce::String MainComponent::describeEnvelopeLoopControlState (const juce::String& parameterId, bool loopType) const
 {
-    return A6Capture::describeEnvelopeLoopControlState (
-        makeControlStateLookup(),
-        parameterId, loopType);
+    return A6Capture::describeEnvelopeLoopControlState (makeControlStateLookup(), parameterId, loopType);
 }
 
 juce::String MainComponent::makeEnvelopeLoopMonitorReport (const juce::MemoryBlock& dump,
                                                            const juce::String& source) const
 {
-    return A6Capture::makeEnvelopeLoopMonitorReport (
-        dump, source, getCaptureContext(),
-        makeControlStateLookup());
+    return A6Capture::makeEnvelopeLoopMonitorReport (dump, source, getCaptureContext(), makeControlStateLookup());
 }
 
 juce::String MainComponent::saveEnvelopeLoopTraceCapture (const juce::MemoryBlock& dump,
@@ -125,8 +124,7 @@ juce::String MainComponent::saveEnvelopeLoopTraceCapture (const juce::MemoryBloc
 }
 
 //==============================================================================
-void MainComponent::showGenerationStatus (const juce::String& text, bool busy, double progress,
-                                          juce::Colour background)
+void MainComponent::showGenerationStatus (const juce::String& text, bool busy, double progress, juce::Colour background)
 {
     generationBusy = busy;
     generationProgress = progress;

@@ -46,7 +46,8 @@ bool MainComponent::editBufferRequestMatchesSelectedSlot (const ProgramEditBuffe
 
 void MainComponent::raiseInterfaceHoldOffAndDropQueue()
 {
-    midiLink.raiseInterfaceNrpnHoldOff (timeSource.currentTimeMillis() + A6MidiInputRouter::interfaceHoldOffAfterDumpMs);
+    midiLink.raiseInterfaceNrpnHoldOff (timeSource.currentTimeMillis()
+                                        + A6MidiInputRouter::interfaceHoldOffAfterDumpMs);
     midiLink.clearPendingInterfaceNrpns();
 }
 
@@ -101,11 +102,10 @@ void MainComponent::handleA6ProgramEditBufferDump (ProgramEditBufferDumpHandOff&
 
     appendLog ("Applied mapped OSC/ENV/LFO/S&H controls from Program edit-buffer sync.\n");
 
-    appendLog (makeEnvelopeLoopMonitorReport (
-        workingDump, record.isRefresh ? "A6 edit-buffer refresh" : "A6 edit-buffer sync"));
+    appendLog (makeEnvelopeLoopMonitorReport (workingDump,
+                                              record.isRefresh ? "A6 edit-buffer refresh" : "A6 edit-buffer sync"));
     appendLog (saveEnvelopeLoopTraceCapture (
-        workingDump, record.controls,
-        record.isRefresh ? "program-edit-buffer-refresh" : "program-edit-buffer-sync"));
+        workingDump, record.controls, record.isRefresh ? "program-edit-buffer-refresh" : "program-edit-buffer-sync"));
 
     if (! record.controls.envelopeTrace.empty())
         appendLog ("Program edit-buffer envelope controls:" + juce::String (record.controls.envelopeTrace) + ".\n");
@@ -154,8 +154,8 @@ void MainComponent::applyDigitalEffectReadback (const ProgramEditBufferDumpHandO
         return;
     }
 
-    const auto reported = A6InterfaceValueRules::digitalEffectIndexForSelectionValue (
-        findDigitalEffectSelectionValue (record.controls));
+    const auto reported =
+        A6InterfaceValueRules::digitalEffectIndexForSelectionValue (findDigitalEffectSelectionValue (record.controls));
     if (reported != record.requestId)
     {
         appendLog ("Digital Effects readback was not applied: expected algorithm " + juce::String (record.requestId)
@@ -309,8 +309,8 @@ void MainComponent::completePendingProgramRename (juce::MemoryBlock& workingDump
                                            juce::MidiMessage (dump.getData(), (int) dump.getSize()));
                                });
 
-    appendLog ("Prepared renamed Program dump for A6 USER slot: " + juce::String (A6Library::bankIds[0]) + " " + threeDigits (slot) + " "
-               + name + ".\n");
+    appendLog ("Prepared renamed Program dump for A6 USER slot: " + juce::String (A6Library::bankIds[0]) + " "
+               + threeDigits (slot) + " " + name + ".\n");
 }
 
 void MainComponent::syncSelectedProgramNameFromDump (const juce::MemoryBlock& workingDump)
@@ -333,8 +333,8 @@ void MainComponent::syncSelectedProgramNameFromDump (const juce::MemoryBlock& wo
     const auto text = threeDigits (slot) + "  " + name;
     if (programSlotButtons[(size_t) slot].getButtonText() != text)
         programSlotButtons[(size_t) slot].setButtonText (text);
-    appendLog ("Updated selected Program name from A6 sync: " + juce::String (A6Library::bankIds[(size_t) bank]) + " " + threeDigits (slot)
-               + " " + name + ".\n");
+    appendLog ("Updated selected Program name from A6 sync: " + juce::String (A6Library::bankIds[(size_t) bank]) + " "
+               + threeDigits (slot) + " " + name + ".\n");
 }
 
 void MainComponent::saveLibrarianSysexExportFile (const juce::File& file, const juce::MemoryBlock& data,
@@ -372,8 +372,8 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
         }
 
         const juce::String id (value.id);
-        const auto entry = " " + id + "=" + juce::String (control->rawToDisplay (control->getCurrentRaw()), 2)
-                           + "(raw " + juce::String (control->getCurrentRaw()) + ")";
+        const auto entry = " " + id + "=" + juce::String (control->rawToDisplay (control->getCurrentRaw()), 2) + "(raw "
+                           + juce::String (control->getCurrentRaw()) + ")";
         if (id == "osc1.pwm" || id == "osc1.env1level" || id == "osc2.pwm" || id == "osc2.env1level")
             squareWaveTrace << entry;
         if (A6PumpRules::movesWhileSettling (value.id))

@@ -181,8 +181,7 @@ juce::String makeEnvelopeLoopMonitorReport (const juce::MemoryBlock& dump, const
 
     juce::String text;
     text << "ENV LOOP MONITOR: " << source << " " << bankIdForReport (context.selectedBank) << " "
-         << juce::String (juce::jlimit (0, 127, context.selectedProgram)).paddedLeft ('0', 3) << " " << name
-         << "\n";
+         << juce::String (juce::jlimit (0, 127, context.selectedProgram)).paddedLeft ('0', 3) << " " << name << "\n";
     for (const auto& block : envelopeLoopByteBlocks)
     {
         const auto endOffset = block.baseOffset + endByteOffset;
@@ -190,10 +189,12 @@ juce::String makeEnvelopeLoopMonitorReport (const juce::MemoryBlock& dump, const
         const auto e = byteAt (payload, endOffset);
         const auto t = byteAt (payload, typeOffset);
         const juce::String prefix (block.prefix);
-        text << "  " << block.reportName << " END byte " << endOffset << "=" << (e >= 0 ? hex (e) : "n/a")
-             << " code " << (e >= 0 ? juce::String (e & 15) : "n/a") << " -> "
-             << (e < 0 ? juce::String ("n/a") : (e & 15) <= 5 ? loopEndCodeNames[e & 15] : "UNKNOWN") << ", "
-             << describeEnvelopeLoopControlState (controls, prefix + "loopend", false) << "; TYPE byte "
+        text << "  " << block.reportName << " END byte " << endOffset << "=" << (e >= 0 ? hex (e) : "n/a") << " code "
+             << (e >= 0 ? juce::String (e & 15) : "n/a") << " -> "
+             << (e < 0           ? juce::String ("n/a")
+                 : (e & 15) <= 5 ? loopEndCodeNames[e & 15]
+                                 : "UNKNOWN")
+             << ", " << describeEnvelopeLoopControlState (controls, prefix + "loopend", false) << "; TYPE byte "
              << typeOffset << "=" << (t >= 0 ? hex (t) : "n/a") << " code "
              << (t >= 0 ? juce::String ((t >> 4) & 3) : "n/a") << " -> "
              << (t >= 0 ? juce::String (loopTypeCodeNames[(t >> 4) & 3]) : "n/a") << ", "

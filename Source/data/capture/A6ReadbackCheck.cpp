@@ -65,7 +65,8 @@ juce::File getDigitalEffectReadbackCheckFolder (const juce::File& runsRoot, int 
     if (selectedEffect == 1)
         return runsRoot.getChildFile ("HallReverbReadbackChecks");
     return runsRoot.getChildFile ("DigitalEffectReadbackChecks")
-        .getChildFile (juce::String (clampEffect (selectedEffect)).paddedLeft ('0', 2) + "-" + slugFor (selectedEffect));
+        .getChildFile (juce::String (clampEffect (selectedEffect)).paddedLeft ('0', 2) + "-"
+                       + slugFor (selectedEffect));
 }
 
 juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::AppliedProgramControls& controls,
@@ -127,7 +128,8 @@ juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::Applie
                 }
             }
             const auto storedByte =
-                match != nullptr && match->kind == A6ProgramDumpMappings::InterfaceValueKind::digitalEffectParameterByte;
+                match != nullptr
+                && match->kind == A6ProgramDumpMappings::InterfaceValueKind::digitalEffectParameterByte;
             const auto family = a6DigitalEffectsCurveFamilyForParameter (effect, target->parameterLabel, target->nrpn);
             const auto expanded = match == nullptr ? -1
                                   : storedByte     ? expandStoredByte (selected, effect, family, target->parameterLabel,
@@ -175,17 +177,15 @@ juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::Applie
     const auto json = juce::JSON::toString (documentVar, true);
 
     // Stops at the first write that fails; what was written stays.
-    const auto written = SafeFile::replaceWithText (folder.getChildFile (base + ".json"), json)
-                         && SafeFile::replaceWithText (folder.getChildFile (latest + ".json"), json)
-                         && SafeFile::replaceWithText (folder.getChildFile (base + ".csv"), csv)
-                         && SafeFile::replaceWithText (folder.getChildFile (latest + ".csv"), csv)
-                         && SafeFile::replaceWithData (folder.getChildFile (base + ".syx"), dump.getData(), dump.getSize())
-                         && SafeFile::replaceWithData (folder.getChildFile (latest + ".syx"), dump.getData(),
-                                                       dump.getSize())
-                         && SafeFile::replaceWithData (folder.getChildFile (base + ".unpacked.bin"), payload.data(),
-                                                       payload.size())
-                         && SafeFile::replaceWithData (folder.getChildFile (latest + ".unpacked.bin"), payload.data(),
-                                                       payload.size());
+    const auto written =
+        SafeFile::replaceWithText (folder.getChildFile (base + ".json"), json)
+        && SafeFile::replaceWithText (folder.getChildFile (latest + ".json"), json)
+        && SafeFile::replaceWithText (folder.getChildFile (base + ".csv"), csv)
+        && SafeFile::replaceWithText (folder.getChildFile (latest + ".csv"), csv)
+        && SafeFile::replaceWithData (folder.getChildFile (base + ".syx"), dump.getData(), dump.getSize())
+        && SafeFile::replaceWithData (folder.getChildFile (latest + ".syx"), dump.getData(), dump.getSize())
+        && SafeFile::replaceWithData (folder.getChildFile (base + ".unpacked.bin"), payload.data(), payload.size())
+        && SafeFile::replaceWithData (folder.getChildFile (latest + ".unpacked.bin"), payload.data(), payload.size());
     if (! written)
         return title + ": one or more comparison files could not be saved.\n";
     return title + ": saved " + juce::String (rows.size()) + " received/editor values for comparison.\n" + title + ": "

@@ -86,8 +86,8 @@ juce::String saveProgramReferenceCapture (const juce::MemoryBlock& dump,
 
     const auto payload =
         A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (dump.getData()), (int) dump.getSize());
-    const auto name = payload.empty() ? context.programNameLabel.trim()
-                                      : juce::String (A6Sysex::readPatchName (payload)).trim();
+    const auto name =
+        payload.empty() ? context.programNameLabel.trim() : juce::String (A6Sysex::readPatchName (payload)).trim();
     const auto stem = context.now.formatted ("%Y%m%d-%H%M%S") + "-" + spec.stemPrefix
                       + A6Librarian::makeLibraryFileStem (name, spec.fallbackStem);
     const auto rawFile = spec.folder.getChildFile (stem + ".syx");
@@ -220,9 +220,9 @@ juce::String saveProgramReferenceCapture (const juce::MemoryBlock& dump,
 
     juce::String text;
     text << spec.logPrefix << ": saved reference \"" << name << "\" with " << mapped.size()
-         << " mapped parameter values, " << unmapped.size()
-         << " editor parameters still needing semantic decoders, " << bytes.size() << " raw bytes, "
-         << shorts.size() << " short-window values, and " << words.size() << " unpacked word values.\n";
+         << " mapped parameter values, " << unmapped.size() << " editor parameters still needing semantic decoders, "
+         << bytes.size() << " raw bytes, " << shorts.size() << " short-window values, and " << words.size()
+         << " unpacked word values.\n";
     if (spec.captureStepIndex >= 0)
     {
         text << spec.logPrefix << ": step " << juce::String (spec.captureStepIndex).paddedLeft ('0', 2) << " "

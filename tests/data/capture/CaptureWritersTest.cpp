@@ -31,8 +31,8 @@ juce::MemoryBlock fixtureEditBufferBlock()
 A6ProgramDumpMappings::AppliedProgramControls decodedFixture()
 {
     A6ProgramDumpMappings::AppliedProgramControls decoded;
-    EXPECT_TRUE (A6ProgramDumpMappings::extractAppliedProgramControls (
-        fixtureEditBufferBytes().data(), (int) fixtureEditBufferBytes().size(), decoded));
+    EXPECT_TRUE (A6ProgramDumpMappings::extractAppliedProgramControls (fixtureEditBufferBytes().data(),
+                                                                       (int) fixtureEditBufferBytes().size(), decoded));
     return decoded;
 }
 
@@ -90,36 +90,16 @@ TEST (CaptureChecklists, TheEffectListHas137StepsInItsSevenBlocksAndTheFilterLis
     EXPECT_EQ (fx[74].target, "Param 09: Hall Reverb PARAM2 LDAMP HIGH");
     // Which effect supplies each of the 30 grid slots.
     const char* const slotSources[] {
-        "Large Hall PARAM1 DECAY",
-        "Large Hall PARAM1 BOOST",
-        "Large Hall PARAM1 BASSF",
-        "Large Hall PARAM1 LPF",
-        "Large Hall PARAM1 DENS",
-        "Large Hall PARAM1 DIFF",
-        "Large Hall PARAM2 PDTIME",
-        "Large Hall PARAM2 PDMIX",
-        "Hall Reverb PARAM2 LDAMP",
-        "Large Hall PARAM2 LDAMP",
-        "Large Hall PARAM2 HDAMP",
-        "Hall Reverb PARAM2 DEPTH",
-        "Large Hall PARAM3 SWIRL",
-        "Large Hall PARAM3 DEPTH",
-        "Hall Reverb PARAM3 ELEVEL",
-        "Large Hall PARAM3 GATE",
-        "Large Hall PARAM3 HOLD",
-        "Large Hall PARAM3 RELEAS",
-        "Room + Hall PARAM4 DENS",
-        "Room + Hall PARAM4 DIFF",
-        "Multi Tap Delay PARAM4 4PAN",
-        "Room + Hall PARAM4 PDTIME",
-        "Room + Hall PARAM4 PDMIX",
-        "Multi Tap Delay PARAM4 HICUT",
-        "Multi Tap Delay PARAM5 5TIME",
-        "Multi Tap Delay PARAM5 5LEVEL",
-        "Multi Tap Delay PARAM5 5PAN",
-        "Multi Tap Delay PARAM5 5FDBK",
-        "Room + Delay PARAM5 PAND",
-        "Multi Tap Delay PARAM5 MFDBK",
+        "Large Hall PARAM1 DECAY",      "Large Hall PARAM1 BOOST",       "Large Hall PARAM1 BASSF",
+        "Large Hall PARAM1 LPF",        "Large Hall PARAM1 DENS",        "Large Hall PARAM1 DIFF",
+        "Large Hall PARAM2 PDTIME",     "Large Hall PARAM2 PDMIX",       "Hall Reverb PARAM2 LDAMP",
+        "Large Hall PARAM2 LDAMP",      "Large Hall PARAM2 HDAMP",       "Hall Reverb PARAM2 DEPTH",
+        "Large Hall PARAM3 SWIRL",      "Large Hall PARAM3 DEPTH",       "Hall Reverb PARAM3 ELEVEL",
+        "Large Hall PARAM3 GATE",       "Large Hall PARAM3 HOLD",        "Large Hall PARAM3 RELEAS",
+        "Room + Hall PARAM4 DENS",      "Room + Hall PARAM4 DIFF",       "Multi Tap Delay PARAM4 4PAN",
+        "Room + Hall PARAM4 PDTIME",    "Room + Hall PARAM4 PDMIX",      "Multi Tap Delay PARAM4 HICUT",
+        "Multi Tap Delay PARAM5 5TIME", "Multi Tap Delay PARAM5 5LEVEL", "Multi Tap Delay PARAM5 5PAN",
+        "Multi Tap Delay PARAM5 5FDBK", "Room + Delay PARAM5 PAND",      "Multi Tap Delay PARAM5 MFDBK",
     };
     for (int s = 0; s < 30; ++s)
     {
@@ -153,7 +133,8 @@ TEST (CaptureChecklists, TheStepLinesShowTheNextStepOrTheCompletion)
         const char* current;
     };
     const Case cases[] {
-        { true, 0, "FX MAP 001/137: BASELINE", "Do: Save plain patch: effect sends low/off", "Target: All effects neutral" },
+        { true, 0, "FX MAP 001/137: BASELINE", "Do: Save plain patch: effect sends low/off",
+          "Target: All effects neutral" },
         { true, 1, "FX MAP 002/137: VOICE MIX", "Do: Move voice mix level low", "Target: Level LOW / NRPN 3072" },
         { true, 137, "FX MAP COMPLETE", "No more effect mapping captures are queued.", "Captured 137 FX map steps." },
         { false, 1, "FILTER MAP 002/029: POST FILTER MIX", "Do: Set FILTER 1 BAND PASS level high/full.",
@@ -176,8 +157,8 @@ TEST (ReferenceCapture, TheFixtureIsSavedRawUnpackedAndReportedWithEveryByteWind
 {
     LibraryTestSupport::ScratchFolder scratch;
     const auto intake = scratch.root.getChildFile ("GeneratorIntake");
-    const auto text = saveBassReferenceCapture (fixtureEditBufferBlock(), decodedFixture(), intake,
-                                                captureContextFor (7, 200));
+    const auto text =
+        saveBassReferenceCapture (fixtureEditBufferBlock(), decodedFixture(), intake, captureContextFor (7, 200));
 
     const auto folder = intake.getChildFile ("Bass");
     const auto json = filesIn (folder, "*.json");
@@ -304,8 +285,8 @@ TEST (EnvelopeLoopTrace, TheLoopLabelsPickTheNearestPointAndTheEarlierOnATie)
 
 TEST (EnvelopeLoopTrace, TheMonitorReadsTheLoopBytesBesideTheControls)
 {
-    auto payload = A6Sysex::unpackProgramDumpPayload (fixtureEditBufferBytes().data(),
-                                                      (int) fixtureEditBufferBytes().size());
+    auto payload =
+        A6Sysex::unpackProgramDumpPayload (fixtureEditBufferBytes().data(), (int) fixtureEditBufferBytes().size());
     payload[1337] = 0x25; // ENV1: loop end code 5
     payload[1324] = 0x10; // ENV1: loop type code 1
     payload[1425] = 0x0A; // ENV2: loop end code 10
@@ -341,8 +322,8 @@ TEST (EnvelopeLoopTrace, EachTraceRecordsTheEnvelopeBytesThatChangedSinceTheLate
     const auto decoded = decodedFixture();
     EnvelopeTraceContext context { captureContextFor (1, 5), 2, nullptr };
 
-    const auto first = saveEnvelopeLoopTraceCapture (fixtureEditBufferBlock(), decoded, "program-edit-buffer-sync",
-                                                     folder, context);
+    const auto first =
+        saveEnvelopeLoopTraceCapture (fixtureEditBufferBlock(), decoded, "program-edit-buffer-sync", folder, context);
     EXPECT_TRUE (first.startsWith ("ENV LOOP TRACE: saved "));
     EXPECT_TRUE (first.contains (" mapped loop values and 0 envelope-byte changes since the previous trace.\n"));
     auto report = readJson (folder.getChildFile ("latest.json"));
@@ -353,8 +334,8 @@ TEST (EnvelopeLoopTrace, EachTraceRecordsTheEnvelopeBytesThatChangedSinceTheLate
     EXPECT_EQ (report["envelopeBlocks"].size(), 3);
     EXPECT_EQ (report["envelopeBlocks"][0]["byteWindow"].size(), 88);
 
-    auto payload = A6Sysex::unpackProgramDumpPayload (fixtureEditBufferBytes().data(),
-                                                      (int) fixtureEditBufferBytes().size());
+    auto payload =
+        A6Sysex::unpackProgramDumpPayload (fixtureEditBufferBytes().data(), (int) fixtureEditBufferBytes().size());
     payload[1513] ^= 0x01;
     const auto rebuilt = A6Sysex::buildProgramDumpWithHeader (payload, 0x00, 0, 0);
     const auto second = saveEnvelopeLoopTraceCapture (juce::MemoryBlock (rebuilt.data(), rebuilt.size()), decoded,
@@ -400,7 +381,8 @@ TEST (ReadbackCheck, EveryGridCellIsListedWithWhatTheDumpHeldForItInJsonAndCsv)
     const auto text = saveDigitalEffectReadbackCheck (controls, fixtureEditBufferBlock(), runs, context);
     const auto folder = runs.getChildFile ("LargeHallReadbackChecks");
     EXPECT_TRUE (text.startsWith ("LARGE HALL CHECK: saved "));
-    EXPECT_TRUE (text.contains ("LARGE HALL CHECK: " + folder.getFullPathName() + "/20261216-190509-large-hall-readback.json\n"));
+    EXPECT_TRUE (text.contains ("LARGE HALL CHECK: " + folder.getFullPathName()
+                                + "/20261216-190509-large-hall-readback.json\n"));
     for (const auto* name : { "latest-large-hall-readback", "20261216-190509-large-hall-readback" })
         for (const auto* extension : { ".json", ".csv", ".syx", ".unpacked.bin" })
             EXPECT_TRUE (folder.getChildFile (juce::String (name) + extension).existsAsFile()) << name << extension;
@@ -428,7 +410,8 @@ TEST (ReadbackCheck, EveryGridCellIsListedWithWhatTheDumpHeldForItInJsonAndCsv)
     EXPECT_EQ ((*rows)[0]["sourceKind"].toString(), "missing");
     EXPECT_EQ ((int) (*rows)[0]["editorRawAfterApply"], -1);
 
-    const auto csv = juce::StringArray::fromLines (folder.getChildFile ("latest-large-hall-readback.csv").loadFileAsString().trimEnd());
+    const auto csv = juce::StringArray::fromLines (
+        folder.getChildFile ("latest-large-hall-readback.csv").loadFileAsString().trimEnd());
     EXPECT_EQ (csv[0], "checkIndex,screen,parameter,nrpn,receivedStatus,sourceKind,storedSlot,sourceValue,expandedRaw,"
                        "editorRaw,editorDisplay,a6Display,match,imagePath");
     EXPECT_EQ (csv.size(), rows->size() + 1);

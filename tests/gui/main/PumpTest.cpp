@@ -530,7 +530,8 @@ TEST_F (PumpTest, CapturesWaitingForTheEditBufferWriteTheirFilesAndShowTheirStat
 
     EXPECT_TRUE (log (w).contains ("BASS INTAKE: Program edit buffer was saved, but mapped controls could not be "
                                    "parsed.\nBASS INTAKE: saved reference"));
-    EXPECT_TRUE (log (w).contains ("FX MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n"));
+    EXPECT_TRUE (
+        log (w).contains ("FX MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n"));
     EXPECT_EQ (status.getText(), "FX map capture saved with raw data only.");
     EXPECT_EQ (status.findColour (juce::Label::backgroundColourId), juce::Colour (0xffe7a35a));
     EXPECT_EQ (Access::effectMappingCaptureStepIndex (w), 2);
