@@ -127,16 +127,52 @@ std::optional<StepLines> stepLines (const std::vector<CaptureStep>& steps, int c
                        "Do: " + step.instruction, target };
 }
 
-A6Capture::ProgramReferenceCaptureSpec stepSpec (const CaptureStep& step, int index)
+// What tells the two checklists' captures apart.
+struct ChecklistCapture
 {
+    const char* folderName;
+    const char* logPrefix;
+    const char* noun; // in the refusal texts
+    const char* folderDescription;
+    const char* schema;
+    const char* type;
+    const char* category;
+    const char* fallbackStem;
+    const char* stemPrefix;
+};
+
+// Saves the step at the cursor and moves the cursor on before anything is
+// written, so a step whose files could not be written is not offered again.
+CaptureAttempt saveChecklistCapture (const ChecklistCapture& checklist, const std::vector<CaptureStep>& steps,
+                                     const juce::MemoryBlock& dump,
+                                     const A6ProgramDumpMappings::AppliedProgramControls& controls, int& cursor,
+                                     const juce::File& intakeRoot, const A6Capture::CaptureContext& context)
+{
+    const juce::String prefix (checklist.logPrefix), noun (checklist.noun);
+    if (cursor >= (int) steps.size())
+        return { prefix + ": " + noun + " mapping checklist is already complete. No capture was saved.\n\n", false };
+    const auto index = cursor++;
+    if (index < 0 || steps.empty())
+        return { prefix + ": no " + noun + " mapping step was available. No capture was saved.\n\n", true };
+
+    const auto& step = steps[(size_t) index];
     A6Capture::ProgramReferenceCaptureSpec spec;
+    spec.folder = intakeRoot.getChildFile (checklist.folderName);
+    spec.logPrefix = prefix;
+    spec.folderDescription = checklist.folderDescription;
+    spec.schema = checklist.schema;
+    spec.type = checklist.type;
+    spec.category = checklist.category;
+    spec.fallbackStem = checklist.fallbackStem;
+    spec.stemPrefix =
+        checklist.stemPrefix + threeDigits (index) + "-" + A6Librarian::makeLibraryFileStem (step.id, "step") + "-";
     spec.captureStepIndex = index;
     spec.captureStepId = step.id;
     spec.captureStepGroup = step.group;
     spec.captureStepTarget = step.target;
     spec.captureStepInstruction = step.instruction;
     spec.captureStepNrpn = step.nrpn;
-    return spec;
+    return { A6Capture::saveProgramReferenceCapture (dump, controls, spec, context), true };
 }
 } // namespace
 
@@ -169,25 +205,16 @@ CaptureAttempt saveEffectMappingVerificationCapture (const juce::MemoryBlock& du
                                                      int& cursor, const juce::File& intakeRoot,
                                                      const A6Capture::CaptureContext& context)
 {
-    const auto& steps = getEffectMappingCaptureSteps();
-    const auto count = (int) steps.size();
-    if (cursor >= count)
-        return { "FX MAP: effect mapping checklist is already complete. No capture was saved.\n\n", false };
-    const auto index = cursor++;
-    if (index < 0 || steps.empty())
-        return { "FX MAP: no effect mapping step was available. No capture was saved.\n\n", true };
-
-    const auto& step = steps[(size_t) index];
-    auto spec = stepSpec (step, index);
-    spec.folder = intakeRoot.getChildFile ("EffectMappingVerification");
-    spec.logPrefix = "FX MAP";
-    spec.folderDescription = "effects mapping verification directory";
-    spec.schema = "a6.effect-mapping-capture.v1";
-    spec.type = "effect-mapping-capture";
-    spec.category = "effects";
-    spec.fallbackStem = "effect-mapping";
-    spec.stemPrefix = "fxmap-" + threeDigits (index) + "-" + A6Librarian::makeLibraryFileStem (step.id, "step") + "-";
-    return { A6Capture::saveProgramReferenceCapture (dump, controls, spec, context), true };
+    static const ChecklistCapture effects { "EffectMappingVerification",
+                                            "FX MAP",
+                                            "effect",
+                                            "effects mapping verification directory",
+                                            "a6.effect-mapping-capture.v1",
+                                            "effect-mapping-capture",
+                                            "effects",
+                                            "effect-mapping",
+                                            "fxmap-" };
+    return saveChecklistCapture (effects, getEffectMappingCaptureSteps(), dump, controls, cursor, intakeRoot, context);
 }
 
 CaptureAttempt saveFilterMappingVerificationCapture (const juce::MemoryBlock& dump,
@@ -195,32 +222,26 @@ CaptureAttempt saveFilterMappingVerificationCapture (const juce::MemoryBlock& du
                                                      int& cursor, const juce::File& intakeRoot,
                                                      const A6Capture::CaptureContext& context)
 {
-    const auto& steps = getFilterMappingCaptureSteps();
-    const auto count = (int) steps.size();
-    if (cursor >= count)
-        return { "FILTER MAP: filter mapping checklist is already complete. No capture was saved.\n\n", false };
-    const auto index = cursor++;
-    if (index < 0 || steps.empty())
-        return { "FILTER MAP: no filter mapping step was available. No capture was saved.\n\n", true };
-
-    const auto& step = steps[(size_t) index];
-    auto spec = stepSpec (step, index);
-    spec.folder = intakeRoot.getChildFile ("FilterMappingVerification");
-    spec.logPrefix = "FILTER MAP";
-    spec.folderDescription = "filter mapping verification directory";
-    spec.schema = "a6.filter-mapping-capture.v1";
-    spec.type = "filter-mapping-capture";
-    spec.category = "filters";
-    spec.fallbackStem = "filter-mapping";
-    spec.stemPrefix =
-        "filtermap-" + threeDigits (index) + "-" + A6Librarian::makeLibraryFileStem (step.id, "step") + "-";
-    const auto text = A6Capture::saveProgramReferenceCapture (dump, controls, spec, context);
+    static const ChecklistCapture filters { "FilterMappingVerification",
+                                            "FILTER MAP",
+                                            "filter",
+                                            "filter mapping verification directory",
+                                            "a6.filter-mapping-capture.v1",
+                                            "filter-mapping-capture",
+                                            "filters",
+                                            "filter-mapping",
+                                            "filtermap-" };
+    const auto attempt =
+        saveChecklistCapture (filters, getFilterMappingCaptureSteps(), dump, controls, cursor, intakeRoot, context);
+    if (! attempt.refreshLines)
+        return attempt;
 
     // Steps captured earlier (in this run or an earlier one) are not offered
     // again; only reports count, directly in the folder.
+    const auto count = (int) getFilterMappingCaptureSteps().size();
     while (cursor < count)
     {
-        const auto folder = intakeRoot.getChildFile ("FilterMappingVerification");
+        const auto folder = intakeRoot.getChildFile (filters.folderName);
         if (folder.getFullPathName().isEmpty() || ! folder.isDirectory())
             break;
         if (folder.findChildFiles (juce::File::findFiles, false, "*filtermap-" + threeDigits (cursor) + "-*.json")
@@ -228,6 +249,6 @@ CaptureAttempt saveFilterMappingVerificationCapture (const juce::MemoryBlock& du
             break;
         ++cursor;
     }
-    return { text, true };
+    return attempt;
 }
 } // namespace A6CaptureChecklists

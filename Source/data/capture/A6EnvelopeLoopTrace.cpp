@@ -3,6 +3,7 @@
 #include "data/library/A6LibrarianNames.h"
 #include "data/params/A6Parameters.h"
 #include "data/params/A6ValueCurves.h"
+#include "data/params/A6ValueText.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/SafeFile.h"
 
@@ -34,35 +35,6 @@ constexpr int endByteOffset = 65;
 // The payload stores loop end codes the other way round from the editor.
 const char* const loopEndCodeNames[] { "RELEASE 2", "RELEASE 1", "SUSTAIN", "DECAY 2", "DECAY 1", "ATTACK" };
 const char* const loopTypeCodeNames[] { "FORWARD", "REVERSE", "ROCK N' ROLL", "ROCK N' ROLL" };
-
-struct RawPoint
-{
-    int raw;
-    const char* label;
-};
-constexpr std::array<RawPoint, 6> loopEndPoints { {
-    { 0, "ATTACK" },
-    { 822, "DECAY 1" },
-    { 1641, "DECAY 2" },
-    { 2458, "SUSTAIN" },
-    { 3265, "RELEASE 1" },
-    { 4095, "RELEASE 2" },
-} };
-constexpr std::array<RawPoint, 3> loopTypePoints { {
-    { 0, "FORWARD" },
-    { 1368, "REVERSE" },
-    { 2673, "ROCK N' ROLL" },
-} };
-
-template <size_t n>
-juce::String nearestLabel (const std::array<RawPoint, n>& points, int raw)
-{
-    const auto* best = &points[0];
-    for (const auto& point : points)
-        if (std::abs (point.raw - raw) < std::abs (best->raw - raw))
-            best = &point;
-    return best->label;
-}
 
 int byteAt (const std::vector<uint8_t>& payload, int offset)
 {
@@ -144,16 +116,6 @@ juce::var documentedBytes (const std::vector<uint8_t>& payload, int base)
 }
 } // namespace
 
-juce::String envelopeLoopEndLabelForRawValue (int raw)
-{
-    return nearestLabel (loopEndPoints, raw);
-}
-
-juce::String envelopeLoopTypeLabelForRawValue (int raw)
-{
-    return nearestLabel (loopTypePoints, raw);
-}
-
 juce::String describeEnvelopeLoopControlState (const ControlStateLookup& controls, const juce::String& parameterId,
                                                bool loopType)
 {
@@ -161,7 +123,8 @@ juce::String describeEnvelopeLoopControlState (const ControlStateLookup& control
     if (! state.has_value())
         return "editor n/a";
     const auto held = juce::jlimit (0, 4095, state->raw);
-    const auto label = loopType ? envelopeLoopTypeLabelForRawValue (held) : envelopeLoopEndLabelForRawValue (held);
+    const auto label = loopType ? A6ValueText::envelopeLoopTypeLabelForRawValue (held)
+                                : A6ValueText::envelopeLoopEndLabelForRawValue (held);
     return "editor " + label + "(raw " + juce::String (state->raw) + ")";
 }
 

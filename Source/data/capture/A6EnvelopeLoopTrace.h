@@ -20,11 +20,6 @@ struct ControlState
 };
 using ControlStateLookup = std::function<std::optional<ControlState> (const juce::String& parameterId)>;
 
-// The label of the nearest raw point of the editor's loop controls, the
-// earlier point on a tie.
-juce::String envelopeLoopEndLabelForRawValue (int raw);
-juce::String envelopeLoopTypeLabelForRawValue (int raw);
-
 // "editor n/a", or "editor <label>(raw <raw>)".
 juce::String describeEnvelopeLoopControlState (const ControlStateLookup& controls, const juce::String& parameterId,
                                                bool loopType);

@@ -271,18 +271,6 @@ TEST (CaptureChecklists, SavesDescribeTheStepAtTheCursorAndStopOnceTheListIsComp
     EXPECT_EQ (filterCursor, 6);
 }
 
-TEST (EnvelopeLoopTrace, TheLoopLabelsPickTheNearestPointAndTheEarlierOnATie)
-{
-    const std::pair<int, const char*> ends[] { { 411, "ATTACK" }, { 412, "DECAY 1" }, { 4095, "RELEASE 2" } };
-    for (const auto& [raw, label] : ends)
-        EXPECT_EQ (envelopeLoopEndLabelForRawValue (raw), label) << raw;
-    const std::pair<int, const char*> types[] {
-        { 684, "FORWARD" }, { 685, "REVERSE" }, { 2020, "REVERSE" }, { 2021, "ROCK N' ROLL" }
-    };
-    for (const auto& [raw, label] : types)
-        EXPECT_EQ (envelopeLoopTypeLabelForRawValue (raw), label) << raw;
-}
-
 TEST (EnvelopeLoopTrace, TheMonitorReadsTheLoopBytesBesideTheControls)
 {
     auto payload =

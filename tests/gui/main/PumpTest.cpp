@@ -75,6 +75,29 @@ struct PumpTest : MainWindowFixture
         synth().setEditBuffer (A6Sysex::unpackProgramDumpPayload (bytes.data(), (int) bytes.size()));
     }
 
+    // A window whose ports reach the simulated synth, which holds the fixture
+    // program, with the log shown.
+    MainComponent& buildWithSynthHoldingFixture()
+    {
+        auto& w = buildStill();
+        openSynthPorts (w);
+        loadFixtureIntoSynth();
+        Access::showMonitorTool (w);
+        return w;
+    }
+
+    // The synth's edit-buffer answers arrive cut after 1000 bytes.
+    void truncateEditBufferAnswers()
+    {
+        SimulatedA6::FaultRule cut;
+        cut.select = SimulatedA6::FaultRule::Select::sysexOpcode;
+        cut.opcode = 0x02;
+        cut.action = SimulatedA6::FaultRule::Action::truncate;
+        cut.truncateTo = 1000;
+        cut.closeWithF7 = true;
+        synth().addFault (cut);
+    }
+
     static void select (MainComponent& w, int bank, int slot)
     {
         Access::library (w).selectedBankIndex = bank;
@@ -229,10 +252,7 @@ TEST_F (PumpTest, AFrontPanelNrpnReachesTheControlAndTheHostAndNothingGoesBackTo
 
 TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoItsOwnSlot)
 {
-    auto& w = buildStill();
-    openSynthPorts (w);
-    loadFixtureIntoSynth();
-    Access::showMonitorTool (w);
+    auto& w = buildWithSynthHoldingFixture();
     const auto sentBefore = nrpnsReceivedBySynth();
 
     const auto environment = Access::getDefaultExchangeFile (w);
@@ -296,10 +316,7 @@ TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoIt
 
 TEST_F (PumpTest, AnAnswerForAnotherSlotOnlyShowsTheProgramAndAWindowGoneBeforeTheAnswerDoesNothing)
 {
-    auto& w = buildStill();
-    openSynthPorts (w);
-    loadFixtureIntoSynth();
-    Access::showMonitorTool (w);
+    auto& w = buildWithSynthHoldingFixture();
 
     select (w, 0, 5);
     auto& library = Access::library (w);
@@ -369,20 +386,11 @@ TEST_F (PumpTest, ARenameIsWrittenUpTo5000MsAfterItsCommitAndOnlyWithAConfirmedM
 
 TEST_F (PumpTest, ATruncatedAnswerStillWritesAWaitingExportAndAReorderedSyncStoresNothingInTheWrongSlot)
 {
-    auto& w = buildStill();
-    openSynthPorts (w);
-    loadFixtureIntoSynth();
-    Access::showMonitorTool (w);
+    auto& w = buildWithSynthHoldingFixture();
 
     const auto exportFile = folders.root.getChildFile ("export.syx");
     Access::midiLink (w).setPendingProgramEditBufferSysexExport (exportFile.getFullPathName(), "the edit buffer");
-    SimulatedA6::FaultRule cut;
-    cut.select = SimulatedA6::FaultRule::Select::sysexOpcode;
-    cut.opcode = 0x02;
-    cut.action = SimulatedA6::FaultRule::Action::truncate;
-    cut.truncateTo = 1000;
-    cut.closeWithF7 = true;
-    synth().addFault (cut);
+    truncateEditBufferAnswers();
     Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
     clock.advanceBy (2000);
     w.timerCallback();
@@ -476,10 +484,7 @@ TEST_F (PumpTest, AnInitialSyncWithoutAGlobalDumpEndsAfterTwelveSecondsAndProgre
 
 TEST_F (PumpTest, CapturesWaitingForTheEditBufferWriteTheirFilesAndShowTheirStatusInItsStyle)
 {
-    auto& w = buildStill();
-    openSynthPorts (w);
-    loadFixtureIntoSynth();
-    Access::showMonitorTool (w);
+    auto& w = buildWithSynthHoldingFixture();
     auto& link = Access::midiLink (w);
     const auto intake = Access::getGeneratorIntakeDirectory (w);
     const auto& status = Access::generationStatusLabel (w);
@@ -515,13 +520,7 @@ TEST_F (PumpTest, CapturesWaitingForTheEditBufferWriteTheirFilesAndShowTheirStat
     EXPECT_TRUE (Access::captureFilterMapButton (w).isEnabled());
 
     // A truncated answer: the raw data only, in the raw-only style.
-    SimulatedA6::FaultRule cut;
-    cut.select = SimulatedA6::FaultRule::Select::sysexOpcode;
-    cut.opcode = 0x02;
-    cut.action = SimulatedA6::FaultRule::Action::truncate;
-    cut.truncateTo = 1000;
-    cut.closeWithF7 = true;
-    synth().addFault (cut);
+    truncateEditBufferAnswers();
     link.pendingBassReferenceCapture = true;
     link.pendingEffectMappingCapture = true;
     Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
@@ -543,10 +542,7 @@ TEST_F (PumpTest, CapturesWaitingForTheEditBufferWriteTheirFilesAndShowTheirStat
 
 TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedFor)
 {
-    auto& w = buildStill();
-    openSynthPorts (w);
-    loadFixtureIntoSynth();
-    Access::showMonitorTool (w);
+    auto& w = buildWithSynthHoldingFixture();
     auto& link = Access::midiLink (w);
     auto& overlay = Access::effectReadbackProgressOverlay (w);
     A6ProgramDumpMappings::AppliedProgramControls decoded;
