@@ -203,6 +203,8 @@ void MainComponent::updateSyncProgressOverlay()
     input.receivedCount = library.bankReadReceivedCount.load();
     input.bankReadMode = midiLink.bankReadMode.load();
     input.systemSyncStep = midiLink.systemSyncStep.load();
+    input.tagHashBankCount = (int) tagHashExportBanks.size();
+    input.tagHashBankIndex = (int) tagHashExportBankIndex;
     input.bankLabels = A6Library::bankIds;
     const auto result = A6SyncProgress::evaluate (input);
 

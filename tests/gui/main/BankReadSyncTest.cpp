@@ -1,5 +1,6 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "data/sysex/A6Sysex.h"
 
 // Bank reads on a headless window with the simulated synth on the simulated
 // clock: System Sync with its captures and pauses, CANCEL in a pause, and the
@@ -155,6 +156,8 @@ TEST_F (BankReadSyncTest, ATagHashBankThatNeverArrivesIsGivenUpAfterThreeMinutes
     EXPECT_EQ (bankRequestsFor (1), 0);
     clock.advanceBy (20.0);
     EXPECT_EQ (bankRequestsFor (1), 1);
+    w.timerCallback();
+    EXPECT_TRUE (Access::syncProgressOverlay (w).statusText.startsWith ("Creating tag hash file: bank 2 of 2, "));
 
     ASSERT_TRUE (runPumpUntil (w, 120000.0, [&] { return ! Access::tagHashExportActive (w); }));
     const auto files = Access::getOrvaneDataDirectory (w)
@@ -173,4 +176,75 @@ TEST_F (BankReadSyncTest, ATagHashBankThatNeverArrivesIsGivenUpAfterThreeMinutes
     auto* alert = Access::alertOverlay (w).getOpenAlert();
     ASSERT_NE (alert, nullptr);
     EXPECT_EQ (alert->getTitle(), "Tag Hash Export");
+}
+
+TEST_F (BankReadSyncTest, ABankSyncReplacesTheLatestCaptureAndTheCacheOnlyWhenItsNamesAreAdopted)
+{
+    auto& w = buildWithSynthPorts();
+    auto payload = synth().getStoredProgram (0, 4);
+    A6Sysex::writeProgramName (payload, "Renamed Four");
+    synth().setStoredProgram (0, 4, payload);
+    // The environment names the slots as the synth stores them (16 characters).
+    auto& library = Access::library (w);
+    for (auto& name : library.currentProgramNames[0])
+        name = name.substring (0, 16);
+
+    Access::requestA6ProgramBankForEnvironmentCheck (w, 0, (int) A6MidiLinkState::bankSync);
+    ASSERT_TRUE (runPumpUntil (w, 150000.0, [&] { return Access::alertOverlay (w).getOpenAlert() != nullptr; }));
+
+    const auto root = Access::getSyncCapturesRootDirectory (w);
+    const auto latest = Access::getLatestProgramBankCaptureDirectory (w, 0);
+    EXPECT_EQ (root.findChildFiles (juce::File::findDirectories, false, "ProgramBank-USER-*").size(), 1);
+    EXPECT_FALSE (latest.getChildFile ("manifest.json").existsAsFile());
+    juce::MemoryBlock cached;
+    EXPECT_FALSE (library.getCachedProgramDumpForSlot (0, 4, cached));
+
+    auto* alert = Access::alertOverlay (w).getOpenAlert();
+    EXPECT_TRUE (alert->getMessage().contains ("1 of 128 patches have mismatched names."));
+    alert->deliverResult (2);
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return Access::alertOverlay (w).getOpenAlert() == nullptr; }));
+
+    EXPECT_EQ (library.currentProgramNames[0][4], "Renamed Four");
+    EXPECT_TRUE (latest.getChildFile ("manifest.json").existsAsFile());
+    EXPECT_TRUE (logOf (w).contains ("SYNC CAPTURE: latest folder: " + latest.getFullPathName() + "\n"));
+    ASSERT_TRUE (library.getCachedProgramDumpForSlot (0, 4, cached));
+    EXPECT_EQ (juce::String (A6Sysex::readPatchName (A6Sysex::unpackProgramDumpPayload (
+                                 static_cast<const uint8_t*> (cached.getData()), (int) cached.getSize())))
+                   .trim(),
+               "Renamed Four");
+}
+
+TEST_F (BankReadSyncTest, TheSelectedSlotIsAppliedFromItsCaptureElseItsStoredValuesElseNothingChanges)
+{
+    auto& w = buildStill();
+    Access::showMonitorTool (w);
+    auto& library = Access::library (w);
+    library.selectedBankIndex = 1;
+
+    // No cache, but the latest capture holds the slot.
+    auto payload = synth().getStoredProgram (1, 7);
+    const auto dump = A6Sysex::buildProgramDumpWithHeader (payload, 0, 1, 7);
+    const auto capture = Access::getLatestProgramBankCaptureDirectory (w, 1).getChildFile ("program-007.syx");
+    ASSERT_TRUE (capture.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (capture.replaceWithData (dump.data(), dump.size()));
+    library.setSelectedProgramSlot (7);
+    Access::applySelectedProgramDumpToMappedControls (w);
+    EXPECT_TRUE (logOf (w).contains ("Applied OSC1 tuning from cached Program dump: semitone="));
+
+    auto* values = new juce::DynamicObject();
+    values->setProperty ("id", "filter1.frequency");
+    values->setProperty ("rawValue", 1234);
+    library.currentProgramSlotParameterValues[1][9] = juce::Array<juce::var> { juce::var (values) };
+    library.setSelectedProgramSlot (9);
+    Access::applySelectedProgramDumpToMappedControls (w);
+    EXPECT_TRUE (logOf (w).contains ("Applied 1 stored editor parameter values for PRESET1 009.\n"));
+    EXPECT_EQ (Access::findControlById (w, "filter1.frequency")->getCurrentRaw(), 1234);
+
+    library.setSelectedProgramSlot (8);
+    Access::applySelectedProgramDumpToMappedControls (w);
+    EXPECT_TRUE (logOf (w).contains ("No local Program data available for PRESET1 008; mapped Program controls were "
+                                     "not changed. Load/sync a Program dump or save editor parameter values for this "
+                                     "slot.\n"));
+    EXPECT_EQ (Access::findControlById (w, "filter1.frequency")->getCurrentRaw(), 1234);
+    EXPECT_TRUE (sentToHost.empty());
 }
