@@ -1,5 +1,6 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "WindowSnapshots.h"
 #include "data/sysex/A6Sysex.h"
 
 // Bank reads on a headless window with the simulated synth on the simulated
@@ -59,6 +60,18 @@ TEST_F (BankReadSyncTest, ASystemSyncCapturesEachBankAndGoesOnPastAFolderItCanno
     ASSERT_TRUE (Access::getLatestProgramBankCaptureDirectory (w, 0).replaceWithText ("in the way"));
 
     Access::startA6SystemSync (w);
+    // Half of PRESET1: the second bank of three, half received.
+    auto& overlay = Access::syncProgressOverlay (w);
+    ASSERT_TRUE (runPumpUntil (w, 250000.0,
+                               [&] {
+                                   return Access::library (w).bankReadBank.load() == 1
+                                          && Access::library (w).bankReadReceivedCount.load() >= 64;
+                               }));
+    EXPECT_TRUE (overlay.statusText.startsWith ("System Sync 2 of 3: PRESET1 ")) << overlay.statusText;
+    EXPECT_GT (overlay.progress, 0.45);
+    EXPECT_LT (overlay.progress, 0.55);
+    writeWindowSnapshot (w, "bank-reads", "system-sync-preset1");
+
     ASSERT_TRUE (runPumpUntil (w, 400000.0, [&] { return logOf (w).contains ("SYSTEM SYNC: complete."); }));
 
     const auto log = logOf (w);
