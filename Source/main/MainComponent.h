@@ -14,6 +14,7 @@
 #include "data/menus/A6EditClipboard.h"
 #include "data/menus/A6MenuTexts.h"
 #include "data/library/A6LibrarianDocuments.h"
+#include "data/library/A6TagHashExportRun.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/library/A6SlotObject.h"
 #include "data/midi/A6MidiInputRouter.h"
@@ -40,6 +41,7 @@
 #include <array>
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -454,6 +456,9 @@ private:
     void refreshDisplaysAfterReceivedValues();
 
     // The sync steps of the pump (MainComponentSyncSteps.cpp).
+    void maybeSaveCompletedBankReadCapture();
+    void maybeContinueA6SystemProgramSync();
+    void maybeContinueTagHashExport();
     void maybeShowPendingA6BankMismatchPrompt();
     void syncCurrentEnvironmentNamesFromA6Bank (bool saveBackupFirst);
     void updateSyncProgressOverlay();
@@ -849,6 +854,18 @@ private:
     // Shown Values: every table parameter of the shown page goes to the synth.
     void sendShownPageValues();
 
+    // Bank reads (MainComponentBankReads.cpp). A request starts a read of
+    // `bank` for `mode` (A6MidiLinkState::BankReadMode); nothing without a
+    // MIDI output or for a bank above 15.
+    using A6ProgramBankSyncMode = A6MidiLinkState::BankReadMode;
+    void requestA6ProgramBankForEnvironmentCheck (int bank, int mode);
+    void startA6SystemSync();
+    // Pump step 5, and the commit of a read whose names match or were adopted.
+    void saveCompletedBankReadCapture();
+    void commitCompletedBankRead();
+    void applySelectedProgramDumpToMappedControls();
+    juce::String describeAppliedCachedProgramDump (const A6ProgramDumpMappings::AppliedProgramControls& decoded);
+
     //==== Librarian ========================================================
     // The library itself is GUI-free (Source/data/library); the window keeps
     // the operations under their own names and hands them what only it has:
@@ -871,6 +888,12 @@ private:
     static juce::var stringArrayToVar (const juce::StringArray& values);
     juce::String getBankDisplayNameForIndex (int bank) const;
     bool setProgramSlotRawSysEx (int bank, int slot, const juce::MemoryBlock& dump);
+
+    // CREATE TAG HASH FILE (MainComponentTagHashExport.cpp).
+    void startTagHashFileExport();
+    void finishTagHashFileExport (bool cancelled);
+    void keepTagHashExportBankReadDumps();
+    bool getTagHashExportDump (int bank, int slot, juce::MemoryBlock& out) const;
     bool getCachedProgramDumpForSlot (int bank, int slot, juce::MemoryBlock& out) const;
 
     // The slot object's writers and readers.
@@ -1103,6 +1126,9 @@ private:
     //==== Layout targets ===================================================
 
     //==== Capture tools ====================================================
+    // The SYNC CAPTURE of the last bank read into `directory`; false when its
+    // manifest could not be written.
+    bool saveProgramBankCaptureToDirectory (int bank, const juce::File& directory) const;
     void updateProgramDumpVerificationCurrentParameterLabel (const A6ParameterInfo& info, int raw);
 
     //==== Bass generator ===================================================
@@ -1300,6 +1326,24 @@ private:
     A6TextClipboard* textClipboard = &systemTextClipboard;
     // A failed write of the settings file is reported once.
     bool settingsWriteFailureLogged = false;
+    // The CREATE TAG HASH FILE export: its candidates, the banks it reads
+    // first, the current one's index and request time (high-resolution ms,
+    // 0: none), and what its reads received (bank x 128 + slot), which only
+    // the export uses. Message thread only.
+    bool tagHashExportActive = false;
+    std::vector<TagHashExportCandidate> tagHashExportCandidates;
+    std::vector<int> tagHashExportBanks;
+    size_t tagHashExportBankIndex = 0;
+    double tagHashExportBankRequestMs = 0.0;
+    std::map<int, juce::MemoryBlock> tagHashExportReceivedDumps;
+    static constexpr double tagHashBankTimeoutMs = 180000.0;
+    // The pause before a System Sync or tag-hash export asks for its next bank.
+    static constexpr int systemSyncBankPauseMs = 350;
+    // A Bank Sync read captured but not yet committed: its "latest" capture
+    // is written when its names match or are adopted (-1: none).
+    int bankCaptureLatestPendingBank = -1;
+    // Shows a written export in the file browser; tests replace it.
+    std::function<void (const juce::File&)> revealFile = [] (const juce::File& file) { file.revealToUser(); };
 
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -138,9 +138,7 @@ void MainComponent::showGenerationStatus (const juce::String& text, bool busy, d
 void MainComponent::updateGenerationCategoryButtonInteractivity()
 {
     // A running tag-hash export blocks the menu like a generation does.
-    const auto tagHashExportRunning =
-        midiLink.bankReadInProgress.load() && midiLink.bankReadMode.load() == A6MidiLinkState::tagHashExport;
-    const auto blocked = generationBusy || tagHashExportRunning;
+    const auto blocked = generationBusy || tagHashExportActive;
     const auto setState = [] (juce::Button& button, bool enabled, float alpha)
     {
         button.setEnabled (enabled);
@@ -161,9 +159,7 @@ void MainComponent::updateGenerationCategoryButtonInteractivity()
 
 void MainComponent::updateBassGenerationFeedbackButtonInteractivity()
 {
-    const auto tagHashExportRunning =
-        midiLink.bankReadInProgress.load() && midiLink.bankReadMode.load() == A6MidiLinkState::tagHashExport;
-    const auto enabled = ! generationBusy && ! tagHashExportRunning;
+    const auto enabled = ! generationBusy && ! tagHashExportActive;
     // No generated Program to rate exists yet, so the buttons stay dimmed.
     for (auto* button : { &feedbackSafeButton, &feedbackExperimentalButton, &feedbackBadButton, &feedbackNotBassButton,
                           &feedbackDoesNotPlayButton, &feedbackTooExperimentalButton })

@@ -84,8 +84,9 @@ A6MidiInputContinuations MainComponent::makeMidiInputContinuations()
         if (window != nullptr)
             window->handleA6ProgramEditBufferDumpFailure (std::move (record));
     };
-    // The bank-read continuation joins with the bank-read commit; until then
-    // it is not posted.
+    // No bank-read continuation: a completed read changes no library data
+    // until it commits, and the commit (commitCompletedBankRead) applies the
+    // selected slot itself.
     return continuations;
 }
 

@@ -24,9 +24,14 @@ void MainComponent::timerCallback()
     // 4. A program selection the synth reported.
     applyPendingA6GlobalProgramSelection();
 
-    // 5-8. The SYNC CAPTURE after a complete bank read, the System Sync and
-    // tag-hash export continuations and the tag-hash time-out join with the
-    // bank reads, captures and the tag-hash export, which raise their flags.
+    // 5. The SYNC CAPTURE of a completed bank read.
+    maybeSaveCompletedBankReadCapture();
+
+    // 6. The System Sync continuation.
+    maybeContinueA6SystemProgramSync();
+
+    // 7-8. The tag-hash export's time-out and continuation.
+    maybeContinueTagHashExport();
 
     // 9. A completed Bank Sync read against the environment's names.
     maybeShowPendingA6BankMismatchPrompt();

@@ -443,7 +443,9 @@ void MainComponent::cancelRunningSyncByUser()
     if (isShowing())
         grabKeyboardFocus();
     appendLog (A6SyncProgress::cancelledByUserLine (mode, received));
-    // A cancelled tag-hash export writes what it has once the export exists.
+    // A cancelled tag-hash export still writes what it has collected.
+    if (tagHashExportActive)
+        finishTagHashFileExport (true);
 }
 
 //==============================================================================

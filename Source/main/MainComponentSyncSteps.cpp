@@ -3,8 +3,99 @@
 #include "data/library/A6ExchangeDocument.h"
 #include "data/midi/A6SyncProgress.h"
 
-// The pump's steps that carry a sync to its end: the Bank Sync comparison
-// with the loaded names, and the progress overlay with its stage time-outs.
+// The pump's steps that carry a sync to its end: the capture of a completed
+// bank read, the System Sync and tag-hash export continuations, the Bank Sync
+// comparison with the loaded names, and the progress overlay with its stage
+// time-outs.
+
+// Step 5.
+void MainComponent::maybeSaveCompletedBankReadCapture()
+{
+    if (midiLink.bankCaptureRequested.exchange (false))
+        saveCompletedBankReadCapture();
+}
+
+// Step 6. Each bank's names are adopted without asking (the environment was
+// backed up when the sync started), then the next bank is asked for after a
+// pause; a cancel in that pause leaves the request unsent.
+void MainComponent::maybeContinueA6SystemProgramSync()
+{
+    if (! midiLink.systemSyncBankDone.exchange (false) || ! midiLink.systemSyncActive.load())
+        return;
+
+    if (A6Library::isProgramBank (library.bankReadBank.load()))
+        syncCurrentEnvironmentNamesFromA6Bank (false);
+
+    const auto previous = midiLink.systemSyncStep.fetch_add (1);
+    if (previous >= 2)
+    {
+        midiLink.systemSyncActive = false;
+        midiLink.bankReadMode = 0;
+        midiLink.a6SyncStage = 5;
+        appendLog ("SYSTEM SYNC: complete. Synced USER, PRESET1, and PRESET2 Program banks from the A6.\n\n");
+        applySelectedProgramDumpToMappedControls();
+        return;
+    }
+
+    const auto next = previous < -1 ? 0 : previous + 1;
+    appendLog ("SYSTEM SYNC: requesting next Program bank: " + juce::String (A6Library::bankIds[(size_t) next])
+               + ".\n");
+    timeSource.callAfterDelay (systemSyncBankPauseMs,
+                               [safeWindow = juce::Component::SafePointer<MainComponent> (this), next]
+                               {
+                                   auto* window = safeWindow.getComponent();
+                                   if (window != nullptr && window->midiLink.systemSyncActive.load())
+                                       window->requestA6ProgramBankForEnvironmentCheck (next,
+                                                                                        A6MidiLinkState::systemSync);
+                               });
+}
+
+// Steps 7 and 8. A bank that stops arriving is given up after three minutes
+// and the export goes on, in the same tick, with what it has.
+void MainComponent::maybeContinueTagHashExport()
+{
+    if (tagHashExportActive && midiLink.bankReadInProgress.load() && tagHashExportBankRequestMs > 0.0
+        && timeSource.getMillisecondCounterHiRes() - tagHashExportBankRequestMs > tagHashBankTimeoutMs)
+    {
+        midiLink.bankReadInProgress = false;
+        appendLog ("TAG HASH EXPORT: timed out after receiving " + juce::String (library.bankReadReceivedCount.load())
+                   + " of 128 Programs from bank " + juce::String (library.bankReadBank.load())
+                   + "; continuing automatically.\n");
+        midiLink.tagHashBankDone = true;
+    }
+
+    if (! midiLink.tagHashBankDone.exchange (false) || ! tagHashExportActive)
+        return;
+
+    keepTagHashExportBankReadDumps();
+    ++tagHashExportBankIndex;
+    tagHashExportBankRequestMs = 0.0;
+    if (tagHashExportBankIndex >= tagHashExportBanks.size())
+    {
+        midiLink.a6SyncStage = 5;
+        finishTagHashFileExport (false);
+        return;
+    }
+
+    timeSource.callAfterDelay (systemSyncBankPauseMs,
+                               [safeWindow = juce::Component::SafePointer<MainComponent> (this)]
+                               {
+                                   auto* window = safeWindow.getComponent();
+                                   if (window == nullptr || ! window->tagHashExportActive)
+                                       return;
+                                   const auto index = window->tagHashExportBankIndex;
+                                   if (index < window->tagHashExportBanks.size() && window->isMidiOutputAvailable())
+                                   {
+                                       window->tagHashExportBankRequestMs =
+                                           window->timeSource.getMillisecondCounterHiRes();
+                                       window->requestA6ProgramBankForEnvironmentCheck (
+                                           window->tagHashExportBanks[index], A6MidiLinkState::tagHashExport);
+                                       return;
+                                   }
+                                   window->midiLink.a6SyncStage = 5;
+                                   window->finishTagHashFileExport (false);
+                               });
+}
 
 void MainComponent::maybeShowPendingA6BankMismatchPrompt()
 {
@@ -30,13 +121,15 @@ void MainComponent::maybeShowPendingA6BankMismatchPrompt()
 
     if (mismatches == 0)
     {
+        commitCompletedBankRead();
         showA6InfoAlert ("A6 Environment Check", "The current A6 bank matches the loaded environment names.");
         return;
     }
 
     showA6Alert ("A6 Environment Differences",
                  "The current A6 bank differs from the loaded environment.\n\n1 bank has differences: "
-                     + juce::String (A6Library::bankIds[(size_t) bank]) + "\n" + juce::String (mismatches) + " of " + juce::String (received)
+                     + juce::String (A6Library::bankIds[(size_t) bank]) + "\n" + juce::String (mismatches) + " of "
+                     + juce::String (received)
                      + " patches have mismatched names.\n\nYou can save a backup of the current environment before "
                        "syncing, sync without a backup, or cancel and leave the loaded environment unchanged.",
                  { { "SAVE CURRENT ENVIRONMENT AND SYNC", 1 }, { "SYNC WITHOUT SAVING", 2 }, { "CANCEL", 0 } },
@@ -74,13 +167,14 @@ void MainComponent::syncCurrentEnvironmentNamesFromA6Bank (bool saveBackupFirst)
     }
 
     const auto adopted = A6Librarian::adoptBankReadNames (library, bank);
+    commitCompletedBankRead();
     const auto libraryFilesText = saveSyncedProgramBankLibraryFiles (bank);
     saveCurrentExchangeEnvironment();
 
     if (backup.getFullPathName().isNotEmpty())
         appendLog ("SYNC: saved current environment before syncing: " + backup.getFullPathName() + "\n");
-    appendLog ("SYNC: updated " + juce::String (adopted) + " names in " + juce::String (A6Library::bankIds[(size_t) bank])
-               + " and saved the current environment.\n\n");
+    appendLog ("SYNC: updated " + juce::String (adopted) + " names in "
+               + juce::String (A6Library::bankIds[(size_t) bank]) + " and saved the current environment.\n\n");
     if (libraryFilesText.isNotEmpty())
         appendLog (libraryFilesText);
 }
@@ -109,6 +203,8 @@ void MainComponent::updateSyncProgressOverlay()
     input.receivedCount = library.bankReadReceivedCount.load();
     input.bankReadMode = midiLink.bankReadMode.load();
     input.systemSyncStep = midiLink.systemSyncStep.load();
+    input.tagHashBankCount = (int) tagHashExportBanks.size();
+    input.tagHashBankIndex = (int) tagHashExportBankIndex;
     input.bankLabels = A6Library::bankIds;
     const auto result = A6SyncProgress::evaluate (input);
 

@@ -629,6 +629,19 @@ struct MainComponentTestAccess
             w.rebuildSidebarToolBoxItems (w.sidebarBottomToolBox, 6);
         w.setLogEnabled (false);
     }
+
+    // BankReadSyncTest.cpp: bank reads, System Sync, captures, tag-hash export.
+    ORVANE_WINDOW_OPERATION (startA6SystemSync)
+    ORVANE_WINDOW_OPERATION (requestA6ProgramBankForEnvironmentCheck)
+    ORVANE_WINDOW_OPERATION (startTagHashFileExport)
+    ORVANE_WINDOW_OPERATION (cancelRunningSyncByUser)
+    ORVANE_WINDOW_OPERATION (getSyncCapturesRootDirectory)
+    ORVANE_WINDOW_OPERATION (getLatestProgramBankCaptureDirectory)
+    ORVANE_WINDOW_OPERATION (applySelectedProgramDumpToMappedControls)
+    ORVANE_WINDOW_MEMBER (tagHashExportActive)
+    ORVANE_WINDOW_MEMBER (tagHashExportBanks)
+    ORVANE_WINDOW_MEMBER (tagHashExportBankIndex)
+    ORVANE_WINDOW_MEMBER (revealFile)
 };
 
 #undef ORVANE_WINDOW_MEMBER

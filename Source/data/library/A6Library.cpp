@@ -176,6 +176,28 @@ bool A6Library::isBankReadLibraryData() const
     return bankReadIsLibraryData;
 }
 
+int A6Library::commitBankReadToCache()
+{
+    const auto bank = bankReadBank.load();
+    if (! isProgramBank (bank))
+        return 0;
+
+    std::array<juce::MemoryBlock, slotCount> dumps;
+    {
+        const juce::ScopedLock lock (programDumpLock);
+        for (size_t slot = 0; slot < dumps.size(); ++slot)
+            if (bankReadReceived[slot] && ! bankReadUnreadable[slot])
+                dumps[slot] = bankReadDumps[slot];
+    }
+
+    int written = 0;
+    for (int slot = 0; slot < slotCount; ++slot)
+        if (dumps[(size_t) slot].getSize() > 0 && setProgramSlotRawSysEx (bank, slot, dumps[(size_t) slot]))
+            ++written;
+    markBankReadAsLibraryData();
+    return written;
+}
+
 //==============================================================================
 void A6Library::resetCurrentLibrarianSourceFiles()
 {

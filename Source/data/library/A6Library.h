@@ -171,6 +171,11 @@ public:
     void markBankReadAsLibraryData();
     bool isBankReadLibraryData() const;
 
+    // Commits a completed read of a Program bank: every readable received
+    // dump replaces its slot's cached copy, slots that could not be read keep
+    // theirs, and the buffer becomes library data. The number of slots written.
+    int commitBankReadToCache();
+
     //==== Resets ============================================================
     void resetCurrentLibrarianSourceFiles();
     void resetCurrentProgramTagsToDefaults();
