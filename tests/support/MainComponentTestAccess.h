@@ -159,7 +159,6 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (captureDumpStepLabel)
     ORVANE_WINDOW_MEMBER (captureFilterMapButton)
     ORVANE_WINDOW_OPERATION (getGeneratorIntakeDirectory)
-    ORVANE_WINDOW_OPERATION (getSyncCapturesRootDirectory)
     ORVANE_WINDOW_OPERATION (getDefaultExchangeFile)
     ORVANE_WINDOW_OPERATION (applyProgramControlsToMappedControls)
     ORVANE_WINDOW_OPERATION (runDeferredPanelRefresh)
