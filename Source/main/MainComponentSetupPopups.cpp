@@ -70,7 +70,18 @@ void MainComponent::configureOverlayCallbacks()
 
 void MainComponent::configureDigitalFxConfigPane() {}
 
-void MainComponent::configureToolPanes() {}
+void MainComponent::configureToolPanes()
+{
+    // What controllers and typing reach before the panes are laid out: the
+    // morph and macro knobs run 0..100 in whole steps, and typed notes wait
+    // for their quiet period.
+    morphKnob.setRange (0.0, 100.0, 1.0);
+    for (auto& knob : macroKnobs)
+        knob.setRange (0.0, 100.0, 1.0);
+    notesEditor.setMultiLine (true);
+    notesEditor.setReturnKeyStartsNewLine (true);
+    notesEditor.onTextChange = [this] { handleNotesEditorTextChanged(); };
+}
 
 void MainComponent::configureProgramSelectionPopup() {}
 
