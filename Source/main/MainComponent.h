@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/control/A6ControllerMidiControlDecoder.h"
 #include "data/control/A6MidiControlAssignments.h"
 #include "data/control/A6MidiControlQueues.h"
 #include "data/control/A6MidiControlTargets.h"
@@ -1211,8 +1212,12 @@ private:
     // What the sends record and the input side reads: echo records, request
     // state, monitor lines, the sync's flags.
     A6MidiLinkState midiLink { logEnabled };
-    // Controller events and MIDI-learn candidates on their way to the pump.
+    // Controller events and MIDI-learn candidates on their way to the pump,
+    // and what turns the controller's messages into them.
     A6MidiControlQueues midiControlQueues;
+    A6ControllerMidiControlDecoder controllerMidiControlDecoder { midiControlQueues, timeSource,
+                                                                  controllerListenChannel, controllerDecodeMode,
+                                                                  midiLink };
     MidiOutputEnvironment midiOutputEnvironment { *this };
     A6MidiOutputPath midiOutputPath { midiLink, timeSource, midiOutputEnvironment };
     // Expected echoes of a Wedge preset transfer, read by the MIDI input thread.

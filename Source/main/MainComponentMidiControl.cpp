@@ -6,7 +6,7 @@
 // MIDI learn and the controller events, as the pump's steps 11 and 12 run
 // them. The rules themselves (normalising, conflicts, candidate choice,
 // coalescing, value maths) are A6MidiControl's; the controller's messages
-// reach the queues from the input side.
+// reach the queues through A6ControllerMidiControlDecoder.
 
 namespace
 {
@@ -168,16 +168,7 @@ std::optional<MainComponent::MidiControlAssignment>
 MainComponent::MidiControlAssignment
     MainComponent::getMidiControlAssignmentFromEvent (const PendingMidiControlEvent& event) const
 {
-    // The controller's own data-entry and 14-bit memory belong to the
-    // controller decoder; what the synth's input assembled is known here.
-    A6MidiControl::DecoderContext context;
-    context.decodeMode = juce::jlimit (1, 5, controllerDecodeMode.load());
-    context.synthNrpnParameter = [this] (int channel) -> std::optional<std::pair<int, int>>
-    {
-        const auto& state = midiLink.a6NrpnStates[(size_t) juce::jlimit (0, 15, channel - 1)];
-        return std::pair { state.parameterMsb.load(), state.parameterLsb.load() };
-    };
-    return A6MidiControl::getAssignmentFromEvent (event, context);
+    return controllerMidiControlDecoder.getAssignmentFromEvent (event);
 }
 
 void MainComponent::saveMidiControlCcAssignments()

@@ -81,6 +81,9 @@ void MainComponent::configureToolPanes()
     notesEditor.setMultiLine (true);
     notesEditor.setReturnKeyStartsNewLine (true);
     notesEditor.onTextChange = [this] { handleNotesEditorTextChanged(); };
+    // The controller's messages, and the synth's NRPNs while learning, reach
+    // MIDI control from the input side; no input runs yet.
+    midiInputRouter.setControllerDecoder (&controllerMidiControlDecoder);
 }
 
 void MainComponent::configureProgramSelectionPopup() {}

@@ -42,16 +42,18 @@ bool eraseMidiControlTarget (AssignmentStore& store, const juce::String& targetI
 
 juce::String getInputTypeName (int inputType)
 {
+    // Shared texts: an event built on an input thread copies a reference.
+    static const juce::String sevenBit ("CC 7-BIT"), fourteenBit ("CC 14-BIT"), nrpnName ("NRPN"), rpnName ("RPN");
     switch (inputType)
     {
         case Assignment::fourteenBitCc:
-            return "CC 14-BIT";
+            return fourteenBit;
         case Assignment::nrpn:
-            return "NRPN";
+            return nrpnName;
         case Assignment::rpn:
-            return "RPN";
+            return rpnName;
         default:
-            return "CC 7-BIT";
+            return sevenBit;
     }
 }
 

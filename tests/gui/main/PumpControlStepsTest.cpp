@@ -288,3 +288,33 @@ TEST_F (PumpControlSteps, TheLastNrpnLineInDiagnosticMode)
     EXPECT_TRUE (Access::lastNrpnLabel (w).getText().endsWith (")"));
     EXPECT_FALSE (Access::lastNrpnLabel (w).getText().contains ("unmapped"));
 }
+
+TEST_F (PumpControlSteps, AKnobOnTheControllerInputIsLearnedAndThenDrivesItsParameter)
+{
+    auto& w = buildStill();
+    midiDevices.addInput ("Controller", "controller-in");
+    Access::scanMidiDevices (w);
+    const auto& inputs = Access::availableMidiInputs (w);
+    for (int i = 0; i < inputs.size(); ++i)
+        if (inputs[i].identifier == "controller-in")
+            Access::midiControllerInput (w).menu.setSelectedId (i + 1, juce::dontSendNotification);
+    ASSERT_TRUE (Access::openSelectedControllerInput (w));
+
+    auto& frequency = control (w, "filter1.frequency");
+    frequency.setCurrentRawSilently (0);
+    Access::selectedMidiControlTargetId (w) = "filter1.frequency";
+    Access::midiControlQueues (w).learnArmed = true;
+
+    // CC 20 might be the MSB of a 14-bit pair: it is held for a tick first.
+    midiDevices.deliverToInput ("controller-in", { 0xB0, 20, 5 });
+    w.timerCallback();
+    EXPECT_TRUE (Access::midiControlAssignmentStore (w).assignments.empty());
+    clock.advanceBy (40);
+    w.timerCallback();
+    ASSERT_EQ (Access::midiControlAssignmentStore (w).assignments.count ("filter1.frequency"), 1u);
+
+    midiDevices.deliverToInput ("controller-in", { 0xB0, 20, 127 });
+    w.timerCallback();
+    EXPECT_EQ (frequency.getCurrentRaw(), frequency.info.rawMax);
+    EXPECT_EQ (sentValuesOf ("filter1.frequency"), std::vector<int> { frequency.info.rawMax });
+}
