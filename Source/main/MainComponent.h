@@ -1096,6 +1096,8 @@ private:
     void selectMidiControlTarget (juce::String targetId);
     // The MIDI CONTROL tool's target and value texts.
     void updateMidiControlSelectedParameterDisplay();
+    // LEARN arms or disarms MIDI learn.
+    void handleMidiControlLearnClicked();
     void handleMorphKnobValueChanged();
     void handleMacroControlValueChanged (int macroIndex);
 

@@ -65,6 +65,7 @@ void MainComponent::updateSelectedParameterInfo (const A6ParameterInfo& info, in
     selectedParameterDisplayName = getParameterDetailsDisplayName (info);
     setParameterDetailsText (buildParameterDetailsText (info, raw));
     updateParameterHelpText();
+    updateMidiControlSelectedParameterDisplay();
 }
 
 void MainComponent::updateInterfaceParameterInfo (const juce::String& name, int nrpn, int raw, int minRaw, int maxRaw,
@@ -91,6 +92,7 @@ void MainComponent::updateInterfaceParameterInfo (const juce::String& name, int 
     if (allowAssignment)
         maybeAssignMacroFromMidiControlTarget (selectedMidiControlTargetId, raw, minRaw, maxRaw);
     updateParameterHelpText();
+    updateMidiControlSelectedParameterDisplay();
 }
 
 void MainComponent::refreshParameterDetailsDisplayForCurrentMode()

@@ -272,6 +272,18 @@ void MainComponent::updateMidiControlSelectedParameterDisplay()
                                     juce::dontSendNotification);
 }
 
+void MainComponent::handleMidiControlLearnClicked()
+{
+    const auto armed = midiControlLearnButton.getToggleState();
+    // Whatever the controller sent before the switch is never learned or applied.
+    midiControlQueues.learnArmed = armed;
+    clearRecentSevenBitLearn();
+    midiControlQueues.clear();
+    setSwitchLed (midiControlLearnLed, armed);
+    midiControlLearnButton.setToggleState (armed, juce::dontSendNotification);
+    updateMidiControlSelectedParameterDisplay();
+}
+
 //==============================================================================
 // The knobs that controllers drive
 

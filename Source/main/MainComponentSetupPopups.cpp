@@ -81,6 +81,9 @@ void MainComponent::configureToolPanes()
     notesEditor.setMultiLine (true);
     notesEditor.setReturnKeyStartsNewLine (true);
     notesEditor.onTextChange = [this] { handleNotesEditorTextChanged(); };
+    midiControlLearnButton.setButtonText ("LEARN");
+    midiControlLearnButton.setClickingTogglesState (true);
+    midiControlLearnButton.onClick = [this] { handleMidiControlLearnClicked(); };
     // The controller's messages, and the synth's NRPNs while learning, reach
     // MIDI control from the input side; no input runs yet.
     midiInputRouter.setControllerDecoder (&controllerMidiControlDecoder);

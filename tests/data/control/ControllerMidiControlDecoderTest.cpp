@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace ControllerMidiControlDecoderTestFile
 {
 constexpr int decoderCc7 = A6MidiControlAssignment::sevenBitCc;
@@ -169,4 +171,37 @@ TEST_F (ControllerDecoder, WhileLearningMessagesBecomeCandidates)
     const auto taken = events();
     ASSERT_EQ (taken.size(), 1u);
     EXPECT_EQ (taken[0].inputType, decoderCc7);
+}
+
+TEST_F (ControllerDecoder, TheControllerThreadAndThePumpShareTheQueuesWithoutARace)
+{
+    std::atomic<bool> done { false };
+    std::thread controller (
+        [this, &done]
+        {
+            for (int i = 0; i < 4000; ++i)
+                cc (1 + i % 3, i % 70, i % 128);
+            done = true;
+        });
+
+    size_t taken = 0;
+    for (int round = 0; ! done.load() || round < 10; ++round)
+    {
+        taken += queues.takeEvents().size();
+        auto candidates = queues.takeLearnCandidates();
+        if (! candidates.empty())
+            candidates.resize (1);
+        queues.putBackLearnCandidates (std::move (candidates));
+        queues.learnArmed = round % 4 == 1;
+        (void) decoder.getAssignmentFromEvent (A6MidiControl::makeEvent (decoderCc7, 2, 40, 32, 1, 129, 0));
+    }
+    controller.join();
+    queues.learnArmed = false;
+    queues.takeEvents();
+
+    cc (2, 90, 77);
+    const auto last = events();
+    ASSERT_EQ (last.size(), 1u);
+    EXPECT_EQ (last[0].dataMsb, 77);
+    EXPECT_GT (taken + (size_t) queues.takeDroppedEventCount(), 0u);
 }

@@ -318,3 +318,25 @@ TEST_F (PumpControlSteps, AKnobOnTheControllerInputIsLearnedAndThenDrivesItsPara
     EXPECT_EQ (frequency.getCurrentRaw(), frequency.info.rawMax);
     EXPECT_EQ (sentValuesOf ("filter1.frequency"), std::vector<int> { frequency.info.rawMax });
 }
+
+TEST_F (PumpControlSteps, ArmingLearnDropsWhatTheControllerSentBefore)
+{
+    auto& w = buildStill();
+    auto& frequency = control (w, "filter1.frequency");
+    frequency.setCurrentRawSilently (0);
+    Access::midiControlAssignmentStore (w).assignments["filter1.frequency"] = { pumpControlCc7, 0, 20, 32 };
+    queueEvent (w, pumpControlCc7, 1, 20, 32, 127, 16383);
+
+    // A click toggles the button, then its handler runs.
+    auto& learn = Access::midiControlLearnButton (w);
+    learn.setToggleState (true, juce::dontSendNotification);
+    learn.onClick();
+    EXPECT_TRUE (Access::midiControlQueues (w).learnArmed.load());
+    EXPECT_EQ (Access::midiControlQueues (w).getEventCount(), 0u);
+
+    learn.setToggleState (false, juce::dontSendNotification);
+    learn.onClick();
+    w.timerCallback();
+    EXPECT_FALSE (Access::midiControlQueues (w).learnArmed.load());
+    EXPECT_EQ (frequency.getCurrentRaw(), 0);
+}
