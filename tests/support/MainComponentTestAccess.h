@@ -423,6 +423,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (handleDropdownColorChanged)
     ORVANE_WINDOW_OPERATION (handleProgramFontChanged)
     ORVANE_WINDOW_OPERATION (handleDiagnosticModeChanged)
+    ORVANE_WINDOW_OPERATION (rebuildSidebarToolBoxItems)
     ORVANE_WINDOW_OPERATION (handleUnsavedWarningsChanged)
     ORVANE_WINDOW_OPERATION (handleAutoSaveToolsChanged)
     ORVANE_WINDOW_OPERATION (handleResetWarningsClicked)
