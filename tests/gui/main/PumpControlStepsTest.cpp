@@ -340,3 +340,30 @@ TEST_F (PumpControlSteps, ArmingLearnDropsWhatTheControllerSentBefore)
     EXPECT_FALSE (Access::midiControlQueues (w).learnArmed.load());
     EXPECT_EQ (frequency.getCurrentRaw(), 0);
 }
+
+TEST_F (PumpControlSteps, SwitchingAutoSaveToolsOffDropsTheQueuedWrite)
+{
+    const auto programFile = folders.root.getChildFile ("Pad.a6p");
+    ASSERT_TRUE (programFile.replaceWithText (R"({"name":"Pad"})"));
+    auto& w = buildStill();
+    Access::library (w).currentLibrarianSourceFiles[0][0] = programFile.getFullPathName();
+    Access::library (w).currentProgramNotes[0][0] = "kept in memory";
+
+    auto& button = Access::autoSaveToolsSetting (w).button;
+    button.setToggleState (true, juce::dontSendNotification);
+    Access::handleAutoSaveToolsChanged (w);
+    EXPECT_TRUE (Access::toolsAutoSave (w).pending);
+    clock.advanceBy (300);
+    button.setToggleState (false, juce::dontSendNotification);
+    Access::handleAutoSaveToolsChanged (w);
+    clock.advanceBy (1000);
+    w.timerCallback();
+    EXPECT_EQ (programFile.loadFileAsString(), R"({"name":"Pad"})");
+
+    // On again, the slot is written after the quiet period.
+    button.setToggleState (true, juce::dontSendNotification);
+    Access::handleAutoSaveToolsChanged (w);
+    clock.advanceBy (750);
+    w.timerCallback();
+    EXPECT_EQ (juce::JSON::parse (programFile.loadFileAsString())["notes"].toString(), "kept in memory");
+}
