@@ -54,6 +54,9 @@ MainComponent::~MainComponent()
         a6MidiInput->stop();
     if (controllerMidiInput != nullptr)
         controllerMidiInput->stop();
+    // Typed notes and tool changes still waiting out their quiet period are
+    // written now; nothing else is saved at shutdown.
+    savePendingToolStateBeforeClosing();
     topLogo.removeMouseListener (this);
 
     for (auto* component : getLookAndFeelDetachOrder())

@@ -3,6 +3,9 @@
 #include "data/capture/A6CaptureChecklists.h"
 #include "data/capture/A6EnvelopeLoopTrace.h"
 #include "data/capture/A6ReadbackCheck.h"
+#include "data/control/A6ControllerMidiControlDecoder.h"
+#include "data/control/A6MidiControlAssignments.h"
+#include "data/control/A6MidiControlQueues.h"
 #include "data/control/A6MidiControlTargets.h"
 #include "data/control/A6MorphSlots.h"
 #include "data/effects/WedgePresetEchoGuard.h"
@@ -17,6 +20,7 @@
 #include "data/library/A6TagHashExportRun.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/library/A6SlotObject.h"
+#include "data/library/A6ToolsAutoSave.h"
 #include "data/midi/A6MidiInputRouter.h"
 #include "data/midi/A6MidiLinkState.h"
 #include "data/midi/A6MidiOutputPath.h"
@@ -1107,6 +1111,52 @@ private:
     void assignWaitingMacro (const juce::String& targetId, int raw, int minimum, int maximum);
     void updateMorphMirrorForParameter (const A6ParameterInfo& info, int raw);
     void applyMorphToAssignedParameters();
+    // Every macro knob from its target's value, without running the macro.
+    void refreshAllMacroMirrors();
+
+    // MIDI control (MainComponentMidiControl.cpp): which controller message
+    // drives which target, MIDI learn, and the controller events, as the
+    // pump's steps 11 and 12 apply them.
+    using MidiControlAssignment = A6MidiControl::Assignment;
+    using PendingMidiControlEvent = A6MidiControl::PendingEvent;
+    using PendingMidiControlLearnCandidate = A6MidiControl::PendingLearnCandidate;
+    // Step 11: the best learn candidate becomes an assignment. True when
+    // step 12 may run in this tick: learn is off, nothing was learned and no
+    // candidate is held back.
+    bool runMidiLearnStep();
+    // Step 12: each controller's newest event drives its target.
+    void applyPendingMidiControlEvents();
+    // An event's position 0..1 on a target; false when nothing was applied.
+    bool applyMidiControlFractionToTarget (const juce::String& targetId, double fraction);
+    bool assignMidiControlAssignmentToTarget (const juce::String& targetId, const juce::String& targetName,
+                                              MidiControlAssignment assignment, bool logIt);
+    std::optional<MidiControlAssignment> getMidiControlAssignmentForTargetId (const juce::String& targetId) const;
+    MidiControlAssignment getMidiControlAssignmentFromEvent (const PendingMidiControlEvent& event) const;
+    void saveMidiControlCcAssignments();
+    void clearRecentSevenBitLearn();
+    static int getMacroIndexForMidiControlTargetId (const juce::String& targetId);
+    juce::String getMidiControlTargetDisplayName (const juce::String& targetId) const;
+    void selectMidiControlTarget (juce::String targetId);
+    // The MIDI CONTROL tool's target and value texts.
+    void updateMidiControlSelectedParameterDisplay();
+    // LEARN arms or disarms MIDI learn.
+    void handleMidiControlLearnClicked();
+    void handleMorphKnobValueChanged();
+    void handleMacroControlValueChanged (int macroIndex);
+
+    // Notes, tools auto-save and the last-NRPN line (MainComponentToolsAutoSave.cpp).
+    void handleNotesEditorTextChanged();
+    // The store of a notes scope (0 PROGRAM, 1 MIX, 2 BANK, 3 ENVIRONMENT)
+    // for the selection; nullptr for any other scope.
+    juce::String* getNotesForScope (int scope);
+    void savePendingNotesNow();
+    void queueCurrentProgramToolsAutoSave (const juce::String& reason);
+    void addPendingAutoSaveProgramSlot (int bank, int slot);
+    void flushPendingAutoSaveTools();
+    // The pump's step 16, and what closing the window writes at once.
+    void savePendingToolStateAfterQuietPeriod();
+    void savePendingToolStateBeforeClosing();
+    void updateLastReceivedNrpnLabel();
 
     //==== User presets =====================================================
 
@@ -1207,6 +1257,12 @@ private:
     // What the sends record and the input side reads: echo records, request
     // state, monitor lines, the sync's flags.
     A6MidiLinkState midiLink { logEnabled };
+    // Controller events and MIDI-learn candidates on their way to the pump,
+    // and what turns the controller's messages into them.
+    A6MidiControlQueues midiControlQueues;
+    A6ControllerMidiControlDecoder controllerMidiControlDecoder { midiControlQueues, timeSource,
+                                                                  controllerListenChannel, controllerDecodeMode,
+                                                                  midiLink };
     MidiOutputEnvironment midiOutputEnvironment { *this };
     A6MidiOutputPath midiOutputPath { midiLink, timeSource, midiOutputEnvironment };
     // Expected echoes of a Wedge preset transfer, read by the MIDI input thread.
@@ -1236,6 +1292,9 @@ private:
     // Set while the morph knob, respectively a macro, writes values.
     bool applyingMorph = false;
     bool applyingMacro = false;
+    // Set while the pump shows a received value in the details: it has fed
+    // the macro mirrors, a waiting macro and the capture line itself.
+    bool receivedValueAlreadyMirrored = false;
     // Every tuning edit moves it on; a pending final re-send that finds it
     // moved was superseded.
     std::atomic<int> oscTuningResendGeneration { 0 };
@@ -1308,6 +1367,24 @@ private:
     int macroWaitingIndex = -1;
     // The morph knob's slots and its assignment.
     A6MorphSlots::MorphState morphState;
+    // MIDI control: the assignment of each target, and the last 7-bit learn,
+    // open for an upgrade to a richer message of the same control for a second.
+    A6MidiControl::AssignmentStore midiControlAssignmentStore;
+    juce::String recentSevenBitLearnTargetId;
+    A6MidiControl::Assignment recentSevenBitLearnAssignment { A6MidiControl::Assignment::sevenBitCc, 0, -1, 32 };
+    juce::uint32 recentSevenBitLearnTimeMs = 0;
+    // Raised while a control-pages state is applied: nothing is captured or
+    // queued for auto-save meanwhile.
+    bool applyingControlPagesState = false;
+    // NOTES: the scope shown (0 PROGRAM, 1 MIX, 2 BANK, 3 ENVIRONMENT), text
+    // put into the editor by the window (not typed), typed text not stored
+    // yet and when it was typed last (millisecond counter).
+    int notesScope = 0;
+    bool loadingNotesEditorText = false;
+    bool notesPending = false;
+    juce::uint32 lastNotesEditMs = 0;
+    // The changes AUTO SAVE TOOLS writes once they have been quiet.
+    A6Librarian::ToolsAutoSavePending toolsAutoSave;
     // The unsaved-change guard before a reported selection is followed: the
     // live Program has local edits (set by every committed edit of a table
     // parameter; a program selection clears it), the guard's alert is open,

@@ -47,7 +47,7 @@ void MainComponent::updateSelectedParameterInfo (const A6ParameterInfo& info, in
                 appendLog (morph.logLine);
                 break;
             case A6MorphSlots::AssignmentOutcome::Result::notOffered:
-                if (source == ParameterDetailsControlSource::app && allowAssignment)
+                if (source == ParameterDetailsControlSource::app && allowAssignment && ! receivedValueAlreadyMirrored)
                     maybeAssignMacroFromParameter (info, raw);
                 break;
         }
@@ -55,13 +55,17 @@ void MainComponent::updateSelectedParameterInfo (const A6ParameterInfo& info, in
 
     // The mirrors run after the assignment, so a new macro or slot shows the
     // parameter's value at once.
-    updateMacroMirrorForParameter (info, raw);
+    // A value the synth sent has been shown to these by the pump already.
+    if (! receivedValueAlreadyMirrored)
+        updateMacroMirrorForParameter (info, raw);
     updateMorphMirrorForParameter (info, raw);
-    updateProgramDumpVerificationCurrentParameterLabel (info, raw);
+    if (! receivedValueAlreadyMirrored)
+        updateProgramDumpVerificationCurrentParameterLabel (info, raw);
 
     selectedParameterDisplayName = getParameterDetailsDisplayName (info);
     setParameterDetailsText (buildParameterDetailsText (info, raw));
     updateParameterHelpText();
+    updateMidiControlSelectedParameterDisplay();
 }
 
 void MainComponent::updateInterfaceParameterInfo (const juce::String& name, int nrpn, int raw, int minRaw, int maxRaw,
@@ -88,6 +92,7 @@ void MainComponent::updateInterfaceParameterInfo (const juce::String& name, int 
     if (allowAssignment)
         maybeAssignMacroFromMidiControlTarget (selectedMidiControlTargetId, raw, minRaw, maxRaw);
     updateParameterHelpText();
+    updateMidiControlSelectedParameterDisplay();
 }
 
 void MainComponent::refreshParameterDetailsDisplayForCurrentMode()

@@ -326,6 +326,8 @@ bool MainComponent::openSelectedControllerInput()
         return false;
     }
 
+    // Nothing half-assembled or queued from the previous controller carries over.
+    controllerMidiControlDecoder.reset();
     controllerMidiInput->start();
 
     // The channel and decode mode as their boxes show them (channel item id =

@@ -212,12 +212,17 @@ void MainComponent::handleUnsavedWarningsChanged()
     saveDefaultProgramSettings();
 }
 
-// Queuing and discarding the tools' auto-save come with the control tools.
+// Switched off, queued tool changes are dropped, never written; switched on,
+// the selected slot is queued at once.
 void MainComponent::handleAutoSaveToolsChanged()
 {
     autoSaveToolsEnabled = autoSaveToolsSetting.button.getToggleState();
     updateAutoSaveToolsButtonState();
     saveDefaultProgramSettings();
+    if (autoSaveToolsEnabled)
+        queueCurrentProgramToolsAutoSave ("auto-save tools enabled");
+    else
+        toolsAutoSave.clear();
 }
 
 void MainComponent::handleResetWarningsClicked()

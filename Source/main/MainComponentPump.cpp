@@ -40,8 +40,10 @@ void MainComponent::timerCallback()
     if (syncProgressOverlay.isVisible())
         updateSyncProgressOverlay();
 
-    // 11-12. MIDI learn candidates and controller events join with the MIDI
-    // control decoder, which fills their queues.
+    // 11-12. MIDI learn, then the controller events; a tick that learned
+    // something, or holds candidates back, leaves its events for the next.
+    if (runMidiLearnStep())
+        applyPendingMidiControlEvents();
 
     // 13. The settle window after a program change, and the app-selection guard.
     const auto settle = midiLink.programChangeSettleTicks.load();
@@ -57,8 +59,12 @@ void MainComponent::timerCallback()
     // 15. Received interface values.
     applyOrDiscardQueuedInterfaceNrpns (settle, follow);
 
-    // 16-17. The quiet-period saves of notes and tool state and the
-    // last-NRPN line join with the control tools that own them.
+    // 16. Notes and tool state, once they have been quiet for 750 ms.
+    savePendingToolStateAfterQuietPeriod();
+
+    // 17. The last-NRPN line, in diagnostic mode.
+    if (diagnosticMode)
+        updateLastReceivedNrpnLabel();
 
     // 18. Monitor lines, in one append however many arrived.
     appendQueuedMonitorLinesToLog();
@@ -77,6 +83,15 @@ void MainComponent::applyReceivedParameterValues (bool follow, bool held, bool h
         const auto& info = control.info;
         const auto received = midiLink.pendingIncomingRawValues[(size_t) i].exchange (-1);
 
+        // Whether or not the value moves the control, the capture tools'
+        // current-parameter line, a waiting macro and the macro mirrors see it.
+        if (received >= 0)
+        {
+            updateProgramDumpVerificationCurrentParameterLabel (info, received);
+            maybeAssignMacroFromParameter (info, received);
+            updateMacroMirrorForParameter (info, received);
+        }
+
         if (received >= 0 && A6PumpRules::shouldApplyReceivedValue (follow, held, info.id))
         {
             control.setCurrentRawSilently (A6PumpRules::rawForReceivedValue (info, control.getCurrentRaw(), received));
@@ -87,9 +102,12 @@ void MainComponent::applyReceivedParameterValues (bool follow, bool held, bool h
             const auto stored = clampA6ParameterRaw (info, control.getCurrentRaw());
             if (reportToHost != nullptr && info.id != nullptr && info.id[0] != 0)
                 reportToHost (info.id, stored);
-            // The details, the macro and morph mirrors and the capture tools'
-            // current-parameter line show the value as stored, not as received.
-            updateSelectedParameterInfo (info, stored, ParameterDetailsControlSource::app, true);
+            // The details and the morph mirror show the value as stored, not
+            // as received; the three above have seen it already.
+            {
+                const juce::ScopedValueSetter<bool> mirrored (receivedValueAlreadyMirrored, true);
+                updateSelectedParameterInfo (info, stored, ParameterDetailsControlSource::app, true);
+            }
             anyApplied = true;
         }
 
@@ -137,11 +155,12 @@ void MainComponent::updateEnvelopeStageCurvesForReceivedValue (const ParameterCo
 
 void MainComponent::refreshDisplaysAfterReceivedValues()
 {
-    // The section panels' own refreshes (pitch readouts, oscillator, envelope,
-    // LFO and performance panels, macro mirrors) join here in their order as
-    // the panels are wired into the window; the two deferred ones are already
-    // coalesced.
-    refreshPanelsAfterParameterEdit (true);
+    // Pitch readouts and every oscillator panel, in their order.
+    updateOscillatorPanels();
+    updateEnvelopePanel();
+    updateLfoPanels();
+    updatePerformancePagePanels();
+    refreshAllMacroMirrors();
     scheduleDeferredOscModulationPanelRefresh();
     scheduleDeferredEnvelopePanelRefresh();
 }
@@ -169,8 +188,11 @@ void MainComponent::reportInputOverflows()
     // Read (and reset) every tick so an old count is never reported late.
     const auto interfaceValues = midiLink.interfaceNrpnsDiscarded.exchange (0);
     const auto monitorLines = midiLink.monitorLines.takeDroppedLineCount();
+    const auto controllerEvents = midiControlQueues.takeDroppedEventCount();
     if (interfaceValues > 0)
         appendLog (A6PumpRules::describeDiscardedInterfaceValues (interfaceValues));
     if (monitorLines > 0)
         appendLog (A6PumpRules::describeDiscardedMonitorLines (monitorLines));
+    if (controllerEvents > 0)
+        appendLog (A6PumpRules::describeDiscardedControllerEvents (controllerEvents));
 }

@@ -70,7 +70,24 @@ void MainComponent::configureOverlayCallbacks()
 
 void MainComponent::configureDigitalFxConfigPane() {}
 
-void MainComponent::configureToolPanes() {}
+void MainComponent::configureToolPanes()
+{
+    // What controllers and typing reach before the panes are laid out: the
+    // morph and macro knobs run 0..100 in whole steps, and typed notes wait
+    // for their quiet period.
+    morphKnob.setRange (0.0, 100.0, 1.0);
+    for (auto& knob : macroKnobs)
+        knob.setRange (0.0, 100.0, 1.0);
+    notesEditor.setMultiLine (true);
+    notesEditor.setReturnKeyStartsNewLine (true);
+    notesEditor.onTextChange = [this] { handleNotesEditorTextChanged(); };
+    midiControlLearnButton.setButtonText ("LEARN");
+    midiControlLearnButton.setClickingTogglesState (true);
+    midiControlLearnButton.onClick = [this] { handleMidiControlLearnClicked(); };
+    // The controller's messages, and the synth's NRPNs while learning, reach
+    // MIDI control from the input side; no input runs yet.
+    midiInputRouter.setControllerDecoder (&controllerMidiControlDecoder);
+}
 
 void MainComponent::configureProgramSelectionPopup() {}
 

@@ -432,6 +432,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (handleDropdownColorChanged)
     ORVANE_WINDOW_OPERATION (handleProgramFontChanged)
     ORVANE_WINDOW_OPERATION (handleDiagnosticModeChanged)
+    ORVANE_WINDOW_OPERATION (rebuildSidebarToolBoxItems)
     ORVANE_WINDOW_OPERATION (handleUnsavedWarningsChanged)
     ORVANE_WINDOW_OPERATION (handleAutoSaveToolsChanged)
     ORVANE_WINDOW_OPERATION (handleResetWarningsClicked)
@@ -617,6 +618,14 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (bankTransferProgressOverlay)
     ORVANE_WINDOW_MEMBER (wedgeTransferProgressOverlay)
     ORVANE_WINDOW_MEMBER (effectReadbackProgressOverlay)
+    ORVANE_WINDOW_MEMBER (midiControlQueues)
+    ORVANE_WINDOW_MEMBER (midiControlAssignmentStore)
+    ORVANE_WINDOW_MEMBER (recentSevenBitLearnTargetId)
+    ORVANE_WINDOW_MEMBER (midiControlLearnButton)
+    ORVANE_WINDOW_MEMBER (midiControlTargetDisplay)
+    ORVANE_WINDOW_MEMBER (notesScope)
+    ORVANE_WINDOW_MEMBER (notesPending)
+    ORVANE_WINDOW_MEMBER (toolsAutoSave)
 
     // Logging off as the user turns it off: no sidebar pane shows MONITOR
     // (the window starts with it in the lower pane).

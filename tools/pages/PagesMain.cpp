@@ -216,6 +216,29 @@ const NamedState states[] = {
               alert->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
           pumpMessagesFor (100);
       } },
+    { "midi-control",
+      [] (Renderer& r)
+      {
+          // MIDI CONTROL in the upper pane after a learn, and the last-NRPN
+          // line of diagnostic mode.
+          auto& w = r.window;
+          Access::selectPageTab (w, 3);
+          Access::diagnosticModeSetting (w).button.setToggleState (true, juce::dontSendNotification);
+          Access::handleDiagnosticModeChanged (w);
+          Access::rebuildSidebarToolBoxItems (w, Access::sidebarTopToolBox (w), 7);
+          Access::selectedMidiControlTargetId (w) = "filter1.frequency";
+          Access::midiControlQueues (w).learnArmed = true;
+          Access::midiControlQueues (w).queueLearnCandidate ({ A6MidiControlAssignment::fourteenBitCc, 3, 1, 33 }, {},
+                                                            false, 0);
+          auto& link = Access::midiLink (w);
+          link.lastReceivedNrpnChannel = 1;
+          link.lastReceivedNrpn = a6Parameters[(size_t) findA6ParameterIndexById ("filter1.frequency")].nrpn;
+          link.lastReceivedNrpnValue = 2222;
+          w.timerCallback();
+          w.resized();
+          pumpMessagesFor (100);
+          r.save (25, "midi-control");
+      } },
 };
 
 struct Options

@@ -133,4 +133,10 @@ juce::String describeDiscardedMonitorLines (int count)
 {
     return "MIDI monitor: discarded " + juce::String (count) + " lines because more than 200 arrived between two updates.\n";
 }
+
+juce::String describeDiscardedControllerEvents (int count)
+{
+    return "MIDI control: discarded " + juce::String (count)
+           + " queued controller events because more than 128 were waiting.\n";
+}
 } // namespace A6PumpRules

@@ -100,4 +100,5 @@ bool quietPeriodPassed (juce::uint32 nowMs, juce::uint32 lastChangeMs, juce::uin
 //==== Overflow reports ==================================================
 juce::String describeDiscardedInterfaceValues (int count);
 juce::String describeDiscardedMonitorLines (int count);
+juce::String describeDiscardedControllerEvents (int count);
 } // namespace A6PumpRules

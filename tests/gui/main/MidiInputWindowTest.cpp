@@ -79,8 +79,8 @@ TEST_F (MidiInputWindowTest, TheHardwareInputsNrpnsReachTheSameStateAndAControll
     EXPECT_EQ (Access::midiLink (w).pendingIncomingRawValues[row].load(), 3000);
     EXPECT_EQ (Access::midiLink (w).lastReceivedNrpnChannel.load(), 3);
 
-    // The same bytes on the controller's input are the controller's, which
-    // has no decoder in the window yet: nothing of the synth's state moves.
+    // The same bytes on the controller's input are the controller's: they
+    // go to MIDI control, and nothing of the synth's state moves.
     midiDevices.addInput ("Controller", "controller-in");
     Access::scanMidiDevices (w);
     select (Access::midiControllerInput (w).menu, Access::availableMidiInputs (w), "controller-in");
