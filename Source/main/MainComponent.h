@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/capture/A6CaptureChecklists.h"
+#include "data/capture/A6EnvelopeLoopTrace.h"
+#include "data/capture/A6ReadbackCheck.h"
 #include "data/control/A6ControllerMidiControlDecoder.h"
 #include "data/control/A6MidiControlAssignments.h"
 #include "data/control/A6MidiControlQueues.h"
@@ -473,10 +476,50 @@ private:
     void completePendingProgramRename (juce::MemoryBlock& workingDump);
     void syncSelectedProgramNameFromDump (const juce::MemoryBlock& workingDump);
     void raiseInterfaceHoldOffAndDropQueue();
+    // The selected slot's stored values, taken from the controls.
+    void storeSelectedSlotParameterValues();
+    // A digital-effect readback answered: only its effect's values apply.
+    void applyDigitalEffectReadback (const ProgramEditBufferDumpHandOff& record);
+    // The capture flags of a received edit buffer, each saved and shown on
+    // the GENERATION status line; raw-only when the dump did not decode.
+    void saveRequestedEditBufferCaptures (const ProgramEditBufferDumpHandOff& record, bool decoded);
     void saveLibrarianSysexExportFile (const juce::File& file, const juce::MemoryBlock& data,
                                        const juce::String& description);
     // Makes the whole window show a decoded program; sends nothing.
     void applyProgramControlsToMappedControls (const A6ProgramDumpMappings::AppliedProgramControls& controls);
+
+    // The effects page's readback progress: shows the result of the request
+    // with that serial and hides the overlay; a stale serial does nothing.
+    void finishDigitalEffectParameterReadbackOverlay (int requestId, bool ok, const juce::String& message);
+
+    //==== Capture and verification tools (MainComponentCaptures.cpp) =====
+    using EffectMappingCaptureStep = A6CaptureChecklists::CaptureStep;
+    using FilterMappingCaptureStep = A6CaptureChecklists::CaptureStep;
+    static const std::vector<EffectMappingCaptureStep>& getEffectMappingCaptureSteps();
+    static const std::vector<FilterMappingCaptureStep>& getFilterMappingCaptureSteps();
+    // Each returns the text for the log.
+    juce::String saveBassReferenceCapture (const juce::MemoryBlock& dump,
+                                           const A6ProgramDumpMappings::AppliedProgramControls& controls);
+    juce::String saveEffectMappingVerificationCapture (const juce::MemoryBlock& dump,
+                                                       const A6ProgramDumpMappings::AppliedProgramControls& controls);
+    juce::String saveFilterMappingVerificationCapture (const juce::MemoryBlock& dump,
+                                                       const A6ProgramDumpMappings::AppliedProgramControls& controls);
+    juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::AppliedProgramControls& controls,
+                                                 const juce::MemoryBlock& dump);
+    juce::String makeEnvelopeLoopMonitorReport (const juce::MemoryBlock& dump, const juce::String& source) const;
+    juce::String saveEnvelopeLoopTraceCapture (const juce::MemoryBlock& dump,
+                                               const A6ProgramDumpMappings::AppliedProgramControls& controls,
+                                               const juce::String& source);
+    juce::String describeEnvelopeLoopControlState (const juce::String& parameterId, bool loopType) const;
+    A6Capture::CaptureContext getCaptureContext() const;
+    // The parameter controls' current raws and display values by id.
+    A6Capture::ControlStateLookup makeControlStateLookup() const;
+    void updateEffectMappingCaptureStepLabel();
+    void updateFilterMappingCaptureStepLabel();
+    // The one way a GENERATION status is shown.
+    void showGenerationStatus (const juce::String& text, bool busy, double progress, juce::Colour background);
+    void updateGenerationCategoryButtonInteractivity();
+    void updateBassGenerationFeedbackButtonInteractivity();
 
     // Interface values: settings without a parameter control
     // (MainComponentInterfaceValues.cpp). Each returns whether it took the NRPN.

@@ -17,9 +17,24 @@ constexpr juce::uint32 renameAnswerLimitMs = 5000;
 constexpr int renamedDumpDelayMs = 220;
 constexpr size_t storedProgramDumpSize = 2350;
 
+// The effect parameters a readback applies besides the stored bytes: the
+// CONFIG row and the grid.
+constexpr int firstDigitalEffectConfigNrpn = 3604;
+constexpr int lastDigitalEffectGridNrpn = 3638;
+
 juce::String threeDigits (int value)
 {
     return juce::String (juce::jlimit (0, 999, value)).paddedLeft ('0', 3);
+}
+
+// The value of the program's first effect selection, none when it has none.
+std::optional<int> findDigitalEffectSelectionValue (const A6ProgramDumpMappings::AppliedProgramControls& program)
+{
+    for (const auto& value : program.interfaceValues)
+        if (value.kind == A6ProgramDumpMappings::InterfaceValueKind::nrpnValue
+            && value.nrpn == A6DigitalEffects::selectionNrpn)
+            return value.value;
+    return std::nullopt;
 }
 } // namespace
 
@@ -31,7 +46,8 @@ bool MainComponent::editBufferRequestMatchesSelectedSlot (const ProgramEditBuffe
 
 void MainComponent::raiseInterfaceHoldOffAndDropQueue()
 {
-    midiLink.raiseInterfaceNrpnHoldOff (timeSource.currentTimeMillis() + A6MidiInputRouter::interfaceHoldOffAfterDumpMs);
+    midiLink.raiseInterfaceNrpnHoldOff (timeSource.currentTimeMillis()
+                                        + A6MidiInputRouter::interfaceHoldOffAfterDumpMs);
     midiLink.clearPendingInterfaceNrpns();
 }
 
@@ -45,8 +61,8 @@ void MainComponent::handleA6ProgramEditBufferDump (ProgramEditBufferDumpHandOff&
 
     if (record.requestId >= 0)
     {
-        // A digital-effect readback: only the effects page applies it, and it
-        // joins with that page. Nothing else of the window changes.
+        applyDigitalEffectReadback (record);
+        saveRequestedEditBufferCaptures (record, true);
         return;
     }
 
@@ -71,21 +87,40 @@ void MainComponent::handleA6ProgramEditBufferDump (ProgramEditBufferDumpHandOff&
     applyProgramControlsToMappedControls (record.controls);
     raiseInterfaceHoldOffAndDropQueue();
 
-    // The slot's stored values and the environment file are written here
-    // (only for its own slot) once the librarian keeps them.
-    if (! ownSlot)
+    if (ownSlot)
+    {
+        storeSelectedSlotParameterValues();
+        saveCurrentExchangeEnvironment();
+    }
+    else
+    {
         appendLog ("Applied the A6 Program edit buffer to the controls only: it was requested for "
                    + (record.requestedBank >= 0 ? describeProgramSelection (record.requestedBank, record.requestedSlot)
                                                 : juce::String ("an unreported slot"))
                    + " but " + describeProgramSelection (selectedBank, selectedSlot) + " is selected now.\n");
+    }
 
     appendLog ("Applied mapped OSC/ENV/LFO/S&H controls from Program edit-buffer sync.\n");
+
+    appendLog (makeEnvelopeLoopMonitorReport (workingDump,
+                                              record.isRefresh ? "A6 edit-buffer refresh" : "A6 edit-buffer sync"));
+    appendLog (saveEnvelopeLoopTraceCapture (
+        workingDump, record.controls, record.isRefresh ? "program-edit-buffer-refresh" : "program-edit-buffer-sync"));
+
     if (! record.controls.envelopeTrace.empty())
         appendLog ("Program edit-buffer envelope controls:" + juce::String (record.controls.envelopeTrace) + ".\n");
+
+    saveRequestedEditBufferCaptures (record, true);
 }
 
 void MainComponent::handleA6ProgramEditBufferDumpFailure (ProgramEditBufferDumpHandOff&& record)
 {
+    if (record.requestId >= 0)
+    {
+        appendLog ("Digital Effects readback received an A6 Program dump that could not be parsed.\n");
+        finishDigitalEffectParameterReadbackOverlay (record.readbackContext, false,
+                                                     "The A6 responded, but its effect data could not be read.");
+    }
     if (record.exportRequest.pending)
     {
         saveLibrarianSysexExportFile (juce::File (record.exportRequest.filePath), record.dump,
@@ -93,8 +128,118 @@ void MainComponent::handleA6ProgramEditBufferDumpFailure (ProgramEditBufferDumpH
         appendLog ("Export SysEx: saved raw A6 Program edit-buffer response, but mapped controls could not be "
                    "parsed.\n");
     }
-    // The readback and the capture savers that wait for a dump join with
-    // the effects page and the capture tools.
+    record.controls = {};
+    saveRequestedEditBufferCaptures (record, false);
+}
+
+void MainComponent::storeSelectedSlotParameterValues()
+{
+    const auto bank = library.selectedBankIndex.load();
+    if (! A6Library::isBank (bank))
+        return;
+    library.currentProgramSlotParameterValues[(size_t) bank][(size_t) library.getSelectedProgramSlot()] =
+        createCurrentLibrarianParameterValueArray();
+}
+
+// A readback touches nothing but the effect's own values: no rename, no
+// names, no raw cache, no hold-off, no other control.
+void MainComponent::applyDigitalEffectReadback (const ProgramEditBufferDumpHandOff& record)
+{
+    const auto selected = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffect);
+    const auto mismatch = "The returned effect data did not match the selected effect.";
+    if (selected != record.requestId)
+    {
+        appendLog ("Ignored an older Digital Effects readback after the effect selection changed.\n");
+        finishDigitalEffectParameterReadbackOverlay (record.readbackContext, false, mismatch);
+        return;
+    }
+
+    const auto reported =
+        A6InterfaceValueRules::digitalEffectIndexForSelectionValue (findDigitalEffectSelectionValue (record.controls));
+    if (reported != record.requestId)
+    {
+        appendLog ("Digital Effects readback was not applied: expected algorithm " + juce::String (record.requestId)
+                   + ", but the A6 Program dump reported " + juce::String (reported) + ".\n");
+        finishDigitalEffectParameterReadbackOverlay (record.readbackContext, false, mismatch);
+        return;
+    }
+
+    auto count = 0;
+    for (const auto& value : record.controls.interfaceValues)
+    {
+        if (value.kind == A6ProgramDumpMappings::InterfaceValueKind::digitalEffectParameterByte)
+            count += applyProgramDumpDigitalEffectStoredByte (record.requestId, value.index, value.value) ? 1 : 0;
+        else if (value.nrpn >= firstDigitalEffectConfigNrpn && value.nrpn <= lastDigitalEffectGridNrpn)
+            count += applyIncomingEffectNrpn (value.nrpn, value.value, false) ? 1 : 0;
+    }
+    // The signal-flow readouts are refreshed here once the effects page
+    // draws them.
+
+    if (editBufferRequestMatchesSelectedSlot (record))
+    {
+        storeSelectedSlotParameterValues();
+        saveCurrentExchangeEnvironment();
+    }
+    appendLog ("Read " + juce::String (count) + " visible Digital Effects controls from the A6 for "
+               + juce::String (A6DigitalEffects::effectNames[(size_t) selected]) + ".\n");
+    appendLog (saveDigitalEffectReadbackCheck (record.controls, record.dump));
+    finishDigitalEffectParameterReadbackOverlay (record.readbackContext, true, "Effect parameters loaded from the A6.");
+}
+
+void MainComponent::saveRequestedEditBufferCaptures (const ProgramEditBufferDumpHandOff& record, bool decoded)
+{
+    const auto doneColour = palette.a6LcdActiveBackground;
+    const auto rawOnlyColour = juce::Colour (0xffe7a35a);
+    const auto show = [this, decoded, doneColour, rawOnlyColour] (const juce::String& text)
+    { showGenerationStatus (text, false, 1.0, decoded ? doneColour : rawOnlyColour); };
+
+    if (record.bassReferenceCapture)
+    {
+        if (! decoded)
+            appendLog ("BASS INTAKE: Program edit buffer was saved, but mapped controls could not be parsed.\n");
+        appendLog (saveBassReferenceCapture (record.dump, record.controls));
+        show (decoded ? "BASS reference captured." : "BASS reference captured with raw data only.");
+    }
+    if (record.effectMappingCapture)
+    {
+        if (! decoded)
+            appendLog ("FX MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n");
+        appendLog (saveEffectMappingVerificationCapture (record.dump, record.controls));
+        const auto remaining = effectMappingCaptureStepIndex < (int) getEffectMappingCaptureSteps().size();
+        show (! remaining ? "FX map checklist complete."
+              : decoded   ? "FX map capture saved. Next step ready."
+                          : "FX map capture saved with raw data only.");
+    }
+    if (record.filterMappingCapture)
+    {
+        if (! decoded)
+            appendLog ("FILTER MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n");
+        appendLog (saveFilterMappingVerificationCapture (record.dump, record.controls));
+        const auto remaining = filterMappingCaptureStepIndex < (int) getFilterMappingCaptureSteps().size();
+        show (! remaining ? "Filter map checklist complete."
+              : decoded   ? "Filter map capture saved. Next step ready."
+                          : "Filter map capture saved with raw data only.");
+    }
+}
+
+void MainComponent::finishDigitalEffectParameterReadbackOverlay (int requestId, bool ok, const juce::String& message)
+{
+    if (requestId != midiLink.digitalEffectReadbackContext.load() || ! effectReadbackProgressOverlay.isVisible())
+        return;
+    effectReadbackProgressOverlay.setProgress (ok ? 1.0 : 0.72, message);
+    effectReadbackProgressOverlay.repaint();
+    effectReadbackProgressOverlay.toFront (false);
+
+    timeSource.callAfterDelay (ok ? 220 : 1500,
+                               [window = juce::Component::SafePointer<MainComponent> (this), requestId]
+                               {
+                                   if (window == nullptr
+                                       || requestId != window->midiLink.digitalEffectReadbackContext.load())
+                                       return;
+                                   window->effectReadbackProgressOverlay.setVisible (false);
+                                   if (window->isShowing())
+                                       window->grabKeyboardFocus();
+                               });
 }
 
 // The rename is consumed by every decoded edit buffer that is not a
@@ -164,8 +309,8 @@ void MainComponent::completePendingProgramRename (juce::MemoryBlock& workingDump
                                            juce::MidiMessage (dump.getData(), (int) dump.getSize()));
                                });
 
-    appendLog ("Prepared renamed Program dump for A6 USER slot: " + juce::String (A6Library::bankIds[0]) + " " + threeDigits (slot) + " "
-               + name + ".\n");
+    appendLog ("Prepared renamed Program dump for A6 USER slot: " + juce::String (A6Library::bankIds[0]) + " "
+               + threeDigits (slot) + " " + name + ".\n");
 }
 
 void MainComponent::syncSelectedProgramNameFromDump (const juce::MemoryBlock& workingDump)
@@ -188,8 +333,8 @@ void MainComponent::syncSelectedProgramNameFromDump (const juce::MemoryBlock& wo
     const auto text = threeDigits (slot) + "  " + name;
     if (programSlotButtons[(size_t) slot].getButtonText() != text)
         programSlotButtons[(size_t) slot].setButtonText (text);
-    appendLog ("Updated selected Program name from A6 sync: " + juce::String (A6Library::bankIds[(size_t) bank]) + " " + threeDigits (slot)
-               + " " + name + ".\n");
+    appendLog ("Updated selected Program name from A6 sync: " + juce::String (A6Library::bankIds[(size_t) bank]) + " "
+               + threeDigits (slot) + " " + name + ".\n");
 }
 
 void MainComponent::saveLibrarianSysexExportFile (const juce::File& file, const juce::MemoryBlock& data,
@@ -227,8 +372,8 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
         }
 
         const juce::String id (value.id);
-        const auto entry = " " + id + "=" + juce::String (control->rawToDisplay (control->getCurrentRaw()), 2)
-                           + "(raw " + juce::String (control->getCurrentRaw()) + ")";
+        const auto entry = " " + id + "=" + juce::String (control->rawToDisplay (control->getCurrentRaw()), 2) + "(raw "
+                           + juce::String (control->getCurrentRaw()) + ")";
         if (id == "osc1.pwm" || id == "osc1.env1level" || id == "osc2.pwm" || id == "osc2.env1level")
             squareWaveTrace << entry;
         if (A6PumpRules::movesWhileSettling (value.id))
@@ -243,15 +388,8 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
             appendLog ("Program dump envelope loop/curve values:" + envelopeTrace + "\n");
     }
 
-    std::optional<int> selection;
-    for (const auto& value : program.interfaceValues)
-        if (value.kind == A6ProgramDumpMappings::InterfaceValueKind::nrpnValue
-            && value.nrpn == A6DigitalEffects::selectionNrpn)
-        {
-            selection = value.value;
-            break;
-        }
-    const auto effectIndex = A6InterfaceValueRules::digitalEffectIndexForSelectionValue (selection);
+    const auto effectIndex =
+        A6InterfaceValueRules::digitalEffectIndexForSelectionValue (findDigitalEffectSelectionValue (program));
 
     for (const auto& value : program.interfaceValues)
     {
@@ -271,7 +409,10 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
     {
         const auto index = A6ModRouting::getTabIndex (state.tabName);
         if (index < 0)
+        {
+            updateModSourceLed (state.tabName, state.enabled);
             continue;
+        }
         ModOverlayPanel::TabSettings settings = modOverlay.tabSettings[(size_t) index];
         settings.sourceCategory = state.sourceCategory;
         settings.sourceType = state.sourceType;
@@ -280,18 +421,21 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
         settings.offset = state.offset;
         applyModTabSettings (index, settings, state.enabled);
     }
-    refreshAllModLedsFromStoredSettings();
-    updateFilterRoutingControlsFromStoredValues();
-
     envelopeStageCurvesKnown = program.hasEnvelopeStageCurveIds;
     if (envelopeStageCurvesKnown)
         for (int e = 0; e < A6PumpRules::envelopeCount; ++e)
             for (int s = 0; s < A6PumpRules::envelopeStageCount; ++s)
                 envelopeStageCurves[e][s] = program.envelopeStageCurveIds[e][s];
 
-    // The panels' own refreshes join with their panels; the coalesced ones
-    // are scheduled once for the whole program.
-    refreshPanelsAfterParameterEdit (true);
+    // Every panel once, for the whole program. The signal-flow readouts and
+    // the macro mirrors join here with the effects page and the control
+    // tools that draw them.
+    updateOscillatorPanels();
+    updateEnvelopePanel();
+    updateLfoPanels();
+    updatePerformancePagePanels();
+    updateFilterRoutingControlsFromStoredValues();
+    refreshAllModLedsFromStoredSettings();
     pageContent.repaint();
     scheduleDeferredOscTuningPanelRefresh();
     scheduleDeferredOscWavePanelRefresh();

@@ -440,6 +440,12 @@ struct MainComponentSurface
     A6LcdLabel generationStatusLabel;
     double generationProgress = 0.0; // declared before the bar that shows it
     juce::ProgressBar generationProgressBar { generationProgress };
+    // Set while a generation transfer or a capture request runs; nothing
+    // else of the GENERATION menu starts meanwhile.
+    bool generationBusy = false;
+    // The next step of the FX MAP and FILTER MAP checklists; only move on.
+    int effectMappingCaptureStepIndex = 0;
+    int filterMappingCaptureStepIndex = 0;
     // The generator's paced transfer.
     std::vector<juce::MidiMessage> generationTransferQueue;
     juce::String generationTransferLabel;

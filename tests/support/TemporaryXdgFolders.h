@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-// Points $XDG_CONFIG_HOME and $XDG_DATA_HOME at fresh folders for one test (or
+// Points $XDG_CONFIG_HOME, $XDG_DATA_HOME and $XDG_DOCUMENTS_DIR at fresh folders for one test (or
 // one picture or benchmark run) and puts the previous values back afterwards,
 // so every window starts from an empty settings store and data folder and
 // never touches the developer's own.
@@ -20,20 +20,24 @@ public:
         root.createDirectory();
         configHome.createDirectory();
         dataHome.createDirectory();
+        documents.createDirectory();
         previousConfig = replace ("XDG_CONFIG_HOME", configHome);
         previousData = replace ("XDG_DATA_HOME", dataHome);
+        previousDocuments = replace ("XDG_DOCUMENTS_DIR", documents);
     }
 
     ~TemporaryXdgFolders()
     {
         restore ("XDG_CONFIG_HOME", previousConfig);
         restore ("XDG_DATA_HOME", previousData);
+        restore ("XDG_DOCUMENTS_DIR", previousDocuments);
         root.deleteRecursively();
     }
 
     juce::File root;
     juce::File configHome = root.getChildFile ("config");
     juce::File dataHome = root.getChildFile ("data");
+    juce::File documents = root.getChildFile ("documents");
 
     // Where the window keeps its settings and its data.
     juce::File orvaneConfigFolder() const { return configHome.getChildFile ("Orvane"); }
@@ -57,5 +61,5 @@ private:
             ::unsetenv (name);
     }
 
-    std::optional<std::string> previousConfig, previousData;
+    std::optional<std::string> previousConfig, previousData, previousDocuments;
 };

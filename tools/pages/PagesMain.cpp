@@ -43,11 +43,12 @@ void closeCallOutBoxes (juce::Component& parent)
     pumpMessagesUntil ([&] { return ! hasCallOutBox (parent); });
 }
 
-// The real dump from the synth, decoded as the window will receive it.
+// The synth's real answer to an edit-buffer refresh, decoded as the window
+// receives it.
 bool decodeFixtureProgram (A6ProgramDumpMappings::AppliedProgramControls& program)
 {
     juce::MemoryBlock dump;
-    const auto file = juce::File (ORVANE_FIXTURES_DIR).getChildFile ("a6-program-user-000.syx");
+    const auto file = juce::File (ORVANE_FIXTURES_DIR).getChildFile ("a6-program-user-000-edit-buffer.syx");
     if (! file.loadFileAsData (dump))
         return false;
     return A6ProgramDumpMappings::extractAppliedProgramControls (static_cast<const uint8_t*> (dump.getData()),
@@ -323,7 +324,7 @@ int main (int argc, char** argv)
     A6ProgramDumpMappings::AppliedProgramControls program;
     if (! decodeFixtureProgram (program))
     {
-        std::cerr << "The program dump a6-program-user-000.syx could not be read or decoded.\n";
+        std::cerr << "The program dump a6-program-user-000-edit-buffer.syx could not be read or decoded.\n";
         return 1;
     }
 

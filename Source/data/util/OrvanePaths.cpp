@@ -31,4 +31,13 @@ juce::File dataFolder()
     return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory).getChildFile ("Orvane");
 #endif
 }
+
+juce::File documentsFolder()
+{
+#if JUCE_LINUX || JUCE_BSD
+    if (const auto* value = std::getenv ("XDG_DOCUMENTS_DIR"); value != nullptr && juce::File::isAbsolutePath (value))
+        return juce::File (value);
+#endif
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);
+}
 } // namespace OrvanePaths

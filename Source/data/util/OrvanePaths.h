@@ -12,4 +12,8 @@ namespace OrvanePaths
 {
 juce::File configFolder();
 juce::File dataFolder();
+// The user's documents folder itself (research reports go there): on Linux
+// $XDG_DOCUMENTS_DIR when it is an absolute path, else the desktop's own
+// setting (~/Documents by default).
+juce::File documentsFolder();
 } // namespace OrvanePaths

@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "data/effects/A6DigitalEffects.h"
 #include "data/sysex/A6ProgramDumpMappings.h"
 #include "data/sysex/A6Sysex.h"
 
@@ -72,6 +73,29 @@ struct PumpTest : MainWindowFixture
     {
         const auto& bytes = fixtureEditBuffer();
         synth().setEditBuffer (A6Sysex::unpackProgramDumpPayload (bytes.data(), (int) bytes.size()));
+    }
+
+    // A window whose ports reach the simulated synth, which holds the fixture
+    // program, with the log shown.
+    MainComponent& buildWithSynthHoldingFixture()
+    {
+        auto& w = buildStill();
+        openSynthPorts (w);
+        loadFixtureIntoSynth();
+        Access::showMonitorTool (w);
+        return w;
+    }
+
+    // The synth's edit-buffer answers arrive cut after 1000 bytes.
+    void truncateEditBufferAnswers()
+    {
+        SimulatedA6::FaultRule cut;
+        cut.select = SimulatedA6::FaultRule::Select::sysexOpcode;
+        cut.opcode = 0x02;
+        cut.action = SimulatedA6::FaultRule::Action::truncate;
+        cut.truncateTo = 1000;
+        cut.closeWithF7 = true;
+        synth().addFault (cut);
     }
 
     static void select (MainComponent& w, int bank, int slot)
@@ -228,12 +252,11 @@ TEST_F (PumpTest, AFrontPanelNrpnReachesTheControlAndTheHostAndNothingGoesBackTo
 
 TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoItsOwnSlot)
 {
-    auto& w = buildStill();
-    openSynthPorts (w);
-    loadFixtureIntoSynth();
-    Access::showMonitorTool (w);
+    auto& w = buildWithSynthHoldingFixture();
     const auto sentBefore = nrpnsReceivedBySynth();
 
+    const auto environment = Access::getDefaultExchangeFile (w);
+    environment.deleteFile();
     Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
     clock.advanceBy (2000);
     w.timerCallback();
@@ -266,6 +289,25 @@ TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoIt
         EXPECT_TRUE (library.currentProgramSlotSysExCached[0][0]);
     }
 
+    // The slot's stored values are the controls' values, and the environment
+    // file holds them.
+    const auto* stored = library.currentProgramSlotParameterValues[0][0].getArray();
+    ASSERT_NE (stored, nullptr);
+    ASSERT_EQ (stored->size(), (int) a6ParameterCount);
+    for (const auto& entry : *stored)
+        EXPECT_EQ ((int) entry["rawValue"], control (w, entry["id"].toString().toRawUTF8()).getCurrentRaw())
+            << entry["id"].toString();
+    ASSERT_TRUE (environment.existsAsFile());
+    EXPECT_TRUE (environment.loadFileAsString().contains ("Brain Activity"));
+
+    // The envelope loop diagnostics of every applied dump.
+    EXPECT_TRUE (log (w).contains ("ENV LOOP MONITOR: A6 edit-buffer refresh USER 000 Brain Activity\n  ENV1 END byte "
+                                   "1337="));
+    EXPECT_TRUE (log (w).contains ("ENV LOOP TRACE: saved "));
+    const auto trace = Access::getSyncCapturesRootDirectory (w).getChildFile ("EnvelopeLoopTrace");
+    EXPECT_EQ (juce::JSON::parse (trace.getChildFile ("latest.json").loadFileAsString())["source"].toString(),
+               "program-edit-buffer-refresh");
+
     // A whole program sends nothing and reports no parameter control.
     EXPECT_EQ (nrpnsReceivedBySynth(), sentBefore);
     for (const auto& report : reportedToHost)
@@ -274,18 +316,20 @@ TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoIt
 
 TEST_F (PumpTest, AnAnswerForAnotherSlotOnlyShowsTheProgramAndAWindowGoneBeforeTheAnswerDoesNothing)
 {
-    auto& w = buildStill();
-    openSynthPorts (w);
-    loadFixtureIntoSynth();
-    Access::showMonitorTool (w);
+    auto& w = buildWithSynthHoldingFixture();
 
     select (w, 0, 5);
+    auto& library = Access::library (w);
+    const auto valuesBefore = library.currentProgramSlotParameterValues[0];
+    const auto environment = Access::getDefaultExchangeFile (w);
+    environment.deleteFile();
     Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
     select (w, 0, 6);
     clock.advanceBy (2000);
     w.timerCallback();
 
-    auto& library = Access::library (w);
+    EXPECT_TRUE (library.currentProgramSlotParameterValues[0] == valuesBefore);
+    EXPECT_FALSE (environment.existsAsFile());
     EXPECT_NE (library.currentProgramNames[0][5], "Brain Activity");
     EXPECT_NE (library.currentProgramNames[0][6], "Brain Activity");
     {
@@ -342,20 +386,11 @@ TEST_F (PumpTest, ARenameIsWrittenUpTo5000MsAfterItsCommitAndOnlyWithAConfirmedM
 
 TEST_F (PumpTest, ATruncatedAnswerStillWritesAWaitingExportAndAReorderedSyncStoresNothingInTheWrongSlot)
 {
-    auto& w = buildStill();
-    openSynthPorts (w);
-    loadFixtureIntoSynth();
-    Access::showMonitorTool (w);
+    auto& w = buildWithSynthHoldingFixture();
 
     const auto exportFile = folders.root.getChildFile ("export.syx");
     Access::midiLink (w).setPendingProgramEditBufferSysexExport (exportFile.getFullPathName(), "the edit buffer");
-    SimulatedA6::FaultRule cut;
-    cut.select = SimulatedA6::FaultRule::Select::sysexOpcode;
-    cut.opcode = 0x02;
-    cut.action = SimulatedA6::FaultRule::Action::truncate;
-    cut.truncateTo = 1000;
-    cut.closeWithF7 = true;
-    synth().addFault (cut);
+    truncateEditBufferAnswers();
     Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
     clock.advanceBy (2000);
     w.timerCallback();
@@ -445,4 +480,163 @@ TEST_F (PumpTest, AnInitialSyncWithoutAGlobalDumpEndsAfterTwelveSecondsAndProgre
     w.timerCallback();
     clock.advanceBy (700);
     EXPECT_FALSE (overlay.isVisible());
+}
+
+TEST_F (PumpTest, CapturesWaitingForTheEditBufferWriteTheirFilesAndShowTheirStatusInItsStyle)
+{
+    auto& w = buildWithSynthHoldingFixture();
+    auto& link = Access::midiLink (w);
+    const auto intake = Access::getGeneratorIntakeDirectory (w);
+    const auto& status = Access::generationStatusLabel (w);
+
+    link.pendingBassReferenceCapture = true;
+    link.pendingEffectMappingCapture = true;
+    link.pendingFilterMappingCapture = true;
+    Access::generationBusy (w) = true;
+    Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
+    clock.advanceBy (2000);
+    w.timerCallback();
+
+    EXPECT_EQ (intake.getChildFile ("Bass").findChildFiles (juce::File::findFiles, false, "*.json").size(), 1);
+    EXPECT_EQ (intake.getChildFile ("EffectMappingVerification")
+                   .findChildFiles (juce::File::findFiles, false, "*fxmap-000-baseline-Brain-Activity.json")
+                   .size(),
+               1);
+    EXPECT_EQ (intake.getChildFile ("FilterMappingVerification")
+                   .findChildFiles (juce::File::findFiles, false, "*filtermap-000-baseline-Brain-Activity.*")
+                   .size(),
+               3);
+    EXPECT_TRUE (log (w).contains ("BASS INTAKE: saved reference \"Brain Activity\""));
+    EXPECT_TRUE (log (w).contains ("FX MAP: step 00 baseline\n"));
+    EXPECT_EQ (Access::effectMappingCaptureStepIndex (w), 1);
+    EXPECT_EQ (Access::filterMappingCaptureStepIndex (w), 1);
+    EXPECT_EQ (Access::captureDumpStepLabel (w).getText(), "FILTER MAP 002/029: POST FILTER MIX");
+    // The last capture's status, in the success style, with nothing busy.
+    EXPECT_EQ (status.getText(), "Filter map capture saved. Next step ready.");
+    EXPECT_EQ (status.findColour (juce::Label::backgroundColourId), Access::palette (w).a6LcdActiveBackground);
+    EXPECT_EQ (status.findColour (juce::Label::textColourId), Access::palette (w).a6LcdActiveText);
+    EXPECT_FALSE (Access::generationBusy (w));
+    EXPECT_EQ (Access::generationProgress (w), 1.0);
+    EXPECT_TRUE (Access::captureFilterMapButton (w).isEnabled());
+
+    // A truncated answer: the raw data only, in the raw-only style.
+    truncateEditBufferAnswers();
+    link.pendingBassReferenceCapture = true;
+    link.pendingEffectMappingCapture = true;
+    Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
+    clock.advanceBy (2000);
+    w.timerCallback();
+
+    EXPECT_TRUE (log (w).contains ("BASS INTAKE: Program edit buffer was saved, but mapped controls could not be "
+                                   "parsed.\nBASS INTAKE: saved reference"));
+    EXPECT_TRUE (
+        log (w).contains ("FX MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n"));
+    EXPECT_EQ (status.getText(), "FX map capture saved with raw data only.");
+    EXPECT_EQ (status.findColour (juce::Label::backgroundColourId), juce::Colour (0xffe7a35a));
+    EXPECT_EQ (Access::effectMappingCaptureStepIndex (w), 2);
+    EXPECT_EQ (intake.getChildFile ("EffectMappingVerification")
+                   .findChildFiles (juce::File::findFiles, false, "*fxmap-001-voice-mix-level-low-*.unpacked.bin")[0]
+                   .getSize(),
+               0);
+}
+
+TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedFor)
+{
+    auto& w = buildWithSynthHoldingFixture();
+    auto& link = Access::midiLink (w);
+    auto& overlay = Access::effectReadbackProgressOverlay (w);
+    A6ProgramDumpMappings::AppliedProgramControls decoded;
+    ASSERT_TRUE (A6ProgramDumpMappings::extractAppliedProgramControls (fixtureEditBuffer().data(),
+                                                                       (int) fixtureEditBuffer().size(), decoded));
+    std::optional<int> selection;
+    for (const auto& value : decoded.interfaceValues)
+        if (value.kind == A6ProgramDumpMappings::InterfaceValueKind::nrpnValue && value.nrpn == 3603)
+        {
+            selection = value.value;
+            break;
+        }
+    ASSERT_TRUE (selection.has_value());
+    const auto fixtureEffect = juce::jmin (28, juce::jmin (*selection, 4095) * 29 / 4095);
+    const auto startReadback = [&] (int effect)
+    {
+        Access::selectedDigitalEffect (w) = effect;
+        link.digitalEffectReadbackContext = link.digitalEffectReadbackContext.load() + 1;
+        overlay.setVisible (true);
+        Access::requestA6ProgramEditBufferRefresh (w, "to read the selected Digital Effects parameters", effect);
+    };
+    const auto mismatch = juce::String ("The returned effect data did not match the selected effect.");
+
+    // R1: the selection changed between request and answer.
+    startReadback (fixtureEffect);
+    Access::selectedDigitalEffect (w) = (fixtureEffect + 1) % 29;
+    clock.advanceBy (2000);
+    w.timerCallback();
+    EXPECT_TRUE (log (w).contains ("Ignored an older Digital Effects readback after the effect selection changed.\n"));
+    EXPECT_EQ (overlay.statusText, mismatch);
+    EXPECT_DOUBLE_EQ (overlay.progress, 0.72);
+    clock.advanceBy (1500);
+    EXPECT_FALSE (overlay.isVisible());
+
+    // What a readback must never touch.
+    auto& library = Access::library (w);
+    auto& pulseWidth = control (w, "osc1.pwm");
+    const auto rawBefore = (pulseWidth.getCurrentRaw() + 100) % 4000;
+    pulseWidth.setCurrentRawSilently (rawBefore);
+    Access::pendingProgramRename (w) = { true, 0, "Renamed", clock.getMillisecondCounter() };
+    const auto holdOffBefore = link.interfaceNrpnHoldOffUntilMs.load();
+    const auto nameBefore = library.currentProgramNames[0][0];
+
+    // R2: a dump without an effect selection reports -1.
+    auto withoutSelection = decoded;
+    std::erase_if (withoutSelection.interfaceValues, [] (const auto& value) { return value.nrpn == 3603; });
+    Access::selectedDigitalEffect (w) = 2;
+    link.digitalEffectReadbackContext = link.digitalEffectReadbackContext.load() + 1;
+    overlay.setVisible (true);
+    ProgramEditBufferDumpHandOff record;
+    record.controls = withoutSelection;
+    record.dump = juce::MemoryBlock (fixtureEditBuffer().data(), fixtureEditBuffer().size());
+    record.requestId = 2;
+    record.readbackContext = link.digitalEffectReadbackContext.load();
+    record.isRefresh = true;
+    Access::handleA6ProgramEditBufferDump (w, std::move (record));
+    EXPECT_TRUE (log (w).contains ("Digital Effects readback was not applied: expected algorithm 2, but the A6 Program "
+                                   "dump reported -1.\n"));
+    EXPECT_EQ (overlay.statusText, mismatch);
+
+    // A matching readback: only the effect's values, then the slot's stored
+    // values and the success.
+    startReadback (fixtureEffect);
+    clock.advanceBy (2000);
+    w.timerCallback();
+    EXPECT_TRUE (log (w).contains ("Read 0 visible Digital Effects controls from the A6 for "
+                                   + juce::String (A6DigitalEffects::effectNames[(size_t) fixtureEffect]) + ".\n"));
+    EXPECT_TRUE (log (w).contains (juce::String (A6DigitalEffects::effectNames[(size_t) fixtureEffect]).toUpperCase()
+                                   + " CHECK: saved "));
+    EXPECT_EQ (overlay.statusText, "Effect parameters loaded from the A6.");
+    EXPECT_DOUBLE_EQ (overlay.progress, 1.0);
+    EXPECT_EQ (pulseWidth.getCurrentRaw(), rawBefore);
+    EXPECT_TRUE (Access::pendingProgramRename (w).pending);
+    EXPECT_EQ (link.interfaceNrpnHoldOffUntilMs.load(), holdOffBefore);
+    EXPECT_EQ (library.currentProgramNames[0][0], nameBefore);
+    {
+        const juce::ScopedLock lock (library.programDumpLock);
+        EXPECT_FALSE (library.currentProgramSlotSysExCached[0][0]);
+    }
+    const auto* stored = library.currentProgramSlotParameterValues[0][0].getArray();
+    ASSERT_NE (stored, nullptr);
+    const auto pwm = std::find_if (stored->begin(), stored->end(),
+                                   [] (const juce::var& entry) { return entry["id"].toString() == "osc1.pwm"; });
+    ASSERT_NE (pwm, stored->end());
+    EXPECT_EQ ((int) (*pwm)["rawValue"], rawBefore);
+    clock.advanceBy (220);
+    EXPECT_FALSE (overlay.isVisible());
+
+    // An answer that cannot be read, with the readback waiting.
+    startReadback (fixtureEffect);
+    ProgramEditBufferDumpHandOff broken;
+    broken.requestId = fixtureEffect;
+    broken.readbackContext = link.digitalEffectReadbackContext.load();
+    Access::handleA6ProgramEditBufferDumpFailure (w, std::move (broken));
+    EXPECT_TRUE (log (w).contains ("Digital Effects readback received an A6 Program dump that could not be parsed.\n"));
+    EXPECT_EQ (overlay.statusText, "The A6 responded, but its effect data could not be read.");
 }
