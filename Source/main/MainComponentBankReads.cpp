@@ -29,7 +29,7 @@ void MainComponent::requestA6ProgramBankForEnvironmentCheck (int bank, int mode)
                                                   : "Receiving current Program bank: 0 of 128 patches...");
         syncProgressOverlay.setBounds (getLocalBounds());
         syncProgressOverlay.setVisible (true);
-        syncProgressOverlay.toFront (true);
+        syncProgressOverlay.toFront (false);
     }
     midiLink.a6SyncOverlayHideScheduled = false;
     midiLink.a6SyncOverlayActive = true;

@@ -3,6 +3,7 @@
 #include "data/effects/A6DigitalEffects.h"
 #include "data/params/A6InterfaceValueRules.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/A6LogText.h"
 #include "data/util/SafeFile.h"
 
 // A Program edit buffer the synth sent in answer to a request, and the
@@ -21,11 +22,6 @@ constexpr size_t storedProgramDumpSize = 2350;
 // CONFIG row and the grid.
 constexpr int firstDigitalEffectConfigNrpn = 3604;
 constexpr int lastDigitalEffectGridNrpn = 3638;
-
-juce::String threeDigits (int value)
-{
-    return juce::String (juce::jlimit (0, 999, value)).paddedLeft ('0', 3);
-}
 
 // The value of the program's first effect selection, none when it has none.
 std::optional<int> findDigitalEffectSelectionValue (const A6ProgramDumpMappings::AppliedProgramControls& program)
@@ -310,7 +306,7 @@ void MainComponent::completePendingProgramRename (juce::MemoryBlock& workingDump
                                });
 
     appendLog ("Prepared renamed Program dump for A6 USER slot: " + juce::String (A6Library::bankIds[0]) + " "
-               + threeDigits (slot) + " " + name + ".\n");
+               + A6LogText::threeDigits (slot) + " " + name + ".\n");
 }
 
 void MainComponent::syncSelectedProgramNameFromDump (const juce::MemoryBlock& workingDump)
@@ -330,11 +326,11 @@ void MainComponent::syncSelectedProgramNameFromDump (const juce::MemoryBlock& wo
     stored = name;
     patchNameDisplay.setText (name, juce::dontSendNotification);
     programNameEditor.setText (name, false);
-    const auto text = threeDigits (slot) + "  " + name;
+    const auto text = A6LogText::threeDigits (slot) + "  " + name;
     if (programSlotButtons[(size_t) slot].getButtonText() != text)
         programSlotButtons[(size_t) slot].setButtonText (text);
     appendLog ("Updated selected Program name from A6 sync: " + juce::String (A6Library::bankIds[(size_t) bank]) + " "
-               + threeDigits (slot) + " " + name + ".\n");
+               + A6LogText::threeDigits (slot) + " " + name + ".\n");
 }
 
 void MainComponent::saveLibrarianSysexExportFile (const juce::File& file, const juce::MemoryBlock& data,

@@ -189,12 +189,12 @@ void MainComponent::fitPageContentToPlacedTargets (int viewportHeight)
         auto* component = target.component;
         if (component == nullptr || ! component->isVisible() || ! pageContent.isParentOf (component))
             continue;
-        lowest = juce::jmax (lowest, pageContent.getLocalArea (component->getParentComponent(), component->getBounds())
-                                         .getBottom());
+        lowest = juce::jmax (
+            lowest, pageContent.getLocalArea (component->getParentComponent(), component->getBounds()).getBottom());
     }
 
     resizePageContentTo (A6WindowLayout::contentHeightAfterOverrides (viewportHeight, lowest, getPageHeightOverride(),
-                                                                     pageContent.getHeight()));
+                                                                      pageContent.getHeight()));
     applyPageScrollBarRule();
 }
 
@@ -226,7 +226,8 @@ void MainComponent::stackModalOverlaysLast()
     {
         alert->setBounds (getLocalBounds());
         alert->toFront (false);
-        alert->grabKeyboardFocus();
+        if (alert->isShowing())
+            alert->grabKeyboardFocus();
     }
 }
 

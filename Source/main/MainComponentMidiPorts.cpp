@@ -437,8 +437,10 @@ void MainComponent::requestA6Sync (bool)
     syncProgressOverlay.setProgress (0.0, "Waiting for A6 Global state...");
     syncProgressOverlay.setBounds (getLocalBounds());
     syncProgressOverlay.setVisible (true);
-    syncProgressOverlay.toFront (true);
-    syncProgressOverlay.grabKeyboardFocus();
+    syncProgressOverlay.toFront (false);
+    // A window that is not on screen (a closed plug-in editor) cannot take focus.
+    if (syncProgressOverlay.isShowing())
+        syncProgressOverlay.grabKeyboardFocus();
 
     for (const auto* request : { &selectProgramMode, &requestGlobalState, &A6MidiOutputPath::programEditBufferRequest })
         sendMidiMessageNow (juce::MidiMessage (request->data(), (int) request->size()));

@@ -3,6 +3,7 @@
 #include "data/capture/A6CaptureChecklistTables.h"
 #include "data/effects/A6DigitalEffects.h"
 #include "data/library/A6LibrarianNames.h"
+#include "data/util/A6LogText.h"
 
 namespace A6CaptureChecklists
 {
@@ -104,11 +105,6 @@ std::vector<CaptureStep> buildFilterMappingSteps()
     return steps;
 }
 
-juce::String threeDigits (int value)
-{
-    return juce::String (value).paddedLeft ('0', 3);
-}
-
 std::optional<StepLines> stepLines (const std::vector<CaptureStep>& steps, int cursor, const juce::String& name,
                                     const juce::String& completeLine, const juce::String& noMoreLine,
                                     const juce::String& capturedNoun)
@@ -123,7 +119,8 @@ std::optional<StepLines> stepLines (const std::vector<CaptureStep>& steps, int c
     auto target = "Target: " + step.target;
     if (step.nrpn >= 0)
         target << " / NRPN " << step.nrpn;
-    return StepLines { name + " " + threeDigits (cursor + 1) + "/" + threeDigits (count) + ": " + step.group,
+    return StepLines { name + " " + A6LogText::threeDigits (cursor + 1) + "/" + A6LogText::threeDigits (count) + ": "
+                           + step.group,
                        "Do: " + step.instruction, target };
 }
 
@@ -164,8 +161,8 @@ CaptureAttempt saveChecklistCapture (const ChecklistCapture& checklist, const st
     spec.type = checklist.type;
     spec.category = checklist.category;
     spec.fallbackStem = checklist.fallbackStem;
-    spec.stemPrefix =
-        checklist.stemPrefix + threeDigits (index) + "-" + A6Librarian::makeLibraryFileStem (step.id, "step") + "-";
+    spec.stemPrefix = checklist.stemPrefix + A6LogText::threeDigits (index) + "-"
+                      + A6Librarian::makeLibraryFileStem (step.id, "step") + "-";
     spec.captureStepIndex = index;
     spec.captureStepId = step.id;
     spec.captureStepGroup = step.group;
@@ -244,7 +241,9 @@ CaptureAttempt saveFilterMappingVerificationCapture (const juce::MemoryBlock& du
         const auto folder = intakeRoot.getChildFile (filters.folderName);
         if (folder.getFullPathName().isEmpty() || ! folder.isDirectory())
             break;
-        if (folder.findChildFiles (juce::File::findFiles, false, "*filtermap-" + threeDigits (cursor) + "-*.json")
+        if (folder
+                .findChildFiles (juce::File::findFiles, false,
+                                 "*filtermap-" + A6LogText::threeDigits (cursor) + "-*.json")
                 .isEmpty())
             break;
         ++cursor;

@@ -306,7 +306,8 @@ TEST_F (DetailsSidebar, ExpandedHelpShowsTheBassBoostDiagram)
     // The dark LCD colours take the white drawing.
     auto& lcd = Access::lcdColorChoice (w).menu;
     for (int id = 1; id <= 3; ++id)
-        lcd.addItem ("LCD " + juce::String (id), id);
+        if (lcd.indexOfItemId (id) < 0)
+            lcd.addItem ("LCD " + juce::String (id), id);
     lcd.setSelectedId (2, juce::dontSendNotification);
     EXPECT_EQ (Access::getParameterHelpIllustrationImage (w, bassBoostHelp.id), diagrams[1]);
     lcd.setSelectedId (1, juce::dontSendNotification);

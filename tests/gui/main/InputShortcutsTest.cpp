@@ -222,7 +222,8 @@ TEST_F (InputShortcutsTest, AShownToolTakesTheKeysFromTheValueClipboard)
 {
     auto& w = buildLogging();
     auto& top = Access::sidebarTopToolBox (w);
-    top.addItem ("MACROS", A6EditClipboard::macrosTool);
+    if (top.indexOfItemId (A6EditClipboard::macrosTool) < 0)
+        top.addItem ("MACROS", A6EditClipboard::macrosTool);
     top.setSelectedId (A6EditClipboard::macrosTool, juce::dontSendNotification);
     touch (w, "env1.attacktime");
     EXPECT_TRUE (w.keyPressed (ctrlKey ('c')));

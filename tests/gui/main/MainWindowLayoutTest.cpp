@@ -234,8 +234,11 @@ TEST_F (MainWindowLayout, EffectsGridCollapsesOrKeepsRowsAndPlacesItsWideConfigC
 {
     auto& w = buildLaidOut();
     auto& visibility = Access::digitalFxVisibility (w).menu;
-    visibility.addItem ("REMOVAL", 1);
-    visibility.addItem ("GREYED OUT", 2);
+    if (visibility.getNumItems() == 0)
+    {
+        visibility.addItem ("REMOVAL", 1);
+        visibility.addItem ("GREYED OUT", 2);
+    }
     auto& rows = Access::digitalFxRowLabels (w);
 
     // Large Hall: rows 5 and 6 have no parameter; SEND and OUT only.
@@ -392,7 +395,8 @@ TEST_F (MainWindowLayout, PaintingFillsTheFramesAndKeepsTheTextureOutOfTheBlackT
 
     auto& layoutColour = Access::layoutColorChoice (w).menu;
     for (int id = 1; id <= 3; ++id)
-        layoutColour.addItem ("theme " + juce::String (id), id);
+        if (layoutColour.indexOfItemId (id) < 0)
+            layoutColour.addItem ("theme " + juce::String (id), id);
     layoutColour.setSelectedId (3, juce::dontSendNotification);
     const auto black = painted();
     EXPECT_EQ (countDiffering (black, 400, 1200, 560, juce::Colours::black), 0);

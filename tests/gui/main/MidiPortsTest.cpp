@@ -278,9 +278,10 @@ TEST_F (MidiPortsTest, TheControllerInputIsRememberedWithItsChannelAndMode)
     Access::scanMidiDevices (w);
     auto& channelBox = Access::midiControllerChannel (w).menu;
     auto& modeBox = Access::midiControllerMode (w).menu;
-    channelBox.addItem ("CH 3", 4);
+    // The frame filled both boxes: id 4 is channel 3 and NRPN.
+    ASSERT_EQ (channelBox.getItemText (channelBox.indexOfItemId (4)), "CH 3");
+    ASSERT_EQ (modeBox.getItemText (modeBox.indexOfItemId (4)), "NRPN");
     channelBox.setSelectedId (4, juce::dontSendNotification);
-    modeBox.addItem ("NRPN", 4);
     modeBox.setSelectedId (4, juce::dontSendNotification);
     Access::midiControllerInput (w).menu.setSelectedId (1, juce::dontSendNotification);
 

@@ -153,7 +153,8 @@ TEST_F (ParameterControlsWindow, TheWindowLedRuleKnowsFilterBypassAndTheDefaultC
 
     auto& defaultColour = Access::defaultLedColorChoice (w).menu;
     for (int id = 1; id <= 4; ++id)
-        defaultColour.addItem ("LED " + juce::String (id), id);
+        if (defaultColour.indexOfItemId (id) < 0)
+            defaultColour.addItem ("LED " + juce::String (id), id);
     defaultColour.setSelectedId (4, juce::dontSendNotification);
     EXPECT_EQ (Access::getLayoutLedOnImageForComponent (w, Access::filterFeedbackLed (w)),
                Access::layoutWhiteLedImage (w));
