@@ -90,6 +90,7 @@ void MainComponent::correctLayoutAfterOverrides()
 {
     updateEffectParameterRows();
     registerLayoutEditTargets();
+    seedSelectedDigitalFxLayoutTargetsFromBaseOverrides();
 
     // An override must not put the last-NRPN line over the logo: it goes back
     // to where the code placed it.
@@ -101,6 +102,7 @@ void MainComponent::correctLayoutAfterOverrides()
 
     layoutStore.applyOverrides();
     restoreShrunkenEffectGridLabels();
+    applySelectedDigitalFxLayoutOverridesToRegisteredTargets();
     placeUserPresetButtonsOnTheirAnchors();
     refreshEffectSelectionAfterLayout();
 }
@@ -111,6 +113,7 @@ void MainComponent::restoreShrunkenEffectGridLabels()
 {
     if (currentPage != 6)
         return;
+    normaliseActiveDigitalEffectGridLabels();
 
     const auto restore = [] (juce::Label& label, juce::Rectangle<int> recorded)
     {
@@ -169,12 +172,6 @@ void MainComponent::placeUserPresetButtonsOnTheirAnchors()
         default:
             break;
     }
-}
-
-void MainComponent::refreshEffectSelectionAfterLayout()
-{
-    // The effects page's category and effect dropdowns and the Wedge preset of
-    // the selected slot are synchronised here once the effects page is built.
 }
 
 // The overrides can move page elements below the page's own height; the

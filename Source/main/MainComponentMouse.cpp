@@ -32,8 +32,9 @@ void MainComponent::mouseExit (const juce::MouseEvent& event)
 }
 
 // The press dispatch in its order. The program selection panel, the rename
-// overlay, the morph and macro tools and the effects page take their presses
-// once they are wired; here the logo and the copy-and-paste tool are handled.
+// overlay and the morph and macro tools take their presses once they are
+// wired; here the logo, the copy-and-paste tool and, last, the effects page
+// are handled.
 void MainComponent::mouseDown (const juce::MouseEvent& event)
 {
     const auto* c = event.eventComponent;
@@ -62,6 +63,7 @@ void MainComponent::mouseDown (const juce::MouseEvent& event)
         }
 
     recordPressedSidebarTool (c);
+    handleEffectParameterMouseSelection (event.eventComponent);
 }
 
 void MainComponent::mouseDrag (const juce::MouseEvent&) {}

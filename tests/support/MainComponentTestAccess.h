@@ -394,7 +394,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (digitalFxVisibility)
     ORVANE_WINDOW_MEMBER (fxConfigSendSlider)
     ORVANE_WINDOW_MEMBER (fxConfigOutputSlider)
-    ORVANE_WINDOW_MEMBER (selectedDigitalEffect)
+    ORVANE_WINDOW_MEMBER (selectedDigitalEffectIndex)
     ORVANE_WINDOW_MEMBER (sidebarTopToolBox)
     ORVANE_WINDOW_MEMBER (sidebarBottomToolBox)
     ORVANE_WINDOW_MEMBER (detuneGroup)

@@ -559,7 +559,7 @@ TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedF
     const auto fixtureEffect = juce::jmin (28, juce::jmin (*selection, 4095) * 29 / 4095);
     const auto startReadback = [&] (int effect)
     {
-        Access::selectedDigitalEffect (w) = effect;
+        Access::selectedDigitalEffectIndex (w) = effect;
         link.digitalEffectReadbackContext = link.digitalEffectReadbackContext.load() + 1;
         overlay.setVisible (true);
         Access::requestA6ProgramEditBufferRefresh (w, "to read the selected Digital Effects parameters", effect);
@@ -568,7 +568,7 @@ TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedF
 
     // R1: the selection changed between request and answer.
     startReadback (fixtureEffect);
-    Access::selectedDigitalEffect (w) = (fixtureEffect + 1) % 29;
+    Access::selectedDigitalEffectIndex (w) = (fixtureEffect + 1) % 29;
     clock.advanceBy (2000);
     w.timerCallback();
     EXPECT_TRUE (log (w).contains ("Ignored an older Digital Effects readback after the effect selection changed.\n"));
@@ -589,7 +589,7 @@ TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedF
     // R2: a dump without an effect selection reports -1.
     auto withoutSelection = decoded;
     std::erase_if (withoutSelection.interfaceValues, [] (const auto& value) { return value.nrpn == 3603; });
-    Access::selectedDigitalEffect (w) = 2;
+    Access::selectedDigitalEffectIndex (w) = 2;
     link.digitalEffectReadbackContext = link.digitalEffectReadbackContext.load() + 1;
     overlay.setVisible (true);
     ProgramEditBufferDumpHandOff record;
