@@ -466,7 +466,7 @@ void MainComponent::handleDigitalEffectKnobChanged (size_t row, size_t column)
     const auto raw = digitalEffectDisplayValueToRaw (row, label, d);
 
     if (row > 0)
-        clearCurrentWedgePresetAssignment ("digital-effectIndex parameter changed");
+        clearCurrentWedgePresetAssignment ("digital-effect parameter changed");
 
     if (const auto target = A6DigitalEffects::getMidiControlEffectTarget (effectIndex, row, column, d))
     {
@@ -529,7 +529,7 @@ void MainComponent::handleDigitalEffectBoxChanged()
         queueDigitalEffectSelectionFromDropdown (chosen - 1, shouldSendDigitalEffectSelectionFromDropdown(), false);
 }
 
-// The DIGITAL FX CONFIG tool shows an effectIndex without sending it.
+// The DIGITAL FX CONFIG tool shows an effect without sending it.
 void MainComponent::handleDigitalFxConfigEffectBoxChanged()
 {
     if (updatingDigitalEffectControls)

@@ -3,8 +3,8 @@
 #include "data/effects/A6DigitalEffects.h"
 #include "data/effects/A6EffectValueText.h"
 
-// The digital-effectIndex grid and the selection of the effectIndex it shows. The grid
-// is rebuilt from the selected effectIndex on every selection and relayout: names,
+// The digital-effect grid and the selection of the effect it shows. The grid
+// is rebuilt from the selected effect on every selection and relayout: names,
 // blank placeholders, fonts, ranges, value texts and the two CONFIG mirror
 // sliders. A rebuild never sends: ranges change without value notification
 // and the value texts are written afresh. A selection from a dropdown is
@@ -98,7 +98,7 @@ bool MainComponent::selectedDigitalEffectRowHasActiveParameters (size_t row) con
 // REMOVAL (or nothing chosen) collapses rows without parameters; GREYED OUT
 // keeps them. While the layout editor works on the shared grid (LAYOUT EDIT
 // without DIGITAL FX CONFIG) the rows collapse only when the DIGITAL FX CONFIG
-// effectIndex dropdown shows, and greyed-out rows follow the removal rule while
+// effect dropdown shows, and greyed-out rows follow the removal rule while
 // DIGITAL FX CONFIG is in use.
 bool MainComponent::shouldRemoveUnusedDigitalEffectParameters() const
 {
@@ -176,7 +176,7 @@ int MainComponent::getDigitalConfigSliderColumn (bool sendSlider) const
 void MainComponent::updateEffectParameterRows()
 {
     const auto effectIndex = clampEffect (selectedDigitalEffectIndex.load());
-    // A custom knob range made for one effectIndex never carries over to another.
+    // A custom knob range made for one effect never carries over to another.
     if (effectIndex != gridRangeEffectIndex)
     {
         for (auto& row : digitalFxSliders)
@@ -309,12 +309,12 @@ void MainComponent::normaliseActiveDigitalEffectGridLabels()
 
 juce::String MainComponent::getSelectedDigitalFxLayoutTargetPrefix() const
 {
-    return "effects.digital.effectIndex." + juce::String (clampEffect (selectedDigitalEffectIndex.load())).paddedLeft ('0', 2)
+    return "effects.digital.effect." + juce::String (clampEffect (selectedDigitalEffectIndex.load())).paddedLeft ('0', 2)
            + ".";
 }
 
 // Each of the 29 effects may place its grid controls where it wants them:
-// after the shared overrides, the selected effectIndex's own bounds.
+// after the shared overrides, the selected effect's own bounds.
 void MainComponent::applySelectedDigitalFxLayoutOverridesToRegisteredTargets()
 {
     if (currentPage != 6 || isDigitalFxGridLayoutEditing())
@@ -339,7 +339,7 @@ void MainComponent::applySelectedDigitalFxLayoutOverridesToRegisteredTargets()
     }
 }
 
-// A per-effectIndex grid starts from the shared grid's overrides: its targets take
+// A per-effect grid starts from the shared grid's overrides: its targets take
 // the base ids' bounds and styles where they have none of their own. Outside
 // layout mode only, so the layout editor sees the shared positions.
 void MainComponent::seedSelectedDigitalFxLayoutTargetsFromBaseOverrides()
@@ -391,7 +391,7 @@ void MainComponent::setEffectsPageControlsVisible (bool visible)
     updateWedgePresetNotice();
 
     // The mirrors: hidden in layout mode (the grid shows every cell), else
-    // shown where the effectIndex has the column they stand for and the layout
+    // shown where the effect has the column they stand for and the layout
     // gave them room.
     const auto layoutEdit = isDigitalFxGridLayoutEditing();
     const auto effectName = juce::String (A6DigitalEffects::effectNames[(size_t) clampEffect (selectedDigitalEffectIndex.load())]);
@@ -429,7 +429,7 @@ void MainComponent::queueDigitalEffectSelectionFromDropdown (int index, bool sen
 {
     index = clampEffect (index);
     if (sendToA6 && index != clampEffect (selectedDigitalEffectIndex.load()))
-        clearCurrentWedgePresetAssignment ("digital-effectIndex algorithm changed");
+        clearCurrentWedgePresetAssignment ("digital-effect algorithm changed");
 
     selectedDigitalEffectIndex.store (index);
     const auto requestId = ++digitalEffectSelectionRequestId;
@@ -535,7 +535,7 @@ void MainComponent::syncMainDigitalFxEffectBoxToSelectedEffect()
         selectItemSilently (box, wanted);
         return;
     }
-    // The user's own filter stays; the box then shows no effectIndex.
+    // The user's own filter stays; the box then shows no effect.
     if (digitalEffectCategoryChosenByUser)
     {
         setSelectedDigitalEffectCategoryFilterId (digitalEffectCategoryFilterId);

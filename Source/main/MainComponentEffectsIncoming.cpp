@@ -48,14 +48,14 @@ bool MainComponent::applyIncomingEffectNrpn (int nrpn, int value, bool readbackO
     return handled;
 }
 
-// The byte shows only while its effectIndex is the one on the page: a program of
-// another effectIndex loaded beside DIGITAL FX CONFIG keeps the page's effectIndex, and
+// The byte shows only while its effect is the one on the page: a program of
+// another effect loaded beside DIGITAL FX CONFIG keeps the page's effect, and
 // its bytes would land in cells that mean something else.
 bool MainComponent::applyProgramDumpDigitalEffectStoredByte (int effectIndex, int storedIndex, int storedByte)
 {
     const auto decoded = A6DigitalEffectStoredBytes::decode (effectIndex, storedIndex, storedByte);
     if (decoded.outcome == A6DigitalEffectStoredBytes::Outcome::unsupported && diagnosticMode)
-        appendLog ("PROGRAM DIGITAL EFFECT: skipped unsupported stored parameter " + decoded.cell.label + " (effectIndex "
+        appendLog ("PROGRAM DIGITAL EFFECT: skipped unsupported stored parameter " + decoded.cell.label + " (effect "
                    + juce::String (effectIndex) + ", NRPN " + juce::String (decoded.cell.nrpn) + ", curve family '"
                    + decoded.cell.family + "').\n");
     if (decoded.outcome != A6DigitalEffectStoredBytes::Outcome::applied
@@ -103,9 +103,13 @@ void MainComponent::setEffectAmountFromRaw (KnobBlock& block, int raw, bool isPa
 bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool readbackOnEffectChange)
 {
     const auto r = juce::jmin (raw, 4095);
-    if (nrpn >= 0 && reportToHost != nullptr)
-        if (const auto id = getMidiControlInterfaceTargetId (nrpn); id.isNotEmpty())
-            reportToHost (id, r);
+    // The host hears of a value the page shows; an NRPN it does not show
+    // (another section's, or a blank cell's) is reported by no one here.
+    const auto reportInterfaceValue = [this, nrpn, r]
+    {
+        if (nrpn >= 0 && reportToHost != nullptr)
+            reportToHost (getMidiControlInterfaceTargetId (nrpn), r);
+    };
 
     switch (nrpn)
     {
@@ -141,7 +145,7 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
         case A6DigitalEffects::selectionNrpn:
         {
             const auto index = A6DigitalEffects::digitalEffectIndexForSelectionRaw (juce::jmax (0, r));
-            // Beside DIGITAL FX CONFIG the page keeps the effectIndex the tool works on.
+            // Beside DIGITAL FX CONFIG the page keeps the effect the tool works on.
             const auto configToolOpen =
                 currentPage == 6 && (eitherSidebarToolIs (11) || fxConfigEffect.menu.isVisible());
             if (! configToolOpen)
@@ -164,6 +168,7 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
                     if (isDigitalEffectBlankParameterName (getCanonicalDigitalEffectParameterLabel (row, column))
                         || getDigitalEffectCellNrpn (row, column) != nrpn)
                         continue;
+                    reportInterfaceValue();
                     updateEffectGridParameterFromIncoming (row, column, raw);
                     const auto effectIndex = juce::jlimit (0, A6DigitalEffects::numEffects - 1,
                                                       selectedDigitalEffectIndex.load());
@@ -179,6 +184,7 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
         }
     }
 
+    reportInterfaceValue();
     // The interface macro mirror joins with the macros of the control tools.
     mirrorInterfaceValueToMorphSlots (nrpn, r);
     return true;

@@ -101,8 +101,10 @@ void MainComponent::correctLayoutAfterOverrides()
         layoutStore.setOverride ("top.lastNrpn", lastNrpnLabel.getBounds(), false);
 
     layoutStore.applyOverrides();
-    restoreShrunkenEffectGridLabels();
+    // The selected effect's own bounds, then the rescue, which must come last:
+    // the effect's overrides are applied once more on the way.
     applySelectedDigitalFxLayoutOverridesToRegisteredTargets();
+    restoreShrunkenEffectGridLabels();
     placeUserPresetButtonsOnTheirAnchors();
     refreshEffectSelectionAfterLayout();
 }

@@ -20,8 +20,9 @@ using Access = MainComponentTestAccess;
 
 //==============================================================================
 // The frame's children in their drawing order, as the three runs list them
-// (run 1: the popups, header, page area and page overlays; run 2: sidebar and
-// help; run 3: the bottom bar), and what the top-bar menus' phase adds.
+// (run 1: the popups, header, page area and page overlays; run 2: sidebar,
+// help and the DIGITAL FX CONFIG pane; run 3: the bottom bar), and what the
+// top-bar menus' phase adds.
 
 std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainComponent& w, int run)
 {
@@ -87,6 +88,8 @@ std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainCom
             add ({ &w.parameterDetailsDisplay, &w.parameterHelpDisplay, &w.parameterHelpExpandButton,
                    &w.parameterHelpDismissOverlay, &w.parameterHelpBanner, &w.parameterHelpDetailsDisplay,
                    &w.parameterHelpIllustration, &w.parameterHelpCloseButton });
+            add ({ &w.fxConfigEffect.captionLabel, &w.fxConfigEffect.menu, &w.saveFxLayoutButton,
+                   &w.fxParameterInfoDisplay });
             break;
         case 3:
             add ({ &w.patchNameDisplay, &w.bankBadge, &w.bankNameDisplay, &w.bankLeftButton, &w.bankRightButton,
@@ -188,7 +191,7 @@ TEST_F (MainWindowFrameTest, ChildrenAreAddedInTheDrawingOrderOfTheThreeRuns)
     const auto bottom = Access::frameChildrenRun (w, 3);
     const auto menus = Access::frameChildrenRun (w, 4);
     ASSERT_EQ (first.size(), 148u);
-    ASSERT_EQ (sidebar.size(), 20u);
+    ASSERT_EQ (sidebar.size(), 24u);
     ASSERT_EQ (bottom.size(), 69u);
 
     // Run 1 from the bottom of the z-order, the logo at position 136 and the

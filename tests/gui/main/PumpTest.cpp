@@ -562,7 +562,8 @@ TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedF
         Access::selectedDigitalEffectIndex (w) = effect;
         link.digitalEffectReadbackContext = link.digitalEffectReadbackContext.load() + 1;
         overlay.setVisible (true);
-        Access::requestA6ProgramEditBufferRefresh (w, "to read the selected Digital Effects parameters", effect);
+        Access::requestA6ProgramEditBufferRefresh (w, "to read the selected Digital Effects parameters", effect,
+                                                   link.digitalEffectReadbackContext.load());
     };
     const auto mismatch = juce::String ("The returned effect data did not match the selected effect.");
 
@@ -608,8 +609,11 @@ TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedF
     startReadback (fixtureEffect);
     clock.advanceBy (2000);
     w.timerCallback();
-    EXPECT_TRUE (log (w).contains ("Read 0 visible Digital Effects controls from the A6 for "
-                                   + juce::String (A6DigitalEffects::effectNames[(size_t) fixtureEffect]) + ".\n"));
+    // The grid shows the effect, so its values are read.
+    const auto readLine = log (w).fromLastOccurrenceOf ("\nRead ", false, false).upToFirstOccurrenceOf ("\n", true, false);
+    EXPECT_GT (readLine.getIntValue(), 0) << readLine;
+    EXPECT_TRUE (readLine.endsWith (" visible Digital Effects controls from the A6 for "
+                                    + juce::String (A6DigitalEffects::effectNames[(size_t) fixtureEffect]) + ".\n"));
     EXPECT_TRUE (log (w).contains (juce::String (A6DigitalEffects::effectNames[(size_t) fixtureEffect]).toUpperCase()
                                    + " CHECK: saved "));
     EXPECT_EQ (overlay.statusText, "Effect parameters loaded from the A6.");
