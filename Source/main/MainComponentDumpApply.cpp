@@ -377,6 +377,11 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
             || applyIncomingPerformanceInterfaceNrpn (value.nrpn, value.value)
             || applyIncomingFilterInterfaceNrpn (value.nrpn, value.value))
             continue;
+        // A program of another effect than the page keeps (beside DIGITAL FX
+        // CONFIG) leaves the page's grid alone: its values mean other cells.
+        if (value.nrpn >= firstDigitalEffectConfigNrpn && value.nrpn <= lastDigitalEffectGridNrpn
+            && effectIndex != selectedDigitalEffectIndex.load())
+            continue;
         applyIncomingEffectNrpn (value.nrpn, value.value, false);
     }
 

@@ -54,13 +54,6 @@ void configureEffectsLed (juce::Component& page, juce::ImageComponent& led, juce
     led.setImagePlacement (juce::RectanglePlacement::stretchToFit);
     led.addMouseListener (&listener, false);
 }
-
-int effectsAmountRaw (double displayValue, bool isPan)
-{
-    const auto raw = isPan ? juce::roundToInt ((juce::jlimit (-100.0, 100.0, displayValue) + 100.0) / 200.0 * 4095.0)
-                           : juce::roundToInt (juce::jlimit (0.0, 100.0, displayValue) / 100.0 * 4095.0);
-    return juce::jlimit (0, 4095, raw);
-}
 } // namespace
 
 int MainComponent::effectVoiceProgramOutputRawValue (int choice)
@@ -171,7 +164,7 @@ void MainComponent::configureEffectAmountControl (juce::Label& caption, A6Custom
         slider.setValue (d, juce::dontSendNotification);
         valueBox.setText (formatEffectAmountValue (d, isPan), juce::dontSendNotification);
         updateSignalFlowDisplayValues();
-        sendInterfaceNrpn (sendName, nrpn, effectsAmountRaw (d, isPan), false, {}, {});
+        sendInterfaceNrpn (sendName, nrpn, A6EffectValueText::effectAmountToRaw (d, isPan), false, {}, {});
         refreshMidiControlDetailsForInterfaceNrpn (nrpn);
     };
     slider.onValueChange = [&knob, &slider, isPan]

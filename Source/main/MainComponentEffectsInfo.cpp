@@ -30,16 +30,6 @@ int effectSelectionRaw (int index)
     return index <= 0 ? 0 : A6DigitalEffects::digitalEffectSelectionRawForIndex (juce::jmin (index, 28));
 }
 
-int clickedAmountRaw (double value, bool isPan)
-{
-    if (isPan)
-    {
-        const auto v = juce::jlimit (-100.0, 100.0, std::abs (value) < 0.5 ? 0.0 : value);
-        return juce::jlimit (0, 4095, juce::roundToInt ((v + 100.0) / 200.0 * 4095.0));
-    }
-    return juce::jlimit (0, 4095, juce::roundToInt (juce::jlimit (0.0, 100.0, value) / 100.0 * 4095.0));
-}
-
 constexpr std::array<const char*, 3> routeNames { "ANALOG DISTORTION MAIN OUTPUT", "ANALOG DISTORTION DFX1 OUTPUT",
                                                   "ANALOG DISTORTION DFX2 OUTPUT" };
 constexpr std::array<int, 3> routeNrpns { 3336, 3334, 3335 };
@@ -48,7 +38,7 @@ constexpr std::array<int, 3> routeNrpns { 3336, 3334, 3335 };
 std::optional<MainComponent::EffectsInterfaceValue> MainComponent::getEffectsInterfaceValue (int nrpn) const
 {
     const auto amount = [nrpn] (const char* name, const KnobBlock& block, bool isPan)
-    { return EffectsInterfaceValue { name, {}, nrpn, clickedAmountRaw (block.knob.getValue(), isPan), 0, 4095 }; };
+    { return EffectsInterfaceValue { name, {}, nrpn, A6EffectValueText::effectAmountToRaw (block.knob.getValue(), isPan), 0, 4095 }; };
     switch (nrpn)
     {
         case 3072: return amount ("VOICE MIX LEVEL", voiceLevel, false);
@@ -161,7 +151,7 @@ void MainComponent::handleEffectParameterMouseSelection (juce::Component* clicke
 void MainComponent::updateEffectAmountParameterInfo (const juce::String& name, int nrpn, const juce::Slider& slider,
                                                      bool isPan)
 {
-    updateInterfaceParameterInfo (name, nrpn, clickedAmountRaw (slider.getValue(), isPan), 0, 4095, {}, {}, true);
+    updateInterfaceParameterInfo (name, nrpn, A6EffectValueText::effectAmountToRaw (slider.getValue(), isPan), 0, 4095, {}, {}, true);
 }
 
 bool MainComponent::updateDigitalEffectParameterInfo (std::size_t row, std::size_t column)
