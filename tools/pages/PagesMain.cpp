@@ -239,6 +239,16 @@ const NamedState states[] = {
           pumpMessagesFor (100);
           r.save (25, "midi-control");
       } },
+    { "effects-multi-tap-delay",
+      [] (Renderer& r)
+      {
+          // The effect with every grid row in use, chosen as a received
+          // selection would choose it.
+          Access::selectPageTab (r.window, 5);
+          Access::selectDigitalEffectByOrderIndex (r.window, 14, false, true);
+          pumpMessagesFor (300);
+          r.save (26, "effects-multi-tap-delay");
+      } },
 };
 
 struct Options
