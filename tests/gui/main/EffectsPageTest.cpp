@@ -553,3 +553,30 @@ TEST_F (EffectsPage, FontReachesTheRoutingScreensWhichRepaintOnlyOnAChange)
     w.removeFromDesktop();
     pumpMessagesFor (100);
 }
+
+TEST_F (EffectsPage, TheMonitorNamesTheSelectedEffectsParameters)
+{
+    Access::midiLink (w).midiInputMonitorEnabled = true;
+    const auto deliver = [this] (int nrpn, int value)
+    {
+        for (const auto& [controller, data] : { std::pair { 99, nrpn >> 7 }, std::pair { 98, nrpn & 127 },
+                                                std::pair { 6, value >> 7 }, std::pair { 38, value & 127 } })
+            w.handleHostMidiMessage (juce::MidiMessage::controllerEvent (1, controller, data));
+        Access::appendQueuedMonitorLinesToLog (w);
+    };
+
+    deliver (3618, 1000);
+    const auto name = A6DigitalEffects::getDigitalEffectDiagnosticNameForNrpn (0, 3618);
+    ASSERT_TRUE (name.isNotEmpty());
+    EXPECT_TRUE (Access::logPane (w).getText().contains ("parameter=3618 name=\"" + name + "\""))
+        << Access::logPane (w).getText();
+
+    // Another effect names the same NRPN after its own cell.
+    select (14);
+    Access::logPane (w).clear();
+    deliver (3618, 1000);
+    EXPECT_TRUE (Access::logPane (w).getText().contains (
+        "name=\"" + A6DigitalEffects::getDigitalEffectDiagnosticNameForNrpn (14, 3618) + "\""));
+    Access::midiLink (w).midiInputMonitorEnabled = false;
+    takeSent();
+}
