@@ -986,6 +986,10 @@ private:
     void configureEffectsCaption (juce::Label& label, const juce::String& text, float height,
                                   juce::Justification justification, bool listen);
     void configureEffectsDropdown (juce::ComboBox& box);
+    // A stepping key with its caption and three LEDs with their labels.
+    void configureEffectsOutputBlock (juce::TextButton& button, juce::Label& caption,
+                                      std::array<juce::ImageComponent, 3>& leds, std::array<juce::Label, 3>& labels,
+                                      const std::array<const char*, 3>& texts, std::function<void()> onClick);
     void configureRoutingLcdLabel (RoutingLcdDisplay& view, const juce::String& name);
     void handleEffectVoiceOutputClicked();
     void handleEffectProgramOutputClicked();

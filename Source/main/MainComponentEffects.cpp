@@ -196,17 +196,24 @@ void MainComponent::configureEffectOutputControls()
     configureEffectsKey (pageContent, voiceOutputButton, *panelButtonLookAndFeels[effectsSmallBlackKey], *this,
                          [this] { handleEffectVoiceOutputClicked(); });
     configureEffectsLed (pageContent, voiceOutputLed, *this);
-    configureEffectsKey (pageContent, voiceProgramOutputButton, *panelButtonLookAndFeels[effectsSmallBlackKey], *this,
-                         [this] { handleEffectProgramOutputClicked(); });
+    configureEffectsOutputBlock (voiceProgramOutputButton, voiceProgramOutputLabel, voiceProgramOutputLeds,
+                                 voiceProgramOutputLedLabels, { "MAIN", "AUX", "OFF" },
+                                 [this] { handleEffectProgramOutputClicked(); });
+}
+
+void MainComponent::configureEffectsOutputBlock (juce::TextButton& button, juce::Label& caption,
+                                                 std::array<juce::ImageComponent, 3>& leds,
+                                                 std::array<juce::Label, 3>& labels,
+                                                 const std::array<const char*, 3>& texts, std::function<void()> onClick)
+{
+    configureEffectsKey (pageContent, button, *panelButtonLookAndFeels[effectsSmallBlackKey], *this, std::move (onClick));
     // The block's caption sits under its key in a band that runs below the
     // strip: its text goes at the band's top.
-    configureEffectsCaption (voiceProgramOutputLabel, "OUTPUT", 12.0f, juce::Justification::centredTop, true);
-    const char* const outputs[] = { "MAIN", "AUX", "OFF" };
-    for (size_t i = 0; i < 3; ++i)
+    configureEffectsCaption (caption, "OUTPUT", 12.0f, juce::Justification::centredTop, true);
+    for (size_t i = 0; i < leds.size(); ++i)
     {
-        configureEffectsLed (pageContent, voiceProgramOutputLeds[i], *this);
-        configureEffectsCaption (voiceProgramOutputLedLabels[i], outputs[i], 12.0f,
-                                 juce::Justification::centredLeft, true);
+        configureEffectsLed (pageContent, leds[i], *this);
+        configureEffectsCaption (labels[i], texts[i], 12.0f, juce::Justification::centredLeft, true);
     }
 }
 
@@ -226,16 +233,9 @@ void MainComponent::configureEffectDistortionControls()
     box.addMouseListener (this, true);
     box.onChange = [this] { handleDistortionTypeChanged(); };
 
-    configureEffectsKey (pageContent, distortionRouteButton, *panelButtonLookAndFeels[effectsSmallBlackKey], *this,
-                         [this] { handleDistortionRouteClicked(); });
-    configureEffectsCaption (distortionRouteLabel, "OUTPUT", 12.0f, juce::Justification::centredTop, true);
-    const char* const routes[] = { "MAIN", "DFX1", "DFX2" };
-    for (size_t i = 0; i < 3; ++i)
-    {
-        configureEffectsLed (pageContent, distortionRouteLeds[i], *this);
-        configureEffectsCaption (distortionRouteLedLabels[i], routes[i], 12.0f, juce::Justification::centredLeft,
-                                 true);
-    }
+    configureEffectsOutputBlock (distortionRouteButton, distortionRouteLabel, distortionRouteLeds,
+                                 distortionRouteLedLabels, { "MAIN", "DFX1", "DFX2" },
+                                 [this] { handleDistortionRouteClicked(); });
 }
 
 void MainComponent::configureDigitalEffectsControls()
@@ -549,54 +549,8 @@ void MainComponent::updateSignalFlowDisplayValues()
     page.effectName = A6DigitalEffects::effectNames[(size_t) juce::jlimit (0, A6DigitalEffects::numEffects - 1,
                                                                              selectedDigitalEffectIndex.load())];
 
-    const auto analog = A6SignalFlow::computeAnalogFlow (page);
-    auto& a = analogRoutingDisplay;
-    const A6SignalFlow::AnalogFlow shownAnalog { a.voiceMixLevel,    a.voicePan,          a.distortionSend,
-                                                 a.distortionOutput, a.digitalSend,       a.digitalOutput,
-                                                 a.voiceToMain,      a.voiceToAux,        a.distortionToMain,
-                                                 a.distortionToDigital1, a.distortionToDigital2 };
-    if (! (analog == shownAnalog))
-    {
-        a.voiceMixLevel = analog.voiceMixLevel;
-        a.voicePan = analog.voicePan;
-        a.distortionSend = analog.distortionSend;
-        a.distortionOutput = analog.distortionOutput;
-        a.digitalSend = analog.digitalSend;
-        a.digitalOutput = analog.digitalOutput;
-        a.voiceToMain = analog.voiceToMain;
-        a.voiceToAux = analog.voiceToAux;
-        a.distortionToMain = analog.distortionToMain;
-        a.distortionToDigital1 = analog.distortionToDigital1;
-        a.distortionToDigital2 = analog.distortionToDigital2;
-        a.repaint();
-    }
-
-    auto& v = digitalRoutingDisplay;
-    const A6SignalFlow::DigitalFlow shown { v.panAvailable, v.parallelLayout, v.dualMonoLayout, v.multiChainLayout,
-                                            v.tripleChainLayout, v.panValue, v.blendValue, v.mixValue,
-                                            v.mix2Value, v.output1Level, v.output2Level, v.effectTitle,
-                                            v.block1Name, v.block2Name, v.block3Name, v.output1Label,
-                                            v.output2Label };
-    auto digital = shown;
+    analogRoutingDisplay.showAnalogFlow (A6SignalFlow::computeAnalogFlow (page));
+    auto digital = digitalRoutingDisplay.getDigitalFlow();
     A6SignalFlow::updateDigitalFlow (page, digital);
-    if (digital == shown)
-        return;
-    v.panAvailable = digital.panAvailable;
-    v.parallelLayout = digital.parallelLayout;
-    v.dualMonoLayout = digital.dualMonoLayout;
-    v.multiChainLayout = digital.multiChainLayout;
-    v.tripleChainLayout = digital.tripleChainLayout;
-    v.panValue = digital.panValue;
-    v.blendValue = digital.blendValue;
-    v.mixValue = digital.mixValue;
-    v.mix2Value = digital.mix2Value;
-    v.output1Level = digital.output1Level;
-    v.output2Level = digital.output2Level;
-    v.effectTitle = digital.effectTitle;
-    v.block1Name = digital.block1Name;
-    v.block2Name = digital.block2Name;
-    v.block3Name = digital.block3Name;
-    v.output1Label = digital.output1Label;
-    v.output2Label = digital.output2Label;
-    v.repaint();
+    digitalRoutingDisplay.showDigitalFlow (digital);
 }

@@ -45,6 +45,58 @@ juce::String RoutingLcdDisplay::formatParallelOutputLabel (const juce::String& l
     return u.replace (" OUT", "\nOUTPUT");
 }
 
+void RoutingLcdDisplay::showAnalogFlow (const A6SignalFlow::AnalogFlow& flow)
+{
+    const A6SignalFlow::AnalogFlow shown { voiceMixLevel,    voicePan,   distortionSend,   distortionOutput,
+                                           digitalSend,      digitalOutput, voiceToMain, voiceToAux,
+                                           distortionToMain, distortionToDigital1, distortionToDigital2 };
+    if (flow == shown)
+        return;
+    voiceMixLevel = flow.voiceMixLevel;
+    voicePan = flow.voicePan;
+    distortionSend = flow.distortionSend;
+    distortionOutput = flow.distortionOutput;
+    digitalSend = flow.digitalSend;
+    digitalOutput = flow.digitalOutput;
+    voiceToMain = flow.voiceToMain;
+    voiceToAux = flow.voiceToAux;
+    distortionToMain = flow.distortionToMain;
+    distortionToDigital1 = flow.distortionToDigital1;
+    distortionToDigital2 = flow.distortionToDigital2;
+    repaint();
+}
+
+A6SignalFlow::DigitalFlow RoutingLcdDisplay::getDigitalFlow() const
+{
+    return { panAvailable, parallelLayout, dualMonoLayout, multiChainLayout, tripleChainLayout, panValue,
+             blendValue,   mixValue,       mix2Value,      output1Level,     output2Level,      effectTitle,
+             block1Name,   block2Name,     block3Name,     output1Label,     output2Label };
+}
+
+void RoutingLcdDisplay::showDigitalFlow (const A6SignalFlow::DigitalFlow& flow)
+{
+    if (flow == getDigitalFlow())
+        return;
+    panAvailable = flow.panAvailable;
+    parallelLayout = flow.parallelLayout;
+    dualMonoLayout = flow.dualMonoLayout;
+    multiChainLayout = flow.multiChainLayout;
+    tripleChainLayout = flow.tripleChainLayout;
+    panValue = flow.panValue;
+    blendValue = flow.blendValue;
+    mixValue = flow.mixValue;
+    mix2Value = flow.mix2Value;
+    output1Level = flow.output1Level;
+    output2Level = flow.output2Level;
+    effectTitle = flow.effectTitle;
+    block1Name = flow.block1Name;
+    block2Name = flow.block2Name;
+    block3Name = flow.block3Name;
+    output1Label = flow.output1Label;
+    output2Label = flow.output2Label;
+    repaint();
+}
+
 juce::Colour RoutingLcdDisplay::lineColour (bool active) const
 {
     return active ? findColour (juce::Label::textColourId) : inactiveColour;

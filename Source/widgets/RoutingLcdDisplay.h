@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/effects/A6SignalFlow.h"
 #include "widgets/A6Widgets.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -61,6 +62,12 @@ public:
     bool distortionToMain = false;
     bool distortionToDigital1 = false;
     bool distortionToDigital2 = false;
+
+    // The values of a computed flow; each repaints the view only when
+    // something it shows changed.
+    void showAnalogFlow (const A6SignalFlow::AnalogFlow& flow);
+    void showDigitalFlow (const A6SignalFlow::DigitalFlow& flow);
+    A6SignalFlow::DigitalFlow getDigitalFlow() const;
 
     // "C" for 0, "R 25", "L 40".
     static juce::String formatPanValueText (int pan);

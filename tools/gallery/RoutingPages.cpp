@@ -40,23 +40,7 @@ std::unique_ptr<RoutingLcdDisplay> digitalScreenFor (int effect, std::initialize
     A6SignalFlow::updateDigitalFlow (page, flow);
 
     auto view = makeRoutingScreen ("DIGITAL EFFECTS");
-    view->panAvailable = flow.panAvailable;
-    view->parallelLayout = flow.parallelLayout;
-    view->dualMonoLayout = flow.dualMonoLayout;
-    view->multiChainLayout = flow.multiChainLayout;
-    view->tripleChainLayout = flow.tripleChainLayout;
-    view->panValue = flow.panValue;
-    view->blendValue = flow.blendValue;
-    view->mixValue = flow.mixValue;
-    view->mix2Value = flow.mix2Value;
-    view->output1Level = flow.output1Level;
-    view->output2Level = flow.output2Level;
-    view->effectTitle = flow.effectTitle;
-    view->block1Name = flow.block1Name;
-    view->block2Name = flow.block2Name;
-    view->block3Name = flow.block3Name;
-    view->output1Label = flow.output1Label;
-    view->output2Label = flow.output2Label;
+    view->showDigitalFlow (flow);
     return view;
 }
 } // namespace
