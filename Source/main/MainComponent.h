@@ -8,9 +8,7 @@
 #include "data/control/A6MidiControlQueues.h"
 #include "data/control/A6MidiControlTargets.h"
 #include "data/control/A6MorphSlots.h"
-#include "data/effects/DigitalEffectReadback.h"
 #include "data/effects/WedgePresetEchoGuard.h"
-#include "data/effects/WedgePresetTransfer.h"
 #include "data/help/A6ParameterHelpPage.h"
 #include "data/layout/A6EffectsPageLayout.h"
 #include "data/layout/A6PageTabs.h"
@@ -39,6 +37,7 @@
 #include "plugin/A6SystemTextClipboard.h"
 #include "plugin/A6SystemTimeSource.h"
 #include "plugin/HostSinks.h"
+#include "main/MainComponentEffectsEnvironment.h"
 #include "main/MainComponentSurface.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -158,6 +157,7 @@ public:
 
 private:
     friend struct MainComponentTestAccess;
+    friend class MainComponentEffectsEnvironment;
 
     //==== Construction and teardown (MainComponent.cpp, MainComponentSettings.cpp,
     //     MainComponentStartup.cpp, MainComponentSetup*.cpp) =================
@@ -971,8 +971,7 @@ private:
         librarianFileDialogOverride;
 
     //==== Effects page =====================================================
-    // Construction and gestures (MainComponentEffects.cpp): only the user's
-    // gestures send; everything else moves the controls without notification.
+    // Construction and gestures (MainComponentEffects.cpp): only gestures send.
     void configureEffectsPageControls();
     void configureEffectAmountControl (juce::Label& caption, A6CustomRangeSlider& knob, juce::Slider& slider,
                                        juce::Label& valueBox, const juce::String& captionText, double minimum,
@@ -983,9 +982,6 @@ private:
     void configureEffectOutputControls();
     void configureEffectDistortionControls();
     void configureDigitalEffectsControls();
-    void configureEffectsCaption (juce::Label& label, const juce::String& text, float height,
-                                  juce::Justification justification, bool listen);
-    void configureEffectsDropdown (juce::ComboBox& box);
     // A stepping key with its caption and three LEDs with their labels.
     void configureEffectsOutputBlock (juce::TextButton& button, juce::Label& caption,
                                       std::array<juce::ImageComponent, 3>& leds, std::array<juce::Label, 3>& labels,
@@ -1036,7 +1032,6 @@ private:
     void syncDigitalEffectConfigSliderFromGridValue (std::size_t row, std::size_t column, double displayValue);
     void updateEffectVoiceProgramOutputLeds();
     void updateEffectDistortionRouteLeds();
-    void setEffectAmountFromRaw (KnobBlock& block, int raw, bool isPan);
     // Every morph slot driving this interface NRPN takes the raw value.
     void mirrorInterfaceValueToMorphSlots (int nrpn, int raw);
 
@@ -1054,40 +1049,8 @@ private:
     bool updateDigitalEffectParameterInfo (std::size_t row, std::size_t column);
     juce::String buildDigitalFxConfigStatusText() const;
     // An effects-page interface value as the details show it, by NRPN.
-    struct EffectsInterfaceValue
-    {
-        juce::String name, valueText;
-        int nrpn = -1, raw = 0, minRaw = 0, maxRaw = 4095;
-    };
+    struct EffectsInterfaceValue { juce::String name, valueText; int nrpn = -1, raw = 0, minRaw = 0, maxRaw = 4095; };
     std::optional<EffectsInterfaceValue> getEffectsInterfaceValue (int nrpn) const;
-
-    // What the Wedge transfer and the readback need of the window.
-    class EffectsEnvironment final : public WedgePresetTransfer::Environment, public DigitalEffectReadback::Environment
-    {
-    public:
-        explicit EffectsEnvironment (MainComponent& owner)
-            : window (owner)
-        {
-        }
-
-        bool isMidiOutputAvailable() const override;
-        void sendInterfaceNrpn (const juce::String& name, int nrpn, int value) override;
-        void sendMidiMessage (const uint8_t* bytes, int size) override;
-        bool isDiagnosticMode() const override;
-        void appendLog (const juce::String& text) override;
-        void showTransferOverlay (const juce::String& title) override;
-        void setTransferOverlayProgress (double fraction, const juce::String& status) override;
-        void hideTransferOverlay() override;
-        int getSelectedDigitalEffectIndex() const override;
-        void requestProgramEditBuffer (const juce::String& reason, int effectIndex, int readbackId) override;
-        void showReadbackOverlay (double fraction, const juce::String& status) override;
-        bool isReadbackOverlayVisible() const override;
-        void setReadbackOverlayProgress (double fraction, const juce::String& status) override;
-        void hideReadbackOverlay() override;
-
-    private:
-        MainComponent& window;
-    };
 
     //==== Parameter details and help =======================================
     // The sidebar's selection (MainComponentDetails.cpp): what was touched
@@ -1390,7 +1353,7 @@ private:
     WedgePresetEchoGuard wedgePresetEchoGuard;
     // The effects page's timed work: the Wedge preset transfer and the
     // digital-effect readback.
-    EffectsEnvironment effectsEnvironment { *this };
+    MainComponentEffectsEnvironment effectsEnvironment { *this };
     WedgePresetTransfer wedgePresetTransfer { wedgePresetEchoGuard, timeSource, effectsEnvironment };
     DigitalEffectReadback digitalEffectReadback { midiLink, timeSource, effectsEnvironment };
     // The synth's current Mix as last read, and the slot it was read for;

@@ -14,11 +14,11 @@
 
 namespace
 {
+using A6EffectValueText::digitalEffectDisplayValueToRaw;
+using A6EffectValueText::formatDigitalEffectParameterValue;
 using A6EffectValueText::formatEffectAmountValue;
 using A6EffectValueText::isDigitalEffectBlankParameterName;
 using A6EffectValueText::isDigitalPanParameterName;
-using A6EffectValueText::formatDigitalEffectParameterValue;
-using A6EffectValueText::digitalEffectDisplayValueToRaw;
 
 const juce::Colour effectsCaptionColour { 0xff151515 };
 constexpr int effectsSmallBlackKey = 3;
@@ -35,6 +35,31 @@ void setVelocityModes (juce::Slider& slider)
 void setWholeStepRange (juce::Slider& slider, double minimum, double maximum)
 {
     slider.setNormalisableRange ({ minimum, maximum, 1.0, slider.getSkewFactor() });
+}
+
+// A caption of the page: dark bold text; the window hears its presses when
+// `listener` is given.
+void configureEffectsCaption (juce::Component& page, juce::Label& label, const juce::String& text, float height,
+                              juce::Justification justification, juce::MouseListener* listener)
+{
+    page.addChildComponent (label);
+    label.setText (text, juce::dontSendNotification);
+    label.setColour (juce::Label::textColourId, effectsCaptionColour);
+    label.setFont (juce::Font (height, juce::Font::bold));
+    label.setJustificationType (justification);
+    if (listener != nullptr)
+        label.addMouseListener (listener, false);
+}
+
+// A dropdown in the LCD palette, with its popup in the LCD colours.
+void configureEffectsDropdown (juce::Component& page, juce::ComboBox& box, const A6Palette& palette)
+{
+    page.addChildComponent (box);
+    setA6LcdComboBoxColours (box, true, palette);
+    box.setColour (juce::PopupMenu::backgroundColourId, palette.a6LcdBackground);
+    box.setColour (juce::PopupMenu::textColourId, palette.a6LcdText);
+    box.setColour (juce::PopupMenu::highlightedBackgroundColourId, palette.a6LcdText.withAlpha ((juce::uint8) 0x38));
+    box.setColour (juce::PopupMenu::highlightedTextColourId, palette.a6LcdText);
 }
 
 // A key without text in the page content; the window hears its presses.
@@ -71,28 +96,6 @@ int MainComponent::analogDistortionTypeRawValue (int type)
 //==============================================================================
 // Construction.
 
-void MainComponent::configureEffectsCaption (juce::Label& label, const juce::String& text, float height,
-                                             juce::Justification justification, bool listen)
-{
-    pageContent.addChildComponent (label);
-    label.setText (text, juce::dontSendNotification);
-    label.setColour (juce::Label::textColourId, effectsCaptionColour);
-    label.setFont (juce::Font (height, juce::Font::bold));
-    label.setJustificationType (justification);
-    if (listen)
-        label.addMouseListener (this, false);
-}
-
-void MainComponent::configureEffectsDropdown (juce::ComboBox& box)
-{
-    pageContent.addChildComponent (box);
-    setA6LcdComboBoxColours (box, true, palette);
-    box.setColour (juce::PopupMenu::backgroundColourId, palette.a6LcdBackground);
-    box.setColour (juce::PopupMenu::textColourId, palette.a6LcdText);
-    box.setColour (juce::PopupMenu::highlightedBackgroundColourId, palette.a6LcdText.withAlpha ((juce::uint8) 0x38));
-    box.setColour (juce::PopupMenu::highlightedTextColourId, palette.a6LcdText);
-}
-
 void MainComponent::configureEffectsPageControls()
 {
     for (auto* header : { &voiceMixHeader, &distortionHeader, &digitalFxHeader, &routingHeader })
@@ -101,7 +104,7 @@ void MainComponent::configureEffectsPageControls()
         header->bannerColour = getLayoutColourButtonColour();
         header->repaint();
     }
-    configureEffectsCaption (voiceOutputLabel, "VOICE OUT", 12.0f, juce::Justification::centred, true);
+    configureEffectsCaption (pageContent, voiceOutputLabel, "VOICE OUT", 12.0f, juce::Justification::centred, this);
     configureEffectOutputControls();
     configureEffectAmountControl (voiceLevel.captionLabel, voiceLevel.knob, voiceLevel.slider, voiceLevel.valueLabel,
                                   "LEVEL", 0.0, 100.0, 100.0, false, 3072, "VOICE MIX LEVEL");
@@ -123,13 +126,12 @@ void MainComponent::configureEffectsPageControls()
     updateSignalFlowDisplayValues();
 }
 
-void MainComponent::configureEffectAmountControl (juce::Label& caption, A6CustomRangeSlider& knob,
-                                                  juce::Slider& slider, juce::Label& valueBox,
-                                                  const juce::String& captionText, double minimum,
-                                                  double initialValue, double maximum, bool isPan, int nrpn,
-                                                  const juce::String& sendName)
+void MainComponent::configureEffectAmountControl (juce::Label& caption, A6CustomRangeSlider& knob, juce::Slider& slider,
+                                                  juce::Label& valueBox, const juce::String& captionText,
+                                                  double minimum, double initialValue, double maximum, bool isPan,
+                                                  int nrpn, const juce::String& sendName)
 {
-    configureEffectsCaption (caption, captionText, 12.0f, juce::Justification::centred, true);
+    configureEffectsCaption (pageContent, caption, captionText, 12.0f, juce::Justification::centred, this);
 
     for (auto* control : { static_cast<juce::Slider*> (&knob), &slider })
     {
@@ -178,14 +180,14 @@ void MainComponent::configureEffectAmountControl (juce::Label& caption, A6Custom
     };
 }
 
-void MainComponent::configureEffectModButton (juce::TextButton& button, juce::Label& caption,
-                                              juce::ImageComponent& led, const juce::String& tabName)
+void MainComponent::configureEffectModButton (juce::TextButton& button, juce::Label& caption, juce::ImageComponent& led,
+                                              const juce::String& tabName)
 {
     pageContent.addChildComponent (button);
     button.setButtonText ({});
     button.setLookAndFeel (panelButtonLookAndFeels[effectsSmallLightGreyKey].get());
     button.onClick = [this, tabName] { toggleModOverlay (tabName, ModOverlayPanel::TabSet::effectsMods); };
-    configureEffectsCaption (caption, "MOD", 12.0f, juce::Justification::centred, false);
+    configureEffectsCaption (pageContent, caption, "MOD", 12.0f, juce::Justification::centred, nullptr);
     pageContent.addChildComponent (led);
     led.setImage (layoutLedOffImage);
     led.setImagePlacement (juce::RectanglePlacement::stretchToFit);
@@ -206,14 +208,15 @@ void MainComponent::configureEffectsOutputBlock (juce::TextButton& button, juce:
                                                  std::array<juce::Label, 3>& labels,
                                                  const std::array<const char*, 3>& texts, std::function<void()> onClick)
 {
-    configureEffectsKey (pageContent, button, *panelButtonLookAndFeels[effectsSmallBlackKey], *this, std::move (onClick));
+    configureEffectsKey (pageContent, button, *panelButtonLookAndFeels[effectsSmallBlackKey], *this,
+                         std::move (onClick));
     // The block's caption sits under its key in a band that runs below the
     // strip: its text goes at the band's top.
-    configureEffectsCaption (caption, "OUTPUT", 12.0f, juce::Justification::centredTop, true);
+    configureEffectsCaption (pageContent, caption, "OUTPUT", 12.0f, juce::Justification::centredTop, this);
     for (size_t i = 0; i < leds.size(); ++i)
     {
         configureEffectsLed (pageContent, leds[i], *this);
-        configureEffectsCaption (labels[i], texts[i], 12.0f, juce::Justification::centredLeft, true);
+        configureEffectsCaption (pageContent, labels[i], texts[i], 12.0f, juce::Justification::centredLeft, this);
     }
 }
 
@@ -225,9 +228,10 @@ void MainComponent::configureEffectDistortionControls()
     configureEffectAmountControl (distortionOutput.captionLabel, distortionOutput.knob, distortionOutput.slider,
                                   distortionOutput.valueLabel, "OUTPUT", 0.0, 100.0, 100.0, false, 3332,
                                   "ANALOG DISTORTION OUTPUT");
-    configureEffectsCaption (distortionType.captionLabel, "DIST. TYPE", 12.0f, juce::Justification::centredLeft, true);
+    configureEffectsCaption (pageContent, distortionType.captionLabel, "DIST. TYPE", 12.0f,
+                             juce::Justification::centredLeft, this);
     auto& box = distortionType.menu;
-    configureEffectsDropdown (box);
+    configureEffectsDropdown (pageContent, box, palette);
     box.addItemList ({ "EASY", "LIGHT", "HEAVY", "KILLER" }, 1);
     box.setSelectedId (1, juce::dontSendNotification);
     box.addMouseListener (this, true);
@@ -253,19 +257,22 @@ void MainComponent::configureDigitalEffectsControls()
     presets.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
     presets.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
 
-    configureEffectsCaption (wedgePreset.captionLabel, "WEDGE PRESET", 13.0f, juce::Justification::centredLeft, false);
+    configureEffectsCaption (pageContent, wedgePreset.captionLabel, "WEDGE PRESET", 13.0f,
+                             juce::Justification::centredLeft, nullptr);
     wedgePreset.captionLabel.getProperties().set (a6LayoutExcludeFromLegacyOrderProperty, true);
     auto& wedgeBox = wedgePreset.menu;
-    configureEffectsDropdown (wedgeBox);
+    configureEffectsDropdown (pageContent, wedgeBox, palette);
     wedgeBox.getProperties().set (a6LayoutExcludeFromLegacyOrderProperty, true);
     wedgeBox.addMouseListener (this, true);
     wedgeBox.setTextWhenNothingSelected ("SELECT PRESET");
     wedgeBox.setTooltip (A6WedgePresets::dropdownTooltip);
-    configureEffectsCaption (fxCategory.captionLabel, "EFFECT CATEGORY", 13.0f, juce::Justification::centredLeft, false);
-    configureEffectsDropdown (fxCategory.menu);
+    configureEffectsCaption (pageContent, fxCategory.captionLabel, "EFFECT CATEGORY", 13.0f,
+                             juce::Justification::centredLeft, nullptr);
+    configureEffectsDropdown (pageContent, fxCategory.menu, palette);
     fxCategory.menu.addMouseListener (this, true);
-    configureEffectsCaption (fxEffect.captionLabel, "EFFECT", 13.0f, juce::Justification::centredLeft, false);
-    configureEffectsDropdown (fxEffect.menu);
+    configureEffectsCaption (pageContent, fxEffect.captionLabel, "EFFECT", 13.0f, juce::Justification::centredLeft,
+                             nullptr);
+    configureEffectsDropdown (pageContent, fxEffect.menu, palette);
     fxEffect.menu.addMouseListener (this, true);
 
     // The notice of a Wedge preset without captured settings, on the banner.
@@ -283,9 +290,15 @@ void MainComponent::configureDigitalEffectsControls()
     {
         switch (entry.kind)
         {
-            case A6WedgePresets::DropdownEntry::Kind::heading: wedgeBox.addSectionHeading (entry.text); break;
-            case A6WedgePresets::DropdownEntry::Kind::item: wedgeBox.addItem (entry.text, entry.itemId); break;
-            case A6WedgePresets::DropdownEntry::Kind::separator: wedgeBox.addSeparator(); break;
+            case A6WedgePresets::DropdownEntry::Kind::heading:
+                wedgeBox.addSectionHeading (entry.text);
+                break;
+            case A6WedgePresets::DropdownEntry::Kind::item:
+                wedgeBox.addItem (entry.text, entry.itemId);
+                break;
+            case A6WedgePresets::DropdownEntry::Kind::separator:
+                wedgeBox.addSeparator();
+                break;
         }
     }
     wedgeBox.setSelectedId (0, juce::dontSendNotification);
@@ -312,7 +325,8 @@ void MainComponent::configureDigitalEffectsControls()
 
     for (size_t row = 0; row < 6; ++row)
     {
-        configureEffectsCaption (digitalFxRowLabels[row], {}, 13.0f, juce::Justification::centredLeft, false);
+        configureEffectsCaption (pageContent, digitalFxRowLabels[row], {}, 13.0f, juce::Justification::centredLeft,
+                                 nullptr);
         for (size_t column = 0; column < 6; ++column)
         {
             auto& valueLabel = digitalFxValueLabels[row][column];
@@ -341,7 +355,8 @@ void MainComponent::configureDigitalEffectsControls()
             knob.addMouseListener (this, false);
             knob.onValueChange = [this, row, column] { handleDigitalEffectKnobChanged (row, column); };
 
-            configureEffectsCaption (digitalFxNameLabels[row][column], {}, 12.0f, juce::Justification::centred, true);
+            configureEffectsCaption (pageContent, digitalFxNameLabels[row][column], {}, 12.0f,
+                                     juce::Justification::centred, this);
         }
     }
 
@@ -547,7 +562,7 @@ void MainComponent::updateSignalFlowDisplayValues()
         page.config[column] = { getCanonicalDigitalEffectParameterLabel (0, column),
                                 digitalFxSliders[0][column].getValue() };
     page.effectName = A6DigitalEffects::effectNames[(size_t) juce::jlimit (0, A6DigitalEffects::numEffects - 1,
-                                                                             selectedDigitalEffectIndex.load())];
+                                                                           selectedDigitalEffectIndex.load())];
 
     analogRoutingDisplay.showAnalogFlow (A6SignalFlow::computeAnalogFlow (page));
     auto digital = digitalRoutingDisplay.getDigitalFlow();

@@ -13,12 +13,12 @@
 
 namespace
 {
-using A6EffectValueText::normaliseDigitalEffectParameterKey;
-using A6EffectValueText::isDigitalEffectBlankParameterName;
-using A6EffectValueText::isDigitalPanParameterName;
-using A6EffectValueText::isDigitalEffectSendParameterName;
 using A6EffectValueText::formatDigitalEffectParameterValue;
 using A6EffectValueText::getDigitalEffectParameterDisplayName;
+using A6EffectValueText::isDigitalEffectBlankParameterName;
+using A6EffectValueText::isDigitalEffectSendParameterName;
+using A6EffectValueText::isDigitalPanParameterName;
+using A6EffectValueText::normaliseDigitalEffectParameterKey;
 
 constexpr int maximumEffectIndex = A6DigitalEffects::numEffects - 1;
 
@@ -125,8 +125,7 @@ bool MainComponent::isDigitalFxGridLayoutEditing() const
 
 int MainComponent::getDigitalEffectCellNrpn (size_t row, size_t column) const
 {
-    return A6DigitalEffects::digitalEffectParameterNrpnForGridPosition (selectedDigitalEffectIndex.load(), row,
-                                                                         column);
+    return A6DigitalEffects::digitalEffectParameterNrpnForGridPosition (selectedDigitalEffectIndex.load(), row, column);
 }
 
 // The raw label upper-cased; a density cell reads DENSITY, or DEL. DENSITY
@@ -234,10 +233,11 @@ void MainComponent::updateEffectParameterRows()
             // together; the response curve stays.
             const auto outside = [&range] (std::optional<double> bound)
             { return bound.has_value() && (*bound < range.start || *bound > range.end); };
-            const auto emptyWindow = slider.customMaximum.value_or (range.end)
-                                     <= slider.customMinimum.value_or (range.start);
-            const auto dropBounds = (slider.customMinimum.has_value() || slider.customMaximum.has_value())
-                                    && (outside (slider.customMinimum) || outside (slider.customMaximum) || emptyWindow);
+            const auto emptyWindow =
+                slider.customMaximum.value_or (range.end) <= slider.customMinimum.value_or (range.start);
+            const auto dropBounds =
+                (slider.customMinimum.has_value() || slider.customMaximum.has_value())
+                && (outside (slider.customMinimum) || outside (slider.customMaximum) || emptyWindow);
             if (dropBounds)
             {
                 slider.customMinimum.reset();
@@ -309,8 +309,8 @@ void MainComponent::normaliseActiveDigitalEffectGridLabels()
 
 juce::String MainComponent::getSelectedDigitalFxLayoutTargetPrefix() const
 {
-    return "effects.digital.effect." + juce::String (clampEffect (selectedDigitalEffectIndex.load())).paddedLeft ('0', 2)
-           + ".";
+    return "effects.digital.effect."
+           + juce::String (clampEffect (selectedDigitalEffectIndex.load())).paddedLeft ('0', 2) + ".";
 }
 
 // Each of the 29 effects may place its grid controls where it wants them:
@@ -369,16 +369,15 @@ void MainComponent::seedSelectedDigitalFxLayoutTargetsFromBaseOverrides()
 
 void MainComponent::setEffectsPageControlsVisible (bool visible)
 {
-    std::vector<juce::Component*> components { &voiceMixHeader,           &voiceOutputLabel,
-                                               &voiceOutputButton,        &voiceOutputLed,
-                                               &voiceProgramOutputButton, &voiceProgramOutputLabel,
-                                               &distortionHeader,         &distortionRouteButton,
-                                               &distortionRouteLabel,     &digitalFxHeader,
-                                               &effectsPresetButton,      &routingHeader,
-                                               &analogRoutingDisplay,     &digitalRoutingDisplay,
-                                               &wedgePreset.captionLabel, &wedgePreset.menu };
+    std::vector<juce::Component*> components {
+        &voiceMixHeader,           &voiceOutputLabel,        &voiceOutputButton,        &voiceOutputLed,
+        &voiceProgramOutputButton, &voiceProgramOutputLabel, &distortionHeader,         &distortionRouteButton,
+        &distortionRouteLabel,     &digitalFxHeader,         &effectsPresetButton,      &routingHeader,
+        &analogRoutingDisplay,     &digitalRoutingDisplay,   &wedgePreset.captionLabel, &wedgePreset.menu
+    };
     for (auto* block : { &voiceLevel, &voicePan, &distortionSend, &distortionOutput })
-        components.insert (components.end(), { &block->captionLabel, &block->knob, &block->slider, &block->valueLabel });
+        components.insert (components.end(),
+                           { &block->captionLabel, &block->knob, &block->slider, &block->valueLabel });
     for (auto* block : { &voiceMod, &distortionMod, &digitalFxMod })
         components.insert (components.end(), { &block->captionLabel, &block->button, &block->led });
     for (auto* block : { &distortionType, &fxCategory, &fxEffect })
@@ -394,10 +393,12 @@ void MainComponent::setEffectsPageControlsVisible (bool visible)
     // shown where the effect has the column they stand for and the layout
     // gave them room.
     const auto layoutEdit = isDigitalFxGridLayoutEditing();
-    const auto effectName = juce::String (A6DigitalEffects::effectNames[(size_t) clampEffect (selectedDigitalEffectIndex.load())]);
+    const auto effectName =
+        juce::String (A6DigitalEffects::effectNames[(size_t) clampEffect (selectedDigitalEffectIndex.load())]);
     const auto sendShown = visible && ! layoutEdit && getDigitalConfigSliderColumn (true) >= 0;
     const auto outputShown = visible && ! layoutEdit && ! effectName.equalsIgnoreCase ("Delay:Delay")
-                             && ! effectName.equalsIgnoreCase ("Chorus:Chorus") && getDigitalConfigSliderColumn (false) >= 0;
+                             && ! effectName.equalsIgnoreCase ("Chorus:Chorus")
+                             && getDigitalConfigSliderColumn (false) >= 0;
     fxConfigSendSlider.setVisible (sendShown && ! fxConfigSendSlider.getBounds().isEmpty());
     fxConfigOutputSlider.setVisible (outputShown && ! fxConfigOutputSlider.getBounds().isEmpty());
 
@@ -503,7 +504,8 @@ void MainComponent::populateEffectNameBox (bool selectFirstWhenMissing)
         for (int effectIndex = 0; effectIndex <= maximumEffectIndex; ++effectIndex)
             if (wanted.isEmpty() || wanted.equalsIgnoreCase ("All")
                 || wanted.equalsIgnoreCase (A6DigitalEffects::getA6DigitalEffectCategoryForOrderIndex (effectIndex)))
-                box.addItem (juce::String (A6DigitalEffects::effectNames[(size_t) effectIndex]).toUpperCase(), effectIndex + 1);
+                box.addItem (juce::String (A6DigitalEffects::effectNames[(size_t) effectIndex]).toUpperCase(),
+                             effectIndex + 1);
     };
     addEffects (filter);
     if (box.getNumItems() == 0)

@@ -13,23 +13,38 @@
 
 namespace
 {
-using A6EffectValueText::isDigitalEffectBlankParameterName;
-using A6EffectValueText::isDigitalEffectSendParameterName;
 using A6EffectValueText::digitalEffectRawToDisplayValue;
 using A6EffectValueText::formatDigitalEffectParameterValue;
 using A6EffectValueText::formatEffectAmountValue;
+using A6EffectValueText::isDigitalEffectBlankParameterName;
+using A6EffectValueText::isDigitalEffectSendParameterName;
 
 constexpr std::array<int, 3> programOutputRaws { 1365, 2730, 4095 };
 constexpr std::array<int, 4> distortionTypeRaws { 1011, 2039, 3067, 4095 };
+
+// An amount group from a raw value; the knob and slider move in their steps,
+// the value box shows the value itself.
+void setEffectAmountFromRaw (MainComponent::KnobBlock& block, int raw, bool isPan)
+{
+    const auto r = juce::jlimit (0, 4095, raw);
+    const auto v = isPan ? r / 4095.0 * 200.0 - 100.0 : r / 4095.0 * 100.0;
+    block.knob.setValue (v, juce::dontSendNotification);
+    block.slider.setValue (v, juce::dontSendNotification);
+    block.valueLabel.setText (A6EffectValueText::formatEffectAmountValue (v, isPan), juce::dontSendNotification);
+}
 
 int routeBitForNrpn (int nrpn)
 {
     switch (nrpn)
     {
-        case 3336: return 1;
-        case 3334: return 2;
-        case 3335: return 4;
-        default: return 0;
+        case 3336:
+            return 1;
+        case 3334:
+            return 2;
+        case 3335:
+            return 4;
+        default:
+            return 0;
     }
 }
 } // namespace
@@ -91,15 +106,6 @@ void MainComponent::mirrorInterfaceValueToMorphSlots (int nrpn, int raw)
 }
 
 //==============================================================================
-void MainComponent::setEffectAmountFromRaw (KnobBlock& block, int raw, bool isPan)
-{
-    const auto r = juce::jlimit (0, 4095, raw);
-    const auto v = isPan ? r / 4095.0 * 200.0 - 100.0 : r / 4095.0 * 100.0;
-    block.knob.setValue (v, juce::dontSendNotification);
-    block.slider.setValue (v, juce::dontSendNotification);
-    block.valueLabel.setText (formatEffectAmountValue (v, isPan), juce::dontSendNotification);
-}
-
 bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool readbackOnEffectChange)
 {
     const auto r = juce::jmin (raw, 4095);
@@ -113,10 +119,18 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
 
     switch (nrpn)
     {
-        case 3072: setEffectAmountFromRaw (voiceLevel, r, false); break;
-        case 3331: setEffectAmountFromRaw (distortionSend, r, false); break;
-        case 3332: setEffectAmountFromRaw (distortionOutput, r, false); break;
-        case 3073: setEffectAmountFromRaw (voicePan, r, true); break;
+        case 3072:
+            setEffectAmountFromRaw (voiceLevel, r, false);
+            break;
+        case 3331:
+            setEffectAmountFromRaw (distortionSend, r, false);
+            break;
+        case 3332:
+            setEffectAmountFromRaw (distortionOutput, r, false);
+            break;
+        case 3073:
+            setEffectAmountFromRaw (voicePan, r, true);
+            break;
         case 3077:
             effectVoiceOutputOn = raw > 0;
             setSwitchLed (voiceOutputLed, effectVoiceOutputOn);
@@ -150,8 +164,8 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
                 currentPage == 6 && (eitherSidebarToolIs (11) || fxConfigEffect.menu.isVisible());
             if (! configToolOpen)
             {
-                const auto previous = juce::jlimit (0, A6DigitalEffects::numEffects - 1,
-                                                    selectedDigitalEffectIndex.load());
+                const auto previous =
+                    juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
                 selectDigitalEffectByOrderIndex (index, false, true);
                 if (index != previous && readbackOnEffectChange)
                     scheduleDigitalEffectParameterReadback (index);
@@ -170,8 +184,8 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
                         continue;
                     reportInterfaceValue();
                     updateEffectGridParameterFromIncoming (row, column, raw);
-                    const auto effectIndex = juce::jlimit (0, A6DigitalEffects::numEffects - 1,
-                                                      selectedDigitalEffectIndex.load());
+                    const auto effectIndex =
+                        juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
                     if (const auto target = A6DigitalEffects::getMidiControlEffectTarget (
                             effectIndex, row, column, digitalFxSliders[row][column].getValue());
                         target.has_value() && reportToHost != nullptr)

@@ -12,10 +12,10 @@
 
 namespace
 {
-using A6EffectValueText::isDigitalEffectBlankParameterName;
 using A6EffectValueText::digitalEffectDisplayValueToRaw;
 using A6EffectValueText::formatDigitalEffectParameterValue;
 using A6EffectValueText::getDigitalEffectParameterDisplayName;
+using A6EffectValueText::isDigitalEffectBlankParameterName;
 
 bool isWithinEffectsControl (const juce::Component* clicked, std::initializer_list<const juce::Component*> controls)
 {
@@ -38,31 +38,47 @@ constexpr std::array<int, 3> routeNrpns { 3336, 3334, 3335 };
 std::optional<MainComponent::EffectsInterfaceValue> MainComponent::getEffectsInterfaceValue (int nrpn) const
 {
     const auto amount = [nrpn] (const char* name, const KnobBlock& block, bool isPan)
-    { return EffectsInterfaceValue { name, {}, nrpn, A6EffectValueText::effectAmountToRaw (block.knob.getValue(), isPan), 0, 4095 }; };
+    {
+        return EffectsInterfaceValue { name, {},
+                                       nrpn, A6EffectValueText::effectAmountToRaw (block.knob.getValue(), isPan),
+                                       0,    4095 };
+    };
     switch (nrpn)
     {
-        case 3072: return amount ("VOICE MIX LEVEL", voiceLevel, false);
-        case 3073: return amount ("VOICE MIX PAN", voicePan, true);
-        case 3331: return amount ("ANALOG DISTORTION SEND", distortionSend, false);
-        case 3332: return amount ("ANALOG DISTORTION OUTPUT", distortionOutput, false);
-        case 3077: return EffectsInterfaceValue { "VOICE MIX VOICE OUTPUT", {}, nrpn, effectVoiceOutputOn ? 1 : 0, 0, 1 };
+        case 3072:
+            return amount ("VOICE MIX LEVEL", voiceLevel, false);
+        case 3073:
+            return amount ("VOICE MIX PAN", voicePan, true);
+        case 3331:
+            return amount ("ANALOG DISTORTION SEND", distortionSend, false);
+        case 3332:
+            return amount ("ANALOG DISTORTION OUTPUT", distortionOutput, false);
+        case 3077:
+            return EffectsInterfaceValue { "VOICE MIX VOICE OUTPUT", {}, nrpn, effectVoiceOutputOn ? 1 : 0, 0, 1 };
         case 3078:
-            return EffectsInterfaceValue { "VOICE MIX OUTPUT", {}, nrpn,
-                                           effectVoiceProgramOutputRawValue (effectVoiceProgramOutputChoice), 0, 4095 };
+            return EffectsInterfaceValue {
+                "VOICE MIX OUTPUT", {}, nrpn, effectVoiceProgramOutputRawValue (effectVoiceProgramOutputChoice), 0, 4095
+            };
         case 3333:
-            return EffectsInterfaceValue { "ANALOG DISTORTION TYPE", distortionType.menu.getText(), nrpn,
-                                           analogDistortionTypeRawValue (distortionType.menu.getSelectedId()), 0, 4095 };
+            return EffectsInterfaceValue { "ANALOG DISTORTION TYPE",
+                                           distortionType.menu.getText(),
+                                           nrpn,
+                                           analogDistortionTypeRawValue (distortionType.menu.getSelectedId()),
+                                           0,
+                                           4095 };
         case 3336:
         case 3334:
         case 3335:
         {
             const auto i = (size_t) (std::find (routeNrpns.begin(), routeNrpns.end(), nrpn) - routeNrpns.begin());
-            return EffectsInterfaceValue { routeNames[i], {}, nrpn,
-                                           (effectDistortionRouteMask & (1 << i)) != 0 ? 4095 : 0, 0, 4095 };
+            return EffectsInterfaceValue {
+                routeNames[i], {}, nrpn, (effectDistortionRouteMask & (1 << i)) != 0 ? 4095 : 0, 0, 4095
+            };
         }
         case A6DigitalEffects::selectionNrpn:
-            return EffectsInterfaceValue { "DIGITAL EFFECTS SELECTION", {}, nrpn,
-                                           effectSelectionRaw (selectedDigitalEffectIndex.load()), 0, 4095 };
+            return EffectsInterfaceValue {
+                "DIGITAL EFFECTS SELECTION", {}, nrpn, effectSelectionRaw (selectedDigitalEffectIndex.load()), 0, 4095
+            };
         default:
             return std::nullopt;
     }
@@ -80,8 +96,9 @@ void MainComponent::handleEffectParameterMouseSelection (juce::Component* clicke
     };
     const auto within = [clicked] (std::initializer_list<const juce::Component*> controls)
     { return isWithinEffectsControl (clicked, controls); };
-    const auto withinBlock = [&within] (const KnobBlock& block)
-    { return within ({ &block.captionLabel, &block.knob, &block.slider, &block.valueLabel }); };
+    const auto withinBlock = [&within] (const KnobBlock& block) {
+        return within ({ &block.captionLabel, &block.knob, &block.slider, &block.valueLabel });
+    };
     const auto withinEach = [clicked] (const auto& controls)
     {
         for (const auto& control : controls)
@@ -106,10 +123,9 @@ void MainComponent::handleEffectParameterMouseSelection (juce::Component* clicke
     if (within ({ &distortionType.captionLabel, &distortionType.menu }))
         return showInterface (3333);
     if (within ({ &distortionRouteButton, &distortionRouteLabel }))
-        return updateInterfaceParameterInfo ("ANALOG DISTORTION OUTPUT ROUTE", -1, effectDistortionRouteMask, 0, 7,
-                                             A6ParameterDetails::formatAnalogDistortionOutputRouteText (
-                                                 effectDistortionRouteMask),
-                                             {}, true);
+        return updateInterfaceParameterInfo (
+            "ANALOG DISTORTION OUTPUT ROUTE", -1, effectDistortionRouteMask, 0, 7,
+            A6ParameterDetails::formatAnalogDistortionOutputRouteText (effectDistortionRouteMask), {}, true);
     for (size_t i = 0; i < routeNrpns.size(); ++i)
         if (within ({ &distortionRouteLeds[i], &distortionRouteLedLabels[i] }))
             return showInterface (routeNrpns[i]);
@@ -123,11 +139,10 @@ void MainComponent::handleEffectParameterMouseSelection (juce::Component* clicke
     if (within ({ &wedgePreset.menu }))
     {
         const auto index = juce::jmin (currentWedgePresetIndex, A6WedgePresets::numPresets - 1);
-        return updateInterfaceParameterInfo ("WEDGE PRESET", -1, index < 0 ? -1 : index, -1,
-                                             A6WedgePresets::numPresets - 1,
-                                             index < 0 ? juce::String ("No Wedge preset assigned")
-                                                       : A6WedgePresets::getWedgeProgramName (index),
-                                             {}, true);
+        return updateInterfaceParameterInfo (
+            "WEDGE PRESET", -1, index < 0 ? -1 : index, -1, A6WedgePresets::numPresets - 1,
+            index < 0 ? juce::String ("No Wedge preset assigned") : A6WedgePresets::getWedgeProgramName (index), {},
+            true);
     }
     if (within ({ &fxEffect.menu }))
         return showInterface (A6DigitalEffects::selectionNrpn);
@@ -151,7 +166,8 @@ void MainComponent::handleEffectParameterMouseSelection (juce::Component* clicke
 void MainComponent::updateEffectAmountParameterInfo (const juce::String& name, int nrpn, const juce::Slider& slider,
                                                      bool isPan)
 {
-    updateInterfaceParameterInfo (name, nrpn, A6EffectValueText::effectAmountToRaw (slider.getValue(), isPan), 0, 4095, {}, {}, true);
+    updateInterfaceParameterInfo (name, nrpn, A6EffectValueText::effectAmountToRaw (slider.getValue(), isPan), 0, 4095,
+                                  {}, {}, true);
 }
 
 bool MainComponent::updateDigitalEffectParameterInfo (std::size_t row, std::size_t column)
@@ -172,15 +188,17 @@ bool MainComponent::updateDigitalEffectParameterInfo (std::size_t row, std::size
     hideModOverlay();
     selectedParameterId.clear();
     const auto target = A6DigitalEffects::getMidiControlEffectTarget (effectIndex, row, column, d);
-    selectedMidiControlTargetId =
-        target.has_value() ? A6MidiControlTargets::getMidiControlEffectTargetId (row, column, target->nrpn) : juce::String();
+    selectedMidiControlTargetId = target.has_value()
+                                      ? A6MidiControlTargets::getMidiControlEffectTargetId (row, column, target->nrpn)
+                                      : juce::String();
     const auto* helpId = ParameterHelp::findDigitalEffectParameterHelpId (effectIndex, rowLabel, label, nrpn);
     selectedHelpId = helpId != nullptr && *helpId != 0 ? juce::String (helpId)
                      : row == 0                        ? juce::String ("effects.digitalConfigParams")
                                                        : juce::String ("effects.digitalParams");
     selectedParameterControlSource = ParameterDetailsControlSource::app;
     selectedParameterDisplayName = getDigitalEffectParameterDisplayName (effectIndex, label, rowLabel, nrpn);
-    setParameterDetailsText (buildDigitalEffectParameterDetailsText (label, rowLabel, nrpn, raw, valueText, effectIndex));
+    setParameterDetailsText (
+        buildDigitalEffectParameterDetailsText (label, rowLabel, nrpn, raw, valueText, effectIndex));
     maybeAssignMacroFromMidiControlTarget (selectedMidiControlTargetId, raw, 0, 4095);
     updateParameterHelpText();
     if (fxParameterInfoDisplay.isVisible())
@@ -200,9 +218,8 @@ juce::String MainComponent::buildDigitalFxConfigStatusText() const
     const auto name = selectedParameterDisplayName.isEmpty() ? juce::String ("DIGITAL FX PARAMETER")
                                                              : selectedParameterDisplayName.toUpperCase();
     const auto generic = selectedHelpId == "effects.digitalConfigParams" || selectedHelpId == "effects.digitalParams";
-    const auto help = generic                                                           ? "GENERIC ONLY"
+    const auto help = generic                                                               ? "GENERIC ONLY"
                       : ParameterHelp::findParameterHelpContent (selectedHelpId) != nullptr ? "YES"
-                                                                                           : "MISSING";
-    return text + "SELECTED PARAMETER:\n" + name + "\n\nHELP DESCRIPTION:\n" + help + "\n\nHELP ID:\n"
-           + selectedHelpId;
+                                                                                            : "MISSING";
+    return text + "SELECTED PARAMETER:\n" + name + "\n\nHELP DESCRIPTION:\n" + help + "\n\nHELP ID:\n" + selectedHelpId;
 }

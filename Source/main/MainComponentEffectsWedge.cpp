@@ -28,7 +28,8 @@ void MainComponent::handleWedgePresetSelected()
 
     const auto bank = library.selectedBankIndex.load();
     if (bank >= 0 && bank <= 4)
-        library.currentWedgePresetAssignments[(size_t) bank][(size_t) juce::jlimit (0, 127, library.getSelectedProgramSlot())] =
+        library.currentWedgePresetAssignments[(size_t) bank]
+                                             [(size_t) juce::jlimit (0, 127, library.getSelectedProgramSlot())] =
             currentWedgePresetIndex;
     setA6LcdComboBoxColours (wedgePreset.menu, true, palette);
     wedgePreset.menu.repaint();
@@ -83,10 +84,9 @@ void MainComponent::clearCurrentWedgePresetAssignment (const juce::String& reaso
 void MainComponent::refreshWedgePresetAssignmentForCurrentSelection()
 {
     const auto bank = library.selectedBankIndex.load();
-    const auto assigned = bank >= 0 && bank <= 4
-                              ? library.currentWedgePresetAssignments[(size_t) bank]
-                                                                     [(size_t) juce::jlimit (0, 127, library.getSelectedProgramSlot())]
-                              : -1;
+    const auto assigned = bank >= 0 && bank <= 4 ? library.currentWedgePresetAssignments[(size_t) bank][(
+                              size_t) juce::jlimit (0, 127, library.getSelectedProgramSlot())]
+                                                 : -1;
     auto& box = wedgePreset.menu;
     box.setSelectedId (0, juce::dontSendNotification);
     currentWedgePresetIndex = isPresetNumber (assigned) ? assigned : -1;
@@ -122,32 +122,32 @@ void MainComponent::finishDigitalEffectParameterReadbackOverlay (int requestId, 
 }
 
 //==============================================================================
-bool MainComponent::EffectsEnvironment::isMidiOutputAvailable() const
+bool MainComponentEffectsEnvironment::isMidiOutputAvailable() const
 {
     return window.isMidiOutputAvailable();
 }
 
-void MainComponent::EffectsEnvironment::sendInterfaceNrpn (const juce::String& name, int nrpn, int value)
+void MainComponentEffectsEnvironment::sendInterfaceNrpn (const juce::String& name, int nrpn, int value)
 {
     window.sendInterfaceNrpn (name, nrpn, value, false, {}, {});
 }
 
-void MainComponent::EffectsEnvironment::sendMidiMessage (const uint8_t* bytes, int size)
+void MainComponentEffectsEnvironment::sendMidiMessage (const uint8_t* bytes, int size)
 {
     window.sendMidiMessageNow (juce::MidiMessage (bytes, size));
 }
 
-bool MainComponent::EffectsEnvironment::isDiagnosticMode() const
+bool MainComponentEffectsEnvironment::isDiagnosticMode() const
 {
     return window.diagnosticMode;
 }
 
-void MainComponent::EffectsEnvironment::appendLog (const juce::String& text)
+void MainComponentEffectsEnvironment::appendLog (const juce::String& text)
 {
     window.appendLog (text);
 }
 
-void MainComponent::EffectsEnvironment::showTransferOverlay (const juce::String& title)
+void MainComponentEffectsEnvironment::showTransferOverlay (const juce::String& title)
 {
     auto& overlay = window.wedgeTransferProgressOverlay;
     overlay.setTitle (title);
@@ -159,28 +159,28 @@ void MainComponent::EffectsEnvironment::showTransferOverlay (const juce::String&
     overlay.toFront (false);
 }
 
-void MainComponent::EffectsEnvironment::setTransferOverlayProgress (double fraction, const juce::String& status)
+void MainComponentEffectsEnvironment::setTransferOverlayProgress (double fraction, const juce::String& status)
 {
     window.wedgeTransferProgressOverlay.setProgress (fraction, status);
 }
 
-void MainComponent::EffectsEnvironment::hideTransferOverlay()
+void MainComponentEffectsEnvironment::hideTransferOverlay()
 {
     window.wedgeTransferProgressOverlay.setVisible (false);
 }
 
-int MainComponent::EffectsEnvironment::getSelectedDigitalEffectIndex() const
+int MainComponentEffectsEnvironment::getSelectedDigitalEffectIndex() const
 {
     return window.selectedDigitalEffectIndex.load();
 }
 
-void MainComponent::EffectsEnvironment::requestProgramEditBuffer (const juce::String& reason, int effectIndex,
-                                                                  int readbackId)
+void MainComponentEffectsEnvironment::requestProgramEditBuffer (const juce::String& reason, int effectIndex,
+                                                                int readbackId)
 {
     window.requestA6ProgramEditBufferRefresh (reason, effectIndex, readbackId);
 }
 
-void MainComponent::EffectsEnvironment::showReadbackOverlay (double fraction, const juce::String& status)
+void MainComponentEffectsEnvironment::showReadbackOverlay (double fraction, const juce::String& status)
 {
     auto& overlay = window.effectReadbackProgressOverlay;
     overlay.setTitle ("Getting Effect Data");
@@ -192,19 +192,19 @@ void MainComponent::EffectsEnvironment::showReadbackOverlay (double fraction, co
         overlay.grabKeyboardFocus();
 }
 
-bool MainComponent::EffectsEnvironment::isReadbackOverlayVisible() const
+bool MainComponentEffectsEnvironment::isReadbackOverlayVisible() const
 {
     return window.effectReadbackProgressOverlay.isVisible();
 }
 
-void MainComponent::EffectsEnvironment::setReadbackOverlayProgress (double fraction, const juce::String& status)
+void MainComponentEffectsEnvironment::setReadbackOverlayProgress (double fraction, const juce::String& status)
 {
     auto& overlay = window.effectReadbackProgressOverlay;
     overlay.setProgress (fraction, status);
     overlay.toFront (false);
 }
 
-void MainComponent::EffectsEnvironment::hideReadbackOverlay()
+void MainComponentEffectsEnvironment::hideReadbackOverlay()
 {
     window.effectReadbackProgressOverlay.setVisible (false);
     if (window.isShowing())

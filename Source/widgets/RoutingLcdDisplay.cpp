@@ -47,9 +47,10 @@ juce::String RoutingLcdDisplay::formatParallelOutputLabel (const juce::String& l
 
 void RoutingLcdDisplay::showAnalogFlow (const A6SignalFlow::AnalogFlow& flow)
 {
-    const A6SignalFlow::AnalogFlow shown { voiceMixLevel,    voicePan,   distortionSend,   distortionOutput,
-                                           digitalSend,      digitalOutput, voiceToMain, voiceToAux,
-                                           distortionToMain, distortionToDigital1, distortionToDigital2 };
+    const A6SignalFlow::AnalogFlow shown {
+        voiceMixLevel, voicePan,   distortionSend,   distortionOutput,     digitalSend,         digitalOutput,
+        voiceToMain,   voiceToAux, distortionToMain, distortionToDigital1, distortionToDigital2
+    };
     if (flow == shown)
         return;
     voiceMixLevel = flow.voiceMixLevel;
@@ -268,8 +269,9 @@ void RoutingLcdDisplay::drawSignalLine (juce::Graphics& g, const std::vector<juc
     {
         const auto angle = std::atan2 (tip.y - from.y, tip.x - from.x);
         juce::Path head;
-        head.addTriangle (tip.x, tip.y, tip.x - 6.0f * std::cos (angle - 0.55f), tip.y - 6.0f * std::sin (angle - 0.55f),
-                          tip.x - 6.0f * std::cos (angle + 0.55f), tip.y - 6.0f * std::sin (angle + 0.55f));
+        head.addTriangle (tip.x, tip.y, tip.x - 6.0f * std::cos (angle - 0.55f),
+                          tip.y - 6.0f * std::sin (angle - 0.55f), tip.x - 6.0f * std::cos (angle + 0.55f),
+                          tip.y - 6.0f * std::sin (angle + 0.55f));
         g.fillPath (head);
     }
 }
@@ -397,8 +399,8 @@ void RoutingLcdDisplay::drawDigitalEffectsFlow (juce::Graphics& g, juce::Rectang
     const auto t = juce::jmin (area.getHeight(), 13);
     g.setColour (lineColour (true));
     g.setFont (boldFont (11.5f));
-    g.drawFittedText ("DIGITAL EFFECTS", { area.getX(), area.getY(), area.getWidth(), t },
-                      juce::Justification::centred, 1);
+    g.drawFittedText ("DIGITAL EFFECTS", { area.getX(), area.getY(), area.getWidth(), t }, juce::Justification::centred,
+                      1);
 
     const auto x0 = (float) area.getX();
     const auto y0 = (float) (area.getY() + t);
@@ -409,9 +411,12 @@ void RoutingLcdDisplay::drawDigitalEffectsFlow (juce::Graphics& g, juce::Rectang
     const auto label = [&] (const juce::String& text, float width, float centreX, float top)
     { drawCenteredOutputLabel (g, text, centreX - width / 2.0f, top, width, true); };
     const auto box = [&] (const juce::String& caption, const juce::String& value, float x, float y, float bw, float bh)
-    { drawValueBox (g, { x, y, bw, bh }, caption, value, true); };
-    const auto process = [&] (const juce::String& text, float x, float y, float bw, float bh)
-    { drawProcessBox (g, { x, y, bw, bh }, text, true); };
+    {
+        drawValueBox (g, { x, y, bw, bh }, caption, value, true);
+    };
+    const auto process = [&] (const juce::String& text, float x, float y, float bw, float bh) {
+        drawProcessBox (g, { x, y, bw, bh }, text, true);
+    };
     const auto arrow = [&] (float x1, float y1, float x2, float y2) { drawArrow (g, x1, y1, x2, y2, true, true); };
     const auto line = [&] (float x1, float y1, float x2, float y2) { drawPlainLine (g, x1, y1, x2, y2); };
     const auto signal = [&] (std::vector<juce::Point<float>> points) { drawSignalLine (g, points, true, true, true); };

@@ -80,8 +80,8 @@ public:
     juce::Rectangle<float> drawProcessBox (juce::Graphics& g, juce::Rectangle<float> box, const juce::String& text,
                                            bool active);
     void drawArrow (juce::Graphics& g, float x1, float y1, float tipX, float tipY, bool solid, bool active);
-    void drawSignalLine (juce::Graphics& g, const std::vector<juce::Point<float>>& points, bool arrowAtEnd,
-                         bool active, bool solid);
+    void drawSignalLine (juce::Graphics& g, const std::vector<juce::Point<float>>& points, bool arrowAtEnd, bool active,
+                         bool solid);
     void drawCenteredOutputLabel (juce::Graphics& g, const juce::String& text, float x, float y, float width,
                                   bool active);
     void drawMainOutputReadout (juce::Graphics& g, float x, float y, int value, bool active);

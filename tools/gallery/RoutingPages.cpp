@@ -25,7 +25,8 @@ std::unique_ptr<RoutingLcdDisplay> makeRoutingScreen (const juce::String& name)
 }
 
 // The digital diagram of an effect, its CONFIG values set by label.
-std::unique_ptr<RoutingLcdDisplay> digitalScreenFor (int effect, std::initializer_list<std::pair<const char*, double>> values)
+std::unique_ptr<RoutingLcdDisplay> digitalScreenFor (int effect,
+                                                     std::initializer_list<std::pair<const char*, double>> values)
 {
     A6SignalFlow::PageSnapshot page;
     page.effectName = A6DigitalEffects::effectNames[(size_t) effect];
@@ -74,8 +75,8 @@ void renderRoutingPage (Gallery& gallery)
                digitalScreenFor (15, { { "PAN", 30.0 }, { "OUT L", 80.0 }, { "OUT R", 70.0 } }), routingWidth,
                routingHeight);
     sheet.add ("Multi Chain: Chorus > Room", digitalScreenFor (22, { { "MIX", 45.0 } }), routingWidth, routingHeight);
-    sheet.add ("Triple Chain: Flange > Delay > Room",
-               digitalScreenFor (24, { { "MIX 1", 35.0 }, { "MIX 2", 65.0 } }), routingWidth, routingHeight);
+    sheet.add ("Triple Chain: Flange > Delay > Room", digitalScreenFor (24, { { "MIX 1", 35.0 }, { "MIX 2", 65.0 } }),
+               routingWidth, routingHeight);
 
     gallery.save (sheet);
 }

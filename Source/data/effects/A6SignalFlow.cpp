@@ -100,7 +100,7 @@ juce::StringArray splitDigitalEffectBlocks (juce::String name, const juce::Strin
 
 const juce::StringArray& getOutputNameCandidates()
 {
-    static const juce::StringArray names { "OUT",  "OUT1",   "OUT2",   "OUT L",  "OUT R",  "OUTL",  "OUTR",
+    static const juce::StringArray names { "OUT",    "OUT1",   "OUT2",   "OUT L",  "OUT R",  "OUTL",  "OUTR",
                                            "RM OUT", "HL OUT", "PL OUT", "DL OUT", "CH OUT", "FL OUT" };
     return names;
 }
@@ -114,8 +114,7 @@ Configuration getConfigurationForEffectName (const juce::String& effectName)
         return Configuration::parallel;
     if (nameIn (effectName, { "Chorus:Chorus", "Delay:Delay" }))
         return Configuration::dualMono;
-    if (nameIn (effectName,
-                { "Lezlie > Room", "Delay > Room", "Chorus > Room", "Room > Flange", "Room > Delay" }))
+    if (nameIn (effectName, { "Lezlie > Room", "Delay > Room", "Chorus > Room", "Room > Flange", "Room > Delay" }))
         return Configuration::multiChain;
     if (nameIn (effectName, { "Flange > Delay > Room" }))
         return Configuration::tripleChain;

@@ -22,8 +22,7 @@ juce::String WedgePresetTransfer::formatSettingsStatus (int sent, int count)
 {
     const auto seconds = (double) (((count + 2) / 3) * stepDelayMs + firstStepDelayMs) / 1000.0;
     return "Sending setting " + juce::String (sent) + " of " + juce::String (count)
-           + juce::String (juce::CharPointer_UTF8 (" \xc2\xb7 about ")) + juce::String (seconds, 1)
-           + " seconds total";
+           + juce::String (juce::CharPointer_UTF8 (" \xc2\xb7 about ")) + juce::String (seconds, 1) + " seconds total";
 }
 
 juce::String WedgePresetTransfer::noRecordLogLine (int presetNumber)
@@ -107,8 +106,7 @@ void WedgePresetTransfer::processNextChunk (int transferGeneration)
         scheduleStep (stepDelayMs, &WedgePresetTransfer::processNextChunk, transferGeneration);
         return;
     }
-    environment.setTransferOverlayProgress (fraction,
-                                            "Settings sent; opening the A6 Digital Effects CONFIG screen...");
+    environment.setTransferOverlayProgress (fraction, "Settings sent; opening the A6 Digital Effects CONFIG screen...");
     scheduleStep (stepDelayMs, &WedgePresetTransfer::selectConfigScreen, transferGeneration);
 }
 
@@ -145,9 +143,9 @@ void WedgePresetTransfer::finish (int transferGeneration, bool succeeded, const 
     activePreset = nullptr;
     nextSetting = 0;
 
-    environment.appendLog (succeeded ? "WEDGE PRESET: " + name + " transfer complete in " + juce::String (elapsed)
-                                           + " ms.\n"
-                                     : "WEDGE PRESET: " + failureText + "\n");
+    environment.appendLog (succeeded
+                               ? "WEDGE PRESET: " + name + " transfer complete in " + juce::String (elapsed) + " ms.\n"
+                               : "WEDGE PRESET: " + failureText + "\n");
 
     time.callAfterDelay (succeeded ? hideAfterSuccessMs : hideAfterFailureMs,
                          [self = juce::WeakReference<WedgePresetTransfer> (this), transferGeneration]

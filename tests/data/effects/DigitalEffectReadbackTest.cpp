@@ -1,5 +1,5 @@
-#include "SimulatedTimeSource.h"
 #include "data/effects/DigitalEffectReadback.h"
+#include "SimulatedTimeSource.h"
 
 #include <gtest/gtest.h>
 

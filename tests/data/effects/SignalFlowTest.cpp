@@ -49,7 +49,7 @@ TEST (SignalFlow, CompactNamesMatchByEqualitySendOutAndContainment)
         bool matches;
     };
     const Case cases[] = {
-        { "  out l ", "OUT", true },  { "OUT L", "out", true }, { "MIX 1", "MIX", true }, { "", "", true },
+        { "  out l ", "OUT", true },  { "OUT L", "out", true }, { "MIX 1", "MIX", true },  { "", "", true },
         { "DLY SEND", "SEND", true }, { "SEND", "OUT", false }, { "BLEND", "MIX", false }, { "RM OUT", "", false },
         { "PAN", "pan", true },
     };
@@ -59,7 +59,8 @@ TEST (SignalFlow, CompactNamesMatchByEqualitySendOutAndContainment)
 
 TEST (SignalFlow, BlocksSplitOnTheirSeparatorAndDropEmptyOnes)
 {
-    EXPECT_EQ (splitDigitalEffectBlocks ("Flange > Delay > Room", ">"), juce::StringArray ({ "Flange", "Delay", "Room" }));
+    EXPECT_EQ (splitDigitalEffectBlocks ("Flange > Delay > Room", ">"),
+               juce::StringArray ({ "Flange", "Delay", "Room" }));
     EXPECT_EQ (splitDigitalEffectBlocks ("Room + Hall", "+"), juce::StringArray ({ "Room", "Hall" }));
     EXPECT_EQ (splitDigitalEffectBlocks ("Chorus:Chorus", ":"), juce::StringArray ({ "Chorus", "Chorus" }));
     EXPECT_EQ (splitDigitalEffectBlocks ("Room ++ Hall", "+"), juce::StringArray ({ "Room", "Hall" }));

@@ -1,5 +1,5 @@
-#include "SimulatedTimeSource.h"
 #include "data/effects/WedgePresetTransfer.h"
+#include "SimulatedTimeSource.h"
 
 #include <gtest/gtest.h>
 
@@ -114,9 +114,8 @@ TEST_F (TransferSteps, SixteenSettingsLeaveInStepsOfThreeThenTheConfigScreen)
     for (size_t i = 0; i < 16; ++i)
         EXPECT_EQ (std::make_pair (environment.sent[i + 1].nrpn, environment.sent[i + 1].value),
                    concertHall.settings[i]);
-    EXPECT_EQ (environment.sent.back().bytes,
-               std::vector<uint8_t> (WedgePresetTransfer::configScreenSysEx.begin(),
-                                     WedgePresetTransfer::configScreenSysEx.end()));
+    EXPECT_EQ (environment.sent.back().bytes, std::vector<uint8_t> (WedgePresetTransfer::configScreenSysEx.begin(),
+                                                                    WedgePresetTransfer::configScreenSysEx.end()));
 
     // 1/18 after the selection, 4/18 ... 17/18, then 1 with the time taken.
     ASSERT_EQ (environment.progress.size(), 8u);
@@ -204,7 +203,8 @@ TEST_F (TransferSteps, ANewSelectionCutsTheRunningTransferAndKeepsItsOverlay)
     for (size_t i = sentBefore; i < environment.sent.size(); ++i)
         EXPECT_NE (environment.sent[i].name, "WEDGE PRESET " + juce::String (record (0).name));
     EXPECT_EQ (environment.sent[sentBefore].nrpn, 3603);
-    EXPECT_EQ (environment.sent[sentBefore].value, WedgePresetTransfer::selectionValueFor (record (34).effectOrderIndex));
+    EXPECT_EQ (environment.sent[sentBefore].value,
+               WedgePresetTransfer::selectionValueFor (record (34).effectOrderIndex));
     EXPECT_EQ (environment.log.size(), 1) << "one finish only";
 
     // At 300 ms after a finished transfer: the earlier hiding (due at 838)

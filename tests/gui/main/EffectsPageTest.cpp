@@ -86,12 +86,16 @@ protected:
         juce::StringArray names;
         for (const auto& line : juce::StringArray::fromLines (Access::logPane (w).getText()))
             if (line.startsWith ("Sent interface NRPN"))
-                names.add (line.fromFirstOccurrenceOf ("action=\"", false, false).upToFirstOccurrenceOf ("\"", false, false));
+                names.add (
+                    line.fromFirstOccurrenceOf ("action=\"", false, false).upToFirstOccurrenceOf ("\"", false, false));
         Access::logPane (w).clear();
         return names;
     }
 
-    bool ledLit (const juce::ImageComponent& led) { return led.getImage() == Access::getLayoutLedOnImageForComponent (w, led); }
+    bool ledLit (const juce::ImageComponent& led)
+    {
+        return led.getImage() == Access::getLayoutLedOnImageForComponent (w, led);
+    }
 
     void select (int effect)
     {
@@ -123,12 +127,16 @@ TEST_F (EffectsPage, AmountControlsSendTheRawOfTheirKnob)
         const char* text;
     };
     const Case cases[] = {
-        { &Access::voiceLevel (w), 0.0, 3072, 0, "0.0" },          { &Access::voiceLevel (w), 50.0, 3072, 2048, "50.0" },
+        { &Access::voiceLevel (w), 0.0, 3072, 0, "0.0" },
+        { &Access::voiceLevel (w), 50.0, 3072, 2048, "50.0" },
         { &Access::voiceLevel (w), 100.0, 3072, 4095, "100.0" },
         // Pan comes back to the centre from either side.
-        { &Access::voicePan (w), 30.0, 3073, 2662, "R 30.0" },     { &Access::voicePan (w), 0.4, 3073, 2048, "C" },
-        { &Access::voicePan (w), -100.0, 3073, 0, "L 100.0" },     { &Access::voicePan (w), -0.3, 3073, 2048, "C" },
-        { &Access::voicePan (w), 100.0, 3073, 4095, "R 100.0" },   { &Access::distortionSend (w), 25.0, 3331, 1024, "25.0" },
+        { &Access::voicePan (w), 30.0, 3073, 2662, "R 30.0" },
+        { &Access::voicePan (w), 0.4, 3073, 2048, "C" },
+        { &Access::voicePan (w), -100.0, 3073, 0, "L 100.0" },
+        { &Access::voicePan (w), -0.3, 3073, 2048, "C" },
+        { &Access::voicePan (w), 100.0, 3073, 4095, "R 100.0" },
+        { &Access::distortionSend (w), 25.0, 3331, 1024, "25.0" },
         { &Access::distortionOutput (w), 10.0, 3332, 410, "10.0" },
     };
     for (const auto& c : cases)
@@ -202,7 +210,8 @@ TEST_F (EffectsPage, GridKnobsSendTheirCellAndTheMirrorsMoveOneKnob)
     // slot's Wedge preset.
     library.currentWedgePresetAssignments[0][0] = 5;
     turn (sliders[2][3], 40.0);
-    EXPECT_EQ (takeSent(), (EffectsPageNrpns { { 3618, A6EffectValueText::digitalEffectDisplayValueToRaw (2, "LOW DAMP", 40.0) } }));
+    EXPECT_EQ (takeSent(), (EffectsPageNrpns {
+                               { 3618, A6EffectValueText::digitalEffectDisplayValueToRaw (2, "LOW DAMP", 40.0) } }));
     EXPECT_EQ (takeSentNames(), juce::StringArray ({ "DIGITAL EFFECTS PARAMETER" }));
     EXPECT_EQ (library.currentWedgePresetAssignments[0][0], -1);
 
@@ -424,8 +433,7 @@ TEST_F (EffectsPage, AClickTellsTheSidebarWhatItTouched)
 
     // DIGITAL FX CONFIG's screen.
     select (0);
-    Access::updateInterfaceParameterInfo (w, "VOICE MIX LEVEL", 3072, 0, 0, 4095, juce::String(), juce::String(),
-                                          true);
+    Access::updateInterfaceParameterInfo (w, "VOICE MIX LEVEL", 3072, 0, 0, 4095, juce::String(), juce::String(), true);
     EXPECT_TRUE (Access::buildDigitalFxConfigStatusText (w).endsWith ("SELECT A DIGITAL FX PARAMETER"));
     showDigitalFxConfigTool();
     Access::handleEffectParameterMouseSelection (w, &Access::digitalFxSliders (w)[1][0]);

@@ -109,7 +109,8 @@ TEST_F (EffectsTransfers, ASelectedEffectIsReadBackAndShown)
     clock.runPending();
     EXPECT_TRUE (overlay.isVisible());
     EXPECT_DOUBLE_EQ (overlay.progress, 0.12);
-    EXPECT_EQ (overlay.statusText, "Waiting for the A6 to load " + juce::String (A6DigitalEffects::effectNames[(size_t) effect]) + "...");
+    EXPECT_EQ (overlay.statusText,
+               "Waiting for the A6 to load " + juce::String (A6DigitalEffects::effectNames[(size_t) effect]) + "...");
 
     clock.advanceBy (2000);
     w.timerCallback();
@@ -140,7 +141,8 @@ TEST_F (EffectsTransfers, ASelectedEffectIsReadBackAndShown)
     EXPECT_GT (shown, 0);
 
     // The comparison report has the grid's values beside the dump's.
-    const auto reportPath = log (w).fromLastOccurrenceOf (" CHECK: ", false, false).upToFirstOccurrenceOf ("\n", false, false);
+    const auto reportPath =
+        log (w).fromLastOccurrenceOf (" CHECK: ", false, false).upToFirstOccurrenceOf ("\n", false, false);
     const auto report = juce::JSON::parse (juce::File (reportPath));
     ASSERT_TRUE (report.isObject()) << reportPath;
     const auto* rows = report["parameters"].getArray();
@@ -205,8 +207,9 @@ TEST_F (EffectsTransfers, AFailedReadbackSaysWhyAndLeavesThePage)
           "Digital Effects readback received an A6 Program dump that could not be parsed.\n",
           "The A6 responded, but its effect data could not be read." },
         { "another effect in the synth", [] {}, (effect + 1) % 29,
-          "Digital Effects readback was not applied: expected algorithm ", "The returned effect data did not match the "
-                                                                           "selected effect." },
+          "Digital Effects readback was not applied: expected algorithm ",
+          "The returned effect data did not match the "
+          "selected effect." },
     };
     for (const auto& c : cases)
     {
@@ -252,8 +255,7 @@ TEST_F (EffectsTransfers, AFailedReadbackSaysWhyAndLeavesThePage)
     w.timerCallback();
     const auto sent = sentSince (start);
     EXPECT_EQ (std::count_if (sent.begin(), sent.end(), [] (const Sent& s) { return isEditBufferRequest (s); }), 1);
-    EXPECT_TRUE (log (w).contains ("expected algorithm 5, but the A6 Program dump reported "
-                                   + juce::String (effect)));
+    EXPECT_TRUE (log (w).contains ("expected algorithm 5, but the A6 Program dump reported " + juce::String (effect)));
 }
 
 TEST_F (EffectsTransfers, AWedgePresetIsSentInStepsAndItsEchoesStayOut)
@@ -273,7 +275,8 @@ TEST_F (EffectsTransfers, AWedgePresetIsSentInStepsAndItsEchoesStayOut)
     EXPECT_EQ (overlay.progressTitle, "Sending Wedge 000");
     EXPECT_DOUBLE_EQ (overlay.progress, 1.0 / (count + 2));
     clock.advanceBy (80);
-    EXPECT_TRUE (overlay.statusText.endsWith (juce::String (juce::CharPointer_UTF8 (" \xc2\xb7 about 0.2 seconds total"))))
+    EXPECT_TRUE (
+        overlay.statusText.endsWith (juce::String (juce::CharPointer_UTF8 (" \xc2\xb7 about 0.2 seconds total"))))
         << overlay.statusText;
     clock.advanceBy (108);
     EXPECT_DOUBLE_EQ (overlay.progress, 1.0);
@@ -300,7 +303,8 @@ TEST_F (EffectsTransfers, AWedgePresetIsSentInStepsAndItsEchoesStayOut)
                    concertHall->settings[(size_t) i]);
     }
     EXPECT_NEAR (sent.back().atMs, 188, 1.0);
-    EXPECT_EQ (sent.back().sysex, (TransferBytes { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0E, 0x1C, 0x00, 0x00, 0x00, 0x01, 0xF7 }));
+    EXPECT_EQ (sent.back().sysex,
+               (TransferBytes { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0E, 0x1C, 0x00, 0x00, 0x00, 0x01, 0xF7 }));
 
     // The page ends on the preset: its effect and every setting it sent.
     EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), concertHall->effectOrderIndex);
@@ -341,7 +345,8 @@ TEST_F (EffectsTransfers, WithoutCapturedSettingsOrAnOutputNothingIsSent)
     clock.advanceBy (50);
     Access::wedgePreset (w).menu.choose (6);
     EXPECT_EQ (Access::library (w).currentWedgePresetAssignments[0][0], 5);
-    EXPECT_TRUE (log (w).contains ("WEDGE PRESET 005: captured A6 settings have not been embedded yet; nothing was sent.\n"));
+    EXPECT_TRUE (
+        log (w).contains ("WEDGE PRESET 005: captured A6 settings have not been embedded yet; nothing was sent.\n"));
     EXPECT_TRUE (notice.isVisible());
     EXPECT_EQ (notice.getText(), "WEDGE 005: NO CAPTURED A6 SETTINGS - NOTHING IS SENT");
     clock.advanceBy (1000);
@@ -378,8 +383,9 @@ TEST_F (EffectsTransfers, WithoutCapturedSettingsOrAnOutputNothingIsSent)
     Access::logPane (silent).clear();
     Access::selectDigitalEffectByOrderIndex (silent, 20, false, true);
     Access::wedgePreset (silent).menu.choose (1);
-    EXPECT_TRUE (log (silent).contains ("WEDGE PRESET 000 Concert Hall applied to the editor; MIDI output is not open, so "
-                                        "nothing was sent to the A6.\n"))
+    EXPECT_TRUE (
+        log (silent).contains ("WEDGE PRESET 000 Concert Hall applied to the editor; MIDI output is not open, so "
+                               "nothing was sent to the A6.\n"))
         << log (silent);
     EXPECT_EQ (Access::selectedDigitalEffectIndex (silent).load(), 0);
     EXPECT_FALSE (Access::wedgeTransferProgressOverlay (silent).isVisible());

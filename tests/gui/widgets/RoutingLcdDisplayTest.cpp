@@ -1,5 +1,5 @@
-#include "StyleTestSupport.h"
 #include "widgets/RoutingLcdDisplay.h"
+#include "StyleTestSupport.h"
 
 #include <gtest/gtest.h>
 
