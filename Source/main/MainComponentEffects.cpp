@@ -565,7 +565,7 @@ void MainComponent::updateSignalFlowDisplayValues()
                                                                            selectedDigitalEffectIndex.load())];
 
     analogRoutingDisplay.showAnalogFlow (A6SignalFlow::computeAnalogFlow (page));
-    auto digital = digitalRoutingDisplay.getDigitalFlow();
+    auto digital = digitalRoutingDisplay.digital;
     A6SignalFlow::updateDigitalFlow (page, digital);
     digitalRoutingDisplay.showDigitalFlow (digital);
 }

@@ -47,54 +47,17 @@ juce::String RoutingLcdDisplay::formatParallelOutputLabel (const juce::String& l
 
 void RoutingLcdDisplay::showAnalogFlow (const A6SignalFlow::AnalogFlow& flow)
 {
-    const A6SignalFlow::AnalogFlow shown {
-        voiceMixLevel, voicePan,   distortionSend,   distortionOutput,     digitalSend,         digitalOutput,
-        voiceToMain,   voiceToAux, distortionToMain, distortionToDigital1, distortionToDigital2
-    };
-    if (flow == shown)
+    if (flow == analog)
         return;
-    voiceMixLevel = flow.voiceMixLevel;
-    voicePan = flow.voicePan;
-    distortionSend = flow.distortionSend;
-    distortionOutput = flow.distortionOutput;
-    digitalSend = flow.digitalSend;
-    digitalOutput = flow.digitalOutput;
-    voiceToMain = flow.voiceToMain;
-    voiceToAux = flow.voiceToAux;
-    distortionToMain = flow.distortionToMain;
-    distortionToDigital1 = flow.distortionToDigital1;
-    distortionToDigital2 = flow.distortionToDigital2;
+    analog = flow;
     repaint();
-}
-
-A6SignalFlow::DigitalFlow RoutingLcdDisplay::getDigitalFlow() const
-{
-    return { panAvailable, parallelLayout, dualMonoLayout, multiChainLayout, tripleChainLayout, panValue,
-             blendValue,   mixValue,       mix2Value,      output1Level,     output2Level,      effectTitle,
-             block1Name,   block2Name,     block3Name,     output1Label,     output2Label };
 }
 
 void RoutingLcdDisplay::showDigitalFlow (const A6SignalFlow::DigitalFlow& flow)
 {
-    if (flow == getDigitalFlow())
+    if (flow == digital)
         return;
-    panAvailable = flow.panAvailable;
-    parallelLayout = flow.parallelLayout;
-    dualMonoLayout = flow.dualMonoLayout;
-    multiChainLayout = flow.multiChainLayout;
-    tripleChainLayout = flow.tripleChainLayout;
-    panValue = flow.panValue;
-    blendValue = flow.blendValue;
-    mixValue = flow.mixValue;
-    mix2Value = flow.mix2Value;
-    output1Level = flow.output1Level;
-    output2Level = flow.output2Level;
-    effectTitle = flow.effectTitle;
-    block1Name = flow.block1Name;
-    block2Name = flow.block2Name;
-    block3Name = flow.block3Name;
-    output1Label = flow.output1Label;
-    output2Label = flow.output2Label;
+    digital = flow;
     repaint();
 }
 
@@ -337,49 +300,49 @@ void RoutingLcdDisplay::drawSignalFlow (juce::Graphics& g)
     const auto xMain = x0 + 0.89f * w;
     const auto xT = xLevel + 22.5f;
 
-    const auto distortionFed = distortionSend != 0;
-    const auto digitalSent = digitalSend != 0;
-    const auto digitalFed = digitalSent || (distortionFed && (distortionToDigital1 || distortionToDigital2));
-    const auto voiceMain = voiceToMain ? voiceMixLevel : 0;
-    const auto distortionMain = distortionFed && distortionToMain ? distortionOutput : 0;
-    const auto digitalMain = digitalFed ? digitalOutput : 0;
+    const auto distortionFed = analog.distortionSend != 0;
+    const auto digitalSent = analog.digitalSend != 0;
+    const auto digitalFed = digitalSent || (distortionFed && (analog.distortionToDigital1 || analog.distortionToDigital2));
+    const auto voiceMain = analog.voiceToMain ? analog.voiceMixLevel : 0;
+    const auto distortionMain = distortionFed && analog.distortionToMain ? analog.distortionOutput : 0;
+    const auto digitalMain = digitalFed ? analog.digitalOutput : 0;
 
-    drawValueBox (g, { xLevel, yA, 45.0f, 28.0f }, "VOICE MIX\nLEVEL", juce::String (voiceMixLevel), true);
-    drawValueBox (g, { xPan, yA, 43.0f, 28.0f }, "PAN", formatPanValueText (voicePan), true);
+    drawValueBox (g, { xLevel, yA, 45.0f, 28.0f }, "VOICE MIX\nLEVEL", juce::String (analog.voiceMixLevel), true);
+    drawValueBox (g, { xPan, yA, 43.0f, 28.0f }, "PAN", formatPanValueText (analog.voicePan), true);
     drawArrow (g, xLevel + 45.0f, yA + 14.0f, xPan, yA + 14.0f, true, true);
-    drawArrow (g, xPan + 43.0f, yA + 8.0f, x0 + 0.9f * w, yA + 8.0f, voiceToAux, true);
-    drawArrow (g, xPan + 43.0f, yA + 20.0f, x0 + 0.9f * w, yA + 20.0f, voiceToMain, true);
-    drawCenteredOutputLabel (g, "AUX", xMain, yA + 1.0f, 42.0f, voiceToAux);
-    drawMainOutputReadout (g, xMain, yA + 13.0f, voiceMain, voiceToMain);
-    drawValueBox (g, { xSend, yB, 43.0f, 26.0f }, "SEND", juce::String (distortionSend), distortionFed);
-    drawValueBox (g, { xSend, yC, 43.0f, 26.0f }, "SEND", juce::String (digitalSend), digitalSent);
+    drawArrow (g, xPan + 43.0f, yA + 8.0f, x0 + 0.9f * w, yA + 8.0f, analog.voiceToAux, true);
+    drawArrow (g, xPan + 43.0f, yA + 20.0f, x0 + 0.9f * w, yA + 20.0f, analog.voiceToMain, true);
+    drawCenteredOutputLabel (g, "AUX", xMain, yA + 1.0f, 42.0f, analog.voiceToAux);
+    drawMainOutputReadout (g, xMain, yA + 13.0f, voiceMain, analog.voiceToMain);
+    drawValueBox (g, { xSend, yB, 43.0f, 26.0f }, "SEND", juce::String (analog.distortionSend), distortionFed);
+    drawValueBox (g, { xSend, yC, 43.0f, 26.0f }, "SEND", juce::String (analog.digitalSend), digitalSent);
     drawSignalLine (g, { { xT, yA + 28.0f }, { xT, cB } }, false, distortionFed || digitalSent, true);
     drawSignalLine (g, { { xT, cB }, { xT, cC } }, false, digitalSent, true);
     drawArrow (g, xT, cB, xSend, cB, true, distortionFed);
     drawProcessBox (g, { xProc, yB, 54.0f, 26.0f }, "ANALOG\nDIST.", distortionFed);
     drawArrow (g, xSend + 43.0f, cB, xProc, cB, true, distortionFed);
-    drawValueBox (g, { xOut, yB, 43.0f, 26.0f }, "OUTPUT", juce::String (distortionOutput), distortionFed);
+    drawValueBox (g, { xOut, yB, 43.0f, 26.0f }, "OUTPUT", juce::String (analog.distortionOutput), distortionFed);
     drawArrow (g, xProc + 54.0f, cB, xOut, cB, true, distortionFed);
     drawArrow (g, xT, cC, xSend, cC, true, digitalSent);
     drawProcessBox (g, { xProc, yC, 54.0f, 26.0f }, "DIGITAL\nEFFECTS", digitalFed);
     drawArrow (g, xSend + 43.0f, cC, xProc, cC, true, digitalSent);
-    drawValueBox (g, { xOut, yC, 43.0f, 26.0f }, "OUTPUT", juce::String (digitalOutput), digitalFed);
-    drawArrow (g, xOut + 43.0f, yB + 6.0f, x0 + 0.9f * w, yB + 6.0f, distortionToMain, distortionFed);
-    drawMainOutputReadout (g, xMain, yB - 1.0f, distortionMain, distortionFed && distortionToMain);
+    drawValueBox (g, { xOut, yC, 43.0f, 26.0f }, "OUTPUT", juce::String (analog.digitalOutput), digitalFed);
+    drawArrow (g, xOut + 43.0f, yB + 6.0f, x0 + 0.9f * w, yB + 6.0f, analog.distortionToMain, distortionFed);
+    drawMainOutputReadout (g, xMain, yB - 1.0f, distortionMain, distortionFed && analog.distortionToMain);
     drawSignalLine (g,
                     { { xOut + 43.0f, cB },
                       { xOut + 57.0f, cB },
                       { xOut + 57.0f, yC - 12.0f },
                       { xProc + 46.0f, yC - 12.0f },
                       { xProc + 46.0f, yC } },
-                    true, distortionToDigital1 && distortionFed, distortionToDigital1);
+                    true, analog.distortionToDigital1 && distortionFed, analog.distortionToDigital1);
     drawSignalLine (g,
                     { { xOut + 43.0f, yB + 20.0f },
                       { xOut + 49.0f, yB + 20.0f },
                       { xOut + 49.0f, yC - 22.0f },
                       { xProc + 9.0f, yC - 22.0f },
                       { xProc + 9.0f, yC } },
-                    true, distortionToDigital2 && distortionFed, distortionToDigital2);
+                    true, analog.distortionToDigital2 && distortionFed, analog.distortionToDigital2);
     drawArrow (g, xProc + 54.0f, cC, xOut, cC, true, digitalFed);
     drawArrow (g, xOut + 43.0f, yC + 7.0f, x0 + 0.91f * w, yC + 7.0f, true, digitalFed);
     drawArrow (g, xOut + 43.0f, yC + 19.0f, x0 + 0.91f * w, yC + 19.0f, true, digitalFed);
@@ -422,17 +385,17 @@ void RoutingLcdDisplay::drawDigitalEffectsFlow (juce::Graphics& g, juce::Rectang
     const auto signal = [&] (std::vector<juce::Point<float>> points) { drawSignalLine (g, points, true, true, true); };
     const auto number = [] (int value) { return juce::String (value); };
 
-    if (parallelLayout)
+    if (digital.parallelLayout)
     {
         label ("INPUTS", 76, X (0.06f, 5), Y (0.05f));
         label ("OUTPUTS", 72, X (0.94f), Y (0.05f));
         label ("LEFT IN", 76, X (0.06f, 5), Y (0.2f, -7));
         label ("RIGHT IN", 76, X (0.06f, 5), Y (0.83f, -7));
-        box ("BLEND", number (blendValue), X (0.06f, -18), Y (0.52f, -15), 46, 30);
+        box ("BLEND", number (digital.blendValue), X (0.06f, -18), Y (0.52f, -15), 46, 30);
         signal ({ { X (0.06f, 5), Y (0.2f, 7) }, { X (0.06f, 5), Y (0.52f, -15) } });
         signal ({ { X (0.06f, 5), Y (0.83f, -7) }, { X (0.06f, 5), Y (0.52f, 15) } });
-        process (block1Name, X (0.28f, -1), Y (0.25f), 46, 28);
-        process (block2Name, X (0.28f, -1), Y (0.64f), 46, 28);
+        process (digital.block1Name, X (0.28f, -1), Y (0.25f), 46, 28);
+        process (digital.block2Name, X (0.28f, -1), Y (0.64f), 46, 28);
         signal ({ { X (0.06f, 28), Y (0.52f, -6) },
                   { X (0.17f, 13.5f), Y (0.52f, -6) },
                   { X (0.17f, 13.5f), Y (0.25f, 14) },
@@ -441,8 +404,8 @@ void RoutingLcdDisplay::drawDigitalEffectsFlow (juce::Graphics& g, juce::Rectang
                   { X (0.17f, 13.5f), Y (0.52f, 6) },
                   { X (0.17f, 13.5f), Y (0.64f, 14) },
                   { X (0.28f, -1), Y (0.64f, 14) } });
-        box (formatParallelOutputLabel (output1Label), number (output1Level), X (0.48f, 10), Y (0.25f), 52, 28);
-        box (formatParallelOutputLabel (output2Label), number (output2Level), X (0.48f, 10), Y (0.64f), 52, 28);
+        box (formatParallelOutputLabel (digital.output1Label), number (digital.output1Level), X (0.48f, 10), Y (0.25f), 52, 28);
+        box (formatParallelOutputLabel (digital.output2Label), number (digital.output2Level), X (0.48f, 10), Y (0.64f), 52, 28);
         arrow (X (0.28f, 45), Y (0.25f, 8), X (0.48f, 10), Y (0.25f, 8));
         arrow (X (0.28f, 45), Y (0.25f, 20), X (0.48f, 10), Y (0.25f, 20));
         arrow (X (0.28f, 45), Y (0.64f, 8), X (0.48f, 10), Y (0.64f, 8));
@@ -466,17 +429,17 @@ void RoutingLcdDisplay::drawDigitalEffectsFlow (juce::Graphics& g, juce::Rectang
         return;
     }
 
-    if (dualMonoLayout)
+    if (digital.dualMonoLayout)
     {
         label ("INPUTS", 76, X (0.13f), Y (0.05f));
         label ("OUTPUTS", 72, X (0.88f), Y (0.05f));
         label ("LEFT IN", 76, X (0.13f), Y (0.22f, -7));
         label ("RIGHT IN", 76, X (0.13f), Y (0.84f, -7));
-        box ("PAN", formatPanValueText (panValue), X (0.13f, -23), Y (0.52f, -15), 46, 30);
+        box ("PAN", formatPanValueText (digital.panValue), X (0.13f, -23), Y (0.52f, -15), 46, 30);
         signal ({ { X (0.13f), Y (0.22f, 7) }, { X (0.13f), Y (0.52f, -15) } });
         signal ({ { X (0.13f), Y (0.84f, -7) }, { X (0.13f), Y (0.52f, 15) } });
-        process (block1Name, X (0.3f), Y (0.35f, -15), 58, 30);
-        process (block2Name, X (0.3f), Y (0.69f, -15), 58, 30);
+        process (digital.block1Name, X (0.3f), Y (0.35f, -15), 58, 30);
+        process (digital.block2Name, X (0.3f), Y (0.69f, -15), 58, 30);
         signal ({ { X (0.13f, 23), Y (0.52f, -7) },
                   { X (0.25f), Y (0.52f, -7) },
                   { X (0.25f), Y (0.35f) },
@@ -485,8 +448,8 @@ void RoutingLcdDisplay::drawDigitalEffectsFlow (juce::Graphics& g, juce::Rectang
                   { X (0.25f), Y (0.52f, 7) },
                   { X (0.25f), Y (0.69f) },
                   { X (0.3f), Y (0.69f) } });
-        box (output1Label.trim().toUpperCase(), number (output1Level), X (0.56f), Y (0.35f, -15), 48, 30);
-        box (output2Label.trim().toUpperCase(), number (output2Level), X (0.56f), Y (0.69f, -15), 48, 30);
+        box (digital.output1Label.trim().toUpperCase(), number (digital.output1Level), X (0.56f), Y (0.35f, -15), 48, 30);
+        box (digital.output2Label.trim().toUpperCase(), number (digital.output2Level), X (0.56f), Y (0.69f, -15), 48, 30);
         arrow (X (0.3f, 58), Y (0.35f), X (0.56f), Y (0.35f));
         arrow (X (0.3f, 58), Y (0.69f), X (0.56f), Y (0.69f));
         label ("LEFT OUT", 49, X (0.88f), Y (0.22f, -7));
@@ -496,17 +459,17 @@ void RoutingLcdDisplay::drawDigitalEffectsFlow (juce::Graphics& g, juce::Rectang
         return;
     }
 
-    if (tripleChainLayout)
+    if (digital.tripleChainLayout)
     {
         label ("INPUTS", 76, X (0.06f), Y (0.05f));
         label ("OUTPUTS", 72, X (0.94f), Y (0.05f));
         label ("LEFT IN", 76, X (0.06f), Y (0.22f, -7));
         label ("RIGHT IN", 76, X (0.06f), Y (0.84f, -7));
-        process (block1Name, X (0.06f, -19), Y (0.52f, -18), 38, 36);
-        box ("EFFECT 1\nMIX", number (mixValue), X (0.28f, -22.5f), Y (0.52f, -18), 45, 36);
-        process (block2Name, X (0.5f, -19), Y (0.52f, -18), 38, 36);
-        box ("EFFECT 2\nMIX", number (mix2Value), X (0.72f, -22.5f), Y (0.52f, -18), 45, 36);
-        process (block3Name, X (0.94f, -19), Y (0.52f, -18), 38, 36);
+        process (digital.block1Name, X (0.06f, -19), Y (0.52f, -18), 38, 36);
+        box ("EFFECT 1\nMIX", number (digital.mixValue), X (0.28f, -22.5f), Y (0.52f, -18), 45, 36);
+        process (digital.block2Name, X (0.5f, -19), Y (0.52f, -18), 38, 36);
+        box ("EFFECT 2\nMIX", number (digital.mix2Value), X (0.72f, -22.5f), Y (0.52f, -18), 45, 36);
+        process (digital.block3Name, X (0.94f, -19), Y (0.52f, -18), 38, 36);
         signal ({ { X (0.06f), Y (0.22f, 8) }, { X (0.06f), Y (0.52f, -18) } });
         signal ({ { X (0.06f), Y (0.84f, -10) }, { X (0.06f), Y (0.52f, 18) } });
         signal ({ { X (0.06f, 25), Y (0.22f) }, { X (0.28f), Y (0.22f) }, { X (0.28f), Y (0.52f, -18) } });
@@ -526,15 +489,15 @@ void RoutingLcdDisplay::drawDigitalEffectsFlow (juce::Graphics& g, juce::Rectang
         return;
     }
 
-    if (multiChainLayout)
+    if (digital.multiChainLayout)
     {
         label ("INPUTS", 76, X (0.13f), Y (0.05f));
         label ("OUTPUTS", 72, X (0.88f), Y (0.05f));
         label ("LEFT IN", 76, X (0.13f), Y (0.22f, -7));
         label ("RIGHT IN", 76, X (0.13f), Y (0.84f, -7));
-        process (block1Name, X (0.13f, -27), Y (0.53f, -18), 54, 34);
-        box ("EFFECT\nMIX", number (mixValue), X (0.5f, -29), Y (0.52f, -18), 58, 36);
-        process (block2Name, X (0.88f, -27), Y (0.52f, -17), 54, 34);
+        process (digital.block1Name, X (0.13f, -27), Y (0.53f, -18), 54, 34);
+        box ("EFFECT\nMIX", number (digital.mixValue), X (0.5f, -29), Y (0.52f, -18), 58, 36);
+        process (digital.block2Name, X (0.88f, -27), Y (0.52f, -17), 54, 34);
         signal ({ { X (0.13f), Y (0.22f, 8) }, { X (0.13f), Y (0.53f, -18) } });
         signal ({ { X (0.13f), Y (0.84f, -10) }, { X (0.13f), Y (0.53f, 16) } });
         signal ({ { X (0.13f, 27), Y (0.22f) }, { X (0.5f), Y (0.22f) }, { X (0.5f), Y (0.52f, -18) } });
@@ -549,8 +512,8 @@ void RoutingLcdDisplay::drawDigitalEffectsFlow (juce::Graphics& g, juce::Rectang
         return;
     }
 
-    const auto title = effectTitle.isEmpty() ? juce::String ("EFFECT") : effectTitle;
-    if (panAvailable)
+    const auto title = digital.effectTitle.isEmpty() ? juce::String ("EFFECT") : digital.effectTitle;
+    if (digital.panAvailable)
     {
         label ("INPUTS", 76, X (0.13f), Y (0.05f));
         label ("OUTPUTS", 64, X (0.76f, 32), Y (0.05f));
@@ -559,7 +522,7 @@ void RoutingLcdDisplay::drawDigitalEffectsFlow (juce::Graphics& g, juce::Rectang
         label ("LEFT OUT", 49, X (0.76f, 32), Y (0.18f, -7));
         label ("RIGHT OUT", 58, X (0.76f, 32), Y (0.86f, -7));
         process (title, X (0.5f, -47.5f), Y (0.52f, -16), 95, 32);
-        box ("PAN", formatPanValueText (panValue), X (0.13f, -22.5f), Y (0.52f, -14), 45, 28);
+        box ("PAN", formatPanValueText (digital.panValue), X (0.13f, -22.5f), Y (0.52f, -14), 45, 28);
         signal ({ { X (0.13f), Y (0.18f, 7) }, { X (0.13f), Y (0.52f, -14) } });
         signal ({ { X (0.13f), Y (0.86f, -7) }, { X (0.13f), Y (0.52f, 14) } });
         arrow (X (0.13f, 22.5f), Y (0.52f, -6), X (0.5f, -47.5f), Y (0.52f, -6));

@@ -26,48 +26,21 @@ public:
     bool showsSignalFlow = false;
     bool showsDigitalEffects = false;
 
-    // The digital-effect diagram: the layout (all four false: Single or
-    // Stereo, with a PAN box when panAvailable), its values and names.
-    bool panAvailable = false;
-    bool parallelLayout = false;
-    bool dualMonoLayout = false;
-    bool multiChainLayout = false;
-    bool tripleChainLayout = false;
     // The FONT preference: value boxes in the bitmap LCD font, and its glyph
     // set (A6LcdLargeFont::Variant: 1 normalized, else the synth's own).
     bool useBitmapLcdFont = true;
     int lcdFontVariant = 0;
-    int panValue = 0;
-    int blendValue = 0;
-    int mixValue = 0;
-    int mix2Value = 0;
-    int output1Level = 0;
-    int output2Level = 0;
-    juce::String effectTitle { "EFFECT" };
-    juce::String block1Name { "EFFECT 1" };
-    juce::String block2Name { "EFFECT 2" };
-    juce::String block3Name { "EFFECT 3" };
-    juce::String output1Label { "OUT 1" };
-    juce::String output2Label { "OUT 2" };
 
-    // The signal flow.
-    int voiceMixLevel = 100;
-    int voicePan = 0; // -100..100
-    int distortionSend = 0;
-    int distortionOutput = 100;
-    int digitalSend = 0;
-    int digitalOutput = 0;
-    bool voiceToMain = true;
-    bool voiceToAux = false;
-    bool distortionToMain = false;
-    bool distortionToDigital1 = false;
-    bool distortionToDigital2 = false;
+    // The signal flow's values, and the digital-effect diagram's: its layout
+    // (all four layout flags false: Single or Stereo, with a PAN box when
+    // panAvailable), values and names.
+    A6SignalFlow::AnalogFlow analog;
+    A6SignalFlow::DigitalFlow digital;
 
-    // The values of a computed flow; each repaints the view only when
-    // something it shows changed.
+    // Each takes a computed flow and repaints the view only when something
+    // it shows changed.
     void showAnalogFlow (const A6SignalFlow::AnalogFlow& flow);
     void showDigitalFlow (const A6SignalFlow::DigitalFlow& flow);
-    A6SignalFlow::DigitalFlow getDigitalFlow() const;
 
     // "C" for 0, "R 25", "L 40".
     static juce::String formatPanValueText (int pan);

@@ -51,19 +51,19 @@ void renderRoutingPage (Gallery& gallery)
     GallerySheet sheet (routingWidth);
 
     auto idle = makeRoutingScreen ("ANALOG EFFECTS");
-    idle->voiceMixLevel = 80;
-    idle->voicePan = -25;
+    idle->analog.voiceMixLevel = 80;
+    idle->analog.voicePan = -25;
     sheet.add ("signal flow, both sends 0", std::move (idle), routingWidth, routingHeight);
 
     auto fed = makeRoutingScreen ("ANALOG EFFECTS");
-    fed->voiceMixLevel = 80;
-    fed->distortionSend = 60;
-    fed->distortionOutput = 75;
-    fed->distortionToDigital1 = true;
-    fed->distortionToDigital2 = true;
-    fed->digitalOutput = 90;
-    fed->voiceToAux = true;
-    fed->voiceToMain = false;
+    fed->analog.voiceMixLevel = 80;
+    fed->analog.distortionSend = 60;
+    fed->analog.distortionOutput = 75;
+    fed->analog.distortionToDigital1 = true;
+    fed->analog.distortionToDigital2 = true;
+    fed->analog.digitalOutput = 90;
+    fed->analog.voiceToAux = true;
+    fed->analog.voiceToMain = false;
     sheet.add ("distortion into DFX1 and DFX2, voice to AUX", std::move (fed), routingWidth, routingHeight);
 
     sheet.add ("Single without PAN: Large Hall", digitalScreenFor (0, {}), routingWidth, routingHeight);

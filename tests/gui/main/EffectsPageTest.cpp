@@ -159,7 +159,7 @@ TEST_F (EffectsPage, AmountControlsSendTheRawOfTheirKnob)
     EXPECT_EQ (takeSent(), (EffectsPageNrpns { { 3072, 1229 }, { 3072, 1269 } }));
     EXPECT_EQ (level.knob.getValue(), 31.0);
     // The routing screen follows the knob.
-    EXPECT_EQ (Access::analogRoutingDisplay (w).voiceMixLevel, 31);
+    EXPECT_EQ (Access::analogRoutingDisplay (w).analog.voiceMixLevel, 31);
 }
 
 TEST_F (EffectsPage, TheOutputRouteTypeAndVoiceKeysStepThroughTheirChoices)

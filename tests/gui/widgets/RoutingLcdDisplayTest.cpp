@@ -53,10 +53,10 @@ TEST (RoutingLcdDisplay, TheDistortionBranchIsGreyWithoutASend)
         return image.getPixelAt ((int) ((xT + xSend - 4.0f) / 2.0f), (int) std::round (cB));
     };
 
-    v.distortionSend = 0;
+    v.analog.distortionSend = 0;
     const auto off = probe();
     EXPECT_LT (distance (off, grey), distance (off, text));
-    v.distortionSend = 40;
+    v.analog.distortionSend = 40;
     const auto on = probe();
     EXPECT_LT (distance (on, text), distance (on, grey));
 }
@@ -80,12 +80,12 @@ TEST (RoutingLcdDisplay, TheTotalLineFollowsTheMainReadouts)
         return false;
     };
 
-    v.voiceMixLevel = 100;
+    v.analog.voiceMixLevel = 100;
     const auto hundred = band();
-    v.voiceToMain = false; // the voice leaves the total: 0
+    v.analog.voiceToMain = false; // the voice leaves the total: 0
     const auto zero = band();
     EXPECT_TRUE (differs (hundred, zero));
-    v.voiceToMain = true;
+    v.analog.voiceToMain = true;
     EXPECT_FALSE (differs (hundred, band()));
 }
 
@@ -101,11 +101,11 @@ TEST (RoutingLcdDisplay, AnyLayoutPaintsAtAnySize)
         {
             v.showsSignalFlow = layout == 0;
             v.showsDigitalEffects = layout > 0;
-            v.parallelLayout = layout == 1;
-            v.dualMonoLayout = layout == 2;
-            v.multiChainLayout = layout == 3;
-            v.tripleChainLayout = layout == 4;
-            v.panAvailable = layout == 5;
+            v.digital.parallelLayout = layout == 1;
+            v.digital.dualMonoLayout = layout == 2;
+            v.digital.multiChainLayout = layout == 3;
+            v.digital.tripleChainLayout = layout == 4;
+            v.digital.panAvailable = layout == 5;
             const auto image = v.createComponentSnapshot (v.getLocalBounds(), false);
             EXPECT_EQ (image.getWidth(), size.getWidth());
         }
