@@ -49,9 +49,9 @@ void place (juce::TextButton& button, juce::Label& caption, std::array<juce::Ima
 
 void MainComponent::layoutEffectsPage (juce::Rectangle<int>& area)
 {
+    // The rows bring the routing screens' values up to date as well.
     updateEffectParameterRows();
     setEffectsPageControlsVisible (true);
-    updateSignalFlowDisplayValues();
 
     GridInput grid;
     grid.selectedEffect = juce::jlimit (0, 28, selectedDigitalEffectIndex.load());
@@ -86,7 +86,6 @@ void MainComponent::layoutEffectsPage (juce::Rectangle<int>& area)
     place (wedgePresetNoticeLabel, p.wedgeNotice);
     wedgePresetNoticeLabel.toFront (false);
     place (routingHeader, p.routingBanner);
-    updateSignalFlowDisplayValues();
     place (analogRoutingDisplay, p.analogRouting);
     place (digitalRoutingDisplay, p.digitalRouting);
     place (wedgePreset, p.wedgePreset);
