@@ -889,7 +889,6 @@ private:
     void moveSelectedProgramInGrid (int rowDelta, int columnDelta);
     void cycleBank (int delta);
     void requestProgramSelectionFromApp (int program, const juce::String& source);
-    // What every request does first: notes and name edits are committed.
     void commitPendingEditsBeforeSelection();
     void sendCurrentA6ProgramSelection (const juce::String& source);
     void sendA6BankSelect (int channel, int bank);
@@ -901,7 +900,6 @@ private:
     // Program and bank names and the rename prompt (MainComponentProgramNames.cpp).
     void configureProgramNameEditors();
     void updateProgramNameEditingAvailability();
-    // A text change or a press in PROGRAM NAME: the slot it edits, USER only.
     void recordProgramNameEditTarget();
     void commitEditedProgramNameForSlot (const juce::String& name, int bank, int slot);
     void commitEditedCurrentProgramNameFromPopup();
@@ -930,15 +928,12 @@ private:
                                                               juce::String& error);
     void scheduleLoadedProgramActivationRefresh (int channel, int bank, int program, bool requireUnchangedSelection,
                                                  juce::String source);
-    class ProgramTransferEnvironment final : public A6ProgramTransfer::Sequencer::Environment
+    struct ProgramTransferEnvironment final : A6ProgramTransfer::Sequencer::Environment
     {
-    public:
         explicit ProgramTransferEnvironment (MainComponent& owner) : window (owner) {}
         bool isMidiOutputAvailable() const override { return window.isMidiOutputAvailable(); }
         void sendMidiMessageNow (const uint8_t* bytes, int size) override;
         void appendLog (const juce::String& text) override { window.appendLog (text); }
-
-    private:
         MainComponent& window;
     };
 

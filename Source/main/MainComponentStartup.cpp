@@ -39,6 +39,7 @@ void MainComponent::completeStartup()
     // subsystems.
     updateTagButtonLabels();
     updateTagButtonsForCurrentMode();
+    updateProgramMixLeds();
 
     // Every custom-range knob that exists now reports to CLEAR KNOBS.
     configureCustomRangeChangeCallbacks();

@@ -26,13 +26,22 @@ std::optional<int> readOptionalInteger (const juce::DynamicObject& object, const
     return A6Librarian::readIntegerField (value, -1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
-std::vector<juce::File> listProgramDocuments (const juce::File& folder)
+// The folder's Program documents in the listing's order, with the time and
+// size the listing itself reports (no further look at each file).
+struct ListedDocument
 {
-    std::vector<juce::File> files;
+    juce::File file;
+    juce::Time modified;
+    juce::int64 size = 0;
+};
+
+std::vector<ListedDocument> listProgramDocuments (const juce::File& folder)
+{
+    std::vector<ListedDocument> files;
     if (! folder.isDirectory())
         return files;
     for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*.a6p", juce::File::findFiles))
-        files.push_back (entry.getFile());
+        files.push_back ({ entry.getFile(), entry.getModificationTime(), entry.getFileSize() });
     return files;
 }
 
@@ -214,22 +223,22 @@ void ProgramDocumentIndex::refresh (const juce::File& programsFolder)
     entries.clear();
     filesReadByLastRefresh = 0;
 
-    for (const auto& file : listProgramDocuments (programsFolder))
+    for (const auto& listed : listProgramDocuments (programsFolder))
     {
         Entry entry;
-        entry.file = file;
-        entry.modified = file.getLastModificationTime();
-        entry.size = file.getSize();
-        entry.inSubfolder = file.getParentDirectory() != programsFolder;
+        entry.file = listed.file;
+        entry.modified = listed.modified;
+        entry.size = listed.size;
+        entry.inSubfolder = listed.file.getParentDirectory() != programsFolder;
 
-        const auto known = previous.find (file.getFullPathName());
+        const auto known = previous.find (listed.file.getFullPathName());
         if (known != previous.end() && known->second.modified == entry.modified && known->second.size == entry.size)
         {
             entry.summary = std::move (known->second.summary);
         }
         else
         {
-            entry.summary = readSummary (file);
+            entry.summary = readSummary (listed.file);
             ++filesReadByLastRefresh;
         }
         entries.push_back (std::move (entry));
@@ -250,10 +259,10 @@ juce::File findBestMatchByScanning (const juce::File& programsFolder, const juce
                                     const juce::String& defaultStem)
 {
     BestMatch best;
-    for (const auto& file : listProgramDocuments (programsFolder))
-        if (const auto summary = readSummary (file))
-            best.consider (*summary, file, file.getParentDirectory() != programsFolder, slotKey, bank, slot,
-                           defaultStem);
+    for (const auto& listed : listProgramDocuments (programsFolder))
+        if (const auto summary = readSummary (listed.file))
+            best.consider (*summary, listed.file, listed.file.getParentDirectory() != programsFolder, slotKey, bank,
+                           slot, defaultStem);
     return best.file;
 }
 } // namespace A6LibrarianLoad
