@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessagePump.h"
 #include "main/MainComponent.h"
 
 // The one door through which tests reach the window's private members and
@@ -321,6 +322,16 @@ struct MainComponentTestAccess
     }
 
     // Program selection, names, tags and transfers.
+    // Answers the open alert and runs the answer it posts; false when no
+    // alert was open or it did not close.
+    static bool answerOpenAlert (MainComponent& w, int result)
+    {
+        auto* alert = w.alertOverlay.getOpenAlert();
+        if (alert == nullptr)
+            return false;
+        alert->deliverResult (result);
+        return pumpMessagesUntil ([&w] { return w.alertOverlay.getOpenAlert() == nullptr; });
+    }
     ORVANE_WINDOW_MEMBER (programDownButton)
     ORVANE_WINDOW_MEMBER (programUpButton)
     ORVANE_WINDOW_MEMBER (programGroupButtons)

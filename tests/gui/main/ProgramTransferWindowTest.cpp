@@ -21,13 +21,7 @@ struct ProgramTransferWindowTest : MainWindowFixture
 
     static A6AlertOverlay* openAlert (MainComponent& w) { return Access::alertOverlay (w).getOpenAlert(); }
 
-    static void answer (MainComponent& w, int result)
-    {
-        auto* alert = openAlert (w);
-        ASSERT_NE (alert, nullptr);
-        alert->deliverResult (result);
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return openAlert (w) == nullptr; }));
-    }
+    static void answer (MainComponent& w, int result) { ASSERT_TRUE (Access::answerOpenAlert (w, result)); }
 
     // A logging window whose ports reach the simulated synth, with the
     // synth's mode known.
