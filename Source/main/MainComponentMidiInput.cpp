@@ -187,7 +187,7 @@ void MainComponent::followReportedA6ProgramSelection (int bank, int program, boo
     releaseBankButtons();
     appendLog ("SYNC: matched app to A6 Global state: " + describeProgramSelection (bank, slot) + ".\n\n");
 
-    if (startsBankSync)
+    if (startsBankSync && A6Library::isProgramBank (bank))
         requestA6ProgramBankForEnvironmentCheck (bank, A6MidiLinkState::bankSync);
     if (! refreshesEditBuffer)
         return;
