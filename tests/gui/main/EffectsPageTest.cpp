@@ -499,6 +499,20 @@ TEST_F (EffectsPage, ModTabsLightTheirLedsAndTheRelayoutKeepsTheDropdowns)
     ASSERT_TRUE (Access::loadExchangeDocument (w, document));
     EXPECT_EQ (Access::currentWedgePresetIndex (w), 34);
     EXPECT_EQ (Access::wedgePreset (w).menu.getSelectedId(), 35);
+
+    // Selecting another slot shows its preset; coming back, the first one's.
+    auto& library = Access::library (w);
+    library.currentWedgePresetAssignments[0][3] = 124;
+    library.setSelectedProgramSlot (3);
+    Access::updateSelectedProgramDisplay (w, false);
+    EXPECT_EQ (Access::currentWedgePresetIndex (w), 124);
+    EXPECT_EQ (Access::wedgePreset (w).menu.getSelectedId(), 125);
+    library.setSelectedProgramSlot (0);
+    Access::updateSelectedProgramDisplay (w, false);
+    EXPECT_EQ (Access::currentWedgePresetIndex (w), 34);
+    library.currentWedgePresetAssignments[0][3] = -1;
+    // The selection's settling time runs on the pump, which is not running.
+    Access::midiLink (w).programChangeSettleTicks = 0;
 }
 
 TEST_F (EffectsPage, TheSharedGridsOverridesSeedTheEffectOutsideLayoutModeOnly)
