@@ -586,8 +586,9 @@ void MainComponent::scheduleDigitalEffectSelectionRelayout()
         return;
     digitalEffectRelayoutPending = true;
     timeSource.postToMessageThread (
-        [window = juce::Component::SafePointer<MainComponent> (this)]
+        [safe = juce::Component::SafePointer<MainComponent> (this)]
         {
+            auto* window = safe.getComponent();
             if (window == nullptr)
                 return;
             window->digitalEffectRelayoutPending = false;
