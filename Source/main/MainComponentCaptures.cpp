@@ -23,7 +23,7 @@ const std::vector<MainComponent::FilterMappingCaptureStep>& MainComponent::getFi
 A6Capture::CaptureContext MainComponent::getCaptureContext() const
 {
     return { library.selectedBankIndex.load(), library.getSelectedProgramSlot(), patchNameDisplay.getText(),
-             juce::Time (timeSource.currentTimeMillis()) };
+             juce::Time (timeSource.currentTimeMillis()), {} };
 }
 
 A6Capture::CaptureResult

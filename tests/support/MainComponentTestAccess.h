@@ -741,6 +741,15 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (loadExchangeDocument)
     ORVANE_WINDOW_OPERATION (createCurrentExchangeDocument)
     ORVANE_WINDOW_OPERATION (getDigitalEffectCellNrpn)
+
+    // CaptureRequestsTest.cpp: the GENERATION research buttons.
+    ORVANE_WINDOW_MEMBER (captureBassReferenceButton)
+    ORVANE_WINDOW_MEMBER (captureProgramDumpVerificationButton)
+    ORVANE_WINDOW_MEMBER (captureExpectedParameterLabel)
+    ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsBassReference)
+    ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsEffectMappingVerification)
+    ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsFilterMappingVerification)
+    ORVANE_WINDOW_OPERATION (getDevelopmentRepositoryDirectory)
 };
 
 #undef ORVANE_WINDOW_MEMBER
