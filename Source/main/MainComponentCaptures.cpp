@@ -127,7 +127,12 @@ struct MainComponent::CaptureRequest
     const char* reason;
     const char* timeoutStatus;
     const char* timeoutLog;
-    void (MainComponent::*refreshStepLines)() = nullptr; // a checklist's lines, shown while it waits
+    // A checklist's: its lines, shown while it waits, and what a complete
+    // one says instead of asking.
+    void (MainComponent::*refreshStepLines)() = nullptr;
+    bool checklistComplete = false;
+    const char* completeStatus = nullptr;
+    const char* completeLog = nullptr;
 };
 
 namespace
@@ -138,8 +143,6 @@ const auto captureWaitingColour = juce::Colour (0xffe1d94d);
 
 void MainComponent::captureCurrentA6ProgramAsBassReference()
 {
-    if (generationBusy || tagHashExportActive)
-        return;
     startCaptureRequest ({ midiLink.pendingBassReferenceCapture, midiLink.pendingEffectMappingCapture,
                            midiLink.pendingFilterMappingCapture,
                            "Open the A6 MIDI output before capturing a bass reference.",
@@ -153,15 +156,6 @@ void MainComponent::captureCurrentA6ProgramAsBassReference()
 
 void MainComponent::captureCurrentA6ProgramAsEffectMappingVerification()
 {
-    if (generationBusy || tagHashExportActive)
-        return;
-    if (effectMappingCaptureStepIndex >= (int) getEffectMappingCaptureSteps().size())
-    {
-        updateEffectMappingCaptureStepLabel();
-        showGenerationStatus ("FX map checklist is complete.", false, 1.0, palette.a6LcdActiveBackground);
-        appendLog ("FX MAP: effect mapping checklist is complete. No extra capture is needed.\n\n");
-        return;
-    }
     startCaptureRequest ({ midiLink.pendingEffectMappingCapture, midiLink.pendingBassReferenceCapture,
                            midiLink.pendingFilterMappingCapture,
                            "Open the A6 MIDI output before capturing FX map data.",
@@ -171,20 +165,14 @@ void MainComponent::captureCurrentA6ProgramAsEffectMappingVerification()
                            "FX MAP: requesting current A6 Program edit buffer for effects mapping.\n",
                            "for effects mapping capture", "FX map timed out waiting for A6 Program data.",
                            "FX MAP: timed out waiting for the A6 Program edit-buffer response.\n\n",
-                           &MainComponent::updateEffectMappingCaptureStepLabel });
+                           &MainComponent::updateEffectMappingCaptureStepLabel,
+                           effectMappingCaptureStepIndex >= (int) getEffectMappingCaptureSteps().size(),
+                           "FX map checklist is complete.",
+                           "FX MAP: effect mapping checklist is complete. No extra capture is needed.\n\n" });
 }
 
 void MainComponent::captureCurrentA6ProgramAsFilterMappingVerification()
 {
-    if (generationBusy || tagHashExportActive)
-        return;
-    if (filterMappingCaptureStepIndex >= (int) getFilterMappingCaptureSteps().size())
-    {
-        updateFilterMappingCaptureStepLabel();
-        showGenerationStatus ("Filter map checklist is complete.", false, 1.0, palette.a6LcdActiveBackground);
-        appendLog ("FILTER MAP: filter mapping checklist is complete. No extra capture is needed.\n\n");
-        return;
-    }
     startCaptureRequest ({ midiLink.pendingFilterMappingCapture, midiLink.pendingBassReferenceCapture,
                            midiLink.pendingEffectMappingCapture,
                            "Open the A6 MIDI output before capturing filter map data.",
@@ -194,7 +182,10 @@ void MainComponent::captureCurrentA6ProgramAsFilterMappingVerification()
                            "FILTER MAP: requesting current A6 Program edit buffer for filter mapping.\n",
                            "for filter mapping capture", "Filter map timed out waiting for A6 Program data.",
                            "FILTER MAP: timed out waiting for the A6 Program edit-buffer response.\n\n",
-                           &MainComponent::updateFilterMappingCaptureStepLabel });
+                           &MainComponent::updateFilterMappingCaptureStepLabel,
+                           filterMappingCaptureStepIndex >= (int) getFilterMappingCaptureSteps().size(),
+                           "Filter map checklist is complete.",
+                           "FILTER MAP: filter mapping checklist is complete. No extra capture is needed.\n\n" });
 }
 
 // The flag is the one hand-over between the input thread and the time-out:
@@ -202,6 +193,16 @@ void MainComponent::captureCurrentA6ProgramAsFilterMappingVerification()
 // finds nothing to save.
 void MainComponent::startCaptureRequest (const CaptureRequest& request)
 {
+    // One request, generation or tag-hash export at a time.
+    if (generationBusy || tagHashExportActive)
+        return;
+    if (request.checklistComplete)
+    {
+        (this->*request.refreshStepLines)();
+        showGenerationStatus (request.completeStatus, false, 1.0, palette.a6LcdActiveBackground);
+        appendLog (request.completeLog);
+        return;
+    }
     if (! isMidiOutputAvailable())
     {
         showGenerationStatus (request.noOutputStatus, false, 1.0, captureRefusalColour);
