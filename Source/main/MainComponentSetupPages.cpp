@@ -446,6 +446,8 @@ void MainComponent::cancelRunningSyncByUser()
     // A cancelled tag-hash export still writes what it has collected.
     if (tagHashExportActive)
         finishTagHashFileExport (true);
+    else
+        updateGenerationCategoryButtonInteractivity();
 }
 
 //==============================================================================

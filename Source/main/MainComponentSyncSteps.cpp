@@ -105,19 +105,8 @@ void MainComponent::maybeShowPendingA6BankMismatchPrompt()
     if (bank < 0 || bank >= A6Library::bankCount)
         return;
 
-    auto received = 0, mismatches = 0;
-    {
-        const juce::ScopedLock lock (library.programDumpLock);
-        for (int slot = 0; slot < A6Library::slotCount; ++slot)
-        {
-            if (! library.bankReadReceived[(size_t) slot])
-                continue;
-            ++received;
-            if (! library.bankReadNames[(size_t) slot].trim().equalsIgnoreCase (
-                    library.currentProgramNames[(size_t) bank][(size_t) slot].trim()))
-                ++mismatches;
-        }
-    }
+    // A dump that could not be read says nothing about its slot's name.
+    const auto [received, mismatches] = A6Librarian::compareBankReadNames (library, bank);
 
     if (mismatches == 0)
     {
@@ -233,8 +222,7 @@ void MainComponent::updateSyncProgressOverlay()
             syncProgressOverlay.cancelButton.setEnabled (false);
             syncProgressOverlay.resized();
             midiLink.a6SyncOverlayActive = false;
-            // The GENERATION buttons' interactivity follows here with the
-            // generator's research controls.
+            updateGenerationCategoryButtonInteractivity();
             return;
 
         case A6SyncProgress::Action::show:
