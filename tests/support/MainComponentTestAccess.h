@@ -650,6 +650,12 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (tagHashExportBanks)
     ORVANE_WINDOW_MEMBER (tagHashExportBankIndex)
     ORVANE_WINDOW_MEMBER (revealFile)
+    ORVANE_WINDOW_MEMBER (bankSyncButton)
+    ORVANE_WINDOW_MEMBER (systemSyncButton)
+    ORVANE_WINDOW_MEMBER (createTagHashFileButton)
+    ORVANE_WINDOW_MEMBER (captureBassReferenceButton)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianBankFileToSave)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianBankFileToLoad)
 };
 
 #undef ORVANE_WINDOW_MEMBER

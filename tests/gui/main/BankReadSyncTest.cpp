@@ -39,6 +39,55 @@ struct BankReadSyncTest : MainWindowFixture
         return false;
     }
 
+    A6AlertOverlay* openAlert (MainComponent& w) { return Access::alertOverlay (w).getOpenAlert(); }
+
+    // Answers the open alert and waits until its answer has been acted on.
+    void answer (MainComponent& w, int result)
+    {
+        auto* alert = openAlert (w);
+        ASSERT_NE (alert, nullptr);
+        alert->deliverResult (result);
+        ASSERT_TRUE (pumpMessagesUntil ([&] { return openAlert (w) != alert; }));
+        pumpMessagesFor (20);
+    }
+
+    juce::String alertButtons (MainComponent& w)
+    {
+        juce::StringArray texts;
+        if (auto* alert = openAlert (w))
+            for (int i = 0; i < alert->getNumButtons(); ++i)
+                texts.add (alert->getButton (i).getButtonText());
+        return texts.joinIntoString ("|");
+    }
+
+    // The bank's payload of `slot` on the synth, renamed.
+    void renameOnSynth (int bank, int slot, const char* name)
+    {
+        auto payload = synth().getStoredProgram (bank, slot);
+        ASSERT_TRUE (A6Sysex::writeProgramName (payload, name));
+        synth().setStoredProgram (bank, slot, payload);
+    }
+
+    // A stored dump of the synth's current program of a slot, renamed.
+    juce::MemoryBlock dumpNamed (int bank, int slot, const char* name)
+    {
+        auto payload = synth().getStoredProgram (bank, slot);
+        A6Sysex::writeProgramName (payload, name);
+        const auto bytes = A6Sysex::buildProgramDumpWithHeader (payload, 0, bank, slot);
+        return { bytes.data(), bytes.size() };
+    }
+
+    // Runs a Bank Sync of the selected bank through BANK SYNC and START BANK
+    // SYNC, until the comparison's notice or prompt is open.
+    bool runBankSync (MainComponent& w)
+    {
+        Access::bankSyncButton (w).onClick();
+        if (openAlert (w) == nullptr || openAlert (w)->getTitle() != "Bank Sync")
+            return false;
+        answer (w, 1);
+        return runPumpUntil (w, 150000.0, [&] { return openAlert (w) != nullptr; });
+    }
+
     int bankRequestsFor (int bank)
     {
         const std::vector<uint8_t> request { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0A, (uint8_t) bank, 0xF7 };
@@ -59,7 +108,23 @@ TEST_F (BankReadSyncTest, ASystemSyncCapturesEachBankAndGoesOnPastAFolderItCanno
     ASSERT_TRUE (root.getChildFile ("LatestProgramBank").createDirectory().wasOk());
     ASSERT_TRUE (Access::getLatestProgramBankCaptureDirectory (w, 0).replaceWithText ("in the way"));
 
-    Access::startA6SystemSync (w);
+    Access::systemSyncButton (w).onClick();
+    ASSERT_NE (openAlert (w), nullptr);
+    EXPECT_EQ (openAlert (w)->getMessage(), "System Sync will read every Program in USER, PRESET1, and PRESET2 from "
+                                            "the A6 into the editor library. This may take several minutes.");
+    answer (w, 1);
+    // The backup comes before the first request.
+    {
+        const auto log = logOf (w);
+        const auto backedUp = log.indexOf ("SYSTEM SYNC: saved current environment backup before syncing: ");
+        EXPECT_GE (backedUp, 0);
+        EXPECT_GT (log.indexOf ("SYSTEM SYNC: requested A6 Program bank 0: F0 00 00 0E 1D 0A 00 F7\n"), backedUp);
+        EXPECT_EQ (Access::getOrvaneDataDirectory (w)
+                       .getChildFile ("Environments")
+                       .findChildFiles (juce::File::findFiles, false, "Before A6 Sync *.a6x")
+                       .size(),
+                   1);
+    }
     // Half of PRESET1: the second bank of three, half received.
     auto& overlay = Access::syncProgressOverlay (w);
     ASSERT_TRUE (runPumpUntil (w, 250000.0,
@@ -260,4 +325,137 @@ TEST_F (BankReadSyncTest, TheSelectedSlotIsAppliedFromItsCaptureElseItsStoredVal
                                      "slot.\n"));
     EXPECT_EQ (Access::findControlById (w, "filter1.frequency")->getCurrentRaw(), 1234);
     EXPECT_TRUE (sentToHost.empty());
+}
+
+//==============================================================================
+// BANK SYNC and SYSTEM SYNC refuse without an output, BANK SYNC also without
+// a Program bank, checked again when START is chosen; nothing is sent.
+TEST_F (BankReadSyncTest, TheSyncButtonsRefuseWithTheirLinesAndSendNothing)
+{
+    // No host to send through, and no port open yet.
+    window = std::make_unique<MainComponent> (true, nullptr, false, nullptr, A6MidiLinkServices { &midiDevices, &clock });
+    auto& w = *window;
+    w.stopTimer();
+    Access::showMonitorTool (w);
+    auto& library = Access::library (w);
+
+    Access::bankSyncButton (w).onClick();
+    Access::systemSyncButton (w).onClick();
+    EXPECT_EQ (openAlert (w), nullptr);
+    EXPECT_TRUE (logOf (w).contains ("No MIDI output is open. Open the A6 MIDI output before starting Bank Sync.\n"));
+    EXPECT_TRUE (logOf (w).contains ("No MIDI output is open. Open the A6 MIDI output before starting System Sync.\n"));
+
+    addSynthPorts();
+    ASSERT_TRUE (Access::openA6Ports (w, synthInputId, synthOutputId));
+    clock.advanceBy (100.0);
+    const auto receivedBefore = synth().getReceived().size();
+
+    struct Case
+    {
+        const char* name;
+        std::function<void()> run;
+        const char* line;
+    };
+    const juce::String refusal ("Bank Sync reads A6 Program banks. Select USER, PRESET1, or PRESET2 before starting.");
+    const Case cases[] = {
+        { "MIX (USER) selected",
+          [&]
+          {
+              library.selectedBankIndex = 3;
+              Access::bankSyncButton (w).onClick();
+              ASSERT_NE (openAlert (w), nullptr);
+              EXPECT_EQ (openAlert (w)->getTitle(), "Bank Sync");
+              EXPECT_EQ (openAlert (w)->getMessage(), refusal);
+              EXPECT_EQ (alertButtons (w), "OK");
+              answer (w, 0);
+          },
+          "Bank Sync reads A6 Program banks. Select USER, PRESET1, or PRESET2 before starting.\n" },
+        { "a Mix bank selected while the question is open",
+          [&]
+          {
+              library.selectedBankIndex = 1;
+              Access::bankSyncButton (w).onClick();
+              ASSERT_NE (openAlert (w), nullptr);
+              EXPECT_EQ (openAlert (w)->getMessage(), "Bank Sync will read all 128 Programs from the currently "
+                                                      "selected A6 Program bank. This may take a minute or two.");
+              EXPECT_EQ (alertButtons (w), "START BANK SYNC|CANCEL");
+              library.selectedBankIndex = 4;
+              answer (w, 1);
+              ASSERT_NE (openAlert (w), nullptr);
+              EXPECT_EQ (openAlert (w)->getMessage(), refusal);
+              answer (w, 0);
+          },
+          "Bank Sync reads A6 Program banks. Select USER, PRESET1, or PRESET2 before starting.\n" },
+        { "CANCEL",
+          [&]
+          {
+              library.selectedBankIndex = 0;
+              Access::bankSyncButton (w).onClick();
+              answer (w, 0);
+          },
+          "Bank Sync cancelled.\n" },
+        { "CANCEL on SYSTEM SYNC",
+          [&]
+          {
+              Access::systemSyncButton (w).onClick();
+              ASSERT_NE (openAlert (w), nullptr);
+              EXPECT_EQ (openAlert (w)->getTitle(), "System Sync");
+              EXPECT_EQ (alertButtons (w), "START SYSTEM SYNC|CANCEL");
+              answer (w, 0);
+          },
+          "System Sync cancelled.\n" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        Access::logPane (w).clear();
+        c.run();
+        EXPECT_TRUE (logOf (w).contains (c.line)) << logOf (w);
+        EXPECT_EQ (openAlert (w), nullptr);
+        clock.advanceBy (100.0);
+        EXPECT_EQ (synth().getReceived().size(), receivedBefore);
+        EXPECT_FALSE (Access::midiLink (w).bankReadInProgress.load());
+    }
+}
+
+// START BANK SYNC asks the synth for the selected bank; a fresh environment
+// and a fresh synth agree, names the synth cuts to 16 characters included.
+TEST_F (BankReadSyncTest, StartBankSyncReadsTheSelectedBankAndAFreshSynthMatchesAFreshEnvironment)
+{
+    auto& w = buildWithSynthPorts();
+    Access::library (w).selectedBankIndex = 0;
+    const auto requestedFrom = synth().getReceived().size();
+
+    ASSERT_TRUE (runBankSync (w));
+    const auto received = synth().getReceived();
+    ASSERT_GT (received.size(), requestedFrom);
+    EXPECT_EQ (received[requestedFrom].bytes, (SimulatedA6::Bytes { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0A, 0x00, 0xF7 }));
+    EXPECT_TRUE (logOf (w).contains ("BANK SYNC: requested A6 Program bank 0: F0 00 00 0E 1D 0A 00 F7\n"));
+
+    EXPECT_EQ (openAlert (w)->getTitle(), "A6 Environment Check");
+    EXPECT_EQ (openAlert (w)->getMessage(), "The current A6 bank matches the loaded environment names.");
+    EXPECT_EQ (Access::library (w).currentProgramNames[0][25], "\"Boards, Eh?");
+}
+
+// SYSTEM SYNC backs the environment up before anything is asked of the synth;
+// without that copy it says so and sends nothing.
+TEST_F (BankReadSyncTest, SystemSyncWithoutABackupShowsTheAlertAndSendsNothing)
+{
+    auto& w = buildWithSynthPorts();
+    const auto environments = Access::getOrvaneDataDirectory (w).getChildFile ("Environments");
+    ASSERT_TRUE (environments.deleteRecursively());
+    ASSERT_TRUE (environments.replaceWithText ("in the way"));
+    clock.advanceBy (100.0);
+    const auto receivedBefore = synth().getReceived().size();
+
+    Access::systemSyncButton (w).onClick();
+    answer (w, 1);
+    const juce::String sentence ("System Sync could not save a local environment backup, so it was cancelled.");
+    ASSERT_NE (openAlert (w), nullptr);
+    EXPECT_EQ (openAlert (w)->getTitle(), "System Sync");
+    EXPECT_EQ (openAlert (w)->getMessage(), sentence);
+    EXPECT_TRUE (logOf (w).contains (sentence + "\n"));
+    clock.advanceBy (100.0);
+    EXPECT_EQ (synth().getReceived().size(), receivedBefore);
+    EXPECT_FALSE (Access::midiLink (w).systemSyncActive.load());
 }
