@@ -656,6 +656,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (captureBassReferenceButton)
     ORVANE_WINDOW_OPERATION (chooseLibrarianBankFileToSave)
     ORVANE_WINDOW_OPERATION (chooseLibrarianBankFileToLoad)
+    ORVANE_WINDOW_OPERATION (syncCurrentEnvironmentNamesFromA6Bank)
 };
 
 #undef ORVANE_WINDOW_MEMBER
