@@ -18,6 +18,7 @@
 #include "data/menus/A6MenuTexts.h"
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6BankDocument.h"
+#include "data/library/A6BankTransfer.h"
 #include "data/library/A6TagHashExportRun.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/library/A6SlotObject.h"
@@ -962,6 +963,18 @@ private:
     bool refuseBankFileLoadDuringBankRead (const juce::File& file);
     void promptToLoadBankLocallyForEditing (const juce::File& file, juce::var document);
     LoadedLibrarianBankInfo applyLibrarianBankDocument (const juce::File& file, const juce::var& document);
+
+    // Sending a loaded Program bank to the synth (MainComponentBankTransfer.cpp).
+    void promptToTransferLoadedBankToA6 (const LoadedLibrarianBankInfo& info);
+    void startLoadedProgramBankTransferToA6 (int editorBank, int a6Bank, const juce::String& targetLabel);
+    void sendProgramBankTransferMessage (A6BankTransfer::DumpList dumps, int index, int generation, int a6Bank,
+                                         int returnSlot, int channel, juce::String targetLabel);
+    void finishLoadedProgramBankTransferProgress (int generation, bool succeeded, const juce::String& text);
+    void cancelLoadedProgramBankTransfer();
+    void hideBankTransferOverlayLater (int generation, int delayMs);
+    // Moved on by every start and cancel: the pending steps of an older
+    // transfer see it and stop.
+    std::atomic<int> bankTransferGeneration { 0 };
 
     using LibrarianFileCallback = std::function<void (const juce::File&)>;
     void chooseLibrarianFileToSave (const juce::String& title, const juce::File& initialFile,

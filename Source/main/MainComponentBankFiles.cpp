@@ -91,7 +91,9 @@ void MainComponent::promptToLoadBankLocallyForEditing (const juce::File& file, j
                      if (window->refuseBankFileLoadDuringBankRead (file))
                          return;
 
-                     window->applyLibrarianBankDocument (file, document);
+                     const auto info = window->applyLibrarianBankDocument (file, document);
+                     if (info.loaded && info.programBank && window->isMidiOutputAvailable())
+                         window->promptToTransferLoadedBankToA6 (info);
                  });
 }
 

@@ -657,6 +657,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (chooseLibrarianBankFileToSave)
     ORVANE_WINDOW_OPERATION (chooseLibrarianBankFileToLoad)
     ORVANE_WINDOW_OPERATION (syncCurrentEnvironmentNamesFromA6Bank)
+    ORVANE_WINDOW_OPERATION (startLoadedProgramBankTransferToA6)
 };
 
 #undef ORVANE_WINDOW_MEMBER
