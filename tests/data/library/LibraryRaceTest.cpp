@@ -1,5 +1,6 @@
 #include "LibraryTestSupport.h"
 #include "SimulatedA6.h"
+#include "SynthToRouterDelivery.h"
 #include "SimulatedTimeSource.h"
 #include "data/effects/WedgePresetEchoGuard.h"
 #include "data/library/A6ExchangeDocument.h"
@@ -76,18 +77,7 @@ TEST (LibraryRace, BankReadsStartedCommittedAndClearedWhileTheSynthDelivers)
     WedgePresetEchoGuard wedgeGuard;
     A6MidiInputRouter router (link, library, clock, wedgeGuard, {});
 
-    struct Delivery : SimulatedA6::Listener
-    {
-        A6MidiInputRouter& router;
-        explicit Delivery (A6MidiInputRouter& r)
-            : router (r)
-        {
-        }
-        void receiveWireBytes (const uint8_t* data, int size, double) override
-        {
-            router.handleMidiMessage (A6MidiInputSource::synthInput, data, size);
-        }
-    } delivery (router);
+    SynthToRouterDelivery delivery (router);
 
     SimulatedA6 synth (clock);
     synth.addListener (&delivery);
