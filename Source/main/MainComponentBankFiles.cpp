@@ -110,6 +110,7 @@ MainComponent::LoadedLibrarianBankInfo MainComponent::applyLibrarianBankDocument
 
     // The slot's stored control pages reach the live tools with the control
     // tools' state document.
+    refreshLibrarianSelectionDisplay();
 
     // The editor shows what the selected slot now holds; without that, the
     // environment save below would file the previous slot's values on screen

@@ -93,7 +93,7 @@ void MainComponent::sendProgramBankTransferMessage (A6BankTransfer::DumpList dum
     {
         appendLog ("Loaded Bank transfer to A6 " + targetLabel + " complete: sent " + juce::String (count)
                    + " Program dumps.\n");
-        juce::ignoreUnused (channel, returnSlot); // ACTIVATION REFRESH HERE
+        scheduleLoadedProgramActivationRefresh (channel, a6Bank, returnSlot, false, "loaded Bank");
         finishLoadedProgramBankTransferProgress (generation, true,
                                                  "Bank transfer complete: sent " + juce::String (count) + " of "
                                                      + juce::String (count) + " Programs.");
@@ -123,7 +123,7 @@ void MainComponent::sendProgramBankTransferMessage (A6BankTransfer::DumpList dum
     if (next >= count)
     {
         appendLog ("Loaded Bank transfer to A6 " + targetLabel + " complete.\n");
-        juce::ignoreUnused (channel, returnSlot); // ACTIVATION REFRESH HERE
+        scheduleLoadedProgramActivationRefresh (channel, a6Bank, returnSlot, false, "loaded Bank");
         finishLoadedProgramBankTransferProgress (generation, true,
                                                  "Bank transfer complete: sent " + juce::String (next) + " of "
                                                      + juce::String (count) + " Programs.");

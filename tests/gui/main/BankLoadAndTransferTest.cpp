@@ -39,14 +39,7 @@ struct BankLoadAndTransferTest : MainWindowFixture
     static juce::String logOf (MainComponent& w) { return Access::logPane (w).getText(); }
     static A6AlertOverlay* openAlert (MainComponent& w) { return Access::alertOverlay (w).getOpenAlert(); }
 
-    void answer (MainComponent& w, int result)
-    {
-        auto* alert = openAlert (w);
-        ASSERT_NE (alert, nullptr);
-        alert->deliverResult (result);
-        ASSERT_TRUE (pumpMessagesUntil ([&] { return openAlert (w) != alert; }));
-        pumpMessagesFor (20);
-    }
+    static void answer (MainComponent& w, int result) { ASSERT_TRUE (Access::answerOpenAlert (w, result)); }
 
     // Every slot of PRESET1 holding the synth's own Program.
     void cacheWholeBank (MainComponent& w, int bank)
