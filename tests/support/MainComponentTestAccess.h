@@ -337,6 +337,15 @@ struct MainComponentTestAccess
                 return open == nullptr || ! open->hasDeliveredResult();
             });
     }
+    // The open alert's button texts, "|" between them.
+    static juce::String openAlertButtonTexts (MainComponent& w)
+    {
+        juce::StringArray texts;
+        if (auto* alert = w.alertOverlay.getOpenAlert())
+            for (int i = 0; i < alert->getNumButtons(); ++i)
+                texts.add (alert->getButton (i).getButtonText());
+        return texts.joinIntoString ("|");
+    }
     ORVANE_WINDOW_MEMBER (programDownButton)
     ORVANE_WINDOW_MEMBER (programUpButton)
     ORVANE_WINDOW_MEMBER (programGroupButtons)

@@ -41,6 +41,7 @@ struct BankLoadAndTransferTest : MainWindowFixture
 
     static void answer (MainComponent& w, int result) { ASSERT_TRUE (Access::answerOpenAlert (w, result)); }
 
+
     // Every slot of PRESET1 holding the synth's own Program.
     void cacheWholeBank (MainComponent& w, int bank)
     {
@@ -92,8 +93,14 @@ TEST_F (BankLoadAndTransferTest, SaveBankThenLoadBankAsksFirstAndRestoresTheBank
     EXPECT_EQ (library.currentProgramNames[1][8], "Changed");
     EXPECT_EQ (environment.loadFileAsString(), environmentBefore);
 
+    // With a Mix bank selected, the Program bank goes back to its own bank,
+    // PRESET1, and the selector shows it.
+    library.selectedBankIndex = 3;
+    Access::refreshLibrarianSelectionDisplay (w);
     Access::chooseLibrarianBankFileToLoad (w);
     answer (w, 1);
+    EXPECT_EQ (library.selectedBankIndex.load(), 1);
+    EXPECT_EQ (Access::bankNameDisplay (w).getText(), "PRESET1");
     EXPECT_EQ (library.currentProgramNames[1][8], "Saved Eight");
     EXPECT_EQ (library.currentProgramNotes[1][8], "warm");
     juce::MemoryBlock cached;
@@ -195,10 +202,12 @@ TEST_F (BankTransferTest, ALoadedBankIsSentIntoTheChosenBankPacedAndReAddressed)
     Access::chooseLibrarianBankFileToSave (w);
     library.releaseProgramSlotSysExForBank (1);
 
+    library.setSelectedProgramSlot (37);
     Access::chooseLibrarianBankFileToLoad (w);
     answer (w, 1);
     ASSERT_NE (openAlert (w), nullptr);
     EXPECT_EQ (openAlert (w)->getTitle(), "Transfer Loaded Bank");
+    EXPECT_EQ (Access::openAlertButtonTexts (w), "USER|PRESET 1|PRESET 2|CANCEL");
     EXPECT_EQ (openAlert (w)->getMessage(), "Bank File Loaded.  Would you like to transfer this bank to the Andromeda?  "
                                             "(Loading may take a couple of minutes).");
     clock.advanceBy (1000.0);
@@ -245,12 +254,19 @@ TEST_F (BankTransferTest, ALoadedBankIsSentIntoTheChosenBankPacedAndReAddressed)
     EXPECT_EQ (overlay.statusText, "Bank transfer complete: sent 128 of 128 Programs.");
     EXPECT_FALSE (overlay.cancelButton.isVisible());
 
-    // Hidden 1800 ms after the last dump.
+    // Hidden 1800 ms after the last dump; then the slot the editor had
+    // selected is activated on the synth through its neighbour.
     const auto untilHidden = 114400.0 + 1800.0 - (clock.nowMs() - start);
     clock.advanceBy (untilHidden - 5.0);
     EXPECT_TRUE (overlay.isVisible());
     clock.advanceBy (10.0);
     EXPECT_FALSE (overlay.isVisible());
+    clock.advanceBy (1000.0);
+    EXPECT_TRUE (logOf (w).contains ("Activated loaded Bank on A6 USER 037 by briefly selecting USER 036 and returning "
+                                     "to the transferred slot.\n"));
+    EXPECT_EQ (synth().getCurrentBank(), 0);
+    EXPECT_EQ (synth().getCurrentProgram(), 37);
+    EXPECT_EQ (synth().getEditBuffer(), preset1Payloads[37]);
 }
 
 // A bank with a slot missing and a slot that cannot be re-addressed is

@@ -44,14 +44,6 @@ struct BankReadSyncTest : MainWindowFixture
 
     static void answer (MainComponent& w, int result) { ASSERT_TRUE (Access::answerOpenAlert (w, result)); }
 
-    juce::String alertButtons (MainComponent& w)
-    {
-        juce::StringArray texts;
-        if (auto* alert = openAlert (w))
-            for (int i = 0; i < alert->getNumButtons(); ++i)
-                texts.add (alert->getButton (i).getButtonText());
-        return texts.joinIntoString ("|");
-    }
 
     // The bank's payload of `slot` on the synth, renamed.
     void renameOnSynth (int bank, int slot, const char* name)
@@ -363,7 +355,7 @@ TEST_F (BankReadSyncTest, TheSyncButtonsRefuseWithTheirLinesAndSendNothing)
               ASSERT_NE (openAlert (w), nullptr);
               EXPECT_EQ (openAlert (w)->getTitle(), "Bank Sync");
               EXPECT_EQ (openAlert (w)->getMessage(), refusal);
-              EXPECT_EQ (alertButtons (w), "OK");
+              EXPECT_EQ (Access::openAlertButtonTexts (w), "OK");
               answer (w, 0);
           },
           "Bank Sync reads A6 Program banks. Select USER, PRESET1, or PRESET2 before starting.\n" },
@@ -375,7 +367,7 @@ TEST_F (BankReadSyncTest, TheSyncButtonsRefuseWithTheirLinesAndSendNothing)
               ASSERT_NE (openAlert (w), nullptr);
               EXPECT_EQ (openAlert (w)->getMessage(), "Bank Sync will read all 128 Programs from the currently "
                                                       "selected A6 Program bank. This may take a minute or two.");
-              EXPECT_EQ (alertButtons (w), "START BANK SYNC|CANCEL");
+              EXPECT_EQ (Access::openAlertButtonTexts (w), "START BANK SYNC|CANCEL");
               library.selectedBankIndex = 4;
               answer (w, 1);
               ASSERT_NE (openAlert (w), nullptr);
@@ -397,7 +389,7 @@ TEST_F (BankReadSyncTest, TheSyncButtonsRefuseWithTheirLinesAndSendNothing)
               Access::systemSyncButton (w).onClick();
               ASSERT_NE (openAlert (w), nullptr);
               EXPECT_EQ (openAlert (w)->getTitle(), "System Sync");
-              EXPECT_EQ (alertButtons (w), "START SYSTEM SYNC|CANCEL");
+              EXPECT_EQ (Access::openAlertButtonTexts (w), "START SYSTEM SYNC|CANCEL");
               answer (w, 0);
           },
           "System Sync cancelled.\n" },
@@ -517,7 +509,7 @@ TEST_F (BankReadSyncTest, TheDifferencePromptAndItsThreeAnswers)
                "The current A6 bank differs from the loaded environment.\n\n1 bank has differences: PRESET2\n3 of 128 "
                "patches have mismatched names.\n\nYou can save a backup of the current environment before syncing, "
                "sync without a backup, or cancel and leave the loaded environment unchanged.");
-    EXPECT_EQ (alertButtons (w), "SAVE CURRENT ENVIRONMENT AND SYNC|SYNC WITHOUT SAVING|CANCEL");
+    EXPECT_EQ (Access::openAlertButtonTexts (w), "SAVE CURRENT ENVIRONMENT AND SYNC|SYNC WITHOUT SAVING|CANCEL");
     writeWindowSnapshot (w, "bank-reads", "bank-sync-differences");
     answer (w, 0);
 
