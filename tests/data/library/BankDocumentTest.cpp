@@ -51,14 +51,6 @@ juce::var parameterArray (int tempo)
     return createLibrarianParameterValueArray (values);
 }
 
-juce::var controlPagesState (int morph)
-{
-    auto* pages = new juce::DynamicObject();
-    pages->setProperty ("version", 1);
-    pages->setProperty ("morph", morph);
-    return juce::var (pages);
-}
-
 juce::var parseJson (const juce::String& text)
 {
     return juce::JSON::parse (text);

@@ -24,14 +24,6 @@ juce::var parameterArray (int seed)
     return createLibrarianParameterValueArray (values);
 }
 
-juce::var controlPagesState (int morph)
-{
-    auto* object = new juce::DynamicObject();
-    object->setProperty ("version", 1);
-    object->setProperty ("morph", morph);
-    return juce::var (object);
-}
-
 // A library with something in every kind of member.
 void fillLibrary (A6Library& library)
 {
