@@ -108,6 +108,17 @@ void MainComponent::maybeShowPendingA6BankMismatchPrompt()
     // A dump that could not be read says nothing about its slot's name.
     const auto [received, mismatches] = A6Librarian::compareBankReadNames (library, bank);
 
+    // A bank none of whose dumps could be read matches nothing: saying it
+    // matches would report a failed read as a good one.
+    if (received == 0)
+    {
+        const juce::String sentence ("None of the Program dumps the A6 sent for this bank could be read. The loaded "
+                                     "environment is unchanged.");
+        appendLog ("BANK SYNC: " + sentence + "\n\n");
+        showA6InfoAlert ("A6 Environment Check", sentence);
+        return;
+    }
+
     if (mismatches == 0)
     {
         commitCompletedBankRead();

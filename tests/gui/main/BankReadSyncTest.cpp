@@ -663,6 +663,29 @@ TEST_F (BankReadSyncTest, ADamagedDumpNeverReplacesTheSlotsProgramOrName)
     }
 }
 
+// A bank none of whose dumps could be read is no match: nothing is committed.
+TEST_F (BankReadSyncTest, ABankOfUnreadableDumpsIsNotReportedAsAMatch)
+{
+    auto& w = buildWithSynthPorts();
+    SimulatedA6::FaultRule damage;
+    damage.select = SimulatedA6::FaultRule::Select::sysexOpcode;
+    damage.opcode = 0x00;
+    damage.count = 128;
+    damage.action = SimulatedA6::FaultRule::Action::corrupt;
+    damage.byteIndex = 8;
+    damage.setTopBit = false;
+    damage.newValue = 0x00;
+    synth().addFault (damage);
+
+    ASSERT_TRUE (runBankSync (w));
+    EXPECT_EQ (openAlert (w)->getTitle(), "A6 Environment Check");
+    EXPECT_EQ (openAlert (w)->getMessage(), "None of the Program dumps the A6 sent for this bank could be read. The "
+                                            "loaded environment is unchanged.");
+    EXPECT_FALSE (Access::library (w).isBankReadLibraryData());
+    juce::MemoryBlock cached;
+    EXPECT_FALSE (Access::library (w).getCachedProgramDumpForSlot (0, 0, cached));
+}
+
 // What is not part of the read is never counted: a second copy of a slot,
 // another bank's dump, or dumps that arrive after a cancel.
 TEST_F (BankReadSyncTest, StrayDumpsAreNotCounted)
