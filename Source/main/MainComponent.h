@@ -535,6 +535,8 @@ private:
     void captureCurrentA6ProgramAsBassReference();
     void captureCurrentA6ProgramAsEffectMappingVerification();
     void captureCurrentA6ProgramAsFilterMappingVerification();
+    // GENERATION's research buttons and checklist lines, at construction.
+    void configureGenerationResearchTools();
     static constexpr int captureRequestTimeoutMs = 8000;
     struct CaptureRequest;
     void startCaptureRequest (const CaptureRequest& request);

@@ -114,6 +114,41 @@ void MainComponent::updateEffectMappingCurrentNrpnLabel (const juce::String& nam
 }
 
 //==============================================================================
+// Shown in diagnostic mode only; the menu code shows and hides them. The
+// lines open on the FX MAP checklist's current step.
+void MainComponent::configureGenerationResearchTools()
+{
+    struct ResearchButton
+    {
+        juce::TextButton& button;
+        const char* text;
+        void (MainComponent::*request)();
+    };
+    const ResearchButton buttons[] = {
+        { captureBassReferenceButton, "TAG REF", &MainComponent::captureCurrentA6ProgramAsBassReference },
+        { captureProgramDumpVerificationButton, "CAPTURE FX MAP",
+          &MainComponent::captureCurrentA6ProgramAsEffectMappingVerification },
+        { captureFilterMapButton, "CAPTURE FILTER MAP",
+          &MainComponent::captureCurrentA6ProgramAsFilterMappingVerification },
+    };
+    for (const auto& entry : buttons)
+    {
+        styleTopBarMenuButton (entry.button, entry.text);
+        entry.button.onClick = [this, request = entry.request] { (this->*request)(); };
+        // Their help shows on the menu's screen like every other item's.
+        entry.button.removeMouseListener (this);
+        entry.button.addMouseListener (this, false);
+    }
+
+    for (auto* label : { &captureDumpStepLabel, &captureExpectedParameterLabel, &captureCurrentParameterLabel })
+    {
+        setA6LcdLabelColours (*label, true, palette);
+        label->setVisible (false);
+    }
+    updateEffectMappingCaptureStepLabel();
+}
+
+//==============================================================================
 // What tells the three capture requests apart.
 struct MainComponent::CaptureRequest
 {

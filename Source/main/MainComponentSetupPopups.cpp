@@ -169,4 +169,8 @@ void MainComponent::configureLibrarianAndGenerationMenus()
     styleTopBarMenuButton (createTagHashFileButton, "CREATE TAG HASH FILE");
     createTagHashFileButton.onClick = [this] { startTagHashFileExport(); };
     createTagHashFileButton.addMouseListener (this, false);
+
+    // TAG REF, CAPTURE FX MAP, CAPTURE FILTER MAP and the checklist lines
+    // (MainComponentCaptures.cpp).
+    configureGenerationResearchTools();
 }

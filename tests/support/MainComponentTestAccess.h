@@ -774,6 +774,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsEffectMappingVerification)
     ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsFilterMappingVerification)
     ORVANE_WINDOW_OPERATION (getDevelopmentRepositoryDirectory)
+    ORVANE_WINDOW_OPERATION (updateGenerationCategoryButtonInteractivity)
 };
 
 #undef ORVANE_WINDOW_MEMBER

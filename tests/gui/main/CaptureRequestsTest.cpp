@@ -24,20 +24,14 @@ struct CaptureRequestsTest : MainWindowFixture
         filterMap
     };
 
+    // A click on the research button, as a musician starts it.
     static void request (MainComponent& w, Kind kind)
     {
-        switch (kind)
-        {
-            case Kind::bass:
-                Access::captureCurrentA6ProgramAsBassReference (w);
-                break;
-            case Kind::fxMap:
-                Access::captureCurrentA6ProgramAsEffectMappingVerification (w);
-                break;
-            case Kind::filterMap:
-                Access::captureCurrentA6ProgramAsFilterMappingVerification (w);
-                break;
-        }
+        auto& button = kind == Kind::bass    ? Access::captureBassReferenceButton (w)
+                       : kind == Kind::fxMap ? Access::captureProgramDumpVerificationButton (w)
+                                             : Access::captureFilterMapButton (w);
+        ASSERT_TRUE (button.onClick != nullptr);
+        button.onClick();
     }
 
     static juce::String logOf (MainComponent& w) { return Access::logPane (w).getText(); }
@@ -96,6 +90,36 @@ struct CaptureRequestsTest : MainWindowFixture
     }
 };
 } // namespace
+
+TEST_F (CaptureRequestsTest, ANewWindowShowsTheResearchButtonsAndTheFirstFxMapStep)
+{
+    auto& w = buildStill();
+    EXPECT_EQ (Access::captureBassReferenceButton (w).getButtonText(), "TAG REF");
+    EXPECT_EQ (Access::captureProgramDumpVerificationButton (w).getButtonText(), "CAPTURE FX MAP");
+    EXPECT_EQ (Access::captureFilterMapButton (w).getButtonText(), "CAPTURE FILTER MAP");
+    EXPECT_EQ (Access::captureDumpStepLabel (w).getText(), "FX MAP 001/137: BASELINE");
+    EXPECT_EQ (Access::captureExpectedParameterLabel (w).getText(), "Do: Save plain patch: effect sends low/off");
+    EXPECT_EQ (Access::captureCurrentParameterLabel (w).getText(), "Target: All effects neutral");
+    for (const juce::Label* label : { &Access::captureDumpStepLabel (w), &Access::captureExpectedParameterLabel (w),
+                                      &Access::captureCurrentParameterLabel (w) })
+    {
+        EXPECT_EQ (label->findColour (juce::Label::backgroundColourId), Access::palette (w).a6LcdActiveBackground);
+        EXPECT_FALSE (label->isVisible());
+    }
+
+    // Diagnostic mode shows the tools; a finished FX MAP checklist dims its
+    // button.
+    Access::diagnosticMode (w) = true;
+    Access::handleTopBarMenuButtonClicked (w, 4);
+    auto& fxMap = Access::captureProgramDumpVerificationButton (w);
+    EXPECT_TRUE (fxMap.isVisible() && fxMap.isEnabled());
+    EXPECT_TRUE (Access::captureDumpStepLabel (w).isVisible());
+    Access::effectMappingCaptureStepIndex (w) = 137;
+    Access::updateGenerationCategoryButtonInteractivity (w);
+    EXPECT_FALSE (fxMap.isEnabled());
+    EXPECT_FLOAT_EQ (fxMap.getAlpha(), 0.55f);
+    EXPECT_TRUE (Access::captureBassReferenceButton (w).isEnabled());
+}
 
 TEST_F (CaptureRequestsTest, TagRefAsksForTheEditBufferAndSavesTheReplyAsTheBassReference)
 {
