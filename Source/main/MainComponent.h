@@ -185,6 +185,12 @@ private:
     void buildParameterControls();
     void completeStartup();
 
+    // The stretches of the overlay and menu phases (MainComponentSetupPopups.cpp).
+    void configureMixSettingsGroup();
+    void configureCreditsPopup();
+    // GENERATION: the info screen, captions, options, GEN RANGE and status.
+    void configureGenerationMenu();
+
     // A button's text, set (and repainted) only when it differs; white texts.
     static void setFrameButtonText (juce::Button& button, const juce::String& text);
     static void setWhiteButtonTexts (juce::Button& button);
@@ -388,6 +394,8 @@ private:
     void configureMidiSettingsHoverTargets();
     void configureTopBarComboBoxLookAndFeel();
     void handleGenerationRangeChanged();
+    // ANALOG DIST, DIGITAL FX, MONO and POLY lit as the options stand.
+    void updateGenerationOptionButtonStates();
     // A6 SETTINGS: the engine optimizers, sent as interface NRPNs.
     void handleEngineOptimizerChanged (juce::ComboBox& box, int nrpn, const juce::String& engineName);
     // The bottom-bar expansion closes whenever a menu or a notice opens.
@@ -418,6 +426,8 @@ private:
     void handleAutoSaveToolsChanged();
     void handleResetWarningsClicked();
     void updateOnOffButton (juce::TextButton& button, bool on);
+    // A switch's look: lit in the active colour at full strength, or dimmed.
+    void showSwitchButtonState (juce::TextButton& button, bool on);
     void updateDiagnosticModeButtonState();
     void updateUnsavedWarningsButtonState();
     void updateAutoSaveToolsButtonState();

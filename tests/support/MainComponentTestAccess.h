@@ -638,13 +638,6 @@ struct MainComponentTestAccess
         w.updateLayoutAppearanceForLayoutColor();
     }
 
-    // What the frame's construction phases will add (WindowFrameChildren.cpp):
-    // the bars', sidebar's and popups' children of the window and the page
-    // components of the page content, with the texts that make a picture
-    // readable, both sidebar panes' tools and the page tabs' names. Tests and
-    // the page pictures call it until those phases are built.
-    static void addFrameChildren (MainComponent& w);
-
     // Logging follows the MONITOR tool on every relayout: the lower sidebar
     // pane shows it (its menu holds only MONITOR until the tool panes are
     // configured), and logging is on at once.
@@ -766,6 +759,21 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (syncCurrentEnvironmentNamesFromA6Bank)
     ORVANE_WINDOW_OPERATION (startLoadedProgramBankTransferToA6)
     ORVANE_WINDOW_OPERATION (refreshLibrarianSelectionDisplay)
+
+    // PopupsWindowTest.cpp: the overlay phase's popups and the GENERATION menu.
+    ORVANE_WINDOW_MEMBER (creditsDismissOverlay)
+    ORVANE_WINDOW_MEMBER (creditsPanel)
+    ORVANE_WINDOW_MEMBER (generationOptionLabels)
+    ORVANE_WINDOW_MEMBER (generationRangeLabel)
+    ORVANE_WINDOW_MEMBER (feedbackTitleLabel)
+    ORVANE_WINDOW_MEMBER (feedbackReasonLabel)
+    ORVANE_WINDOW_MEMBER (generationAnalogDistortionButton)
+    ORVANE_WINDOW_MEMBER (generationDigitalEffectsButton)
+    ORVANE_WINDOW_MEMBER (generationForceMonoButton)
+    ORVANE_WINDOW_MEMBER (generationForcePolyButton)
+    ORVANE_WINDOW_MEMBER (generationAnalogDistortionAllowed)
+    ORVANE_WINDOW_MEMBER (generationDigitalEffectsAllowed)
+    ORVANE_WINDOW_MEMBER (generationVoiceModePreference)
 };
 
 #undef ORVANE_WINDOW_MEMBER

@@ -51,7 +51,6 @@ struct DetailsSidebar : MainWindowFixture
     MainComponent& buildWithSidebar()
     {
         auto& w = build();
-        Access::addFrameChildren (w);
         Access::sidebarTopToolBox (w).setSelectedId (1, juce::dontSendNotification);
         Access::sidebarBottomToolBox (w).setSelectedId (6, juce::dontSendNotification);
         w.resized();
