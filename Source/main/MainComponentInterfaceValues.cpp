@@ -212,11 +212,6 @@ void MainComponent::applyModTabSettings (int tabIndex, const ModOverlayPanel::Ta
 bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
 {
     const auto v = Rules::limitWide (value);
-    const auto report = [this] (const juce::String& tab, A6ModRouting::ControlField field, int raw)
-    {
-        if (reportToHost != nullptr)
-            reportToHost (A6MidiControlTargets::getMidiControlModTargetId (tab, field), raw);
-    };
 
     if (const auto tab = Rules::findModTabForNrpn (nrpn); tab.has_value() && (v == 16383 || v <= 1))
     {
@@ -238,7 +233,7 @@ bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
         }
 
         applyModTabSettings (index, modOverlay.tabSettings[(size_t) index], v == 1);
-        report (tab->tabName, A6ModRouting::ControlField::enable, v == 1 ? 1 : 0);
+        notifyHostAutomationModTargetChanged (tab->tabName, A6ModRouting::ControlField::enable, v == 1 ? 1 : 0);
         return true;
     }
 
@@ -286,7 +281,7 @@ bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
         }
 
         applyModTabSettings (index, settings, enabled);
-        report (tabName, field, v);
+        notifyHostAutomationModTargetChanged (tabName, field, v);
         return true;
     }
     return false;

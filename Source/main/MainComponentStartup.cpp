@@ -32,6 +32,8 @@ void MainComponent::completeStartup()
 {
     // Seeding presets arrives with its subsystem.
 
+    // Before the environment, whose stored control pages replace them.
+    loadMidiControlCcAssignments();
     loadDefaultExchangeEnvironmentAtStartup();
 
     // The tag buttons, the selected slot's control pages and program data and
