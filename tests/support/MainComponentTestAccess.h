@@ -627,6 +627,19 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (notesPending)
     ORVANE_WINDOW_MEMBER (toolsAutoSave)
 
+    // MidiControlWindowTest.cpp: the MIDI CONTROL tool and the targets it drives.
+    ORVANE_WINDOW_MEMBER (midiControlBoxes)
+    ORVANE_WINDOW_MEMBER (midiControlCaptionLabels)
+    ORVANE_WINDOW_MEMBER (midiControlClearButton)
+    ORVANE_WINDOW_MEMBER (midiControlNrpnDisplay)
+    ORVANE_WINDOW_OPERATION (selectMidiControlTarget)
+    ORVANE_WINDOW_OPERATION (assignMidiControlAssignmentToTarget)
+    ORVANE_WINDOW_OPERATION (applyIncomingModNrpn)
+    ORVANE_WINDOW_OPERATION (refreshSelectedMidiControlTargetParameterDetails)
+    ORVANE_WINDOW_OPERATION (updateMidiControlSelectedParameterDisplay)
+    // The upper sidebar pane shows MIDI CONTROL.
+    static void showMidiControlTool (MainComponent& w) { w.rebuildSidebarToolBoxItems (w.sidebarTopToolBox, 7); }
+
     // Logging off as the user turns it off: no sidebar pane shows MONITOR
     // (the window starts with it in the lower pane).
     static void hideMonitorTool (MainComponent& w)
