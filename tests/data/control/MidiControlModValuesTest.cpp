@@ -20,7 +20,8 @@ TEST (MidiControlModValues, ARawValueSetsOneFieldOfTheRouting)
     EXPECT_DOUBLE_EQ (modValuesAt ("OSC1 MOD1", Field::level, 2048).level, 0.0);
     EXPECT_DOUBLE_EQ (modValuesAt ("OSC1 MOD1", Field::level, 0).level, -100.0);
     EXPECT_DOUBLE_EQ (modValuesAt ("OSC1 MOD1", Field::level, 4095).level, 100.0);
-    EXPECT_DOUBLE_EQ (modValuesAt ("OSC1 MOD1", Field::offset, 99999).offset, 100.0);
+    // A 14-bit value from the synth reads as the top of the range.
+    EXPECT_DOUBLE_EQ (modValuesAt ("OSC1 MOD1", Field::offset, 16383).offset, 100.0);
 
     const auto first = modValuesAt ("S&H MOD", Field::source, 0);
     EXPECT_EQ (std::pair (first.sourceCategory, first.sourceType), std::pair (1, 1));
