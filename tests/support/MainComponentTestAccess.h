@@ -597,16 +597,34 @@ struct MainComponentTestAccess
     {
         w.diagnosticMode = true;
         w.scanMidiDevices();
-        const auto select = [] (juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices, const char* id)
-        {
-            for (int i = 0; i < devices.size(); ++i)
-                if (devices[i].identifier == id)
-                    box.setSelectedId (i + 1, juce::dontSendNotification);
-        };
-        select (w.midiInput.menu, w.availableMidiInputs, inputId);
-        select (w.midiOutput.menu, w.availableMidiOutputs, outputId);
+        selectMidiDevice (w.midiInput.menu, w.availableMidiInputs, inputId);
+        selectMidiDevice (w.midiOutput.menu, w.availableMidiOutputs, outputId);
         const auto inputOpened = w.openSelectedInput();
         return w.openSelectedOutput() && inputOpened;
+    }
+
+    // Scans the ports and opens the one with that id as the synth's output,
+    // respectively the controller's input, as MIDI SETUP would.
+    static bool openA6Output (MainComponent& w, const char* outputId)
+    {
+        w.scanMidiDevices();
+        selectMidiDevice (w.midiOutput.menu, w.availableMidiOutputs, outputId);
+        return w.openSelectedOutput();
+    }
+
+    static bool openControllerInput (MainComponent& w, const char* inputId)
+    {
+        w.scanMidiDevices();
+        selectMidiDevice (w.midiControllerInput.menu, w.availableMidiInputs, inputId);
+        return w.openSelectedControllerInput();
+    }
+
+    static void selectMidiDevice (juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices,
+                                  const char* id)
+    {
+        for (int i = 0; i < devices.size(); ++i)
+            if (devices[i].identifier == id)
+                box.setSelectedId (i + 1, juce::dontSendNotification);
     }
 
     // MainWindowStartTest.cpp: the bottom bar's keys and the progress overlays.

@@ -20,28 +20,13 @@ struct MidiControlWindowTest : MainWindowFixture
         return Access::settingsStore (w)->getValue ("midiControl.ccAssignments");
     }
 
-    // The synth's output is opened, so what the window sends reaches it.
-    void openSynthOutput (MainComponent& w)
+    // The synth hears the window's output, and a controller is plugged in.
+    void openSynthOutputAndController (MainComponent& w)
     {
         addSynthPorts();
-        Access::scanMidiDevices (w);
-        const auto& outputs = Access::availableMidiOutputs (w);
-        for (int i = 0; i < outputs.size(); ++i)
-            if (outputs[i].identifier == synthOutputId)
-                Access::midiOutput (w).menu.setSelectedId (i + 1, juce::dontSendNotification);
-        ASSERT_TRUE (Access::openSelectedOutput (w));
-    }
-
-    // A controller input on the fake ports, opened as MIDI SETUP would.
-    void openControllerInput (MainComponent& w)
-    {
         midiDevices.addInput ("Controller", "controller-in");
-        Access::scanMidiDevices (w);
-        const auto& inputs = Access::availableMidiInputs (w);
-        for (int i = 0; i < inputs.size(); ++i)
-            if (inputs[i].identifier == "controller-in")
-                Access::midiControllerInput (w).menu.setSelectedId (i + 1, juce::dontSendNotification);
-        ASSERT_TRUE (Access::openSelectedControllerInput (w));
+        ASSERT_TRUE (Access::openA6Output (w, synthOutputId));
+        ASSERT_TRUE (Access::openControllerInput (w, "controller-in"));
     }
 
     void moveKnob (MainComponent& w, int controller, int value)
@@ -129,8 +114,7 @@ TEST_F (MidiControlWindowTest, TheChoosersShowAndEditTheSelectionsAssignmentAndC
 TEST_F (MidiControlWindowTest, AControllerDrivesAModControlAndItsDetailsFollow)
 {
     auto& w = buildStill();
-    openSynthOutput (w);
-    openControllerInput (w);
+    openSynthOutputAndController (w);
     const juce::String level ("__mod:OSC1 MOD1:level");
     ASSERT_TRUE (Access::assignMidiControlAssignmentToTarget (w, level, "OSC1 MOD1 LEVEL",
                                                               A6MidiControl::Assignment { windowCc7, 0, 7, 32 }, false));

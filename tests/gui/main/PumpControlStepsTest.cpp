@@ -293,12 +293,7 @@ TEST_F (PumpControlSteps, AKnobOnTheControllerInputIsLearnedAndThenDrivesItsPara
 {
     auto& w = buildStill();
     midiDevices.addInput ("Controller", "controller-in");
-    Access::scanMidiDevices (w);
-    const auto& inputs = Access::availableMidiInputs (w);
-    for (int i = 0; i < inputs.size(); ++i)
-        if (inputs[i].identifier == "controller-in")
-            Access::midiControllerInput (w).menu.setSelectedId (i + 1, juce::dontSendNotification);
-    ASSERT_TRUE (Access::openSelectedControllerInput (w));
+    ASSERT_TRUE (Access::openControllerInput (w, "controller-in"));
 
     auto& frequency = control (w, "filter1.frequency");
     frequency.setCurrentRawSilently (0);
