@@ -55,20 +55,80 @@ bool MainComponent::refreshSelectedMidiControlTargetParameterDetails()
     }
     if (const auto cell = getMidiControlEffectTarget (targetId))
     {
+        const auto effectIndex = selectedDigitalEffectIndex.load();
         setParameterDetailsText (buildDigitalEffectParameterDetailsText (
-            cell->parameterLabel,
-            A6DigitalEffects::getCanonicalDigitalEffectRowLabel (selectedDigitalEffect, cell->row), cell->nrpn,
-            cell->rawValue, cell->valueText, selectedDigitalEffect));
+            cell->parameterLabel, A6DigitalEffects::getCanonicalDigitalEffectRowLabel (effectIndex, cell->row),
+            cell->nrpn, cell->rawValue, cell->valueText, effectIndex));
         return true;
     }
-    // Interface values are read from the page once it keeps them; until then
-    // their details show the value shown last.
-    const auto isInterfaceTarget = targetId.startsWith (A6MidiControlTargets::interfacePrefix);
-    if (! isInterfaceTarget || targetId != shownInterfaceValue.targetId)
+    if (const auto setting = getMidiControlInterfaceTarget (targetId))
+    {
+        setParameterDetailsText (buildInterfaceParameterDetailsText (setting->name, setting->nrpn,
+                                                                     setting->currentRaw, setting->minRaw,
+                                                                     setting->maxRaw, setting->valueText));
+        return true;
+    }
+    // Parameters have details of their own.
+    return false;
+}
+
+//==============================================================================
+// Effects-interface targets
+
+A6MidiControlTargets::InterfaceSnapshot MainComponent::getMidiControlInterfaceSnapshot() const
+{
+    using Snapshot = A6MidiControlTargets::InterfaceSnapshot;
+    const auto selectorOf = [] (const juce::ComboBox& box)
+    { return Snapshot::Selector { box.getNumItems(), box.getSelectedItemIndex(), box.getText() }; };
+
+    Snapshot snapshot;
+    snapshot.oscEngine = selectorOf (oscEngine.menu);
+    snapshot.filterEngine = selectorOf (filterEngine.menu);
+    snapshot.voiceMixLevel = voiceLevel.knob.getValue();
+    snapshot.voiceMixPan = voicePan.knob.getValue();
+    snapshot.voiceOutputOn = effectVoiceOutputOn;
+    snapshot.voiceMixOutputRoute = effectVoiceProgramOutputChoice;
+    snapshot.analogDistortionSend = distortionSend.knob.getValue();
+    snapshot.analogDistortionOutput = distortionOutput.knob.getValue();
+    snapshot.analogDistortionTypeId = distortionType.menu.getSelectedId();
+    snapshot.analogDistortionTypeText = distortionType.menu.getText();
+    snapshot.analogDistortionRouteBits = effectDistortionRouteMask;
+    const auto effectIndex = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
+    snapshot.selectedDigitalEffect = effectIndex;
+    snapshot.selectedDigitalEffectName = A6DigitalEffects::effectNames[(size_t) effectIndex];
+    return snapshot;
+}
+
+std::optional<MainComponent::MidiControlInterfaceTarget> MainComponent::getMidiControlInterfaceTarget (int nrpn) const
+{
+    return A6MidiControlTargets::getMidiControlInterfaceTarget (nrpn, getMidiControlInterfaceSnapshot());
+}
+
+std::optional<MainComponent::MidiControlInterfaceTarget>
+    MainComponent::getMidiControlInterfaceTarget (const juce::String& targetId) const
+{
+    const auto nrpn = getNrpnForMidiControlInterfaceTargetId (targetId);
+    return nrpn.has_value() ? getMidiControlInterfaceTarget (*nrpn) : std::nullopt;
+}
+
+bool MainComponent::applyRawValueToInterfaceTarget (const MidiControlInterfaceTarget& target, int raw)
+{
+    if (target.nrpn < 0)
         return false;
-    const auto& shown = shownInterfaceValue;
-    setParameterDetailsText (buildInterfaceParameterDetailsText (shown.name, shown.nrpn, shown.raw, shown.minRaw,
-                                                                 shown.maxRaw, shown.valueText));
+    const auto value = juce::jlimit (target.minRaw, target.maxRaw, raw);
+    const auto targetId = getMidiControlInterfaceTargetId (target.nrpn);
+    if (target.nrpn == A6DigitalEffects::selectionNrpn)
+    {
+        // Selecting the effect sends it, as a pick from the page's dropdown.
+        queueDigitalEffectSelectionFromDropdown (A6DigitalEffects::digitalEffectIndexForSelectionRaw (value), true,
+                                                 true);
+        updateMacroMirrorForMidiControlTarget (targetId, value, target.minRaw, target.maxRaw);
+        return true;
+    }
+    applyGeneratedInterfaceEditToUi (target.nrpn, value, false);
+    updateMacroMirrorForMidiControlTarget (targetId, value, target.minRaw, target.maxRaw);
+    sendInterfaceNrpn (target.name, target.nrpn, value, false);
+    updateSignalFlowDisplayValues();
     return true;
 }
 
@@ -80,7 +140,7 @@ std::optional<MainComponent::MidiControlEffectTarget> MainComponent::getMidiCont
 {
     if (row >= digitalFxSliders.size() || column >= digitalFxSliders[row].size())
         return std::nullopt;
-    return A6DigitalEffects::getMidiControlEffectTarget (selectedDigitalEffect, row, column,
+    return A6DigitalEffects::getMidiControlEffectTarget (selectedDigitalEffectIndex.load(), row, column,
                                                          digitalFxSliders[row][column].getValue());
 }
 
@@ -265,6 +325,8 @@ void MainComponent::applyMorphToAssignedParameters()
         else if (slot.sourceKind == MorphSlot::SourceKind::interfaceNrpn && slot.interfaceNrpn >= 0)
         {
             slot.currentRaw = juce::jlimit (0, 4095, raw);
+            // Shown first, as a value from elsewhere, then sent.
+            updateVisibleEffectInterfaceForNrpn (slot.interfaceNrpn, slot.currentRaw, false);
             sendInterfaceNrpn (slot.interfaceName, slot.interfaceNrpn, slot.currentRaw, false);
         }
     }

@@ -151,17 +151,16 @@ bool MainComponent::applyMidiControlFractionToTarget (const juce::String& target
         return mod.has_value()
                && applyRawValueToModTarget (*mod, A6MidiControl::getRawForFraction (mod->minRaw, mod->maxRaw, fraction));
     }
-    if (targetId.startsWith (A6MidiControlTargets::interfacePrefix))
+    if (targetId.startsWith (A6MidiControlTargets::interfacePrefix)
+        || targetId.startsWith (A6MidiControlTargets::effectPrefix))
     {
-        // Effects-interface values are driven once the effects page keeps them.
-        return false;
-    }
-    if (targetId.startsWith (A6MidiControlTargets::effectPrefix))
-    {
-        const auto cell = getMidiControlEffectTarget (targetId);
-        if (! cell.has_value())
+        if (const auto setting = getMidiControlInterfaceTarget (targetId))
+            applyRawValueToInterfaceTarget (
+                *setting, A6MidiControl::getRawForFraction (setting->minRaw, setting->maxRaw, fraction));
+        else if (const auto cell = getMidiControlEffectTarget (targetId))
+            applyRawValueToEffectTarget (*cell, A6MidiControl::getRawForFraction (0, 4095, fraction));
+        else
             return false;
-        applyRawValueToEffectTarget (*cell, A6MidiControl::getRawForFraction (0, 4095, fraction));
         if (targetId == selectedMidiControlTargetId)
         {
             refreshSelectedMidiControlTargetParameterDetails();
@@ -327,6 +326,11 @@ void MainComponent::updateMidiControlSelectedParameterDisplay()
     {
         nrpnText = juce::String (cell->nrpn);
         valueText = cell->valueText.toUpperCase();
+    }
+    else if (const auto setting = getMidiControlInterfaceTarget (target))
+    {
+        nrpnText = juce::String (setting->nrpn);
+        valueText = setting->valueText.toUpperCase();
     }
     else if (const auto interfaceNrpn = getNrpnForMidiControlInterfaceTargetId (target))
     {

@@ -444,7 +444,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (digitalFxVisibility)
     ORVANE_WINDOW_MEMBER (fxConfigSendSlider)
     ORVANE_WINDOW_MEMBER (fxConfigOutputSlider)
-    ORVANE_WINDOW_MEMBER (selectedDigitalEffect)
+    ORVANE_WINDOW_MEMBER (selectedDigitalEffectIndex)
     ORVANE_WINDOW_MEMBER (sidebarTopToolBox)
     ORVANE_WINDOW_MEMBER (sidebarBottomToolBox)
     ORVANE_WINDOW_MEMBER (detuneGroup)
@@ -575,7 +575,6 @@ struct MainComponentTestAccess
     static std::vector<juce::Component*> frameChildrenRun (MainComponent& w, int run);
     static std::vector<juce::TextButton*> frameStyledButtons (MainComponent& w);
     ORVANE_WINDOW_MEMBER (panelComboLookAndFeel)
-    ORVANE_WINDOW_MEMBER (shownInterfaceValue)
     ORVANE_WINDOW_MEMBER (sendAllButton)
     ORVANE_WINDOW_OPERATION (populateMidiChannelComboBox)
     ORVANE_WINDOW_OPERATION (styleTopBarMenuButton)
@@ -707,6 +706,8 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (applyIncomingModNrpn)
     ORVANE_WINDOW_OPERATION (refreshSelectedMidiControlTargetParameterDetails)
     ORVANE_WINDOW_OPERATION (updateMidiControlSelectedParameterDisplay)
+    ORVANE_WINDOW_OPERATION (getMidiControlInterfaceTarget)
+    ORVANE_WINDOW_OPERATION (applyRawValueToInterfaceTarget)
     // The upper sidebar pane shows MIDI CONTROL.
     static void showMidiControlTool (MainComponent& w) { w.rebuildSidebarToolBoxItems (w.sidebarTopToolBox, 7); }
 
@@ -733,6 +734,45 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (tagHashExportBanks)
     ORVANE_WINDOW_MEMBER (tagHashExportBankIndex)
     ORVANE_WINDOW_MEMBER (revealFile)
+
+    // EffectsPageTest.cpp and EffectsTransfersTest.cpp: the effects page.
+    ORVANE_WINDOW_MEMBER (voicePan)
+    ORVANE_WINDOW_MEMBER (distortionSend)
+    ORVANE_WINDOW_MEMBER (distortionOutput)
+    ORVANE_WINDOW_MEMBER (voiceOutputButton)
+    ORVANE_WINDOW_MEMBER (voiceOutputLed)
+    ORVANE_WINDOW_MEMBER (voiceProgramOutputButton)
+    ORVANE_WINDOW_MEMBER (voiceProgramOutputLeds)
+    ORVANE_WINDOW_MEMBER (distortionType)
+    ORVANE_WINDOW_MEMBER (distortionRouteButton)
+    ORVANE_WINDOW_MEMBER (distortionRouteLeds)
+    ORVANE_WINDOW_MEMBER (voiceMod)
+    ORVANE_WINDOW_MEMBER (distortionMod)
+    ORVANE_WINDOW_MEMBER (digitalFxMod)
+    ORVANE_WINDOW_MEMBER (wedgePreset)
+    ORVANE_WINDOW_MEMBER (wedgePresetNoticeLabel)
+    ORVANE_WINDOW_MEMBER (fxCategory)
+    ORVANE_WINDOW_MEMBER (fxEffect)
+    ORVANE_WINDOW_MEMBER (fxConfigEffect)
+    ORVANE_WINDOW_MEMBER (fxParameterInfoDisplay)
+    ORVANE_WINDOW_MEMBER (analogRoutingDisplay)
+    ORVANE_WINDOW_MEMBER (digitalRoutingDisplay)
+    ORVANE_WINDOW_MEMBER (effectDistortionRouteMask)
+    ORVANE_WINDOW_MEMBER (digitalEffectCategoryFilterId)
+    ORVANE_WINDOW_MEMBER (digitalEffectReadback)
+    ORVANE_WINDOW_MEMBER (digitalEffectRelayoutPending)
+    ORVANE_WINDOW_OPERATION (refreshWedgePresetAssignmentForCurrentSelection)
+    ORVANE_WINDOW_MEMBER (sendToHost)
+    ORVANE_WINDOW_OPERATION (queueDigitalEffectSelectionFromDropdown)
+    ORVANE_WINDOW_OPERATION (selectDigitalEffectByOrderIndex)
+    ORVANE_WINDOW_OPERATION (scheduleDigitalEffectSelectionRelayout)
+    ORVANE_WINDOW_OPERATION (applyIncomingEffectNrpn)
+    ORVANE_WINDOW_OPERATION (handleEffectParameterMouseSelection)
+    ORVANE_WINDOW_OPERATION (buildDigitalFxConfigStatusText)
+    ORVANE_WINDOW_OPERATION (updateValueBoxFontSettings)
+    ORVANE_WINDOW_OPERATION (loadExchangeDocument)
+    ORVANE_WINDOW_OPERATION (createCurrentExchangeDocument)
+    ORVANE_WINDOW_OPERATION (getDigitalEffectCellNrpn)
 };
 
 #undef ORVANE_WINDOW_MEMBER

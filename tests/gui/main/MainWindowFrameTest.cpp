@@ -20,9 +20,10 @@ using Access = MainComponentTestAccess;
 
 //==============================================================================
 // The frame's children in their drawing order, as the three runs list them
-// (run 1: the popups, header, page area and page overlays; run 2: sidebar and
-// help; run 3: the bottom bar), what the top-bar menus' phase adds (run 4) and
-// what the Program Selection card's phase adds after it (run 5).
+// (run 1: the popups, header, page area and page overlays; run 2: sidebar,
+// help and the DIGITAL FX CONFIG pane; run 3: the bottom bar), what the
+// top-bar menus' phase adds (run 4) and what the Program Selection card's
+// phase adds after it (run 5).
 
 std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainComponent& w, int run)
 {
@@ -88,6 +89,8 @@ std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainCom
             add ({ &w.parameterDetailsDisplay, &w.parameterHelpDisplay, &w.parameterHelpExpandButton,
                    &w.parameterHelpDismissOverlay, &w.parameterHelpBanner, &w.parameterHelpDetailsDisplay,
                    &w.parameterHelpIllustration, &w.parameterHelpCloseButton });
+            add ({ &w.fxConfigEffect.captionLabel, &w.fxConfigEffect.menu, &w.saveFxLayoutButton,
+                   &w.fxParameterInfoDisplay });
             break;
         case 3:
             add ({ &w.patchNameDisplay, &w.bankBadge, &w.bankNameDisplay, &w.bankLeftButton, &w.bankRightButton,
@@ -199,7 +202,7 @@ TEST_F (MainWindowFrameTest, ChildrenAreAddedInTheDrawingOrderOfTheThreeRuns)
     Access::runProgramSelectionPopupPhase (w);
     const auto popup = Access::frameChildrenRun (w, 5);
     ASSERT_EQ (first.size(), 148u);
-    ASSERT_EQ (sidebar.size(), 20u);
+    ASSERT_EQ (sidebar.size(), 24u);
     ASSERT_EQ (bottom.size(), 69u);
 
     // Run 1 from the bottom of the z-order, the logo at position 136 and the
@@ -498,12 +501,13 @@ TEST_F (MainWindowFrameTest, EngineChoicesAndSendShownValuesReachTheHost)
     sentToHost.clear();
     osc.setSelectedId (3, juce::sendNotificationSync);
     EXPECT_EQ (SentNrpns::in (sentToHost), (std::vector<std::pair<int, int>> { { 1793, 2048 } }));
-    EXPECT_EQ (Access::shownInterfaceValue (w).name, "OSC ENGINE Smooth Pitch Changes");
+    EXPECT_TRUE (Access::parameterDetailsDisplay (w).getText().containsIgnoreCase ("OSC ENGINE Smooth Pitch Changes"));
     EXPECT_TRUE (Access::programHasUnsavedEdits (w));
     sentToHost.clear();
     filter.setSelectedId (5, juce::sendNotificationSync);
     EXPECT_EQ (SentNrpns::in (sentToHost), (std::vector<std::pair<int, int>> { { 1794, 4095 } }));
-    EXPECT_EQ (Access::shownInterfaceValue (w).name, "FILTER ENGINE Ultra Percussive");
+    EXPECT_TRUE (
+        Access::parameterDetailsDisplay (w).getText().containsIgnoreCase ("FILTER ENGINE Ultra Percussive"));
 
     // Send Shown Values: the OSCILLATORS tab shows both oscillator pages. What
     // it sends is each shown control's own send, in table order.

@@ -1,6 +1,7 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "SentNrpns.h"
+#include "data/effects/A6DigitalEffects.h"
 
 // The MIDI CONTROL tool on a headless window, the targets that are no table
 // parameter driven from the controller port, and the assignments a window
@@ -148,6 +149,66 @@ TEST_F (MidiControlWindowTest, AControllerDrivesAModControlAndItsDetailsFollow)
     Access::applyIncomingModNrpn (w, 1983, 16383);
     ASSERT_FALSE (reportedToHost.empty());
     EXPECT_EQ (reportedToHost.back(), std::make_pair (level, 4095));
+}
+
+TEST_F (MidiControlWindowTest, AControllerSelectsTheEffectAndMovesACellOfIt)
+{
+    auto& w = buildStill();
+    openSynthOutputAndController (w);
+    const auto assign = [&w] (const juce::String& id, int cc)
+    {
+        ASSERT_TRUE (Access::assignMidiControlAssignmentToTarget (w, id, id,
+                                                                  A6MidiControl::Assignment { windowCc7, 0, cc, 32 },
+                                                                  false));
+    };
+    assign ("__interface:3603", 9);
+    assign ("__effect:3609:1:0", 10);
+    // A CONFIG cell of Room Reverb that Hall Reverb has under another NRPN,
+    // or not at all.
+    juce::String otherEffectsCell;
+    for (size_t column = 0; column < 6 && otherEffectsCell.isEmpty(); ++column)
+        if (const auto room = A6DigitalEffects::getMidiControlEffectTarget (3, 0, column, 0.0))
+            if (const auto hall = A6DigitalEffects::getMidiControlEffectTarget (1, 0, column, 0.0);
+                ! hall.has_value() || hall->nrpn != room->nrpn)
+                otherEffectsCell = A6MidiControlTargets::getMidiControlEffectTargetId (0, column, room->nrpn);
+    ASSERT_TRUE (otherEffectsCell.isNotEmpty());
+    assign (otherEffectsCell, 11);
+
+    // 5 of 127 is raw 161, which reads as effect 1; the selection sends the
+    // effect's own raw value.
+    Access::selectMidiControlTarget (w, "__interface:3603");
+    simulatedSynth->clearRecords();
+    moveKnob (w, 9, 5);
+    EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), 1);
+    EXPECT_EQ (synthValue (3603), 142);
+    EXPECT_TRUE (Access::midiControlNrpnDisplay (w).getText().contains ("CURRENT VALUE: HALL REVERB\n"));
+    // The readback that follows a selection finds no input and gives up.
+    clock.advanceBy (10000);
+
+    Access::selectMidiControlTarget (w, "__effect:3609:1:0");
+    simulatedSynth->clearRecords();
+    moveKnob (w, 10, 127);
+    const auto cell = A6DigitalEffects::getMidiControlEffectTarget (1, 1, 0, Access::digitalFxSliders (w)[1][0].getValue());
+    ASSERT_TRUE (cell.has_value());
+    EXPECT_EQ (synthValue (3609), cell->rawValue);
+    EXPECT_EQ (cell->rawValue, 4095);
+    EXPECT_TRUE (Access::parameterDetailsDisplay (w).getText().contains (cell->valueText.toUpperCase()));
+    EXPECT_TRUE (Access::midiControlNrpnDisplay (w).getText().startsWith ("A6 NRPN: 3609\nCURRENT VALUE: "
+                                                                         + cell->valueText.toUpperCase()));
+
+    simulatedSynth->clearRecords();
+    moveKnob (w, 11, 127);
+    EXPECT_TRUE (simulatedSynth->getReceived().empty());
+
+    // The selection's raw values at the edge between two effects.
+    const auto selection = Access::getMidiControlInterfaceTarget (w, 3603);
+    ASSERT_TRUE (selection.has_value());
+    for (const auto& [raw, effect] : { std::pair { 141, 0 }, std::pair { 142, 1 }, std::pair { 99999, 28 } })
+    {
+        EXPECT_TRUE (Access::applyRawValueToInterfaceTarget (w, *selection, raw));
+        clock.advanceBy (1);
+        EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), effect) << raw;
+    }
 }
 
 TEST_F (MidiControlWindowTest, TheNextWindowStartsWithTheAssignmentsOfTheLast)
