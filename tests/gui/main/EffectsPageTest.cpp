@@ -424,10 +424,10 @@ TEST_F (EffectsPage, AClickTellsTheSidebarWhatItTouched)
     for (const auto& [effect, raw] : { std::pair { 0, 0 }, std::pair { 1, 142 }, std::pair { 28, 3954 } })
     {
         select (effect);
-        EXPECT_TRUE (shown (Access::fxEffect (w).menu).contains ("RAW VALUE: " + juce::String (raw) + "\n")) << effect;
+        EXPECT_TRUE (shown (Access::fxEffect (w).menu).contains ("RAW VALUE: " + juce::String (raw) + " ")) << effect;
     }
     Access::voicePan (w).knob.setValue (-0.3, juce::dontSendNotification);
-    EXPECT_TRUE (shown (Access::voicePan (w).knob).contains ("RAW VALUE: 2048\n"));
+    EXPECT_TRUE (shown (Access::voicePan (w).knob).contains ("RAW VALUE: 2048 "));
     EXPECT_TRUE (shown (Access::voiceProgramOutputLeds (w)[2]).contains ("VOICE MIX OUTPUT"));
     EXPECT_TRUE (takeSent().empty());
 
