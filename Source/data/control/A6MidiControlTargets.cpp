@@ -118,11 +118,6 @@ int interfaceRaw (double value)
     return juce::jlimit (0, 4095, (int) std::lround (value));
 }
 
-int percentRaw (double percent)
-{
-    return interfaceRaw (juce::jlimit (0.0, 100.0, percent) / 100.0 * 4095.0);
-}
-
 int selectorRaw (const InterfaceSnapshot::Selector& selector)
 {
     if (selector.itemCount < 2)
@@ -277,18 +272,14 @@ std::optional<InterfaceTarget> getMidiControlInterfaceTarget (int nrpn, const In
             break;
         }
         case 3072:
-            target.currentRaw = percentRaw (snapshot.voiceMixLevel);
+            target.currentRaw = A6EffectValueText::effectAmountToRaw (snapshot.voiceMixLevel, false);
             target.valueText = juce::String (juce::jlimit (0.0, 100.0, snapshot.voiceMixLevel), 1);
             break;
         case 3073:
-        {
-            const auto pan = std::abs (snapshot.voiceMixPan) < 0.5 ? 0.0
-                                                                   : juce::jlimit (-100.0, 100.0, snapshot.voiceMixPan);
-            target.currentRaw = interfaceRaw ((pan + 100.0) / 200.0 * 4095.0);
+            target.currentRaw = A6EffectValueText::effectAmountToRaw (snapshot.voiceMixPan, true);
             target.valueText = A6EffectValueText::formatEffectAmountValue (snapshot.voiceMixPan, true);
             target.usesPanDisplay = true;
             break;
-        }
         case 3077:
             setOnOff (snapshot.voiceOutputOn);
             break;
@@ -307,7 +298,7 @@ std::optional<InterfaceTarget> getMidiControlInterfaceTarget (int nrpn, const In
             const auto value = juce::jlimit (0.0, 100.0,
                                              nrpn == 3331 ? snapshot.analogDistortionSend
                                                           : snapshot.analogDistortionOutput);
-            target.currentRaw = percentRaw (value);
+            target.currentRaw = A6EffectValueText::effectAmountToRaw (value, false);
             target.valueText = juce::String (value, 1);
             break;
         }
