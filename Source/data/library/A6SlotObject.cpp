@@ -148,8 +148,10 @@ void addControlPagesStateToSlotObjectIfAvailable (juce::DynamicObject* slotObjec
         return;
 
     const auto& stored = library.currentProgramSlotControlPages[(size_t) bank][(size_t) slot];
-    const auto isSelected = bank == library.getSelectedBank() && slot == library.getSelectedProgramSlot();
-    const auto& value = isSelected && (live.holdsAnyAssignment || stored.isObject()) ? live.state : stored;
+    // The tools on screen belong to the live slot, which trails the selection
+    // while a selection change is under way.
+    const auto isLive = bank == library.liveSlotBank && slot == library.liveSlotProgram;
+    const auto& value = isLive && (live.holdsAnyAssignment || stored.isObject()) ? live.state : stored;
     if (value.isObject())
         slotObject->setProperty ("controlPages", value);
 }

@@ -219,7 +219,7 @@ TEST_F (DetailsSidebar, WaitingMorphSlotTakesAContinuousParameter)
     auto& morph = Access::morphState (w);
     morph.assignMode = true;
     morph.waiting = true;
-    morph.waitingSlotIndex = 0;
+    morph.selectedSlotIndex = 0;
 
     // A switch is refused; its details still show.
     const A6ParameterInfo* toggle = nullptr;
