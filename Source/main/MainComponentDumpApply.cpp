@@ -423,15 +423,15 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
             for (int s = 0; s < A6PumpRules::envelopeStageCount; ++s)
                 envelopeStageCurves[e][s] = program.envelopeStageCurveIds[e][s];
 
-    // Every panel once, for the whole program. The signal-flow readouts and
-    // the macro mirrors join here with the effects page and the control
-    // tools that draw them.
+    // Every panel once, for the whole program. The signal-flow readouts
+    // join here with the effects page that draws them.
     updateOscillatorPanels();
     updateEnvelopePanel();
     updateLfoPanels();
     updatePerformancePagePanels();
     updateFilterRoutingControlsFromStoredValues();
     refreshAllModLedsFromStoredSettings();
+    refreshAllMacroMirrors();
     pageContent.repaint();
     scheduleDeferredOscTuningPanelRefresh();
     scheduleDeferredOscWavePanelRefresh();

@@ -251,6 +251,10 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
     updateMidiControlCaptionColours();
+    // The control tools colour their buttons by their modes.
+    updateMorphSlotVisuals();
+    updateMacroControlVisuals();
+    updateNotesScopeButtons();
     // The program grid's texts and styles, the layout store's button
     // overrides, the LED images and the open user-preset overlays join here
     // with their subsystems.
