@@ -1125,6 +1125,8 @@ private:
     void setMacroKnobPosition (int macroIndex, double position);
     void updateMacroMirrorForParameter (const A6ParameterInfo& info, int raw);
     void updateMacroMirrorForMidiControlTarget (const juce::String& targetId, int raw, int minimum, int maximum);
+    // The macros bound to an effects-interface setting follow its value.
+    void updateMacroMirrorForInterfaceParameter (int nrpn, int raw);
     // Every macro knob from its target's value, without running the macro.
     void refreshAllMacroMirrors();
     void updateMacroControlVisuals();

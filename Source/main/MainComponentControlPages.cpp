@@ -173,6 +173,7 @@ void MainComponent::moveControlPagesToSelectedSlot()
     const auto applied = stored.isObject() && applyControlPagesStateDocument (stored);
     if (moved && ! applied)
         resetLiveControlPagesToDefaults();
+    refreshAllMacroMirrors();
 }
 
 void MainComponent::adoptSelectedSlotControlPages (bool applyStored)

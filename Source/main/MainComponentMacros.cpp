@@ -158,6 +158,13 @@ void MainComponent::updateMacroMirrorForMidiControlTarget (const juce::String& t
             setMacroKnobPosition (macro, A6Macros::positionForRangeRaw (raw, minimum, maximum));
 }
 
+void MainComponent::updateMacroMirrorForInterfaceParameter (int nrpn, int raw)
+{
+    // Every effects-interface setting runs over 0..4095.
+    if (A6MidiControlTargets::getMidiControlInterfaceTargetName (nrpn).isNotEmpty())
+        updateMacroMirrorForMidiControlTarget (getMidiControlInterfaceTargetId (nrpn), raw, 0, 4095);
+}
+
 void MainComponent::refreshAllMacroMirrors()
 {
     for (int macro = 0; macro < A6Macros::macroCount; ++macro)
