@@ -666,6 +666,9 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (flushPendingAutoSaveTools)
     ORVANE_WINDOW_OPERATION (copyFromKeyboard)
     ORVANE_WINDOW_OPERATION (pasteFromKeyboard)
+    ORVANE_WINDOW_OPERATION (updateSidebarToolAvailability)
+    ORVANE_WINDOW_OPERATION (createCurrentLibrarianSlotDocument)
+    ORVANE_WINDOW_OPERATION (saveLibrarianDocumentToFile)
 
     // Logging off as the user turns it off: no sidebar pane shows MONITOR
     // (the window starts with it in the lower pane).

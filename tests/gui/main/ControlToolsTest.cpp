@@ -465,6 +465,87 @@ TEST_F (ControlTools, AFileAutoSaveSkipsIsShownOnceInAnAlert)
     EXPECT_EQ (foreign.loadFileAsString(), text);
 }
 
+
+TEST_F (ControlTools, AutoSaveRewritesOnlyTheToolKeysOfASavedProgramFile)
+{
+    auto& w = buildTools();
+    auto& library = Access::library (w);
+    juce::MemoryBlock dump;
+    ASSERT_TRUE (juce::File (ORVANE_FIXTURES_DIR).getChildFile ("a6-program-user-000-edit-buffer.syx").loadFileAsData (dump));
+    ASSERT_TRUE (library.setProgramSlotRawSysEx (0, 0, dump));
+    const auto file = folders.root.getChildFile ("Saved Lead.a6p");
+    ASSERT_TRUE (Access::saveLibrarianDocumentToFile (w, file, Access::createCurrentLibrarianSlotDocument (w, false),
+                                                      "Program"));
+    const auto saved = file.loadFileAsString();
+    // As a load of the file leaves it: the slot's source.
+    library.currentLibrarianSourceFiles[0][0] = file.getFullPathName();
+
+    // AUTO SAVE TOOLS on, a macro bound and turned, a second of quiet.
+    Access::autoSaveToolsEnabled (w) = true;
+    Access::macroTargetIds (w)[0] = "filter1.frequency";
+    Access::macroKnobs (w)[0].setValue (30.0, juce::sendNotificationSync);
+    for (int tick = 0; tick < 31; ++tick)
+    {
+        clock.advanceBy (33.0);
+        w.timerCallback();
+    }
+
+    const auto before = juce::JSON::parse (saved);
+    const auto after = juce::JSON::parse (file.loadFileAsString());
+    ASSERT_TRUE (before.isObject() && after.isObject());
+    const juce::StringArray toolKeys { "name", "normalizedName", "bank", "bankNumber", "program",
+                                       "notes", "tags",  "controlPages" };
+    for (const auto& property : before.getDynamicObject()->getProperties())
+        if (! toolKeys.contains (property.name.toString()))
+            EXPECT_EQ (juce::JSON::toString (property.value), juce::JSON::toString (after[property.name]))
+                << property.name.toString();
+    EXPECT_EQ (after["controlPages"]["macros"]["controls"][0]["parameterId"].toString(), "filter1.frequency");
+    const auto sysexOf = [] (const juce::String& text)
+    { return text.fromFirstOccurrenceOf ("\"sysexBase64\"", false, false).upToFirstOccurrenceOf (",", false, false); };
+    ASSERT_TRUE (sysexOf (saved).isNotEmpty());
+    EXPECT_EQ (sysexOf (file.loadFileAsString()), sysexOf (saved));
+    EXPECT_EQ (file.getSiblingFile ("Saved Lead.a6p.bak").loadFileAsString(), saved);
+}
+
+TEST_F (ControlTools, SidebarAvailabilityFallsBackAsATable)
+{
+    auto& w = buildTools();
+    auto& top = Access::sidebarTopToolBox (w);
+    auto& bottom = Access::sidebarBottomToolBox (w);
+    struct Case
+    {
+        bool diagnostic;
+        int page;
+        int top, bottom;
+        int expectedTop, expectedBottom;
+    };
+    const Case cases[] = {
+        { false, 3, 8, 9, 1, 3 },   // layout tools outside diagnostic mode
+        { false, 3, 0, 1, 2, 1 },   // only the top is invalid and would match
+        { false, 3, 0, 0, 1, 3 },   // both invalid
+        { false, 3, 4, 0, 4, 3 },   // the bottom falls back to MORPH KNOB
+        { false, 3, 3, 0, 3, 2 },   // ... unless the top shows it
+        { true, 6, 8, 11, 8, 11 },  // DIGITAL FX CONFIG beside LAYOUT EDIT on the effects page
+        { true, 3, 8, 11, 8, 3 },   // ... and not on another page
+        { false, 3, 5, 5, 5, 5 },   // two valid, equal tools stay
+    };
+    for (const auto& c : cases)
+    {
+        Access::diagnosticMode (w) = c.diagnostic;
+        Access::currentPage (w) = c.page;
+        for (auto [box, id] : { std::pair { &top, c.top }, std::pair { &bottom, c.bottom } })
+        {
+            box->clear (juce::dontSendNotification);
+            if (id > 0)
+                box->addItem ("tool", id);
+            box->setSelectedId (id, juce::dontSendNotification);
+        }
+        Access::updateSidebarToolAvailability (w);
+        EXPECT_EQ (top.getSelectedId(), c.expectedTop) << c.top << "/" << c.bottom;
+        EXPECT_EQ (bottom.getSelectedId(), c.expectedBottom) << c.top << "/" << c.bottom;
+    }
+}
+
 //==============================================================================
 // NOTES
 
