@@ -24,26 +24,9 @@ struct ToolsClipboard : A6TextClipboard
     void setText (const juce::String& t) override { text = t; }
 };
 
-// A right-button drag from (5, 5) of `target` to dx pixels to the right.
 juce::MouseEvent rightDragOn (juce::Component& target, float dx)
 {
-    const juce::Point<float> down (5.0f, 5.0f);
-    const auto now = juce::Time::getCurrentTime();
-    return { juce::Desktop::getInstance().getMainMouseSource(),
-             down.translated (dx, 0.0f),
-             juce::ModifierKeys::rightButtonModifier,
-             juce::MouseInputSource::defaultPressure,
-             juce::MouseInputSource::defaultOrientation,
-             juce::MouseInputSource::defaultRotation,
-             juce::MouseInputSource::defaultTiltX,
-             juce::MouseInputSource::defaultTiltY,
-             &target,
-             &target,
-             now,
-             down,
-             now,
-             1,
-             true };
+    return dragOn (target, juce::ModifierKeys::rightButtonModifier, dx);
 }
 
 struct ControlTools : MainWindowFixture
