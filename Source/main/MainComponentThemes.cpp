@@ -250,14 +250,16 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
+    updateProgramTagButtonAppearance();
     updateMidiControlCaptionColours();
+    refreshProgramSelectionButtons();
+    updateProgramSelectionButtonState();
     // The control tools colour their buttons by their modes.
     updateMorphSlotVisuals();
     updateMacroControlVisuals();
     updateNotesScopeButtons();
-    // The program grid's texts and styles, the layout store's button
-    // overrides, the LED images and the open user-preset overlays join here
-    // with their subsystems.
+    // The layout store's button overrides, the LED images and the open
+    // user-preset overlays join here with their subsystems.
     repaint();
 }
 

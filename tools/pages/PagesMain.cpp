@@ -246,6 +246,39 @@ const NamedState states[] = {
           pumpMessagesFor (100);
           r.save (25, "midi-control");
       } },
+    { "program-selection",
+      [] (Renderer& r)
+      {
+          // The card over the filters page, filtered by "bass": the slots
+          // without that tag are grey, the selected USER 000 is lit.
+          auto& w = r.window;
+          Access::selectPageTab (w, 3);
+          auto& library = Access::library (w);
+          for (const auto slot : { 0, 3, 17, 18, 33, 64, 65, 100, 127 })
+              library.currentProgramTags[0][(size_t) slot] = { "bass" };
+          library.currentProgramTags[0][17].add ("dark");
+          Access::showProgramSelectionPanel (w);
+          auto& bass = Access::tagButtons (w)[1];
+          bass.setToggleState (true, juce::dontSendNotification);
+          bass.onClick();
+          pumpMessagesFor (150);
+          r.save (26, "program-selection");
+          Access::collapseBottomBarExpansion (w);
+          pumpMessagesFor (100);
+      } },
+    { "rename-overlay",
+      [] (Renderer& r)
+      {
+          auto& w = r.window;
+          Access::selectPageTab (w, 3);
+          Access::midiLink (w).a6ModeConfirmed = true;
+          Access::showCurrentProgramRenamePrompt (w);
+          pumpMessagesFor (150);
+          r.save (27, "rename-overlay");
+          if (auto* overlay = Access::programRenameOverlay (w).get())
+              overlay->cancel();
+          pumpMessagesUntil ([&] { return Access::programRenameOverlay (w) == nullptr; });
+      } },
     // The control tools in the upper pane, each with something to show.
     { "morph-knob",
       [] (Renderer& r)
@@ -258,7 +291,7 @@ const NamedState states[] = {
           morph.slots[2] = { MorphSlot::SourceKind::interfaceNrpn, {}, "VOICE MIX PAN", 3073, true, 0, 4095, 2048 };
           Access::handleMorphKnobValueChanged (w, false);
           showInUpperPane (w, 3);
-          r.save (26, "morph-knob");
+          r.save (28, "morph-knob");
           showInUpperPane (w, 1);
       } },
     { "macros",
@@ -274,7 +307,7 @@ const NamedState states[] = {
           Access::refreshAllMacroMirrors (w);
           Access::selectMacroControl (w, 0);
           showInUpperPane (w, 4);
-          r.save (27, "macros");
+          r.save (29, "macros");
           showInUpperPane (w, 1);
       } },
     { "notes",
@@ -285,7 +318,7 @@ const NamedState states[] = {
           Access::library (w).currentProgramNotes[0][0] =
               "Warm pad for the intro.\nFILTER 1 opens with the mod wheel; keep RESONANCE under 40.";
           showInUpperPane (w, 5);
-          r.save (28, "notes");
+          r.save (30, "notes");
           showInUpperPane (w, 1);
       } },
 };
