@@ -529,6 +529,47 @@ TEST_F (ControlTools, SidebarAvailabilityFallsBackAsATable)
     }
 }
 
+
+TEST_F (ControlTools, ASelectionChangeAndAProgramFileLoadMoveTheToolsWithTheirSlot)
+{
+    auto& w = buildTools();
+    auto& library = Access::library (w);
+    Access::macroTargetIds (w)[4] = "osc2.pwm";
+    Access::morphKnob (w).setValue (20.0, juce::dontSendNotification);
+
+    // A mix bank: the slot there has no tools, and the notes show MIX.
+    library.selectedBankIndex = 3;
+    library.setSelectedProgramSlot (9);
+    Access::updateSelectedProgramDisplay (w, false);
+    EXPECT_TRUE (Access::macroTargetIds (w)[4].isEmpty());
+    EXPECT_EQ (Access::morphKnob (w).getValue(), 50.0);
+    EXPECT_EQ (Access::notesScope (w), 1);
+    EXPECT_TRUE (Access::notesScopeButtons (w)[1].getToggleState());
+
+    library.selectedBankIndex = 0;
+    library.setSelectedProgramSlot (0);
+    Access::updateSelectedProgramDisplay (w, false);
+    EXPECT_EQ (Access::macroTargetIds (w)[4], "osc2.pwm");
+    EXPECT_EQ (Access::morphKnob (w).getValue(), 20.0);
+    EXPECT_EQ (Access::notesScope (w), 0);
+
+    // A Program file with control pages: they go onto the tools and become
+    // the slot's; the tools on screen before stay with the slot they had.
+    const auto file = folders.root.getChildFile ("With Tools.a6p");
+    ASSERT_TRUE (file.replaceWithText (
+        R"({"schema":"a6.program.v1","type":"program","name":"With Tools","controlPages":{"version":1,)"
+        R"("macros":{"controls":[{"index":0,"parameterId":"filter2.frequency","value":10}]}}})"));
+    library.setSelectedProgramSlot (2);
+    Access::loadLibrarianSlotFile (w, file, false, juce::String ("Program"));
+    EXPECT_EQ (Access::macroTargetIds (w)[0], "filter2.frequency");
+    EXPECT_TRUE (Access::macroTargetIds (w)[4].isEmpty()) << "the document's macros replace them all";
+    EXPECT_EQ (library.liveSlotProgram, 2);
+    EXPECT_EQ (library.currentProgramSlotControlPages[0][0]["macros"]["controls"][4]["parameterId"].toString(),
+               "osc2.pwm");
+    EXPECT_EQ (library.currentProgramSlotControlPages[0][2]["macros"]["controls"][0]["parameterId"].toString(),
+               "filter2.frequency");
+}
+
 //==============================================================================
 // NOTES
 
