@@ -1,5 +1,7 @@
 #include "main/MainComponent.h"
 
+#include "data/effects/A6DigitalEffects.h"
+
 // The MORPH KNOB tool: one knob blends four slots between their endpoints.
 // The rules (which slots change, endpoints, presses, RANDOM, SHUFFLE, texts)
 // are A6MorphSlots'; here the window writes the controls, sends, and draws.
@@ -58,8 +60,19 @@ A6MorphSlots::TargetLookup MainComponent::makeMorphTargetLookup() const
         const auto* control = findControlById (id);
         return control != nullptr ? control->getCurrentRaw() : 0;
     };
-    // No digital-effect cell can be driven before the effects page shows its grid.
-    lookup.effectCellMatches = [] (int, const juce::String&) { return false; };
+    // A cell's NRPN names another parameter in every effect: the slot's cell
+    // is the selected effect's cell with that NRPN and the slot's name.
+    lookup.effectCellMatches = [this] (int nrpn, const juce::String& name)
+    {
+        const auto effect = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
+        for (size_t row = 0; row < digitalFxSliders.size(); ++row)
+            for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
+                if (const auto cell = A6DigitalEffects::getMidiControlEffectTarget (
+                        effect, row, column, digitalFxSliders[row][column].getValue());
+                    cell.has_value() && cell->nrpn == nrpn && cell->displayName.trim().equalsIgnoreCase (name.trim()))
+                    return true;
+        return false;
+    };
     return lookup;
 }
 
@@ -93,6 +106,8 @@ void MainComponent::applyMorphToAssignedParameters()
         }
         else
         {
+            // Shown first, as a value from elsewhere, then sent.
+            updateVisibleEffectInterfaceForNrpn (slot.interfaceNrpn, raw, false);
             sendInterfaceNrpn (slot.interfaceName, slot.interfaceNrpn, raw, false);
         }
     }
@@ -241,6 +256,20 @@ void MainComponent::randomAssignMorphSlots()
     for (const auto& control : parameterControls)
         if (A6MorphSlots::isRandomParameterCandidate (control->info))
             candidates.push_back (A6MorphSlots::makeParameterCandidate (control->info, control->getCurrentRaw()));
+    // The selected digital effect's cells, row by row.
+    const auto effect = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
+    for (size_t row = 0; row < digitalFxSliders.size(); ++row)
+        for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
+            if (const auto cell = A6DigitalEffects::getMidiControlEffectTarget (effect, row, column,
+                                                                                digitalFxSliders[row][column].getValue()))
+            {
+                A6MorphSlots::RandomCandidate candidate;
+                candidate.interfaceName = cell->displayName;
+                candidate.interfaceNrpn = cell->nrpn;
+                candidate.currentRaw = cell->rawValue;
+                candidate.usesPanDisplay = cell->isPan;
+                candidates.push_back (candidate);
+            }
     if (! A6MorphSlots::randomAssignSlots (morphState, std::move (candidates), morphRandomSource))
         return;
     updateMorphSlotVisuals();

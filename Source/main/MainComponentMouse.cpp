@@ -32,8 +32,8 @@ void MainComponent::mouseExit (const juce::MouseEvent& event)
 }
 
 // The press dispatch in its order: the logo, the program readouts, the name
-// editors, the copy-and-paste tool, and the morph and macro tools. The
-// effects page takes its presses once it is wired.
+// editors, the copy-and-paste tool, the morph and macro tools and, last, the
+// effects page.
 void MainComponent::mouseDown (const juce::MouseEvent& event)
 {
     const auto* c = event.eventComponent;
@@ -80,6 +80,7 @@ void MainComponent::mouseDown (const juce::MouseEvent& event)
             selectMacroControl (macro);
             return;
         }
+    handleEffectParameterMouseSelection (event.eventComponent);
 }
 
 // A right-drag on a morph endpoint: one step per 7 pixels, always counted from

@@ -279,6 +279,16 @@ const NamedState states[] = {
               overlay->cancel();
           pumpMessagesUntil ([&] { return Access::programRenameOverlay (w) == nullptr; });
       } },
+    { "effects-multi-tap-delay",
+      [] (Renderer& r)
+      {
+          // The effect with every grid row in use, chosen as a received
+          // selection would choose it.
+          Access::selectPageTab (r.window, 5);
+          Access::selectDigitalEffectByOrderIndex (r.window, 14, false, true);
+          pumpMessagesFor (300);
+          r.save (28, "effects-multi-tap-delay");
+      } },
     // The control tools in the upper pane, each with something to show.
     { "morph-knob",
       [] (Renderer& r)
@@ -291,7 +301,7 @@ const NamedState states[] = {
           morph.slots[2] = { MorphSlot::SourceKind::interfaceNrpn, {}, "VOICE MIX PAN", 3073, true, 0, 4095, 2048 };
           Access::handleMorphKnobValueChanged (w, false);
           showInUpperPane (w, 3);
-          r.save (28, "morph-knob");
+          r.save (29, "morph-knob");
           showInUpperPane (w, 1);
       } },
     { "macros",
@@ -307,7 +317,7 @@ const NamedState states[] = {
           Access::refreshAllMacroMirrors (w);
           Access::selectMacroControl (w, 0);
           showInUpperPane (w, 4);
-          r.save (29, "macros");
+          r.save (30, "macros");
           showInUpperPane (w, 1);
       } },
     { "notes",
@@ -318,7 +328,7 @@ const NamedState states[] = {
           Access::library (w).currentProgramNotes[0][0] =
               "Warm pad for the intro.\nFILTER 1 opens with the mod wheel; keep RESONANCE under 40.";
           showInUpperPane (w, 5);
-          r.save (30, "notes");
+          r.save (31, "notes");
           showInUpperPane (w, 1);
       } },
 };
