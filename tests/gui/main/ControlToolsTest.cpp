@@ -3,6 +3,7 @@
 #include "MouseEvents.h"
 #include "SentNrpns.h"
 
+#include "data/effects/A6DigitalEffects.h"
 #include "data/menus/A6EditClipboard.h"
 #include "data/params/A6ControlValues.h"
 
@@ -245,6 +246,54 @@ TEST_F (ControlTools, SlotPressesAssignModeAndRightDrags)
         picked.addIfNotAlreadyThere (slot.parameterId);
     }
     EXPECT_EQ (picked.size(), 4);
+}
+
+
+TEST_F (ControlTools, AMorphSlotOnAnEffectCellDrivesOnlyTheEffectItWasTakenFrom)
+{
+    auto& w = buildTools();
+    Access::selectDigitalEffectByOrderIndex (w, 1, false, true);
+    const auto cell = A6DigitalEffects::getMidiControlEffectTarget (1, 1, 0, 0.0);
+    ASSERT_TRUE (cell.has_value());
+    auto& morph = Access::morphState (w);
+    morph.slots[0] = { MorphSlot::SourceKind::interfaceNrpn, {}, cell->displayName, cell->nrpn, cell->isPan,
+                       0, 4095, 0 };
+
+    sentToHost.clear();
+    Access::morphKnob (w).setValue (40.0, juce::dontSendNotification);
+    Access::handleMorphKnobValueChanged (w, false);
+    const auto sent = SentNrpns::in (sentToHost);
+    ASSERT_FALSE (sent.empty());
+    EXPECT_EQ (sent.back(), std::make_pair (cell->nrpn, 1638));
+
+    // Another effect with another parameter on that NRPN: not driven.
+    int other = -1;
+    for (int effect = 0; effect < A6DigitalEffects::numEffects && other < 0; ++effect)
+        for (size_t row = 0; row < 6; ++row)
+            for (size_t column = 0; column < 6; ++column)
+                if (const auto t = A6DigitalEffects::getMidiControlEffectTarget (effect, row, column, 0.0);
+                    t.has_value() && t->nrpn == cell->nrpn && ! t->displayName.equalsIgnoreCase (cell->displayName))
+                    other = effect;
+    ASSERT_GE (other, 0);
+    Access::selectDigitalEffectByOrderIndex (w, other, false, true);
+    sentToHost.clear();
+    Access::morphKnob (w).setValue (90.0, juce::dontSendNotification);
+    Access::handleMorphKnobValueChanged (w, false);
+    EXPECT_TRUE (SentNrpns::in (sentToHost).empty());
+    EXPECT_EQ (Access::getMorphSlotParameterText (w, 0), "ASSIGNMENT NOT FOUND");
+}
+
+TEST_F (ControlTools, InterfaceValuesFromTheSynthReachTheMorphSlotsAndTheMacros)
+{
+    auto& w = buildTools();
+    auto& morph = Access::morphState (w);
+    morph.slots[1] = { MorphSlot::SourceKind::interfaceNrpn, {}, "VOICE MIX LEVEL", 3072, false, 0, 4095, 0 };
+    Access::macroTargetIds (w)[2] = "__interface:3072";
+
+    Access::applyIncomingEffectNrpn (w, 3072, 1024, false);
+    EXPECT_EQ (morph.slots[1].currentRaw, 1024);
+    EXPECT_NEAR (Access::macroKnobs (w)[2].getValue(), 25.0, 0.5);
+    EXPECT_TRUE (Access::getMorphSlotParameterText (w, 1).endsWith ("\n25.0"));
 }
 
 //==============================================================================
