@@ -149,9 +149,11 @@ void addControlPagesStateToSlotObjectIfAvailable (juce::DynamicObject* slotObjec
 
     const auto& stored = library.currentProgramSlotControlPages[(size_t) bank][(size_t) slot];
     // The tools on screen belong to the live slot, which trails the selection
-    // while a selection change is under way.
+    // while a selection change is under way. Without a live state object the
+    // slot writes what it stores rather than losing it.
     const auto isLive = bank == library.liveSlotBank && slot == library.liveSlotProgram;
-    const auto& value = isLive && (live.holdsAnyAssignment || stored.isObject()) ? live.state : stored;
+    const auto takesLive = isLive && live.state.isObject() && (live.holdsAnyAssignment || stored.isObject());
+    const auto& value = takesLive ? live.state : stored;
     if (value.isObject())
         slotObject->setProperty ("controlPages", value);
 }
