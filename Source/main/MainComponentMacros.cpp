@@ -44,6 +44,23 @@ void MainComponent::handleMacroControlValueChanged (int macroIndex)
         refreshPanelsAfterParameterEdit (true);
         applied = true;
     }
+    else if (const auto cell = getMidiControlEffectTarget (targetId))
+    {
+        // The grid slider's own handler converts, stores, shows and sends.
+        const auto raw = A6Macros::cellRawForPosition (position);
+        {
+            const juce::ScopedValueSetter<bool> macro (applyingMacro, true);
+            applyRawValueToEffectTarget (*cell, raw);
+        }
+        updateMacroMirrorForMidiControlTarget (targetId, raw, 0, 4095);
+        applied = true;
+    }
+    else if (const auto setting = getMidiControlInterfaceTarget (targetId))
+    {
+        const auto raw = A6Macros::rangeRawForPosition (position, setting->minRaw, setting->maxRaw);
+        const juce::ScopedValueSetter<bool> macro (applyingMacro, true);
+        applied = applyRawValueToInterfaceTarget (*setting, raw);
+    }
 
     if (! applied)
     {
@@ -109,8 +126,8 @@ void MainComponent::maybeAssignMacroFromMidiControlTarget (const juce::String& t
     // The morph knob and the macros themselves are never bound; parameters
     // are bound by the operation above, and mod targets not at all.
     if (id.isEmpty() || id == "__morph" || getMacroIndexForMidiControlTargetId (id) >= 0
-        || findControlById (id) != nullptr || id.startsWith (A6MidiControlTargets::modPrefix)
-        || ! isMidiControlAssignableTargetId (id))
+        || findControlById (id) != nullptr
+        || ! (getMidiControlInterfaceTarget (id).has_value() || getMidiControlEffectTarget (id).has_value()))
         return;
     const auto macro = macroState.selectedMacroIndex;
     if (! A6Macros::assignWaitingMacro (macroState, id))
@@ -160,9 +177,13 @@ void MainComponent::updateMacroMirrorForMidiControlTarget (const juce::String& t
 
 void MainComponent::updateMacroMirrorForInterfaceParameter (int nrpn, int raw)
 {
-    // Every effects-interface setting runs over 0..4095.
-    if (A6MidiControlTargets::getMidiControlInterfaceTargetName (nrpn).isNotEmpty())
-        updateMacroMirrorForMidiControlTarget (getMidiControlInterfaceTargetId (nrpn), raw, 0, 4095);
+    // Reading the page for the target's range is for bound macros only.
+    const auto id = getMidiControlInterfaceTargetId (nrpn);
+    if (std::find (macroState.macroTargetIds.begin(), macroState.macroTargetIds.end(), id)
+        == macroState.macroTargetIds.end())
+        return;
+    if (const auto setting = getMidiControlInterfaceTarget (nrpn))
+        updateMacroMirrorForMidiControlTarget (id, raw, setting->minRaw, setting->maxRaw);
 }
 
 void MainComponent::refreshAllMacroMirrors()
@@ -174,6 +195,11 @@ void MainComponent::refreshAllMacroMirrors()
             continue;
         if (const auto* control = findControlById (targetId))
             setMacroControlValueFromRaw (macro, control->info, control->getCurrentRaw());
+        else if (const auto setting = getMidiControlInterfaceTarget (targetId))
+            setMacroKnobPosition (macro,
+                                  A6Macros::positionForRangeRaw (setting->currentRaw, setting->minRaw, setting->maxRaw));
+        else if (const auto cell = getMidiControlEffectTarget (targetId))
+            setMacroKnobPosition (macro, A6Macros::positionForCellRaw (cell->rawValue));
         // Targets without a readable value (mod targets, ids that no longer
         // resolve) leave their knob where it is.
     }
@@ -187,8 +213,15 @@ A6Macros::TargetDescription MainComponent::describeMacroTarget (int macroIndex) 
     if (! isMacroIndex (macroIndex))
         return {};
     const auto targetId = macroState.macroTargetIds[(size_t) macroIndex].trim();
-    if (const auto* control = targetId.isNotEmpty() ? findControlById (targetId) : nullptr)
+    if (targetId.isEmpty())
+        return {};
+    if (const auto* control = findControlById (targetId))
         return A6Macros::describeParameterTarget (control->info, control->getCurrentRaw());
+    using Kind = A6Macros::TargetDescription::Kind;
+    if (const auto setting = getMidiControlInterfaceTarget (targetId))
+        return { Kind::interface, setting->name, setting->valueText };
+    if (const auto cell = getMidiControlEffectTarget (targetId))
+        return { Kind::effect, cell->displayName, cell->valueText };
     return {};
 }
 
@@ -215,9 +248,10 @@ void MainComponent::updateMacroControlVisuals()
         std::optional<juce::String> name;
         if (const auto* control = targetId.isNotEmpty() ? findControlById (targetId) : nullptr)
             name = getParameterDetailsDisplayName (control->info);
-        else if (const auto nrpn = A6MidiControlTargets::getNrpnForMidiControlInterfaceTargetId (targetId);
-                 nrpn.has_value() && A6MidiControlTargets::getMidiControlInterfaceTargetName (*nrpn).isNotEmpty())
-            name = A6MidiControlTargets::getMidiControlInterfaceTargetName (*nrpn);
+        else if (const auto setting = targetId.isNotEmpty() ? getMidiControlInterfaceTarget (targetId) : std::nullopt)
+            name = setting->name;
+        else if (const auto cell = targetId.isNotEmpty() ? getMidiControlEffectTarget (targetId) : std::nullopt)
+            name = cell->displayName;
         else if (const auto mod = A6MidiControlTargets::getMidiControlModTarget (targetId))
             name = mod->displayName;
 

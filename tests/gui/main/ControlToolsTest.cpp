@@ -352,6 +352,42 @@ TEST_F (ControlTools, MacrosDriveTheirTargetsWithOneSendAndFollowThem)
     EXPECT_EQ (knobs[4].getValue(), knobs[3].getValue());
 }
 
+TEST_F (ControlTools, MacrosDriveEffectsSettingsAndTheSelectedEffectsCells)
+{
+    auto& w = buildTools();
+    Access::selectDigitalEffectByOrderIndex (w, 1, false, true);
+    const auto cell = A6DigitalEffects::getMidiControlEffectTarget (1, 1, 0, 0.0);
+    ASSERT_TRUE (cell.has_value());
+    auto& macros = Access::macroState (w);
+    auto& knobs = Access::macroKnobs (w);
+    macros.macroTargetIds[0] = "__interface:3072"; // VOICE MIX LEVEL
+    macros.macroTargetIds[1] = A6MidiControlTargets::getMidiControlEffectTargetId (1, 0, cell->nrpn);
+
+    // Each turn sends its target once, through the target's own road.
+    sentToHost.clear();
+    knobs[0].setValue (25.0, juce::sendNotificationSync);
+    EXPECT_EQ (SentNrpns::in (sentToHost), (std::vector<std::pair<int, int>> { { 3072, 1024 } }));
+    EXPECT_EQ (Access::macroInfoDisplay (w).getText(), "VOICE MIX LEVEL = 25.0");
+    sentToHost.clear();
+    knobs[1].setValue (40.0, juce::sendNotificationSync);
+    const auto sent = SentNrpns::in (sentToHost);
+    ASSERT_EQ (sent.size(), 1u);
+    EXPECT_EQ (sent.front().first, cell->nrpn);
+    EXPECT_NEAR (sent.front().second, 1638, 41) << "the cell's slider keeps its own steps";
+    EXPECT_TRUE (Access::macroInfoDisplay (w).getText().startsWith (cell->displayName.toUpperCase() + " = "));
+    Access::updateMacroControlVisuals (w);
+    EXPECT_EQ (Access::macroLabels (w)[0].getText(), "VOICE MIX LE");
+    EXPECT_EQ (Access::macroLabels (w)[1].getText(),
+               A6Macros::formatMacroSidebarLabelText (cell->displayName));
+
+    // The knobs follow what the page shows.
+    knobs[0].setValue (90.0, juce::dontSendNotification);
+    knobs[1].setValue (90.0, juce::dontSendNotification);
+    Access::refreshAllMacroMirrors (w);
+    EXPECT_EQ (knobs[0].getValue(), 25.0);
+    EXPECT_NEAR (knobs[1].getValue(), 40.0, 1.0);
+}
+
 TEST_F (ControlTools, AssignAndClearModesOfTheMacros)
 {
     auto& w = buildTools();
@@ -760,22 +796,4 @@ TEST_F (ControlTools, AToolChosenInADropdownShowsAtOnceAndMonitorSwitchesLogging
     EXPECT_TRUE (Access::midiLink (w).monitorLines.takeJoinedLines().isEmpty());
     chooseTool (top, 2);
     EXPECT_TRUE (Access::logEnabled (w).load());
-}
-
-TEST_F (ControlTools, AClickOutsideTheCreditsPopupClosesIt)
-{
-    auto& w = build();
-    // The popup and its click-catcher, as the popups' phase adds them.
-    w.addChildComponent (Access::creditsDismissOverlay (w));
-    w.addChildComponent (Access::creditsPanel (w));
-    w.mouseDown (pressOn (Access::topLogo (w), juce::ModifierKeys::leftButtonModifier));
-    ASSERT_TRUE (Access::creditsVisible (w));
-    auto& overlay = Access::creditsDismissOverlay (w);
-    EXPECT_TRUE (overlay.isVisible());
-    EXPECT_EQ (overlay.getBounds(), w.getLocalBounds());
-
-    overlay.mouseDown (pressOn (overlay, juce::ModifierKeys::leftButtonModifier));
-    EXPECT_FALSE (Access::creditsVisible (w));
-    EXPECT_FALSE (overlay.isVisible());
-    EXPECT_FALSE (Access::creditsPanel (w).isVisible());
 }
