@@ -1300,10 +1300,9 @@ private:
     }
 
     //==== Control pages: macros, morph, MIDI control =======================
-    // What the details sidebar needs of the control pages
-    // (MainComponentControlTargets.cpp): target ids, the selected target's
-    // details, macro and morph mirrors and assignment. The tool panes that
-    // show and edit this state come with the control pages.
+    // The control pages' targets (MainComponentControlTargets.cpp): target
+    // ids, the selected target's details, and raw values applied to and read
+    // from the targets that are no table parameter.
     static juce::String getMidiControlInterfaceTargetId (int nrpn)
     {
         return A6MidiControlTargets::getMidiControlInterfaceTargetId (nrpn);
