@@ -334,6 +334,9 @@ void MainComponent::updateGenerationCategoryButtonInteractivity()
     const auto filterMapEnabled =
         ! blocked && filterMappingCaptureStepIndex < (int) getFilterMappingCaptureSteps().size();
     setState (captureFilterMapButton, filterMapEnabled, filterMapEnabled ? 1.0f : 0.55f);
+    const auto fxMapEnabled =
+        ! blocked && effectMappingCaptureStepIndex < (int) getEffectMappingCaptureSteps().size();
+    setState (captureProgramDumpVerificationButton, fxMapEnabled, fxMapEnabled ? 1.0f : 0.55f);
     updateBassGenerationFeedbackButtonInteractivity();
 }
 
