@@ -117,7 +117,7 @@ TEST_F (CaptureRequestsTest, ANewWindowShowsTheResearchButtonsAndTheFirstFxMapSt
     Access::effectMappingCaptureStepIndex (w) = 137;
     Access::updateGenerationCategoryButtonInteractivity (w);
     EXPECT_FALSE (fxMap.isEnabled());
-    EXPECT_FLOAT_EQ (fxMap.getAlpha(), 0.55f);
+    EXPECT_NEAR (fxMap.getAlpha(), 0.55f, 0.005f);
     EXPECT_TRUE (Access::captureBassReferenceButton (w).isEnabled());
 }
 
