@@ -74,8 +74,15 @@ void MainComponent::layoutProgressAndModalOverlays()
             overlay->toFront (false);
     }
 
-    // The user-preset overlays and the rename prompt join the alert here once
-    // they are members.
+    // An open user-preset overlay covers the window, the section one on top;
+    // the rename prompt joins here once it is a member. The alert stays
+    // above them all, so a delete confirmation is never hidden.
+    for (auto* overlay : getOpenUserPresetOverlays())
+    {
+        overlay->setBounds (whole);
+        overlay->toFront (false);
+    }
+
     if (auto* alert = alertOverlay.getOpenAlert())
     {
         alert->setBounds (whole);
@@ -221,6 +228,8 @@ void MainComponent::stackModalOverlaysLast()
                            &effectReadbackProgressOverlay })
         if (overlay->isVisible())
             overlay->toFront (false);
+    for (auto* overlay : getOpenUserPresetOverlays())
+        overlay->toFront (false);
 
     if (auto* alert = alertOverlay.getOpenAlert())
     {

@@ -8,6 +8,7 @@
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ConstructionOverlayPanel.h"
 #include "overlays/CreditsPanel.h"
+#include "overlays/EffectsUserPresetOverlay.h"
 #include "overlays/EnvelopeTriggerOverlayPanel.h"
 #include "overlays/ModOverlayPanel.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
@@ -467,7 +468,9 @@ struct MainComponentSurface
     SyncProgressOverlay syncProgressOverlay, bankTransferProgressOverlay, wedgeTransferProgressOverlay,
         effectReadbackProgressOverlay;
     // renamePromptOverlay (owned, empty until shown)
-    // effectsPresetOverlay, envelopePresetOverlay, sectionPresetOverlay (owned, empty until shown)
+    // The user-preset overlays, each empty while closed.
+    std::unique_ptr<EffectsUserPresetOverlay> effectsUserPresetOverlay, envelopeUserPresetOverlay,
+        sectionUserPresetOverlay;
 
     //==== 17. Layout editing ================================================
     A6LayoutOverrideStore layoutStore;

@@ -252,8 +252,12 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updateEnvelopeTabButtons();
     updateMidiControlCaptionColours();
     // The program grid's texts and styles, the layout store's button
-    // overrides, the LED images and the open user-preset overlays join here
-    // with their subsystems.
+    // overrides and the LED images join here with their subsystems.
+    for (auto* overlay : getOpenUserPresetOverlays())
+    {
+        overlay->setAccentColour (accent);
+        overlay->repaint();
+    }
     repaint();
 }
 

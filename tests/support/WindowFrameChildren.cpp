@@ -43,7 +43,6 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
         addEach (page, *list, false);
     addEach (page, w.envelopeTabButtons, false);
     addEach (page, w.envelopePresetButtons, false);
-    addEach (page, w.sectionPresetButtons, false);
     addEach (page, w.filterModButtons, false);
     addEach (page, w.filterModLabels, false);
     addEach (page, w.filterModLeds, false);

@@ -22,6 +22,7 @@ const NamedPage pages[] = {
     {"badge", renderBadgePage},      {"details-lcd", renderDetailsLcdPage},
     {"alert", renderAlertPage},      {"progress", renderProgressPage},      {"range-popup", renderRangePopupPage},
     {"small-panels", renderSmallPanelsPage},
+    {"user-preset-overlay", renderUserPresetOverlayPage},
     {"keys", renderKeysPage},        {"flat-buttons", renderFlatButtonsPage}, {"knobs", renderKnobsPage},
     {"headers", renderHeadersPage},  {"displays", renderDisplaysPage},       {"panel", renderPanelPage},
     {"osc-panels", renderOscPanelsPage}, {"parameter-controls", renderParameterControlsPage},

@@ -239,6 +239,18 @@ const NamedState states[] = {
           pumpMessagesFor (100);
           r.save (25, "midi-control");
       } },
+    { "section-presets",
+      [] (Renderer& r)
+      {
+          // PORTAMENTO's user presets over the PERFORMANCE page.
+          Access::selectPageTab (r.window, 0);
+          Access::sectionPresetButtons (r.window)[6].triggerClick();
+          pumpMessagesFor (150);
+          r.save (26, "section-presets");
+          if (auto& overlay = Access::sectionUserPresetOverlay (r.window))
+              overlay->closeButton.triggerClick();
+          pumpMessagesFor (100);
+      } },
 };
 
 struct Options
