@@ -40,7 +40,8 @@ int main (int argc, char** argv)
     juce::ScopedJuceInitialiser_GUI gui;
 
     const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile (argc > 1 ? argv[1] : "gallery");
-    if (!directory.createDirectory())
+    // Several renderers may create the folder at the same moment.
+    if (!directory.createDirectory() && !directory.isDirectory())
     {
         std::cerr << "Cannot create " << directory.getFullPathName() << "\n";
         return 1;
