@@ -155,8 +155,6 @@ public:
     using KnobBlock = MainComponentSurface::KnobBlock;
     using PerformanceAmountGroup = MainComponentSurface::PerformanceAmountGroup;
     using PerformanceCurveGroup = MainComponentSurface::PerformanceCurveGroup;
-
-    //==== User preset records (data/presets/A6UserPresetStore.h) ===========
     using EffectsUserPreset = ::EffectsUserPreset;
     using EnvelopeUserPreset = ::EnvelopeUserPreset;
     using SectionUserPreset = ::SectionUserPreset;
@@ -1166,40 +1164,27 @@ private:
     void savePendingToolStateBeforeClosing();
     void updateLastReceivedNrpnLabel();
 
-    //==== User presets (MainComponentUserPresets.cpp,
-    //     MainComponentUserPresetsEffects.cpp) ===========================
-    // The factory set, added once per seed version after the controls exist.
+    //==== User presets (MainComponentUserPresets*.cpp) ====================
     void seedFactoryUserPresetsIfNeeded();
     void saveSettingsAfterUserPresetChange();
-    // The seven section buttons and the two panels' buttons; part of the
-    // page set-up.
     void configureSectionUserPresetButtons();
-    // LAYOUT COLOR's accent, which every open overlay's title bar takes.
     juce::Colour getUserPresetOverlayAccentColour() const;
-    // Shows an overlay over the whole window in `slot` (replacing the open
-    // one), with its names and selection, and gives it the keyboard.
+    // Shows `overlay` in `slot` (replacing the open one) over the whole window.
     void openUserPresetOverlay (std::unique_ptr<EffectsUserPresetOverlay>& slot,
                                 std::unique_ptr<EffectsUserPresetOverlay> overlay, const juce::StringArray& names,
                                 int selectedIndex);
-    using OverlaySlot = std::unique_ptr<EffectsUserPresetOverlay> MainComponentSurface::*;
-    // The open overlays in the order they stack: effects, envelope, section.
+    // Effects, envelope, section: the order they stack in.
     std::vector<EffectsUserPresetOverlay*> getOpenUserPresetOverlays() const;
-    // Deletes the overlay in `slot` on the next message-thread turn.
+    using OverlaySlot = std::unique_ptr<EffectsUserPresetOverlay> MainComponentSurface::*;
     void closeUserPresetOverlayLater (OverlaySlot slot);
-    // A failed write is logged and shown; returns `written`.
     bool reportUserPresetWrite (bool written);
-    // The delete alert; the deletion runs only on DELETE and while the window lives.
     void confirmUserPresetDeletion (const juce::String& title, const juce::String& name,
                                     std::function<void (MainComponent&)> deletePreset);
     A6UserPresetCollection::ParameterSnapshot snapshotParameterValues() const;
-    // Writes the pairs that `mayHold` accepts into their controls without
-    // their callbacks (only a changed value) and sends every one, in order.
-    // Returns how many were left out.
+    // Returns how many pairs `mayHold` left out.
     int applyUserPresetParameterValues (const std::vector<std::pair<juce::String, int>>& pairs,
                                         const std::function<bool (const juce::String&)>& mayHold);
     void logLeftOutUserPresetValues (const juce::String& presetKind, int leftOut);
-
-    // Section presets: thirteen lists by section id.
     void showSectionUserPresetOverlay (const juce::String& sectionId);
     static juce::String getSectionUserPresetTitle (const juce::String& sectionId);
     juce::StringArray getSectionUserPresetNames (const juce::String& sectionId) const;
@@ -1208,18 +1193,14 @@ private:
     void applySectionUserPreset (const juce::String& sectionId, int index);
     void requestDeleteSectionUserPreset (const juce::String& sectionId, int index);
     void closeSectionUserPresetOverlay();
-    // Every synth section panel, the macro mirrors, the signal flow and the
-    // PERFORMANCE page from the stored values; sends nothing.
     void refreshGeneratedProgramPanels();
-
-    // Effects presets and envelope presets (envelope 0..2; any other index
-    // does nothing, except opening, which clamps it).
     void showEffectsUserPresetOverlay();
     A6UserPresetCollection::EffectsPageState snapshotEffectsPageState() const;
     void saveCurrentEffectsUserPreset (juce::String name);
     void applyEffectsUserPreset (int index);
     void requestDeleteEffectsUserPreset (int index);
     void closeEffectsUserPresetOverlay();
+    // Envelope 0..2; any other index does nothing.
     void showEnvelopeUserPresetOverlay (int envelopeIndex);
     void saveCurrentEnvelopeUserPreset (int envelopeIndex, juce::String name);
     void applyEnvelopeUserPreset (int envelopeIndex, int index);
@@ -1420,9 +1401,8 @@ private:
     juce::Image currentHelpIllustration;
     // Where the help page finds its records; empty: the static help tables.
     A6ParameterHelpPage::HelpLookup parameterHelpLookup;
-    // The user presets and their files (not moved by the storage setting),
-    // and the positions the overlays select: the last loaded or saved preset
-    // of each list (-1 none), the envelope and the section last opened.
+    // The user presets (not moved by SET STORAGE) and what the overlays
+    // select: the last loaded or saved preset (-1 none), the last opened.
     UserPresetStore userPresets { OrvanePaths::dataFolder().getChildFile ("User Presets") };
     int selectedEffectsUserPresetIndex = -1;
     int envelopeUserPresetOverlayIndex = 0;

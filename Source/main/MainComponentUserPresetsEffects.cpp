@@ -116,7 +116,9 @@ void MainComponent::closeEffectsUserPresetOverlay()
 
 void MainComponent::showEnvelopeUserPresetOverlay (int envelopeIndex)
 {
-    const auto e = std::clamp (envelopeIndex, 0, 2);
+    if (envelopeIndex < 0 || envelopeIndex > 2)
+        return;
+    const auto e = envelopeIndex;
     envelopeUserPresetOverlayIndex = e;
     envelopeUserPresetOverlay.reset();
     openUserPresetOverlay (envelopeUserPresetOverlay,

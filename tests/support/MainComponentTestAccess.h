@@ -624,6 +624,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (applySectionUserPreset)
     ORVANE_WINDOW_OPERATION (requestDeleteSectionUserPreset)
     ORVANE_WINDOW_OPERATION (applyEffectsUserPreset)
+    ORVANE_WINDOW_OPERATION (showEnvelopeUserPresetOverlay)
     ORVANE_WINDOW_OPERATION (saveCurrentEnvelopeUserPreset)
     ORVANE_WINDOW_OPERATION (applyEnvelopeUserPreset)
 

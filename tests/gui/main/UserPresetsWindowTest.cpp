@@ -241,6 +241,8 @@ TEST_F (UserPresetsWindow, AnEnvelopeLoadShowsItsEnvelope)
     EXPECT_EQ (nrpnsAtSynth(), expected);
 
     // Envelope indices outside 0..2 do nothing.
+    Access::showEnvelopeUserPresetOverlay (w, 5);
+    EXPECT_EQ (Access::envelopeUserPresetOverlay (w), nullptr);
     synth().clearRecords();
     Access::applyEnvelopeUserPreset (w, 3, 0);
     Access::saveCurrentEnvelopeUserPreset (w, -1, "X");
