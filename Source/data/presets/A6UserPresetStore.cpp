@@ -204,15 +204,20 @@ std::optional<EffectsUserPreset> UserPresetStore::readEffectsPreset (const juce:
     return preset;
 }
 
-std::vector<juce::File> UserPresetStore::listPresetFiles (const juce::File& folder) const
+// By full path, letters compared as upper case, so the order is the same
+// whatever the file system returns.
+std::vector<juce::File> UserPresetStore::sortedByPath (const juce::Array<juce::File>& files)
 {
-    auto files = folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + A6UserPresetFiles::fileExtension);
     std::vector<juce::File> sorted (files.begin(), files.end());
-    // By full path, letters compared as upper case, so the order is the same
-    // whatever the file system returns.
     std::sort (sorted.begin(), sorted.end(), [] (const juce::File& a, const juce::File& b)
                { return a.getFullPathName().toUpperCase().compare (b.getFullPathName().toUpperCase()) < 0; });
     return sorted;
+}
+
+std::vector<juce::File> UserPresetStore::listPresetFiles (const juce::File& folder)
+{
+    return sortedByPath (
+        folder.findChildFiles (juce::File::findFiles, false, juce::String ("*") + A6UserPresetFiles::fileExtension));
 }
 
 void UserPresetStore::skip (const juce::File& file, const juce::String& reason)
@@ -220,12 +225,17 @@ void UserPresetStore::skip (const juce::File& file, const juce::String& reason)
     readProblems.add (reason + ": " + file.getFullPathName());
 }
 
-juce::var UserPresetStore::readPresetFile (const juce::File& file)
+juce::var UserPresetStore::readPresetFile (const juce::File& file, const juce::String& kind)
 {
     auto read = A6Librarian::readLibrarianDocument (file, presetFileByteLimit);
     if (! read.isObject())
     {
         skip (file, "Skipped user preset file that could not be read");
+        return {};
+    }
+    if (namesAnotherKind (read.document, kind))
+    {
+        skip (file, "Skipped user preset file of another kind");
         return {};
     }
     return read.document;
@@ -241,14 +251,9 @@ void UserPresetStore::loadEffectsUserPresets (juce::PropertySet* settings, const
     if (folder.isDirectory())
         for (const auto& file : listPresetFiles (folder))
         {
-            const auto object = readPresetFile (file);
+            const auto object = readPresetFile (file, "effects");
             if (! object.isObject())
                 continue;
-            if (namesAnotherKind (object, "effects"))
-            {
-                skip (file, "Skipped user preset file of another kind");
-                continue;
-            }
             if (auto preset = readEffectsPreset (object))
             {
                 owned.push_back ({ file, toFileText (*preset) });
@@ -311,14 +316,9 @@ void UserPresetStore::loadEnvelopeUserPresets()
         const auto prefix = envelopeKey (e) + ".";
         for (const auto& file : listPresetFiles (folder))
         {
-            const auto object = readPresetFile (file);
+            const auto object = readPresetFile (file, "envelope");
             if (! object.isObject())
                 continue;
-            if (namesAnotherKind (object, "envelope"))
-            {
-                skip (file, "Skipped user preset file of another kind");
-                continue;
-            }
             EnvelopeUserPreset preset;
             preset.name = A6UserPresetFiles::normalisePresetName (object.getProperty ("name", {}).toString());
             if (preset.name.isEmpty())
@@ -348,22 +348,12 @@ void UserPresetStore::loadSectionUserPresets()
     if (! sections.isDirectory())
         return;
 
-    auto folders = sections.findChildFiles (juce::File::findDirectories, false);
-    std::vector<juce::File> sortedFolders (folders.begin(), folders.end());
-    std::sort (sortedFolders.begin(), sortedFolders.end(), [] (const juce::File& a, const juce::File& b)
-               { return a.getFullPathName().toUpperCase().compare (b.getFullPathName().toUpperCase()) < 0; });
-
-    for (const auto& folder : sortedFolders)
+    for (const auto& folder : sortedByPath (sections.findChildFiles (juce::File::findDirectories, false)))
         for (const auto& file : listPresetFiles (folder))
         {
-            const auto object = readPresetFile (file);
+            const auto object = readPresetFile (file, "section");
             if (! object.isObject())
                 continue;
-            if (namesAnotherKind (object, "section"))
-            {
-                skip (file, "Skipped user preset file of another kind");
-                continue;
-            }
             // The document's own section decides its list; one that is not a
             // section with presets never names a folder, so the file stays.
             const auto sectionId = object.getProperty ("section", {}).toString();

@@ -173,8 +173,11 @@ private:
 
     bool writeFolder (const juce::String& listKey, const juce::File& folder, const juce::StringArray& texts,
                       const juce::StringArray& names);
-    std::vector<juce::File> listPresetFiles (const juce::File& folder) const;
-    juce::var readPresetFile (const juce::File& file);
+    static std::vector<juce::File> sortedByPath (const juce::Array<juce::File>& files);
+    static std::vector<juce::File> listPresetFiles (const juce::File& folder);
+    // The file's JSON object, or nothing (and a line in readProblems) when it
+    // cannot be read or its "schema" or "type" names another kind.
+    juce::var readPresetFile (const juce::File& file, const juce::String& kind);
     void skip (const juce::File& file, const juce::String& reason);
 
     juce::File root;
