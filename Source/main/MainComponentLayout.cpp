@@ -75,8 +75,7 @@ void MainComponent::layoutProgressAndModalOverlays()
     }
 
     // An open user-preset overlay covers the window, the section one on top;
-    // the rename prompt joins here once it is a member. The alert stays
-    // above them all, so a delete confirmation is never hidden.
+    // the alert stays above them, so a delete confirmation is never hidden.
     for (auto* overlay : getOpenUserPresetOverlays())
     {
         overlay->setBounds (whole);
@@ -87,6 +86,11 @@ void MainComponent::layoutProgressAndModalOverlays()
     {
         alert->setBounds (whole);
         alert->toFront (false);
+    }
+    if (programRenameOverlay != nullptr)
+    {
+        programRenameOverlay->setBounds (whole);
+        programRenameOverlay->toFront (false);
     }
 }
 
@@ -212,9 +216,10 @@ void MainComponent::refreshAppearanceAfterLayout()
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
-    // The program browser's EXPAND / COLLAPSE state, the program grid's texts
-    // and styles and the MORPH KNOB visuals are refreshed here once the program
-    // selection and control tools are built.
+    updateProgramSelectionButtonState();
+    refreshProgramSelectionButtons();
+    // The MORPH KNOB visuals are refreshed here once the control tools are
+    // built.
     layoutEditPanel.refreshTargets();
     layoutEditPanel.updateFieldsFromSelection();
     updateLayoutEditModeState();
@@ -231,6 +236,8 @@ void MainComponent::stackModalOverlaysLast()
     for (auto* overlay : getOpenUserPresetOverlays())
         overlay->toFront (false);
 
+    if (programRenameOverlay != nullptr)
+        programRenameOverlay->toFront (false);
     if (auto* alert = alertOverlay.getOpenAlert())
     {
         alert->setBounds (getLocalBounds());

@@ -11,6 +11,7 @@
 #include "overlays/EffectsUserPresetOverlay.h"
 #include "overlays/EnvelopeTriggerOverlayPanel.h"
 #include "overlays/ModOverlayPanel.h"
+#include "overlays/A6ProgramRenameOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SyncProgressOverlay.h"
 #include "overlays/TopBarMenuDismissOverlay.h"
@@ -467,7 +468,8 @@ struct MainComponentSurface
     //==== 16. Progress and modal overlays ===================================
     SyncProgressOverlay syncProgressOverlay, bankTransferProgressOverlay, wedgeTransferProgressOverlay,
         effectReadbackProgressOverlay;
-    // renamePromptOverlay (owned, empty until shown)
+    // The USER Program rename prompt; empty until a double click opens it.
+    std::unique_ptr<A6ProgramRenameOverlay> programRenameOverlay;
     // The user-preset overlays, each empty while closed.
     std::unique_ptr<EffectsUserPresetOverlay> effectsUserPresetOverlay, envelopeUserPresetOverlay,
         sectionUserPresetOverlay;

@@ -250,9 +250,12 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
+    updateProgramTagButtonAppearance();
     updateMidiControlCaptionColours();
-    // The program grid's texts and styles, the layout store's button
-    // overrides and the LED images join here with their subsystems.
+    refreshProgramSelectionButtons();
+    updateProgramSelectionButtonState();
+    // The layout store's button overrides and the LED images join here with
+    // their subsystems.
     for (auto* overlay : getOpenUserPresetOverlays())
     {
         overlay->setAccentColour (accent);
