@@ -17,11 +17,12 @@ void MainComponent::configureHoverTargetsAndLayoutTool()
     // The page area shows the page content; the window keeps owning it.
     pageViewport.setViewedComponent (&pageContent, false);
 
-    // The synth pages' panels and the performance page; the re-send buttons
-    // and the other page configurators arrive with their pages. The section
-    // preset buttons come after every page they sit on.
+    // The synth pages' panels, the performance and effects pages; the re-send
+    // buttons arrive with their pages. The section preset buttons come after
+    // every page they sit on.
     configureRecoveredPanelComponents();
     configurePerformancePageControls();
+    configureEffectsPageControls();
     configureSectionUserPresetButtons();
 }
 

@@ -378,6 +378,6 @@ void MainComponent::refreshGeneratedProgramPanels()
     refreshAllMacroMirrors();
     //DEPS updateMacroControlVisuals();
     //DEPS refreshMacroInfoDisplay();
-    //DEPS updateSignalFlowDisplayValues();
+    updateSignalFlowDisplayValues();
     updatePerformancePagePanels();
 }

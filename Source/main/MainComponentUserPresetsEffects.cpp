@@ -26,11 +26,11 @@ void MainComponent::showEffectsUserPresetOverlay()
 Collection::EffectsPageState MainComponent::snapshotEffectsPageState() const
 {
     Collection::EffectsPageState state;
-    state.digitalEffect = selectedDigitalEffect; //DEPS selectedDigitalEffectIndex
+    state.digitalEffect = selectedDigitalEffectIndex.load();
     state.distortionSend = distortionSend.knob.getValue();
     state.distortionOutput = distortionOutput.knob.getValue();
     state.distortionTypeId = distortionType.menu.getSelectedId();
-    //DEPS state.distortionRouteBits = analogDistortionRouteBits;
+    state.distortionRouteBits = effectDistortionRouteMask;
     for (size_t row = 0; row < digitalFxSliders.size(); ++row)
         for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
             state.cells.push_back ({ row, column, getCanonicalDigitalEffectParameterLabel (row, column),
@@ -61,13 +61,13 @@ void MainComponent::applyEffectsUserPreset (int index)
     if (index < 0 || index >= (int) userPresets.effectsUserPresets.size())
         return;
 
-    midiOutputEnvironment.clearCurrentWedgePresetAssignment ("Effects User Preset loaded");
+    clearCurrentWedgePresetAssignment ("Effects User Preset loaded");
     selectedEffectsUserPresetIndex = index;
     const auto preset = userPresets.effectsUserPresets[(size_t) index];
 
     // The effect first (NRPN 3603, even when it is selected already), then
     // every stored value back to back; only the effects page's own values.
-    //DEPS selectDigitalEffectByOrderIndex (preset.digitalEffect, true, true);
+    selectDigitalEffectByOrderIndex (preset.digitalEffect, true, true);
     int leftOut = 0;
     for (const auto& [nrpn, value] : preset.parameters)
     {
@@ -81,7 +81,7 @@ void MainComponent::applyEffectsUserPreset (int index)
     }
     logLeftOutUserPresetValues ("EFFECTS USER PRESET \"" + preset.name + "\"", leftOut);
 
-    //DEPS updateSignalFlowDisplayValues();
+    updateSignalFlowDisplayValues();
     resized();
 }
 

@@ -31,6 +31,7 @@ const NamedPage pages[] = {
     {"layout-panels", renderLayoutPanelsPage},
     {"envelope-panel", renderEnvelopePanelPage},
     {"lfo-panels", renderLfoPanelsPage},
+    {"routing", renderRoutingPage},
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "SentNrpns.h"
+#include "data/effects/A6DigitalEffects.h"
 #include "data/params/A6Parameters.h"
 #include "data/presets/A6FactoryUserPresets.h"
 
@@ -248,4 +249,46 @@ TEST_F (UserPresetsWindow, AnEnvelopeLoadShowsItsEnvelope)
     Access::saveCurrentEnvelopeUserPreset (w, -1, "X");
     clock.advanceBy (500);
     EXPECT_EQ (nrpnsAtSynth(), Nrpns {});
+}
+
+TEST_F (UserPresetsWindow, AnEffectsLoadSelectsItsEffectFirstAndAWedgePickForgetsIt)
+{
+    auto& w = buildWithSynth();
+    Access::library (w).currentWedgePresetAssignments[0][0] = 5;
+    Access::effectsPresetButton (w).onClick();
+    auto* overlay = Access::effectsUserPresetOverlay (w).get();
+    ASSERT_NE (overlay, nullptr);
+    overlay->presetList.setSelectedId (2, juce::dontSendNotification); // TIGHT ROOM
+    overlay->loadButton.onClick();
+    clock.advanceBy (500);
+
+    // NRPN 3603 with the effect, then the stored values back to back; the
+    // settled re-sends of the grid values follow later.
+    const auto& preset = Access::userPresets (w).effectsUserPresets[1];
+    const auto sent = nrpnsAtSynth();
+    ASSERT_GE (sent.size(), preset.parameters.size() + 1);
+    EXPECT_EQ (sent.front(), (std::pair<int, int> { 3603, A6DigitalEffects::digitalEffectSelectionRawForIndex (3) }));
+    EXPECT_EQ (Nrpns (sent.begin() + 1, sent.begin() + 1 + (std::ptrdiff_t) preset.parameters.size()), preset.parameters);
+    EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), 3);
+    EXPECT_EQ (Access::selectedEffectsUserPresetIndex (w), 1);
+    EXPECT_EQ (Access::library (w).currentWedgePresetAssignments[0][0], -1) << "the slot's Wedge preset is cleared";
+    EXPECT_FALSE (Access::programHasUnsavedEdits (w)) << "an effects load is no program edit";
+
+    // A save collects the page as it now stands: the distortion first.
+    Access::saveCurrentEffectsUserPreset (w, "tight room");
+    ASSERT_EQ (Access::userPresets (w).effectsUserPresets.size(), 5u) << "the same name in other letters overwrites";
+    const auto& saved = Access::userPresets (w).effectsUserPresets[1];
+    EXPECT_EQ (saved.name, "tight room");
+    EXPECT_EQ (saved.digitalEffect, 3);
+    ASSERT_GE (saved.parameters.size(), 6u);
+    EXPECT_EQ (Nrpns (saved.parameters.begin(), saved.parameters.begin() + 6), Nrpns (preset.parameters.begin(), preset.parameters.begin() + 6));
+
+    // A Wedge preset chosen on the page: the list no longer remembers the
+    // loaded preset and opens on its first entry.
+    overlay->closeButton.onClick();
+    clock.runPending();
+    Access::wedgePreset (w).menu.setSelectedId (1, juce::sendNotificationSync); // 000 Concert Hall
+    EXPECT_EQ (Access::selectedEffectsUserPresetIndex (w), -1);
+    Access::effectsPresetButton (w).onClick();
+    EXPECT_EQ (Access::effectsUserPresetOverlay (w)->getSelectedPosition(), 0);
 }
