@@ -161,4 +161,12 @@ void MainComponent::configureProgramSelectionPopup()
     updateEditTagsControls();
 }
 
-void MainComponent::configureLibrarianAndGenerationMenus() {}
+// The LIBRARIAN half and the other GENERATION steps come with the
+// subsystems behind their buttons.
+void MainComponent::configureLibrarianAndGenerationMenus()
+{
+    // CREATE TAG HASH FILE.
+    styleTopBarMenuButton (createTagHashFileButton, "CREATE TAG HASH FILE");
+    createTagHashFileButton.onClick = [this] { startTagHashFileExport(); };
+    createTagHashFileButton.addMouseListener (this, false);
+}
