@@ -91,9 +91,7 @@ void EffectsUserPresetOverlay::configureButton (juce::TextButton& button, const 
                                                 std::function<void()> onClick)
 {
     button.setButtonText (text);
-    button.setLookAndFeel (&buttonLookAndFeel);
-    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
-    button.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
+    buttonLookAndFeel.applyTo (button);
     button.onClick = std::move (onClick);
 }
 
