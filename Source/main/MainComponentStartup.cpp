@@ -31,6 +31,8 @@ void MainComponent::completeStartup()
     // The factory presets need the parameter controls' value curves.
     seedFactoryUserPresetsIfNeeded();
 
+    // Before the environment, whose stored control pages replace them.
+    loadMidiControlCcAssignments();
     loadDefaultExchangeEnvironmentAtStartup();
 
     // The environment's tags on the tag buttons. The selected slot's control
