@@ -420,7 +420,6 @@ struct MainComponentSurface
     juce::ImageComponent macroAssignLed;
     juce::TextButton macroClearButton;
     A6SettingsLcdTextDisplay macroInfoDisplay;
-    juce::Label macroInfoLabel;
 
     //==== 14. Bottom bar ====================================================
     A6LcdLabel patchNameDisplay;

@@ -376,8 +376,8 @@ void MainComponent::refreshGeneratedProgramPanels()
     updateEnvelopePanel();
     updateLfoPanels();
     refreshAllMacroMirrors();
-    //DEPS updateMacroControlVisuals();
-    //DEPS refreshMacroInfoDisplay();
+    updateMacroControlVisuals();
+    refreshMacroInfoDisplay();
     updateSignalFlowDisplayValues();
     updatePerformancePagePanels();
 }
