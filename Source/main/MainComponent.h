@@ -17,6 +17,7 @@
 #include "data/menus/A6EditClipboard.h"
 #include "data/menus/A6MenuTexts.h"
 #include "data/library/A6LibrarianDocuments.h"
+#include "data/library/A6SysExImport.h"
 #include "data/library/A6TagHashExportRun.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/library/A6SlotObject.h"
@@ -965,6 +966,46 @@ private:
     std::function<void (bool save, const juce::String& title, const juce::File& initial,
                         const juce::String& patterns, LibrarianFileCallback onChosen)>
         librarianFileDialogOverride;
+
+    // The open dialog of files and of folders; one librarian dialog at a time.
+    void launchLibrarianOpenDialog (const juce::String& title, const juce::File& initial, const juce::String& patterns,
+                                    bool folders, LibrarianFileCallback onChosen);
+    void chooseLibrarianDirectory (const juce::String& title, const juce::File& initialDirectory,
+                                   LibrarianFileCallback onChosen);
+
+    // IMPORT SYSEX and EXPORT SYSEX (MainComponentSysex.cpp). What is read,
+    // written and said is GUI-free (A6SysExImport, A6SysExExport).
+    using A6ImportedProgramDump = A6Librarian::A6ImportedProgramDump;
+    using A6ProgramSysExImport = A6Librarian::ImportedProgram;
+    using A6SysExImportAnalysis = A6Librarian::A6SysExImportAnalysis;
+    void chooseLibrarianSysexFileToImport();
+    void importLibrarianSysexFile (const juce::File& file);
+    void continueLibrarianSysexImport (const A6SysExImportAnalysis& analysis, const juce::File& sourceFile, int result);
+    juce::var createImportedA6ProgramDocument (const A6ProgramSysExImport& dump, const juce::File& sourceFile,
+                                               const A6ProgramTagAssociations::Library& knownTags) const;
+    juce::var createImportedA6ProgramDocument (const A6ImportedProgramDump& dump, const juce::File& sourceFile,
+                                               const A6ProgramTagAssociations::Library& knownTags) const;
+    juce::var createImportedA6ProgramBankDocument (const A6SysExImportAnalysis& analysis,
+                                                   const juce::File& sourceFile) const;
+    void promptToExportLibrarianSysex();
+    void chooseLibrarianSysexFileToExport (bool bank);
+    void chooseCurrentA6ProgramEditBufferSysexFileToExport();
+    void chooseLibrarianEditorEnvelopeSysexFileToExport();
+    // The save dialog of prepared bytes, or the failure report when there are none.
+    void offerLibrarianSysexExport (const juce::String& description, const juce::File& proposed,
+                                    const juce::MemoryBlock& bytes, const juce::String& reason);
+    // Why an A6 PROGRAM export cannot start now; empty when it can.
+    juce::String getA6ProgramEditBufferExportRefusal() const;
+    // The export's own time-out: it acts only on the export and the request
+    // it started.
+    void handleA6ProgramEditBufferExportTimeout (int exportGeneration, int requestGeneration);
+    static constexpr int a6ProgramEditBufferExportTimeoutMs = 8000;
+
+    // The LIBRARIAN menu (MainComponentLibrarianMenu.cpp): its screens and
+    // buttons, and one action per button index; 6, 7 and anything outside
+    // 0..10 do nothing.
+    void configureLibrarianMenu();
+    void runLibrarianAction (int index);
 
     //==== Effects page =====================================================
 

@@ -91,4 +91,7 @@ void MainComponent::configureToolPanes()
 
 void MainComponent::configureProgramSelectionPopup() {}
 
-void MainComponent::configureLibrarianAndGenerationMenus() {}
+void MainComponent::configureLibrarianAndGenerationMenus()
+{
+    configureLibrarianMenu();
+}

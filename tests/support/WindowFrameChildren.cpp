@@ -147,18 +147,13 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
     };
     for (const auto& [button, text] : buttons)
         button->setButtonText (text);
-    const char* const librarianButtons[] = { "SAVE PROGRAM", "LOAD PROGRAM", "SAVE MIX", "LOAD MIX", "SAVE BANK",
-                                             "LOAD BANK", "SAVE ENVIRONMENT", "LOAD ENVIRONMENT", "IMPORT SYSEX",
-                                             "EXPORT SYSEX", "SET STORAGE" };
-    for (size_t i = 0; i < w.librarianActionButtons.size(); ++i)
-        w.librarianActionButtons[i].setButtonText (librarianButtons[i]);
     for (size_t i = 0; i < w.generationCategoryButtons.size(); ++i)
         w.generationCategoryButtons[i].setButtonText (A6MenuTexts::generationCategoryNames[i]);
     const std::pair<juce::Label*, const char*> labels[] = {
         { &w.a6SyncHeader, "SYNC SETTINGS" },         { &w.a6EngineHeader, "ENGINE SETTINGS" },
         { &w.a6GlobalHeader, "GLOBAL SETTINGS" },     { &w.programDefaultsBanner, "DEFAULTS" },
         { &w.programLookAndFeelBanner, "LOOK AND FEEL" }, { &w.midiConnectionBanner, "CONNECTION" },
-        { &w.midiBehaviorBanner, "BEHAVIOR" },        { &w.librarianHeaderDisplay, "ORVANE FILES" },
+        { &w.midiBehaviorBanner, "BEHAVIOR" },
         { &w.generationOptionLabels[0], "RANDOMIZE" }, { &w.generationOptionLabels[1], "VOICE MODE" },
         { &w.generationOptionLabels[2], "SAFE" },     { &w.generationRangeLabel, "EXPERIMENTAL" },
         { &w.a6GlobalPanelInfo, A6MenuTexts::panelTabChecklist() },
@@ -166,9 +161,6 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
     };
     for (const auto& [label, text] : labels)
         label->setText (text, juce::dontSendNotification);
-    const char* const sections[] = { "SETUP", "PROGRAMS", "MIXES", "BANKS", "ENVIRONMENT" };
-    for (size_t i = 0; i < w.librarianSectionBanners.size(); ++i)
-        w.librarianSectionBanners[i].setText (sections[i], juce::dontSendNotification);
 
     // Sidebar: both tool selectors with their tools, the details above the monitor.
     addAll (w, { &w.sidebarTopToolBox, &w.sidebarBottomToolBox });
