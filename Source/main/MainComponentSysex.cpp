@@ -70,15 +70,14 @@ void MainComponent::continueLibrarianSysexImport (const A6SysExImportAnalysis& a
 
     if (split)
     {
-        chooseLibrarianDirectory ("Choose Folder for Imported Programs",
-                                  dataFolder.getChildFile ("Programs").getChildFile (stem),
-                                  [this, analysis, sourceFile] (const juce::File& folder)
-                                  {
-                                      appendLog (A6Librarian::saveImportedProgramsIntoFolder (
-                                                     analysis, sourceFile, folder, loadKnownProgramTagAssociations(),
-                                                     A6DocumentTime::now())
-                                                     .logText);
-                                  });
+        chooseLibrarianDirectory (
+            "Choose Folder for Imported Programs", dataFolder.getChildFile ("Programs").getChildFile (stem),
+            [this, analysis, sourceFile] (const juce::File& folder)
+            {
+                appendLog (A6Librarian::saveImportedProgramsIntoFolder (
+                               analysis, sourceFile, folder, loadKnownProgramTagAssociations(), A6DocumentTime::now())
+                               .logText);
+            });
         return;
     }
 
@@ -122,8 +121,7 @@ juce::var MainComponent::createImportedA6ProgramDocument (const A6ImportedProgra
                                                           const juce::File& sourceFile,
                                                           const A6ProgramTagAssociations::Library& knownTags) const
 {
-    return createImportedA6ProgramDocument (A6Librarian::makeImportedProgram (dump, sourceFile), sourceFile,
-                                            knownTags);
+    return createImportedA6ProgramDocument (A6Librarian::makeImportedProgram (dump, sourceFile), sourceFile, knownTags);
 }
 
 juce::var MainComponent::createImportedA6ProgramBankDocument (const A6SysExImportAnalysis& analysis,
@@ -206,12 +204,13 @@ void MainComponent::chooseLibrarianSysexFileToExport (bool bank)
         return;
     }
 
-    const auto prepared = A6Librarian::prepareCachedProgramSysExExport (library, folders, selectedBank,
-                                                                        library.getSelectedProgramSlot());
-    offerLibrarianSysexExport (
-        "Cached Program SysEx",
-        getOrvaneDataDirectory().getChildFile ("Programs").getChildFile (getCurrentLibrarianSlotFileStem (false) + ".syx"),
-        prepared.bytes, prepared.reason);
+    const auto prepared =
+        A6Librarian::prepareCachedProgramSysExExport (library, folders, selectedBank, library.getSelectedProgramSlot());
+    offerLibrarianSysexExport ("Cached Program SysEx",
+                               getOrvaneDataDirectory()
+                                   .getChildFile ("Programs")
+                                   .getChildFile (getCurrentLibrarianSlotFileStem (false) + ".syx"),
+                               prepared.bytes, prepared.reason);
 }
 
 void MainComponent::chooseLibrarianEditorEnvelopeSysexFileToExport()
@@ -221,8 +220,7 @@ void MainComponent::chooseLibrarianEditorEnvelopeSysexFileToExport()
         for (size_t s = 0; s < curves[e].size(); ++s)
             curves[e][s] = envelopeStageCurves[e][s];
 
-    const auto lookup =
-        [this] (const std::string& id) -> std::optional<A6EnvelopePayloadWriter::ControlReading>
+    const auto lookup = [this] (const std::string& id) -> std::optional<A6EnvelopePayloadWriter::ControlReading>
     {
         if (const auto* control = findControlById (id.c_str()))
             return A6EnvelopePayloadWriter::ControlReading { control->info, control->getCurrentRaw() };
@@ -230,17 +228,16 @@ void MainComponent::chooseLibrarianEditorEnvelopeSysexFileToExport()
     };
 
     const auto bank = library.getSelectedBank();
-    const auto prepared =
-        A6Librarian::prepareEditorEnvelopeSysExExport (library, getLibraryFolders(), bank,
-                                                       library.getSelectedProgramSlot(), lookup, curves,
-                                                       envelopeStageCurvesKnown);
+    const auto prepared = A6Librarian::prepareEditorEnvelopeSysExExport (
+        library, getLibraryFolders(), bank, library.getSelectedProgramSlot(), lookup, curves, envelopeStageCurvesKnown);
     if (! prepared.bytes.isEmpty() && diagnosticMode)
         appendLog ("Prepared editor envelope SysEx export with " + juce::String (prepared.envelopeWrites)
                    + " mapped envelope payload writes.\n");
 
     offerLibrarianSysexExport ("Current Editor Envelope SysEx",
-                               getOrvaneDataDirectory().getChildFile ("Programs").getChildFile (
-                                   getCurrentLibrarianSlotFileStem (false) + "-editor-envelope.syx"),
+                               getOrvaneDataDirectory()
+                                   .getChildFile ("Programs")
+                                   .getChildFile (getCurrentLibrarianSlotFileStem (false) + "-editor-envelope.syx"),
                                prepared.bytes, prepared.reason);
 }
 
@@ -271,8 +268,9 @@ void MainComponent::chooseCurrentA6ProgramEditBufferSysexFileToExport()
     const juce::String description (editBufferExportDescription);
     chooseLibrarianFileToSave (
         "Export " + description,
-        getOrvaneDataDirectory().getChildFile ("Programs").getChildFile (getCurrentLibrarianSlotFileStem (false)
-                                                                         + "-a6-edit-buffer.syx"),
+        getOrvaneDataDirectory()
+            .getChildFile ("Programs")
+            .getChildFile (getCurrentLibrarianSlotFileStem (false) + "-a6-edit-buffer.syx"),
         "*.syx", ".syx",
         [this, refuse, description] (const juce::File& file)
         {
@@ -285,14 +283,13 @@ void MainComponent::chooseCurrentA6ProgramEditBufferSysexFileToExport()
                        + ".\n");
             requestA6ProgramEditBufferRefresh ("for SysEx export", -1);
             const auto requestGeneration = midiLink.editBufferRequestGeneration.load();
-            timeSource.callAfterDelay (a6ProgramEditBufferExportTimeoutMs,
-                                       [window = juce::Component::SafePointer<MainComponent> (this), exportGeneration,
-                                        requestGeneration]
-                                       {
-                                           if (window != nullptr)
-                                               window->handleA6ProgramEditBufferExportTimeout (exportGeneration,
-                                                                                               requestGeneration);
-                                       });
+            timeSource.callAfterDelay (
+                a6ProgramEditBufferExportTimeoutMs,
+                [window = juce::Component::SafePointer<MainComponent> (this), exportGeneration, requestGeneration]
+                {
+                    if (window != nullptr)
+                        window->handleA6ProgramEditBufferExportTimeout (exportGeneration, requestGeneration);
+                });
         });
 }
 

@@ -205,8 +205,8 @@ juce::var createImportedProgramDocument (const ImportedProgram& imported, const 
     document->setProperty ("dumpType",
                            info.opcode == A6Sysex::storedProgramOpcode ? "stored-program" : "program-edit-buffer");
     document->setProperty ("mappedParameterCount", imported.mappedParameterCount);
-    document->setProperty ("tags", stringArrayToVar (A6ProgramTagAssociations::knownTagsFor (
-                                       knownTags, A6ProgramTagAssociations::computeProgramFingerprints (imported.dump))));
+    const auto fingerprints = A6ProgramTagAssociations::computeProgramFingerprints (imported.dump);
+    document->setProperty ("tags", stringArrayToVar (A6ProgramTagAssociations::knownTagsFor (knownTags, fingerprints)));
     document->setProperty ("notes", juce::String());
     if (imported.bankNumber >= 0)
         document->setProperty ("bankNumber", imported.bankNumber);

@@ -17,19 +17,19 @@ struct SysExExportBytes
     juce::MemoryBlock bytes; // empty when the export cannot be made
     juce::String reason;     // why, when it is empty
     int envelopeWrites = 0;  // CACHED PROGRAM: the slot's raw dump as one stored dump of that bank and
-// slot, whatever bank, slot or form it was cached with.
-SysExExportBytes prepareCachedProgramSysExExport (const A6Library& library, const LibraryFolders& folders, int bank,
-                                                  int slot);
+    // slot, whatever bank, slot or form it was cached with.
+    SysExExportBytes prepareCachedProgramSysExExport (const A6Library& library, const LibraryFolders& folders, int bank,
+                                                      int slot);
 
-// CURRENT BANK: the 128 slots' dumps as stored dumps of the bank, slot 0
-// first, one after the other; nothing unless all 128 are valid.
-SysExExportBytes prepareCurrentBankSysExExport (const A6Library& library, const LibraryFolders& folders, int bank);
+    // CURRENT BANK: the 128 slots' dumps as stored dumps of the bank, slot 0
+    // first, one after the other; nothing unless all 128 are valid.
+    SysExExportBytes prepareCurrentBankSysExExport (const A6Library& library, const LibraryFolders& folders, int bank);
 
-// The proposed name of a bank export: the bank's id ("USER.syx"), not its
-// display name.
-juce::String getBankSysExExportFileStem (int bank);
+    // The proposed name of a bank export: the bank's id ("USER.syx"), not its
+    // display name.
+    juce::String getBankSysExExportFileStem (int bank);
 
-// EDITOR ENVELOPES: the payload writes made
+    // EDITOR ENVELOPES: the payload writes made
 };
 
 // CACHED PROGRAM: the slot's raw dump as one stored dump of that bank and

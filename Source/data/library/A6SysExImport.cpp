@@ -68,8 +68,7 @@ juce::String describeWhatWasPassedOver (const A6SysExImportAnalysis& analysis)
     if (analysis.bytesOutsideMessages > 0)
         text << "\nBytes outside SysEx messages ignored: " << (juce::int64) analysis.bytesOutsideMessages;
     if (analysis.programsSharingSlots > 0)
-        text << "\nNot offered as a bank file: " << analysis.programsSharingSlots
-             << " Programs share a slot number.";
+        text << "\nNot offered as a bank file: " << analysis.programsSharingSlots << " Programs share a slot number.";
     return text;
 }
 
@@ -237,8 +236,8 @@ juce::var createImportedA6ProgramBankDocument (const A6SysExImportAnalysis& anal
         slot->setProperty ("type", "program");
         slot->setProperty ("name", dump.name);
         slot->setProperty ("normalizedName", normalizeLibraryNameKey (dump.name));
-        slot->setProperty ("tags", stringArrayToVar (A6ProgramTagAssociations::knownTagsFor (
-                                       knownTags, A6ProgramTagAssociations::computeProgramFingerprints (dump.sysex))));
+        const auto fingerprints = A6ProgramTagAssociations::computeProgramFingerprints (dump.sysex);
+        slot->setProperty ("tags", stringArrayToVar (A6ProgramTagAssociations::knownTagsFor (knownTags, fingerprints)));
         slot->setProperty ("notes", juce::String());
         addRawSysExProperties (slot, dump.sysex);
         addProgramFingerprintProperties (slot, dump.sysex);

@@ -46,8 +46,8 @@ struct A6SysExImportAnalysis
     int programsSharingSlots = 0;
 
     juce::String filePath;
-    juce::String error;      // kind 0: why nothing can be imported
-    juce::String logText;    // the lines the analysis adds to the log
+    juce::String error;   // kind 0: why nothing can be imported
+    juce::String logText; // the lines the analysis adds to the log
     bool offersBankFile() const { return kind == 2 && programsSharingSlots == 0; }
 
     // The import alert of a kind 1 or 2 analysis: its message and its
@@ -63,8 +63,7 @@ A6SysExImportAnalysis analyseA6SysExImport (const juce::MemoryBlock& bytes, cons
 
 // Reads the file whole, then analyses it; an empty, unreadable or too large
 // file gives "The file could not be read." (the log line says the size).
-A6SysExImportAnalysis analyseA6SysExImportFile (const juce::File& file,
-                                               juce::int64 maxBytes = maxSysExImportFileBytes);
+A6SysExImportAnalysis analyseA6SysExImportFile (const juce::File& file, juce::int64 maxBytes = maxSysExImportFileBytes);
 
 // The bank-slot index of the dump at `position`: its program number, else
 // its position, at most 127.

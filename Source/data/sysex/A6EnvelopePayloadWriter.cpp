@@ -37,9 +37,9 @@ struct EnvelopeField
 {
     int offset;
     Conversion conversion;
-    const char* suffix = "";       // the control, after the envelope's prefix
-    int shift = 0;                 // first bit of a bit or a bit field
-    int width = 0;                 // bits of a bit field
+    const char* suffix = ""; // the control, after the envelope's prefix
+    int shift = 0;           // first bit of a bit or a bit field
+    int width = 0;           // bits of a bit field
     int alternativeOffset = -1;
     int alternativeShift = -1;
     int curveSlot = -1;            // curve bytes: the panel's stage slot
@@ -72,7 +72,10 @@ constexpr std::array<EnvelopeField, 36> envelopeFields { {
     { 52, Conversion::bit, "sustainpedal", 6 },
     { 52, Conversion::bit, "triggerenable", 7 },
     { 53, Conversion::bit, "trigselect", 3 },
-    { .offset = 53, .conversion = Conversion::bitField, .suffix = "triggerpolarity", .width = 3,
+    { .offset = 53,
+      .conversion = Conversion::bitField,
+      .suffix = "triggerpolarity",
+      .width = 3,
       .alternativeShift = 4 },
     { 54, Conversion::loopCountByte, "loopcount" },
     { .offset = 55, .conversion = Conversion::curveByte, .curveSlot = 1, .label = "attack curve" },
@@ -84,7 +87,10 @@ constexpr std::array<EnvelopeField, 36> envelopeFields { {
     { 61, Conversion::bitField, "triggermode", 0, 4 },
     { 61, Conversion::bitField, "reset", 4, 2 },
     { 64, Conversion::retriggerStageByte, "retriggerstage" },
-    { .offset = 65, .conversion = Conversion::loopStagesByte, .suffix = "loopstart", .label = "loop stages",
+    { .offset = 65,
+      .conversion = Conversion::loopStagesByte,
+      .suffix = "loopstart",
+      .label = "loop stages",
       .partner = "loopend" },
     { 72, Conversion::keyBaseByte, "keybase" },
 } };
@@ -92,13 +98,20 @@ constexpr std::array<EnvelopeField, 36> envelopeFields { {
 constexpr int maxCurve = 8;
 constexpr int selectThreshold = 2048;
 
-int clampedRaw (int raw) { return std::clamp (raw, 0, A6ValueCurveMath::rawLimit); }
+int clampedRaw (int raw)
+{
+    return std::clamp (raw, 0, A6ValueCurveMath::rawLimit);
+}
 
-int levelWord (int raw) { return std::clamp (roundToIntHalfAwayFromZero (clampedRaw (raw) * 65535.0 / 4095.0), 0, 65535); }
+int levelWord (int raw)
+{
+    return std::clamp (roundToIntHalfAwayFromZero (clampedRaw (raw) * 65535.0 / 4095.0), 0, 65535);
+}
 
 int timeWord (const ControlReading& control)
 {
-    return std::clamp (roundToIntHalfAwayFromZero (A6ControlValues::rawToDisplay (control.info, control.raw)), 0, 65535);
+    return std::clamp (roundToIntHalfAwayFromZero (A6ControlValues::rawToDisplay (control.info, control.raw)), 0,
+                       65535);
 }
 
 int signedPercentWord (const ControlReading& control)
@@ -109,7 +122,10 @@ int signedPercentWord (const ControlReading& control)
     return std::clamp (roundToIntHalfAwayFromZero (std::min (display, 100.0) * 32768.0 / 100.0), -32768, 32767);
 }
 
-int triggerLevelWord (int raw) { return std::min (levelWord (raw), 65535) - 32768; }
+int triggerLevelWord (int raw)
+{
+    return std::min (levelWord (raw), 65535) - 32768;
+}
 
 int bitFieldValue (int raw, int width)
 {
@@ -274,8 +290,8 @@ void writeEnvelope (EnvelopeBlockWriter& writer, int envelope, const ControlLook
                 writer.byte (offset, loopCountByte (*control), id);
                 break;
             case Conversion::retriggerStageByte:
-                writer.byte (offset, std::clamp (roundToIntHalfAwayFromZero (clampedRaw (control->raw) * 6.0 / 4095.0),
-                                                 0, 6),
+                writer.byte (offset,
+                             std::clamp (roundToIntHalfAwayFromZero (clampedRaw (control->raw) * 6.0 / 4095.0), 0, 6),
                              id);
                 break;
             case Conversion::loopStagesByte:

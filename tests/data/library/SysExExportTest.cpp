@@ -74,7 +74,8 @@ TEST (SysExExport, TheReasonWhenThereIsNothingToExport)
         { "a Mix bank", prepareCurrentBankSysExExport (library, folders, 4),
           "The current selection is not a Program bank. Select USER, PRESET 1, or PRESET 2 before exporting Bank "
           "SysEx." },
-        { "envelopes from a Mix bank", prepareEditorEnvelopeSysExExport (library, folders, 3, 0, noControls(), curves, true),
+        { "envelopes from a Mix bank",
+          prepareEditorEnvelopeSysExExport (library, folders, 3, 0, noControls(), curves, true),
           "The current selection is not a Program bank. Select USER, PRESET 1, or PRESET 2 before exporting editor "
           "envelope SysEx." },
         { "no dump", prepareCachedProgramSysExExport (library, folders, 0, 4),

@@ -128,8 +128,8 @@ TEST (SysExImport, TheRealDumpIsOneProgramAndItsDocumentCarriesTheFileBytes)
                                      + juce::String (fixtureValueCount()));
     EXPECT_EQ (analysis.getAlertMessage(), "Detected: A6 Program\n\n" + analysis.summary
                                                + "\n\nThe editor will save this as a Program file (.a6p).");
-    EXPECT_EQ (analysis.getAlertButtons(), (std::vector<std::pair<juce::String, int>> { { "CONTINUE", 1 },
-                                                                                          { "CANCEL", 0 } }));
+    EXPECT_EQ (analysis.getAlertButtons(),
+               (std::vector<std::pair<juce::String, int>> { { "CONTINUE", 1 }, { "CANCEL", 0 } }));
     EXPECT_TRUE (analysis.logText.isEmpty());
     ASSERT_EQ (analysis.dumps.size(), 1u);
     EXPECT_EQ (analysis.dumps[0].opcode, 0);
@@ -184,8 +184,8 @@ TEST (SysExImport, AMessyFileGivesWhatIsGoodAndSaysWhatItLeftOut)
         { "another maker's SysEx",
           joined ({ bytesOf ({ 0xF0, 0x43, 0x10, 0x4C, 0x00, 0x00, 0x7E, 0x00, 0xF7 }), fixture }), 2, 2, 1,
           bank (2, 1, "Brain Activity", "Brain Activity") + "\nOther SysEx messages skipped: 1", "" },
-        { "a last message without F7", joined ({ fixture, bytesOf ({ 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x00, 0x00, 0x05 }) }),
-          1, 1, 1,
+        { "a last message without F7",
+          joined ({ fixture, bytesOf ({ 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x00, 0x00, 0x05 }) }), 1, 1, 1,
           "SysEx messages found: 1\nProgram name: Brain Activity\nMapped editor values: " + values
               + "\nIncomplete messages ignored: 1",
           "" },
@@ -193,8 +193,9 @@ TEST (SysExImport, AMessyFileGivesWhatIsGoodAndSaysWhatItLeftOut)
           "SysEx messages found: 1\nProgram name: Brain Activity\nMapped editor values: " + values
               + "\nIncomplete messages ignored: 1",
           "" },
-        { "a 2351-byte dump among good ones", joined ({ storedDump (0, 0, "One"), oversizedDump(), storedDump (0, 2, "Three") }),
-          2, 3, 2, bank (3, 2, "One", "Three") + "\nSkipped Program dumps: 1",
+        { "a 2351-byte dump among good ones",
+          joined ({ storedDump (0, 0, "One"), oversizedDump(), storedDump (0, 2, "Three") }), 2, 3, 2,
+          bank (3, 2, "One", "Three") + "\nSkipped Program dumps: 1",
           juce::String ("Import SysEx: skipped the Program dump at byte 2350: ") + layoutError + "\n" },
         { "a payload that is no Program's, after a good dump", joined ({ fixture, foreignPayloadDump() }), 2, 2, 1,
           bank (2, 1, "Brain Activity", "Brain Activity") + "\nSkipped Program dumps: 1",
@@ -237,14 +238,14 @@ TEST (SysExImport, ProgramsSharingASlotAreOfferedOnlyAsSeparateFiles)
 {
     const auto shared = analyseA6SysExImport (joined ({ storedDump (0, 5, "A"), storedDump (1, 5, "B") }), "x.syx");
     EXPECT_FALSE (shared.offersBankFile());
-    EXPECT_EQ (shared.getAlertButtons(), (std::vector<std::pair<juce::String, int>> { { "SPLIT INTO PROGRAMS", 2 },
-                                                                                        { "CANCEL", 0 } }));
+    EXPECT_EQ (shared.getAlertButtons(),
+               (std::vector<std::pair<juce::String, int>> { { "SPLIT INTO PROGRAMS", 2 }, { "CANCEL", 0 } }));
 
     const auto distinct = analyseA6SysExImport (joined ({ storedDump (0, 5, "A"), storedDump (0, 6, "B") }), "x.syx");
     EXPECT_TRUE (distinct.offersBankFile());
-    EXPECT_EQ (distinct.getAlertButtons(), (std::vector<std::pair<juce::String, int>> { { "SAVE BANK FILE", 1 },
-                                                                                          { "SPLIT INTO PROGRAMS", 2 },
-                                                                                          { "CANCEL", 0 } }));
+    EXPECT_EQ (distinct.getAlertButtons(),
+               (std::vector<std::pair<juce::String, int>> {
+                   { "SAVE BANK FILE", 1 }, { "SPLIT INTO PROGRAMS", 2 }, { "CANCEL", 0 } }));
     EXPECT_TRUE (distinct.getAlertMessage().endsWith (
         "You can save this as one Program Bank file (.a6b), or split it into individual Program files (.a6p)."));
 
@@ -268,8 +269,8 @@ TEST (SysExImport, TheReaderRefusesAFileOverItsCapAndLeavesTheFileAlone)
 
     const auto refused = analyseA6SysExImportFile (file, 2000);
     EXPECT_EQ (refused.kind, 0);
-    EXPECT_EQ (refused.getFailureText(), "Could not import SysEx file. The file could not be read.\n"
-                                             + file.getFullPathName() + "\n");
+    EXPECT_EQ (refused.getFailureText(),
+               "Could not import SysEx file. The file could not be read.\n" + file.getFullPathName() + "\n");
     EXPECT_EQ (refused.logText, "Could not import SysEx file. The file could not be read. It holds 2350 bytes; an "
                                 "import reads at most 2000.\n"
                                     + file.getFullPathName() + "\n");
@@ -288,7 +289,8 @@ TEST (SysExImport, KnownTagsComeFromTheTableOnlyForAMatchingProgram)
     const auto table = tableTagging (fixtureBytes(), { "Bass", "mono", "zzz" });
     const auto source = juce::File ("/music/x.syx");
 
-    const auto known = createImportedProgramDocument (makeImportedProgram (analysis.dumps[0], source), importedAt, table);
+    const auto known =
+        createImportedProgramDocument (makeImportedProgram (analysis.dumps[0], source), importedAt, table);
     EXPECT_EQ (tagsOf (known["tags"]), juce::StringArray ({ "bass", "mono" }));
     const auto unknown =
         createImportedProgramDocument (makeImportedProgram (analysis.dumps[1], source), importedAt, table);
@@ -306,10 +308,9 @@ TEST (SysExImport, TheBankDocument)
     const A6ProgramTagAssociations::Library noTable;
     const auto document = createImportedA6ProgramBankDocument (analysis, source, noTable, importedAt);
 
-    EXPECT_EQ (keysOf (document),
-               juce::StringArray ({ "schema", "type", "extension", "name", "displayName", "normalizedName", "source",
-                                    "importedAt", "originalSysexFile", "originalSysexPath", "bankNumber", "notes",
-                                    "slots" }));
+    EXPECT_EQ (keysOf (document), juce::StringArray ({ "schema", "type", "extension", "name", "displayName",
+                                                       "normalizedName", "source", "importedAt", "originalSysexFile",
+                                                       "originalSysexPath", "bankNumber", "notes", "slots" }));
     EXPECT_EQ (document["name"].toString(), "A rather long bank file name");
     EXPECT_EQ (document["displayName"].toString(), "A rather long ba");
     EXPECT_EQ ((int) document["bankNumber"], 2);
@@ -346,8 +347,8 @@ TEST (SysExImport, SplitWritesOneDocumentPerDumpAndNeverReplacesAFile)
     for (const auto* name : { "Bass-2.a6p", "Bass-3.a6p", "program-009.a6p", "Brain-Activity.a6p" })
         EXPECT_TRUE (folder.getChildFile (name).existsAsFile()) << name;
     EXPECT_FALSE (SafeFile::backupFileFor (existing).exists());
-    EXPECT_TRUE (result.logText.contains ("Saved Imported Program file: "
-                                          + folder.getChildFile ("Bass-2.a6p").getFullPathName() + "\n"));
+    EXPECT_TRUE (result.logText.contains (
+        "Saved Imported Program file: " + folder.getChildFile ("Bass-2.a6p").getFullPathName() + "\n"));
     EXPECT_TRUE (result.logText.endsWith ("Split imported Program Bank into 4 Program files in "
                                           + folder.getFullPathName()
                                           + "\nImported SysEx bank non-destructively as individual Program files. "

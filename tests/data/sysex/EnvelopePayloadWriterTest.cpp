@@ -78,8 +78,9 @@ std::string hex (const std::vector<uint8_t>& payload, int offset, int count)
 {
     std::string text;
     for (int i = 0; i < count; ++i)
-        text += juce::String::toHexString (payload[(size_t) (offset + i)]).paddedLeft ('0', 2).toUpperCase().toStdString()
-                + (i + 1 < count ? " " : "");
+        text +=
+            juce::String::toHexString (payload[(size_t) (offset + i)]).paddedLeft ('0', 2).toUpperCase().toStdString()
+            + (i + 1 < count ? " " : "");
     return text;
 }
 

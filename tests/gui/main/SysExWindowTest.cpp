@@ -8,8 +8,8 @@
 
 #include "data/library/A6LibrarianNames.h"
 #include "data/menus/A6MenuTexts.h"
-#include "data/util/SafeFile.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/SafeFile.h"
 
 // IMPORT SYSEX, EXPORT SYSEX and the LIBRARIAN menu as a musician works them:
 // through the menu's buttons, the alerts' buttons and the file dialogs, which
@@ -46,8 +46,9 @@ struct SysExWindowTest : MainWindowFixture
         Access::showMonitorTool (w);
         Access::librarianFileDialogOverride (w) = [this] (bool save, const juce::String& title,
                                                           const juce::File& initial, const juce::String& patterns,
-                                                          FileCallback answer)
-        { dialogs.push_back ({ save, title, initial, patterns, std::move (answer) }); };
+                                                          FileCallback answer) {
+            dialogs.push_back ({ save, title, initial, patterns, std::move (answer) });
+        };
         return w;
     }
 
@@ -226,8 +227,8 @@ TEST_F (SysExWindowTest, ABankFileOrOneProgramFilePerDump)
     EXPECT_EQ (bank["type"].toString(), "program-bank");
     ASSERT_EQ (bank["slots"].size(), 128);
     EXPECT_EQ ((int) bank["slots"][127]["index"], 127);
-    EXPECT_TRUE (log (w).contains ("Imported SysEx bank non-destructively. Original file was not modified: "
-                                   + source.getFullPathName() + "\n"));
+    EXPECT_TRUE (log (w).contains (
+        "Imported SysEx bank non-destructively. Original file was not modified: " + source.getFullPathName() + "\n"));
 
     import (w, source);
     answerAlert (w, 2, [&] { return dialogOpened (4); });
@@ -239,8 +240,8 @@ TEST_F (SysExWindowTest, ABankFileOrOneProgramFilePerDump)
     dialogs[3].answer (folder);
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*.a6p").size(), 128);
     EXPECT_TRUE (folder.getChildFile ("Program-127.a6p").existsAsFile());
-    EXPECT_TRUE (log (w).contains ("Split imported Program Bank into 128 Program files in " + folder.getFullPathName()
-                                   + "\n"));
+    EXPECT_TRUE (
+        log (w).contains ("Split imported Program Bank into 128 Program files in " + folder.getFullPathName() + "\n"));
     expectUntouched (source, bytes);
 }
 
@@ -254,8 +255,12 @@ TEST_F (SysExWindowTest, ExportFailuresAreReportedAndAReplacedFileKeepsItsBackup
 
     // A Mix bank: the Program form of the reason, no dialog.
     library.selectedBankIndex = 3;
-    exportFrom (w, 3, [&] { return openAlert (w) != nullptr && openAlert (w)->getTitle() == "Export SysEx"
-                                   && openAlert (w)->getNumButtons() == 1; });
+    exportFrom (w, 3,
+                [&]
+                {
+                    return openAlert (w) != nullptr && openAlert (w)->getTitle() == "Export SysEx"
+                           && openAlert (w)->getNumButtons() == 1;
+                });
     const auto mixReason = "Could not export Cached Program SysEx.\n\nThe current selection is not a Program bank. "
                            "Select USER, PRESET 1, or PRESET 2 before exporting Program SysEx.";
     EXPECT_EQ (openAlert (w)->getMessage(), mixReason);
@@ -283,7 +288,8 @@ TEST_F (SysExWindowTest, ExportFailuresAreReportedAndAReplacedFileKeepsItsBackup
     exportFrom (w, 3, [&] { return dialogOpened (2); });
     dialogs[1].answer (blocked.getChildFile ("Lead.syx"));
     ASSERT_NE (openAlert (w), nullptr);
-    const auto failed = "Could not save Cached Program SysEx file:\n" + blocked.getChildFile ("Lead.syx").getFullPathName();
+    const auto failed =
+        "Could not save Cached Program SysEx file:\n" + blocked.getChildFile ("Lead.syx").getFullPathName();
     EXPECT_EQ (openAlert (w)->getMessage(), failed);
     EXPECT_TRUE (log (w).endsWith (failed + "\n"));
 }
@@ -306,9 +312,10 @@ TEST_F (SysExWindowTest, EditorEnvelopesAreWrittenOntoTheCachedDump)
     exportFrom (w, 1, [&] { return dialogOpened (1); });
     EXPECT_EQ (dialogs[0].title, "Export Current Editor Envelope SysEx");
     EXPECT_EQ (dialogs[0].initial,
-               dataFolder().getChildFile ("Programs").getChildFile (
-                   A6Librarian::makeLibraryFileStem (library.currentProgramNames[0][5], "program-005")
-                   + "-editor-envelope.syx"));
+               dataFolder()
+                   .getChildFile ("Programs")
+                   .getChildFile (A6Librarian::makeLibraryFileStem (library.currentProgramNames[0][5], "program-005")
+                                  + "-editor-envelope.syx"));
     const auto file = folders.root.getChildFile ("env.syx");
     dialogs[0].answer (file);
 
@@ -466,8 +473,8 @@ TEST_F (SysExWindowTest, TheLibrarianMenuShowsItsButtonsAndEachReachesItsCommand
         const auto dialogsBefore = dialogs.size();
         const auto logBefore = log (w);
         buttons[i].triggerClick();
-        const auto reached = [&] { return dialogs.size() > dialogsBefore || openAlert (w) != nullptr
-                                          || log (w) != logBefore; };
+        const auto reached = [&]
+        { return dialogs.size() > dialogsBefore || openAlert (w) != nullptr || log (w) != logBefore; };
         if (! buttons[i].isEnabled())
         {
             pumpMessagesFor (50);
