@@ -17,6 +17,7 @@
 #include "data/menus/A6EditClipboard.h"
 #include "data/menus/A6MenuTexts.h"
 #include "data/library/A6LibrarianDocuments.h"
+#include "data/library/A6LibrarianLoad.h"
 #include "data/library/A6SysExImport.h"
 #include "data/library/A6TagHashExportRun.h"
 #include "data/library/A6LibraryFolders.h"
@@ -28,6 +29,7 @@
 #include "data/midi/A6MidiPortMatching.h"
 #include "data/midi/A6PumpRules.h"
 #include "data/midi/A6MixEdits.h"
+#include "data/midi/A6ProgramTransfer.h"
 #include "data/params/A6ParameterDetails.h"
 #include "data/params/A6Parameters.h"
 #include "data/params/A6StepSizes.h"
@@ -871,6 +873,71 @@ private:
     void applySelectedProgramDumpToMappedControls();
     juce::String describeAppliedCachedProgramDump (const A6ProgramDumpMappings::AppliedProgramControls& decoded);
 
+    // The selector, the grid and the requests they make
+    // (MainComponentProgramSelection.cpp); the rules are A6ProgramSelection's.
+    juce::String formatProgramButtonText (int program) const;
+    void updateProgramSelectionButtonStyle (int program);
+    // Every grid button's text (set only when it differs) and style.
+    void refreshProgramSelectionButtons();
+    void layoutProgramSelectionButtons (juce::Rectangle<int> area);
+    void setProgramSelectionGridVisible (bool visible);
+    void updateProgramSelectionButtonState();
+    void updateProgramNumberEntry();
+    void updateProgramMixLeds();
+    void setCurrentProgramNameEditorsText (const juce::String& name, bool force);
+    void refreshProgramSelectionMetadataEditors (bool force);
+    void stepProgram (int delta);
+    void moveSelectedProgramInGrid (int rowDelta, int columnDelta);
+    void cycleBank (int delta);
+    void requestProgramSelectionFromApp (int program, const juce::String& source);
+    void commitPendingEditsBeforeSelection();
+    void sendCurrentA6ProgramSelection (const juce::String& source);
+    void sendA6BankSelect (int channel, int bank);
+    void restoreAppOwnedProgramSelectionIfNeeded (const juce::String& context);
+    void scheduleProgramEditBufferRefreshIfNeeded (int bank, int program, const juce::String& reason);
+    void updateSelectedProgramDisplay (bool logSelection);
+    void syncNotesEditorTextFromSelectedScope();
+
+    // Program and bank names and the rename prompt (MainComponentProgramNames.cpp).
+    void configureProgramNameEditors();
+    void updateProgramNameEditingAvailability();
+    void recordProgramNameEditTarget();
+    void commitEditedProgramNameForSlot (const juce::String& name, int bank, int slot);
+    void commitEditedCurrentProgramNameFromPopup();
+    void commitEditedCurrentBankDisplayName();
+    void sendRenamedUserProgramDumpToA6 (int slot, const juce::MemoryBlock& dump, juce::String name);
+    void closeProgramRenameOverlayLater();
+
+    // Tags (MainComponentTags.cpp).
+    void configureProgramTagControls();
+    static juce::String sanitizeTagName (juce::String text);
+    void updateTagButtonLabels();
+    void updateTagButtonsForCurrentMode();
+    void updateProgramTagButtonAppearance();
+    void updateEditTagsControls();
+    void resetCurrentProgramTagsToDefaults();
+    void handleTagButtonClicked (int index);
+    void handleClearAllTagsBadgeClicked();
+    void showClearCurrentBankTagPrompt();
+
+    // Transfers to the synth (MainComponentProgramTransfer.cpp).
+    void promptToTransferLoadedDataToA6 (const juce::String& kind, const juce::String& fileName,
+                                         const juce::String& filePath);
+    void transferCurrentMidiToA6();
+    void transferLoadedProgramSysExToA6();
+    static juce::MemoryBlock buildStoredProgramDumpForA6Slot (const juce::MemoryBlock& dump, int bank, int program,
+                                                              juce::String& error);
+    void scheduleLoadedProgramActivationRefresh (int channel, int bank, int program, bool requireUnchangedSelection,
+                                                 juce::String source);
+    struct ProgramTransferEnvironment final : A6ProgramTransfer::Sequencer::Environment
+    {
+        explicit ProgramTransferEnvironment (MainComponent& owner) : window (owner) {}
+        bool isMidiOutputAvailable() const override { return window.isMidiOutputAvailable(); }
+        void sendMidiMessageNow (const uint8_t* bytes, int size) override;
+        void appendLog (const juce::String& text) override { window.appendLog (text); }
+        MainComponent& window;
+    };
+
     //==== Librarian ========================================================
     // The library itself is GUI-free (Source/data/library); the window keeps
     // the operations under their own names and hands them what only it has:
@@ -960,6 +1027,13 @@ private:
     // SET STORAGE's work once a folder was chosen.
     void applyLibrarianStorageLocation (const juce::File& folder);
 
+    // LOAD PROGRAM, LOAD MIX and the matcher (MainComponentLibrarianLoad.cpp).
+    void chooseLibrarianSlotFileToLoad (bool mix);
+    void loadLibrarianSlotFile (const juce::File& file, bool mix, const juce::String& kind);
+    void loadMatchingLibrarianProgramForSlot (int bank, int slot, bool unused = false);
+    void refreshEditorControlsAfterLibrarianLoad();
+    void refreshLibrarianSelectionDisplay();
+
     // In place of the native dialogs, when set: tests answer the dialogs
     // with it. Arguments: save (true) or open, title, start, patterns, and
     // the callback that takes the chosen file.
@@ -967,14 +1041,14 @@ private:
                         const juce::String& patterns, LibrarianFileCallback onChosen)>
         librarianFileDialogOverride;
 
-    // The open dialog of files and of folders; one librarian dialog at a time.
+    // One librarian dialog at a time, of files or of folders.
     void launchLibrarianOpenDialog (const juce::String& title, const juce::File& initial, const juce::String& patterns,
                                     bool folders, LibrarianFileCallback onChosen);
     void chooseLibrarianDirectory (const juce::String& title, const juce::File& initialDirectory,
                                    LibrarianFileCallback onChosen);
 
-    // IMPORT SYSEX and EXPORT SYSEX (MainComponentSysex.cpp). What is read,
-    // written and said is GUI-free (A6SysExImport, A6SysExExport).
+    // IMPORT SYSEX and EXPORT SYSEX (MainComponentSysex.cpp) over the GUI-free
+    // A6SysExImport and A6SysExExport.
     using A6ImportedProgramDump = A6Librarian::A6ImportedProgramDump;
     using A6ProgramSysExImport = A6Librarian::ImportedProgram;
     using A6SysExImportAnalysis = A6Librarian::A6SysExImportAnalysis;
@@ -991,19 +1065,11 @@ private:
     void chooseLibrarianSysexFileToExport (bool bank);
     void chooseCurrentA6ProgramEditBufferSysexFileToExport();
     void chooseLibrarianEditorEnvelopeSysexFileToExport();
-    // The save dialog of prepared bytes, or the failure report when there are none.
     void offerLibrarianSysexExport (const juce::String& description, const juce::File& proposed,
                                     const juce::MemoryBlock& bytes, const juce::String& reason);
-    // Why an A6 PROGRAM export cannot start now; empty when it can.
-    juce::String getA6ProgramEditBufferExportRefusal() const;
-    // The export's own time-out: it acts only on the export and the request
-    // it started.
     void handleA6ProgramEditBufferExportTimeout (int exportGeneration, int requestGeneration);
-    static constexpr int a6ProgramEditBufferExportTimeoutMs = 8000;
 
-    // The LIBRARIAN menu (MainComponentLibrarianMenu.cpp): its screens and
-    // buttons, and one action per button index; 6, 7 and anything outside
-    // 0..10 do nothing.
+    // The LIBRARIAN menu (MainComponentLibrarianMenu.cpp).
     void configureLibrarianMenu();
     void runLibrarianAction (int index);
 
@@ -1460,6 +1526,17 @@ private:
     // A Bank Sync read captured but not yet committed: its "latest" capture
     // is written when its names match or are adopted (-1: none).
     int bankCaptureLatestPendingBank = -1;
+    // Program selection: the grid's tag filter; the slot and bank the name
+    // editors edit (-1 none) and the guards set while the window writes the
+    // name texts itself; the raw dump of the Program document loaded last;
+    // the Program documents on disk; the timed writes into the synth.
+    juce::StringArray activeTagFilter;
+    int programNameEditBank = -1, programNameEditSlot = -1, bankNameEditBank = -1;
+    bool settingPatchNameDisplayText = false, settingProgramNameEditorText = false, settingBankNameEditorText = false;
+    juce::MemoryBlock loadedProgramSysEx;
+    A6LibrarianLoad::ProgramDocumentIndex programDocumentIndex;
+    ProgramTransferEnvironment programTransferEnvironment { *this };
+    A6ProgramTransfer::Sequencer programTransfer { midiLink, library, timeSource, programTransferEnvironment };
     // Shows a written export in the file browser; tests replace it.
     std::function<void (const juce::File&)> revealFile = [] (const juce::File& file) { file.revealToUser(); };
 

@@ -54,8 +54,14 @@ void MainComponent::runLibrarianAction (int index)
         case 0:
             chooseLibrarianSlotFileToSave (false);
             break;
+        case 1:
+            chooseLibrarianSlotFileToLoad (false);
+            break;
         case 2:
             chooseLibrarianSlotFileToSave (true);
+            break;
+        case 3:
+            chooseLibrarianSlotFileToLoad (true);
             break;
         case 8:
             chooseLibrarianSysexFileToImport();

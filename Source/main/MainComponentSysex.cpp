@@ -15,6 +15,7 @@ namespace
 const char* const importTitle = "Import SysEx File";
 const char* const exportTitle = "Export SysEx";
 const char* const editBufferExportDescription = "Current A6 Program Edit Buffer SysEx";
+constexpr int a6ProgramEditBufferExportTimeoutMs = 8000;
 const char* const exportTimeoutText =
     "Timed out waiting for the A6 Program edit-buffer response. No A6 Program SysEx file was saved.";
 } // namespace
@@ -171,6 +172,7 @@ void MainComponent::promptToExportLibrarianSysex()
                  });
 }
 
+// The save dialog of prepared bytes, or the failure report when there are none.
 void MainComponent::offerLibrarianSysexExport (const juce::String& description, const juce::File& proposed,
                                                const juce::MemoryBlock& bytes, const juce::String& reason)
 {
@@ -241,21 +243,18 @@ void MainComponent::chooseLibrarianEditorEnvelopeSysexFileToExport()
                                prepared.bytes, prepared.reason);
 }
 
-juce::String MainComponent::getA6ProgramEditBufferExportRefusal() const
-{
-    if (! isMidiOutputAvailable())
-        return "Open the A6 MIDI output before exporting the current A6 Program.";
-    if (midiLink.editBufferRefreshPending.load() || midiLink.isProgramEditBufferSysexExportPending())
-        return "The editor is already waiting for A6 Program data. Try the export again after that response "
-               "arrives.";
-    return {};
-}
-
 void MainComponent::chooseCurrentA6ProgramEditBufferSysexFileToExport()
 {
+    // Without an output nothing can be asked; while a request is out its answer
+    // is someone else's.
     const auto refuse = [this]
     {
-        const auto refusal = getA6ProgramEditBufferExportRefusal();
+        juce::String refusal;
+        if (! isMidiOutputAvailable())
+            refusal = "Open the A6 MIDI output before exporting the current A6 Program.";
+        else if (midiLink.editBufferRefreshPending.load() || midiLink.isProgramEditBufferSysexExportPending())
+            refusal = "The editor is already waiting for A6 Program data. Try the export again after that response "
+                      "arrives.";
         if (refusal.isEmpty())
             return false;
         appendLog ("Export SysEx: " + refusal + "\n");

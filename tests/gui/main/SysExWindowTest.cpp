@@ -154,15 +154,23 @@ TEST_F (SysExWindowTest, TheRealDumpImportsAsAProgramFileAndTheCachedProgramExpo
                                    + source.getFullPathName() + "\n"));
     expectUntouched (source, bytes);
 
-    // The slot's cached dump exported again: the file as it came.
-    auto& library = Access::library (w);
-    ASSERT_TRUE (library.setProgramSlotRawSysEx (0, 0, bytes));
-    exportFrom (w, 3, [&] { return dialogOpened (3); });
-    EXPECT_EQ (dialogs[2].title, "Export Cached Program SysEx");
-    EXPECT_EQ (dialogs[2].initial, dataFolder().getChildFile ("Programs/Astrology-Sweep.syx"));
-    EXPECT_EQ (dialogs[2].patterns, "*.syx");
+    // LOAD PROGRAM puts it into USER 000; its cached dump exported again is
+    // the file as it came.
+    Access::runLibrarianAction (w, 1);
+    ASSERT_EQ (dialogs.size(), 3u);
+    EXPECT_EQ (dialogs[2].title, "Load Program");
+    dialogs[2].answer (document);
+    ASSERT_NE (openAlert (w), nullptr);
+    EXPECT_EQ (openAlert (w)->getTitle(), "Transfer Loaded Program");
+    ASSERT_TRUE (Access::answerOpenAlert (w, 0));
+    EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Brain Activity");
+
+    exportFrom (w, 3, [&] { return dialogOpened (4); });
+    EXPECT_EQ (dialogs[3].title, "Export Cached Program SysEx");
+    EXPECT_EQ (dialogs[3].initial, dataFolder().getChildFile ("Programs/Brain-Activity.syx"));
+    EXPECT_EQ (dialogs[3].patterns, "*.syx");
     const auto exported = folders.root.getChildFile ("again");
-    dialogs[2].answer (exported);
+    dialogs[3].answer (exported);
     EXPECT_EQ (LibraryTestSupport::readBytes (exported.withFileExtension (".syx")), bytes);
     EXPECT_TRUE (log (w).contains ("Exported Cached Program SysEx file: "
                                    + exported.withFileExtension (".syx").getFullPathName() + " (2350 bytes)\n"));
@@ -383,7 +391,7 @@ TEST_F (SysExWindowTest, TheA6ProgramExportSavesTheAnswerOrTimesOutAlone)
                                 "response arrives.");
     exportFrom (w, 2, [&] { return refusedWith (waiting); });
     EXPECT_EQ (dialogs.size(), 2u);
-    answerAlert (w, 0, [&] { return openAlert (w) == nullptr; });
+    ASSERT_TRUE (Access::answerOpenAlert (w, 0));
 
     clock.advanceBy (1900); // 8,000 ms after the second request
     ASSERT_NE (openAlert (w), nullptr);
@@ -393,7 +401,7 @@ TEST_F (SysExWindowTest, TheA6ProgramExportSavesTheAnswerOrTimesOutAlone)
     EXPECT_TRUE (log (w).contains ("Export SysEx: Timed out waiting for the A6 Program edit-buffer response. No A6 "
                                    "Program SysEx file was saved.\n"));
     EXPECT_FALSE (link.editBufferRefreshPending.load());
-    answerAlert (w, 0, [&] { return openAlert (w) == nullptr; });
+    ASSERT_TRUE (Access::answerOpenAlert (w, 0));
 
     // A late answer is nobody's.
     synth().sendEditBuffer();
@@ -435,7 +443,9 @@ TEST_F (SysExWindowTest, TheLibrarianMenuShowsItsButtonsAndEachReachesItsCommand
     };
     const Reach reaches[] = {
         { 0, "Save Program", {}, {} },
+        { 1, "Load Program", {}, {} },
         { 2, {}, {}, "Save Mix uses Mix slots. Select a Mix bank first.\n" },
+        { 3, "Load Mix", {}, {} },
         { 8, "Import SysEx File", {}, {} },
         { 9, {}, "Export SysEx", {} },
         { 10, "Choose Orvane storage folder", {}, {} },
@@ -462,7 +472,7 @@ TEST_F (SysExWindowTest, TheLibrarianMenuShowsItsButtonsAndEachReachesItsCommand
         EXPECT_EQ (openAlert (w) != nullptr ? openAlert (w)->getTitle() : juce::String(), reach.alert);
         EXPECT_EQ (log (w).substring (logBefore.length()), reach.logLine);
         if (openAlert (w) != nullptr)
-            answerAlert (w, -1, [&] { return openAlert (w) == nullptr; });
+            ASSERT_TRUE (Access::answerOpenAlert (w, -1));
     }
 
     // A click on each enabled button reaches its command; the disabled ones
@@ -483,7 +493,7 @@ TEST_F (SysExWindowTest, TheLibrarianMenuShowsItsButtonsAndEachReachesItsCommand
         }
         EXPECT_TRUE (pumpMessagesUntil (reached));
         if (openAlert (w) != nullptr)
-            answerAlert (w, -1, [&] { return openAlert (w) == nullptr; });
+            ASSERT_TRUE (Access::answerOpenAlert (w, -1));
     }
 
     // Hovering a button shows its help in the menu's screen.
