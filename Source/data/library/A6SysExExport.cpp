@@ -34,19 +34,6 @@ bool findSlotDumpToExport (const A6Library& library, const LibraryFolders& folde
     return true;
 }
 
-// A whole Program message of either form: the stored dump or the edit buffer.
-bool hasProgramDumpFraming (const juce::MemoryBlock& dump)
-{
-    const auto* bytes = static_cast<const uint8_t*> (dump.getData());
-    const auto size = dump.getSize();
-    if (size < 8 || bytes[0] != 0xF0 || bytes[1] != 0x00 || bytes[2] != 0x00 || bytes[3] != 0x0E || bytes[4] != 0x1D
-        || bytes[size - 1] != 0xF7)
-        return false;
-    if (bytes[5] == A6Sysex::storedProgramOpcode)
-        return size == (size_t) A6Sysex::storedProgramMessageSize;
-    return bytes[5] == A6Sysex::programEditBufferOpcode && bytes[6] == A6Sysex::programEditBufferId
-           && size == (size_t) A6Sysex::programEditBufferMessageSize;
-}
 } // namespace
 
 SysExExportBytes prepareCachedProgramSysExExport (const A6Library& library, const LibraryFolders& folders, int bank,
@@ -132,7 +119,7 @@ SysExExportBytes prepareEditorEnvelopeSysExExport (const A6Library& library, con
                                 "editor envelope values.",
                                 dump, result))
         return result;
-    if (! hasProgramDumpFraming (dump))
+    if (! A6ProgramTransfer::followsProgramDumpLayout (dump))
     {
         result.reason = "The cached Program SysEx dump does not match the documented A6 Program dump layout.";
         return result;

@@ -472,7 +472,9 @@ TEST_F (SysExWindowTest, TheLibrarianMenuShowsItsButtonsAndEachReachesItsCommand
         EXPECT_EQ (openAlert (w) != nullptr ? openAlert (w)->getTitle() : juce::String(), reach.alert);
         EXPECT_EQ (log (w).substring (logBefore.length()), reach.logLine);
         if (openAlert (w) != nullptr)
+        {
             ASSERT_TRUE (Access::answerOpenAlert (w, -1));
+        }
     }
 
     // A click on each enabled button reaches its command; the disabled ones
@@ -493,7 +495,9 @@ TEST_F (SysExWindowTest, TheLibrarianMenuShowsItsButtonsAndEachReachesItsCommand
         }
         EXPECT_TRUE (pumpMessagesUntil (reached));
         if (openAlert (w) != nullptr)
+        {
             ASSERT_TRUE (Access::answerOpenAlert (w, -1));
+        }
     }
 
     // Hovering a button shows its help in the menu's screen.
