@@ -1,9 +1,12 @@
 #include "A6MixPayloadBuilder.h"
+#include "FakeA6MidiDevices.h"
 #include "LibraryTestSupport.h"
 #include "MainComponentTestAccess.h"
-#include "MainWindowFixture.h"
 #include "MessagePump.h"
 #include "MouseEvents.h"
+#include "SimulatedA6.h"
+#include "SimulatedTimeSource.h"
+#include "TemporaryXdgFolders.h"
 #include "WindowSnapshots.h"
 
 #include "data/library/A6LibrarianNames.h"
@@ -32,27 +35,76 @@ struct SysExDialogRequest
     FileCallback answer;
 };
 
-struct SysExWindowTest : MainWindowFixture
+// One window with its folders, clock and ports, and the file dialogs it
+// opened (answered by the test through the window's dialog seam).
+struct SysExWindowHarness
 {
     // withHost false: a standalone window, whose only output is the A6 port.
-    MainComponent& buildWithDialogs (bool withHost = true)
+    explicit SysExWindowHarness (bool withHost)
     {
-        if (withHost)
-            build();
-        else
-            window = std::make_unique<MainComponent> (true, MainComponent::HostMidiSend {}, false, nullptr,
-                                                      A6MidiLinkServices { &midiDevices, &clock });
-        auto& w = *window;
-        Access::showMonitorTool (w);
-        Access::librarianFileDialogOverride (w) = [this] (bool save, const juce::String& title,
-                                                          const juce::File& initial, const juce::String& patterns,
-                                                          FileCallback answer) {
+        window = std::make_unique<MainComponent> (
+            true,
+            withHost ? MainComponent::HostMidiSend ([] (const juce::MidiMessage&) {}) : MainComponent::HostMidiSend {},
+            false, nullptr, A6MidiLinkServices { &midiDevices, &clock });
+        Access::showMonitorTool (*window);
+        Access::librarianFileDialogOverride (*window) = [this] (bool save, const juce::String& title,
+                                                                const juce::File& initial, const juce::String& patterns,
+                                                                FileCallback answer) {
             dialogs.push_back ({ save, title, initial, patterns, std::move (answer) });
         };
-        return w;
     }
 
-    juce::File dataFolder() const { return folders.orvaneDataFolder(); }
+    // The synth's MIDI out reaches the input "a6-in", "a6-out" reaches its MIDI in.
+    SimulatedA6& connectSynth()
+    {
+        synth = std::make_unique<SimulatedA6> (clock);
+        midiDevices.addInput ("A6 MIDI In", "a6-in");
+        midiDevices.addOutput ("A6 MIDI Out", "a6-out");
+        midiDevices.connectInputToSynth ("a6-in", *synth);
+        midiDevices.connectOutputToSynth ("a6-out", *synth);
+        EXPECT_TRUE (Access::openA6Ports (*window, "a6-in", "a6-out"));
+        return *synth;
+    }
+
+    TemporaryXdgFolders folders;
+    SimulatedTimeSource clock;
+    std::unique_ptr<SimulatedA6> synth;
+    FakeA6MidiDevices midiDevices { clock };
+    std::vector<SysExDialogRequest> dialogs;
+    std::unique_ptr<MainComponent> window;
+};
+
+// Building a window is the costly part: one serves the suite, and each case
+// starts from USER 000 with an empty log, no alert and no dialog.
+class SysExWindowTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { shared = std::make_unique<SysExWindowHarness> (true); }
+    static void TearDownTestSuite() { shared.reset(); }
+
+    void SetUp() override
+    {
+        harness = shared.get();
+        resetWindow();
+    }
+
+    void resetWindow()
+    {
+        auto& w = window();
+        if (openAlert (w) != nullptr)
+        {
+            ASSERT_TRUE (Access::answerOpenAlert (w, 0));
+        }
+        harness->dialogs.clear();
+        Access::logPane (w).clear();
+        Access::library (w).selectedBankIndex = 0;
+        Access::library (w).setSelectedProgramSlot (0);
+    }
+
+    MainComponent& window() { return *harness->window; }
+    std::vector<SysExDialogRequest>& dialogs() { return harness->dialogs; }
+    TemporaryXdgFolders& folders() { return harness->folders; }
+    juce::File dataFolder() { return folders().orvaneDataFolder(); }
     static juce::String log (MainComponent& w) { return Access::logPane (w).getText(); }
     static A6AlertOverlay* openAlert (MainComponent& w) { return Access::alertOverlay (w).getOpenAlert(); }
 
@@ -78,7 +130,7 @@ struct SysExWindowTest : MainWindowFixture
     // A ".syx" file outside the data folder with these bytes, from long ago.
     juce::File writeSysExFile (const juce::String& name, const juce::MemoryBlock& bytes)
     {
-        auto file = folders.root.getChildFile ("Downloads").getChildFile (name);
+        auto file = folders().root.getChildFile ("Downloads").getChildFile (name);
         file.getParentDirectory().createDirectory();
         EXPECT_TRUE (file.replaceWithData (bytes.getData(), bytes.getSize()));
         EXPECT_TRUE (file.setLastModificationTime (sourceTime));
@@ -94,22 +146,40 @@ struct SysExWindowTest : MainWindowFixture
     // Starts IMPORT SYSEX on the file; the import alert (or failure) is open.
     void import (MainComponent& w, const juce::File& file)
     {
-        const auto before = dialogs.size();
+        const auto before = dialogs().size();
         Access::runLibrarianAction (w, importAction);
-        ASSERT_EQ (dialogs.size(), before + 1);
-        EXPECT_FALSE (dialogs.back().save);
-        EXPECT_EQ (dialogs.back().title, "Import SysEx File");
-        EXPECT_EQ (dialogs.back().initial, dataFolder().getChildFile ("Programs"));
-        EXPECT_EQ (dialogs.back().patterns, "*.syx");
-        dialogs.back().answer (file);
+        ASSERT_EQ (dialogs().size(), before + 1);
+        EXPECT_FALSE (dialogs().back().save);
+        EXPECT_EQ (dialogs().back().title, "Import SysEx File");
+        EXPECT_EQ (dialogs().back().initial, dataFolder().getChildFile ("Programs"));
+        EXPECT_EQ (dialogs().back().patterns, "*.syx");
+        dialogs().back().answer (file);
         ASSERT_NE (openAlert (w), nullptr);
         EXPECT_EQ (openAlert (w)->getTitle(), "Import SysEx File");
     }
 
-    bool dialogOpened (size_t count) const { return dialogs.size() == count; }
+    bool dialogOpened (size_t count) { return dialogs().size() == count; }
 
     inline static const juce::Time sourceTime { 2021, 5, 6, 7, 8 };
-    std::vector<SysExDialogRequest> dialogs;
+    inline static std::unique_ptr<SysExWindowHarness> shared;
+    SysExWindowHarness* harness = nullptr;
+};
+
+// A window of its own, without a host: the A6 port is its only output.
+class SysExA6ProgramExportTest : public SysExWindowTest
+{
+protected:
+    static void SetUpTestSuite() {}
+    static void TearDownTestSuite() {}
+
+    void SetUp() override
+    {
+        own = std::make_unique<SysExWindowHarness> (false);
+        harness = own.get();
+    }
+    void TearDown() override { own.reset(); }
+
+    std::unique_ptr<SysExWindowHarness> own;
 };
 
 juce::MemoryBlock joinedBytes (std::initializer_list<juce::MemoryBlock> parts)
@@ -130,7 +200,7 @@ juce::MemoryBlock mixEditBuffer()
 //==============================================================================
 TEST_F (SysExWindowTest, TheRealDumpImportsAsAProgramFileAndTheCachedProgramExportIsTheSameFile)
 {
-    auto& w = buildWithDialogs();
+    auto& w = window();
     const auto bytes = LibraryTestSupport::fixtureBytes();
     const auto source = writeSysExFile ("Brain.syx", bytes);
 
@@ -141,13 +211,13 @@ TEST_F (SysExWindowTest, TheRealDumpImportsAsAProgramFileAndTheCachedProgramExpo
     ASSERT_EQ (alert->getNumButtons(), 2);
     EXPECT_EQ (alert->getButton (0).getButtonText(), "CONTINUE");
     answerAlert (w, 1, [&] { return dialogOpened (2); });
-    EXPECT_TRUE (dialogs[1].save);
-    EXPECT_EQ (dialogs[1].title, "Save Imported Program");
-    EXPECT_EQ (dialogs[1].initial, dataFolder().getChildFile ("Programs/Brain.a6p"));
-    EXPECT_EQ (dialogs[1].patterns, "*.a6p");
+    EXPECT_TRUE (dialogs()[1].save);
+    EXPECT_EQ (dialogs()[1].title, "Save Imported Program");
+    EXPECT_EQ (dialogs()[1].initial, dataFolder().getChildFile ("Programs/Brain.a6p"));
+    EXPECT_EQ (dialogs()[1].patterns, "*.a6p");
 
     const auto document = dataFolder().getChildFile ("Programs/Brain Activity.a6p");
-    dialogs[1].answer (document);
+    dialogs()[1].answer (document);
     EXPECT_EQ (juce::JSON::parse (document.loadFileAsString())["source"].toString(), "orvane-sysex-import");
     EXPECT_TRUE (log (w).contains ("Saved Imported Program file: " + document.getFullPathName()
                                    + "\nImported SysEx file non-destructively. Original file was not modified: "
@@ -157,20 +227,20 @@ TEST_F (SysExWindowTest, TheRealDumpImportsAsAProgramFileAndTheCachedProgramExpo
     // LOAD PROGRAM puts it into USER 000; its cached dump exported again is
     // the file as it came.
     Access::runLibrarianAction (w, 1);
-    ASSERT_EQ (dialogs.size(), 3u);
-    EXPECT_EQ (dialogs[2].title, "Load Program");
-    dialogs[2].answer (document);
+    ASSERT_EQ (dialogs().size(), 3u);
+    EXPECT_EQ (dialogs()[2].title, "Load Program");
+    dialogs()[2].answer (document);
     ASSERT_NE (openAlert (w), nullptr);
     EXPECT_EQ (openAlert (w)->getTitle(), "Transfer Loaded Program");
     ASSERT_TRUE (Access::answerOpenAlert (w, 0));
     EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Brain Activity");
 
     exportFrom (w, 3, [&] { return dialogOpened (4); });
-    EXPECT_EQ (dialogs[3].title, "Export Cached Program SysEx");
-    EXPECT_EQ (dialogs[3].initial, dataFolder().getChildFile ("Programs/Brain-Activity.syx"));
-    EXPECT_EQ (dialogs[3].patterns, "*.syx");
-    const auto exported = folders.root.getChildFile ("again");
-    dialogs[3].answer (exported);
+    EXPECT_EQ (dialogs()[3].title, "Export Cached Program SysEx");
+    EXPECT_EQ (dialogs()[3].initial, dataFolder().getChildFile ("Programs/Brain-Activity.syx"));
+    EXPECT_EQ (dialogs()[3].patterns, "*.syx");
+    const auto exported = folders().root.getChildFile ("again");
+    dialogs()[3].answer (exported);
     EXPECT_EQ (LibraryTestSupport::readBytes (exported.withFileExtension (".syx")), bytes);
     EXPECT_TRUE (log (w).contains ("Exported Cached Program SysEx file: "
                                    + exported.withFileExtension (".syx").getFullPathName() + " (2350 bytes)\n"));
@@ -178,7 +248,7 @@ TEST_F (SysExWindowTest, TheRealDumpImportsAsAProgramFileAndTheCachedProgramExpo
 
 TEST_F (SysExWindowTest, AMessyFileShowsWhatWasFoundAndWhatWasSkippedAndCancellingWritesNothing)
 {
-    auto& w = buildWithDialogs();
+    auto& w = window();
     Access::addFrameChildren (w);
     const auto bytes = joinedBytes ({ LibraryTestSupport::fixtureBytes(), mixEditBuffer(),
                                       juce::MemoryBlock ("garbage", 7), LibraryTestSupport::storedDump (0, 1, "Tail"),
@@ -195,10 +265,11 @@ TEST_F (SysExWindowTest, AMessyFileShowsWhatWasFoundAndWhatWasSkippedAndCancelli
     ASSERT_EQ (alert->getNumButtons(), 3);
     writeWindowSnapshot (w, "sysex", "import-alert-messy-file");
 
+    const auto documentsBefore = dataFolder().findChildFiles (juce::File::findFiles, true).size();
     answerAlert (w, 0, [&] { return log (w).contains ("SysEx import cancelled after file analysis.\n"); });
-    EXPECT_EQ (dialogs.size(), 1u);
+    EXPECT_EQ (dialogs().size(), 1u);
     expectUntouched (source, bytes);
-    EXPECT_EQ (dataFolder().getChildFile ("Programs").findChildFiles (juce::File::findFiles, true).size(), 0);
+    EXPECT_EQ (dataFolder().findChildFiles (juce::File::findFiles, true).size(), documentsBefore);
 
     // A file with nothing to import: the failure alert, and the log.
     const auto mixes = writeSysExFile ("Mixes.syx", mixEditBuffer());
@@ -212,7 +283,7 @@ TEST_F (SysExWindowTest, AMessyFileShowsWhatWasFoundAndWhatWasSkippedAndCancelli
 
 TEST_F (SysExWindowTest, ABankFileOrOneProgramFilePerDump)
 {
-    auto& w = buildWithDialogs();
+    auto& w = window();
     juce::MemoryBlock bytes;
     for (int slot = 0; slot < 128; ++slot)
     {
@@ -226,11 +297,11 @@ TEST_F (SysExWindowTest, ABankFileOrOneProgramFilePerDump)
     EXPECT_TRUE (openAlert (w)->getMessage().contains ("\nPrograms found: 128\nFirst Program: Program 0\nLast "
                                                        "Program: Program 127\n"));
     answerAlert (w, 1, [&] { return dialogOpened (2); });
-    EXPECT_EQ (dialogs[1].title, "Save Imported Program Bank");
-    EXPECT_EQ (dialogs[1].initial, dataFolder().getChildFile ("Banks/Whole-Bank.a6b"));
-    EXPECT_EQ (dialogs[1].patterns, "*.a6b");
+    EXPECT_EQ (dialogs()[1].title, "Save Imported Program Bank");
+    EXPECT_EQ (dialogs()[1].initial, dataFolder().getChildFile ("Banks/Whole-Bank.a6b"));
+    EXPECT_EQ (dialogs()[1].patterns, "*.a6b");
     const auto bankFile = dataFolder().getChildFile ("Banks/Whole-Bank.a6b");
-    dialogs[1].answer (bankFile);
+    dialogs()[1].answer (bankFile);
     const auto bank = juce::JSON::parse (bankFile.loadFileAsString());
     EXPECT_EQ (bank["type"].toString(), "program-bank");
     ASSERT_EQ (bank["slots"].size(), 128);
@@ -240,12 +311,12 @@ TEST_F (SysExWindowTest, ABankFileOrOneProgramFilePerDump)
 
     import (w, source);
     answerAlert (w, 2, [&] { return dialogOpened (4); });
-    EXPECT_FALSE (dialogs[3].save);
-    EXPECT_EQ (dialogs[3].title, "Choose Folder for Imported Programs");
-    EXPECT_EQ (dialogs[3].initial, dataFolder().getChildFile ("Programs/Whole-Bank"));
-    EXPECT_TRUE (dialogs[3].patterns.isEmpty());
+    EXPECT_FALSE (dialogs()[3].save);
+    EXPECT_EQ (dialogs()[3].title, "Choose Folder for Imported Programs");
+    EXPECT_EQ (dialogs()[3].initial, dataFolder().getChildFile ("Programs/Whole-Bank"));
+    EXPECT_TRUE (dialogs()[3].patterns.isEmpty());
     const auto folder = dataFolder().getChildFile ("Programs/Split");
-    dialogs[3].answer (folder);
+    dialogs()[3].answer (folder);
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*.a6p").size(), 128);
     EXPECT_TRUE (folder.getChildFile ("Program-127.a6p").existsAsFile());
     EXPECT_TRUE (
@@ -256,7 +327,7 @@ TEST_F (SysExWindowTest, ABankFileOrOneProgramFilePerDump)
 //==============================================================================
 TEST_F (SysExWindowTest, ExportFailuresAreReportedAndAReplacedFileKeepsItsBackup)
 {
-    auto& w = buildWithDialogs();
+    auto& w = window();
     auto& library = Access::library (w);
 
     exportFrom (w, 0, [&] { return log (w).contains ("SysEx export cancelled.\n"); });
@@ -273,28 +344,28 @@ TEST_F (SysExWindowTest, ExportFailuresAreReportedAndAReplacedFileKeepsItsBackup
                            "Select USER, PRESET 1, or PRESET 2 before exporting Program SysEx.";
     EXPECT_EQ (openAlert (w)->getMessage(), mixReason);
     EXPECT_TRUE (log (w).contains (juce::String (mixReason) + "\n"));
-    EXPECT_TRUE (dialogs.empty());
+    EXPECT_TRUE (dialogs().empty());
 
     // An edit buffer cached in PRESET1 017 leaves as that slot's stored dump;
     // the file it replaces is kept as ".bak".
     library.selectedBankIndex = 1;
     library.setSelectedProgramSlot (17);
     ASSERT_TRUE (library.setProgramSlotRawSysEx (1, 17, LibraryTestSupport::editBufferDump()));
-    const auto target = folders.root.getChildFile ("Out/Lead.syx");
+    const auto target = folders().root.getChildFile ("Out/Lead.syx");
     ASSERT_TRUE (target.getParentDirectory().createDirectory());
     ASSERT_TRUE (target.replaceWithText ("older export"));
     exportFrom (w, 3, [&] { return dialogOpened (1); });
-    dialogs[0].answer (target);
+    dialogs()[0].answer (target);
     const auto written = LibraryTestSupport::readBytes (target);
     ASSERT_EQ (written.getSize(), 2350u);
     EXPECT_EQ (written, LibraryTestSupport::storedDump (1, 17));
     EXPECT_EQ (SafeFile::backupFileFor (target).loadFileAsString(), "older export");
 
     // A folder that cannot be made: the save's own alert.
-    const auto blocked = folders.root.getChildFile ("plain");
+    const auto blocked = folders().root.getChildFile ("plain");
     ASSERT_TRUE (blocked.replaceWithText ("x"));
     exportFrom (w, 3, [&] { return dialogOpened (2); });
-    dialogs[1].answer (blocked.getChildFile ("Lead.syx"));
+    dialogs()[1].answer (blocked.getChildFile ("Lead.syx"));
     ASSERT_NE (openAlert (w), nullptr);
     const auto failed =
         "Could not save Cached Program SysEx file:\n" + blocked.getChildFile ("Lead.syx").getFullPathName();
@@ -304,8 +375,9 @@ TEST_F (SysExWindowTest, ExportFailuresAreReportedAndAReplacedFileKeepsItsBackup
 
 TEST_F (SysExWindowTest, EditorEnvelopesAreWrittenOntoTheCachedDump)
 {
-    auto& w = buildWithDialogs();
+    auto& w = window();
     auto& library = Access::library (w);
+    library.selectedBankIndex = 2;
     library.setSelectedProgramSlot (5);
 
     exportFrom (w, 1, [&] { return openAlert (w) != nullptr && openAlert (w)->getNumButtons() == 1; });
@@ -313,25 +385,25 @@ TEST_F (SysExWindowTest, EditorEnvelopesAreWrittenOntoTheCachedDump)
         "Could not export Current Editor Envelope SysEx.\n\nThe current Program does not have a cached A6 Program "
         "SysEx dump to use as the export base."));
 
-    ASSERT_TRUE (library.setProgramSlotRawSysEx (0, 5, LibraryTestSupport::editBufferDump()));
+    ASSERT_TRUE (library.setProgramSlotRawSysEx (2, 5, LibraryTestSupport::editBufferDump()));
     Access::findControlById (w, "env2.sustainlevel")->setCurrentRawSilently (4095);
     Access::envelopeStageCurvesKnown (w) = true;
     Access::envelopeStageCurves (w)[2][1] = 6;
     exportFrom (w, 1, [&] { return dialogOpened (1); });
-    EXPECT_EQ (dialogs[0].title, "Export Current Editor Envelope SysEx");
-    EXPECT_EQ (dialogs[0].initial,
+    EXPECT_EQ (dialogs()[0].title, "Export Current Editor Envelope SysEx");
+    EXPECT_EQ (dialogs()[0].initial,
                dataFolder()
                    .getChildFile ("Programs")
-                   .getChildFile (A6Librarian::makeLibraryFileStem (library.currentProgramNames[0][5], "program-005")
+                   .getChildFile (A6Librarian::makeLibraryFileStem (library.currentProgramNames[2][5], "program-005")
                                   + "-editor-envelope.syx"));
-    const auto file = folders.root.getChildFile ("env.syx");
-    dialogs[0].answer (file);
+    const auto file = folders().root.getChildFile ("env.syx");
+    dialogs()[0].answer (file);
 
     const auto written = LibraryTestSupport::readBytes (file);
     ASSERT_EQ (written.getSize(), 2350u);
     const auto* bytes = static_cast<const uint8_t*> (written.getData());
     EXPECT_EQ (bytes[5], 0x00);
-    EXPECT_EQ (bytes[6], 0);
+    EXPECT_EQ (bytes[6], 2);
     EXPECT_EQ (bytes[7], 5);
     const auto payload = A6Sysex::unpackProgramDumpPayload (bytes, (int) written.getSize());
     ASSERT_EQ (payload.size(), 2048u);
@@ -343,31 +415,30 @@ TEST_F (SysExWindowTest, EditorEnvelopesAreWrittenOntoTheCachedDump)
 }
 
 //==============================================================================
-TEST_F (SysExWindowTest, TheA6ProgramExportSavesTheAnswerOrTimesOutAlone)
+TEST_F (SysExA6ProgramExportTest, SavesTheAnswerOrTimesOutAlone)
 {
-    auto& w = buildWithDialogs (false);
+    auto& w = window();
     const auto refusedWith = [&] (const juce::String& text)
     { return openAlert (w) != nullptr && openAlert (w)->getMessage() == text; };
 
     const juce::String noOutput ("Open the A6 MIDI output before exporting the current A6 Program.");
     exportFrom (w, 2, [&] { return refusedWith (noOutput); });
     EXPECT_TRUE (log (w).contains ("Export SysEx: " + noOutput + "\n"));
-    EXPECT_TRUE (dialogs.empty());
+    EXPECT_TRUE (dialogs().empty());
 
-    addSynthPorts();
-    ASSERT_TRUE (Access::openA6Ports (w, synthInputId, synthOutputId));
+    auto& synth = harness->connectSynth();
     auto& link = Access::midiLink (w);
 
     // Answered: the file holds the answer byte for byte.
     exportFrom (w, 2, [&] { return dialogOpened (1); });
-    EXPECT_EQ (dialogs[0].title, "Export Current A6 Program Edit Buffer SysEx");
-    EXPECT_EQ (dialogs[0].initial, dataFolder().getChildFile ("Programs/Astrology-Sweep-a6-edit-buffer.syx"));
-    const auto first = folders.root.getChildFile ("first.syx");
-    dialogs[0].answer (first);
+    EXPECT_EQ (dialogs()[0].title, "Export Current A6 Program Edit Buffer SysEx");
+    EXPECT_EQ (dialogs()[0].initial, dataFolder().getChildFile ("Programs/Astrology-Sweep-a6-edit-buffer.syx"));
+    const auto first = folders().root.getChildFile ("first.syx");
+    dialogs()[0].answer (first);
     EXPECT_TRUE (log (w).contains ("Export SysEx: requesting current A6 Program edit buffer for file "
                                    + first.getFullPathName() + ".\n"));
-    clock.advanceBy (2000);
-    const auto answer = synth().makeEditBufferDump();
+    harness->clock.advanceBy (2000);
+    const auto answer = synth.makeEditBufferDump();
     EXPECT_EQ (LibraryTestSupport::readBytes (first), juce::MemoryBlock (answer.data(), answer.size()));
     EXPECT_TRUE (log (w).contains ("Exported Current A6 Program Edit Buffer SysEx file: " + first.getFullPathName()
                                    + " (2349 bytes)\n"));
@@ -377,11 +448,11 @@ TEST_F (SysExWindowTest, TheA6ProgramExportSavesTheAnswerOrTimesOutAlone)
     SimulatedA6::FaultRule drop;
     drop.select = SimulatedA6::FaultRule::Select::sysexOpcode;
     drop.opcode = 0x02;
-    synth().addFault (drop);
+    synth.addFault (drop);
     exportFrom (w, 2, [&] { return dialogOpened (2); });
-    const auto second = folders.root.getChildFile ("second.syx");
-    dialogs[1].answer (second);
-    clock.advanceBy (6100); // the first export's time-out
+    const auto second = folders().root.getChildFile ("second.syx");
+    dialogs()[1].answer (second);
+    harness->clock.advanceBy (6100); // the first export's time-out
     EXPECT_TRUE (link.isProgramEditBufferSysexExportPending());
     EXPECT_TRUE (link.editBufferRefreshPending.load());
     EXPECT_EQ (openAlert (w), nullptr);
@@ -390,10 +461,10 @@ TEST_F (SysExWindowTest, TheA6ProgramExportSavesTheAnswerOrTimesOutAlone)
     const juce::String waiting ("The editor is already waiting for A6 Program data. Try the export again after that "
                                 "response arrives.");
     exportFrom (w, 2, [&] { return refusedWith (waiting); });
-    EXPECT_EQ (dialogs.size(), 2u);
+    EXPECT_EQ (dialogs().size(), 2u);
     ASSERT_TRUE (Access::answerOpenAlert (w, 0));
 
-    clock.advanceBy (1900); // 8,000 ms after the second request
+    harness->clock.advanceBy (1900); // 8,000 ms after the second request
     ASSERT_NE (openAlert (w), nullptr);
     EXPECT_EQ (openAlert (w)->getTitle(), "Export SysEx");
     EXPECT_EQ (openAlert (w)->getMessage(),
@@ -404,25 +475,25 @@ TEST_F (SysExWindowTest, TheA6ProgramExportSavesTheAnswerOrTimesOutAlone)
     ASSERT_TRUE (Access::answerOpenAlert (w, 0));
 
     // A late answer is nobody's.
-    synth().sendEditBuffer();
-    clock.advanceBy (2000);
+    synth.sendEditBuffer();
+    harness->clock.advanceBy (2000);
     EXPECT_FALSE (second.exists());
 
     // ... and after it, when a request went out while it was open.
     exportFrom (w, 2, [&] { return dialogOpened (3); });
     Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
-    const auto third = folders.root.getChildFile ("third.syx");
-    dialogs[2].answer (third);
+    const auto third = folders().root.getChildFile ("third.syx");
+    dialogs()[2].answer (third);
     ASSERT_TRUE (refusedWith (waiting));
     EXPECT_FALSE (link.isProgramEditBufferSysexExportPending());
-    clock.advanceBy (9000);
+    harness->clock.advanceBy (9000);
     EXPECT_FALSE (third.exists());
 }
 
 //==============================================================================
 TEST_F (SysExWindowTest, TheLibrarianMenuShowsItsButtonsAndEachReachesItsCommand)
 {
-    auto& w = buildWithDialogs();
+    auto& w = window();
     auto& buttons = Access::librarianActionButtons (w);
     const auto texts = A6MenuTexts::librarianHoverTexts();
     for (size_t i = 0; i < buttons.size(); ++i)
@@ -457,17 +528,17 @@ TEST_F (SysExWindowTest, TheLibrarianMenuShowsItsButtonsAndEachReachesItsCommand
     for (const auto& reach : reaches)
     {
         SCOPED_TRACE (reach.index);
-        const auto dialogsBefore = dialogs.size();
+        const auto dialogsBefore = dialogs().size();
         const auto logBefore = log (w);
         Access::runLibrarianAction (w, reach.index);
         if (reach.dialog.isNotEmpty())
         {
-            ASSERT_EQ (dialogs.size(), dialogsBefore + 1);
-            EXPECT_EQ (dialogs.back().title, reach.dialog);
+            ASSERT_EQ (dialogs().size(), dialogsBefore + 1);
+            EXPECT_EQ (dialogs().back().title, reach.dialog);
         }
         else
         {
-            EXPECT_EQ (dialogs.size(), dialogsBefore);
+            EXPECT_EQ (dialogs().size(), dialogsBefore);
         }
         EXPECT_EQ (openAlert (w) != nullptr ? openAlert (w)->getTitle() : juce::String(), reach.alert);
         EXPECT_EQ (log (w).substring (logBefore.length()), reach.logLine);
@@ -482,11 +553,11 @@ TEST_F (SysExWindowTest, TheLibrarianMenuShowsItsButtonsAndEachReachesItsCommand
     for (size_t i = 0; i < buttons.size(); ++i)
     {
         SCOPED_TRACE ((int) i);
-        const auto dialogsBefore = dialogs.size();
+        const auto dialogsBefore = dialogs().size();
         const auto logBefore = log (w);
         buttons[i].triggerClick();
         const auto reached = [&]
-        { return dialogs.size() > dialogsBefore || openAlert (w) != nullptr || log (w) != logBefore; };
+        { return dialogs().size() > dialogsBefore || openAlert (w) != nullptr || log (w) != logBefore; };
         if (! buttons[i].isEnabled())
         {
             pumpMessagesFor (50);
