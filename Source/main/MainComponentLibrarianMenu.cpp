@@ -63,6 +63,12 @@ void MainComponent::runLibrarianAction (int index)
         case 3:
             chooseLibrarianSlotFileToLoad (true);
             break;
+        case 4:
+            chooseLibrarianBankFileToSave();
+            break;
+        case 5:
+            chooseLibrarianBankFileToLoad();
+            break;
         case 8:
             chooseLibrarianSysexFileToImport();
             break;

@@ -161,7 +161,13 @@ void MainComponent::configureProgramSelectionPopup()
     updateEditTagsControls();
 }
 
+// The other GENERATION steps come with the subsystems behind their buttons.
 void MainComponent::configureLibrarianAndGenerationMenus()
 {
     configureLibrarianMenu();
+
+    // CREATE TAG HASH FILE.
+    styleTopBarMenuButton (createTagHashFileButton, "CREATE TAG HASH FILE");
+    createTagHashFileButton.onClick = [this] { startTagHashFileExport(); };
+    createTagHashFileButton.addMouseListener (this, false);
 }
