@@ -281,7 +281,7 @@ TEST_F (SysExWindowTest, AMessyFileShowsWhatWasFoundAndWhatWasSkippedAndCancelli
     EXPECT_TRUE (log (w).endsWith (failure));
 }
 
-TEST_F (SysExWindowTest, ABankFileOrOneProgramFilePerDump)
+TEST_F (SysExWindowTest, ABankFileRoundTripsThroughLoadBankAndTheCurrentBankExportOrSplitsIntoPrograms)
 {
     auto& w = window();
     juce::MemoryBlock bytes;
@@ -309,14 +309,33 @@ TEST_F (SysExWindowTest, ABankFileOrOneProgramFilePerDump)
     EXPECT_TRUE (log (w).contains (
         "Imported SysEx bank non-destructively. Original file was not modified: " + source.getFullPathName() + "\n"));
 
+    // LOAD BANK puts it into USER; the CURRENT BANK export is the file again.
+    Access::runLibrarianAction (w, 5);
+    ASSERT_EQ (dialogs().size(), 3u);
+    EXPECT_EQ (dialogs()[2].title, "Load Bank");
+    dialogs()[2].answer (bankFile);
+    ASSERT_NE (openAlert (w), nullptr);
+    EXPECT_EQ (openAlert (w)->getTitle(), "Load Bank");
+    answerAlert (w, 1, [&] { return Access::library (w).currentProgramNames[0][127] == "Program 127"; });
+    ASSERT_NE (openAlert (w), nullptr);
+    EXPECT_EQ (openAlert (w)->getTitle(), "Transfer Loaded Bank");
+    ASSERT_TRUE (Access::answerOpenAlert (w, 0));
+    exportFrom (w, 4, [&] { return dialogOpened (4); });
+    EXPECT_EQ (dialogs()[3].title, "Export Current Bank SysEx");
+    const auto exported = folders().root.getChildFile ("Out/Bank again.syx");
+    dialogs()[3].answer (exported);
+    EXPECT_EQ (LibraryTestSupport::readBytes (exported), bytes);
+    EXPECT_TRUE (log (w).contains ("Exported Current Bank SysEx file: " + exported.getFullPathName()
+                                   + " (300800 bytes)\n"));
+
     import (w, source);
-    answerAlert (w, 2, [&] { return dialogOpened (4); });
-    EXPECT_FALSE (dialogs()[3].save);
-    EXPECT_EQ (dialogs()[3].title, "Choose Folder for Imported Programs");
-    EXPECT_EQ (dialogs()[3].initial, dataFolder().getChildFile ("Programs/Whole-Bank"));
-    EXPECT_TRUE (dialogs()[3].patterns.isEmpty());
+    answerAlert (w, 2, [&] { return dialogOpened (6); });
+    EXPECT_FALSE (dialogs()[5].save);
+    EXPECT_EQ (dialogs()[5].title, "Choose Folder for Imported Programs");
+    EXPECT_EQ (dialogs()[5].initial, dataFolder().getChildFile ("Programs/Whole-Bank"));
+    EXPECT_TRUE (dialogs()[5].patterns.isEmpty());
     const auto folder = dataFolder().getChildFile ("Programs/Split");
-    dialogs()[3].answer (folder);
+    dialogs()[5].answer (folder);
     EXPECT_EQ (folder.findChildFiles (juce::File::findFiles, false, "*.a6p").size(), 128);
     EXPECT_TRUE (folder.getChildFile ("Program-127.a6p").existsAsFile());
     EXPECT_TRUE (
@@ -517,6 +536,8 @@ TEST_F (SysExWindowTest, TheLibrarianMenuShowsItsButtonsAndEachReachesItsCommand
         { 1, "Load Program", {}, {} },
         { 2, {}, {}, "Save Mix uses Mix slots. Select a Mix bank first.\n" },
         { 3, "Load Mix", {}, {} },
+        { 4, "Save Bank", {}, {} },
+        { 5, "Load Bank", {}, {} },
         { 8, "Import SysEx File", {}, {} },
         { 9, {}, "Export SysEx", {} },
         { 10, "Choose Orvane storage folder", {}, {} },
