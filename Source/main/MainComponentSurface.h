@@ -461,6 +461,11 @@ struct MainComponentSurface
     bool generationRangeSliderUpdating = false;
     // The generator's experimental amount, 0..1, from GEN RANGE.
     double generationExperimentalAmount = 0.0;
+    // The other GENERATION options the generator reads: ANALOG DIST, DIGITAL FX
+    // and the voice mode (0 the generator chooses, 1 MONO, 2 POLY).
+    bool generationAnalogDistortionAllowed = true;
+    bool generationDigitalEffectsAllowed = true;
+    int generationVoiceModePreference = 0;
     juce::Label generationRangeLabel; // EXPERIMENTAL, the right end of GEN RANGE
     juce::Label feedbackTitleLabel;
     juce::TextButton feedbackSafeButton, feedbackExperimentalButton, feedbackBadButton;

@@ -249,7 +249,6 @@ TEST_F (SysExWindowTest, TheRealDumpImportsAsAProgramFileAndTheCachedProgramExpo
 TEST_F (SysExWindowTest, AMessyFileShowsWhatWasFoundAndWhatWasSkippedAndCancellingWritesNothing)
 {
     auto& w = window();
-    Access::addFrameChildren (w);
     const auto bytes = joinedBytes ({ LibraryTestSupport::fixtureBytes(), mixEditBuffer(),
                                       juce::MemoryBlock ("garbage", 7), LibraryTestSupport::storedDump (0, 1, "Tail"),
                                       juce::MemoryBlock ("\xF0\x00\x00\x0E\x1D\x00\x00\x02\x11", 9) });
