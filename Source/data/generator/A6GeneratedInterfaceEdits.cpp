@@ -9,12 +9,12 @@ namespace A6BassGenerator
 {
 void setGeneratedInterfaceEdit (GeneratedInterfaceEdits& edits, const juce::String& label, int nrpn, int rawValue)
 {
-    for (auto& edit : edits)
+    for (auto* edit = edits.data(), *end = edit + edits.size(); edit != end; ++edit)
     {
-        if (edit.nrpn == nrpn)
+        if (edit->nrpn == nrpn)
         {
-            edit.label = label;
-            edit.rawValue = rawValue;
+            edit->label = label;
+            edit->rawValue = rawValue;
             return;
         }
     }

@@ -1,17 +1,22 @@
 #include "data/generator/A6GeneratedParameterEdits.h"
 
+#include <cstring>
+
 namespace A6BassGenerator
 {
 namespace
 {
 void setParameterEdit (GeneratedParameterEdits& edits, juce::String parameterId, int valueKind, double value)
 {
-    for (auto& edit : edits)
+    // Byte equality of the UTF-8 texts is exact, case-sensitive equality, and much
+    // cheaper than comparing code points one by one over a list of 150 entries.
+    const auto* id = parameterId.getCharPointer().getAddress();
+    for (auto* edit = edits.data(), *end = edit + edits.size(); edit != end; ++edit)
     {
-        if (edit.parameterId == parameterId)
+        if (std::strcmp (edit->parameterId.getCharPointer().getAddress(), id) == 0)
         {
-            edit.valueKind = valueKind;
-            edit.value = value;
+            edit->valueKind = valueKind;
+            edit->value = value;
             return;
         }
     }
