@@ -91,4 +91,8 @@ void MainComponent::configureToolPanes()
 
 void MainComponent::configureProgramSelectionPopup() {}
 
-void MainComponent::configureLibrarianAndGenerationMenus() {}
+void MainComponent::configureLibrarianAndGenerationMenus()
+{
+    // GENERATION steps 2 and 7 (MainComponentGeneration.cpp).
+    configureGenerationCategoryAndFeedbackButtons();
+}

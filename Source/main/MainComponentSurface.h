@@ -432,6 +432,11 @@ struct MainComponentSurface
     bool generationRangeSliderUpdating = false;
     // The generator's experimental amount, 0..1, from GEN RANGE.
     double generationExperimentalAmount = 0.0;
+    // The other GENERATION options the generator reads: ANALOG DIST, DIGITAL FX
+    // and the voice mode (0 the generator chooses, 1 MONO, 2 POLY).
+    bool generationAnalogDistortionAllowed = true;
+    bool generationDigitalEffectsAllowed = true;
+    int generationVoiceModePreference = 0;
     juce::Label generationRangeLabel; // EXPERIMENTAL, the right end of GEN RANGE
     juce::Label feedbackTitleLabel;
     juce::TextButton feedbackSafeButton, feedbackExperimentalButton, feedbackBadButton;
@@ -446,11 +451,6 @@ struct MainComponentSurface
     // The next step of the FX MAP and FILTER MAP checklists; only move on.
     int effectMappingCaptureStepIndex = 0;
     int filterMappingCaptureStepIndex = 0;
-    // The generator's paced transfer.
-    std::vector<juce::MidiMessage> generationTransferQueue;
-    juce::String generationTransferLabel;
-    int generationTransferNextIndex = 0;
-    int generationTransferStep = 1;
     // A reference capture armed on the message thread and taken by the MIDI
     // input thread: data under the lock, then the flag.
     std::atomic<bool> generationCaptureRequested { false };

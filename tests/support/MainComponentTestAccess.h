@@ -650,6 +650,16 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (tagHashExportBanks)
     ORVANE_WINDOW_MEMBER (tagHashExportBankIndex)
     ORVANE_WINDOW_MEMBER (revealFile)
+
+    // BassGeneratorWindowTest.cpp: the bass generator and the GENERATION buttons.
+    ORVANE_WINDOW_OPERATION (getBassGenerationFeedbackButtons)
+    ORVANE_WINDOW_OPERATION (handleGenerationCategoryClicked)
+    ORVANE_WINDOW_OPERATION (showGenerationStatus)
+    ORVANE_WINDOW_OPERATION (updateGenerationCategoryButtonInteractivity)
+    ORVANE_WINDOW_OPERATION (getGenerationFeedbackDirectory)
+    ORVANE_WINDOW_MEMBER (captureBassReferenceButton)
+    ORVANE_WINDOW_MEMBER (captureProgramDumpVerificationButton)
+    ORVANE_WINDOW_MEMBER (bassFeedbackSnapshot)
 };
 
 #undef ORVANE_WINDOW_MEMBER
