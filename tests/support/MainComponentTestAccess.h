@@ -660,6 +660,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (captureBassReferenceButton)
     ORVANE_WINDOW_MEMBER (captureProgramDumpVerificationButton)
     ORVANE_WINDOW_MEMBER (bassFeedbackSnapshot)
+    ORVANE_WINDOW_MEMBER (bassFeedbackFile)
 };
 
 #undef ORVANE_WINDOW_MEMBER

@@ -161,6 +161,17 @@ TEST_F (BassGeneratorWindowTest, WithoutAnOutputBassStillChangesTheControlsAndTh
     EXPECT_EQ (status.getText(), "BASS feedback saved: BAD - NOT BASS.");
     EXPECT_EQ (juce::JSON::parse (file)["badReason"].toString(), "not-bass");
     EXPECT_EQ (feedbackFolder.getNumberOfChildFiles (juce::File::findFiles), 1);
+
+    // A second generation replaces the record and starts a file of its own.
+    clock.advanceBy (1500.0);
+    clickBass (w);
+    deliverClicks();
+    EXPECT_EQ (Access::bassFeedbackFile (w), juce::File());
+    EXPECT_TRUE (Access::bassFeedbackSnapshot (w).seed != "1700000000000");
+    Access::getBassGenerationFeedbackButtons (w)[1]->triggerClick();
+    deliverClicks();
+    EXPECT_EQ (feedbackFolder.getNumberOfChildFiles (juce::File::findFiles), 2);
+    EXPECT_EQ (juce::JSON::parse (file)["rating"].toString(), "bad");
 }
 
 TEST_F (BassGeneratorWindowTest, BassReachesTheSynthInPacedChunksAndTheControlsHoldWhatItStores)
