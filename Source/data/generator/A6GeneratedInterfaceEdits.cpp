@@ -218,7 +218,8 @@ EffectDecisions makeGeneratedInterfaceEdits (const BassDesign& design, const Int
 
     const auto effect = decisions.effectUsed;
     if (effect)
-        set ("DIGITAL EFFECTS SELECTION " + decisions.effectName, 3603, (decisions.effectIndex * 4095 + 28) / 29);
+        set ("DIGITAL EFFECTS SELECTION " + decisions.effectName, 3603,
+             A6DigitalEffects::digitalEffectSelectionRawForIndex (decisions.effectIndex));
     else
         set ("DIGITAL EFFECTS SELECTION MONO DELAY", 3603, 1695);
     if (effect)
