@@ -58,6 +58,21 @@ namespace
 constexpr int lfoCategory = 3, lfo1Type = 1, lfo2Type = 2;
 constexpr int envelopeCategory = 4, envelope2Type = 2;
 
+// The switch-off edit of every tab that has a record, in the generator's
+// order; the records never change, so they are looked up once.
+const GeneratedInterfaceEdits& getSwitchOffEdits()
+{
+    static const auto edits = []
+    {
+        GeneratedInterfaceEdits offs;
+        for (const auto* tab : generatorModTabNames)
+            if (const auto spec = A6MidiControlTargets::getModNrpnSpecForTabName (tab))
+                offs.push_back ({ juce::String (spec->tabName) + " ENABLE OFF", spec->enableNrpn, spec->enableOffValue });
+        return offs;
+    }();
+    return edits;
+}
+
 bool chanceOfPercent (A6GeneratorRandom& random, double c)
 {
     return random.below (100) < roundHalfAway (c);
@@ -131,10 +146,8 @@ void routeSafeMotion (const BassDesign& d, Recipe recipe, A6GeneratorRandom& ran
 void makeGeneratedModulationRoutes (const BassDesign& design, const ModRouteInputs& inputs, A6GeneratorRandom& random,
                                     GeneratedInterfaceEdits& edits, juce::StringArray& notes)
 {
-    for (const auto* tab : generatorModTabNames)
-        if (const auto spec = A6MidiControlTargets::getModNrpnSpecForTabName (tab))
-            setGeneratedInterfaceEdit (edits, juce::String (spec->tabName) + " ENABLE OFF", spec->enableNrpn,
-                                       spec->enableOffValue);
+    for (const auto& edit : getSwitchOffEdits())
+        setGeneratedInterfaceEdit (edits, edit.label, edit.nrpn, edit.rawValue);
 
     if (inputs.e > experimentalThreshold)
         routeExperimentalMotion (design, inputs, random, edits, notes);

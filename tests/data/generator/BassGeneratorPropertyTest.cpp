@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // What every generated Program must hold, over 10,000 seeds with the options taken in
@@ -33,9 +34,9 @@ BassGenerationOptions optionsFromGrid (int index)
 }
 
 // The final values by id, looked up many times per Program.
-std::map<std::string_view, double> valuesById (const BassProgram& program)
+std::unordered_map<std::string_view, double> valuesById (const BassProgram& program)
 {
-    std::map<std::string_view, double> values;
+    std::unordered_map<std::string_view, double> values;
     for (const auto& edit : program.parameterEdits)
         values.emplace (edit.parameterId.getCharPointer().getAddress(), edit.value);
     return values;
@@ -79,11 +80,24 @@ bool hasNote (const BassProgram& program, const juce::String& start)
         return;                                                                                                        \
     }
 
+const A6ParameterInfo* findRow (const juce::String& id)
+{
+    static const auto rows = []
+    {
+        std::unordered_map<std::string_view, const A6ParameterInfo*> byId;
+        for (const auto& row : a6Parameters)
+            byId.emplace (row.id, &row);
+        return byId;
+    }();
+    const auto found = rows.find (id.getCharPointer().getAddress());
+    return found != rows.end() ? found->second : nullptr;
+}
+
 void checkEdits (const BassProgram& program, juce::int64 seed, int index)
 {
     for (const auto& edit : program.parameterEdits)
     {
-        const auto* row = findA6ParameterById (edit.parameterId.toRawUTF8());
+        const auto* row = findRow (edit.parameterId);
         ORVANE_PROPERTY (row != nullptr);
         if (edit.isRaw())
         {

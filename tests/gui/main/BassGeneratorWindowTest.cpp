@@ -113,11 +113,15 @@ TEST_F (BassGeneratorWindowTest, WithoutAnOutputBassStillChangesTheControlsAndTh
     EXPECT_EQ (status.findColour (juce::Label::backgroundColourId), juce::Colour (0xFFE7A35A));
     const auto feedbackFolder = Access::getGenerationFeedbackDirectory (w, 0);
     EXPECT_EQ (feedbackFolder.getNumberOfChildFiles (juce::File::findFiles), 0);
-    const auto reportedBefore = reportedToHost;
 
     const auto before = Access::findControlById (w, "filter1.frequency")->getCurrentRaw();
+    // A custom range narrows what the generated Program sets on that control.
+    auto& oscLevel = *Access::findControlById (w, "prefilter.osc1");
+    ASSERT_TRUE (oscLevel.setCustomDisplayRange (20.0, 30.0, A6KnobResponseCurve::linear).isEmpty());
+    const auto reportedBefore = reportedToHost;
     clickBass (w);
     deliverClicks();
+    EXPECT_EQ (oscLevel.getCurrentRaw(), oscLevel.displayToRaw (30.0));
     EXPECT_EQ (status.getText(), "BASS applied to the editor; MIDI output is not open.");
     EXPECT_EQ (status.findColour (juce::Label::backgroundColourId), juce::Colour (0xFFE7A35A));
     EXPECT_FALSE (Access::generationBusy (w));
@@ -153,6 +157,13 @@ TEST_F (BassGeneratorWindowTest, WithoutAnOutputBassStillChangesTheControlsAndTh
     EXPECT_EQ (document.getDynamicObject()->getProperties().size(), 35);
     EXPECT_EQ (document["rating"].toString(), "safe");
     EXPECT_EQ (document["generatedParameterEdits"].size(), 145);
+    for (const auto& edit : *document["generatedParameterEdits"].getArray())
+    {
+        if (edit["parameterId"].toString() == "prefilter.osc1")
+        {
+            EXPECT_NEAR ((double) edit["value"], 43.593, 0.001); // as generated
+        }
+    }
     EXPECT_TRUE (logOf (w).contains ("BASS FEEDBACK: saved SAFE for learned_moving_modulated_bass seed=1700000000000\n"));
 
     // NOT BASS rewrites the same file with its reason.
