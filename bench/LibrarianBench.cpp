@@ -1,5 +1,6 @@
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
+#include "data/library/A6LibrarianLoad.h"
 #include "data/library/A6SlotObject.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/SafeFile.h"
@@ -165,3 +166,77 @@ BENCHMARK (EnvironmentLoad_juceParserAlone)
     ->Name ("EnvironmentLoad/juceParserAlone")
     ->Unit (benchmark::kMillisecond)
     ->MinTime (2);
+
+//==============================================================================
+// The matcher over a "Programs" folder of 1,000 documents (a tenth of them in
+// subfolders, each with a dump and 233 values): with its index warm, a
+// selection costs the folder listing and nothing read again. Its target is
+// at most 3 x the listing alone; reading every document again, as a matcher
+// without an index would, is printed beside it.
+namespace
+{
+juce::File matcherFolder()
+{
+    static const auto folder = []
+    {
+        const auto root = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                              .getChildFile ("orvane-bench-programs")
+                              .getChildFile ("Programs");
+        if (root.getChildFile ("Sub 9").getNumberOfChildFiles (juce::File::findFiles) == 10)
+            return root;
+        root.deleteRecursively();
+        const auto values = juce::JSON::toString (fullLibrary().currentProgramSlotParameterValues[0][0], true);
+        const auto dump = storedDump (0, 0);
+        const auto base64 = juce::Base64::toBase64 (dump.getData(), dump.getSize());
+        for (int i = 0; i < 1000; ++i)
+        {
+            const auto folderOf = i % 10 == 0 ? root.getChildFile ("Sub " + juce::String (i / 100)) : root;
+            folderOf.createDirectory();
+            const auto name = "Program " + juce::String (i);
+            const auto text = "{\"schema\":\"a6.program.v1\",\"type\":\"program\",\"name\":\"" + name
+                              + "\",\"normalizedName\":\"" + name.toLowerCase() + "\",\"bankNumber\":0,\"program\":"
+                              + juce::String (i % 128) + ",\"rawByteLength\":2350,\"sysexBase64\":\"" + base64
+                              + "\",\"parameters\":" + values + "}";
+            folderOf.getChildFile ("program-" + juce::String (i).paddedLeft ('0', 4) + ".a6p").replaceWithText (text);
+        }
+        return root;
+    }();
+    return folder;
+}
+
+void ProgramMatcher_baseline (benchmark::State& state)
+{
+    const auto folder = matcherFolder();
+    for (auto _ : state)
+    {
+        int files = 0;
+        for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*.a6p", juce::File::findFiles))
+            files += entry.getFileSize() > 0 ? 1 : 0;
+        benchmark::DoNotOptimize (files);
+    }
+}
+
+void ProgramMatcher_warmIndex (benchmark::State& state)
+{
+    const auto folder = matcherFolder();
+    A6LibrarianLoad::ProgramDocumentIndex index;
+    index.refresh (folder);
+    for (auto _ : state)
+    {
+        index.refresh (folder);
+        benchmark::DoNotOptimize (index.findBestMatch ("program 500", 0, 116, "Program-500"));
+    }
+}
+
+void ProgramMatcher_freshScan (benchmark::State& state)
+{
+    const auto folder = matcherFolder();
+    for (auto _ : state)
+        benchmark::DoNotOptimize (
+            A6LibrarianLoad::findBestMatchByScanning (folder, "program 500", 0, 116, "Program-500"));
+}
+} // namespace
+
+BENCHMARK (ProgramMatcher_baseline)->Name ("ProgramMatcher/baseline")->Unit (benchmark::kMillisecond);
+BENCHMARK (ProgramMatcher_warmIndex)->Name ("ProgramMatcher/warmIndex")->Unit (benchmark::kMillisecond);
+BENCHMARK (ProgramMatcher_freshScan)->Name ("ProgramMatcher/freshScan")->Unit (benchmark::kMillisecond);

@@ -18,6 +18,7 @@
 #include "data/menus/A6EditClipboard.h"
 #include "data/menus/A6MenuTexts.h"
 #include "data/library/A6LibrarianDocuments.h"
+#include "data/library/A6LibrarianLoad.h"
 #include "data/library/A6TagHashExportRun.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/library/A6SlotObject.h"
@@ -28,6 +29,7 @@
 #include "data/midi/A6MidiPortMatching.h"
 #include "data/midi/A6PumpRules.h"
 #include "data/midi/A6MixEdits.h"
+#include "data/midi/A6ProgramTransfer.h"
 #include "data/params/A6ParameterDetails.h"
 #include "data/params/A6Parameters.h"
 #include "data/params/A6StepSizes.h"
@@ -871,6 +873,71 @@ private:
     void applySelectedProgramDumpToMappedControls();
     juce::String describeAppliedCachedProgramDump (const A6ProgramDumpMappings::AppliedProgramControls& decoded);
 
+    // The selector, the grid and the requests they make
+    // (MainComponentProgramSelection.cpp); the rules are A6ProgramSelection's.
+    juce::String formatProgramButtonText (int program) const;
+    void updateProgramSelectionButtonStyle (int program);
+    // Every grid button's text (set only when it differs) and style.
+    void refreshProgramSelectionButtons();
+    void layoutProgramSelectionButtons (juce::Rectangle<int> area);
+    void setProgramSelectionGridVisible (bool visible);
+    void updateProgramSelectionButtonState();
+    void updateProgramNumberEntry();
+    void updateProgramMixLeds();
+    void setCurrentProgramNameEditorsText (const juce::String& name, bool force);
+    void refreshProgramSelectionMetadataEditors (bool force);
+    void stepProgram (int delta);
+    void moveSelectedProgramInGrid (int rowDelta, int columnDelta);
+    void cycleBank (int delta);
+    void requestProgramSelectionFromApp (int program, const juce::String& source);
+    void commitPendingEditsBeforeSelection();
+    void sendCurrentA6ProgramSelection (const juce::String& source);
+    void sendA6BankSelect (int channel, int bank);
+    void restoreAppOwnedProgramSelectionIfNeeded (const juce::String& context);
+    void scheduleProgramEditBufferRefreshIfNeeded (int bank, int program, const juce::String& reason);
+    void updateSelectedProgramDisplay (bool logSelection);
+    void syncNotesEditorTextFromSelectedScope();
+
+    // Program and bank names and the rename prompt (MainComponentProgramNames.cpp).
+    void configureProgramNameEditors();
+    void updateProgramNameEditingAvailability();
+    void recordProgramNameEditTarget();
+    void commitEditedProgramNameForSlot (const juce::String& name, int bank, int slot);
+    void commitEditedCurrentProgramNameFromPopup();
+    void commitEditedCurrentBankDisplayName();
+    void sendRenamedUserProgramDumpToA6 (int slot, const juce::MemoryBlock& dump, juce::String name);
+    void closeProgramRenameOverlayLater();
+
+    // Tags (MainComponentTags.cpp).
+    void configureProgramTagControls();
+    static juce::String sanitizeTagName (juce::String text);
+    void updateTagButtonLabels();
+    void updateTagButtonsForCurrentMode();
+    void updateProgramTagButtonAppearance();
+    void updateEditTagsControls();
+    void resetCurrentProgramTagsToDefaults();
+    void handleTagButtonClicked (int index);
+    void handleClearAllTagsBadgeClicked();
+    void showClearCurrentBankTagPrompt();
+
+    // Transfers to the synth (MainComponentProgramTransfer.cpp).
+    void promptToTransferLoadedDataToA6 (const juce::String& kind, const juce::String& fileName,
+                                         const juce::String& filePath);
+    void transferCurrentMidiToA6();
+    void transferLoadedProgramSysExToA6();
+    static juce::MemoryBlock buildStoredProgramDumpForA6Slot (const juce::MemoryBlock& dump, int bank, int program,
+                                                              juce::String& error);
+    void scheduleLoadedProgramActivationRefresh (int channel, int bank, int program, bool requireUnchangedSelection,
+                                                 juce::String source);
+    struct ProgramTransferEnvironment final : A6ProgramTransfer::Sequencer::Environment
+    {
+        explicit ProgramTransferEnvironment (MainComponent& owner) : window (owner) {}
+        bool isMidiOutputAvailable() const override { return window.isMidiOutputAvailable(); }
+        void sendMidiMessageNow (const uint8_t* bytes, int size) override;
+        void appendLog (const juce::String& text) override { window.appendLog (text); }
+        MainComponent& window;
+    };
+
     //==== Librarian ========================================================
     // The library itself is GUI-free (Source/data/library); the window keeps
     // the operations under their own names and hands them what only it has:
@@ -959,6 +1026,13 @@ private:
     void chooseLibrarianStorageLocation();
     // SET STORAGE's work once a folder was chosen.
     void applyLibrarianStorageLocation (const juce::File& folder);
+
+    // LOAD PROGRAM, LOAD MIX and the matcher (MainComponentLibrarianLoad.cpp).
+    void chooseLibrarianSlotFileToLoad (bool mix);
+    void loadLibrarianSlotFile (const juce::File& file, bool mix, const juce::String& kind);
+    void loadMatchingLibrarianProgramForSlot (int bank, int slot, bool unused = false);
+    void refreshEditorControlsAfterLibrarianLoad();
+    void refreshLibrarianSelectionDisplay();
 
     // In place of the native dialogs, when set: tests answer the dialogs
     // with it. Arguments: save (true) or open, title, start, patterns, and
@@ -1437,6 +1511,17 @@ private:
     // A Bank Sync read captured but not yet committed: its "latest" capture
     // is written when its names match or are adopted (-1: none).
     int bankCaptureLatestPendingBank = -1;
+    // Program selection: the grid's tag filter; the slot and bank the name
+    // editors edit (-1 none) and the guards set while the window writes the
+    // name texts itself; the raw dump of the Program document loaded last;
+    // the Program documents on disk; the timed writes into the synth.
+    juce::StringArray activeTagFilter;
+    int programNameEditBank = -1, programNameEditSlot = -1, bankNameEditBank = -1;
+    bool settingPatchNameDisplayText = false, settingProgramNameEditorText = false, settingBankNameEditorText = false;
+    juce::MemoryBlock loadedProgramSysEx;
+    A6LibrarianLoad::ProgramDocumentIndex programDocumentIndex;
+    ProgramTransferEnvironment programTransferEnvironment { *this };
+    A6ProgramTransfer::Sequencer programTransfer { midiLink, library, timeSource, programTransferEnvironment };
     // Shows a written export in the file browser; tests replace it.
     std::function<void (const juce::File&)> revealFile = [] (const juce::File& file) { file.revealToUser(); };
     // The bass generator: the category the GENERATION menu generates for

@@ -140,7 +140,8 @@ void MainComponent::commitCompletedBankRead()
 
 //==============================================================================
 // The selected slot's Program on the controls, from its dump (the cache, else
-// the latest capture), else from its stored editor values. Nothing is sent.
+// the latest capture, else a matching Program document), else from its stored
+// editor values. Nothing is sent.
 void MainComponent::applySelectedProgramDumpToMappedControls()
 {
     const auto bank = library.getSelectedBank();
@@ -148,6 +149,8 @@ void MainComponent::applySelectedProgramDumpToMappedControls()
     const auto where = juce::String (A6Library::bankIds[(size_t) bank]) + " " + juce::String (slot).paddedLeft ('0', 3);
 
     juce::MemoryBlock dump;
+    if (! getProgramDumpForSlot (bank, slot, dump))
+        loadMatchingLibrarianProgramForSlot (bank, slot);
     if (A6Library::isProgramBank (bank) && getProgramDumpForSlot (bank, slot, dump))
     {
         A6ProgramDumpMappings::AppliedProgramControls decoded;
@@ -163,6 +166,7 @@ void MainComponent::applySelectedProgramDumpToMappedControls()
                        + editorName + "\" dump=\"" + dumpName + "\".\n");
 
         applyProgramControlsToMappedControls (decoded);
+        appendLog (makeEnvelopeLoopMonitorReport (dump, "cached Program dump"));
         appendLog (describeAppliedCachedProgramDump (decoded));
         return;
     }
@@ -173,8 +177,6 @@ void MainComponent::applySelectedProgramDumpToMappedControls()
         const auto applied = applyLibrarianParameterValueArray (values, true);
         if (applied > 0)
         {
-            envelopeStageCurvesKnown = false;
-            refreshDisplaysAfterReceivedValues();
             appendLog ("Applied " + juce::String (applied) + " stored editor parameter values for " + where + ".\n");
             return;
         }

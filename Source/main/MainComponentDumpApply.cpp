@@ -15,7 +15,6 @@
 namespace
 {
 constexpr juce::uint32 renameAnswerLimitMs = 5000;
-constexpr int renamedDumpDelayMs = 220;
 constexpr size_t storedProgramDumpSize = 2350;
 
 // The effect parameters a readback applies besides the stored bytes: the
@@ -283,28 +282,8 @@ void MainComponent::completePendingProgramRename (juce::MemoryBlock& workingDump
     }
 
     workingDump = juce::MemoryBlock (stored.data(), stored.size());
-    {
-        const juce::ScopedLock lock (library.programDumpLock);
-        library.currentProgramSlotSysEx[0][(size_t) slot] = workingDump;
-        library.currentProgramSlotSysExCached[0][(size_t) slot] = true;
-    }
-
-    // PROGRAM mode, USER, the slot, and the stored dump once the synth has
-    // switched.
-    const uint8_t programMode[] { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0D, 0x00, 0xF7 };
-    sendMidiMessageNow (juce::MidiMessage (programMode, (int) sizeof (programMode)));
-    const auto channel = juce::jlimit (1, 16, midiLink.programSelectChannel.load());
-    sendMidiMessageNow (juce::MidiMessage::controllerEvent (channel, 0, 0));
-    sendMidiMessageNow (juce::MidiMessage::controllerEvent (channel, 32, 0));
-    sendMidiMessageNow (juce::MidiMessage::programChange (channel, slot));
-    timeSource.callAfterDelay (renamedDumpDelayMs,
-                               [window = juce::Component::SafePointer<MainComponent> (this), dump = workingDump]
-                               {
-                                   if (window != nullptr)
-                                       window->sendMidiMessageNow (
-                                           juce::MidiMessage (dump.getData(), (int) dump.getSize()));
-                               });
-
+    library.setProgramSlotRawSysEx (0, slot, workingDump);
+    sendRenamedUserProgramDumpToA6 (slot, workingDump, name);
     appendLog ("Prepared renamed Program dump for A6 USER slot: " + juce::String (A6Library::bankIds[0]) + " "
                + A6LogText::threeDigits (slot) + " " + name + ".\n");
 }
@@ -324,11 +303,8 @@ void MainComponent::syncSelectedProgramNameFromDump (const juce::MemoryBlock& wo
         return;
 
     stored = name;
-    patchNameDisplay.setText (name, juce::dontSendNotification);
-    programNameEditor.setText (name, false);
-    const auto text = A6LogText::threeDigits (slot) + "  " + name;
-    if (programSlotButtons[(size_t) slot].getButtonText() != text)
-        programSlotButtons[(size_t) slot].setButtonText (text);
+    setCurrentProgramNameEditorsText (name, false);
+    refreshProgramSelectionButtons();
     appendLog ("Updated selected Program name from A6 sync: " + juce::String (A6Library::bankIds[(size_t) bank]) + " "
                + A6LogText::threeDigits (slot) + " " + name + ".\n");
 }

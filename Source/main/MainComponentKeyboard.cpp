@@ -71,7 +71,7 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
         case Kind::nudgeLastNrpn:
             return runDiagnosticNrpnNudge (action.direction);
         case Kind::moveGrid:
-            // The grid moves with the program selection panel.
+            moveSelectedProgramInGrid (action.slotStep, action.groupStep);
             return true;
         case Kind::nudgeParameter:
             return nudgeSelectedParameter (action.direction);

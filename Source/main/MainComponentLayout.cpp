@@ -74,12 +74,16 @@ void MainComponent::layoutProgressAndModalOverlays()
             overlay->toFront (false);
     }
 
-    // The user-preset overlays and the rename prompt join the alert here once
-    // they are members.
+    // The user-preset overlays join the alert here once they are members.
     if (auto* alert = alertOverlay.getOpenAlert())
     {
         alert->setBounds (whole);
         alert->toFront (false);
+    }
+    if (programRenameOverlay != nullptr)
+    {
+        programRenameOverlay->setBounds (whole);
+        programRenameOverlay->toFront (false);
     }
 }
 
@@ -205,9 +209,10 @@ void MainComponent::refreshAppearanceAfterLayout()
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
-    // The program browser's EXPAND / COLLAPSE state, the program grid's texts
-    // and styles and the MORPH KNOB visuals are refreshed here once the program
-    // selection and control tools are built.
+    updateProgramSelectionButtonState();
+    refreshProgramSelectionButtons();
+    // The MORPH KNOB visuals are refreshed here once the control tools are
+    // built.
     layoutEditPanel.refreshTargets();
     layoutEditPanel.updateFieldsFromSelection();
     updateLayoutEditModeState();
@@ -222,6 +227,8 @@ void MainComponent::stackModalOverlaysLast()
         if (overlay->isVisible())
             overlay->toFront (false);
 
+    if (programRenameOverlay != nullptr)
+        programRenameOverlay->toFront (false);
     if (auto* alert = alertOverlay.getOpenAlert())
     {
         alert->setBounds (getLocalBounds());

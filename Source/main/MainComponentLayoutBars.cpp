@@ -448,8 +448,9 @@ void MainComponent::layoutProgramSelectionExpansion (const LayoutFrames& frames)
     if (open)
         bottomBarDismissOverlay.toFront (false);
     bottomBarExpansionPanel.toFront (false);
-    // The program grid is laid out in the card and follows its visibility
-    // here once program selection is built.
+    setProgramSelectionGridVisible (open);
+    layoutProgramSelectionButtons (bottomBarExpansionPanel.getBounds());
+    updateProgramTagButtonAppearance();
 }
 
 void MainComponent::stackBottomBar()

@@ -176,7 +176,14 @@ int MainComponent::applyLibrarianParameterValueArray (const juce::Array<juce::va
                                                       bool skipOscillatorShapeValues)
 {
     WindowParameterControls controls (parameterControls);
-    return A6Librarian::applyLibrarianParameterValueArray (values, skipOscillatorShapeValues, controls);
+    const auto applied = A6Librarian::applyLibrarianParameterValueArray (values, skipOscillatorShapeValues, controls);
+    // Stored values carry no curve shapes, and every panel shows them.
+    if (applied > 0)
+    {
+        envelopeStageCurvesKnown = false;
+        refreshEditorControlsAfterLibrarianLoad();
+    }
+    return applied;
 }
 
 void MainComponent::addWedgePresetAssignmentToObjectIfAvailable (juce::DynamicObject* slotObject, int bank,

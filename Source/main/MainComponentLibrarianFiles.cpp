@@ -104,6 +104,10 @@ void MainComponent::openLibrarianSlotFileSaveChooser (bool mix)
                 return;
             library.currentLibrarianSourceFiles[(size_t) bank][(size_t) slot] = file.getFullPathName();
             library.currentLibrarianSourceIsBankFile[(size_t) bank][(size_t) slot] = false;
+            // The edits on the controls are kept in a file now: leaving the
+            // slot loses nothing the musician would be warned about.
+            if (! mix && bank == library.liveSlotBank && slot == library.liveSlotProgram)
+                programHasUnsavedEdits = false;
             if (mix)
                 appendLog (withMixPayload ? "The .a6m file includes the complete 1,024-byte A6 Mix "
                                             "payload.\n"

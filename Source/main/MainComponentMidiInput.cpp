@@ -167,11 +167,12 @@ void MainComponent::confirmUnsavedProgramChangeIfNeeded (int bank, int program, 
                  });
 }
 
-// What following a report changes in the window's own state. Redrawing the
-// selector and grid, loading the slot's program, the edit-buffer refresh and
-// the Bank Sync read that a report can ask for join with program selection
-// and bank reads.
-void MainComponent::followReportedA6ProgramSelection (int bank, int program, bool, bool)
+// The window moves to the slot the synth plays: nothing is sent back. A
+// report from a program change asks for the slot's data again (and, while the
+// MIDI monitor shows, for the synth's edit buffer); a report that starts a
+// Bank Sync asks for the bank.
+void MainComponent::followReportedA6ProgramSelection (int bank, int program, bool startsBankSync,
+                                                      bool refreshesEditBuffer)
 {
     const auto slot = juce::jlimit (0, 127, program);
     if (bank != library.selectedBankIndex.load() || slot != library.getSelectedProgramSlot())
@@ -179,9 +180,26 @@ void MainComponent::followReportedA6ProgramSelection (int bank, int program, boo
 
     midiLink.a6ModeConfirmed = true;
     library.selectedBankIndex = bank;
+    bankNameDisplay.setText (A6Library::bankIds[(size_t) library.getSelectedBank()], juce::dontSendNotification);
     library.setSelectedProgramSlot (slot);
+    updateSelectedProgramDisplay (false);
+    updateProgramMixLeds();
     releaseBankButtons();
     appendLog ("SYNC: matched app to A6 Global state: " + describeProgramSelection (bank, slot) + ".\n\n");
+
+    if (startsBankSync && A6Library::isProgramBank (bank))
+        requestA6ProgramBankForEnvironmentCheck (bank, A6MidiLinkState::bankSync);
+    if (! refreshesEditBuffer)
+        return;
+    if (A6Library::isMixBank (bank))
+    {
+        appendLog ("Skipped A6 Program edit-buffer refresh for " + describeProgramSelection (bank, slot)
+                   + ": Mix banks do not use the Program edit-buffer refresh.\n");
+        applySelectedProgramDumpToMappedControls();
+        return;
+    }
+    applySelectedProgramDumpToMappedControls();
+    scheduleProgramEditBufferRefreshIfNeeded (bank, slot, "incoming bank/program selection");
 }
 
 void MainComponent::releaseBankButtons()

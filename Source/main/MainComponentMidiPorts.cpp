@@ -262,6 +262,9 @@ bool MainComponent::openSelectedInput()
     a6InputOpen = false;
     startupSyncPromptShown = false;
     midiLink.a6ModeConfirmed = false;
+    // The selector shows that the synth's mode is unknown now.
+    refreshProgramSelectionMetadataEditors (true);
+    updateProgramMixLeds();
 
     a6MidiInput = midiDevices.openInput (device->identifier, A6MidiPortRole::synth, *this);
     if (a6MidiInput == nullptr)
@@ -291,6 +294,8 @@ bool MainComponent::openSelectedOutput()
     a6OutputOpen = false;
     startupSyncPromptShown = false;
     midiLink.a6ModeConfirmed = false;
+    refreshProgramSelectionMetadataEditors (true);
+    updateProgramMixLeds();
 
     a6MidiOutput = midiDevices.openOutput (device->identifier);
     if (a6MidiOutput == nullptr)
@@ -363,6 +368,8 @@ void MainComponent::maybeShowStartupSyncPrompt()
 
     startupSyncPromptShown = true;
     midiLink.a6ModeConfirmed = false;
+    refreshProgramSelectionMetadataEditors (true);
+    updateProgramMixLeds();
 
     juce::String message;
     if (changed)
@@ -405,6 +412,7 @@ void MainComponent::answerStartupSyncPrompt (int result)
 
     appendLog ("Initial A6 sync deferred. A6 mode remains unknown until sync or an editor bank/program selection "
                "establishes it.\n");
+    applySelectedProgramDumpToMappedControls();
 }
 
 void MainComponent::requestA6Sync (bool)

@@ -31,9 +31,9 @@ void MainComponent::mouseExit (const juce::MouseEvent& event)
             showTopBarMenuRestingText (menu);
 }
 
-// The press dispatch in its order. The program selection panel, the rename
-// overlay, the morph and macro tools and the effects page take their presses
-// once they are wired; here the logo and the copy-and-paste tool are handled.
+// The press dispatch in its order: the logo, the program readouts, the name
+// editors and the copy-and-paste tool. The morph and macro tools and the
+// effects page take their presses once they are wired.
 void MainComponent::mouseDown (const juce::MouseEvent& event)
 {
     const auto* c = event.eventComponent;
@@ -60,6 +60,12 @@ void MainComponent::mouseDown (const juce::MouseEvent& event)
             showProgramSelectionPanel();
             return;
         }
+
+    // The name editors remember what they edit from the first press on.
+    if (&programNameEditor == c || programNameEditor.isParentOf (c))
+        recordProgramNameEditTarget();
+    if ((&bankNameEditor == c || bankNameEditor.isParentOf (c)) && bankNameEditBank < 0)
+        bankNameEditBank = library.getSelectedBank();
 
     recordPressedSidebarTool (c);
 }
@@ -104,20 +110,4 @@ void MainComponent::recordPressedSidebarTool (const juce::Component* component)
 juce::String MainComponent::getProgramSlotLabel (int bank, int slot) const
 {
     return getBankDisplayNameForIndex (bank) + " " + juce::String (juce::jlimit (0, 127, slot)).paddedLeft ('0', 3);
-}
-
-// The refusals come first; the prompt itself is the program selection
-// panel's rename overlay.
-void MainComponent::showCurrentProgramRenamePrompt()
-{
-    if (! diagnosticMode && ! midiLink.a6ModeConfirmed.load())
-    {
-        showA6InfoAlert ("Rename Program", "Initial Sync is required before renaming an A6 Program.");
-        return;
-    }
-    if (library.selectedBankIndex.load() != 0)
-    {
-        showA6InfoAlert ("Rename Program", "Only Programs in the USER bank can be renamed.");
-        return;
-    }
 }

@@ -273,11 +273,17 @@ void MainComponent::updateAutoSaveToolsButtonState()
 void MainComponent::handleDiagnosticModeTransition (bool wasOn)
 {
     const auto switchedOff = wasOn && ! diagnosticMode;
+    if (switchedOff)
+    {
+        midiLink.a6ModeConfirmed = false;
+        startupSyncPromptShown = false;
+    }
+    // Diagnostic mode shows names and allows renames without a sync.
+    refreshProgramSelectionMetadataEditors (true);
+    updateProgramMixLeds();
     if (! switchedOff)
         return;
 
-    midiLink.a6ModeConfirmed = false;
-    startupSyncPromptShown = false;
     appendLog ("Diagnostic mode disabled. Initial A6 sync is required to establish Program mode and bank state.\n");
     timeSource.callAfterDelay (diagnosticSyncOfferDelayMs,
                                [window = juce::Component::SafePointer<MainComponent> (this)]

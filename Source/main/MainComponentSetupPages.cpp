@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/layout/A6PageTabs.h"
+#include "data/library/A6ProgramSelection.h"
 #include "data/layout/A6StyleProperties.h"
 #include "data/midi/A6SyncProgress.h"
 #include "data/util/A6Preferences.h"
@@ -225,8 +226,8 @@ void MainComponent::configureSidebarInfoAndToolBoxes()
     }
 }
 
-// The program display and its selector keys. What the keys select (bank and
-// program steps, group and number requests) is wired with program selection.
+// The program display and its selector keys: the bank arrows, the program
+// steps and the PROGRAM GROUP and PROGRAM NUMBER keys.
 void MainComponent::configureBottomBarProgramDisplay()
 {
     setLargeLcdReadout (patchNameDisplay, 10, "Current Program",
@@ -236,11 +237,21 @@ void MainComponent::configureBottomBarProgramDisplay()
                         "Single-click to open Program Selection.");
     for (auto* arrow : { &bankLeftButton, &bankRightButton, &programDownButton, &programUpButton })
         arrow->setButtonText ({});
+    bankLeftButton.onClick = [this] { cycleBank (-1); };
+    bankRightButton.onClick = [this] { cycleBank (1); };
+    programDownButton.onClick = [this] { stepProgram (-1); };
+    programUpButton.onClick = [this] { stepProgram (1); };
 
     programGroupBadge.setText ("PROGRAM GROUP", juce::dontSendNotification);
     for (size_t group = 0; group < programGroupButtons.size(); ++group)
     {
         programGroupButtons[group].setClickingTogglesState (false);
+        programGroupButtons[group].onClick = [this, group]
+        {
+            requestProgramSelectionFromApp (
+                A6ProgramSelection::slotForGroupKey ((int) group * 10, library.selectedProgramDigit),
+                "program group button");
+        };
         programGroupLabels[group].setText (juce::String ((int) group * 10).paddedLeft ('0', 3),
                                            juce::dontSendNotification);
         programGroupLabels[group].setColour (juce::Label::textColourId, juce::Colours::white);
@@ -249,6 +260,12 @@ void MainComponent::configureBottomBarProgramDisplay()
     for (size_t digit = 0; digit < programDigitButtons.size(); ++digit)
     {
         programDigitButtons[digit].setClickingTogglesState (false);
+        programDigitButtons[digit].onClick = [this, digit]
+        {
+            requestProgramSelectionFromApp (
+                A6ProgramSelection::slotForDigitKey (library.selectedProgramGroup, (int) digit),
+                "program number button");
+        };
         programDigitLabels[digit].setText (juce::String ((int) digit), juce::dontSendNotification);
         programDigitLabels[digit].setColour (juce::Label::textColourId, juce::Colours::white);
     }
@@ -323,8 +340,6 @@ void MainComponent::configureBottomBarButtons()
         caption->setColour (juce::Label::textColourId, panelCaptionColour);
         caption->setFont (juce::Font (15.0f, juce::Font::bold));
     }
-    // The PROGRAM and MIX LEDs and the tag controls follow the selection once
-    // program selection is wired.
 
     mixCaptionLabel.setText ("Mix", juce::dontSendNotification);
     mixCaptionLabel.setColour (juce::Label::textColourId, juce::Colours::white);
@@ -354,9 +369,6 @@ void MainComponent::configureBottomBarButtons()
         else
             showProgramSelectionPanel();
     };
-    // The card closes by a click beside it or by its own Close.
-    bottomBarDismissOverlay.onDismiss = [this] { collapseBottomBarExpansion(); };
-    bottomBarExpansionPanel.onClose = [this] { collapseBottomBarExpansion(); };
     mixSettingsButton.onClick = [this] { toggleMixSettingsOverlay(); };
     croutesButton.onClick = [this] { showBottomBarConstructionOverlay (croutesOverlay); };
     sequencerButton.onClick = [this] { showBottomBarConstructionOverlay (sequencerOverlay); };

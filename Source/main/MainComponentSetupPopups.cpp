@@ -89,7 +89,46 @@ void MainComponent::configureToolPanes()
     midiInputRouter.setControllerDecoder (&controllerMidiControlDecoder);
 }
 
-void MainComponent::configureProgramSelectionPopup() {}
+// The Program Selection card over its dismiss overlay, then the grid and its
+// companions, each added on top and hidden until the card opens.
+void MainComponent::configureProgramSelectionPopup()
+{
+    const auto addHidden = [this] (juce::Component& component)
+    {
+        addAndMakeVisible (component);
+        component.setVisible (false);
+    };
+
+    addHidden (bottomBarDismissOverlay);
+    bottomBarDismissOverlay.onDismiss = [this] { collapseBottomBarExpansion(); };
+    addHidden (bottomBarExpansionPanel);
+    bottomBarExpansionPanel.onClose = [this] { collapseBottomBarExpansion(); };
+
+    for (size_t i = 0; i < programSlotButtons.size(); ++i)
+    {
+        auto& button = programSlotButtons[i];
+        setFrameButtonText (button, formatProgramButtonText ((int) i));
+        button.setClickingTogglesState (false);
+        button.setColour (juce::TextButton::buttonColourId, palette.a6PanelBlue);
+        button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
+        button.onClick = [this, i] { requestProgramSelectionFromApp ((int) i, "program browser"); };
+        addHidden (button);
+    }
+
+    configureProgramTagControls();
+    configureProgramNameEditors();
+    for (auto* component : std::initializer_list<juce::Component*> {
+             &tagsHeader, &editTagsButton, &editTagsLabel, &editTagsLed, &tagNameEditor, &tagNameLabel,
+             &clearAllTagsBadge, &programNameLabel, &programNameEditor, &bankNameLabel, &bankNameEditor })
+        addHidden (*component);
+    for (auto& button : tagButtons)
+        addHidden (button);
+
+    resetCurrentProgramTagsToDefaults();
+    updateTagButtonLabels();
+    updateProgramTagButtonAppearance();
+    updateEditTagsControls();
+}
 
 void MainComponent::configureLibrarianAndGenerationMenus()
 {

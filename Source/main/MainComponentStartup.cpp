@@ -34,8 +34,12 @@ void MainComponent::completeStartup()
 
     loadDefaultExchangeEnvironmentAtStartup();
 
-    // The tag buttons, the selected slot's control pages and program data and
-    // the appearance preferences arrive with their subsystems.
+    // The environment's tags on the tag buttons. The selected slot's control
+    // pages and program data and the appearance preferences arrive with their
+    // subsystems.
+    updateTagButtonLabels();
+    updateTagButtonsForCurrentMode();
+    updateProgramMixLeds();
 
     // Every custom-range knob that exists now reports to CLEAR KNOBS.
     configureCustomRangeChangeCallbacks();

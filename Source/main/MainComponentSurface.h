@@ -10,6 +10,7 @@
 #include "overlays/CreditsPanel.h"
 #include "overlays/EnvelopeTriggerOverlayPanel.h"
 #include "overlays/ModOverlayPanel.h"
+#include "overlays/A6ProgramRenameOverlay.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SyncProgressOverlay.h"
 #include "overlays/TopBarMenuDismissOverlay.h"
@@ -466,7 +467,8 @@ struct MainComponentSurface
     //==== 16. Progress and modal overlays ===================================
     SyncProgressOverlay syncProgressOverlay, bankTransferProgressOverlay, wedgeTransferProgressOverlay,
         effectReadbackProgressOverlay;
-    // renamePromptOverlay (owned, empty until shown)
+    // The USER Program rename prompt; empty until a double click opens it.
+    std::unique_ptr<A6ProgramRenameOverlay> programRenameOverlay;
     // effectsPresetOverlay, envelopePresetOverlay, sectionPresetOverlay (owned, empty until shown)
 
     //==== 17. Layout editing ================================================

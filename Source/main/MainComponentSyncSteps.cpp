@@ -148,7 +148,6 @@ void MainComponent::maybeShowPendingA6BankMismatchPrompt()
 // library files and the environment are saved after them. A backup that was
 // asked for and could not be written cancels the whole adoption, so the
 // environment is never changed without the copy the musician chose to keep.
-// The program grid's texts follow when program selection exists.
 void MainComponent::syncCurrentEnvironmentNamesFromA6Bank (bool saveBackupFirst)
 {
     const auto bank = library.bankReadBank.load();
@@ -168,6 +167,9 @@ void MainComponent::syncCurrentEnvironmentNamesFromA6Bank (bool saveBackupFirst)
 
     const auto adopted = A6Librarian::adoptBankReadNames (library, bank);
     commitCompletedBankRead();
+    // The adopted names reach the selector and the grid.
+    updateSelectedProgramDisplay (false);
+    refreshProgramSelectionButtons();
     const auto libraryFilesText = saveSyncedProgramBankLibraryFiles (bank);
     saveCurrentExchangeEnvironment();
 

@@ -250,10 +250,12 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
+    updateProgramTagButtonAppearance();
     updateMidiControlCaptionColours();
-    // The program grid's texts and styles, the layout store's button
-    // overrides, the LED images and the open user-preset overlays join here
-    // with their subsystems.
+    refreshProgramSelectionButtons();
+    updateProgramSelectionButtonState();
+    // The layout store's button overrides, the LED images and the open
+    // user-preset overlays join here with their subsystems.
     repaint();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessagePump.h"
 #include "main/MainComponent.h"
 
 // The one door through which tests reach the window's private members and
@@ -320,6 +321,55 @@ struct MainComponentTestAccess
         return buttons;
     }
 
+    // Program selection, names, tags and transfers.
+    // Answers the open alert and runs the answer it posts; false when no
+    // alert was open or it did not close.
+    static bool answerOpenAlert (MainComponent& w, int result)
+    {
+        auto* alert = w.alertOverlay.getOpenAlert();
+        if (alert == nullptr)
+            return false;
+        alert->deliverResult (result);
+        return pumpMessagesUntil ([&w] { return w.alertOverlay.getOpenAlert() == nullptr; });
+    }
+    ORVANE_WINDOW_MEMBER (programDownButton)
+    ORVANE_WINDOW_MEMBER (programUpButton)
+    ORVANE_WINDOW_MEMBER (programGroupButtons)
+    ORVANE_WINDOW_MEMBER (programDigitButtons)
+    ORVANE_WINDOW_MEMBER (bankNameDisplay)
+    ORVANE_WINDOW_MEMBER (numberDisplay)
+    ORVANE_WINDOW_MEMBER (programLed)
+    ORVANE_WINDOW_MEMBER (mixLed)
+    ORVANE_WINDOW_MEMBER (tagsHeader)
+    ORVANE_WINDOW_MEMBER (editTagsButton)
+    ORVANE_WINDOW_MEMBER (editTagsLabel)
+    ORVANE_WINDOW_MEMBER (editTagsLed)
+    ORVANE_WINDOW_MEMBER (tagNameEditor)
+    ORVANE_WINDOW_MEMBER (tagNameLabel)
+    ORVANE_WINDOW_MEMBER (clearAllTagsBadge)
+    ORVANE_WINDOW_MEMBER (programNameLabel)
+    ORVANE_WINDOW_MEMBER (programNameEditor)
+    ORVANE_WINDOW_MEMBER (bankNameLabel)
+    ORVANE_WINDOW_MEMBER (bankNameEditor)
+    ORVANE_WINDOW_MEMBER (programRenameOverlay)
+    ORVANE_WINDOW_MEMBER (activeTagFilter)
+    ORVANE_WINDOW_MEMBER (loadedProgramSysEx)
+    ORVANE_WINDOW_MEMBER (programDocumentIndex)
+    ORVANE_WINDOW_OPERATION (showProgramSelectionPanel)
+    ORVANE_WINDOW_OPERATION (collapseBottomBarExpansion)
+    ORVANE_WINDOW_OPERATION (requestProgramSelectionFromApp)
+    ORVANE_WINDOW_OPERATION (cycleBank)
+    ORVANE_WINDOW_OPERATION (stepProgram)
+    ORVANE_WINDOW_OPERATION (updateSelectedProgramDisplay)
+    ORVANE_WINDOW_OPERATION (commitEditedProgramNameForSlot)
+    ORVANE_WINDOW_OPERATION (promptToTransferLoadedDataToA6)
+    ORVANE_WINDOW_OPERATION (transferCurrentMidiToA6)
+    ORVANE_WINDOW_OPERATION (transferLoadedProgramSysExToA6)
+    ORVANE_WINDOW_OPERATION (loadLibrarianSlotFile)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianSlotFileToLoad)
+    ORVANE_WINDOW_OPERATION (handleClearAllTagsBadgeClicked)
+    ORVANE_WINDOW_OPERATION (createCurrentLibrarianParameterValueArray)
+
     // The details sidebar and the help page.
     ORVANE_WINDOW_MEMBER (parameterDetailsDisplay)
     ORVANE_WINDOW_MEMBER (parameterHelpDisplay)
@@ -542,6 +592,8 @@ struct MainComponentTestAccess
         w.addBottomBarChildren();
         w.configureTopBarMenus();
     }
+    // The phase right after them: the Program Selection card.
+    static void runProgramSelectionPopupPhase (MainComponent& w) { w.configureProgramSelectionPopup(); }
 
     // The six appearance boxes of PROGRAM SETTINGS with their items, as the
     // frame's menus will fill them, then the given ids selected.

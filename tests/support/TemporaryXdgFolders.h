@@ -14,8 +14,10 @@ class TemporaryXdgFolders
 {
 public:
     TemporaryXdgFolders()
+        // A name of its own: test processes running side by side must never
+        // pick the same free name and delete each other's folders.
         : root (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                    .getNonexistentChildFile ("orvane-window-test", "", false))
+                    .getChildFile ("orvane-window-test-" + juce::Uuid().toDashedString()))
     {
         root.createDirectory();
         configHome.createDirectory();

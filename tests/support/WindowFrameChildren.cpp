@@ -184,7 +184,7 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
     w.copyLogButton.setButtonText ("COPY");
     w.clearLogButton.setButtonText ("CLEAR");
 
-    // Bottom bar, its Program Selection card and the page overlays.
+    // Bottom bar and the page overlays.
     addAll (w, { &w.patchNameDisplay, &w.bankBadge, &w.bankNameDisplay, &w.bankLeftButton, &w.bankRightButton,
                  &w.programDownButton, &w.programUpButton, &w.programGroupBadge, &w.programNumberBadge,
                  &w.numberEntryBadge, &w.numberDisplay, &w.bottomExpandButton, &w.mixSettingsButton,
@@ -194,9 +194,7 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
     addEach (w, w.programGroupLabels);
     addEach (w, w.programDigitButtons);
     addEach (w, w.programDigitLabels);
-    addAll (w, { &w.mixButton, &w.mixCaptionLabel, &w.bottomBarDismissOverlay, &w.bottomBarExpansionPanel,
-                 &w.mixSettingsDismissOverlay, &w.mixSettingsOverlay },
-            false);
+    addAll (w, { &w.mixButton, &w.mixCaptionLabel, &w.mixSettingsDismissOverlay, &w.mixSettingsOverlay }, false);
     w.bottomExpandButton.setButtonText ("EXPAND");
     w.mixSettingsButton.setButtonText ("MIX SETTINGS");
     w.sequencerButton.setButtonText ("SEQUENCER");

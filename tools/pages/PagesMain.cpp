@@ -239,6 +239,39 @@ const NamedState states[] = {
           pumpMessagesFor (100);
           r.save (25, "midi-control");
       } },
+    { "program-selection",
+      [] (Renderer& r)
+      {
+          // The card over the filters page, filtered by "bass": the slots
+          // without that tag are grey, the selected USER 000 is lit.
+          auto& w = r.window;
+          Access::selectPageTab (w, 3);
+          auto& library = Access::library (w);
+          for (const auto slot : { 0, 3, 17, 18, 33, 64, 65, 100, 127 })
+              library.currentProgramTags[0][(size_t) slot] = { "bass" };
+          library.currentProgramTags[0][17].add ("dark");
+          Access::showProgramSelectionPanel (w);
+          auto& bass = Access::tagButtons (w)[1];
+          bass.setToggleState (true, juce::dontSendNotification);
+          bass.onClick();
+          pumpMessagesFor (150);
+          r.save (26, "program-selection");
+          Access::collapseBottomBarExpansion (w);
+          pumpMessagesFor (100);
+      } },
+    { "rename-overlay",
+      [] (Renderer& r)
+      {
+          auto& w = r.window;
+          Access::selectPageTab (w, 3);
+          Access::midiLink (w).a6ModeConfirmed = true;
+          Access::showCurrentProgramRenamePrompt (w);
+          pumpMessagesFor (150);
+          r.save (27, "rename-overlay");
+          if (auto* overlay = Access::programRenameOverlay (w).get())
+              overlay->cancel();
+          pumpMessagesUntil ([&] { return Access::programRenameOverlay (w) == nullptr; });
+      } },
     { "generation-bass",
       [] (Renderer& r)
       {
@@ -250,10 +283,10 @@ const NamedState states[] = {
           Access::handleGenerationCategoryClicked (w, 0);
           Access::handleTopBarMenuButtonClicked (w, 4);
           pumpMessagesFor (300);
-          r.save (26, "generation-bass");
+          r.save (28, "generation-bass");
           Access::closeTopBarMenu (w);
           pumpMessagesFor (100);
-          r.save (27, "generation-bass-filters");
+          r.save (29, "generation-bass-filters");
       } },
 };
 

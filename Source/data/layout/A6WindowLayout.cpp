@@ -224,6 +224,59 @@ LayoutRect programSelectionExpansion (LayoutRect topBar, LayoutRect bottomBar, L
     return { bottomBar.x, innerTop - height, bottomBar.width, height };
 }
 
+ProgramSelectionGridPlacement placeProgramSelectionGrid (LayoutRect area)
+{
+    const auto [x, y, w, h] = area;
+    const auto avail = std::max (h - 24, 0);
+    const auto head = std::min (avail, 36);
+    const auto band = std::min (avail - head, 132);
+    const auto gridArea = avail - head - band;
+
+    ProgramSelectionGridPlacement placed;
+    const auto bw = std::max ((std::max (w - 32, 0) - 42) / 8, 0);
+    const auto bh = std::max (18, (gridArea - std::min (gridArea, 16) - 90) / 16);
+    for (int n = 0; n < 128; ++n)
+        placed.slotButtons[(size_t) n] = { x + 16 + (n / 16) * (bw + 6), y + 12 + head + (n % 16) * (bh + 6), bw, bh };
+
+    const auto cx = x + std::max (w - 52, 0) / 2;
+    const auto top = y + 12 + head + gridArea;
+    const auto rest = std::max (band - 16, 0);
+
+    placed.tagsHeader = { cx - 373, top + 8, 824, 22 };
+    for (int i = 0; i < 24; ++i)
+        placed.tagButtons[(size_t) i] = { cx - 373 + (i % 8) * 104, placed.tagsHeader.getBottom() + 6 + (i / 8) * 31,
+                                          96, 26 };
+
+    const auto a = std::min (rest, 28);
+    placed.editTagsLabel = { cx - 566, top + 8, 82, a };
+    placed.editTagsButton = { cx - 594, top + 8 + (a - 18) / 2, 22, 18 };
+    placed.editTagsLed = { cx - 480, placed.editTagsLabel.y + placed.editTagsLabel.height / 2 - 8, 16, 16 };
+    const auto b = std::min (rest - a, 12);
+    placed.tagNameEditor = { cx - 597, top + 8 + a + b, 176, std::min (rest - a - b, 26) };
+    placed.tagNameLabel = { cx - 597, placed.tagNameEditor.getBottom() + 4, 176, 18 };
+    placed.clearAllTagsBadge = { cx - 597, placed.tagNameLabel.getBottom() + 4, 176, 22 };
+
+    // The right column takes what the band leaves, top to bottom.
+    auto remaining = rest;
+    auto columnY = top + 8;
+    const auto take = [&remaining, &columnY, cx] (int wanted)
+    {
+        const auto height = std::min (remaining, wanted);
+        const LayoutRect r { cx + 469, columnY, 180, height };
+        remaining -= height;
+        columnY += height;
+        return r;
+    };
+    placed.programNameCaption = take (18);
+    take (4);
+    placed.programNameEditor = take (26);
+    take (9);
+    placed.bankNameCaption = take (18);
+    take (4);
+    placed.bankNameEditor = take (26);
+    return placed;
+}
+
 LayoutRect creditsPanel (int windowWidth, int windowHeight)
 {
     const auto width = std::min (352, windowWidth) - 32;

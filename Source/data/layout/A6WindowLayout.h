@@ -92,6 +92,19 @@ BottomBarPlacement placeBottomBar (LayoutRect bottomBarInner);
 // the top bar.
 LayoutRect programSelectionExpansion (LayoutRect topBar, LayoutRect bottomBar, LayoutRect bottomBarInner);
 
+// What the card holds, in its bounds `area`: the 128 slot buttons in eight
+// columns of sixteen, and below them the tag row with EDIT TAGS on its left
+// and the two name editors on its right. Sizes never go below 0.
+struct ProgramSelectionGridPlacement
+{
+    std::array<LayoutRect, 128> slotButtons;
+    LayoutRect tagsHeader;
+    std::array<LayoutRect, 24> tagButtons;
+    LayoutRect editTagsLabel, editTagsButton, editTagsLed, tagNameEditor, tagNameLabel, clearAllTagsBadge;
+    LayoutRect programNameCaption, programNameEditor, bankNameCaption, bankNameEditor;
+};
+ProgramSelectionGridPlacement placeProgramSelectionGrid (LayoutRect area);
+
 //==== Popups =================================================================
 LayoutRect creditsPanel (int windowWidth, int windowHeight);
 

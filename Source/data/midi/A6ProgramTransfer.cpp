@@ -1,5 +1,7 @@
 #include "A6ProgramTransfer.h"
 
+#include "data/midi/A6MidiInputRouter.h"
+#include "data/midi/A6SelectionSends.h"
 #include "data/sysex/A6Sysex.h"
 
 namespace A6ProgramTransfer
@@ -52,5 +54,124 @@ juce::MemoryBlock buildStoredProgramDumpForA6Slot (const juce::MemoryBlock& dump
         return {};
     }
     return { rebuilt.data(), rebuilt.size() };
+}
+} // namespace A6ProgramTransfer
+
+//==============================================================================
+namespace A6ProgramTransfer
+{
+Sequencer::Sequencer (A6MidiLinkState& linkState, A6Library& libraryState, A6TimeSource& timeSource,
+                      Environment& windowEnvironment)
+    : link (linkState),
+      library (libraryState),
+      time (timeSource),
+      environment (windowEnvironment)
+{
+}
+
+void Sequencer::sendSelect (int channel, int bank, int program)
+{
+    A6SelectionSends::sendSelection ([this] (const uint8_t* bytes, int size)
+                                     { environment.sendMidiMessageNow (bytes, size); },
+                                     false, channel, bank, link.bankSelectType.load(), program);
+}
+
+void Sequencer::selectUserSlotAndWriteDump (UserSlotWrite write)
+{
+    A6SelectionSends::armAppSelectionGuard (link, 0, write.slot, time.currentTimeMillis());
+    sendSelect (write.channel, 0, write.slot);
+    environment.appendLog (write.selectedLine);
+
+    time.callAfterDelay (dumpAfterSelectMs,
+                         [sequencer = juce::WeakReference<Sequencer> (this), write = std::move (write)]
+                         {
+                             if (sequencer != nullptr)
+                                 sequencer->sendDumpStep (write);
+                         });
+}
+
+void Sequencer::sendDumpStep (const UserSlotWrite& write)
+{
+    if (! environment.isMidiOutputAvailable())
+    {
+        environment.appendLog (write.outputClosedLine);
+        return;
+    }
+    if (write.dump.getSize() != (size_t) storedProgramDumpSize)
+    {
+        environment.appendLog (write.invalidLine);
+        return;
+    }
+
+    environment.sendMidiMessageNow (static_cast<const uint8_t*> (write.dump.getData()), (int) write.dump.getSize());
+    if (write.onSent != nullptr)
+        write.onSent (write.dump);
+    library.setProgramSlotRawSysEx (0, write.slot, write.dump);
+    scheduleLoadedProgramActivationRefresh (write.channel, 0, write.slot, true, write.refreshSource);
+    environment.appendLog (write.sentLine);
+}
+
+void Sequencer::scheduleLoadedProgramActivationRefresh (int channel, int bank, int program,
+                                                        bool requireUnchangedSelection, const juce::String& source)
+{
+    time.callAfterDelay (activationRefreshDelayMs,
+                         [sequencer = juce::WeakReference<Sequencer> (this), channel, bank = juce::jlimit (0, 2, bank),
+                          program = juce::jlimit (0, 127, program), requireUnchangedSelection, source]
+                         {
+                             if (sequencer != nullptr)
+                                 sequencer->activationNeighbourStep (channel, bank, program, requireUnchangedSelection,
+                                                                     source);
+                         });
+}
+
+void Sequencer::activationNeighbourStep (int channel, int bank, int program, bool requireUnchangedSelection,
+                                         const juce::String& source)
+{
+    if (! environment.isMidiOutputAvailable())
+    {
+        environment.appendLog ("Skipped " + source + " activation refresh because the MIDI output was closed.\n");
+        return;
+    }
+    if (requireUnchangedSelection
+        && (library.selectedBankIndex.load() != bank || library.getSelectedProgramSlot() != program))
+    {
+        environment.appendLog ("Skipped " + source
+                               + " activation refresh because the editor selection changed after transfer.\n");
+        return;
+    }
+
+    const auto neighbour = program == 0 ? 1 : program - 1;
+    link.clearIncomingSelection();
+    link.activationEchoBank.store (bank);
+    link.activationEchoProgramA.store (neighbour);
+    link.activationEchoProgramB.store (program);
+    link.activationEchoDeadlineMs.store (time.currentTimeMillis() + activationEchoMs);
+    sendSelect (channel, bank, neighbour);
+
+    time.callAfterDelay (activationReturnDelayMs,
+                         [sequencer = juce::WeakReference<Sequencer> (this), channel, bank, program, neighbour, source]
+                         {
+                             if (sequencer != nullptr)
+                                 sequencer->activationReturnStep (channel, bank, program, neighbour, source);
+                         });
+}
+
+void Sequencer::activationReturnStep (int channel, int bank, int program, int neighbour, const juce::String& source)
+{
+    if (! environment.isMidiOutputAvailable())
+    {
+        link.clearActivationEcho();
+        environment.appendLog (source
+                               + " activation refresh could not return to the target slot because the MIDI output was "
+                                 "closed.\n");
+        return;
+    }
+
+    link.clearIncomingSelection();
+    sendSelect (channel, bank, program);
+    link.clearAppSelectionGuard();
+    environment.appendLog ("Activated " + source + " on A6 " + A6MidiInputRouter::describeProgramSelection (bank, program)
+                           + " by briefly selecting " + A6MidiInputRouter::describeProgramSelection (bank, neighbour)
+                           + " and returning to the transferred slot.\n");
 }
 } // namespace A6ProgramTransfer

@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "SimulatedTimeSource.h"
 #include "data/midi/A6ProgramTransfer.h"
 #include "data/sysex/A6Sysex.h"
 
@@ -107,3 +108,142 @@ TEST (ProgramTransfer, ADumpThatCannotBeReaddressedGivesItsReason)
     }
 }
 } // namespace
+
+//==============================================================================
+// The timed sends of a USER-slot write and of the activation refresh, on the
+// simulated clock.
+
+namespace ProgramTransferSequenceTestFile
+{
+struct TransferRecorder final : A6ProgramTransfer::Sequencer::Environment
+{
+    explicit TransferRecorder (SimulatedTimeSource& c)
+        : clock (c)
+    {
+    }
+
+    bool isMidiOutputAvailable() const override { return outputOpen; }
+    void sendMidiMessageNow (const uint8_t* bytes, int size) override
+    {
+        sent.push_back ({ clock.nowMs(), std::vector<uint8_t> (bytes, bytes + size) });
+    }
+    void appendLog (const juce::String& text) override { log << text; }
+
+    std::vector<std::vector<uint8_t>> sentAt (double ms) const
+    {
+        std::vector<std::vector<uint8_t>> at;
+        for (const auto& [time, bytes] : sent)
+            if (std::abs (time - ms) < 0.001)
+                at.push_back (bytes);
+        return at;
+    }
+
+    SimulatedTimeSource& clock;
+    bool outputOpen = true;
+    std::vector<std::pair<double, std::vector<uint8_t>>> sent;
+    juce::String log;
+};
+
+struct ProgramTransferSequence : ::testing::Test
+{
+    A6ProgramTransfer::Sequencer::UserSlotWrite writeOfUserSlot (int slot)
+    {
+        juce::String error;
+        const auto& stored = Fixtures::realStoredDump();
+        A6ProgramTransfer::Sequencer::UserSlotWrite write;
+        write.slot = slot;
+        write.dump = A6ProgramTransfer::buildStoredProgramDumpForA6Slot ({ stored.data(), stored.size() }, 0, slot,
+                                                                         error);
+        write.channel = 1;
+        write.selectedLine = "selected\n";
+        write.outputClosedLine = "closed\n";
+        write.invalidLine = "invalid\n";
+        write.sentLine = "sent\n";
+        write.refreshSource = "loaded Program";
+        write.onSent = [this] (const juce::MemoryBlock& dump) { sentDumps.push_back (dump); };
+        return write;
+    }
+
+    std::atomic<bool> logging { true };
+    A6MidiLinkState link { logging };
+    A6Library library;
+    SimulatedTimeSource clock;
+    TransferRecorder recorder { clock };
+    std::vector<juce::MemoryBlock> sentDumps;
+};
+
+using Bytes = std::vector<std::vector<uint8_t>>;
+const std::vector<uint8_t> programModeForTransfer { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0D, 0x00, 0xF7 };
+
+TEST_F (ProgramTransferSequence, AWriteSelectsTheSlotSendsTheDumpAndActivatesIt)
+{
+    library.selectedBankIndex = 0;
+    library.setSelectedProgramSlot (10);
+    auto sequencer = std::make_unique<A6ProgramTransfer::Sequencer> (link, library, clock, recorder);
+    sequencer->selectUserSlotAndWriteDump (writeOfUserSlot (10));
+
+    EXPECT_EQ (recorder.sentAt (0), (Bytes { programModeForTransfer, { 0xB0, 0x00, 0x00 }, { 0xB0, 0x20, 0x00 }, { 0xC0, 0x0A } }));
+    EXPECT_TRUE (link.appSelectionGuardActive.load());
+    EXPECT_EQ (link.appSelectionGuardProgram.load(), 10);
+
+    clock.advanceBy (220);
+    const auto atDump = recorder.sentAt (220);
+    ASSERT_EQ (atDump.size(), 1u);
+    ASSERT_EQ (atDump[0].size(), 2350u);
+    EXPECT_EQ ((std::vector<uint8_t> (atDump[0].begin() + 5, atDump[0].begin() + 8)), (std::vector<uint8_t> { 0, 0, 10 }));
+    ASSERT_EQ (sentDumps.size(), 1u);
+    juce::MemoryBlock cached;
+    ASSERT_TRUE (library.getCachedProgramDumpForSlot (0, 10, cached));
+    EXPECT_EQ (cached, sentDumps[0]);
+
+    clock.advanceBy (1800);
+    EXPECT_EQ (recorder.sentAt (2020), (Bytes { programModeForTransfer, { 0xB0, 0x00, 0x00 }, { 0xB0, 0x20, 0x00 }, { 0xC0, 0x09 } }));
+    EXPECT_EQ (link.activationEchoBank.load(), 0);
+    EXPECT_EQ (link.activationEchoProgramA.load(), 9);
+    EXPECT_EQ (link.activationEchoProgramB.load(), 10);
+    EXPECT_EQ (link.activationEchoDeadlineMs.load(), clock.currentTimeMillis() + 4500);
+
+    clock.advanceBy (260);
+    EXPECT_EQ (recorder.sentAt (2280), (Bytes { programModeForTransfer, { 0xB0, 0x00, 0x00 }, { 0xB0, 0x20, 0x00 }, { 0xC0, 0x0A } }));
+    EXPECT_FALSE (link.appSelectionGuardActive.load());
+    EXPECT_EQ (recorder.log, "selected\nsent\nActivated loaded Program on A6 USER 010 by briefly selecting USER 009 and "
+                             "returning to the transferred slot.\n");
+}
+
+TEST_F (ProgramTransferSequence, SlotZeroUsesSlotOneAndAMovedSelectionOrAClosedOutputStopsTheSteps)
+{
+    auto sequencer = std::make_unique<A6ProgramTransfer::Sequencer> (link, library, clock, recorder);
+
+    sequencer->scheduleLoadedProgramActivationRefresh (1, 0, 0, false, "loaded Bank");
+    clock.advanceBy (1800);
+    EXPECT_EQ (link.activationEchoProgramA.load(), 1);
+    recorder.outputOpen = false;
+    clock.advanceBy (260);
+    EXPECT_EQ (link.activationEchoDeadlineMs.load(), 0);
+    EXPECT_TRUE (recorder.log.endsWith (
+        "loaded Bank activation refresh could not return to the target slot because the MIDI output was closed.\n"));
+
+    recorder.outputOpen = true;
+    recorder.log.clear();
+    library.setSelectedProgramSlot (4);
+    sequencer->scheduleLoadedProgramActivationRefresh (1, 0, 127, true, "renamed Program");
+    clock.advanceBy (1800);
+    EXPECT_EQ (recorder.log,
+               "Skipped renamed Program activation refresh because the editor selection changed after transfer.\n");
+
+    recorder.log.clear();
+    sequencer->selectUserSlotAndWriteDump (writeOfUserSlot (4));
+    recorder.outputOpen = false;
+    clock.advanceBy (220);
+    EXPECT_EQ (recorder.log, "selected\nclosed\n");
+    EXPECT_TRUE (sentDumps.empty());
+
+    // A step whose sequencer is gone does nothing.
+    recorder.outputOpen = true;
+    recorder.sent.clear();
+    sequencer->selectUserSlotAndWriteDump (writeOfUserSlot (4));
+    sequencer.reset();
+    clock.advanceBy (5000);
+    EXPECT_EQ (recorder.sent.size(), 4u) << "only the select";
+}
+} // namespace ProgramTransferSequenceTestFile

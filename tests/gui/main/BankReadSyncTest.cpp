@@ -71,14 +71,19 @@ TEST_F (BankReadSyncTest, ASystemSyncCapturesEachBankAndGoesOnPastAFolderItCanno
     EXPECT_GT (overlay.progress, 0.45);
     EXPECT_LT (overlay.progress, 0.55);
     writeWindowSnapshot (w, "bank-reads", "system-sync-preset1");
+    // Each committed bank shows the selected slot again, so the log of the
+    // first bank is read before the bounded pane lets it go.
+    const auto firstBankLog = logOf (w);
+    EXPECT_TRUE (firstBankLog.contains ("SYSTEM SYNC: requesting next Program bank: PRESET1.\n"));
+    EXPECT_EQ (firstBankLog.indexOf ("SYNC CAPTURE: one or more capture manifests could not be written.\n"),
+               firstBankLog.lastIndexOf ("SYNC CAPTURE: one or more capture manifests could not be written.\n"));
+    EXPECT_TRUE (firstBankLog.contains ("SYNC CAPTURE: one or more capture manifests could not be written.\n"));
 
     ASSERT_TRUE (runPumpUntil (w, 400000.0, [&] { return logOf (w).contains ("SYSTEM SYNC: complete."); }));
 
     const auto log = logOf (w);
-    const auto preset1 = log.indexOf ("SYSTEM SYNC: requesting next Program bank: PRESET1.\n");
     const auto preset2 = log.indexOf ("SYSTEM SYNC: requesting next Program bank: PRESET2.\n");
-    EXPECT_GE (preset1, 0);
-    EXPECT_GT (preset2, preset1);
+    EXPECT_GE (preset2, 0);
     EXPECT_GT (log.indexOf ("SYSTEM SYNC: complete. Synced USER, PRESET1, and PRESET2 Program banks from the A6.\n\n"),
                preset2);
     for (int bank = 0; bank < 3; ++bank)
@@ -100,7 +105,6 @@ TEST_F (BankReadSyncTest, ASystemSyncCapturesEachBankAndGoesOnPastAFolderItCanno
     EXPECT_EQ (Access::getLatestProgramBankCaptureDirectory (w, 0).loadFileAsString(), "in the way");
     EXPECT_EQ (log.indexOf ("SYNC CAPTURE: one or more capture manifests could not be written.\n"),
                log.lastIndexOf ("SYNC CAPTURE: one or more capture manifests could not be written.\n"));
-    EXPECT_TRUE (log.contains ("SYNC CAPTURE: one or more capture manifests could not be written.\n"));
     EXPECT_TRUE (Access::getLatestProgramBankCaptureDirectory (w, 2).getChildFile ("program-127.syx").existsAsFile());
 
     // Each bank was committed, and the selected slot shows its Program.

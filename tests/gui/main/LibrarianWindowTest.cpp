@@ -249,6 +249,19 @@ TEST_F (LibrarianWindowTest, SaveProgramWritesTheSlotIntoTheChosenFileAndRemembe
     EXPECT_EQ (library.currentLibrarianSourceFiles[0][7], file.getFullPathName());
     EXPECT_TRUE (log (w).contains ("Saved Program file: " + file.getFullPathName() + "\n"));
 
+    // Saving the slot the controls hold clears the unsaved-edits mark; a
+    // save of another slot or of the environment does not.
+    EXPECT_FALSE (Access::programHasUnsavedEdits (w));
+    Access::programHasUnsavedEdits (w) = true;
+    Access::saveCurrentExchangeEnvironment (w);
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    dialogs.back().answer (folders.root.getChildFile ("Second"));
+    EXPECT_TRUE (Access::programHasUnsavedEdits (w)) << "slot 7 is selected, slot 0 is live";
+    library.setLiveSlotToSelection();
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    dialogs.back().answer (folders.root.getChildFile ("Third"));
+    EXPECT_FALSE (Access::programHasUnsavedEdits (w));
+
     // A cancelled dialog writes nothing and says nothing.
     const auto before = log (w);
     Access::chooseLibrarianSlotFileToSave (w, false);

@@ -21,7 +21,8 @@ using Access = MainComponentTestAccess;
 //==============================================================================
 // The frame's children in their drawing order, as the three runs list them
 // (run 1: the popups, header, page area and page overlays; run 2: sidebar and
-// help; run 3: the bottom bar), and what the top-bar menus' phase adds.
+// help; run 3: the bottom bar), what the top-bar menus' phase adds (run 4) and
+// what the Program Selection card's phase adds after it (run 5).
 
 std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainComponent& w, int run)
 {
@@ -99,6 +100,14 @@ std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainCom
             add ({ &w.numberEntryBadge, &w.numberDisplay, &w.mixCaptionLabel, &w.mixButton, &w.bottomExpandButton,
                    &w.mixSettingsButton, &w.sequencerButton, &w.trackingButton, &w.clearKnobsButton, &w.croutesButton,
                    &w.programLed, &w.programLedLabel, &w.mixLed, &w.mixLedLabel });
+            break;
+        case 5:
+            add ({ &w.bottomBarDismissOverlay, &w.bottomBarExpansionPanel });
+            addEach (w.programSlotButtons);
+            add ({ &w.tagsHeader, &w.editTagsButton, &w.editTagsLabel, &w.editTagsLed, &w.tagNameEditor,
+                   &w.tagNameLabel, &w.clearAllTagsBadge, &w.programNameLabel, &w.programNameEditor,
+                   &w.bankNameLabel, &w.bankNameEditor });
+            addEach (w.tagButtons);
             break;
         default:
             addEach (w.topBarMenuButtons);
@@ -187,6 +196,8 @@ TEST_F (MainWindowFrameTest, ChildrenAreAddedInTheDrawingOrderOfTheThreeRuns)
     const auto sidebar = Access::frameChildrenRun (w, 2);
     const auto bottom = Access::frameChildrenRun (w, 3);
     const auto menus = Access::frameChildrenRun (w, 4);
+    Access::runProgramSelectionPopupPhase (w);
+    const auto popup = Access::frameChildrenRun (w, 5);
     ASSERT_EQ (first.size(), 148u);
     ASSERT_EQ (sidebar.size(), 20u);
     ASSERT_EQ (bottom.size(), 69u);
@@ -205,8 +216,14 @@ TEST_F (MainWindowFrameTest, ChildrenAreAddedInTheDrawingOrderOfTheThreeRuns)
     const auto bottomStart = sidebarStart + (int) sidebar.size();
     EXPECT_EQ (frameChildrenFrom (w, bottomStart, bottom.size()), bottom);
     EXPECT_EQ (frameChildrenFrom (w, bottomStart + (int) bottom.size(), menus.size()), menus);
+    // The Program Selection card's phase adds its children on top, hidden.
+    const auto popupStart = bottomStart + (int) (bottom.size() + menus.size());
+    ASSERT_EQ (popup.size(), 165u);
+    EXPECT_EQ (frameChildrenFrom (w, popupStart, popup.size()), popup);
+    for (const auto* child : popup)
+        EXPECT_FALSE (child->isVisible());
 
-    EXPECT_EQ (w.getNumChildComponents(), bottomStart + (int) (bottom.size() + menus.size()));
+    EXPECT_EQ (w.getNumChildComponents(), popupStart + (int) popup.size());
 }
 
 TEST_F (MainWindowFrameTest, TheWindowStartsWithNoMenuOpen)
@@ -542,6 +559,12 @@ TEST_F (MainWindowFrameTest, MenuButtonStylingFollowsTheClampedLayoutColour)
     for (auto* button : Access::frameStyledButtons (w))
     {
         EXPECT_EQ (&button->getLookAndFeel(), &Access::topBarButtonLookAndFeel (w)) << button->getButtonText();
+        // EXPAND shows the card's state in the stored theme at once.
+        if (button == &Access::bottomExpandButton (w))
+        {
+            EXPECT_EQ (button->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff090a0b));
+            continue;
+        }
         EXPECT_EQ (button->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff17457d))
             << button->getButtonText();
         EXPECT_EQ (button->findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xff1f5a9a));

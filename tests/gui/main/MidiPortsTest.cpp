@@ -208,8 +208,11 @@ TEST_F (MidiPortsTest, NotNowStoresThePairLikeInitialSync)
     EXPECT_EQ (store.getValue (Keys::a6OutputIdentifier), synthOutputId);
     EXPECT_EQ (store.getValue (Keys::a6OutputName), synthOutputName);
     EXPECT_TRUE (Access::currentA6MidiConnectionMatchesStored (w));
+    // NOT NOW still puts the selected slot's Program on the controls.
     EXPECT_TRUE (log (w).endsWith ("Initial A6 sync deferred. A6 mode remains unknown until sync or an editor "
-                                   "bank/program selection establishes it.\n"));
+                                   "bank/program selection establishes it.\nNo local Program data available for "
+                                   "USER 000; mapped Program controls were not changed. Load/sync a Program dump or "
+                                   "save editor parameter values for this slot.\n"));
     // Saved at once, not when the w goes.
     juce::PropertiesFile reread (store.getFile(), juce::PropertiesFile::Options());
     EXPECT_EQ (reread.getValue (Keys::a6OutputName), synthOutputName);

@@ -282,7 +282,9 @@ TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoIt
 
     auto& library = Access::library (w);
     EXPECT_EQ (library.currentProgramNames[0][0], "Brain Activity");
-    EXPECT_EQ (Access::patchNameDisplay (w).getText(), "Brain Activity");
+    // The mode is not confirmed: the readout says so, the editor has the name.
+    EXPECT_EQ (Access::patchNameDisplay (w).getText(), "MODE UNKNOWN - PLEASE SYNC");
+    EXPECT_EQ (Access::programNameEditor (w).getText(), "Brain Activity");
     EXPECT_TRUE (log (w).contains ("Updated selected Program name from A6 sync: USER 000 Brain Activity.\n"));
     {
         const juce::ScopedLock lock (library.programDumpLock);
@@ -368,6 +370,19 @@ TEST_F (PumpTest, ARenameIsWrittenUpTo5000MsAfterItsCommitAndOnlyWithAConfirmedM
         Access::handleA6ProgramEditBufferDump (w, std::move (record));
     };
 
+    const auto sentBytes = [this]
+    {
+        std::vector<Bytes> sent;
+        for (const auto& message : sentToHost)
+            sent.emplace_back (message.getRawData(), message.getRawData() + message.getRawDataSize());
+        sentToHost.clear();
+        return sent;
+    };
+    const Bytes programMode { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0D, 0x00, 0xF7 };
+
+    // Answered at 5000 ms: the slot is selected by the synth's bank-select
+    // type, the stored dump follows 220 ms later, then the activation.
+    Access::midiLink (w).bankSelectType = 2;
     answer (5000, true);
     EXPECT_TRUE (log (w).contains ("Prepared renamed Program dump for A6 USER slot: USER 000 Renamed.\n"));
     {
@@ -375,10 +390,23 @@ TEST_F (PumpTest, ARenameIsWrittenUpTo5000MsAfterItsCommitAndOnlyWithAConfirmedM
         EXPECT_EQ (Access::library (w).currentProgramSlotSysEx[0][0].getSize(), 2350u);
     }
     EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Renamed");
+    EXPECT_EQ (sentBytes(), (std::vector<Bytes> { programMode, { 0xB0, 0x20, 0x00 }, { 0xC0, 0x00 } }));
+    clock.advanceBy (219);
+    EXPECT_TRUE (sentBytes().empty());
+    clock.advanceBy (1);
+    const auto dump = sentBytes();
+    ASSERT_EQ (dump.size(), 1u);
+    EXPECT_EQ (dump[0].size(), 2350u);
+    clock.advanceBy (1800);
+    EXPECT_EQ (sentBytes(), (std::vector<Bytes> { programMode, { 0xB0, 0x20, 0x00 }, { 0xC0, 0x01 } }));
+    clock.advanceBy (260);
+    EXPECT_EQ (sentBytes(), (std::vector<Bytes> { programMode, { 0xB0, 0x20, 0x00 }, { 0xC0, 0x00 } }));
 
     answer (5001, true);
     EXPECT_TRUE (log (w).contains ("Skipped Program name send to A6 because the edit-buffer response arrived too "
                                    "late.\n"));
+    clock.advanceBy (3000);
+    EXPECT_TRUE (sentBytes().empty());
     answer (10, false);
     EXPECT_TRUE (log (w).contains ("Program name was not sent to A6 because the A6 mode is not confirmed.\n"));
     EXPECT_FALSE (Access::pendingProgramRename (w).pending);
