@@ -48,30 +48,8 @@ void MainComponentTestAccess::addFrameChildren (MainComponent& w)
     addEach (page, w.filterModLabels, false);
     addEach (page, w.filterModLeds, false);
 
-    // The performance page's members are added by its own configuration.
-
-    addAll (page, { &w.voiceMixHeader, &w.voiceOutputLabel, &w.voiceOutputButton, &w.voiceOutputLed,
-                    &w.voiceProgramOutputButton, &w.voiceProgramOutputLabel, &w.distortionHeader,
-                    &w.distortionRouteButton, &w.distortionRouteLabel, &w.digitalFxHeader, &w.effectsPresetButton,
-                    &w.routingHeader, &w.fxConfigSendSlider, &w.fxConfigOutputSlider },
-            false);
-    for (auto* block : { &w.voiceLevel, &w.voicePan, &w.distortionSend, &w.distortionOutput })
-        addAll (page, { &block->captionLabel, &block->knob, &block->slider, &block->valueLabel }, false);
-    for (auto* block : { &w.voiceMod, &w.distortionMod, &w.digitalFxMod })
-        addAll (page, { &block->captionLabel, &block->button, &block->led }, false);
-    for (auto* block : { &w.distortionType, &w.wedgePreset, &w.fxCategory, &w.fxEffect })
-        addAll (page, { &block->captionLabel, &block->menu }, false);
-    for (auto* list : { &w.voiceProgramOutputLeds, &w.distortionRouteLeds })
-        addEach (page, *list, false);
-    for (auto* list : { &w.voiceProgramOutputLedLabels, &w.distortionRouteLedLabels })
-        addEach (page, *list, false);
-    addEach (page, w.digitalFxRowLabels, false);
-    for (auto& row : w.digitalFxNameLabels)
-        addEach (page, row, false);
-    for (auto& row : w.digitalFxSliders)
-        addEach (page, row, false);
-    for (auto& row : w.digitalFxValueLabels)
-        addEach (page, row, false);
+    // The performance and effects pages' members are added by their own
+    // configuration.
 
     // Top bar.
     addAll (w, { &w.topLogo, &w.titleLabel, &w.lastNrpnLabel });

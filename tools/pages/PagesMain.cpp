@@ -272,6 +272,16 @@ const NamedState states[] = {
               overlay->cancel();
           pumpMessagesUntil ([&] { return Access::programRenameOverlay (w) == nullptr; });
       } },
+    { "effects-multi-tap-delay",
+      [] (Renderer& r)
+      {
+          // The effect with every grid row in use, chosen as a received
+          // selection would choose it.
+          Access::selectPageTab (r.window, 5);
+          Access::selectDigitalEffectByOrderIndex (r.window, 14, false, true);
+          pumpMessagesFor (300);
+          r.save (28, "effects-multi-tap-delay");
+      } },
     { "generation-bass",
       [] (Renderer& r)
       {
@@ -283,10 +293,10 @@ const NamedState states[] = {
           Access::handleGenerationCategoryClicked (w, 0);
           Access::handleTopBarMenuButtonClicked (w, 4);
           pumpMessagesFor (300);
-          r.save (28, "generation-bass");
+          r.save (29, "generation-bass");
           Access::closeTopBarMenu (w);
           pumpMessagesFor (100);
-          r.save (29, "generation-bass-filters");
+          r.save (30, "generation-bass-filters");
       } },
 };
 
