@@ -161,8 +161,15 @@ void MainComponent::configureProgramSelectionPopup()
     updateEditTagsControls();
 }
 
+// The LIBRARIAN half and the other GENERATION steps come with the
+// subsystems behind their buttons.
 void MainComponent::configureLibrarianAndGenerationMenus()
 {
+    // CREATE TAG HASH FILE.
+    styleTopBarMenuButton (createTagHashFileButton, "CREATE TAG HASH FILE");
+    createTagHashFileButton.onClick = [this] { startTagHashFileExport(); };
+    createTagHashFileButton.addMouseListener (this, false);
+
     // GENERATION steps 2 and 7 (MainComponentGeneration.cpp).
     configureGenerationCategoryAndFeedbackButtons();
 }
