@@ -44,7 +44,6 @@ struct ProgramApplyWindow
     {
         window->stopTimer();
         window->setSize (MainComponent::designWidth, MainComponent::designHeight);
-        Access::addFrameChildren (*window);
         window->resized();
     }
 

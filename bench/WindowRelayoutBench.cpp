@@ -20,7 +20,6 @@ struct RelayoutBenchWindow
     RelayoutBenchWindow()
     {
         window->setSize (MainComponent::designWidth, MainComponent::designHeight);
-        Access::addFrameChildren (*window);
         window->resized();
     }
 

@@ -129,6 +129,8 @@ std::vector<juce::Component*> MainComponent::getLookAndFeelDetachOrder()
                     &generationDigitalEffectsButton, &generationForceMonoButton, &generationForcePolyButton,
                     &feedbackSafeButton, &feedbackExperimentalButton, &feedbackBadButton, &feedbackNotBassButton,
                     &feedbackDoesNotPlayButton, &feedbackTooExperimentalButton });
+    // The help pane's EXPAND and the expanded help's CLOSE.
+    order.insert (order.end(), { &parameterHelpExpandButton, &parameterHelpCloseButton });
     return order;
 }
 

@@ -411,6 +411,19 @@ void MainComponent::handleGenerationRangeChanged()
     }
 }
 
+// The options are drawn as switches, whatever the theme.
+void MainComponent::updateGenerationOptionButtonStates()
+{
+    const std::pair<juce::TextButton*, bool> options[] = {
+        { &generationAnalogDistortionButton, generationAnalogDistortionAllowed },
+        { &generationDigitalEffectsButton, generationDigitalEffectsAllowed },
+        { &generationForceMonoButton, generationVoiceModePreference == 1 },
+        { &generationForcePolyButton, generationVoiceModePreference == 2 },
+    };
+    for (const auto& [button, on] : options)
+        showSwitchButtonState (*button, on);
+}
+
 //==============================================================================
 // A6 SETTINGS: the engine optimizers.
 

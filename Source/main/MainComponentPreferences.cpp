@@ -245,6 +245,11 @@ void MainComponent::updateOnOffButton (juce::TextButton& button, bool on)
         button.setButtonText (text);
         button.repaint();
     }
+    showSwitchButtonState (button, on);
+}
+
+void MainComponent::showSwitchButtonState (juce::TextButton& button, bool on)
+{
     button.setToggleState (on, juce::dontSendNotification);
     button.setColour (juce::TextButton::buttonColourId, on ? palette.a6TopBarButtonActive : palette.a6TopBarButton);
     button.setAlpha (on ? 1.0f : 0.72f);

@@ -28,15 +28,9 @@ void MainComponent::configureOverlayCallbacks()
                                               int type, int destination, double level, double offset)
     { handleModSettingsChanged (tab, field, category, type, destination, level, offset); };
 
-    // The trigger pop-ups and the construction notices: hidden until opened.
+    // The trigger pop-ups: hidden until opened.
     configureEnvelopeTriggerOverlay();
-    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
-    {
-        addChildComponent (*notice);
-        notice->setVisible (false);
-        notice->onClose = [this] { closeMixSettingsGroup(); };
-    }
-    // CROUTES, SEQUENCER and TRACKING open them from the bottom bar.
+    configureMixSettingsGroup();
 
     // The details and help screens and the expanded help view; the page shows
     // the TEMPO default until something is selected. The buttons' looks join
@@ -54,9 +48,14 @@ void MainComponent::configureOverlayCallbacks()
                                      "SELECTED PARAMETER UNTIL ANOTHER PARAMETER IS SELECTED.",
                                      juce::dontSendNotification);
     parameterHelpExpandButton.setButtonText ("EXPAND");
+    parameterHelpExpandButton.setLookAndFeel (&topBarButtonLookAndFeel);
     parameterHelpExpandButton.onClick = [this] { expandParameterHelp(); };
     parameterHelpDismissOverlay.onDismiss = [this] { collapseParameterHelp(); };
     parameterHelpCloseButton.setButtonText ("CLOSE");
+    parameterHelpCloseButton.setLookAndFeel (&topBarButtonLookAndFeel);
+    parameterHelpCloseButton.setColour (juce::TextButton::buttonColourId, palette.a6TopBarButton);
+    parameterHelpCloseButton.setColour (juce::TextButton::buttonOnColourId, palette.a6TopBarButtonActive);
+    setWhiteButtonTexts (parameterHelpCloseButton);
     parameterHelpCloseButton.onClick = [this] { collapseParameterHelp(); };
     parameterHelpIllustration.setImagePlacement (juce::RectanglePlacement::centred
                                                  | juce::RectanglePlacement::onlyReduceInSize);
@@ -66,6 +65,74 @@ void MainComponent::configureOverlayCallbacks()
                                                                 &parameterHelpIllustration, &parameterHelpCloseButton })
         part->setVisible (false);
     updateParameterHelpText();
+
+    configureCreditsPopup();
+}
+
+// MIX SETTINGS' overlay over its click catcher, then the three notices of the
+// bottom bar; every way out of any of them closes the whole group. All start
+// hidden: the bottom bar's buttons open them.
+void MainComponent::configureMixSettingsGroup()
+{
+    addAndMakeVisible (mixSettingsDismissOverlay);
+    mixSettingsDismissOverlay.setVisible (false);
+    mixSettingsDismissOverlay.onDismiss = [this] { closeMixSettingsGroup(); };
+
+    for (auto* popup : std::initializer_list<juce::Component*> { &mixSettingsOverlay, &sequencerOverlay,
+                                                                 &trackingOverlay, &croutesOverlay })
+        addAndMakeVisible (popup);
+    for (auto* popup : std::initializer_list<juce::Component*> { &mixSettingsOverlay, &sequencerOverlay,
+                                                                 &trackingOverlay, &croutesOverlay })
+        popup->setVisible (false);
+
+    // LAYOUT COLOR has no items yet, so this is the CLASSIC BLUE accent; the
+    // stored theme reaches them at the end of the start-up.
+    const auto accent = getLayoutAccentColours().first;
+    mixSettingsOverlay.setAccentColour (accent);
+    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+        notice->setAccentColour (accent);
+
+    auto* smallBlackKey = panelButtonLookAndFeels[(size_t) A6PanelButtonLookAndFeel::KeyStyle::smallBlack].get();
+    for (auto& row : mixSettingsOverlay.rows)
+    {
+        row->useKeysButton.setLookAndFeel (smallBlackKey);
+        row->enableButton.setLookAndFeel (smallBlackKey);
+    }
+
+    mixSettingsOverlay.onClose = [this] { closeMixSettingsGroup(); };
+    mixSettingsOverlay.onLowKeyChanged = [this] (int channel, int key) { handleMixLowKeyChanged (channel, key); };
+    mixSettingsOverlay.onHighKeyChanged = [this] (int channel, int key) { handleMixHighKeyChanged (channel, key); };
+    mixSettingsOverlay.onMidiChannelChanged = [this] (int channel, int midiChannel)
+    { handleMixMidiChannelChanged (channel, midiChannel); };
+    mixSettingsOverlay.onOutputChanged = [this] (int channel, int output) { handleMixOutputChanged (channel, output); };
+    mixSettingsOverlay.onUseKeysChanged = [this] (int channel, bool on) { handleMixUseKeysChanged (channel, on); };
+    mixSettingsOverlay.onEnableChanged = [this] (int channel, bool on) { handleMixEnableChanged (channel, on); };
+
+    for (auto* notice : { &sequencerOverlay, &trackingOverlay, &croutesOverlay })
+        notice->onClose = [this] { closeMixSettingsGroup(); };
+}
+
+// The card names the build the host loaded; the logo opens it, a click
+// anywhere around it closes it.
+void MainComponent::configureCreditsPopup()
+{
+    addChildComponent (creditsDismissOverlay);
+    addChildComponent (creditsPanel);
+
+    const auto version = (juce::String (JucePlugin_Name) + " v" + JucePlugin_VersionString).trim();
+    if (creditsPanel.creditsTitle != version)
+    {
+        creditsPanel.creditsTitle = version;
+        creditsPanel.repaint();
+    }
+
+    creditsDismissOverlay.onDismiss = [this]
+    {
+        creditsVisible = false;
+        resized();
+    };
+    creditsDismissOverlay.setVisible (false);
+    creditsPanel.setVisible (false);
 }
 
 // The DIGITAL FX CONFIG tool works on the effects page's digital effect: its
@@ -114,6 +181,8 @@ void MainComponent::configureToolPanes()
     midiControlLearnButton.setButtonText ("LEARN");
     midiControlLearnButton.setClickingTogglesState (true);
     midiControlLearnButton.onClick = [this] { handleMidiControlLearnClicked(); };
+    configureMidiControlChoosers();
+    updateMidiControlSelectedParameterDisplay();
     // The controller's messages, and the synth's NRPNs while learning, reach
     // MIDI control from the input side; no input runs yet.
     midiInputRouter.setControllerDecoder (&controllerMidiControlDecoder);
@@ -161,14 +230,88 @@ void MainComponent::configureProgramSelectionPopup()
     updateEditTagsControls();
 }
 
-// The LIBRARIAN half and the other GENERATION steps come with the
-// subsystems behind their buttons.
 void MainComponent::configureLibrarianAndGenerationMenus()
 {
+    configureGenerationMenu();
+}
+
+// The GENERATION menu's own controls, then its category and feedback buttons;
+// the research buttons come with the capture tools. The options live in this
+// window only: every new window starts from the defaults.
+void MainComponent::configureGenerationMenu()
+{
+    const auto listenTo = [this] (juce::Component& component)
+    {
+        component.removeMouseListener (this);
+        component.addMouseListener (this, false);
+    };
+
+    generationInfoDisplay.setTextStyle (12.5f, juce::Justification::topLeft, 8);
+    generationInfoDisplay.setText (A6MenuTexts::restingText (A6MenuTexts::Menu::generation),
+                                   juce::dontSendNotification);
+
     // CREATE TAG HASH FILE.
     styleTopBarMenuButton (createTagHashFileButton, "CREATE TAG HASH FILE");
     createTagHashFileButton.onClick = [this] { startTagHashFileExport(); };
-    createTagHashFileButton.addMouseListener (this, false);
+    listenTo (createTagHashFileButton);
+
+    for (auto [label, text] : { std::pair { &generationOptionLabels[0], "RANDOMIZE" },
+                                std::pair { &generationOptionLabels[1], "VOICE MODE" },
+                                std::pair { &generationOptionLabels[2], "SAFE" },
+                                std::pair { &generationRangeLabel, "EXPERIMENTAL" },
+                                std::pair { &feedbackTitleLabel, "FEEDBACK" },
+                                std::pair { &feedbackReasonLabel, "BAD WHY" } })
+    {
+        styleMenuCaptionLabel (*label, text);
+        listenTo (*label);
+    }
+
+    // MONO and POLY are two exclusive switches; with neither lit the
+    // generator chooses.
+    struct Option
+    {
+        juce::TextButton* button;
+        const char* text;
+        std::function<void()> change;
+    };
+    const Option options[] = {
+        { &generationAnalogDistortionButton, "ANALOG DIST",
+          [this] { generationAnalogDistortionAllowed = ! generationAnalogDistortionAllowed; } },
+        { &generationDigitalEffectsButton, "DIGITAL FX",
+          [this] { generationDigitalEffectsAllowed = ! generationDigitalEffectsAllowed; } },
+        { &generationForceMonoButton, "MONO",
+          [this] { generationVoiceModePreference = generationVoiceModePreference == 1 ? 0 : 1; } },
+        { &generationForcePolyButton, "POLY",
+          [this] { generationVoiceModePreference = generationVoiceModePreference == 2 ? 0 : 2; } },
+    };
+    for (const auto& option : options)
+    {
+        styleTopBarMenuButton (*option.button, option.text);
+        option.button->onClick = [this, change = option.change]
+        {
+            change();
+            updateGenerationOptionButtonStates();
+        };
+        // Their help shows on the menu's screen like every other item's.
+        listenTo (*option.button);
+    }
+
+    // Shift switches the drag to velocity mode, as on the knobs.
+    generationRangeSlider.setSliderStyle (juce::Slider::LinearHorizontal);
+    generationRangeSlider.setRange (0.0, 100.0, 1.0);
+    generationRangeSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
+    generationRangeSlider.setVelocityBasedMode (false);
+    generationRangeSlider.setVelocityModeParameters (0.2, 1, 0.05, true, juce::ModifierKeys::shiftModifier);
+    generationRangeSlider.setValue (generationExperimentalAmount * 100.0, juce::dontSendNotification);
+    generationRangeSlider.setVisible (false);
+    listenTo (generationRangeSlider);
+    generationRangeSlider.onValueChange = [this] { handleGenerationRangeChanged(); };
+
+    setA6LcdLabelColours (generationStatusLabel, true, palette);
+    generationStatusLabel.setVisible (false);
+    generationStatusLabel.setText ("READY", juce::dontSendNotification);
+
+    updateGenerationOptionButtonStates();
 
     // GENERATION steps 2 and 7 (MainComponentGeneration.cpp).
     configureGenerationCategoryAndFeedbackButtons();

@@ -262,6 +262,11 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
+    // The switches and the menu buttons show their state, not the accent.
+    updateTopBarMenuButtonStates();
+    updateGenerationOptionButtonStates();
+    updateUnsavedWarningsButtonState();
+    updateAutoSaveToolsButtonState();
     updateProgramTagButtonAppearance();
     updateMidiControlCaptionColours();
     refreshProgramSelectionButtons();

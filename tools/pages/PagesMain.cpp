@@ -428,8 +428,6 @@ int main (int argc, char** argv)
     int status = 0;
     {
         MainComponent window (true, nullptr, false, nullptr);
-        // The bars, sidebar and popups until the frame's construction phases add them.
-        Access::addFrameChildren (window);
         selectAppearance (window, options);
         window.setSize (options.width, options.height);
         Access::applyProgramControlsToMappedControls (window, program);

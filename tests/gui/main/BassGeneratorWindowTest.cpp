@@ -173,12 +173,26 @@ TEST_F (BassGeneratorWindowTest, WithoutAnOutputBassStillChangesTheControlsAndTh
     EXPECT_EQ (juce::JSON::parse (file)["badReason"].toString(), "not-bass");
     EXPECT_EQ (feedbackFolder.getNumberOfChildFiles (juce::File::findFiles), 1);
 
-    // A second generation replaces the record and starts a file of its own.
+    // A second generation, with MONO forced and both effects refused, reads
+    // the options as they stand, replaces the record and starts a file of its own.
+    for (auto* option : { &Access::generationForceMonoButton (w), &Access::generationAnalogDistortionButton (w),
+                          &Access::generationDigitalEffectsButton (w) })
+        option->triggerClick();
+    deliverClicks();
     clock.advanceBy (1500.0);
     clickBass (w);
     deliverClicks();
     EXPECT_EQ (Access::bassFeedbackFile (w), juce::File());
-    EXPECT_TRUE (Access::bassFeedbackSnapshot (w).seed != "1700000000000");
+    const auto& second = Access::bassFeedbackSnapshot (w);
+    EXPECT_TRUE (second.seed != "1700000000000");
+    EXPECT_EQ (second.voiceModePreference, "mono");
+    EXPECT_EQ (second.voiceModeUsed, "mono");
+    EXPECT_FALSE (second.analogDistortionAvailable);
+    EXPECT_FALSE (second.analogDistortionUsed);
+    EXPECT_FALSE (second.digitalEffectsAvailable);
+    EXPECT_FALSE (second.digitalEffectsUsed);
+    EXPECT_EQ (Access::findControlById (w, "performance.monovox")->getCurrentRaw(),
+               a6DisplayValueToRaw (*findA6ParameterById ("performance.monovox"), 1.0));
     Access::getBassGenerationFeedbackButtons (w)[1]->triggerClick();
     deliverClicks();
     EXPECT_EQ (feedbackFolder.getNumberOfChildFiles (juce::File::findFiles), 2);
@@ -242,7 +256,6 @@ TEST_F (BassGeneratorWindowTest, BassReachesTheSynthInPacedChunksAndTheControlsH
     EXPECT_EQ (Access::generationStatusLabel (w).getText(), "BASS ready to play.");
     EXPECT_EQ (Access::bassFeedbackSnapshot (w).generationId, snapshotId);
     EXPECT_EQ (midiDevices.getSentMessages().size(), sentBefore + 259 * 4);
-    Access::addFrameChildren (w);
     Access::handleTopBarMenuButtonClicked (w, 4);
     writeWindowSnapshot (w, "bass-generator", "ready-to-play");
 }

@@ -14,17 +14,7 @@ using Access = MainComponentTestAccess;
 
 struct ClearKnobs : MainWindowFixture
 {
-    MainComponent& w = buildWithPanels();
-
-    MainComponent& buildWithPanels()
-    {
-        auto& built = buildStill();
-        // The panels under the window as the frame's phases put them, then
-        // the start-up completion's phase at its place after them.
-        Access::addFrameChildren (built);
-        Access::configureCustomRangeChangeCallbacks (built);
-        return built;
-    }
+    MainComponent& w = buildStill();
 
     juce::TextButton& button() { return Access::clearKnobsButton (w); }
     A6CustomRangeSlider& panelKnob() { return Access::envelopePanel (w).stageRows[0].timeKnob; }

@@ -37,7 +37,6 @@ struct InputShortcutsTest : MainWindowFixture
     MainComponent& buildLogging()
     {
         auto& w = build();
-        Access::addFrameChildren (w);
         Access::showMonitorTool (w);
         Access::textClipboard (w) = &clipboard;
         // "Send immediately" is on at start.

@@ -55,7 +55,9 @@ TEST_F (MainWindowTeardown, DetachesEachListedComponentOnce)
 {
     auto& w = build();
     const auto order = Access::lookAndFeelDetachOrder (w);
-    EXPECT_EQ (order.size(), 98u);
+    // The listed 98 and the help pane's EXPAND and CLOSE, last.
+    EXPECT_EQ (order.size(), 100u);
+    EXPECT_EQ (order.back(), &Access::parameterHelpCloseButton (w));
     EXPECT_EQ (std::set<juce::Component*> (order.begin(), order.end()).size(), order.size());
     EXPECT_EQ (order.front(), &Access::topBarMenuButtons (w)[0]);
 

@@ -206,15 +206,23 @@ TEST_F (MainWindowFrameTest, ChildrenAreAddedInTheDrawingOrderOfTheThreeRuns)
     ASSERT_EQ (bottom.size(), 69u);
 
     // Run 1 from the bottom of the z-order, the logo at position 136 and the
-    // title above it; then the overlay phase's construction notices, run 2,
-    // run 3 and the menus' phase, each directly after the one before.
+    // title above it; then the overlay phase's popups (MIX SETTINGS over its
+    // click catcher, the three notices, the credits over theirs), run 2, run
+    // 3 and the menus' phase, each directly after the one before.
     EXPECT_EQ (frameChildrenFrom (w, 0, first.size()), first);
     EXPECT_EQ (w.getIndexOfChildComponent (&Access::topLogo (w)), 135);
     EXPECT_EQ (w.getIndexOfChildComponent (&Access::titleLabel (w)), 136);
-    const std::vector<juce::Component*> notices { &Access::sequencerOverlay (w), &Access::trackingOverlay (w),
-                                                  &Access::croutesOverlay (w) };
-    EXPECT_EQ (frameChildrenFrom (w, 148, notices.size()), notices);
-    const auto sidebarStart = 148 + (int) notices.size();
+    const std::vector<juce::Component*> overlays { &Access::mixSettingsDismissOverlay (w),
+                                                   &Access::mixSettingsOverlay (w),
+                                                   &Access::sequencerOverlay (w),
+                                                   &Access::trackingOverlay (w),
+                                                   &Access::croutesOverlay (w),
+                                                   &Access::creditsDismissOverlay (w),
+                                                   &Access::creditsPanel (w) };
+    EXPECT_EQ (frameChildrenFrom (w, 148, overlays.size()), overlays);
+    for (const auto* overlay : overlays)
+        EXPECT_FALSE (overlay->isVisible());
+    const auto sidebarStart = 148 + (int) overlays.size();
     EXPECT_EQ (frameChildrenFrom (w, sidebarStart, sidebar.size()), sidebar);
     const auto bottomStart = sidebarStart + (int) sidebar.size();
     EXPECT_EQ (frameChildrenFrom (w, bottomStart, bottom.size()), bottom);
@@ -501,12 +509,13 @@ TEST_F (MainWindowFrameTest, EngineChoicesAndSendShownValuesReachTheHost)
     sentToHost.clear();
     osc.setSelectedId (3, juce::sendNotificationSync);
     EXPECT_EQ (SentNrpns::in (sentToHost), (std::vector<std::pair<int, int>> { { 1793, 2048 } }));
-    EXPECT_EQ (Access::shownInterfaceValue (w).name, "OSC ENGINE Smooth Pitch Changes");
+    EXPECT_TRUE (Access::parameterDetailsDisplay (w).getText().containsIgnoreCase ("OSC ENGINE Smooth Pitch Changes"));
     EXPECT_TRUE (Access::programHasUnsavedEdits (w));
     sentToHost.clear();
     filter.setSelectedId (5, juce::sendNotificationSync);
     EXPECT_EQ (SentNrpns::in (sentToHost), (std::vector<std::pair<int, int>> { { 1794, 4095 } }));
-    EXPECT_EQ (Access::shownInterfaceValue (w).name, "FILTER ENGINE Ultra Percussive");
+    EXPECT_TRUE (
+        Access::parameterDetailsDisplay (w).getText().containsIgnoreCase ("FILTER ENGINE Ultra Percussive"));
 
     // Send Shown Values: the OSCILLATORS tab shows both oscillator pages. What
     // it sends is each shown control's own send, in table order.

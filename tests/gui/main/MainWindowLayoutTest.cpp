@@ -20,7 +20,6 @@ protected:
     MainComponent& buildLaidOut()
     {
         auto& w = build();
-        Access::addFrameChildren (w);
         w.resized();
         return w;
     }

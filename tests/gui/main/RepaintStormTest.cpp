@@ -46,7 +46,6 @@ TEST (RepaintStorm, AWholeProgramCostsTheSameFewPaintPassesHoweverManyValuesChan
     // The system's own clock, so the deferred deliveries happen in real time.
     MainComponent window (true, nullptr, false, nullptr);
     window.stopTimer(); // the pump's own relayouts and log would count as well
-    Access::addFrameChildren (window);
     window.setSize (MainComponent::designWidth, MainComponent::designHeight);
     window.addToDesktop (0);
     window.setVisible (true);

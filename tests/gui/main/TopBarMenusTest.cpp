@@ -42,7 +42,6 @@ struct TopBarMenusTest : MainWindowFixture
     MainComponent& buildWithMenus()
     {
         auto& w = build();
-        Access::addFrameChildren (w);
         fill (Access::oscSquareWidthFix (w).menu, { "50% (Normal)", "52% (Fixed)" });
         fill (Access::envelopeTimeResponse (w).menu, { "LINEAR", "LOGARITHMIC", "LOGARITHMIC+" });
         auto& page = Access::defaultPageChoice (w).menu;
