@@ -152,11 +152,12 @@ void MainComponent::generateAndSendBassProgram()
     }();
     if (applied.programEdited)
         programHasUnsavedEdits = true;
+    // The controls took their values silently: the panels, macro mirrors and
+    // the performance page that draw from them catch up once.
+    refreshGeneratedProgramPanels();
 
     bassFeedbackSnapshot = std::move (applied.snapshot);
     bassFeedbackFile = juce::File();
-    // The panels' refresh after a generated Program (refreshGeneratedProgramPanels)
-    // joins here with the user presets.
     updateBassGenerationFeedbackButtonInteractivity();
     if (logEnabled.load())
         appendLogUnchecked (applied.report);

@@ -369,6 +369,18 @@ const NamedState states[] = {
           r.save (32, "notes");
           showInUpperPane (w, 1);
       } },
+    { "section-presets",
+      [] (Renderer& r)
+      {
+          // PORTAMENTO's user presets over the PERFORMANCE page.
+          Access::selectPageTab (r.window, 0);
+          Access::sectionPresetButtons (r.window)[6].triggerClick();
+          pumpMessagesFor (150);
+          r.save (33, "section-presets");
+          if (auto& overlay = Access::sectionUserPresetOverlay (r.window))
+              overlay->closeButton.triggerClick();
+          pumpMessagesFor (100);
+      } },
     { "generation-bass",
       [] (Renderer& r)
       {
@@ -380,10 +392,10 @@ const NamedState states[] = {
           Access::handleGenerationCategoryClicked (w, 0);
           Access::handleTopBarMenuButtonClicked (w, 4);
           pumpMessagesFor (300);
-          r.save (33, "generation-bass");
+          r.save (34, "generation-bass");
           Access::closeTopBarMenu (w);
           pumpMessagesFor (100);
-          r.save (34, "generation-bass-filters");
+          r.save (35, "generation-bass-filters");
       } },
 };
 

@@ -118,10 +118,19 @@ TEST_F (BassGeneratorWindowTest, WithoutAnOutputBassStillChangesTheControlsAndTh
     // A custom range narrows what the generated Program sets on that control.
     auto& oscLevel = *Access::findControlById (w, "prefilter.osc1");
     ASSERT_TRUE (oscLevel.setCustomDisplayRange (20.0, 30.0, A6KnobResponseCurve::linear).isEmpty());
+    // A macro on FILTER 1 FREQUENCY mirrors the generated value.
+    Access::macroTargetIds (w)[0] = "filter1.frequency";
+    Access::refreshAllMacroMirrors (w);
+    auto& macroKnob = Access::macroKnobs (w)[0];
+    const auto macroBefore = macroKnob.getValue();
     const auto reportedBefore = reportedToHost;
     clickBass (w);
     deliverClicks();
     EXPECT_EQ (oscLevel.getCurrentRaw(), oscLevel.displayToRaw (30.0));
+    const auto macroAfter = macroKnob.getValue();
+    EXPECT_NE (macroAfter, macroBefore);
+    Access::refreshAllMacroMirrors (w);
+    EXPECT_EQ (macroKnob.getValue(), macroAfter);
     EXPECT_EQ (status.getText(), "BASS applied to the editor; MIDI output is not open.");
     EXPECT_EQ (status.findColour (juce::Label::backgroundColourId), juce::Colour (0xFFE7A35A));
     EXPECT_FALSE (Access::generationBusy (w));
