@@ -1,5 +1,7 @@
+#include "A6MixPayloadBuilder.h"
 #include "MainComponentTestAccess.h"
 #include "MessagePump.h"
+#include "MouseEvents.h"
 #include "TemporaryXdgFolders.h"
 #include "WindowManagerAtoms.h"
 #include "data/layout/A6PageTabs.h"
@@ -271,6 +273,72 @@ const NamedState states[] = {
           if (auto* overlay = Access::programRenameOverlay (w).get())
               overlay->cancel();
           pumpMessagesUntil ([&] { return Access::programRenameOverlay (w) == nullptr; });
+      } },
+    { "mix-settings",
+      [] (Renderer& r)
+      {
+          // MIX SETTINGS over the performance page, showing a Mix as its read
+          // would bring it: four channels split over the keyboard, the first
+          // two enabled.
+          auto& w = r.window;
+          Access::selectPageTab (w, 0);
+          Access::mixSettingsButton (w).onClick();
+          A6MixPayloadBuilder mix;
+          mix.defaultChannels().name ("Stage Split");
+          for (int channel = 0; channel < 4; ++channel)
+          {
+              A6Sysex::MixChannelData data;
+              data.program = channel * 9;
+              data.lowKey = 24 + channel * 24;
+              data.highKey = 47 + channel * 24;
+              data.output = channel % 2 == 0 ? 1 : 2;
+              data.midiChannel = channel;
+              data.useKeys = channel < 2;
+              data.enabled = channel < 2;
+              mix.channel (channel, data);
+          }
+          Access::cacheA6MixPayloadForSlot (w, mix.payload(), 3, 0,
+                                            "CURRENT MIX " + juce::String::fromUTF8 ("\xe2\x80\x9c") + "Stage Split"
+                                                + juce::String::fromUTF8 ("\xe2\x80\x9d") + " LOADED");
+          pumpMessagesFor (150);
+          r.save (40, "mix-settings");
+          Access::mixSettingsOverlay (w).closeButton.onClick();
+          pumpMessagesFor (100);
+      } },
+    { "credits",
+      [] (Renderer& r)
+      {
+          auto& w = r.window;
+          Access::selectPageTab (w, 0);
+          w.mouseDown (pressOn (Access::topLogo (w), juce::ModifierKeys::leftButtonModifier));
+          pumpMessagesFor (100);
+          r.save (41, "credits");
+          auto& around = Access::creditsDismissOverlay (w);
+          around.mouseDown (pressOn (around, juce::ModifierKeys::leftButtonModifier));
+          pumpMessagesFor (100);
+      } },
+    { "help-expanded",
+      [] (Renderer& r)
+      {
+          // PARAMETER HELP in the lower pane on ENV 1's attack level, expanded.
+          auto& w = r.window;
+          Access::selectPageTab (w, 4);
+          auto& bottom = Access::sidebarBottomToolBox (w);
+          const auto previousTool = bottom.getSelectedId();
+          Access::rebuildSidebarToolBoxItems (w, bottom, 6);
+          if (auto* control = Access::findControlById (w, "env1.attacklevel"))
+              Access::updateSelectedParameterInfo (w, control->info, control->getCurrentRaw(),
+                                                   A6ParameterDetails::ParameterDetailsControlSource::app, false);
+          w.resized();
+          if (! Access::parameterHelpExpandButton (w).isEnabled())
+              std::cerr << "ENV 1 ATTACK LEVEL has no help to expand.\n";
+          Access::parameterHelpExpandButton (w).onClick();
+          pumpMessagesFor (150);
+          r.save (42, "help-expanded");
+          Access::parameterHelpCloseButton (w).onClick();
+          Access::rebuildSidebarToolBoxItems (w, bottom, previousTool);
+          w.resized();
+          pumpMessagesFor (100);
       } },
 };
 
