@@ -39,6 +39,7 @@
 #include "plugin/A6SystemTextClipboard.h"
 #include "plugin/A6SystemTimeSource.h"
 #include "plugin/HostSinks.h"
+#include "main/MainComponentEffectsEnvironment.h"
 #include "main/MainComponentSurface.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -149,6 +150,7 @@ public:
 
     //==== Member shapes (MainComponentSurface.h) ===========================
     using MenuBlock = MainComponentSurface::MenuBlock;
+    using ReselectableMenuBlock = MainComponentSurface::ReselectableMenuBlock;
     using LedButtonBlock = MainComponentSurface::LedButtonBlock;
     using LabelledButton = MainComponentSurface::LabelledButton;
     using KnobBlock = MainComponentSurface::KnobBlock;
@@ -157,6 +159,7 @@ public:
 
 private:
     friend struct MainComponentTestAccess;
+    friend class MainComponentEffectsEnvironment;
 
     //==== Construction and teardown (MainComponent.cpp, MainComponentSettings.cpp,
     //     MainComponentStartup.cpp, MainComponentSetup*.cpp) =================
@@ -319,7 +322,8 @@ private:
     void setPerformancePageControlsVisible (bool visible);
     void layoutPerformancePage (juce::Rectangle<int>& area);
 
-    // The effects page (MainComponentLayoutEffects.cpp).
+    // The effects page (MainComponentLayoutEffects.cpp; the grid's rules in
+    // MainComponentEffectsGrid.cpp).
     void layoutEffectsPage (juce::Rectangle<int>& area);
     void setEffectsPageControlsVisible (bool visible);
     void updateEffectParameterRows();
@@ -563,7 +567,7 @@ private:
     void sendInterfaceNrpn (const juce::String& name, int nrpn, int value, bool updateDetails,
                             juce::String valueText = {}, juce::String targetId = {});
     void scheduleDigitalEffectFinalResend (int nrpn, int value);
-    void requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId);
+    void requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId, int readbackId = 0);
 
     // Ports, reconnection and the initial sync (MainComponentMidiPorts.cpp).
     void scanMidiDevices();
@@ -1051,6 +1055,86 @@ private:
         librarianFileDialogOverride;
 
     //==== Effects page =====================================================
+    // Construction and gestures (MainComponentEffects.cpp): only gestures send.
+    void configureEffectsPageControls();
+    void configureEffectAmountControl (juce::Label& caption, A6CustomRangeSlider& knob, juce::Slider& slider,
+                                       juce::Label& valueBox, const juce::String& captionText, double minimum,
+                                       double initialValue, double maximum, bool isPan, int nrpn,
+                                       const juce::String& sendName);
+    void configureEffectModButton (juce::TextButton& button, juce::Label& caption, juce::ImageComponent& led,
+                                   const juce::String& tabName);
+    void configureEffectOutputControls();
+    void configureEffectDistortionControls();
+    void configureDigitalEffectsControls();
+    // A stepping key with its caption and three LEDs with their labels.
+    void configureEffectsOutputBlock (juce::TextButton& button, juce::Label& caption,
+                                      std::array<juce::ImageComponent, 3>& leds, std::array<juce::Label, 3>& labels,
+                                      const std::array<const char*, 3>& texts, std::function<void()> onClick);
+    void configureRoutingLcdLabel (RoutingLcdDisplay& view, const juce::String& name);
+    void handleEffectVoiceOutputClicked();
+    void handleEffectProgramOutputClicked();
+    void handleDistortionTypeChanged();
+    void handleDistortionRouteClicked();
+    void handleDigitalEffectKnobChanged (size_t row, size_t column);
+    void handleDigitalConfigSliderChanged (bool sendSlider);
+    void handleDigitalEffectCategoryChanged();
+    void handleDigitalEffectBoxChanged();
+    void handleDigitalFxConfigEffectBoxChanged();
+    // The page's dropdowns send unless DIGITAL FX CONFIG is open beside it.
+    bool shouldSendDigitalEffectSelectionFromDropdown() const;
+    // The MIDI CONTROL details and display, when NRPN n's target is selected.
+    void refreshMidiControlDetailsForInterfaceNrpn (int nrpn);
+    static int effectVoiceProgramOutputRawValue (int choice);
+    static int analogDistortionTypeRawValue (int type);
+    void updateSignalFlowDisplayValues();
+
+    // The grid and the selection (MainComponentEffectsGrid.cpp).
+    int getDigitalEffectCellNrpn (size_t row, size_t column) const;
+    juce::String getDigitalEffectGridDisplayName (size_t row, size_t column) const;
+    void normaliseActiveDigitalEffectGridLabels();
+    juce::String getSelectedDigitalFxLayoutTargetPrefix() const;
+    void applySelectedDigitalFxLayoutOverridesToRegisteredTargets();
+    void seedSelectedDigitalFxLayoutTargetsFromBaseOverrides();
+    int findDigitalEffectConfigColumn (const std::function<bool (const juce::String&)>& predicate) const;
+    int findDigitalEffectConfigOutputColumn (int n) const;
+    // The CONFIG column a mirror slider stands for, -1 for none.
+    int getDigitalConfigSliderColumn (bool sendSlider) const;
+    void queueDigitalEffectSelectionFromDropdown (int index, bool sendToA6, bool updateCategory);
+    void selectDigitalEffectByOrderIndex (int index, bool sendToA6, bool updateCategory);
+    void setEffectCategoryForOrderIndex (int index);
+    void populateEffectNameBox (bool selectFirstWhenMissing);
+    void syncMainDigitalFxEffectBoxToSelectedEffect();
+    void syncDigitalFxConfigEffectBoxToSelectedEffect();
+    void setSelectedDigitalEffectCategoryFilterId (int id);
+    void scheduleDigitalFxEffectComboBoxDisplayRefresh();
+    void scheduleDigitalEffectSelectionRelayout();
+
+    // Values that come from the synth, programs, presets, the readback or the
+    // morph knob (MainComponentEffectsIncoming.cpp). None sends.
+    bool updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool readbackOnEffectChange);
+    void updateEffectGridParameterFromIncoming (std::size_t row, std::size_t column, int raw);
+    void syncDigitalEffectConfigSliderFromGridValue (std::size_t row, std::size_t column, double displayValue);
+    void updateEffectVoiceProgramOutputLeds();
+    void updateEffectDistortionRouteLeds();
+    // Every morph slot driving this interface NRPN takes the raw value.
+    void mirrorInterfaceValueToMorphSlots (int nrpn, int raw);
+
+    // The Wedge preset of the selected slot and the readback
+    // (MainComponentEffectsWedge.cpp).
+    void handleWedgePresetSelected();
+    void clearCurrentWedgePresetAssignment (const juce::String& reason);
+    void refreshWedgePresetAssignmentForCurrentSelection();
+    void updateWedgePresetNotice();
+    void scheduleDigitalEffectParameterReadback (int effectIndex);
+
+    // What the sidebar says about the page (MainComponentEffectsInfo.cpp).
+    void handleEffectParameterMouseSelection (juce::Component* clicked);
+    void updateEffectAmountParameterInfo (const juce::String& name, int nrpn, const juce::Slider& slider, bool isPan);
+    bool updateDigitalEffectParameterInfo (std::size_t row, std::size_t column);
+    juce::String buildDigitalFxConfigStatusText() const;
+    // An effects-page interface value as the details show it, by NRPN.
+    struct EffectsInterfaceValue { juce::String name, valueText; int nrpn = -1, raw = 0, minRaw = 0, maxRaw = 4095; };
+    std::optional<EffectsInterfaceValue> getEffectsInterfaceValue (int nrpn) const;
 
     //==== Parameter details and help =======================================
     // The sidebar's selection (MainComponentDetails.cpp): what was touched
@@ -1351,6 +1435,11 @@ private:
     A6MidiOutputPath midiOutputPath { midiLink, timeSource, midiOutputEnvironment };
     // Expected echoes of a Wedge preset transfer, read by the MIDI input thread.
     WedgePresetEchoGuard wedgePresetEchoGuard;
+    // The effects page's timed work: the Wedge preset transfer and the
+    // digital-effect readback.
+    MainComponentEffectsEnvironment effectsEnvironment { *this };
+    WedgePresetTransfer wedgePresetTransfer { wedgePresetEchoGuard, timeSource, effectsEnvironment };
+    DigitalEffectReadback digitalEffectReadback { midiLink, timeSource, effectsEnvironment };
     // The synth's current Mix as last read, and the slot it was read for;
     // empty and -1 while none is held. Patched by each channel edit, so a
     // Save Mix stores what the synth now holds.
@@ -1366,8 +1455,9 @@ private:
     int selectedPageTab = 0;       // the lit page tab 0..5
     int selectedEnvelopeIndex = 0; // the envelope tab shown, 0..2
     int selectedLfoIndex = 0;      // the LFO tab shown, 0..3 (3 sample-and-hold)
-    // The digital effect of the effects page, 0..28.
-    int selectedDigitalEffect = 0;
+    // The digital effect of the effects page, 0..28: written on the message
+    // thread, read by the MIDI input side for the monitor's parameter names.
+    std::atomic<int> selectedDigitalEffectIndex { 0 };
     // The parameter rows as the page layouts read them, made once the
     // controls exist (they never change afterwards).
     ParameterColumnRows parameterColumnRows;

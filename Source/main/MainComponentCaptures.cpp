@@ -1,5 +1,6 @@
 #include "main/MainComponent.h"
 
+#include "data/effects/A6EffectValueText.h"
 #include "data/util/OrvanePaths.h"
 
 // The capture and verification tools as far as a received Program edit
@@ -52,15 +53,26 @@ MainComponent::saveFilterMappingVerificationCapture (const juce::MemoryBlock& du
     return attempt.text;
 }
 
-// The effects grid joins the report with its shown values once the effects
-// page draws it; until then the editor columns stay empty.
+// The report's editor columns are what the effects grid shows after the
+// readback.
 juce::String
 MainComponent::saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::AppliedProgramControls& controls,
                                                const juce::MemoryBlock& dump)
 {
+    const auto shownCell = [this] (int row, int column) -> std::optional<A6Capture::ReadbackGridCell>
+    {
+        if (row < 0 || row >= 6 || column < 0 || column >= 6)
+            return std::nullopt;
+        const auto label = getCanonicalDigitalEffectParameterLabel ((size_t) row, (size_t) column);
+        if (A6EffectValueText::isDigitalEffectBlankParameterName (label))
+            return std::nullopt;
+        const auto value = digitalFxSliders[(size_t) row][(size_t) column].getValue();
+        return A6Capture::ReadbackGridCell { A6EffectValueText::digitalEffectDisplayValueToRaw ((size_t) row, label, value),
+                                             value, digitalFxValueLabels[(size_t) row][(size_t) column].getText() };
+    };
     return A6Capture::saveDigitalEffectReadbackCheck (
         controls, dump, OrvanePaths::documentsFolder().getChildFile ("A6DisplayMapperRuns"),
-        { getCaptureContext(), selectedDigitalEffect, nullptr });
+        { getCaptureContext(), selectedDigitalEffectIndex.load(), shownCell });
 }
 
 namespace

@@ -1,5 +1,8 @@
 #include "main/MainComponent.h"
 
+#include "data/effects/A6DigitalEffects.h"
+#include "data/effects/A6EffectValueText.h"
+
 // What the details sidebar needs of the control pages and the capture
 // tools: which targets MIDI control and macros may take, the details of the
 // selected target, the macro and morph mirrors and assignments, and the
@@ -29,11 +32,47 @@ bool MainComponent::isMidiControlAssignableTargetId (const juce::String& targetI
 bool MainComponent::refreshSelectedMidiControlTargetParameterDetails()
 {
     const auto& target = selectedMidiControlTargetId;
+
+    // A digital-effect cell from what its control shows now, while the
+    // selected effect still has that cell.
+    if (target.startsWith (A6MidiControlTargets::effectPrefix)
+        && A6MidiControlTargets::isValidMidiControlEffectTargetId (target))
+    {
+        const auto parts = juce::StringArray::fromTokens (
+            target.fromFirstOccurrenceOf (A6MidiControlTargets::effectPrefix, false, false), ":", {});
+        const auto nrpn = parts[0].getIntValue();
+        const auto row = (size_t) parts[1].getIntValue();
+        const auto column = (size_t) parts[2].getIntValue();
+        const auto label = getCanonicalDigitalEffectParameterLabel (row, column);
+        if (! A6EffectValueText::isDigitalEffectBlankParameterName (label) && getDigitalEffectCellNrpn (row, column) == nrpn)
+        {
+            const auto effectIndex =
+                juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
+            const auto value = digitalFxSliders[row][column].getValue();
+            setParameterDetailsText (buildDigitalEffectParameterDetailsText (
+                label, A6DigitalEffects::getCanonicalDigitalEffectRowLabel (effectIndex, row), nrpn,
+                A6EffectValueText::digitalEffectDisplayValueToRaw (row, label, value),
+                A6EffectValueText::formatDigitalEffectParameterValue (effectIndex, label, value, nrpn), effectIndex));
+            return true;
+        }
+    }
+
+    // An effects-page setting from the page's state.
+    if (target.startsWith (A6MidiControlTargets::interfacePrefix))
+        if (const auto nrpn = A6MidiControlTargets::getNrpnForMidiControlInterfaceTargetId (target))
+            if (const auto value = getEffectsInterfaceValue (*nrpn))
+            {
+                setParameterDetailsText (buildInterfaceParameterDetailsText (value->name, value->nrpn, value->raw,
+                                                                             value->minRaw, value->maxRaw,
+                                                                             value->valueText));
+                return true;
+            }
+
     const auto isTargetWithDetails = target.startsWith (A6MidiControlTargets::modPrefix)
                                      || target.startsWith (A6MidiControlTargets::interfacePrefix)
                                      || target.startsWith (A6MidiControlTargets::effectPrefix);
-    // The value a target shows is the one last shown for it: mod, interface
-    // and grid values have no store of their own in the window yet.
+    // Any other target shows the value last shown for it: mod and the other
+    // interface values have no store of their own in the window yet.
     if (! isTargetWithDetails || target != shownInterfaceValue.targetId)
         return false;
     const auto& shown = shownInterfaceValue;
@@ -126,6 +165,8 @@ void MainComponent::applyMorphToAssignedParameters()
         else if (slot.sourceKind == MorphSlot::SourceKind::interfaceNrpn && slot.interfaceNrpn >= 0)
         {
             slot.currentRaw = juce::jlimit (0, 4095, raw);
+            // Shown first, as a value from elsewhere, then sent.
+            updateVisibleEffectInterfaceForNrpn (slot.interfaceNrpn, slot.currentRaw, false);
             sendInterfaceNrpn (slot.interfaceName, slot.interfaceNrpn, slot.currentRaw, false);
         }
     }

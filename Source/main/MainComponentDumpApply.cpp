@@ -140,11 +140,11 @@ void MainComponent::storeSelectedSlotParameterValues()
 // names, no raw cache, no hold-off, no other control.
 void MainComponent::applyDigitalEffectReadback (const ProgramEditBufferDumpHandOff& record)
 {
-    const auto selected = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffect);
-    const auto mismatch = "The returned effect data did not match the selected effect.";
+    const auto selected = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
+    const auto mismatch = DigitalEffectReadback::mismatchMessage;
     if (selected != record.requestId)
     {
-        appendLog ("Ignored an older Digital Effects readback after the effect selection changed.\n");
+        appendLog (DigitalEffectReadback::selectionChangedLogLine);
         finishDigitalEffectParameterReadbackOverlay (record.readbackContext, false, mismatch);
         return;
     }
@@ -167,8 +167,7 @@ void MainComponent::applyDigitalEffectReadback (const ProgramEditBufferDumpHandO
         else if (value.nrpn >= firstDigitalEffectConfigNrpn && value.nrpn <= lastDigitalEffectGridNrpn)
             count += applyIncomingEffectNrpn (value.nrpn, value.value, false) ? 1 : 0;
     }
-    // The signal-flow readouts are refreshed here once the effects page
-    // draws them.
+    updateSignalFlowDisplayValues();
 
     if (editBufferRequestMatchesSelectedSlot (record))
     {
@@ -215,26 +214,6 @@ void MainComponent::saveRequestedEditBufferCaptures (const ProgramEditBufferDump
               : decoded   ? "Filter map capture saved. Next step ready."
                           : "Filter map capture saved with raw data only.");
     }
-}
-
-void MainComponent::finishDigitalEffectParameterReadbackOverlay (int requestId, bool ok, const juce::String& message)
-{
-    if (requestId != midiLink.digitalEffectReadbackContext.load() || ! effectReadbackProgressOverlay.isVisible())
-        return;
-    effectReadbackProgressOverlay.setProgress (ok ? 1.0 : 0.72, message);
-    effectReadbackProgressOverlay.repaint();
-    effectReadbackProgressOverlay.toFront (false);
-
-    timeSource.callAfterDelay (ok ? 220 : 1500,
-                               [window = juce::Component::SafePointer<MainComponent> (this), requestId]
-                               {
-                                   if (window == nullptr
-                                       || requestId != window->midiLink.digitalEffectReadbackContext.load())
-                                       return;
-                                   window->effectReadbackProgressOverlay.setVisible (false);
-                                   if (window->isShowing())
-                                       window->grabKeyboardFocus();
-                               });
 }
 
 // The rename is consumed by every decoded edit buffer that is not a
@@ -374,6 +353,11 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
             || applyIncomingPerformanceInterfaceNrpn (value.nrpn, value.value)
             || applyIncomingFilterInterfaceNrpn (value.nrpn, value.value))
             continue;
+        // A program of another effect than the page keeps (beside DIGITAL FX
+        // CONFIG) leaves the page's grid alone: its values mean other cells.
+        if (value.nrpn >= firstDigitalEffectConfigNrpn && value.nrpn <= lastDigitalEffectGridNrpn
+            && effectIndex != selectedDigitalEffectIndex.load())
+            continue;
         applyIncomingEffectNrpn (value.nrpn, value.value, false);
     }
 
@@ -399,9 +383,9 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
             for (int s = 0; s < A6PumpRules::envelopeStageCount; ++s)
                 envelopeStageCurves[e][s] = program.envelopeStageCurveIds[e][s];
 
-    // Every panel once, for the whole program. The signal-flow readouts and
-    // the macro mirrors join here with the effects page and the control
-    // tools that draw them.
+    // Every panel once, for the whole program. The macro mirrors join here
+    // with the control tools that draw them.
+    updateSignalFlowDisplayValues();
     updateOscillatorPanels();
     updateEnvelopePanel();
     updateLfoPanels();

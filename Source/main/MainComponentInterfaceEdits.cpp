@@ -36,7 +36,7 @@ bool isDigitalEffectNrpn (int nrpn)
 void MainComponent::applyGeneratedInterfaceEditToUi (int nrpn, int value, bool readbackOnEffectChange)
 {
     if (isDigitalEffectNrpn (nrpn))
-        midiOutputEnvironment.clearCurrentWedgePresetAssignment ("digital-effect value changed");
+        clearCurrentWedgePresetAssignment ("digital-effect value changed");
 
     // The clamped value throughout, so that a negative value counts as 0 on
     // every path, the appliers' included.

@@ -1,8 +1,6 @@
 #include "main/MainComponent.h"
 
 #include "data/control/A6MidiControlTargets.h"
-#include "data/effects/A6DigitalEffectStoredBytes.h"
-#include "data/effects/A6DigitalEffects.h"
 #include "data/params/A6InterfaceValueRules.h"
 #include "data/params/A6ModRouting.h"
 #include "data/params/A6ModSources.h"
@@ -289,26 +287,5 @@ bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
         report (tabName, field, v);
         return true;
     }
-    return false;
-}
-
-bool MainComponent::applyIncomingEffectNrpn (int nrpn, int value, bool readbackOnEffectChange)
-{
-    // The effects page shows voice mix, distortion and digital-effect values
-    // (and selects a received effect) once it is built; until then nothing
-    // here takes an NRPN.
-    juce::ignoreUnused (nrpn, value, readbackOnEffectChange);
-    return false;
-}
-
-bool MainComponent::applyProgramDumpDigitalEffectStoredByte (int effectIndex, int storedIndex, int storedByte)
-{
-    const auto decoded = A6DigitalEffectStoredBytes::decode (effectIndex, storedIndex, storedByte);
-    if (decoded.outcome == A6DigitalEffectStoredBytes::Outcome::unsupported && diagnosticMode)
-        appendLog ("PROGRAM DIGITAL EFFECT: skipped unsupported stored parameter " + decoded.cell.label + " (effect "
-                   + juce::String (effectIndex) + ", NRPN " + juce::String (decoded.cell.nrpn) + ", curve family '"
-                   + decoded.cell.family + "').\n");
-    // The grid cell itself is the effects page's; it shows the decoded value
-    // once that page is built.
     return false;
 }

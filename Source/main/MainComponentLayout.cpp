@@ -94,6 +94,7 @@ void MainComponent::correctLayoutAfterOverrides()
 {
     updateEffectParameterRows();
     registerLayoutEditTargets();
+    seedSelectedDigitalFxLayoutTargetsFromBaseOverrides();
 
     // An override must not put the last-NRPN line over the logo: it goes back
     // to where the code placed it.
@@ -104,6 +105,9 @@ void MainComponent::correctLayoutAfterOverrides()
         layoutStore.setOverride ("top.lastNrpn", lastNrpnLabel.getBounds(), false);
 
     layoutStore.applyOverrides();
+    // The selected effect's own bounds, then the rescue, which must come last:
+    // the effect's overrides are applied once more on the way.
+    applySelectedDigitalFxLayoutOverridesToRegisteredTargets();
     restoreShrunkenEffectGridLabels();
     placeUserPresetButtonsOnTheirAnchors();
     refreshEffectSelectionAfterLayout();
@@ -115,6 +119,7 @@ void MainComponent::restoreShrunkenEffectGridLabels()
 {
     if (currentPage != 6)
         return;
+    normaliseActiveDigitalEffectGridLabels();
 
     const auto restore = [] (juce::Label& label, juce::Rectangle<int> recorded)
     {
@@ -173,12 +178,6 @@ void MainComponent::placeUserPresetButtonsOnTheirAnchors()
         default:
             break;
     }
-}
-
-void MainComponent::refreshEffectSelectionAfterLayout()
-{
-    // The effects page's category and effect dropdowns and the Wedge preset of
-    // the selected slot are synchronised here once the effects page is built.
 }
 
 // The overrides can move page elements below the page's own height; the

@@ -356,6 +356,7 @@ void MainComponent::layoutSidebarPane (juce::Rectangle<int> pane, juce::ComboBox
             show (saveFxLayoutButton, column.removeFromTop (juce::jmin (column.getHeight(), 24)));
             column.removeFromTop (juce::jmin (column.getHeight(), 10));
             show (fxParameterInfoDisplay, column);
+            fxParameterInfoDisplay.setText (buildDigitalFxConfigStatusText(), juce::dontSendNotification);
             for (auto* component : getSidebarToolComponents (11))
                 component->toFront (false);
             break;

@@ -68,10 +68,7 @@ void MainComponent::registerLayoutEditTargets()
     // The grid of the digital effects: each effect keeps its own layout under
     // its own prefix, except while the layout editor works on the shared grid.
     const auto sharedGrid = eitherSidebarToolIs (8) && ! eitherSidebarToolIs (11) && ! fxConfigEffect.menu.isVisible();
-    const auto prefix = sharedGrid ? juce::String()
-                                   : "effects.digital.effect."
-                                         + juce::String (juce::jlimit (0, 28, selectedDigitalEffect)).paddedLeft ('0', 2)
-                                         + ".";
+    const auto prefix = sharedGrid ? juce::String() : getSelectedDigitalFxLayoutTargetPrefix();
     const auto addVisible = [&] (const juce::String& id, const juce::String& name, juce::Component& component,
                                  const char* role)
     {

@@ -256,7 +256,10 @@ juce::var MainComponent::createCurrentExchangeDocument() const
 
 bool MainComponent::loadExchangeDocument (const juce::var& document)
 {
-    return A6Librarian::loadExchangeDocument (library, document);
+    const auto loaded = A6Librarian::loadExchangeDocument (library, document);
+    // The slot's Wedge preset comes with the environment.
+    refreshWedgePresetAssignmentForCurrentSelection();
+    return loaded;
 }
 
 void MainComponent::saveCurrentExchangeEnvironment()
@@ -297,6 +300,7 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
     {
         appendLogUnchecked ("Could not save the environment file: " + exchangeFile.getFullPathName() + "\n");
     }
+    refreshWedgePresetAssignmentForCurrentSelection();
 }
 
 juce::File MainComponent::saveCurrentEnvironmentBackup()

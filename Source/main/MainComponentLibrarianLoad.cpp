@@ -219,7 +219,7 @@ void MainComponent::refreshEditorControlsAfterLibrarianLoad()
     scheduleDeferredFilterPanelRefresh();
     scheduleDeferredPerformancePanelRefresh();
     refreshAllMacroMirrors();
-    // The signal-flow readouts join here with the effects page.
+    updateSignalFlowDisplayValues();
 
     if (auto* control = findControlById (selectedParameterId))
         updateSelectedParameterInfo (control->info, control->getCurrentRaw(), selectedParameterControlSource, false);
@@ -236,5 +236,5 @@ void MainComponent::refreshLibrarianSelectionDisplay()
     updateTagButtonsForCurrentMode();
     refreshProgramSelectionButtons();
     syncNotesEditorTextFromSelectedScope();
-    // The Wedge preset shown for the selection joins here with the effects page.
+    refreshWedgePresetAssignmentForCurrentSelection();
 }

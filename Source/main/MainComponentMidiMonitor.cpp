@@ -22,13 +22,12 @@ juce::String MainComponent::makeSyncSysExLogLine (const juce::MidiMessage& messa
 juce::String MainComponent::makeDecodedNrpnLogLine (const DecodedNrpn& decoded) const
 {
     return A6MonitorLines::makeDecodedNrpnLogLine (decoded, midiLink.lastSentNrpn.load(),
-                                                   midiLink.lastSentNrpnValue.load(), -1);
+                                                   midiLink.lastSentNrpnValue.load(),
+                                                   selectedDigitalEffectIndex.load());
 }
 
-// The selected digital effect's own parameter names join once the effects page
-// keeps a selected effect; until then its NRPNs are named only where another
-// table knows them.
+// A digital-effect NRPN is named after the selected effect's parameter.
 juce::String MainComponent::getDiagnosticNameForNrpn (int nrpn, int value) const
 {
-    return A6MonitorLines::getDiagnosticNameForNrpn (nrpn, value, -1);
+    return A6MonitorLines::getDiagnosticNameForNrpn (nrpn, value, selectedDigitalEffectIndex.load());
 }

@@ -50,12 +50,12 @@ void MainComponent::scheduleDigitalEffectFinalResend (int nrpn, int value)
     midiOutputPath.scheduleDigitalEffectFinalResend (nrpn, value);
 }
 
-void MainComponent::requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId)
+void MainComponent::requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId, int readbackId)
 {
     // The answer belongs to the slot selected now, whatever is selected
     // when it arrives.
     midiLink.recordEditBufferRequestSlot (library.selectedBankIndex.load(), library.getSelectedProgramSlot());
-    midiOutputPath.requestA6ProgramEditBufferRefresh (reason, requestId);
+    midiOutputPath.requestA6ProgramEditBufferRefresh (reason, requestId, readbackId);
 }
 
 //==============================================================================
@@ -82,14 +82,12 @@ void MainComponent::MidiOutputEnvironment::appendLogUnchecked (const juce::Strin
 
 bool MainComponent::MidiOutputEnvironment::isEmbeddedWedgePresetTransmissionRunning() const
 {
-    // Wedge preset transmissions arrive with the effects page; none runs yet.
-    return false;
+    return window.wedgePresetTransfer.isRunning();
 }
 
-void MainComponent::MidiOutputEnvironment::clearCurrentWedgePresetAssignment (const juce::String&)
+void MainComponent::MidiOutputEnvironment::clearCurrentWedgePresetAssignment (const juce::String& reason)
 {
-    // The per-slot Wedge preset assignment arrives with the effects page;
-    // until then no slot holds one to clear.
+    window.clearCurrentWedgePresetAssignment (reason);
 }
 
 void MainComponent::MidiOutputEnvironment::updateInterfaceParameterInfo (const juce::String& name, int nrpn, int raw,

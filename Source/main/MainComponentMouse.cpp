@@ -32,8 +32,8 @@ void MainComponent::mouseExit (const juce::MouseEvent& event)
 }
 
 // The press dispatch in its order: the logo, the program readouts, the name
-// editors and the copy-and-paste tool. The morph and macro tools and the
-// effects page take their presses once they are wired.
+// editors, the copy-and-paste tool and, last, the effects page. The morph and
+// macro tools take their presses once they are wired.
 void MainComponent::mouseDown (const juce::MouseEvent& event)
 {
     const auto* c = event.eventComponent;
@@ -68,6 +68,7 @@ void MainComponent::mouseDown (const juce::MouseEvent& event)
         bankNameEditBank = library.getSelectedBank();
 
     recordPressedSidebarTool (c);
+    handleEffectParameterMouseSelection (event.eventComponent);
 }
 
 void MainComponent::mouseDrag (const juce::MouseEvent&) {}

@@ -55,7 +55,7 @@ void MainComponent::refreshCustomPanelsForCurrentPage()
         case 3:
             updateFilterRoutingControlsFromStoredValues();
             refreshFilterModLedsFromStoredSettings();
-            // updateSignalFlowDisplayValues joins here with the signal flow display.
+            updateSignalFlowDisplayValues();
             break;
         case 4:
             showLfoTabOnPanels();
@@ -65,7 +65,7 @@ void MainComponent::refreshCustomPanelsForCurrentPage()
             updateEnvelopePanel();
             break;
         case 6:
-            // updateSignalFlowDisplayValues
+            updateSignalFlowDisplayValues();
             break;
         default:
             break;

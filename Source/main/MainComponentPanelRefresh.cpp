@@ -505,10 +505,12 @@ void MainComponent::updateModSourceLed (const juce::String& tabName, bool enable
         setSwitchLed (led, enabled);
         led.repaint();
     }
-    else if (tabName == "VOICE MIX MOD" || tabName == "ANALOG DISTORTION MOD" || tabName == "DIGITAL EFFECTS MOD")
-    {
-        // The effects page's three MOD LEDs join here with that page.
-    }
+    else if (tabName == "VOICE MIX MOD")
+        setSwitchLed (voiceMod.led, enabled);
+    else if (tabName == "ANALOG DISTORTION MOD")
+        setSwitchLed (distortionMod.led, enabled);
+    else if (tabName == "DIGITAL EFFECTS MOD")
+        setSwitchLed (digitalFxMod.led, enabled);
     else if (tabName == "CLOCK MOD")
     {
         clockModActive = enabled;

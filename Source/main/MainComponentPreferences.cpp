@@ -351,6 +351,9 @@ void MainComponent::updateBottomBarProgramFont()
         screen->setLcdFontVariant (variant);
         screen->repaint();
     }
+    // The value boxes and the effects routing screens follow FONT as well.
+    updateValueBoxFontSettings();
+    refreshValueBoxPaletteComponents (*this);
     repaint();
 }
 

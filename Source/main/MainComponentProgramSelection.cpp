@@ -470,6 +470,7 @@ void MainComponent::updateSelectedProgramDisplay (bool logSelection)
     refreshProgramSelectionMetadataEditors (changed);
     updateTagButtonsForCurrentMode();
     syncNotesEditorTextFromSelectedScope();
+    refreshWedgePresetAssignmentForCurrentSelection();
 
     if (logSelection)
         appendLog ("Selected " + juce::String (A6Library::bankIds[(size_t) bank]) + " " + A6LogText::threeDigits (slot)

@@ -135,7 +135,37 @@ void MainComponent::configureCreditsPopup()
     creditsPanel.setVisible (false);
 }
 
-void MainComponent::configureDigitalFxConfigPane() {}
+// The DIGITAL FX CONFIG tool works on the effects page's digital effect: its
+// dropdown shows an effect without sending it, and its screen reports the
+// selected grid parameter and its help. The relayout shows them with the tool.
+void MainComponent::configureDigitalFxConfigPane()
+{
+    auto& caption = fxConfigEffect.captionLabel;
+    caption.setText ("DIGITAL FX EFFECT", juce::dontSendNotification);
+    caption.setJustificationType (juce::Justification::centredLeft);
+    caption.setFont (juce::Font (11.5f, juce::Font::bold));
+    caption.setColour (juce::Label::textColourId, juce::Colours::white.withAlpha ((juce::uint8) 0xe0));
+    addAndMakeVisible (caption);
+
+    auto& box = fxConfigEffect.menu;
+    box.setLookAndFeel (&panelComboLookAndFeel);
+    box.onChange = [this] { handleDigitalFxConfigEffectBoxChanged(); };
+    addAndMakeVisible (box);
+
+    // SAVE FX LAYOUT saves with the layout files.
+    saveFxLayoutButton.setButtonText ("SAVE FX LAYOUT");
+    saveFxLayoutButton.setLookAndFeel (&topBarButtonLookAndFeel);
+    saveFxLayoutButton.setColour (juce::TextButton::buttonColourId, palette.a6TopBarButton);
+    saveFxLayoutButton.setColour (juce::TextButton::buttonOnColourId, palette.a6TopBarButtonActive);
+    saveFxLayoutButton.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
+    saveFxLayoutButton.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
+    addAndMakeVisible (saveFxLayoutButton);
+
+    fxParameterInfoDisplay.setTextStyle (12.5f, juce::Justification::topLeft, 10);
+    fxParameterInfoDisplay.setLargeLcdTextInsets (12, 9);
+    fxParameterInfoDisplay.setText ("SELECT A DIGITAL FX PARAMETER.", juce::dontSendNotification);
+    addAndMakeVisible (fxParameterInfoDisplay);
+}
 
 void MainComponent::configureToolPanes()
 {
@@ -154,6 +184,7 @@ void MainComponent::configureToolPanes()
     // The controller's messages, and the synth's NRPNs while learning, reach
     // MIDI control from the input side; no input runs yet.
     midiInputRouter.setControllerDecoder (&controllerMidiControlDecoder);
+    midiInputRouter.setSelectedDigitalEffectSource (&selectedDigitalEffectIndex);
 }
 
 // The Program Selection card over its dismiss overlay, then the grid and its

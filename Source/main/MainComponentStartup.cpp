@@ -26,6 +26,7 @@ void MainComponent::configureHoverTargetsAndLayoutTool()
     // their pages.
     configureRecoveredPanelComponents();
     configurePerformancePageControls();
+    configureEffectsPageControls();
 }
 
 void MainComponent::completeStartup()

@@ -35,6 +35,7 @@
 #include "widgets/A6Widgets.h"
 #include "widgets/EnvelopeCurveDisplay.h"
 #include "widgets/ParameterControl.h"
+#include "widgets/RoutingLcdDisplay.h"
 #include "widgets/SectionHeader.h"
 #include "widgets/TopBarExpansionPanel.h"
 
@@ -64,6 +65,13 @@ struct MainComponentSurface
     {
         juce::Label captionLabel;
         juce::ComboBox menu;
+    };
+
+    // A caption and a menu whose every pick acts, the current item's too.
+    struct ReselectableMenuBlock
+    {
+        juce::Label captionLabel;
+        A6ReselectableComboBox menu;
     };
 
     // A key with its caption and LED.
@@ -302,7 +310,10 @@ struct MainComponentSurface
     LedButtonBlock distortionMod;
     SectionHeader digitalFxHeader { "DIGITAL EFFECTS" };
     juce::TextButton effectsPresetButton;
-    MenuBlock wedgePreset, fxCategory, fxEffect;
+    ReselectableMenuBlock wedgePreset;
+    MenuBlock fxCategory, fxEffect;
+    // One line on the page while the slot's Wedge preset has no captured settings.
+    juce::Label wedgePresetNoticeLabel;
     MenuBlock fxConfigEffect;
     juce::TextButton saveFxLayoutButton;
     A6SettingsLcdTextDisplay fxParameterInfoDisplay;
@@ -316,7 +327,24 @@ struct MainComponentSurface
     std::array<std::array<juce::Rectangle<int>, 6>, 7> digitalFxCellBounds {};
     LedButtonBlock digitalFxMod;
     SectionHeader routingHeader { "ROUTING" };
-    // analogRoutingDisplay, digitalRoutingDisplay (RoutingLcdDisplay)
+    RoutingLcdDisplay analogRoutingDisplay, digitalRoutingDisplay;
+    // The page's stepped settings: the voice output switch (NRPN 3077), the
+    // program output (3078: 1 Main, 2 Aux, 3 Off) and the distortion routes
+    // (bit 1 MAIN 3336, 2 DFX1 3334, 4 DFX2 3335).
+    bool effectVoiceOutputOn = false;
+    int effectVoiceProgramOutputChoice = 1;
+    int effectDistortionRouteMask = 1;
+    // The digital-effect selection's dropdown state: the category filter
+    // (1..7) and whether the user picked it, the guard set while code moves
+    // the dropdowns, the newest queued selection and dropdown refresh, one
+    // relayout pending, and the effect the grid's ranges were built for.
+    int digitalEffectCategoryFilterId = 1;
+    bool digitalEffectCategoryChosenByUser = false;
+    bool updatingDigitalEffectControls = false;
+    int digitalEffectSelectionRequestId = 0;
+    int digitalFxBoxRefreshGeneration = 0;
+    bool digitalEffectRelayoutPending = false;
+    int gridRangeEffectIndex = 0;
 
     //==== 11. Filter page extras ============================================
     std::array<juce::TextButton, 6> filterModButtons;

@@ -90,7 +90,17 @@ void MainComponent::updateValueBoxFontSettings()
     valueBoxLabelLookAndFeel.useBitmapFont = font < 3;
     valueBoxLabelLookAndFeel.fontVariant = font == 2 ? A6LcdLargeFont::normalized : A6LcdLargeFont::authentic;
     valueBoxLabelLookAndFeel.lcdTextShift = 0;
-    // The effects routing displays take the same two flags once they exist.
+    // The routing screens' value boxes follow FONT too; each repaints only
+    // when its own flags change.
+    for (auto* view : { &analogRoutingDisplay, &digitalRoutingDisplay })
+    {
+        const auto variant = font == 2 ? 1 : 0;
+        if (view->useBitmapLcdFont == (font < 3) && view->lcdFontVariant == variant)
+            continue;
+        view->useBitmapLcdFont = font < 3;
+        view->lcdFontVariant = variant;
+        view->repaint();
+    }
 }
 
 void MainComponent::applyValueBoxColourPreference()
@@ -98,6 +108,8 @@ void MainComponent::applyValueBoxColourPreference()
     palette.applyValueBoxScheme (getAppearanceId (valueBoxColorChoice, getAppearanceId (lcdColorChoice, 1, 3), 3));
     updateValueBoxFontSettings();
     refreshValueBoxPaletteComponents (*this);
+    analogRoutingDisplay.repaint();
+    digitalRoutingDisplay.repaint();
     repaint();
 }
 

@@ -151,3 +151,57 @@ void A6NormalizedHeaderLabel::paint (juce::Graphics& g)
     A6LcdBitmapText::drawCaption (g, getText(), getLocalBounds(), findColour (textColourId), getJustificationType(),
                                   1.75f);
 }
+
+//==============================================================================
+A6ReselectableComboBox::~A6ReselectableComboBox() = default;
+
+void A6ReselectableComboBox::choose (int itemId)
+{
+    if (itemId == 0)
+        return;
+    if (itemId == getSelectedId())
+    {
+        if (onChange != nullptr)
+            onChange();
+        return;
+    }
+    setSelectedId (itemId, juce::sendNotificationSync);
+}
+
+// As the framework's own popup, with the pick going through choose.
+void A6ReselectableComboBox::showPopup()
+{
+    auto menu = *getRootMenu();
+    if (menu.getNumItems() > 0)
+    {
+        const auto selectedId = getSelectedId();
+        for (juce::PopupMenu::MenuItemIterator iterator (menu, true); iterator.next();)
+        {
+            auto& item = iterator.getItem();
+            if (item.itemID != 0)
+                item.isTicked = item.itemID == selectedId;
+        }
+    }
+    else
+    {
+        menu.addItem (1, getTextWhenNoChoicesAvailable(), false, false);
+    }
+
+    juce::Label* shownText = nullptr;
+    for (auto* child : getChildren())
+        if ((shownText = dynamic_cast<juce::Label*> (child)) != nullptr)
+            break;
+    if (shownText == nullptr)
+        return;
+
+    auto& look = getLookAndFeel();
+    menu.setLookAndFeel (&look);
+    menu.showMenuAsync (look.getOptionsForComboBoxPopupMenu (*this, *shownText),
+                        [safePointer = juce::Component::SafePointer<A6ReselectableComboBox> (this)] (int result)
+                        {
+                            if (safePointer == nullptr)
+                                return;
+                            safePointer->hidePopup();
+                            safePointer->choose (result);
+                        });
+}

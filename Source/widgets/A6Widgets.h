@@ -86,3 +86,21 @@ public:
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6NormalizedHeaderLabel)
 };
+
+// A combo box whose popup always reports the item the user picks, also the
+// one already selected (a plain combo box ignores a choice of the same id):
+// for choices that act each time they are made, like sending a preset again.
+class A6ReselectableComboBox : public juce::ComboBox
+{
+public:
+    A6ReselectableComboBox() = default;
+    ~A6ReselectableComboBox() override;
+
+    void showPopup() override;
+    // What a pick in the popup does: selects the item, and runs onChange at
+    // once even when it was selected already. 0 (dismissed) does nothing.
+    void choose (int itemId);
+
+private:
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6ReselectableComboBox)
+};

@@ -105,3 +105,4 @@ void renderMixSettingsPage (Gallery& gallery);
 void renderLayoutPanelsPage (Gallery& gallery);
 void renderEnvelopePanelPage (Gallery& gallery);
 void renderLfoPanelsPage (Gallery& gallery);
+void renderRoutingPage (Gallery& gallery);

@@ -30,6 +30,7 @@ const NamedPage pages[] = {
     {"layout-panels", renderLayoutPanelsPage},
     {"envelope-panel", renderEnvelopePanelPage},
     {"lfo-panels", renderLfoPanelsPage},
+    {"routing", renderRoutingPage},
 };
 } // namespace
 

@@ -274,6 +274,16 @@ const NamedState states[] = {
               overlay->cancel();
           pumpMessagesUntil ([&] { return Access::programRenameOverlay (w) == nullptr; });
       } },
+    { "effects-multi-tap-delay",
+      [] (Renderer& r)
+      {
+          // The effect with every grid row in use, chosen as a received
+          // selection would choose it.
+          Access::selectPageTab (r.window, 5);
+          Access::selectDigitalEffectByOrderIndex (r.window, 14, false, true);
+          pumpMessagesFor (300);
+          r.save (28, "effects-multi-tap-delay");
+      } },
     { "mix-settings",
       [] (Renderer& r)
       {

@@ -69,14 +69,22 @@ const std::vector<EffectDefinition>& getEffectDefinitions()
 
 const EffectDefinition* getSelectedEffectDefinition (int selectedEffectIndex)
 {
-    const auto& definitions = getEffectDefinitions();
-    if (definitions.empty())
-        return nullptr;
-    const juce::String name (effectNames[static_cast<size_t> (clampEffect (selectedEffectIndex))]);
-    for (const auto& definition : definitions)
-        if (definition.name.equalsIgnoreCase (name))
-            return &definition;
-    return &definitions.front();
+    // Each effect's definition, found by its name once.
+    static const auto byEffect = []
+    {
+        std::array<const EffectDefinition*, numEffects> table {};
+        const auto& definitions = getEffectDefinitions();
+        for (size_t index = 0; index < table.size() && ! definitions.empty(); ++index)
+        {
+            const juce::String name (effectNames[index]);
+            const auto found =
+                std::find_if (definitions.begin(), definitions.end(),
+                              [&name] (const EffectDefinition& d) { return d.name.equalsIgnoreCase (name); });
+            table[index] = found != definitions.end() ? &*found : &definitions.front();
+        }
+        return table;
+    }();
+    return byEffect[static_cast<size_t> (clampEffect (selectedEffectIndex))];
 }
 
 juce::String getCanonicalDigitalEffectRowLabel (int selectedEffectIndex, std::size_t row)
@@ -88,7 +96,9 @@ juce::String getCanonicalDigitalEffectRowLabel (int selectedEffectIndex, std::si
     return row == 0 ? juce::String ("CONFIG") : "PARAM " + juce::String (static_cast<int> (row) + 1);
 }
 
-juce::String getCanonicalDigitalEffectParameterLabel (int selectedEffectIndex, std::size_t row, std::size_t column)
+namespace
+{
+juce::String computeCanonicalParameterLabel (int selectedEffectIndex, std::size_t row, std::size_t column)
 {
     juce::String label;
     if (const auto* definition = getSelectedEffectDefinition (selectedEffectIndex);
@@ -113,6 +123,25 @@ juce::String getCanonicalDigitalEffectParameterLabel (int selectedEffectIndex, s
         return "LEVEL";
     return label;
 }
+} // namespace
+
+juce::String getCanonicalDigitalEffectParameterLabel (int selectedEffectIndex, std::size_t row, std::size_t column)
+{
+    // Every effect's 6 x 6 labels, worked out once.
+    using Grid = std::array<std::array<juce::String, 6>, 6>;
+    static const auto labels = []
+    {
+        std::array<Grid, numEffects> table;
+        for (size_t effect = 0; effect < table.size(); ++effect)
+            for (size_t r = 0; r < 6; ++r)
+                for (size_t c = 0; c < 6; ++c)
+                    table[effect][r][c] = computeCanonicalParameterLabel (static_cast<int> (effect), r, c);
+        return table;
+    }();
+    if (row >= 6 || column >= 6)
+        return {};
+    return labels[static_cast<size_t> (clampEffect (selectedEffectIndex))][row][column];
+}
 
 int digitalEffectParameterNrpnForGridPosition (int selectedEffectIndex, std::size_t row, std::size_t column)
 {
@@ -123,14 +152,25 @@ int digitalEffectParameterNrpnForGridPosition (int selectedEffectIndex, std::siz
 
 int digitalEffectConfigParameterNrpnForName (int selectedEffectIndex, const juce::String&, std::size_t column)
 {
-    const int effect = clampEffect (selectedEffectIndex);
-    int nrpn = -1;
-    ParameterHelp::forEachDigitalEffectParameterMapping (
-        [&] (const DigitalEffectParameterMapping& m)
-        {
-            if (nrpn < 0 && m.effectIndex == effect && m.rowIndex == 0 && m.column == static_cast<int> (column))
-                nrpn = m.nrpn;
-        });
+    // Every effect's CONFIG NRPNs from the catalogue, the first mapping of a
+    // column counting; a column without one has 3604 + column.
+    static const auto configNrpns = []
+    {
+        std::array<std::array<int, 6>, numEffects> table;
+        for (auto& row : table)
+            row.fill (-1);
+        ParameterHelp::forEachDigitalEffectParameterMapping (
+            [&table] (const DigitalEffectParameterMapping& m)
+            {
+                if (m.effectIndex < 0 || m.effectIndex >= numEffects || m.rowIndex != 0 || m.column < 0 || m.column > 5)
+                    return;
+                auto& nrpn = table[static_cast<size_t> (m.effectIndex)][static_cast<size_t> (m.column)];
+                if (nrpn < 0)
+                    nrpn = m.nrpn;
+            });
+        return table;
+    }();
+    const auto nrpn = column < 6 ? configNrpns[static_cast<size_t> (clampEffect (selectedEffectIndex))][column] : -1;
     return nrpn >= 0 ? nrpn : 3604 + static_cast<int> (column);
 }
 
@@ -189,11 +229,11 @@ using MappingList = std::vector<DigitalEffectParameterMapping>;
 
 constexpr const char* stereoRoomOrder[] = { "DECAY", "LPF",  "PDTIME", "PDMIX",  "DENS",  "DIFF", "LDAMP",
                                             "HDAMP", "GATE", "HOLD",   "RELEAS", "SWIRL", "WIDTH" };
-constexpr const char* roomOrder[] = { "DECAY", "LPF",   "PDTIME", "PDMIX",  "DENS", "DIFF", "LDAMP",  "HDAMP",
-                                      "SPREAD", "SHAPE", "ELEVEL", "GATE", "HOLD", "RELEAS", "SWIRL", "DEPTH" };
-constexpr const char* multiTapOrder[] = { "1TIME", "1LEVEL", "1PAN",  "1FDBK", "2TIME",  "2LEVEL", "2PAN",  "2FDBK",
-                                          "3TIME", "3LEVEL", "3PAN",  "3FDBK", "LOCUT",  "4TIME",  "4PAN",  "4LEVEL",
-                                          "4FDBK", "5TIME",  "5PAN",  "5LEVEL", "MFDBK", "5FDBK",  "HICUT" };
+constexpr const char* roomOrder[] = { "DECAY",  "LPF",   "PDTIME", "PDMIX", "DENS", "DIFF",   "LDAMP", "HDAMP",
+                                      "SPREAD", "SHAPE", "ELEVEL", "GATE",  "HOLD", "RELEAS", "SWIRL", "DEPTH" };
+constexpr const char* multiTapOrder[] = { "1TIME", "1LEVEL", "1PAN", "1FDBK",  "2TIME", "2LEVEL", "2PAN", "2FDBK",
+                                          "3TIME", "3LEVEL", "3PAN", "3FDBK",  "LOCUT", "4TIME",  "4PAN", "4LEVEL",
+                                          "4FDBK", "5TIME",  "5PAN", "5LEVEL", "MFDBK", "5FDBK",  "HICUT" };
 
 void reorderByLabels (MappingList& a, std::span<const char* const> order)
 {

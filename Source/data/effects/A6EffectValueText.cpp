@@ -511,6 +511,14 @@ juce::String formatEffectAmountValue (double value, bool isPan)
     return (value > 0.0 ? "R " : "L ") + fixed (std::abs (value), 1);
 }
 
+int effectAmountToRaw (double value, bool isPan)
+{
+    const auto raw = isPan ? std::round ((std::clamp (std::abs (value) < 0.5 ? 0.0 : value, -100.0, 100.0) + 100.0)
+                                         / 200.0 * 4095.0)
+                           : std::round (std::clamp (value, 0.0, 100.0) / 100.0 * 4095.0);
+    return std::clamp ((int) raw, 0, 4095);
+}
+
 juce::String expandDigitalEffectParameterLabel (const juce::String& label)
 {
     auto s = label.trim().toUpperCase();

@@ -38,6 +38,10 @@ juce::String formatDigitalEffectParameterRawValue (int effectIndex, std::size_t 
 juce::String formatTrimmedDigitalEffectDecimal (double value, int decimals = 3);
 juce::String formatVerifiedHallFrequency (double kHz);
 juce::String formatEffectAmountValue (double value, bool isPan);
+// An amount of the voice mix or the analog distortion (0..100, pan
+// -100..100, a pan within half a unit of the centre counting as centred) as
+// the raw value it leaves as, halves rounded away from zero.
+int effectAmountToRaw (double value, bool isPan);
 
 juce::String expandDigitalEffectParameterLabel (const juce::String& label);
 // The help title of the parameter when it has one, else the spelled-out label.

@@ -287,6 +287,11 @@ Page layoutPage (LayoutRect& area, const GridInput& grid)
         auto bannerRow = takeTop (area, 28);
         page.digitalBanner = takeLeft (bannerRow, digitalWidth);
         page.digitalPresetsButton = A6PageLayouts::sectionPresetsButton (page.digitalBanner);
+        // The Wedge notice sits on the banner between its title and the button.
+        const auto noticeX = page.digitalBanner.x + 180;
+        page.wedgeNotice = { noticeX, page.digitalBanner.y + 4,
+                             std::max (0, page.digitalPresetsButton.x - 8 - noticeX),
+                             std::max (0, page.digitalBanner.height - 8) };
         skipLeft (bannerRow, 12);
         page.routingBanner = bannerRow;
     }

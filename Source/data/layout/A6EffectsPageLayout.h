@@ -79,6 +79,8 @@ struct Page
     OutputBlock distortionRoute;
 
     LayoutRect digitalBanner, digitalPresetsButton, routingBanner;
+    // One line for the Wedge preset's notice, on the digital banner.
+    LayoutRect wedgeNotice;
     LayoutRect analogRouting, digitalRouting;
     CaptionedDropdown wedgePreset, category, effect;
     ButtonColumn digitalMod;

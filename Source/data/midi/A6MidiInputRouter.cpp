@@ -273,10 +273,9 @@ void A6MidiInputRouter::logDecodedNrpn (const A6DecodedNrpn& decoded, Gates gate
 {
     if (! gates.monitoring)
         return;
-    // The selected digital effect's own parameter names join once the effects
-    // page keeps a selected effect.
-    queueMonitorLine (A6MonitorLines::makeDecodedNrpnLogLine (decoded, link.lastSentNrpn.load(),
-                                                              link.lastSentNrpnValue.load(), -1));
+    queueMonitorLine (A6MonitorLines::makeDecodedNrpnLogLine (
+        decoded, link.lastSentNrpn.load(), link.lastSentNrpnValue.load(),
+        selectedDigitalEffect != nullptr ? selectedDigitalEffect->load() : -1));
 }
 
 //==============================================================================

@@ -47,6 +47,12 @@ public:
     // nothing; without the ASSIGN value, NRPN 1932 reaches the soft amount only.
     void setControllerDecoder (A6ControllerMidiDecoder* decoder) noexcept { controllerDecoder = decoder; }
     void setOsc2ToOsc1AssignRawSource (const std::atomic<int>* currentRaw) noexcept { assignCurrentRaw = currentRaw; }
+    // The effects page's digital effect, whose parameters the monitor lines
+    // name; without it they name none.
+    void setSelectedDigitalEffectSource (const std::atomic<int>* effectIndex) noexcept
+    {
+        selectedDigitalEffect = effectIndex;
+    }
 
     // One whole MIDI message, running status resolved. Partial SysEx never
     // comes here.
@@ -143,6 +149,7 @@ private:
     const A6MidiInputContinuations continuations;
     A6ControllerMidiDecoder* controllerDecoder = nullptr;
     const std::atomic<int>* assignCurrentRaw = nullptr;
+    const std::atomic<int>* selectedDigitalEffect = nullptr;
 
     JUCE_DECLARE_NON_COPYABLE (A6MidiInputRouter)
 };

@@ -266,9 +266,12 @@ void A6MidiInputRouter::handleProgramEditBuffer (const uint8_t* bytes, int size,
     auto isReadback = false;
     if (isRefresh)
     {
-        record.requestId = link.takePendingEditBufferRequestId();
+        // The readback's serial comes with the request it took, never read
+        // afresh: a newer readback may have started meanwhile.
+        const auto taken = link.takePendingEditBufferRequestId();
+        record.requestId = taken.effectIndex;
         isReadback = record.requestId >= 0;
-        record.readbackContext = isReadback ? link.digitalEffectReadbackContext.load() : -1;
+        record.readbackContext = isReadback ? taken.readbackId : -1;
     }
 
     record.bassReferenceCapture = link.pendingBassReferenceCapture.exchange (false);

@@ -72,24 +72,36 @@ void A6MidiLinkState::raiseInterfaceNrpnHoldOff (juce::int64 untilMs) noexcept
     }
 }
 
-void A6MidiLinkState::setPendingEditBufferRequestId (int requestId) noexcept
+juce::int64 A6MidiLinkState::packEditBufferRequest (int effectIndex, int readbackId) noexcept
 {
-    pendingEditBufferRequestId.store (requestId);
+    return (juce::int64) (((juce::uint64) (juce::uint32) readbackId << 32) | (juce::uint32) effectIndex);
+}
+
+A6MidiLinkState::PendingEditBufferRequest A6MidiLinkState::unpackEditBufferRequest (juce::int64 word) noexcept
+{
+    const auto bits = (juce::uint64) word;
+    return { (int) (juce::uint32) (bits & 0xffffffffu), (int) (juce::uint32) (bits >> 32) };
+}
+
+void A6MidiLinkState::setPendingEditBufferRequestId (int effectIndex, int readbackId) noexcept
+{
+    pendingEditBufferRequestId.store (packEditBufferRequest (effectIndex, readbackId));
 }
 
 int A6MidiLinkState::getPendingEditBufferRequestId() const noexcept
 {
-    return pendingEditBufferRequestId.load();
+    return unpackEditBufferRequest (pendingEditBufferRequestId.load()).effectIndex;
 }
 
-int A6MidiLinkState::takePendingEditBufferRequestId() noexcept
+A6MidiLinkState::PendingEditBufferRequest A6MidiLinkState::takePendingEditBufferRequestId() noexcept
 {
-    return pendingEditBufferRequestId.exchange (-1);
+    return unpackEditBufferRequest (pendingEditBufferRequestId.exchange (packEditBufferRequest (-1, 0)));
 }
 
-bool A6MidiLinkState::clearPendingEditBufferRequestIdIf (int requestId) noexcept
+bool A6MidiLinkState::clearPendingEditBufferRequestIdIf (int effectIndex, int readbackId) noexcept
 {
-    return pendingEditBufferRequestId.compare_exchange_strong (requestId, -1);
+    auto expected = packEditBufferRequest (effectIndex, readbackId);
+    return pendingEditBufferRequestId.compare_exchange_strong (expected, packEditBufferRequest (-1, 0));
 }
 
 void A6MidiLinkState::clearPendingInterfaceNrpns()

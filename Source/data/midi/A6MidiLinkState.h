@@ -97,15 +97,23 @@ public:
     // Raises the hold-off to `untilMs`; never lowers it.
     void raiseInterfaceNrpnHoldOff (juce::int64 untilMs) noexcept;
 
-    // The id of the request in flight: -1 for none or an ordinary refresh, 0
-    // or more for a digital-effect readback. Kept behind these four so that
-    // its encoding can grow in one place.
-    void setPendingEditBufferRequestId (int requestId) noexcept;
+    // The request in flight: the digital effect a readback asked for (-1 for
+    // none or an ordinary refresh) and that readback's serial. Both live in
+    // one word, so that whoever claims the request (the answer or a time-out)
+    // claims exactly the one it names: an older readback's time-out can never
+    // take a newer readback of the same effect.
+    struct PendingEditBufferRequest
+    {
+        int effectIndex = -1;
+        int readbackId = 0;
+    };
+    void setPendingEditBufferRequestId (int effectIndex, int readbackId = 0) noexcept;
+    // The effect index of the request in flight (-1: none or a refresh).
     int getPendingEditBufferRequestId() const noexcept;
-    // Taken once by the answer: returns the id and leaves -1.
-    int takePendingEditBufferRequestId() noexcept;
-    // Puts -1 back only while `requestId` is still the one stored.
-    bool clearPendingEditBufferRequestIdIf (int requestId) noexcept;
+    // Taken once by the answer: returns the request and leaves none.
+    PendingEditBufferRequest takePendingEditBufferRequestId() noexcept;
+    // Leaves none only while that same request is still the one stored.
+    bool clearPendingEditBufferRequestIdIf (int effectIndex, int readbackId = 0) noexcept;
 
     //==== Interface values received from the synth ==========================
     juce::CriticalSection pendingInterfaceNrpnLock;
@@ -297,7 +305,9 @@ public:
     std::atomic<int> mixRequestSlot { -1 };
 
 private:
-    std::atomic<int> pendingEditBufferRequestId { -1 };
+    static juce::int64 packEditBufferRequest (int effectIndex, int readbackId) noexcept;
+    static PendingEditBufferRequest unpackEditBufferRequest (juce::int64 word) noexcept;
+    std::atomic<juce::int64> pendingEditBufferRequestId { packEditBufferRequest (-1, 0) };
 
     juce::CriticalSection exportRequestLock;
     std::atomic<bool> exportRequestPending { false };

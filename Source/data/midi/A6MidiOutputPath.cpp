@@ -263,7 +263,7 @@ void A6MidiOutputPath::scheduleDigitalEffectFinalResend (int nrpn, int value)
 }
 
 //==============================================================================
-void A6MidiOutputPath::requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId)
+void A6MidiOutputPath::requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId, int readbackId)
 {
     if (! environment.isMidiOutputAvailable())
     {
@@ -272,7 +272,7 @@ void A6MidiOutputPath::requestA6ProgramEditBufferRefresh (const juce::String& re
         return;
     }
 
-    link.setPendingEditBufferRequestId (requestId);
+    link.setPendingEditBufferRequestId (requestId, readbackId);
 
     if (requestId < 0)
     {
@@ -285,15 +285,15 @@ void A6MidiOutputPath::requestA6ProgramEditBufferRefresh (const juce::String& re
     environment.sendMidiMessageNow (programEditBufferRequest.data(), (int) programEditBufferRequest.size());
     appendLog ("Requested A6 Program edit buffer " + reason + ".\n");
 
-    armEditBufferSafetyTimeout (reason, requestId);
+    armEditBufferSafetyTimeout (reason, requestId, readbackId);
 }
 
-void A6MidiOutputPath::armEditBufferSafetyTimeout (const juce::String& reason, int requestId)
+void A6MidiOutputPath::armEditBufferSafetyTimeout (const juce::String& reason, int requestId, int readbackId)
 {
     const auto generation = link.editBufferRequestGeneration.fetch_add (1) + 1;
 
     time.callAfterDelay (editBufferSafetyTimeoutMs,
-                         [self = juce::WeakReference<A6MidiOutputPath> (this), generation, requestId, reason]
+                         [self = juce::WeakReference<A6MidiOutputPath> (this), generation, requestId, readbackId, reason]
                          {
                              auto* path = self.get();
                              if (path == nullptr || path->link.editBufferRequestGeneration.load() != generation)
@@ -303,7 +303,7 @@ void A6MidiOutputPath::armEditBufferSafetyTimeout (const juce::String& reason, i
                              if (! path->link.editBufferRefreshPending.compare_exchange_strong (pending, false))
                                  return;
 
-                             path->link.clearPendingEditBufferRequestIdIf (requestId);
+                             path->link.clearPendingEditBufferRequestIdIf (requestId, readbackId);
                              path->appendLog ("Timed out waiting for the A6 Program edit buffer " + reason + ".\n");
                          });
 }

@@ -80,10 +80,11 @@ public:
     void scheduleDigitalEffectFinalResend (int nrpn, int value);
 
     // Asks the synth for its current program. requestId is -1 except for a
-    // digital-effect readback. Arms a safety time-out that ends the request
-    // if no answer ever comes, so received interface values are not dropped
-    // for good behind a synth that is switched off.
-    void requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId);
+    // digital-effect readback, which names its effect and its own serial.
+    // Arms a safety time-out that ends the request if no answer ever comes,
+    // so received interface values are not dropped for good behind a synth
+    // that is switched off.
+    void requestA6ProgramEditBufferRefresh (const juce::String& reason, int requestId, int readbackId = 0);
 
     //==== The rules, for tests and other senders ============================
     // Status byte of a controller message; the channel held to 1..16.
@@ -97,7 +98,7 @@ private:
     void appendLog (const juce::String& text);
     bool isLogging() const;
     bool sendNrpnIfValid (int channel, int nrpn, int value);
-    void armEditBufferSafetyTimeout (const juce::String& reason, int requestId);
+    void armEditBufferSafetyTimeout (const juce::String& reason, int requestId, int readbackId);
 
     A6MidiLinkState& link;
     A6TimeSource& time;

@@ -388,8 +388,8 @@ TEST_F (MidiInputSysexTest, AnUndecodableEditBufferPostsTheFailureOnlyToWhatWait
 
     // A readback of effect 7 waits for it.
     input.link.editBufferRefreshPending = true;
-    input.link.setPendingEditBufferRequestId (7);
-    input.link.digitalEffectReadbackContext = 12;
+    input.link.setPendingEditBufferRequestId (7, 12);
+    input.link.digitalEffectReadbackContext = 13;
     input.link.raiseInterfaceNrpnHoldOff (0);
     deliver (truncated);
 

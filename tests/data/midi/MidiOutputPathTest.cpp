@@ -426,7 +426,7 @@ TEST_F (OutputPathTest, TheTimeOutDoesNothingOnceTheAnswerCame)
 {
     path.requestA6ProgramEditBufferRefresh ("first", 2);
     // The input side takes the answer: the id by exchange, then the flag.
-    EXPECT_EQ (link.takePendingEditBufferRequestId(), 2);
+    EXPECT_EQ (link.takePendingEditBufferRequestId().effectIndex, 2);
     link.editBufferRefreshPending = false;
     environment.log.clear();
 
@@ -444,4 +444,14 @@ TEST (MidiLinkState, TheRequestIdIsClearedOnlyWhileItIsStillTheSame)
     EXPECT_EQ (link.getPendingEditBufferRequestId(), 4);
     EXPECT_TRUE (link.clearPendingEditBufferRequestIdIf (4));
     EXPECT_EQ (link.getPendingEditBufferRequestId(), -1);
+
+    // A readback's request is one word of effect and serial: an older
+    // readback of the same effect can neither clear nor take a newer one.
+    link.setPendingEditBufferRequestId (4, 9);
+    EXPECT_FALSE (link.clearPendingEditBufferRequestIdIf (4, 8));
+    EXPECT_EQ (link.getPendingEditBufferRequestId(), 4);
+    const auto taken = link.takePendingEditBufferRequestId();
+    EXPECT_EQ (taken.effectIndex, 4);
+    EXPECT_EQ (taken.readbackId, 9);
+    EXPECT_EQ (link.takePendingEditBufferRequestId().effectIndex, -1);
 }

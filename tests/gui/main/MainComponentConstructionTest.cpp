@@ -245,21 +245,21 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
     EXPECT_TRUE (Access::imageSliderLookAndFeel (w).thumbImage.isValid());
     EXPECT_EQ (Access::tooltipWindow (w).getParentComponent(), nullptr);
 
-    // The effects grid before an effect is chosen.
+    // The effects grid shows the first effect, Large Hall, without custom
+    // ranges (its first row is the CONFIG row, SEND first): every cell has a
+    // value text, "--" where it has no parameter.
     for (auto& row : Access::digitalFxSliders (w))
         for (auto& slider : row)
         {
             EXPECT_FALSE (slider.hasCustomState());
-            EXPECT_FALSE (slider.normalRange.has_value());
+            EXPECT_TRUE (slider.normalRange.has_value());
             EXPECT_TRUE (slider.savedContextStates.empty());
         }
-    // The relayout names the cells of the selected effect (its first row is
-    // the CONFIG row, SEND first); their values stay empty until a program or
-    // the effect's readback fills them.
     for (auto& row : Access::digitalFxValueLabels (w))
         for (auto& label : row)
-            EXPECT_TRUE (label.getText().isEmpty());
+            EXPECT_TRUE (label.getText().isNotEmpty());
     EXPECT_EQ (Access::digitalFxNameLabels (w)[0][0].getText(), "SEND");
+    EXPECT_EQ (Access::digitalFxValueLabels (w)[0][0].getText(), "0.00");
     // The window opens on the effects page, so the grid's first cell is placed.
     EXPECT_FALSE (Access::digitalFxCellBounds (w)[1][0].isEmpty());
 

@@ -87,8 +87,8 @@ TEST_F (MainWindowTeardown, ValueBoxLooksComeOffOnlyTheLabelsThatCarryThemInTheT
     w.addAndMakeVisible (otherOwnLook);
     ownLook.setLookAndFeel (&valueBoxLook);
     otherOwnLook.setLookAndFeel (&otherLook);
-    // A member label outside the tree keeps its look until the look dies.
-    auto& detachedMember = Access::voiceLevel (w).valueLabel;
+    // A label outside the tree keeps its look until the look dies.
+    juce::Label detachedMember;
     detachedMember.setLookAndFeel (&valueBoxLook);
 
     const auto before = std::array { ownLook.notifications, inherited.notifications, otherOwnLook.notifications };

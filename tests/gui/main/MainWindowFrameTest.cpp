@@ -20,9 +20,10 @@ using Access = MainComponentTestAccess;
 
 //==============================================================================
 // The frame's children in their drawing order, as the three runs list them
-// (run 1: the popups, header, page area and page overlays; run 2: sidebar and
-// help; run 3: the bottom bar), what the top-bar menus' phase adds (run 4) and
-// what the Program Selection card's phase adds after it (run 5).
+// (run 1: the popups, header, page area and page overlays; run 2: sidebar,
+// help and the DIGITAL FX CONFIG pane; run 3: the bottom bar), what the
+// top-bar menus' phase adds (run 4) and what the Program Selection card's
+// phase adds after it (run 5).
 
 std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainComponent& w, int run)
 {
@@ -88,6 +89,8 @@ std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainCom
             add ({ &w.parameterDetailsDisplay, &w.parameterHelpDisplay, &w.parameterHelpExpandButton,
                    &w.parameterHelpDismissOverlay, &w.parameterHelpBanner, &w.parameterHelpDetailsDisplay,
                    &w.parameterHelpIllustration, &w.parameterHelpCloseButton });
+            add ({ &w.fxConfigEffect.captionLabel, &w.fxConfigEffect.menu, &w.saveFxLayoutButton,
+                   &w.fxParameterInfoDisplay });
             break;
         case 3:
             add ({ &w.patchNameDisplay, &w.bankBadge, &w.bankNameDisplay, &w.bankLeftButton, &w.bankRightButton,
@@ -199,7 +202,7 @@ TEST_F (MainWindowFrameTest, ChildrenAreAddedInTheDrawingOrderOfTheThreeRuns)
     Access::runProgramSelectionPopupPhase (w);
     const auto popup = Access::frameChildrenRun (w, 5);
     ASSERT_EQ (first.size(), 148u);
-    ASSERT_EQ (sidebar.size(), 20u);
+    ASSERT_EQ (sidebar.size(), 24u);
     ASSERT_EQ (bottom.size(), 69u);
 
     // Run 1 from the bottom of the z-order, the logo at position 136 and the

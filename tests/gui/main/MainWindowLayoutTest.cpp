@@ -241,7 +241,7 @@ TEST_F (MainWindowLayout, EffectsGridCollapsesOrKeepsRowsAndPlacesItsWideConfigC
     auto& rows = Access::digitalFxRowLabels (w);
 
     // Large Hall: rows 5 and 6 have no parameter; SEND and OUT only.
-    Access::selectedDigitalEffect (w) = 0;
+    Access::selectedDigitalEffectIndex (w) = 0;
     selectTab (w, 5);
     EXPECT_FALSE (rows[4].isVisible());
     EXPECT_TRUE (rows[4].getBounds().isEmpty());
@@ -258,7 +258,7 @@ TEST_F (MainWindowLayout, EffectsGridCollapsesOrKeepsRowsAndPlacesItsWideConfigC
     EXPECT_FALSE (Access::digitalFxNameLabels (w)[4][0].isVisible());
 
     // Room + Hall: both outputs wide, the send slider on the first.
-    Access::selectedDigitalEffect (w) = 8;
+    Access::selectedDigitalEffectIndex (w) = 8;
     w.resized();
     EXPECT_EQ (Access::digitalFxNameLabels (w)[0][2].getBounds(), R (252, 312, 174, 13));
     EXPECT_EQ (Access::fxConfigSendSlider (w).getX(), 252 + 30);
@@ -351,7 +351,7 @@ TEST_F (MainWindowLayout, OverridesCannotHideTheLastNrpnLineOrShrinkAMeaningfulG
     EXPECT_EQ (Access::lastNrpnLabel (w).getBounds(), R (600, 40, 300, 30));
 
     // Large Hall's DECAY label (row 2, slot 1) under its own effect's prefix.
-    Access::selectedDigitalEffect (w) = 0;
+    Access::selectedDigitalEffectIndex (w) = 0;
     selectTab (w, 5);
     auto& decay = Access::digitalFxNameLabels (w)[1][0];
     const auto placed = decay.getBounds();

@@ -587,16 +587,17 @@ TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedF
     const auto fixtureEffect = juce::jmin (28, juce::jmin (*selection, 4095) * 29 / 4095);
     const auto startReadback = [&] (int effect)
     {
-        Access::selectedDigitalEffect (w) = effect;
+        Access::selectedDigitalEffectIndex (w) = effect;
         link.digitalEffectReadbackContext = link.digitalEffectReadbackContext.load() + 1;
         overlay.setVisible (true);
-        Access::requestA6ProgramEditBufferRefresh (w, "to read the selected Digital Effects parameters", effect);
+        Access::requestA6ProgramEditBufferRefresh (w, "to read the selected Digital Effects parameters", effect,
+                                                   link.digitalEffectReadbackContext.load());
     };
     const auto mismatch = juce::String ("The returned effect data did not match the selected effect.");
 
     // R1: the selection changed between request and answer.
     startReadback (fixtureEffect);
-    Access::selectedDigitalEffect (w) = (fixtureEffect + 1) % 29;
+    Access::selectedDigitalEffectIndex (w) = (fixtureEffect + 1) % 29;
     clock.advanceBy (2000);
     w.timerCallback();
     EXPECT_TRUE (log (w).contains ("Ignored an older Digital Effects readback after the effect selection changed.\n"));
@@ -617,7 +618,7 @@ TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedF
     // R2: a dump without an effect selection reports -1.
     auto withoutSelection = decoded;
     std::erase_if (withoutSelection.interfaceValues, [] (const auto& value) { return value.nrpn == 3603; });
-    Access::selectedDigitalEffect (w) = 2;
+    Access::selectedDigitalEffectIndex (w) = 2;
     link.digitalEffectReadbackContext = link.digitalEffectReadbackContext.load() + 1;
     overlay.setVisible (true);
     ProgramEditBufferDumpHandOff record;
@@ -636,8 +637,11 @@ TEST_F (PumpTest, AReadbackAppliesOnlyTheEffectsValuesOfTheEffectItWasRequestedF
     startReadback (fixtureEffect);
     clock.advanceBy (2000);
     w.timerCallback();
-    EXPECT_TRUE (log (w).contains ("Read 0 visible Digital Effects controls from the A6 for "
-                                   + juce::String (A6DigitalEffects::effectNames[(size_t) fixtureEffect]) + ".\n"));
+    // The grid shows the effect, so its values are read.
+    const auto readLine = log (w).fromLastOccurrenceOf ("\nRead ", false, false).upToFirstOccurrenceOf ("\n", true, false);
+    EXPECT_GT (readLine.getIntValue(), 0) << readLine;
+    EXPECT_TRUE (readLine.endsWith (" visible Digital Effects controls from the A6 for "
+                                    + juce::String (A6DigitalEffects::effectNames[(size_t) fixtureEffect]) + ".\n"));
     EXPECT_TRUE (log (w).contains (juce::String (A6DigitalEffects::effectNames[(size_t) fixtureEffect]).toUpperCase()
                                    + " CHECK: saved "));
     EXPECT_EQ (overlay.statusText, "Effect parameters loaded from the A6.");
