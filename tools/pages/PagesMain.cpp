@@ -350,6 +350,27 @@ const NamedState states[] = {
           w.resized();
           pumpMessagesFor (100);
       } },
+    { "digital-fx-config",
+      [] (Renderer& r)
+      {
+          // DIGITAL FX CONFIG (a diagnostic-mode tool) in the upper pane
+          // beside the EFFECTS page, on the first delay time of Multi Tap Delay.
+          auto& w = r.window;
+          Access::diagnosticModeSetting (w).button.setToggleState (true, juce::dontSendNotification);
+          Access::handleDiagnosticModeChanged (w);
+          Access::selectPageTab (w, 5);
+          Access::selectDigitalEffectByOrderIndex (w, 14, false, true);
+          auto& top = Access::sidebarTopToolBox (w);
+          const auto previousTool = top.getSelectedId();
+          Access::rebuildSidebarToolBoxItems (w, top, 11);
+          Access::handleEffectParameterMouseSelection (w, &Access::digitalFxSliders (w)[1][0]);
+          w.resized();
+          pumpMessagesFor (300);
+          r.save (43, "digital-fx-config");
+          Access::rebuildSidebarToolBoxItems (w, top, previousTool);
+          w.resized();
+          pumpMessagesFor (100);
+      } },
 };
 
 struct Options

@@ -324,3 +324,39 @@ TEST_F (PopupsWindowTest, AThemeChangeLeavesSwitchesAndMenuButtonsShowingTheirSt
     Access::handleLayoutColorChanged (w);
     EXPECT_EQ (buttonColour (Access::mixSettingsButton (w)), A6Palette::limitedRedButtonColour);
 }
+
+//==============================================================================
+// The panes and menus the subsystems set up, over one assembled window: only
+// what their own tests leave out.
+TEST_F (PopupsWindowTest, ThePanesAndMenusOfTheAssembledWindow)
+{
+    auto& w = buildStill();
+    struct Check
+    {
+        const char* what;
+        std::function<void()> check;
+    };
+    const Check checks[] = {
+        { "DIGITAL FX CONFIG: its first item queues the first effect, no item queues nothing",
+          [&]
+          {
+              auto& box = Access::fxConfigEffect (w).menu;
+              Access::selectDigitalEffectByOrderIndex (w, 5, false, true);
+              box.setSelectedId (1, juce::sendNotificationSync);
+              clock.runPending();
+              EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), 0);
+              Access::selectDigitalEffectByOrderIndex (w, 5, false, true);
+              box.setSelectedId (0, juce::sendNotificationSync);
+              clock.runPending();
+              EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), 5);
+              EXPECT_EQ (&box.getLookAndFeel(), &Access::panelComboLookAndFeel (w));
+              EXPECT_EQ (Access::fxConfigEffect (w).captionLabel.getText(), "DIGITAL FX EFFECT");
+              EXPECT_EQ (Access::fxParameterInfoDisplay (w).getText(), "SELECT A DIGITAL FX PARAMETER.");
+          } },
+    };
+    for (const auto& check : checks)
+    {
+        SCOPED_TRACE (check.what);
+        check.check();
+    }
+}
