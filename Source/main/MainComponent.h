@@ -17,6 +17,8 @@
 #include "data/menus/A6EditClipboard.h"
 #include "data/menus/A6MenuTexts.h"
 #include "data/library/A6LibrarianDocuments.h"
+#include "data/library/A6BankDocument.h"
+#include "data/library/A6BankTransfer.h"
 #include "data/library/A6LibrarianLoad.h"
 #include "data/library/A6TagHashExportRun.h"
 #include "data/library/A6LibraryFolders.h"
@@ -873,6 +875,11 @@ private:
     // The A6 HARDWARE SETUP buttons (MainComponentSyncButtons.cpp). Send
     // Shown Values: every table parameter of the shown page goes to the synth.
     void sendShownPageValues();
+    // BANK SYNC and SYSTEM SYNC: each asks first, and BANK SYNC checks the
+    // output and the selected bank again when START is chosen.
+    bool canSyncSelectedA6ProgramBank (const juce::String& actionName);
+    void requestA6BankSyncWithWarning();
+    void requestA6SystemSyncWithWarning();
 
     // Bank reads (MainComponentBankReads.cpp). A request starts a read of
     // `bank` for `mode` (A6MidiLinkState::BankReadMode); nothing without a
@@ -1025,6 +1032,30 @@ private:
     A6ProgramTagAssociations::Library loadKnownProgramTagAssociations() const;
     static juce::StringArray tagsFromLibrarianDocumentWithKnownProgramTags (
         const juce::DynamicObject* document, int slot, const A6ProgramTagAssociations::Library& knownTags);
+
+    // Bank documents, SAVE BANK and LOAD BANK (MainComponentBankFiles.cpp).
+    // A load asks first, is refused while a bank read runs, and offers a
+    // Program bank's transfer when an output is open.
+    using LoadedLibrarianBankInfo = A6Librarian::LoadedLibrarianBankInfo;
+    juce::var createCurrentLibrarianBankDocument() const;
+    void chooseLibrarianBankFileToSave();
+    void chooseLibrarianBankFileToLoad();
+    void loadLibrarianBankFile (const juce::File& file);
+    bool refuseBankFileLoadDuringBankRead (const juce::File& file);
+    void promptToLoadBankLocallyForEditing (const juce::File& file, juce::var document);
+    LoadedLibrarianBankInfo applyLibrarianBankDocument (const juce::File& file, const juce::var& document);
+
+    // Sending a loaded Program bank to the synth (MainComponentBankTransfer.cpp).
+    void promptToTransferLoadedBankToA6 (const LoadedLibrarianBankInfo& info);
+    void startLoadedProgramBankTransferToA6 (int editorBank, int a6Bank, const juce::String& targetLabel);
+    void sendProgramBankTransferMessage (A6BankTransfer::DumpList dumps, int index, int generation, int a6Bank,
+                                         int returnSlot, int channel, juce::String targetLabel);
+    void finishLoadedProgramBankTransferProgress (int generation, bool succeeded, const juce::String& text);
+    void cancelLoadedProgramBankTransfer();
+    void hideBankTransferOverlayLater (int generation, int delayMs);
+    // Moved on by every start and cancel: the pending steps of an older
+    // transfer see it and stop.
+    std::atomic<int> bankTransferGeneration { 0 };
 
     using LibrarianFileCallback = std::function<void (const juce::File&)>;
     void chooseLibrarianFileToSave (const juce::String& title, const juce::File& initialFile,

@@ -34,6 +34,8 @@ void MainComponent::requestA6ProgramBankForEnvironmentCheck (int bank, int mode)
     midiLink.a6SyncOverlayHideScheduled = false;
     midiLink.a6SyncOverlayActive = true;
     midiLink.a6SyncStage = 4;
+    // CREATE TAG HASH FILE waits for the read to end.
+    updateGenerationCategoryButtonInteractivity();
 
     // A tag-hash read cannot be cancelled by the musician.
     syncProgressOverlay.cancelButton.setVisible (! tagHash);

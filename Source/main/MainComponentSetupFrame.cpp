@@ -321,8 +321,8 @@ void MainComponent::configureMidiSettingsMenu()
 
 void MainComponent::configureA6SettingsMenu()
 {
-    // PROGRAM SYNC reads the edit buffer; the bank reads behind BANK SYNC and
-    // SYSTEM SYNC come with their subsystem.
+    // PROGRAM SYNC reads the edit buffer; BANK SYNC and SYSTEM SYNC read
+    // whole Program banks.
     for (auto [button, text, tooltip] :
          { std::tuple { &programSyncButton, "PROGRAM SYNC", A6MenuTexts::programSyncTooltip },
            std::tuple { &bankSyncButton, "BANK SYNC", A6MenuTexts::bankSyncTooltip },
@@ -335,6 +335,8 @@ void MainComponent::configureA6SettingsMenu()
         button->setColour (juce::TextButton::textColourOffId, juce::Colours::white);
     }
     programSyncButton.onClick = [this] { requestA6Sync (false); };
+    bankSyncButton.onClick = [this] { requestA6BankSyncWithWarning(); };
+    systemSyncButton.onClick = [this] { requestA6SystemSyncWithWarning(); };
 
     // The parameter controls, built later, take their pulse-width centre from it.
     oscSquareWidthCenter52 = A6Preferences::read (settingsStore.get()).oscSquareWidthCenter52;

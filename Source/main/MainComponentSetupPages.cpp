@@ -412,8 +412,9 @@ void MainComponent::configureProgressOverlays()
     }
 
     syncProgressOverlay.onCancel = [this] { cancelRunningSyncByUser(); };
-    // Sending a loaded bank is cancelled with its transfer; Wedge presets and
-    // effect read-backs run to their end.
+    // A loaded bank's transfer shows its CANCEL when it starts; Wedge presets
+    // and effect read-backs run to their end.
+    bankTransferProgressOverlay.onCancel = [this] { cancelLoadedProgramBankTransfer(); };
     for (auto* overlay :
          { &bankTransferProgressOverlay, &wedgeTransferProgressOverlay, &effectReadbackProgressOverlay })
     {
@@ -458,6 +459,8 @@ void MainComponent::cancelRunningSyncByUser()
     // A cancelled tag-hash export still writes what it has collected.
     if (tagHashExportActive)
         finishTagHashFileExport (true);
+    else
+        updateGenerationCategoryButtonInteractivity();
 }
 
 //==============================================================================

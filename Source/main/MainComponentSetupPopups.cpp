@@ -228,9 +228,16 @@ void MainComponent::configureProgramSelectionPopup()
     updateEditTagsControls();
 }
 
+// The LIBRARIAN half and GENERATION's category, research and feedback steps
+// come with the subsystems behind their buttons.
 void MainComponent::configureLibrarianAndGenerationMenus()
 {
     configureGenerationMenu();
+
+    // CREATE TAG HASH FILE.
+    styleTopBarMenuButton (createTagHashFileButton, "CREATE TAG HASH FILE");
+    createTagHashFileButton.onClick = [this] { startTagHashFileExport(); };
+    createTagHashFileButton.addMouseListener (this, false);
 }
 
 // The GENERATION menu's own controls; its category, research and feedback

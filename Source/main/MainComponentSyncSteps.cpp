@@ -105,18 +105,18 @@ void MainComponent::maybeShowPendingA6BankMismatchPrompt()
     if (bank < 0 || bank >= A6Library::bankCount)
         return;
 
-    auto received = 0, mismatches = 0;
+    // A dump that could not be read says nothing about its slot's name.
+    const auto [received, mismatches] = A6Librarian::compareBankReadNames (library, bank);
+
+    // A bank none of whose dumps could be read matches nothing: saying it
+    // matches would report a failed read as a good one.
+    if (received == 0)
     {
-        const juce::ScopedLock lock (library.programDumpLock);
-        for (int slot = 0; slot < A6Library::slotCount; ++slot)
-        {
-            if (! library.bankReadReceived[(size_t) slot])
-                continue;
-            ++received;
-            if (! library.bankReadNames[(size_t) slot].trim().equalsIgnoreCase (
-                    library.currentProgramNames[(size_t) bank][(size_t) slot].trim()))
-                ++mismatches;
-        }
+        const juce::String sentence ("None of the Program dumps the A6 sent for this bank could be read. The loaded "
+                                     "environment is unchanged.");
+        appendLog ("BANK SYNC: " + sentence + "\n\n");
+        showA6InfoAlert ("A6 Environment Check", sentence);
+        return;
     }
 
     if (mismatches == 0)
@@ -235,8 +235,7 @@ void MainComponent::updateSyncProgressOverlay()
             syncProgressOverlay.cancelButton.setEnabled (false);
             syncProgressOverlay.resized();
             midiLink.a6SyncOverlayActive = false;
-            // The GENERATION buttons' interactivity follows here with the
-            // generator's research controls.
+            updateGenerationCategoryButtonInteractivity();
             return;
 
         case A6SyncProgress::Action::show:

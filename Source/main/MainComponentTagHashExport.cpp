@@ -52,6 +52,7 @@ void MainComponent::startTagHashFileExport()
     }
 
     tagHashExportActive = true;
+    updateGenerationCategoryButtonInteractivity();
     appendLog ("TAG HASH EXPORT: processing " + juce::String ((int) tagHashExportCandidates.size())
                + " tagged Program slots.\n");
 
@@ -106,6 +107,7 @@ void MainComponent::finishTagHashFileExport (bool cancelled)
     tagHashExportBankRequestMs = 0.0;
     midiLink.tagHashBankDone = false;
     midiLink.bankReadMode = 0;
+    updateGenerationCategoryButtonInteractivity();
 
     juce::String message;
     if (written)

@@ -100,6 +100,16 @@ inline juce::MemoryBlock readBytes (const juce::File& file)
     return block;
 }
 
+// A control-pages state object as the control tools write it, told apart by
+// its morph value.
+inline juce::var controlPagesState (int morph)
+{
+    auto* object = new juce::DynamicObject();
+    object->setProperty ("version", 1);
+    object->setProperty ("morph", morph);
+    return juce::var (object);
+}
+
 // Fills the bank-read buffer as a finished read of `bank` would.
 inline void fileReceivedDump (A6Library& library, int slot, const juce::MemoryBlock& dump, const juce::String& name)
 {

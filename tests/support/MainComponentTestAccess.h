@@ -323,14 +323,28 @@ struct MainComponentTestAccess
 
     // Program selection, names, tags and transfers.
     // Answers the open alert and runs the answer it posts; false when no
-    // alert was open or it did not close.
+    // alert was open or it did not close. An answer may open the next alert.
     static bool answerOpenAlert (MainComponent& w, int result)
     {
         auto* alert = w.alertOverlay.getOpenAlert();
         if (alert == nullptr)
             return false;
         alert->deliverResult (result);
-        return pumpMessagesUntil ([&w] { return w.alertOverlay.getOpenAlert() == nullptr; });
+        return pumpMessagesUntil (
+            [&w]
+            {
+                const auto* open = w.alertOverlay.getOpenAlert();
+                return open == nullptr || ! open->hasDeliveredResult();
+            });
+    }
+    // The open alert's button texts, "|" between them.
+    static juce::String openAlertButtonTexts (MainComponent& w)
+    {
+        juce::StringArray texts;
+        if (auto* alert = w.alertOverlay.getOpenAlert())
+            for (int i = 0; i < alert->getNumButtons(); ++i)
+                texts.add (alert->getButton (i).getButtonText());
+        return texts.joinIntoString ("|");
     }
     ORVANE_WINDOW_MEMBER (programDownButton)
     ORVANE_WINDOW_MEMBER (programUpButton)
@@ -734,6 +748,17 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (loadExchangeDocument)
     ORVANE_WINDOW_OPERATION (createCurrentExchangeDocument)
     ORVANE_WINDOW_OPERATION (getDigitalEffectCellNrpn)
+
+    // Bank reads, sync buttons and bank files.
+    ORVANE_WINDOW_MEMBER (bankSyncButton)
+    ORVANE_WINDOW_MEMBER (systemSyncButton)
+    ORVANE_WINDOW_MEMBER (createTagHashFileButton)
+    ORVANE_WINDOW_MEMBER (captureBassReferenceButton)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianBankFileToSave)
+    ORVANE_WINDOW_OPERATION (chooseLibrarianBankFileToLoad)
+    ORVANE_WINDOW_OPERATION (syncCurrentEnvironmentNamesFromA6Bank)
+    ORVANE_WINDOW_OPERATION (startLoadedProgramBankTransferToA6)
+    ORVANE_WINDOW_OPERATION (refreshLibrarianSelectionDisplay)
 
     // PopupsWindowTest.cpp: the overlay phase's popups and the GENERATION menu.
     ORVANE_WINDOW_MEMBER (creditsDismissOverlay)

@@ -679,6 +679,9 @@ bool SimulatedA6::ruleSelects (const FaultRule& rule, const Bytes& message) cons
                    && (message[1] == 99 || message[1] == 98 || message[1] == 6 || message[1] == 38);
         case FaultRule::Select::programChanges:
             return message.size() == 2 && (message[0] & 0xF0) == 0xC0;
+        case FaultRule::Select::storedProgram:
+            return message.size() >= 8 && std::equal (std::begin (headerBytes), std::end (headerBytes), message.begin())
+                   && message[5] == 0x00 && message[7] == rule.slot;
     }
     return false;
 }

@@ -78,6 +78,7 @@ public:
             sysexOpcode,    // A6 SysEx with byte 5 == opcode
             nrpns,          // the controller messages of an NRPN (CC 99, 98, 6, 38)
             programChanges, // program changes
+            storedProgram,  // a stored Program dump (opcode 00) of slot `slot`
         };
 
         enum class Action
@@ -95,6 +96,7 @@ public:
         Direction direction = Direction::toEditor;
         Select select = Select::nextMessages;
         int opcode = -1;
+        int slot = -1;
         // How many messages the rule takes before it retires; -1 for all.
         int count = 1;
         Action action = Action::drop;

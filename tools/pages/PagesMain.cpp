@@ -6,6 +6,7 @@
 #include "WindowManagerAtoms.h"
 #include "data/layout/A6PageTabs.h"
 #include "data/sysex/A6ProgramDumpMappings.h"
+#include "data/sysex/A6Sysex.h"
 
 #include <functional>
 #include <iostream>
@@ -370,6 +371,43 @@ const NamedState states[] = {
           Access::rebuildSidebarToolBoxItems (w, top, previousTool);
           w.resized();
           pumpMessagesFor (100);
+      } },
+    { "bank-sync-differences",
+      [] (Renderer& r)
+      {
+          // A Bank Sync of PRESET2 whose synth renamed three slots: the read's
+          // buffer as the synth's 128 dumps leave it, then the pump's
+          // comparison with the environment's names.
+          auto& w = r.window;
+          Access::selectPageTab (w, 0);
+          auto& library = Access::library (w);
+          juce::MemoryBlock fixture;
+          juce::File (ORVANE_FIXTURES_DIR).getChildFile ("a6-program-user-000-edit-buffer.syx").loadFileAsData (fixture);
+          auto payload = A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (fixture.getData()),
+                                                            (int) fixture.getSize());
+          library.selectedBankIndex = 2;
+          Access::refreshLibrarianSelectionDisplay (w);
+          library.clearBankReadBuffer();
+          library.bankReadBank = 2;
+          for (int slot = 0; slot < 128; ++slot)
+          {
+              const auto renamed = slot == 12 || slot == 57 || slot == 101;
+              auto name = renamed ? "Renamed " + juce::String (slot) : library.currentProgramNames[2][(size_t) slot];
+              A6Sysex::writeProgramName (payload, name.toStdString());
+              const auto bytes = A6Sysex::buildProgramDumpWithHeader (payload, 0, 2, slot);
+              library.fileBankReadDump (slot, juce::MemoryBlock (bytes.data(), bytes.size()), std::move (name), true);
+          }
+          Access::midiLink (w).bankReadMode = (int) A6MidiLinkState::bankSync;
+          Access::midiLink (w).bankCompareReady = true;
+          w.timerCallback();
+          pumpMessagesFor (100);
+          r.save (29, "bank-sync-differences");
+          if (auto* alert = Access::alertOverlay (w).getOpenAlert())
+              alert->keyPressed (juce::KeyPress (juce::KeyPress::escapeKey));
+          pumpMessagesFor (100);
+          library.clearBankReadBuffer();
+          library.selectedBankIndex = 0;
+          Access::refreshLibrarianSelectionDisplay (w);
       } },
 };
 

@@ -324,7 +324,7 @@ int adoptBankReadNames (A6Library& library, int bank)
     const juce::ScopedLock lock (library.programDumpLock);
     for (size_t slot = 0; slot < (size_t) A6Library::slotCount; ++slot)
     {
-        if (! library.bankReadReceived[slot])
+        if (! library.bankReadReceived[slot] || library.bankReadUnreadable[slot])
             continue;
         const auto received = library.bankReadNames[slot].trim();
         auto& name = library.currentProgramNames[(size_t) bank][slot];
@@ -335,5 +335,24 @@ int adoptBankReadNames (A6Library& library, int bank)
         }
     }
     return count;
+}
+
+BankReadComparison compareBankReadNames (const A6Library& library, int bank)
+{
+    BankReadComparison comparison;
+    if (! A6Library::isBank (bank))
+        return comparison;
+
+    const juce::ScopedLock lock (library.programDumpLock);
+    for (size_t slot = 0; slot < (size_t) A6Library::slotCount; ++slot)
+    {
+        if (! library.bankReadReceived[slot] || library.bankReadUnreadable[slot])
+            continue;
+        ++comparison.received;
+        if (! library.bankReadNames[slot].trim().equalsIgnoreCase (
+                library.currentProgramNames[(size_t) bank][slot].trim()))
+            ++comparison.mismatches;
+    }
+    return comparison;
 }
 } // namespace A6Librarian

@@ -77,6 +77,18 @@ juce::File saveCurrentEnvironmentBackup (const A6Library& library, const LiveCon
 
 // Takes the received names of the last bank read into the bank's slots: a
 // name that is not empty and differs from the slot's other than in case.
-// Returns how many names changed.
+// A slot whose dump could not be read keeps its name. Returns how many
+// names changed.
 int adoptBankReadNames (A6Library& library, int bank);
+
+// The received names of the last bank read against the bank's names, both
+// trimmed and compared ignoring case. Slots that did not arrive, and slots
+// whose dump could not be read (their name is unknown, not empty), are left
+// out of both counts.
+struct BankReadComparison
+{
+    int received = 0;
+    int mismatches = 0;
+};
+BankReadComparison compareBankReadNames (const A6Library& library, int bank);
 } // namespace A6Librarian

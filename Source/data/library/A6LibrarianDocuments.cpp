@@ -231,12 +231,13 @@ juce::String saveSyncedProgramBankLibraryFiles (const A6Library& library, const 
     const auto displayName = library.getBankDisplayNameForIndex (bank);
 
     // Copied under the lock; no file is touched while a MIDI input thread may
-    // be waiting for it.
+    // be waiting for it. A dump that could not be read is no Program to
+    // file: its slot keeps what the library had and gets no slot object.
     std::vector<ReceivedProgram> received;
     {
         const juce::ScopedLock lock (library.programDumpLock);
         for (int slot = 0; slot < A6Library::slotCount; ++slot)
-            if (library.bankReadReceived[(size_t) slot])
+            if (library.bankReadReceived[(size_t) slot] && ! library.bankReadUnreadable[(size_t) slot])
                 received.push_back (
                     { slot, library.bankReadNames[(size_t) slot], library.bankReadDumps[(size_t) slot] });
     }

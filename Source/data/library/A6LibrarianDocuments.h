@@ -78,8 +78,8 @@ struct ImportedProgram
 // The program document of an imported Program.
 juce::var createImportedProgramDocument (const ImportedProgram& imported, const juce::String& importedAt);
 
-// Writes a program document for every received Program of the last bank
-// read (its names and dumps are copied under the lock, the files written
+// Writes a program document for every readable received Program of the last
+// bank read (its names and dumps are copied under the lock, the files written
 // after it) and the bank document that names them, and returns the text the
 // caller logs. An existing file is replaced only when it is this bank's own
 // earlier Bank Sync document of the same slot (or bank); otherwise the next

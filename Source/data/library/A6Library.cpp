@@ -19,9 +19,13 @@ bool A6Library::isValidProgramMessage (const void* data, size_t size)
 
 A6Library::A6Library()
 {
+    // Through the A6 name rule: the factory listing has a name longer than
+    // the synth stores, and a fresh environment must read as the fresh synth
+    // does, or the first Bank Sync reports a difference that is not there.
     for (int bank = 0; bank < bankCount; ++bank)
         for (int slot = 0; slot < slotCount; ++slot)
-            defaultProgramNames[(size_t) bank][(size_t) slot] = a6FactorySlotName (bank, slot);
+            defaultProgramNames[(size_t) bank][(size_t) slot] =
+                A6Librarian::sanitizeA6AsciiName (a6FactorySlotName (bank, slot), A6Librarian::a6NameLength);
 
     const auto& fixedTags = A6TagHashExport::getFixedProgramTagNames();
     std::copy (fixedTags.begin(), fixedTags.end(), programTagNames.begin());
@@ -253,6 +257,20 @@ void A6Library::resetCurrentProgramSlotSysExToDefaults()
                 released[bank][slot].swapWith (currentProgramSlotSysEx[bank][slot]);
             currentProgramSlotSysExCached[bank].fill (false);
         }
+    }
+}
+
+void A6Library::releaseProgramSlotSysExForBank (int bank)
+{
+    if (! isProgramBank (bank))
+        return;
+    // Freed after the lock, like every release of the cache.
+    std::array<juce::MemoryBlock, slotCount> released;
+    {
+        const juce::ScopedLock lock (programDumpLock);
+        for (size_t slot = 0; slot < (size_t) slotCount; ++slot)
+            released[slot].swapWith (currentProgramSlotSysEx[(size_t) bank][slot]);
+        currentProgramSlotSysExCached[(size_t) bank].fill (false);
     }
 }
 

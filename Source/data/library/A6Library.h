@@ -83,7 +83,8 @@ public:
     // and whether the slot belongs to its bank's document instead.
     SlotTable<juce::String> currentLibrarianSourceFiles;
     SlotTable<bool> currentLibrarianSourceIsBankFile {};
-    // The synth's factory names; never changed after construction.
+    // The synth's factory names as the synth stores them (the A6 name rule);
+    // never changed after construction.
     SlotTable<juce::String> defaultProgramNames;
 
     //==== Banks and the environment =========================================
@@ -185,6 +186,9 @@ public:
     void resetCurrentControlPagesToDefaults();
     void resetCurrentProgramSlotParameterValuesToDefaults();
     void resetCurrentProgramSlotSysExToDefaults();
+    // One Program bank's cached messages released and their flags cleared,
+    // under the lock; other banks and out-of-range banks are left alone.
+    void releaseProgramSlotSysExForBank (int bank);
     void resetCurrentWedgePresetAssignments();
     // Every slot its factory name, every bank its id as display name.
     void resetNamesToDefaults();

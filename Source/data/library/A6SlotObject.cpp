@@ -148,8 +148,11 @@ void addControlPagesStateToSlotObjectIfAvailable (juce::DynamicObject* slotObjec
         return;
 
     const auto& stored = library.currentProgramSlotControlPages[(size_t) bank][(size_t) slot];
+    // Without a live state to take (no control tools), the selected slot
+    // writes what it stores rather than losing it.
     const auto isSelected = bank == library.getSelectedBank() && slot == library.getSelectedProgramSlot();
-    const auto& value = isSelected && (live.holdsAnyAssignment || stored.isObject()) ? live.state : stored;
+    const auto takesLive = isSelected && live.state.isObject() && (live.holdsAnyAssignment || stored.isObject());
+    const auto& value = takesLive ? live.state : stored;
     if (value.isObject())
         slotObject->setProperty ("controlPages", value);
 }

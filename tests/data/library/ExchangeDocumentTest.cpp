@@ -24,14 +24,6 @@ juce::var parameterArray (int seed)
     return createLibrarianParameterValueArray (values);
 }
 
-juce::var controlPagesState (int morph)
-{
-    auto* object = new juce::DynamicObject();
-    object->setProperty ("version", 1);
-    object->setProperty ("morph", morph);
-    return juce::var (object);
-}
-
 // A library with something in every kind of member.
 void fillLibrary (A6Library& library)
 {
@@ -439,6 +431,35 @@ TEST (ExchangeDocument, AdoptingReceivedNames)
     EXPECT_TRUE (library.currentProgramNames[0][2].isEmpty());
     EXPECT_EQ (adoptBankReadNames (library, 0), 0);
     EXPECT_EQ (adoptBankReadNames (library, 9), 0);
+}
+
+// Names compared as the prompt counts them: trimmed, ignoring case, inner
+// spacing kept; slots that did not arrive and dumps that could not be read
+// are in neither count.
+TEST (ExchangeDocument, ComparingReceivedNames)
+{
+    A6Library library;
+    library.bankReadBank = 2;
+    const char* names[][2] = { { "Pad", " pad " },    { "Big Bass", "Big  Bass" }, { "Named", "" },
+                               { "Same", "Same" },    { "Lead", "Lead 2" } };
+    for (int slot = 0; slot < 5; ++slot)
+    {
+        library.currentProgramNames[2][(size_t) slot] = names[slot][0];
+        fileReceivedDump (library, slot, storedDump (2, slot), names[slot][1]);
+    }
+    auto unreadable = storedDump (2, 6);
+    juce::String noName;
+    library.currentProgramNames[2][6] = "Kept";
+    library.fileBankReadDump (6, std::move (unreadable), std::move (noName), false);
+
+    const auto comparison = compareBankReadNames (library, 2);
+    EXPECT_EQ (comparison.received, 5);
+    EXPECT_EQ (comparison.mismatches, 3);
+
+    EXPECT_EQ (adoptBankReadNames (library, 2), 2);
+    EXPECT_EQ (library.currentProgramNames[2][1], "Big  Bass");
+    EXPECT_EQ (library.currentProgramNames[2][2], "Named");
+    EXPECT_EQ (library.currentProgramNames[2][6], "Kept");
 }
 
 } // namespace ExchangeDocumentTestFile

@@ -283,6 +283,27 @@ TEST (SyncedBankFiles, DuplicateEmptyAndStemlessNames)
     EXPECT_TRUE (SafeFile::backupFileFor (folders.dataFolder.getChildFile ("Programs/Bass.a6p")).existsAsFile());
 }
 
+// A dump that could not be read is no Program: no file, no slot object, no
+// duplicate counted.
+TEST (SyncedBankFiles, AnUnreadableDumpGetsNoFileAndNoSlotObject)
+{
+    ScratchFolder scratch;
+    const auto folders = scratch.folders();
+    A6Library library;
+    fillBankRead (library, 0, fullBankNames());
+    auto damaged = storedDump (0, 17);
+    juce::String noName;
+    library.fileBankReadDump (17, std::move (damaged), std::move (noName), false);
+
+    EXPECT_TRUE (saveSyncedProgramBankLibraryFiles (library, folders, 0, capturedAt)
+                     .startsWith ("SYNC: saved 127 Program files.\n"));
+    const auto slots = read (folders.dataFolder.getChildFile ("Banks/USER.a6b"))["slots"];
+    ASSERT_EQ (slots.size(), 127);
+    for (const auto& slot : *slots.getArray())
+        EXPECT_NE ((int) slot["index"], 17);
+    EXPECT_FALSE (folders.dataFolder.getChildFile ("Programs/Program-17.a6p").exists());
+}
+
 TEST (SyncedBankFiles, TheMusiciansOwnDocumentsSurvive)
 {
     ScratchFolder scratch;

@@ -1,5 +1,10 @@
 #include "LibraryTestSupport.h"
+#include "SimulatedA6.h"
+#include "SynthToRouterDelivery.h"
+#include "SimulatedTimeSource.h"
+#include "data/effects/WedgePresetEchoGuard.h"
 #include "data/library/A6ExchangeDocument.h"
+#include "data/midi/A6MidiInputRouter.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +61,72 @@ TEST (LibraryRace, CacheAndBankReadBufferAcrossTwoThreads)
 
     EXPECT_GT (answered, 0);
     EXPECT_TRUE (out.getSize() == 0 || A6Library::isValidProgramMessage (out.getData(), out.getSize()));
+}
+
+// The synth answers bank requests on its own delivery thread, as a hardware
+// input does, while the message thread starts reads over running ones,
+// commits what has arrived and clears the buffer. Whatever the interleaving,
+// the cache holds only whole Program messages, and a read left to run on its
+// own completes with all 128 and commits them.
+TEST (LibraryRace, BankReadsStartedCommittedAndClearedWhileTheSynthDelivers)
+{
+    std::atomic<bool> logEnabled { false };
+    SimulatedTimeSource clock;
+    A6MidiLinkState link (logEnabled);
+    A6Library library;
+    WedgePresetEchoGuard wedgeGuard;
+    A6MidiInputRouter router (link, library, clock, wedgeGuard, {});
+
+    SynthToRouterDelivery delivery (router);
+
+    SimulatedA6 synth (clock);
+    synth.addListener (&delivery);
+    synth.startDeliveryThread();
+    const std::vector<uint8_t> request { 0xF0, 0x00, 0x00, 0x0E, 0x1D, 0x0A, 0x01, 0xF7 };
+
+    juce::MemoryBlock out;
+    for (int round = 0; round < 3; ++round)
+    {
+        router.beginBankRead (1, A6MidiLinkState::bankSync);
+        synth.sendToSynth (request);
+        for (int step = 0; step < 400; ++step)
+        {
+            clock.advanceBy (250.0);
+            switch (step % 5)
+            {
+                case 0:
+                    library.commitBankReadToCache();
+                    break;
+                case 1:
+                    library.clearBankReadBuffer();
+                    break;
+                case 2:
+                    router.beginBankRead (1, A6MidiLinkState::bankSync);
+                    break;
+                case 3:
+                    for (int slot = 0; slot < A6Library::slotCount; slot += 9)
+                        if (library.getCachedProgramDumpForSlot (1, slot, out))
+                            EXPECT_TRUE (A6Library::isValidProgramMessage (out.getData(), out.getSize()));
+                    break;
+                default:
+                    library.releaseProgramSlotSysExForBank (1);
+                    break;
+            }
+        }
+        synth.waitUntilDelivered();
+    }
+
+    // One read left alone.
+    library.resetCurrentProgramSlotSysExToDefaults();
+    router.beginBankRead (1, A6MidiLinkState::bankSync);
+    synth.sendToSynth (request);
+    for (int step = 0; step < 400; ++step)
+        clock.advanceBy (250.0);
+    synth.waitUntilDelivered();
+    EXPECT_EQ (library.bankReadReceivedCount.load(), 128);
+    EXPECT_FALSE (link.bankReadInProgress.load());
+    EXPECT_EQ (library.commitBankReadToCache(), 128);
+    EXPECT_TRUE (library.getCachedProgramDumpForSlot (1, 127, out));
 }
 
 } // namespace LibraryRaceTestFile

@@ -1,5 +1,6 @@
 #include "LibraryTestSupport.h"
 #include "data/library/A6Library.h"
+#include "data/library/A6LibrarianNames.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,18 @@ TEST (Library, StartsWithFactoryNamesFixedTagsAndNoAssignments)
     EXPECT_EQ (library.programTagNames[1], "bass");
     EXPECT_EQ (library.currentWedgePresetAssignments[4][127], -1);
     EXPECT_EQ (library.bankReadBank.load(), -1);
+}
+
+// The factory names as the synth stores them: the listing's 18-character
+// name of USER 025 is cut to 16 and trimmed, so a fresh environment reads
+// as a fresh synth does.
+TEST (Library, FactoryNamesFollowTheA6NameRule)
+{
+    A6Library library;
+    EXPECT_EQ (library.defaultProgramNames[0][25], "\"Boards, Eh?");
+    for (const auto& bank : library.defaultProgramNames)
+        for (const auto& name : bank)
+            EXPECT_EQ (name, A6Librarian::sanitizeA6AsciiName (name)) << name;
 }
 
 // The cache takes only whole, valid Program messages; anything else leaves

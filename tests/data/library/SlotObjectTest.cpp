@@ -202,6 +202,12 @@ TEST (SlotObject, ControlPagesOfTheSelectedAndOtherSlots)
     // Once the slot holds a stored state, the live state is written instead.
     library.currentProgramSlotControlPages[0][5] = stored;
     EXPECT_EQ (written (5, false), live);
+    // No live state to take: the selected slot keeps what it stores.
+    {
+        juce::DynamicObject::Ptr object (new juce::DynamicObject());
+        addControlPagesStateToSlotObjectIfAvailable (object.get(), library, 0, 5, {});
+        EXPECT_EQ (object->getProperty ("controlPages"), stored);
+    }
     // Other slots write what they store.
     library.currentProgramSlotControlPages[0][6] = stored;
     EXPECT_EQ (written (6, true), stored);

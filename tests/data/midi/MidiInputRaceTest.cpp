@@ -1,4 +1,5 @@
 #include "SimulatedA6.h"
+#include "SynthToRouterDelivery.h"
 #include "SimulatedTimeSource.h"
 #include "data/midi/A6MidiInputRouter.h"
 #include "data/sysex/A6Sysex.h"
@@ -99,18 +100,7 @@ TEST (MidiInputRace, TenThousandNrpnsAndABankReadFromThreeThreadsCompleteOnceAnd
     continuations.bankReadCompleted = [&] { ++completedBankReads; };
     A6MidiInputRouter router (link, library, time, wedgeGuard, continuations);
 
-    struct Delivery : SimulatedA6::Listener
-    {
-        A6MidiInputRouter& router;
-        explicit Delivery (A6MidiInputRouter& r)
-            : router (r)
-        {
-        }
-        void receiveWireBytes (const uint8_t* data, int size, double) override
-        {
-            router.handleMidiMessage (A6MidiInputSource::synthInput, data, size);
-        }
-    } delivery (router);
+    SynthToRouterDelivery delivery (router);
 
     SimulatedA6 synth (clock);
     synth.addListener (&delivery);

@@ -231,7 +231,8 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
 
     const auto& factory = library.defaultProgramNames;
     EXPECT_EQ (factory[0][0], "Astrology Sweep");
-    EXPECT_EQ (factory[0][25], "\"Boards, Eh?     \"");
+    // The listing's 18 characters as the synth stores them: 16, trimmed.
+    EXPECT_EQ (factory[0][25], "\"Boards, Eh?");
     EXPECT_EQ (factory[4][127], "Multitimbral Mix");
 
     for (auto& lookAndFeel : Access::panelButtonLookAndFeels (w))
