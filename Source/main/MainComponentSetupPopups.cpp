@@ -228,16 +228,9 @@ void MainComponent::configureProgramSelectionPopup()
     updateEditTagsControls();
 }
 
-// The LIBRARIAN half and GENERATION's category, research and feedback steps
-// come with the subsystems behind their buttons.
 void MainComponent::configureLibrarianAndGenerationMenus()
 {
     configureGenerationMenu();
-
-    // CREATE TAG HASH FILE.
-    styleTopBarMenuButton (createTagHashFileButton, "CREATE TAG HASH FILE");
-    createTagHashFileButton.onClick = [this] { startTagHashFileExport(); };
-    createTagHashFileButton.addMouseListener (this, false);
 }
 
 // The GENERATION menu's own controls; its category, research and feedback
@@ -254,6 +247,11 @@ void MainComponent::configureGenerationMenu()
     generationInfoDisplay.setTextStyle (12.5f, juce::Justification::topLeft, 8);
     generationInfoDisplay.setText (A6MenuTexts::restingText (A6MenuTexts::Menu::generation),
                                    juce::dontSendNotification);
+
+    // CREATE TAG HASH FILE.
+    styleTopBarMenuButton (createTagHashFileButton, "CREATE TAG HASH FILE");
+    createTagHashFileButton.onClick = [this] { startTagHashFileExport(); };
+    listenTo (createTagHashFileButton);
 
     for (auto [label, text] : { std::pair { &generationOptionLabels[0], "RANDOMIZE" },
                                 std::pair { &generationOptionLabels[1], "VOICE MODE" },
