@@ -5,9 +5,11 @@
 #include "data/capture/A6ReadbackCheck.h"
 #include "data/control/A6ControllerMidiControlDecoder.h"
 #include "data/control/A6MidiControlAssignments.h"
+#include "data/control/A6MidiControlModValues.h"
 #include "data/control/A6MidiControlQueues.h"
 #include "data/control/A6MidiControlTargets.h"
 #include "data/control/A6MorphSlots.h"
+#include "data/effects/A6DigitalEffects.h"
 #include "data/effects/WedgePresetEchoGuard.h"
 #include "data/help/A6ParameterHelpPage.h"
 #include "data/layout/A6EffectsPageLayout.h"
@@ -1299,6 +1301,46 @@ private:
     }
     bool isMidiControlAssignableTargetId (const juce::String& targetId) const;
     bool refreshSelectedMidiControlTargetParameterDetails();
+    // The targets that are no table parameter, resolved from their ids
+    // (A6MidiControlTargets has the rules), and the window's side of the
+    // id rules: its parameter controls and the selected effect's grid.
+    using MidiControlModTarget = A6MidiControlTargets::ModTarget;
+    using MidiControlInterfaceTarget = A6MidiControlTargets::InterfaceTarget;
+    using MidiControlEffectTarget = A6DigitalEffects::MidiControlEffectTarget;
+    static std::optional<MidiControlModTarget> getMidiControlModTarget (const juce::String& targetId)
+    {
+        return A6MidiControlTargets::getMidiControlModTarget (targetId);
+    }
+    static std::optional<int> getNrpnForMidiControlInterfaceTargetId (const juce::String& targetId)
+    {
+        return A6MidiControlTargets::getNrpnForMidiControlInterfaceTargetId (targetId);
+    }
+    A6MidiControlTargets::TargetLookup getMidiControlTargetLookup() const;
+    // An effects-interface setting with its value on the page now; a raw
+    // value shows it on the page and sends it (the effect selection selects).
+    A6MidiControlTargets::InterfaceSnapshot getMidiControlInterfaceSnapshot() const;
+    std::optional<MidiControlInterfaceTarget> getMidiControlInterfaceTarget (int nrpn) const;
+    std::optional<MidiControlInterfaceTarget> getMidiControlInterfaceTarget (const juce::String& targetId) const;
+    bool applyRawValueToInterfaceTarget (const MidiControlInterfaceTarget& target, int raw);
+    // A cell of the selected digital effect at its slider's value; by id,
+    // only while the cell has the id's NRPN. A raw value moves the slider,
+    // whose handler stores, sends and shows it.
+    std::optional<MidiControlEffectTarget> getMidiControlEffectTarget (size_t row, size_t column) const;
+    std::optional<MidiControlEffectTarget> getMidiControlEffectTarget (const juce::String& targetId) const;
+    void applyRawValueToEffectTarget (const MidiControlEffectTarget& target, int raw);
+    // The position of a parameter's control in parameterControls.
+    std::optional<size_t> getParameterIndexById (const char* id) const;
+    // Mod targets: a raw value into the tab's stored routing, sent and shown,
+    // and the routing read back as the raw value and text of one control.
+    bool applyRawValueToModTarget (const MidiControlModTarget& target, int raw);
+    std::optional<int> getModControlCurrentRawValue (const MidiControlModTarget& target) const;
+    juce::String getModControlCurrentValueText (const MidiControlModTarget& target) const;
+    // The routing of one of the 47 tabs (exact name), or nothing.
+    std::optional<A6MidiControlTargets::ModRouting> getModTabRouting (const juce::String& tabName) const;
+    // Tells the host the control's present raw value (fallbackRaw where the
+    // routing has none), held to the target's range.
+    void notifyHostAutomationModTargetChanged (const juce::String& tabName, ModOverlayPanel::ControlField field,
+                                               int fallbackRaw);
     void updateMacroMirrorForParameter (const A6ParameterInfo& info, int raw);
     void updateMacroMirrorForMidiControlTarget (const juce::String& targetId, int raw, int minimum, int maximum);
     // Sets a macro knob to the position of raw within minimum..maximum, without
@@ -1333,13 +1375,23 @@ private:
     MidiControlAssignment getMidiControlAssignmentFromEvent (const PendingMidiControlEvent& event) const;
     void saveMidiControlCcAssignments();
     void clearRecentSevenBitLearn();
-    static int getMacroIndexForMidiControlTargetId (const juce::String& targetId);
+    static int getMacroIndexForMidiControlTargetId (const juce::String& targetId)
+    {
+        return A6MidiControlTargets::getMacroIndexForMidiControlTargetId (targetId);
+    }
     juce::String getMidiControlTargetDisplayName (const juce::String& targetId) const;
     void selectMidiControlTarget (juce::String targetId);
     // The MIDI CONTROL tool's target and value texts.
     void updateMidiControlSelectedParameterDisplay();
-    // LEARN arms or disarms MIDI learn.
+    // LEARN arms or disarms MIDI learn; CLEAR removes the selection's
+    // assignment; the four choosers edit it.
     void handleMidiControlLearnClicked();
+    void handleMidiControlClearClicked();
+    void handleMidiControlAssignmentControlChanged();
+    // The choosers' items and actions, beside LEARN's.
+    void configureMidiControlChoosers();
+    // "midiControl.ccAssignments" as the start of the assignments.
+    void loadMidiControlCcAssignments();
     void handleMorphKnobValueChanged();
     void handleMacroControlValueChanged (int macroIndex);
 
@@ -1545,14 +1597,6 @@ private:
     // The selection of the details sidebar.
     juce::String selectedParameterId, selectedHelpId, selectedMidiControlTargetId, selectedParameterDisplayName;
     ParameterDetailsControlSource selectedParameterControlSource = ParameterDetailsControlSource::app;
-    // The interface value shown last, by its MIDI-control target: what the
-    // details of that target are rebuilt from.
-    struct ShownInterfaceValue
-    {
-        juce::String targetId, name, valueText;
-        int nrpn = -1, raw = 0, minRaw = 0, maxRaw = 0;
-    };
-    ShownInterfaceValue shownInterfaceValue;
     // The help page: the expanded view's subject and the last page built.
     juce::String expandedHelpId, expandedParameterId;
     juce::String lastHelpId, lastHelpParameterId;
@@ -1578,6 +1622,9 @@ private:
     juce::String recentSevenBitLearnTargetId;
     A6MidiControl::Assignment recentSevenBitLearnAssignment { A6MidiControl::Assignment::sevenBitCc, 0, -1, 32 };
     juce::uint32 recentSevenBitLearnTimeMs = 0;
+    // Raised while the MIDI CONTROL choosers are set from code: their change
+    // action then does nothing.
+    bool updatingMidiControlWidgets = false;
     // Raised while a control-pages state is applied: nothing is captured or
     // queued for auto-save meanwhile.
     bool applyingControlPagesState = false;

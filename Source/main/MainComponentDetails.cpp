@@ -86,7 +86,6 @@ void MainComponent::updateInterfaceParameterInfo (const juce::String& name, int 
 
     selectedMidiControlTargetId = isMidiControlAssignableTargetId (target) ? target : juce::String();
     selectedParameterControlSource = ParameterDetailsControlSource::app;
-    shownInterfaceValue = { selectedMidiControlTargetId, name, valueText, nrpn, raw, minRaw, maxRaw };
 
     setParameterDetailsText (buildInterfaceParameterDetailsText (name, nrpn, raw, minRaw, maxRaw, valueText));
     if (allowAssignment)

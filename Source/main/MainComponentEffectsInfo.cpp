@@ -25,63 +25,23 @@ bool isWithinEffectsControl (const juce::Component* clicked, std::initializer_li
     return false;
 }
 
-int effectSelectionRaw (int index)
-{
-    return index <= 0 ? 0 : A6DigitalEffects::digitalEffectSelectionRawForIndex (juce::jmin (index, 28));
-}
-
-constexpr std::array<const char*, 3> routeNames { "ANALOG DISTORTION MAIN OUTPUT", "ANALOG DISTORTION DFX1 OUTPUT",
-                                                  "ANALOG DISTORTION DFX2 OUTPUT" };
 constexpr std::array<int, 3> routeNrpns { 3336, 3334, 3335 };
 } // namespace
 
 std::optional<MainComponent::EffectsInterfaceValue> MainComponent::getEffectsInterfaceValue (int nrpn) const
 {
-    const auto amount = [nrpn] (const char* name, const KnobBlock& block, bool isPan)
-    {
-        return EffectsInterfaceValue { name, {},
-                                       nrpn, A6EffectValueText::effectAmountToRaw (block.knob.getValue(), isPan),
-                                       0,    4095 };
-    };
-    switch (nrpn)
-    {
-        case 3072:
-            return amount ("VOICE MIX LEVEL", voiceLevel, false);
-        case 3073:
-            return amount ("VOICE MIX PAN", voicePan, true);
-        case 3331:
-            return amount ("ANALOG DISTORTION SEND", distortionSend, false);
-        case 3332:
-            return amount ("ANALOG DISTORTION OUTPUT", distortionOutput, false);
-        case 3077:
-            return EffectsInterfaceValue { "VOICE MIX VOICE OUTPUT", {}, nrpn, effectVoiceOutputOn ? 1 : 0, 0, 1 };
-        case 3078:
-            return EffectsInterfaceValue {
-                "VOICE MIX OUTPUT", {}, nrpn, effectVoiceProgramOutputRawValue (effectVoiceProgramOutputChoice), 0, 4095
-            };
-        case 3333:
-            return EffectsInterfaceValue { "ANALOG DISTORTION TYPE",
-                                           distortionType.menu.getText(),
-                                           nrpn,
-                                           analogDistortionTypeRawValue (distortionType.menu.getSelectedId()),
-                                           0,
-                                           4095 };
-        case 3336:
-        case 3334:
-        case 3335:
-        {
-            const auto i = (size_t) (std::find (routeNrpns.begin(), routeNrpns.end(), nrpn) - routeNrpns.begin());
-            return EffectsInterfaceValue {
-                routeNames[i], {}, nrpn, (effectDistortionRouteMask & (1 << i)) != 0 ? 4095 : 0, 0, 4095
-            };
-        }
-        case A6DigitalEffects::selectionNrpn:
-            return EffectsInterfaceValue {
-                "DIGITAL EFFECTS SELECTION", {}, nrpn, effectSelectionRaw (selectedDigitalEffectIndex.load()), 0, 4095
-            };
-        default:
-            return std::nullopt;
-    }
+    // The voice output reads as the switch it is; the engines are no part of
+    // the page.
+    if (nrpn == 3077)
+        return EffectsInterfaceValue { "VOICE MIX VOICE OUTPUT", {}, nrpn, effectVoiceOutputOn ? 1 : 0, 0, 1 };
+    if (nrpn == 1793 || nrpn == 1794)
+        return std::nullopt;
+    const auto target = getMidiControlInterfaceTarget (nrpn);
+    if (! target.has_value())
+        return std::nullopt;
+    // The details word every other value themselves.
+    return EffectsInterfaceValue { target->name, nrpn == 3333 ? target->valueText : juce::String(), nrpn,
+                                   target->currentRaw, target->minRaw, target->maxRaw };
 }
 
 void MainComponent::handleEffectParameterMouseSelection (juce::Component* clicked)

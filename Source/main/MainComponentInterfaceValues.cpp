@@ -210,11 +210,6 @@ void MainComponent::applyModTabSettings (int tabIndex, const ModOverlayPanel::Ta
 bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
 {
     const auto v = Rules::limitWide (value);
-    const auto report = [this] (const juce::String& tab, A6ModRouting::ControlField field, int raw)
-    {
-        if (reportToHost != nullptr)
-            reportToHost (A6MidiControlTargets::getMidiControlModTargetId (tab, field), raw);
-    };
 
     if (const auto tab = Rules::findModTabForNrpn (nrpn); tab.has_value() && (v == 16383 || v <= 1))
     {
@@ -236,7 +231,7 @@ bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
         }
 
         applyModTabSettings (index, modOverlay.tabSettings[(size_t) index], v == 1);
-        report (tab->tabName, A6ModRouting::ControlField::enable, v == 1 ? 1 : 0);
+        notifyHostAutomationModTargetChanged (tab->tabName, A6ModRouting::ControlField::enable, v == 1 ? 1 : 0);
         return true;
     }
 
@@ -247,44 +242,31 @@ bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
         if (! spec.has_value())
             continue;
 
-        auto settings = modOverlay.tabSettings[(size_t) index];
-        auto enabled = modOverlay.tabEnabled[(size_t) index];
-        auto field = A6ModRouting::ControlField::enable;
-        const auto narrow = juce::jmin (v, 4095);
-
+        // The portamento tab's enable and source share an NRPN: 0 and 1 switch it.
+        using Field = A6ModRouting::ControlField;
+        Field field;
         if (nrpn == spec->enableNrpn && (spec->sourceNrpn != nrpn || v < 2))
-        {
-            enabled = v != 0;
-        }
+            field = Field::enable;
         else if (nrpn == spec->sourceNrpn)
-        {
-            const auto ids = A6ModRouting::getModSourceIdsForRawValue (tabName, narrow);
-            settings.sourceCategory = ids.first;
-            settings.sourceType = ids.second;
-            field = A6ModRouting::ControlField::source;
-        }
+            field = Field::source;
         else if (nrpn == spec->destinationNrpn && nrpn >= 0)
-        {
-            settings.destination = A6ModRouting::getModDestinationIdForRawValue (tabName, narrow);
-            field = A6ModRouting::ControlField::destination;
-        }
+            field = Field::destination;
         else if (nrpn == spec->levelNrpn && nrpn >= 0)
-        {
-            settings.level = Rules::modLevelPercent (v);
-            field = A6ModRouting::ControlField::level;
-        }
+            field = Field::level;
         else if (nrpn == spec->offsetNrpn && nrpn >= 0)
-        {
-            settings.offset = Rules::modOffsetPercent (v);
-            field = A6ModRouting::ControlField::offset;
-        }
+            field = Field::offset;
         else
-        {
             continue;
-        }
 
-        applyModTabSettings (index, settings, enabled);
-        report (tabName, field, v);
+        // Values above 4095 read as the top of the range.
+        const auto routing =
+            A6MidiControlTargets::applyRawToModField (tabName, field, v, getModTabRouting (tabName).value_or (
+                                                                             A6MidiControlTargets::ModRouting {}));
+        applyModTabSettings (index,
+                             { routing.sourceCategory, routing.sourceType, routing.destination, routing.level,
+                               routing.offset },
+                             routing.enabled);
+        notifyHostAutomationModTargetChanged (tabName, field, v);
         return true;
     }
     return false;

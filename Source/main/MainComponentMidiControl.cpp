@@ -10,8 +10,33 @@
 
 namespace
 {
-constexpr const char* midiControlMorphTargetId = "__morph";
-constexpr const char* midiControlMacroTargetPrefix = "__macro";
+constexpr const char* midiControlMorphTargetId = A6MidiControlTargets::morphTargetId;
+// MIDI CONTROL's four choosers, in midiControlBoxes order.
+constexpr size_t midiControlInputTypeBox = 0;
+constexpr size_t midiControlChannelBox = 1;
+constexpr size_t midiControlControllerBox = 2;
+constexpr size_t midiControlLsbBox = 3;
+// The CHANNEL chooser's id of "ALL", channel 0.
+constexpr int midiControlAllChannelsId = 17;
+// The sidebar tools that MIDI CONTROL's choosers depend on.
+constexpr int midiControlSidebarTool = 7;
+constexpr int layoutEditSidebarTool = 8;
+
+// The two captions of the controller choosers for an input type.
+std::pair<const char*, const char*> getMidiControlControllerCaptions (int inputType)
+{
+    switch (inputType)
+    {
+        case A6MidiControl::Assignment::fourteenBitCc:
+            return { "CC MSB", "CC LSB" };
+        case A6MidiControl::Assignment::nrpn:
+            return { "NRPN MSB", "NRPN LSB" };
+        case A6MidiControl::Assignment::rpn:
+            return { "RPN MSB", "RPN LSB" };
+        default:
+            return { "CC NUMBER", "CC LSB" };
+    }
+}
 } // namespace
 
 //==============================================================================
@@ -118,13 +143,31 @@ bool MainComponent::applyMidiControlFractionToTarget (const juce::String& target
         handleMacroControlValueChanged (macro);
         return true;
     }
-    // Mod-tab, effects-interface and digital-effect grid targets are driven
-    // once their appliers exist; until then their events are dropped, as for
-    // a target that does not resolve.
-    if (targetId.startsWith (A6MidiControlTargets::modPrefix)
-        || targetId.startsWith (A6MidiControlTargets::interfacePrefix)
+    // A target that does not resolve now (an alias tab, a cell the selected
+    // effect lacks) takes nothing.
+    if (targetId.startsWith (A6MidiControlTargets::modPrefix))
+    {
+        const auto mod = getMidiControlModTarget (targetId);
+        return mod.has_value()
+               && applyRawValueToModTarget (*mod, A6MidiControl::getRawForFraction (mod->minRaw, mod->maxRaw, fraction));
+    }
+    if (targetId.startsWith (A6MidiControlTargets::interfacePrefix)
         || targetId.startsWith (A6MidiControlTargets::effectPrefix))
-        return false;
+    {
+        if (const auto setting = getMidiControlInterfaceTarget (targetId))
+            applyRawValueToInterfaceTarget (
+                *setting, A6MidiControl::getRawForFraction (setting->minRaw, setting->maxRaw, fraction));
+        else if (const auto cell = getMidiControlEffectTarget (targetId))
+            applyRawValueToEffectTarget (*cell, A6MidiControl::getRawForFraction (0, 4095, fraction));
+        else
+            return false;
+        if (targetId == selectedMidiControlTargetId)
+        {
+            refreshSelectedMidiControlTargetParameterDetails();
+            updateMidiControlSelectedParameterDisplay();
+        }
+        return true;
+    }
 
     auto* control = findControlById (targetId);
     if (control == nullptr)
@@ -189,36 +232,20 @@ void MainComponent::clearRecentSevenBitLearn()
     recentSevenBitLearnTimeMs = 0;
 }
 
-int MainComponent::getMacroIndexForMidiControlTargetId (const juce::String& targetId)
-{
-    if (! targetId.startsWith (midiControlMacroTargetPrefix))
-        return -1;
-    const auto number = targetId.substring (juce::String (midiControlMacroTargetPrefix).length()).getIntValue();
-    return number >= 1 && number <= 8 ? number - 1 : -1;
-}
-
 juce::String MainComponent::getMidiControlTargetDisplayName (const juce::String& targetId) const
 {
-    if (targetId == midiControlMorphTargetId)
-        return "MORPH KNOB";
-    if (const auto macro = getMacroIndexForMidiControlTargetId (targetId); macro >= 0)
-        return "MACRO " + juce::String (macro + 1);
-    if (const auto mod = A6MidiControlTargets::getMidiControlModTarget (targetId))
-        return mod->displayName.toUpperCase();
-    if (const auto nrpn = A6MidiControlTargets::getNrpnForMidiControlInterfaceTargetId (targetId))
-    {
-        const auto name = A6MidiControlTargets::getMidiControlInterfaceTargetName (*nrpn);
-        return name.isNotEmpty() ? name.toUpperCase() : "INTERFACE NRPN " + juce::String (*nrpn);
-    }
-    if (A6MidiControlTargets::isValidMidiControlEffectTargetId (targetId))
-        return "DIGITAL EFFECTS PARAMETER "
-               + juce::String (targetId.fromFirstOccurrenceOf (A6MidiControlTargets::effectPrefix, false, false)
-                                   .upToFirstOccurrenceOf (":", false, false)
-                                   .trim()
-                                   .getIntValue());
-    if (const auto* control = findControlById (targetId))
-        return getParameterDetailsDisplayName (control->info).toUpperCase();
-    return targetId;
+    return A6MidiControlTargets::getMidiControlTargetDisplayName (targetId, getMidiControlTargetLookup());
+}
+
+void MainComponent::loadMidiControlCcAssignments()
+{
+    // With AUTO SAVE TOOLS off nothing else keeps an assignment past closing
+    // the window; stored control pages applied later replace these.
+    if (settingsStore == nullptr)
+        return;
+    midiControlAssignmentStore = A6MidiControl::readCcAssignmentsSettingText (
+        settingsStore->getValue (A6Preferences::Keys::midiControlCcAssignments),
+        [this] (const juce::String& id) { return isMidiControlAssignableTargetId (id); });
 }
 
 void MainComponent::selectMidiControlTarget (juce::String targetId)
@@ -242,6 +269,37 @@ void MainComponent::updateMidiControlSelectedParameterDisplay()
         juce::dontSendNotification);
     midiControlClearButton.setEnabled (assignment.has_value());
 
+    // The choosers show the assignment, or what a first choice would assign.
+    {
+        const juce::ScopedValueSetter<bool> updating (updatingMidiControlWidgets, true);
+        const auto shown = assignment.value_or (MidiControlAssignment { MidiControlAssignment::sevenBitCc, 0, 0, 32 });
+        midiControlBoxes[midiControlInputTypeBox].setSelectedId (juce::jlimit (0, 3, shown.inputType) + 1,
+                                                                 juce::dontSendNotification);
+        midiControlBoxes[midiControlChannelBox].setSelectedId (
+            shown.channel == 0 ? midiControlAllChannelsId : juce::jlimit (1, 16, shown.channel),
+            juce::dontSendNotification);
+        midiControlBoxes[midiControlControllerBox].setSelectedId (juce::jlimit (0, 127, shown.controller) + 1,
+                                                                  juce::dontSendNotification);
+        midiControlBoxes[midiControlLsbBox].setSelectedId (
+            shown.controllerLsb < 0 ? 1 : juce::jmin (127, shown.controllerLsb) + 1, juce::dontSendNotification);
+
+        const auto [controllerCaption, lsbCaption] = getMidiControlControllerCaptions (shown.inputType);
+        midiControlCaptionLabels[midiControlControllerBox].setText (controllerCaption, juce::dontSendNotification);
+        midiControlCaptionLabels[midiControlLsbBox].setText (lsbCaption, juce::dontSendNotification);
+
+        // Without a target the choosers rest, unless the pane is being
+        // arranged in layout mode. The LSB exists for pairs and parameters.
+        const auto toolShown = eitherSidebarToolIs (midiControlSidebarTool);
+        const auto editable = assignable || (toolShown && eitherSidebarToolIs (layoutEditSidebarTool));
+        const auto hasLsb = shown.inputType != MidiControlAssignment::sevenBitCc;
+        for (auto& box : midiControlBoxes)
+            box.setEnabled (editable);
+        for (auto* lsbPart : std::initializer_list<juce::Component*> { &midiControlCaptionLabels[midiControlLsbBox],
+                                                                        &midiControlBoxes[midiControlLsbBox] })
+            lsbPart->setVisible (toolShown && editable && hasLsb);
+        updateMidiControlCaptionColours();
+    }
+
     juce::String nrpnText ("-"), valueText ("-");
     if (const auto* control = assignable ? findControlById (target) : nullptr)
     {
@@ -259,14 +317,31 @@ void MainComponent::updateMidiControlSelectedParameterDisplay()
     {
         valueText = juce::String (juce::roundToInt (macroKnobs[(size_t) macro].getValue())) + "%";
     }
-    else if (const auto mod = A6MidiControlTargets::getMidiControlModTarget (target))
+    else if (const auto mod = getMidiControlModTarget (target))
     {
         nrpnText = juce::String (mod->nrpn);
+        valueText = getModControlCurrentValueText (*mod).toUpperCase();
     }
-    else if (const auto nrpn = A6MidiControlTargets::getNrpnForMidiControlInterfaceTargetId (target))
+    else if (const auto cell = getMidiControlEffectTarget (target))
     {
-        nrpnText = juce::String (*nrpn);
+        nrpnText = juce::String (cell->nrpn);
+        valueText = cell->valueText.toUpperCase();
     }
+    else if (const auto setting = getMidiControlInterfaceTarget (target))
+    {
+        nrpnText = juce::String (setting->nrpn);
+        valueText = setting->valueText.toUpperCase();
+    }
+    else if (const auto interfaceNrpn = getNrpnForMidiControlInterfaceTargetId (target))
+    {
+        nrpnText = juce::String (*interfaceNrpn);
+    }
+    else if (const auto parsedCell = A6MidiControlTargets::parseMidiControlEffectTargetId (target))
+    {
+        nrpnText = juce::String (parsedCell->nrpn);
+    }
+    if (valueText.isEmpty())
+        valueText = "-";
     midiControlNrpnDisplay.setText ("A6 NRPN: " + nrpnText + "\nCURRENT VALUE: " + valueText
                                         + "\nMAPPED: " + (assignment.has_value() ? "YES" : "NO"),
                                     juce::dontSendNotification);
@@ -282,6 +357,81 @@ void MainComponent::handleMidiControlLearnClicked()
     setSwitchLed (midiControlLearnLed, armed);
     midiControlLearnButton.setToggleState (armed, juce::dontSendNotification);
     updateMidiControlSelectedParameterDisplay();
+}
+
+void MainComponent::handleMidiControlClearClicked()
+{
+    const auto targetId = selectedMidiControlTargetId;
+    if (! isMidiControlAssignableTargetId (targetId))
+        return;
+    const auto name = getMidiControlTargetDisplayName (targetId);
+    auto& store = midiControlAssignmentStore;
+    const auto erasedMain = store.assignments.erase (targetId) > 0;
+    const auto erasedLegacy = store.legacyCcAssignments.erase (targetId) > 0;
+    if (! erasedMain && ! erasedLegacy)
+    {
+        updateMidiControlSelectedParameterDisplay();
+        return;
+    }
+
+    saveMidiControlCcAssignments();
+    updateMidiControlSelectedParameterDisplay();
+    if (targetId == selectedParameterId)
+        if (const auto* control = findControlById (targetId))
+            setParameterDetailsText (buildParameterDetailsText (control->info, control->getCurrentRaw()));
+    appendLog ("MIDI CONTROL cleared for " + name + ".\n");
+    queueCurrentProgramToolsAutoSave ("midi control assignment cleared");
+}
+
+void MainComponent::handleMidiControlAssignmentControlChanged()
+{
+    const auto targetId = selectedMidiControlTargetId;
+    if (updatingMidiControlWidgets || ! isMidiControlAssignableTargetId (targetId))
+        return;
+
+    // A chooser with nothing chosen counts as its first item.
+    const auto idOf = [this] (size_t box) { return juce::jmax (0, midiControlBoxes[box].getSelectedId()); };
+    const auto typeId = idOf (midiControlInputTypeBox);
+    const auto channelId = idOf (midiControlChannelBox);
+    MidiControlAssignment assignment;
+    assignment.inputType = typeId >= 2 && typeId <= 4 ? typeId - 1 : MidiControlAssignment::sevenBitCc;
+    assignment.channel = channelId == midiControlAllChannelsId ? 0 : juce::jlimit (1, 16, channelId);
+    assignment.controller = juce::jlimit (0, 127, idOf (midiControlControllerBox) - 1);
+    assignment.controllerLsb = juce::jlimit (0, 127, idOf (midiControlLsbBox) - 1);
+
+    assignMidiControlAssignmentToTarget (targetId, getMidiControlTargetDisplayName (targetId), assignment, false);
+    resized();
+}
+
+void MainComponent::configureMidiControlChoosers()
+{
+    auto& inputType = midiControlBoxes[midiControlInputTypeBox];
+    inputType.clear (juce::dontSendNotification);
+    for (int type = 0; type < 4; ++type)
+        inputType.addItem (A6MidiControl::getInputTypeName (type), type + 1);
+
+    auto& channel = midiControlBoxes[midiControlChannelBox];
+    channel.clear (juce::dontSendNotification);
+    channel.addItem ("ALL", midiControlAllChannelsId);
+    for (int n = 1; n <= 16; ++n)
+        channel.addItem ("CH " + juce::String (n), n);
+
+    for (const auto box : { midiControlControllerBox, midiControlLsbBox })
+    {
+        midiControlBoxes[box].clear (juce::dontSendNotification);
+        for (int value = 0; value <= 127; ++value)
+            midiControlBoxes[box].addItem (juce::String (value), value + 1);
+    }
+
+    midiControlCaptionLabels[midiControlInputTypeBox].setText ("INPUT TYPE", juce::dontSendNotification);
+    midiControlCaptionLabels[midiControlChannelBox].setText ("CHANNEL", juce::dontSendNotification);
+    midiControlCaptionLabels[midiControlControllerBox].setText ("CONTROLLER", juce::dontSendNotification);
+    midiControlCaptionLabels[midiControlLsbBox].setText ("CONTROLLER LSB", juce::dontSendNotification);
+    for (auto& box : midiControlBoxes)
+        box.onChange = [this] { handleMidiControlAssignmentControlChanged(); };
+
+    midiControlClearButton.setButtonText ("CLEAR");
+    midiControlClearButton.onClick = [this] { handleMidiControlClearClicked(); };
 }
 
 //==============================================================================

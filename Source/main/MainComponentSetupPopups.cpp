@@ -181,6 +181,8 @@ void MainComponent::configureToolPanes()
     midiControlLearnButton.setButtonText ("LEARN");
     midiControlLearnButton.setClickingTogglesState (true);
     midiControlLearnButton.onClick = [this] { handleMidiControlLearnClicked(); };
+    configureMidiControlChoosers();
+    updateMidiControlSelectedParameterDisplay();
     // The controller's messages, and the synth's NRPNs while learning, reach
     // MIDI control from the input side; no input runs yet.
     midiInputRouter.setControllerDecoder (&controllerMidiControlDecoder);

@@ -33,6 +33,8 @@ void MainComponent::completeStartup()
 {
     // Seeding presets arrives with its subsystem.
 
+    // Before the environment, whose stored control pages replace them.
+    loadMidiControlCcAssignments();
     loadDefaultExchangeEnvironmentAtStartup();
 
     // The environment's tags on the tag buttons. The selected slot's control

@@ -589,7 +589,6 @@ struct MainComponentTestAccess
     static std::vector<juce::Component*> frameChildrenRun (MainComponent& w, int run);
     static std::vector<juce::TextButton*> frameStyledButtons (MainComponent& w);
     ORVANE_WINDOW_MEMBER (panelComboLookAndFeel)
-    ORVANE_WINDOW_MEMBER (shownInterfaceValue)
     ORVANE_WINDOW_MEMBER (sendAllButton)
     ORVANE_WINDOW_OPERATION (populateMidiChannelComboBox)
     ORVANE_WINDOW_OPERATION (styleTopBarMenuButton)
@@ -656,16 +655,34 @@ struct MainComponentTestAccess
     {
         w.diagnosticMode = true;
         w.scanMidiDevices();
-        const auto select = [] (juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices, const char* id)
-        {
-            for (int i = 0; i < devices.size(); ++i)
-                if (devices[i].identifier == id)
-                    box.setSelectedId (i + 1, juce::dontSendNotification);
-        };
-        select (w.midiInput.menu, w.availableMidiInputs, inputId);
-        select (w.midiOutput.menu, w.availableMidiOutputs, outputId);
+        selectMidiDevice (w.midiInput.menu, w.availableMidiInputs, inputId);
+        selectMidiDevice (w.midiOutput.menu, w.availableMidiOutputs, outputId);
         const auto inputOpened = w.openSelectedInput();
         return w.openSelectedOutput() && inputOpened;
+    }
+
+    // Scans the ports and opens the one with that id as the synth's output,
+    // respectively the controller's input, as MIDI SETUP would.
+    static bool openA6Output (MainComponent& w, const char* outputId)
+    {
+        w.scanMidiDevices();
+        selectMidiDevice (w.midiOutput.menu, w.availableMidiOutputs, outputId);
+        return w.openSelectedOutput();
+    }
+
+    static bool openControllerInput (MainComponent& w, const char* inputId)
+    {
+        w.scanMidiDevices();
+        selectMidiDevice (w.midiControllerInput.menu, w.availableMidiInputs, inputId);
+        return w.openSelectedControllerInput();
+    }
+
+    static void selectMidiDevice (juce::ComboBox& box, const juce::Array<juce::MidiDeviceInfo>& devices,
+                                  const char* id)
+    {
+        for (int i = 0; i < devices.size(); ++i)
+            if (devices[i].identifier == id)
+                box.setSelectedId (i + 1, juce::dontSendNotification);
     }
 
     // MainWindowStartTest.cpp: the bottom bar's keys and the progress overlays.
@@ -685,6 +702,21 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (notesScope)
     ORVANE_WINDOW_MEMBER (notesPending)
     ORVANE_WINDOW_MEMBER (toolsAutoSave)
+
+    // MidiControlWindowTest.cpp: the MIDI CONTROL tool and the targets it drives.
+    ORVANE_WINDOW_MEMBER (midiControlBoxes)
+    ORVANE_WINDOW_MEMBER (midiControlCaptionLabels)
+    ORVANE_WINDOW_MEMBER (midiControlClearButton)
+    ORVANE_WINDOW_MEMBER (midiControlNrpnDisplay)
+    ORVANE_WINDOW_OPERATION (selectMidiControlTarget)
+    ORVANE_WINDOW_OPERATION (assignMidiControlAssignmentToTarget)
+    ORVANE_WINDOW_OPERATION (applyIncomingModNrpn)
+    ORVANE_WINDOW_OPERATION (refreshSelectedMidiControlTargetParameterDetails)
+    ORVANE_WINDOW_OPERATION (updateMidiControlSelectedParameterDisplay)
+    ORVANE_WINDOW_OPERATION (getMidiControlInterfaceTarget)
+    ORVANE_WINDOW_OPERATION (applyRawValueToInterfaceTarget)
+    // The upper sidebar pane shows MIDI CONTROL.
+    static void showMidiControlTool (MainComponent& w) { w.rebuildSidebarToolBoxItems (w.sidebarTopToolBox, 7); }
 
     // Logging off as the user turns it off: no sidebar pane shows MONITOR
     // (the window starts with it in the lower pane).

@@ -1,5 +1,7 @@
 #include "data/control/A6MidiControlAssignments.h"
 
+#include "data/util/JsonNumbers.h"
+
 #include <cmath>
 
 namespace A6MidiControl
@@ -25,6 +27,21 @@ const char* getCcAssignmentTypeWord (int inputType)
         default:
             return "7bitCc";
     }
+}
+
+std::optional<int> getCcAssignmentTypeForWord (const juce::String& word)
+{
+    for (const auto type : { Assignment::sevenBitCc, Assignment::fourteenBitCc, Assignment::nrpn, Assignment::rpn })
+        if (word == getCcAssignmentTypeWord (type))
+            return type;
+    return std::nullopt;
+}
+
+// An optional sign and at least one digit, nothing else.
+bool isCcAssignmentSettingNumber (const juce::String& field)
+{
+    const auto digits = field.startsWithChar ('-') || field.startsWithChar ('+') ? field.substring (1) : field;
+    return digits.isNotEmpty() && digits.containsOnly ("0123456789");
 }
 
 bool midiControlChannelsAreCompatible (int a, int b) noexcept
@@ -116,7 +133,7 @@ bool conflicts (const Assignment& a, const Assignment& b) noexcept
     const auto y = normalise (b);
     if (! midiControlChannelsAreCompatible (x.channel, y.channel) || x.controller != y.controller)
         return false;
-    if (x.inputType == Assignment::fourteenBitCc && y.inputType == Assignment::fourteenBitCc)
+    if (x.inputType == y.inputType && x.inputType != Assignment::sevenBitCc)
         return x.controllerLsb == y.controllerLsb;
     return true;
 }
@@ -197,6 +214,37 @@ juce::String createCcAssignmentsSettingText (const AssignmentStore& store,
             text << id << "=" << getCcAssignmentTypeWord (a.inputType) << "," << a.channel << "," << a.controller << ","
                  << a.controllerLsb << "\n";
     return text;
+}
+
+AssignmentStore readCcAssignmentsSettingText (const juce::String& text,
+                                              const std::function<bool (const juce::String&)>& isAssignable)
+{
+    AssignmentStore store;
+    for (const auto& line : juce::StringArray::fromLines (text))
+    {
+        // Ids hold no "=", but the fields never do either: the last one splits.
+        const auto split = line.lastIndexOfChar ('=');
+        if (split <= 0)
+            continue;
+        const auto id = line.substring (0, split).trim();
+        juce::StringArray fields;
+        fields.addTokens (line.substring (split + 1), ",", "");
+        fields.trim();
+        if (fields.size() != 4)
+            continue;
+        const auto type = getCcAssignmentTypeForWord (fields[0]);
+        if (! type.has_value() || id.isEmpty() || ! isAssignable (id))
+            continue;
+        auto numbersValid = true;
+        for (int field = 1; field < 4; ++field)
+            numbersValid = numbersValid && isCcAssignmentSettingNumber (fields[field]);
+        if (! numbersValid)
+            continue;
+        assign (store, id,
+                Assignment { *type, JsonNumbers::leadingInteger (fields[1]), JsonNumbers::leadingInteger (fields[2]),
+                             JsonNumbers::leadingInteger (fields[3]) });
+    }
+    return store;
 }
 
 std::optional<juce::String> findTargetForEvent (const AssignmentStore& store, const PendingEvent& event)

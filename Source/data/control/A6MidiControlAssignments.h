@@ -63,7 +63,8 @@ Assignment normalise (Assignment assignment) noexcept;
 bool isSameAssignment (const Assignment& a, const Assignment& b) noexcept;
 // Whether two assignments would fight over one controller: on compatible
 // channels (either is 0, or both equal), the same type and controller (a
-// 14-bit pair also the same LSB), or another type and the same controller.
+// 14-bit pair, an NRPN and an RPN also the same LSB, so parameters that share
+// an MSB keep their own assignments), or another type and the same controller.
 bool conflicts (const Assignment& a, const Assignment& b) noexcept;
 
 // "NONE", or "CC 14-BIT CH 3 1 / 33", "CC 7-BIT ALL 7".
@@ -89,6 +90,13 @@ std::optional<Assignment> getAssignmentForTarget (const AssignmentStore& store, 
 // with a controller, in target-id order ("performance.tempo=14bitCc,3,1,33\n").
 juce::String createCcAssignmentsSettingText (const AssignmentStore& store,
                                              const std::function<bool (const juce::String&)>& isAssignable);
+// The store that setting text describes, built line by line through
+// assign(), so a later line takes a controller from an earlier one. Lines
+// that are malformed, name a target that is not assignable or have no
+// controller are skipped; numbers too large for an int count as the int limit
+// before they are normalised.
+AssignmentStore readCcAssignmentsSettingText (const juce::String& text,
+                                              const std::function<bool (const juce::String&)>& isAssignable);
 // The target an event drives: the first matching assignment in id order,
 // then, for a 7-bit CC, the first legacy CC on any channel.
 std::optional<juce::String> findTargetForEvent (const AssignmentStore& store, const PendingEvent& event);

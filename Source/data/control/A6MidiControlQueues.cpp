@@ -11,7 +11,22 @@ size_t trimMidiControlQueue (std::vector<Entry>& entries, size_t capacity)
     entries.erase (entries.begin(), entries.begin() + (std::ptrdiff_t) excess);
     return excess;
 }
+// An empty queue with room for the bound and the one entry appended before
+// a trim.
+template <typename Entry>
+std::vector<Entry> reservedMidiControlQueue (size_t room = A6MidiControlQueues::capacity + 1)
+{
+    std::vector<Entry> entries;
+    entries.reserve (room);
+    return entries;
+}
 } // namespace
+
+A6MidiControlQueues::A6MidiControlQueues()
+    : events (reservedMidiControlQueue<A6MidiControl::PendingEvent>())
+    , candidates (reservedMidiControlQueue<A6MidiControl::PendingLearnCandidate>())
+{
+}
 
 void A6MidiControlQueues::queueEvent (const A6MidiControl::PendingEvent& event)
 {
@@ -47,17 +62,21 @@ void A6MidiControlQueues::queueLearnCandidate (const A6MidiControl::Assignment& 
 
 std::vector<A6MidiControl::PendingEvent> A6MidiControlQueues::takeEvents()
 {
-    std::vector<A6MidiControl::PendingEvent> taken;
-    const juce::ScopedLock scope (lock);
-    taken.swap (events);
+    auto taken = reservedMidiControlQueue<A6MidiControl::PendingEvent>();
+    {
+        const juce::ScopedLock scope (lock);
+        taken.swap (events);
+    }
     return taken;
 }
 
 std::vector<A6MidiControl::PendingLearnCandidate> A6MidiControlQueues::takeLearnCandidates()
 {
-    std::vector<A6MidiControl::PendingLearnCandidate> taken;
-    const juce::ScopedLock scope (lock);
-    taken.swap (candidates);
+    auto taken = reservedMidiControlQueue<A6MidiControl::PendingLearnCandidate>();
+    {
+        const juce::ScopedLock scope (lock);
+        taken.swap (candidates);
+    }
     return taken;
 }
 
@@ -65,16 +84,22 @@ void A6MidiControlQueues::putBackLearnCandidates (std::vector<A6MidiControl::Pen
 {
     if (held.empty())
         return;
-    const juce::ScopedLock scope (lock);
-    held.insert (held.end(), std::make_move_iterator (candidates.begin()), std::make_move_iterator (candidates.end()));
-    candidates.swap (held);
-    trimMidiControlQueue (candidates, capacity);
+    // Room for everything the input thread may have queued meanwhile; the
+    // queue that comes out is destroyed after the lock is released.
+    held.reserve (held.size() + capacity + 1);
+    {
+        const juce::ScopedLock scope (lock);
+        for (auto& candidate : candidates)
+            held.push_back (std::move (candidate));
+        trimMidiControlQueue (held, capacity);
+        candidates.swap (held);
+    }
 }
 
 void A6MidiControlQueues::clear()
 {
-    std::vector<A6MidiControl::PendingEvent> oldEvents;
-    std::vector<A6MidiControl::PendingLearnCandidate> oldCandidates;
+    auto oldEvents = reservedMidiControlQueue<A6MidiControl::PendingEvent>();
+    auto oldCandidates = reservedMidiControlQueue<A6MidiControl::PendingLearnCandidate>();
     const juce::ScopedLock scope (lock);
     oldEvents.swap (events);
     oldCandidates.swap (candidates);

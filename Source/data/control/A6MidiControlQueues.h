@@ -12,11 +12,15 @@
 // candidates, each kept to the newest 128 under one lock. The input threads
 // only append; the pump takes a whole queue at once, and puts back the learn
 // candidates it holds for another tick. The lock is held only to append,
-// trim, swap or empty.
+// trim or swap, and never while memory is allocated or freed: each queue
+// always has room for one entry beyond its bound, and whatever is taken out
+// is replaced by a vector reserved beforehand.
 class A6MidiControlQueues
 {
 public:
     static constexpr size_t capacity = 128;
+
+    A6MidiControlQueues();
 
     // MIDI learn is armed: controller messages become candidates, and the
     // pump applies no event.

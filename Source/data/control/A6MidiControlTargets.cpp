@@ -1,6 +1,11 @@
 #include "data/control/A6MidiControlTargets.h"
 
+#include "data/effects/A6DigitalEffects.h"
+#include "data/effects/A6EffectValueText.h"
+#include "data/util/JsonNumbers.h"
+
 #include <array>
+#include <cmath>
 
 namespace A6MidiControlTargets
 {
@@ -102,6 +107,30 @@ constexpr std::array<FieldInfo, 5> fields { {
     { A6ModRouting::ControlField::offset, "offset", " OFFSET" },
 } };
 
+int prefixLength (const char* prefix)
+{
+    return (int) std::char_traits<char>::length (prefix);
+}
+
+// Rounded to the nearest integer, halves away from zero, and held to 0..4095.
+int interfaceRaw (double value)
+{
+    return juce::jlimit (0, 4095, (int) std::lround (value));
+}
+
+int selectorRaw (const InterfaceSnapshot::Selector& selector)
+{
+    if (selector.itemCount < 2)
+        return 0;
+    const auto index = juce::jlimit (0, selector.itemCount - 1, selector.selectedIndex);
+    return interfaceRaw ((double) index * 4095.0 / (double) (selector.itemCount - 1));
+}
+
+juce::String onOffText (bool on)
+{
+    return on ? "ON" : "OFF";
+}
+
 int nrpnOfField (const ModNrpnSpec& spec, A6ModRouting::ControlField field)
 {
     switch (field)
@@ -120,6 +149,14 @@ int nrpnOfField (const ModNrpnSpec& spec, A6ModRouting::ControlField field)
     return none;
 }
 } // namespace
+
+int getMacroIndexForMidiControlTargetId (const juce::String& id)
+{
+    if (! id.startsWith (macroPrefix))
+        return -1;
+    const auto number = JsonNumbers::leadingInteger (id.substring (prefixLength (macroPrefix)));
+    return number >= 1 && number <= 8 ? number - 1 : -1;
+}
 
 std::optional<ModNrpnSpec> getModNrpnSpecForTabName (const juce::String& tabName)
 {
@@ -154,7 +191,7 @@ std::optional<ModTarget> getMidiControlModTarget (const juce::String& id)
     if (! id.startsWith (modPrefix))
         return std::nullopt;
 
-    const auto rest = id.substring ((int) std::char_traits<char>::length (modPrefix));
+    const auto rest = id.substring (prefixLength (modPrefix));
     const auto split = rest.lastIndexOfChar (':');
     if (split < 0)
         return std::nullopt;
@@ -196,7 +233,7 @@ std::optional<int> getNrpnForMidiControlInterfaceTargetId (const juce::String& i
 {
     if (! id.startsWith (interfacePrefix))
         return std::nullopt;
-    const auto nrpn = id.substring ((int) std::char_traits<char>::length (interfacePrefix)).getIntValue();
+    const auto nrpn = JsonNumbers::leadingInteger (id.substring (prefixLength (interfacePrefix)));
     if (nrpn < 0)
         return std::nullopt;
     return nrpn;
@@ -209,26 +246,174 @@ juce::String getMidiControlInterfaceTargetName (int nrpn)
             return row.name;
     return {};
 }
+std::optional<InterfaceTarget> getMidiControlInterfaceTarget (int nrpn, const InterfaceSnapshot& snapshot)
+{
+    const auto name = getMidiControlInterfaceTargetName (nrpn);
+    if (name.isEmpty())
+        return std::nullopt;
+
+    InterfaceTarget target;
+    target.name = name;
+    target.nrpn = nrpn;
+    const auto setOnOff = [&target] (bool on)
+    {
+        target.currentRaw = on ? 4095 : 0;
+        target.valueText = onOffText (on);
+    };
+
+    switch (nrpn)
+    {
+        case 1793:
+        case 1794:
+        {
+            const auto& selector = nrpn == 1793 ? snapshot.oscEngine : snapshot.filterEngine;
+            target.currentRaw = selectorRaw (selector);
+            target.valueText = selector.text;
+            break;
+        }
+        case 3072:
+            target.currentRaw = A6EffectValueText::effectAmountToRaw (snapshot.voiceMixLevel, false);
+            target.valueText = juce::String (juce::jlimit (0.0, 100.0, snapshot.voiceMixLevel), 1);
+            break;
+        case 3073:
+            target.currentRaw = A6EffectValueText::effectAmountToRaw (snapshot.voiceMixPan, true);
+            target.valueText = A6EffectValueText::formatEffectAmountValue (snapshot.voiceMixPan, true);
+            target.usesPanDisplay = true;
+            break;
+        case 3077:
+            setOnOff (snapshot.voiceOutputOn);
+            break;
+        case 3078:
+        {
+            static constexpr std::array<int, 3> routeRaws { 1365, 2730, 4095 };
+            static constexpr std::array<const char*, 3> routeTexts { "MAIN", "AUX", "OFF" };
+            const auto route = (size_t) juce::jlimit (1, 3, snapshot.voiceMixOutputRoute) - 1;
+            target.currentRaw = routeRaws[route];
+            target.valueText = routeTexts[route];
+            break;
+        }
+        case 3331:
+        case 3332:
+        {
+            const auto value = juce::jlimit (0.0, 100.0,
+                                             nrpn == 3331 ? snapshot.analogDistortionSend
+                                                          : snapshot.analogDistortionOutput);
+            target.currentRaw = A6EffectValueText::effectAmountToRaw (value, false);
+            target.valueText = juce::String (value, 1);
+            break;
+        }
+        case 3333:
+        {
+            static constexpr std::array<int, 4> typeRaws { 1011, 2039, 3067, 4095 };
+            target.currentRaw = typeRaws[(size_t) juce::jlimit (1, 4, snapshot.analogDistortionTypeId) - 1];
+            target.valueText = snapshot.analogDistortionTypeText;
+            break;
+        }
+        case 3334:
+            setOnOff ((snapshot.analogDistortionRouteBits & 2) != 0);
+            break;
+        case 3335:
+            setOnOff ((snapshot.analogDistortionRouteBits & 4) != 0);
+            break;
+        case 3336:
+            setOnOff ((snapshot.analogDistortionRouteBits & 1) != 0);
+            break;
+        case A6DigitalEffects::selectionNrpn:
+            target.currentRaw = A6DigitalEffects::digitalEffectSelectionRawForIndex (snapshot.selectedDigitalEffect);
+            target.valueText = snapshot.selectedDigitalEffectName;
+            break;
+        default:
+            break;
+    }
+    return target;
+}
+
 juce::String getMidiControlEffectTargetId (std::size_t row, std::size_t column, int nrpn)
 {
     return juce::String (effectPrefix) + juce::String (nrpn) + ":" + juce::String ((int) row) + ":"
            + juce::String ((int) column);
 }
 
-bool isValidMidiControlEffectTargetId (const juce::String& id)
+std::optional<EffectTargetId> parseMidiControlEffectTargetId (const juce::String& id)
 {
     if (! id.startsWith (effectPrefix))
+        return std::nullopt;
+    juce::StringArray pieces;
+    pieces.addTokens (id.substring (prefixLength (effectPrefix)), ":", "");
+    pieces.trim();
+    pieces.removeEmptyStrings();
+    if (pieces.size() != 3)
+        return std::nullopt;
+
+    const auto nrpn = JsonNumbers::leadingInteger (pieces[0]);
+    const auto row = JsonNumbers::leadingInteger (pieces[1]);
+    const auto column = JsonNumbers::leadingInteger (pieces[2]);
+    // Only the grid's own NRPNs can ever name a cell.
+    if (nrpn < 3604 || nrpn > 3638 || row < 0 || row > 5 || column < 0 || column > 5)
+        return std::nullopt;
+    return EffectTargetId { nrpn, (std::size_t) row, (std::size_t) column };
+}
+
+bool isValidMidiControlEffectTargetId (const juce::String& id)
+{
+    return parseMidiControlEffectTargetId (id).has_value();
+}
+
+namespace
+{
+std::optional<juce::String> resolvingEffectCellName (const juce::String& id, const TargetLookup& lookup)
+{
+    const auto parsed = parseMidiControlEffectTargetId (id);
+    if (! parsed.has_value() || lookup.effectCell == nullptr)
+        return std::nullopt;
+    const auto cell = lookup.effectCell (parsed->row, parsed->column);
+    if (! cell.has_value() || cell->first != parsed->nrpn)
+        return std::nullopt;
+    return cell->second;
+}
+
+std::optional<juce::String> parameterName (const juce::String& id, const TargetLookup& lookup)
+{
+    return lookup.parameterDisplayName != nullptr ? lookup.parameterDisplayName (id) : std::nullopt;
+}
+} // namespace
+
+bool isMidiControlAssignableTargetId (const juce::String& id, const TargetLookup& lookup)
+{
+    if (id.isEmpty())
         return false;
-    const auto parts =
-        juce::StringArray::fromTokens (id.substring ((int) std::char_traits<char>::length (effectPrefix)), ":", "");
-    if (parts.size() != 3)
-        return false;
-    for (const auto& part : parts)
-        if (part.isEmpty() || ! part.containsOnly ("0123456789"))
-            return false;
-    const auto nrpn = parts[0].getIntValue();
-    const auto row = parts[1].getIntValue();
-    const auto column = parts[2].getIntValue();
-    return nrpn >= 3604 && nrpn <= 3638 && row >= 0 && row <= 5 && column >= 0 && column <= 5;
+    if (id == morphTargetId || getMacroIndexForMidiControlTargetId (id) >= 0)
+        return true;
+    if (getMidiControlModTarget (id).has_value())
+        return true;
+    if (const auto nrpn = getNrpnForMidiControlInterfaceTargetId (id);
+        nrpn.has_value() && getMidiControlInterfaceTargetName (*nrpn).isNotEmpty())
+        return true;
+    if (isValidMidiControlEffectTargetId (id))
+        return true;
+    return parameterName (id, lookup).has_value();
+}
+
+juce::String getMidiControlTargetDisplayName (const juce::String& id, const TargetLookup& lookup)
+{
+    if (id == morphTargetId)
+        return "MORPH KNOB";
+    if (const auto macro = getMacroIndexForMidiControlTargetId (id); macro >= 0)
+        return "MACRO " + juce::String (macro + 1);
+    if (const auto mod = getMidiControlModTarget (id))
+        return mod->displayName.toUpperCase();
+    const auto interfaceNrpn = getNrpnForMidiControlInterfaceTargetId (id);
+    if (interfaceNrpn.has_value())
+        if (const auto name = getMidiControlInterfaceTargetName (*interfaceNrpn); name.isNotEmpty())
+            return name.toUpperCase();
+    if (const auto cellName = resolvingEffectCellName (id, lookup))
+        return cellName->toUpperCase();
+    if (interfaceNrpn.has_value())
+        return "INTERFACE NRPN " + juce::String (*interfaceNrpn);
+    if (const auto parsed = parseMidiControlEffectTargetId (id))
+        return "DIGITAL EFFECTS PARAMETER " + juce::String (parsed->nrpn);
+    if (const auto name = parameterName (id, lookup))
+        return name->toUpperCase();
+    return "NO ASSIGNABLE PARAMETER SELECTED";
 }
 } // namespace A6MidiControlTargets

@@ -4,18 +4,29 @@
 
 #include <juce_core/juce_core.h>
 
+#include <functional>
 #include <optional>
 
 // The target ids of what a controller, a macro, the morph knob or host
 // automation can drive, for the settings that are not rows of the parameter
 // table: the mod-routing tabs ("__mod:<tab>:<field>") and the effects-interface
-// settings addressed by NRPN alone ("__interface:<nrpn>"). Ids are stored in
-// documents and host projects, so their forms never change.
+// settings addressed by NRPN alone ("__interface:<nrpn>"), the cells of the
+// digital-effect grid ("__effect:<nrpn>:<row>:<column>"), the macro knobs
+// ("__macro1" .. "__macro8") and the morph knob ("__morph"); every other id
+// names a table parameter. Ids are stored in documents and host projects, so
+// their forms never change. Every number in an id is read by
+// JsonNumbers::leadingInteger: a digit run too long for an int reads as the
+// int limit, never as a wrapped small number.
 namespace A6MidiControlTargets
 {
 inline constexpr const char* interfacePrefix = "__interface:";
 inline constexpr const char* modPrefix = "__mod:";
 inline constexpr const char* effectPrefix = "__effect:";
+inline constexpr const char* macroPrefix = "__macro";
+inline constexpr const char* morphTargetId = "__morph";
+
+// Macro 1..8 as index 0..7; -1 for any other id ("__macro0", "__macro9", "__macro").
+int getMacroIndexForMidiControlTargetId (const juce::String& id);
 
 // The NRPNs of one mod-routing tab. Tabs with a fixed destination have none
 // for it (-1). Enable is 1 for on and 0 for off on every tab.
@@ -60,9 +71,78 @@ std::optional<int> getNrpnForMidiControlInterfaceTargetId (const juce::String& i
 // Every such setting has the raw range 0..4095.
 juce::String getMidiControlInterfaceTargetName (int nrpn);
 
+// What the effects-interface targets read of the window: the two engine
+// selectors and the effects page's voice mix, analog distortion and digital
+// effect selection.
+struct InterfaceSnapshot
+{
+    struct Selector
+    {
+        int itemCount = 0;
+        int selectedIndex = 0; // 0-based
+        juce::String text;     // as the selector shows it
+    };
+    Selector oscEngine, filterEngine;
+    double voiceMixLevel = 0.0; // 0..100
+    double voiceMixPan = 0.0;   // -100..100
+    bool voiceOutputOn = false;
+    int voiceMixOutputRoute = 1; // 1 MAIN, 2 AUX, 3 OFF
+    double analogDistortionSend = 0.0;   // 0..100
+    double analogDistortionOutput = 0.0; // 0..100
+    int analogDistortionTypeId = 1;      // 1..4
+    juce::String analogDistortionTypeText;
+    int analogDistortionRouteBits = 0; // bit 0 MAIN, bit 1 DFX1, bit 2 DFX2
+    int selectedDigitalEffect = 0;     // 0..28
+    juce::String selectedDigitalEffectName;
+};
+
+// An effects-interface setting as a target, with its present value.
+struct InterfaceTarget
+{
+    juce::String name;
+    juce::String valueText;
+    int nrpn = -1;
+    int currentRaw = 0;
+    int minRaw = 0;
+    int maxRaw = 4095;
+    bool usesPanDisplay = false;
+};
+
+// The target with that NRPN and its present raw value and text; nothing for
+// an NRPN that is no such setting.
+std::optional<InterfaceTarget> getMidiControlInterfaceTarget (int nrpn, const InterfaceSnapshot& snapshot);
+
 // A cell of the digital-effect grid: "__effect:" followed by the NRPN, the row and the
 // column, separated by ":".
 juce::String getMidiControlEffectTargetId (std::size_t row, std::size_t column, int nrpn);
-// An id of that form with a grid NRPN (3604..3638), a row 0..5 and a column 0..5.
+struct EffectTargetId
+{
+    int nrpn = -1;
+    std::size_t row = 0;
+    std::size_t column = 0;
+};
+// Three pieces after the prefix (blanks around them allowed): a grid NRPN
+// 3604..3638, a row 0..5 and a column 0..5. Whether the selected effect has
+// that cell is the effects page's to say.
+std::optional<EffectTargetId> parseMidiControlEffectTargetId (const juce::String& id);
 bool isValidMidiControlEffectTargetId (const juce::String& id);
+
+// What assignability and display names need of the window.
+struct TargetLookup
+{
+    // The display name of the parameter control with that id; nothing when
+    // no control has it.
+    std::function<std::optional<juce::String> (const juce::String& id)> parameterDisplayName;
+    // The selected digital effect's cell: its NRPN and display name; nothing
+    // for a blank cell.
+    std::function<std::optional<std::pair<int, juce::String>> (std::size_t row, std::size_t column)> effectCell;
+};
+
+// Whether the id may be selected, assigned and driven: the morph knob, a
+// macro, a mod control, an interface setting, a grid cell id (whether or not
+// the selected effect has that cell) or a parameter control's id.
+bool isMidiControlAssignableTargetId (const juce::String& id, const TargetLookup& lookup);
+// The upper-case name shown for the id; "NO ASSIGNABLE PARAMETER SELECTED"
+// for an id that names nothing.
+juce::String getMidiControlTargetDisplayName (const juce::String& id, const TargetLookup& lookup);
 } // namespace A6MidiControlTargets

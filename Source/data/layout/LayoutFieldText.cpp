@@ -19,17 +19,7 @@ juce::String toText (const juce::String& field)
 
 int leadingInteger (const juce::String& field)
 {
-    auto p = field.getCharPointer();
-    while (*p == ' ')
-        ++p;
-    const bool negative = *p == '-';
-    if (*p == '-' || *p == '+')
-        ++p;
-
-    double value = 0.0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        value = juce::jmin (value * 10.0 + (double) (*p - '0'), 1e12);
-    return JsonNumbers::saturateToInt (negative ? -value : value);
+    return JsonNumbers::leadingInteger (field);
 }
 
 float leadingNumber (const juce::String& field)

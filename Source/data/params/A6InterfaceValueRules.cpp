@@ -126,16 +126,6 @@ std::optional<int> postFilterSourceRawAfterBit (int currentRaw, int nrpn, int va
     return postFilterSourceRawValueForMask (mask);
 }
 
-double modLevelPercent (int value) noexcept
-{
-    return value > 4094 ? 100.0 : A6ModRouting::getModLevelPercentForRawValue (value);
-}
-
-double modOffsetPercent (int value) noexcept
-{
-    return value > 4094 ? 100.0 : A6ModRouting::getModOffsetPercentForRawValue (value);
-}
-
 std::optional<ModTabNrpn> findModTabForNrpn (int nrpn) noexcept
 {
     struct Entry

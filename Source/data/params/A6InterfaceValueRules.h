@@ -52,10 +52,6 @@ int postFilterSourceRawValueForMask (int mask) noexcept;
 // (bit 4) received `value`; nothing for another NRPN.
 std::optional<int> postFilterSourceRawAfterBit (int currentRaw, int nrpn, int value) noexcept;
 
-// Mod routing: the received level and offset in percent.
-double modLevelPercent (int value) noexcept;
-double modOffsetPercent (int value) noexcept;
-
 // The mod tabs that NRPNs name: a value of 16383 shows the tab, 0 and 1
 // switch it; page tab is the index of the page tab that shows it.
 struct ModTabNrpn

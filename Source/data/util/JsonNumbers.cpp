@@ -39,6 +39,23 @@ int saturateToInt (double value) noexcept
     return (int) truncated;
 }
 
+int leadingInteger (const juce::String& text) noexcept
+{
+    auto p = text.getCharPointer();
+    while (juce::CharacterFunctions::isWhitespace (*p))
+        ++p;
+    const bool negative = *p == '-';
+    if (*p == '-' || *p == '+')
+        ++p;
+
+    // Past 1e12 the int limit is passed either way; stopping there keeps the
+    // sum exact.
+    double value = 0.0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        value = juce::jmin (value * 10.0 + (double) (*p - '0'), 1e12);
+    return saturateToInt (negative ? -value : value);
+}
+
 std::optional<int> toInt (const juce::var& value)
 {
     if (const auto number = toNumber (value))

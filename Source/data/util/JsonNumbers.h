@@ -25,6 +25,12 @@ std::optional<float> toFloat (const juce::var& value);
 // A finite double truncated toward zero and held inside the int range.
 int saturateToInt (double value) noexcept;
 
+// The integer a text starts with: leading blanks, one sign and the digits up
+// to the first other character, held inside the int range; 0 for a text
+// without leading digits. Unlike juce::String::getIntValue a long digit run
+// never wraps round to a small number.
+int leadingInteger (const juce::String& text) noexcept;
+
 // The tolerant member reader of the document readers: the member converted as
 // above, or the fallback when the object is null or the member is missing,
 // null or not finite.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <thread>
 
 namespace ControllerMidiControlDecoderTestFile
@@ -173,35 +175,135 @@ TEST_F (ControllerDecoder, WhileLearningMessagesBecomeCandidates)
     EXPECT_EQ (taken[0].inputType, decoderCc7);
 }
 
+TEST_F (ControllerDecoder, ChannelSixteenKeepsItsOwnStates)
+{
+    // The last channel's slot of every per-channel state, on both paths.
+    cc (16, 1, 64);
+    cc (16, 33, 10);
+    cc (16, 101, 0);
+    cc (16, 100, 2);
+    cc (16, 6, 9);
+    cc (16, 99, 1);
+    cc (16, 98, 2);
+    cc (16, 6, 3);
+    cc (16, 38, 4);
+    auto taken = events();
+    ASSERT_EQ (taken.size(), 6u);
+    EXPECT_EQ (taken[1].inputType, decoderCc14);
+    EXPECT_EQ (taken[1].channel, 16);
+    EXPECT_EQ (taken[1].value, 64 * 128 + 10);
+    EXPECT_EQ (taken[2].inputType, decoderRpn);
+    EXPECT_EQ (taken[2].parameterNumber, 2);
+    EXPECT_EQ (taken[3].inputType, decoderNrpn);
+    EXPECT_EQ (taken[3].parameterNumber, 130);
+    EXPECT_EQ (taken[4].inputType, decoderNrpn);
+    EXPECT_EQ (taken[4].value, 3 * 128 + 4);
+    // CC 6 was seen as an MSB, so CC 38 also completes the 14-bit pair 6/38.
+    EXPECT_EQ (taken[5].inputType, decoderCc14);
+    EXPECT_EQ (taken[5].controllerLsb, 38);
+    EXPECT_EQ (decoder.getAssignmentFromEvent (A6MidiControl::makeEvent (decoderCc7, 16, 33, 32, 1, 129, 0)).inputType,
+               decoderCc14);
+
+    queues.learnArmed = true;
+    link.a6NrpnStates[15].parameterMsb = 15;
+    link.a6NrpnStates[15].parameterLsb = 63;
+    decoder.reset();
+    cc (16, 6, 20);
+    const auto candidates = queues.takeLearnCandidates();
+    ASSERT_EQ (candidates.size(), 1u);
+    EXPECT_EQ (candidates[0].assignment.channel, 16);
+    EXPECT_EQ (candidates[0].assignment.controller, 15);
+    EXPECT_EQ (candidates[0].assignment.controllerLsb, 63);
+}
+
+TEST_F (ControllerDecoder, The129thLearnCandidatePushesOutTheFirst)
+{
+    queues.learnArmed = true;
+    for (int i = 0; i < 129; ++i)
+    {
+        clock.advanceBy (1);
+        cc (1, 64 + i % 34, i % 128); // plain CCs, below the parameter selections
+    }
+    const auto candidates = queues.takeLearnCandidates();
+    ASSERT_EQ (candidates.size(), 128u);
+    EXPECT_EQ (candidates.front().assignment.controller, 65);
+    EXPECT_EQ (candidates.back().assignment.controller, 64 + 128 % 34);
+}
+
 TEST_F (ControllerDecoder, TheControllerThreadAndThePumpShareTheQueuesWithoutARace)
 {
-    std::atomic<bool> done { false };
+    // Two input threads append while this thread plays the pump: it takes
+    // both queues and switches learn, the decode mode and the listen channel
+    // under them. Each input thread keeps sending until the pump has taken
+    // something of its kind, so no count below depends on how the threads
+    // were scheduled; ThreadSanitizer watches the sharing itself.
+    std::atomic<bool> eventsTaken { false }, candidatesTaken { false };
+    std::atomic<int> inputsRunning { 2 };
     std::thread controller (
-        [this, &done]
+        [&]
         {
-            for (int i = 0; i < 4000; ++i)
-                cc (1 + i % 3, i % 70, i % 128);
-            done = true;
+            // Plain CCs, 14-bit pairs, NRPN and RPN data entry on every channel.
+            static constexpr std::array<std::array<int, 2>, 9> sequence { {
+                { 7, 1 }, { 1, 64 }, { 33, 10 }, { 99, 0 }, { 98, 5 }, { 6, 64 }, { 101, 0 }, { 100, 2 }, { 6, 9 },
+            } };
+            for (int i = 0; i < 4000 || ! eventsTaken.load(); ++i)
+            {
+                const auto& [control, value] = sequence[(size_t) i % sequence.size()];
+                cc (1 + (i / (int) sequence.size()) % 16, control, (value + i) % 128);
+            }
+            --inputsRunning;
+        });
+    std::thread synth (
+        [&]
+        {
+            for (int i = 0; i < 2000 || ! candidatesTaken.load(); ++i)
+            {
+                auto& state = link.a6NrpnStates[(size_t) i % 16];
+                state.parameterMsb = 15;
+                state.parameterLsb = i % 128;
+                decoder.queueMidiControlLearnCandidate ({ decoderNrpn, 1 + i % 16, 15, i % 128 }, "filter1.frequency",
+                                                        false);
+            }
+            --inputsRunning;
         });
 
-    size_t taken = 0;
-    for (int round = 0; ! done.load() || round < 10; ++round)
+    size_t largestTake = 0, largestQueue = 0;
+    for (int round = 0; inputsRunning.load() > 0; ++round)
     {
-        taken += queues.takeEvents().size();
+        const auto taken = queues.takeEvents();
         auto candidates = queues.takeLearnCandidates();
+        largestTake = std::max ({ largestTake, taken.size(), candidates.size() });
+        if (! taken.empty())
+            eventsTaken = true;
         if (! candidates.empty())
+            candidatesTaken = true;
+        if (candidates.size() > 1)
             candidates.resize (1);
         queues.putBackLearnCandidates (std::move (candidates));
-        queues.learnArmed = round % 4 == 1;
+        largestQueue = std::max ({ largestQueue, queues.getEventCount(), queues.getLearnCandidateCount() });
+
+        // A state holds for a few rounds, so that every combination of learn,
+        // mode and channel meets the inputs' messages.
+        const auto state = round / 4;
+        queues.learnArmed = state % 3 == 1;
+        decodeMode = 1 + state % 5;
+        listenChannel = state % 7 == 0 ? 1 + state % 16 : 0;
         (void) decoder.getAssignmentFromEvent (A6MidiControl::makeEvent (decoderCc7, 2, 40, 32, 1, 129, 0));
     }
     controller.join();
-    queues.learnArmed = false;
-    queues.takeEvents();
+    synth.join();
+    EXPECT_LE (largestTake, A6MidiControlQueues::capacity);
+    EXPECT_LE (largestQueue, A6MidiControlQueues::capacity);
+    EXPECT_TRUE (eventsTaken.load());
+    EXPECT_TRUE (candidatesTaken.load());
 
+    // Whatever the race left behind, a known state decodes as always.
+    queues.learnArmed = false;
+    decodeMode = A6ControllerMidiControlDecoder::autoMode;
+    listenChannel = 0;
+    queues.clear();
     cc (2, 90, 77);
     const auto last = events();
     ASSERT_EQ (last.size(), 1u);
     EXPECT_EQ (last[0].dataMsb, 77);
-    EXPECT_GT (taken + (size_t) queues.takeDroppedEventCount(), 0u);
 }

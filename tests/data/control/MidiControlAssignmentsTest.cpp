@@ -77,7 +77,10 @@ TEST (MidiControlAssignments, AssigningTakesTheControllerFromConflictingTargetsO
         bool firstKeeps;
     };
     const Case cases[] = {
-        { "NRPN and RPN compare only their controller", { nrpnType, 1, 0, 5 }, { nrpnType, 1, 0, 6 }, false },
+        { "NRPNs sharing an MSB", { nrpnType, 1, 0, 5 }, { nrpnType, 1, 0, 6 }, true },
+        { "RPNs sharing an MSB", { rpnType, 0, 0, 1 }, { rpnType, 1, 0, 2 }, true },
+        { "the same NRPN", { nrpnType, 0, 0, 5 }, { nrpnType, 4, 0, 5 }, false },
+        { "an NRPN and a CC of its MSB", { nrpnType, 1, 3, 5 }, { cc7, 1, 3, 32 }, false },
         { "another type, same controller, ALL and a channel", { cc7, 0, 1, 32 }, { cc14, 2, 1, 33 }, false },
         { "the same CC on two channels", { cc7, 1, 7, 32 }, { cc7, 2, 7, 32 }, true },
         { "two 14-bit pairs with other LSBs", { cc14, 1, 1, 33 }, { cc14, 1, 1, 40 }, true },
@@ -135,6 +138,39 @@ TEST (MidiControlAssignments, TextsOfAnAssignmentAndOfTheSetting)
     const auto text = createCcAssignmentsSettingText (
         store, [] (const juce::String& id) { return id != "removed.parameter"; });
     EXPECT_EQ (text, "__macro3=7bitCc,0,12,32\nperformance.tempo=14bitCc,3,1,33\n");
+}
+
+TEST (MidiControlAssignments, TheSettingReadsBackAsTheAssignmentsItWasWrittenFrom)
+{
+    const auto assignable = [] (const juce::String& id) { return id != "removed.parameter"; };
+    struct Case
+    {
+        const char* what;
+        const char* text;
+        const char* readBack; // as written again
+    };
+    const Case cases[] = {
+        { "a 14-bit pair", "performance.tempo=14bitCc,3,1,33\n", "performance.tempo=14bitCc,3,1,33\n" },
+        { "every type, in id order",
+          "__macro1=7bitCc,0,12,32\n__morph=nrpn,2,0,5\nfilter1.frequency=rpn,16,0,6\n__macro2=nrpn,2,0,6\n",
+          "__macro1=7bitCc,0,12,32\n__macro2=nrpn,2,0,6\n__morph=nrpn,2,0,5\nfilter1.frequency=rpn,16,0,6\n" },
+        { "blanks and Windows line ends", " __macro1 = 7bitCc , 1 , 12 , 32 \r\n", "__macro1=7bitCc,1,12,32\n" },
+        { "normalised numbers", "__macro1=14bitCc,40,200,-1\n", "__macro1=14bitCc,16,127,0\n" },
+        { "a huge number saturates, never wraps", "__macro1=7bitCc,0,4294967303,32\n", "__macro1=7bitCc,0,127,32\n" },
+        { "an unassignable id", "removed.parameter=7bitCc,0,5,32\n", "" },
+        { "no controller", "__macro1=7bitCc,0,-1,32\n", "" },
+        { "malformed lines",
+          "__macro1=7bitCc,0,5\n__macro2=14bit,0,5,37\n__macro3=nrpn,x,1,2\n=7bitCc,0,5,32\n__macro4\n"
+          "__macro5=nrpn,1,2,3,4\n__macro6=7bitCc,0,,32\n",
+          "" },
+        { "a later line takes the controller of an earlier one", "__macro1=7bitCc,0,5,32\n__macro2=7bitCc,3,5,32\n",
+          "__macro2=7bitCc,3,5,32\n" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto store = readCcAssignmentsSettingText (c.text, assignable);
+        EXPECT_EQ (createCcAssignmentsSettingText (store, assignable), juce::String (c.readBack)) << c.what;
+    }
 }
 
 TEST (MidiControlAssignments, AnEventDrivesTheFirstMatchingTargetInIdOrder)

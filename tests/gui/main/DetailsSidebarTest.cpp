@@ -169,7 +169,7 @@ TEST_F (DetailsSidebar, DiagnosticModeRebuildsInterfaceDetailsThroughTheTarget)
     auto& w = build();
     clickKnob ("filter1.frequency");
     // The effects page's level stands where its raw 2048 puts it; its target
-    // is rebuilt from the page.
+    // is rebuilt from the page, with the text the page shows.
     Access::voiceLevel (w).knob.setValue (2048 / 4095.0 * 100.0, juce::dontSendNotification);
     Access::updateInterfaceParameterInfo (w, "VOICE MIX LEVEL", 3072, 2048, 0, 4095, juce::String(), juce::String(),
                                           true);
@@ -180,7 +180,7 @@ TEST_F (DetailsSidebar, DiagnosticModeRebuildsInterfaceDetailsThroughTheTarget)
     const auto diagnostic = detailsText();
     EXPECT_NE (diagnostic, normal);
     EXPECT_EQ (diagnostic, A6ParameterDetails::buildInterfaceParameterDetailsText (
-                               "VOICE MIX LEVEL", 3072, 2048, 0, 4095, {}, Access::getParameterDetailsContext (w)));
+                               "VOICE MIX LEVEL", 3072, 2048, 0, 4095, "50.0", Access::getParameterDetailsContext (w)));
     EXPECT_FALSE (diagnostic.contains ("FILTER"));
 
     // A table parameter rebuilds from its control's current value.

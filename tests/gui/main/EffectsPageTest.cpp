@@ -413,22 +413,22 @@ TEST_F (EffectsPage, AClickTellsTheSidebarWhatItTouched)
     EXPECT_EQ (seen[0], seen[2]);
     EXPECT_TRUE (seen[0].startsWith ("__effect:3609:1:0|"));
 
+    // What the details show of the clicked control.
     const auto shown = [this] (juce::Component& clicked)
     {
         Access::handleEffectParameterMouseSelection (w, &clicked);
-        return Access::shownInterfaceValue (w);
+        return Access::parameterDetailsDisplay (w).getText();
     };
-    auto wedge = shown (Access::wedgePreset (w).menu);
-    EXPECT_EQ (wedge.raw, -1);
-    EXPECT_EQ (wedge.valueText, "No Wedge preset assigned");
+    const auto wedge = shown (Access::wedgePreset (w).menu);
+    EXPECT_TRUE (wedge.containsIgnoreCase ("No Wedge preset assigned")) << wedge;
     for (const auto& [effect, raw] : { std::pair { 0, 0 }, std::pair { 1, 142 }, std::pair { 28, 3954 } })
     {
         select (effect);
-        EXPECT_EQ (shown (Access::fxEffect (w).menu).raw, raw) << effect;
+        EXPECT_TRUE (shown (Access::fxEffect (w).menu).contains ("RAW VALUE: " + juce::String (raw) + " ")) << effect;
     }
     Access::voicePan (w).knob.setValue (-0.3, juce::dontSendNotification);
-    EXPECT_EQ (shown (Access::voicePan (w).knob).raw, 2048);
-    EXPECT_EQ (shown (Access::voiceProgramOutputLeds (w)[2]).name, "VOICE MIX OUTPUT");
+    EXPECT_TRUE (shown (Access::voicePan (w).knob).contains ("RAW VALUE: 2048 "));
+    EXPECT_TRUE (shown (Access::voiceProgramOutputLeds (w)[2]).contains ("VOICE MIX OUTPUT"));
     EXPECT_TRUE (takeSent().empty());
 
     // DIGITAL FX CONFIG's screen.

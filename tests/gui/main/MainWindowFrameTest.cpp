@@ -509,12 +509,13 @@ TEST_F (MainWindowFrameTest, EngineChoicesAndSendShownValuesReachTheHost)
     sentToHost.clear();
     osc.setSelectedId (3, juce::sendNotificationSync);
     EXPECT_EQ (SentNrpns::in (sentToHost), (std::vector<std::pair<int, int>> { { 1793, 2048 } }));
-    EXPECT_EQ (Access::shownInterfaceValue (w).name, "OSC ENGINE Smooth Pitch Changes");
+    EXPECT_TRUE (Access::parameterDetailsDisplay (w).getText().containsIgnoreCase ("OSC ENGINE Smooth Pitch Changes"));
     EXPECT_TRUE (Access::programHasUnsavedEdits (w));
     sentToHost.clear();
     filter.setSelectedId (5, juce::sendNotificationSync);
     EXPECT_EQ (SentNrpns::in (sentToHost), (std::vector<std::pair<int, int>> { { 1794, 4095 } }));
-    EXPECT_EQ (Access::shownInterfaceValue (w).name, "FILTER ENGINE Ultra Percussive");
+    EXPECT_TRUE (
+        Access::parameterDetailsDisplay (w).getText().containsIgnoreCase ("FILTER ENGINE Ultra Percussive"));
 
     // Send Shown Values: the OSCILLATORS tab shows both oscillator pages. What
     // it sends is each shown control's own send, in table order.

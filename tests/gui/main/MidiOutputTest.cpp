@@ -45,12 +45,7 @@ struct MidiOutputWindowTest : MainWindowFixture
     void openSynthOutput (MainComponent& w)
     {
         addSynthPorts();
-        Access::scanMidiDevices (w);
-        const auto& outputs = Access::availableMidiOutputs (w);
-        for (int i = 0; i < outputs.size(); ++i)
-            if (outputs[i].identifier == synthOutputId)
-                Access::midiOutput (w).menu.setSelectedId (i + 1, juce::dontSendNotification);
-        ASSERT_TRUE (Access::openSelectedOutput (w));
+        ASSERT_TRUE (Access::openA6Output (w, synthOutputId));
     }
 
     Bytes portBytes()

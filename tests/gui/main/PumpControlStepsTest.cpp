@@ -293,12 +293,7 @@ TEST_F (PumpControlSteps, AKnobOnTheControllerInputIsLearnedAndThenDrivesItsPara
 {
     auto& w = buildStill();
     midiDevices.addInput ("Controller", "controller-in");
-    Access::scanMidiDevices (w);
-    const auto& inputs = Access::availableMidiInputs (w);
-    for (int i = 0; i < inputs.size(); ++i)
-        if (inputs[i].identifier == "controller-in")
-            Access::midiControllerInput (w).menu.setSelectedId (i + 1, juce::dontSendNotification);
-    ASSERT_TRUE (Access::openSelectedControllerInput (w));
+    ASSERT_TRUE (Access::openControllerInput (w, "controller-in"));
 
     auto& frequency = control (w, "filter1.frequency");
     frequency.setCurrentRawSilently (0);
@@ -317,6 +312,44 @@ TEST_F (PumpControlSteps, AKnobOnTheControllerInputIsLearnedAndThenDrivesItsPara
     w.timerCallback();
     EXPECT_EQ (frequency.getCurrentRaw(), frequency.info.rawMax);
     EXPECT_EQ (sentValuesOf ("filter1.frequency"), std::vector<int> { frequency.info.rawMax });
+
+    // A 14-bit knob: its LSB 10 ms after the MSB makes the pair the learned control.
+    Access::showMonitorTool (w);
+    Access::sendImmediatelyToggle (w).setToggleState (true, juce::dontSendNotification);
+    auto& resonance = control (w, "filter1.resonance");
+    Access::selectedMidiControlTargetId (w) = "filter1.resonance";
+    Access::midiControlQueues (w).learnArmed = true;
+    midiDevices.deliverToInput ("controller-in", { 0xB2, 1, 64 });
+    clock.advanceBy (10);
+    midiDevices.deliverToInput ("controller-in", { 0xB2, 33, 10 });
+    w.timerCallback();
+    const auto learned = Access::midiControlAssignmentStore (w).assignments.at ("filter1.resonance");
+    EXPECT_EQ (learned.inputType, pumpControlCc14);
+    EXPECT_EQ (learned.controller, 1);
+    EXPECT_EQ (learned.controllerLsb, 33);
+    EXPECT_TRUE (log (w).contains ("MIDI CONTROL assigned CC 14-BIT CH 3 1 / 33 to "
+                                   + A6ParameterDetails::getParameterDetailsDisplayName (resonance.info).toUpperCase()
+                                   + ".\n"));
+    EXPECT_FALSE (Access::midiControlQueues (w).learnArmed.load());
+    EXPECT_FALSE (Access::midiControlLearnButton (w).getToggleState());
+
+    // Moving the pair sends the parameter once per tick, however often it moved.
+    for (int tick = 1; tick <= 3; ++tick)
+    {
+        for (int step = 0; step < 3; ++step)
+        {
+            midiDevices.deliverToInput ("controller-in", { 0xB2, 1, (uint8_t) (20 * tick + step) });
+            midiDevices.deliverToInput ("controller-in", { 0xB2, 33, (uint8_t) (10 * step) });
+        }
+        clock.advanceBy (33);
+        w.timerCallback();
+        const auto sent = sentValuesOf ("filter1.resonance");
+        ASSERT_EQ (sent.size(), (size_t) tick);
+        const auto expected = A6MidiControl::getRawForFraction (resonance.info.rawMin, resonance.info.rawMax,
+                                                                ((20 * tick + 2) * 128 + 20) / 16383.0);
+        EXPECT_EQ (sent.back(), expected);
+        EXPECT_EQ (resonance.getCurrentRaw(), expected);
+    }
 }
 
 TEST_F (PumpControlSteps, ArmingLearnDropsWhatTheControllerSentBefore)
