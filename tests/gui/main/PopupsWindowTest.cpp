@@ -337,6 +337,28 @@ TEST_F (PopupsWindowTest, ThePanesAndMenusOfTheAssembledWindow)
         std::function<void()> check;
     };
     const Check checks[] = {
+        { "MACROS: the first six are knobs with a custom range of their own, the last two plain faders",
+          [&]
+          {
+              auto& knobs = Access::macroKnobs (w);
+              for (size_t i = 0; i < knobs.size(); ++i)
+              {
+                  SCOPED_TRACE ("macro " + juce::String (i + 1));
+                  auto& knob = knobs[i];
+                  const auto rotary = i < 6;
+                  EXPECT_EQ (knob.getSliderStyle(),
+                             rotary ? juce::Slider::RotaryHorizontalVerticalDrag : juce::Slider::LinearHorizontal);
+                  EXPECT_EQ (&knob.getLookAndFeel(), rotary ? static_cast<juce::LookAndFeel*> (&Access::imageKnobLookAndFeel (w))
+                                                            : &Access::imageSliderLookAndFeel (w));
+                  EXPECT_EQ (knob.titleProvider ? knob.titleProvider() : juce::String(),
+                             rotary ? "MACRO " + juce::String (i + 1) : juce::String());
+                  EXPECT_EQ (knob.normalRange.has_value(), rotary);
+                  EXPECT_EQ (knob.getRange(), juce::Range<double> (0.0, 100.0));
+                  EXPECT_EQ (knob.getInterval(), 1.0);
+                  EXPECT_EQ (knob.getTextBoxPosition(), juce::Slider::NoTextBox);
+                  EXPECT_EQ (Access::macroLabels (w)[i].getText(), "MACRO " + juce::String (i + 1));
+              }
+          } },
         { "DIGITAL FX CONFIG: its first item queues the first effect, no item queues nothing",
           [&]
           {
