@@ -119,6 +119,17 @@ void showInUpperPane (MainComponent& window, int tool)
     pumpMessagesFor (100);
 }
 
+// A sidebar tool put straight into a pane, also one its dropdown offers only
+// in some states (DIGITAL FX CONFIG beside the EFFECTS page); returns the tool
+// it replaced.
+int putToolInPane (MainComponent& window, juce::ComboBox& pane, int tool)
+{
+    const auto previousTool = pane.getSelectedId();
+    Access::rebuildSidebarToolBoxItems (window, pane, tool);
+    window.resized();
+    return previousTool;
+}
+
 // The named states: something opened over a page, or a page's other tabs.
 // Later additions (alerts) join this list.
 struct NamedState
@@ -342,8 +353,7 @@ const NamedState states[] = {
           auto& w = r.window;
           Access::selectPageTab (w, 4);
           auto& bottom = Access::sidebarBottomToolBox (w);
-          const auto previousTool = bottom.getSelectedId();
-          Access::rebuildSidebarToolBoxItems (w, bottom, 6);
+          const auto previousTool = putToolInPane (w, bottom, 6);
           if (auto* control = Access::findControlById (w, "env1.attacklevel"))
               Access::updateSelectedParameterInfo (w, control->info, control->getCurrentRaw(),
                                                    A6ParameterDetails::ParameterDetailsControlSource::app, false);
@@ -354,8 +364,7 @@ const NamedState states[] = {
           pumpMessagesFor (150);
           r.save (42, "help-expanded");
           Access::parameterHelpCloseButton (w).onClick();
-          Access::rebuildSidebarToolBoxItems (w, bottom, previousTool);
-          w.resized();
+          putToolInPane (w, bottom, previousTool);
           pumpMessagesFor (100);
       } },
     { "digital-fx-config",
@@ -369,14 +378,12 @@ const NamedState states[] = {
           Access::selectPageTab (w, 5);
           Access::selectDigitalEffectByOrderIndex (w, 14, false, true);
           auto& top = Access::sidebarTopToolBox (w);
-          const auto previousTool = top.getSelectedId();
-          Access::rebuildSidebarToolBoxItems (w, top, 11);
+          const auto previousTool = putToolInPane (w, top, 11);
           Access::handleEffectParameterMouseSelection (w, &Access::digitalFxSliders (w)[1][0]);
           w.resized();
           pumpMessagesFor (300);
           r.save (43, "digital-fx-config");
-          Access::rebuildSidebarToolBoxItems (w, top, previousTool);
-          w.resized();
+          putToolInPane (w, top, previousTool);
           pumpMessagesFor (100);
       } },
     { "bank-sync-differences",
