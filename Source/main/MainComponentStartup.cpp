@@ -2,13 +2,9 @@
 
 #include <iostream>
 
-// Start-up: reading the user presets, the hover targets and layout tool, and
-// the completion that loads the default environment and starts the pump.
-
-void MainComponent::loadUserPresetsAtStartup()
-{
-    // The user presets arrive with their subsystem.
-}
+// Start-up: the hover targets and layout tool, and the completion that seeds
+// the factory presets, loads the default environment and starts the pump.
+// The user presets are read in MainComponentUserPresets.cpp.
 
 void MainComponent::configureHoverTargetsAndLayoutTool()
 {
@@ -21,17 +17,19 @@ void MainComponent::configureHoverTargetsAndLayoutTool()
     // The page area shows the page content; the window keeps owning it.
     pageViewport.setViewedComponent (&pageContent, false);
 
-    // The synth pages' panels and the performance page; the re-send buttons,
-    // the other page configurators and the section preset buttons arrive with
-    // their pages.
+    // The synth pages' panels, the performance and effects pages; the re-send
+    // buttons arrive with their pages. The section preset buttons come after
+    // every page they sit on.
     configureRecoveredPanelComponents();
     configurePerformancePageControls();
     configureEffectsPageControls();
+    configureSectionUserPresetButtons();
 }
 
 void MainComponent::completeStartup()
 {
-    // Seeding presets arrives with its subsystem.
+    // The factory presets need the parameter controls' value curves.
+    seedFactoryUserPresetsIfNeeded();
 
     // Before the environment, whose stored control pages replace them.
     loadMidiControlCcAssignments();

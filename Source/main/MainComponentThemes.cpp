@@ -275,8 +275,13 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updateMorphSlotVisuals();
     updateMacroControlVisuals();
     updateNotesScopeButtons();
-    // The layout store's button overrides, the LED images and the open
-    // user-preset overlays join here with their subsystems.
+    // The layout store's button overrides and the LED images join here with
+    // their subsystems.
+    for (auto* overlay : getOpenUserPresetOverlays())
+    {
+        overlay->setAccentColour (accent);
+        overlay->repaint();
+    }
     repaint();
 }
 
