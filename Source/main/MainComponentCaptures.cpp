@@ -343,11 +343,12 @@ void MainComponent::updateGenerationCategoryButtonInteractivity()
 void MainComponent::updateBassGenerationFeedbackButtonInteractivity()
 {
     const auto enabled = ! generationBusy && ! tagHashExportActive;
-    // No generated Program to rate exists yet, so the buttons stay dimmed.
-    for (auto* button : { &feedbackSafeButton, &feedbackExperimentalButton, &feedbackBadButton, &feedbackNotBassButton,
-                          &feedbackDoesNotPlayButton, &feedbackTooExperimentalButton })
+    // Without a generated Program the buttons stay clickable but dimmed; their
+    // click says what to do first.
+    const auto alpha = enabled && bassFeedbackSnapshot.valid ? 1.0f : 0.45f;
+    for (auto* button : getBassGenerationFeedbackButtons())
     {
         button->setEnabled (enabled);
-        button->setAlpha (0.45f);
+        button->setAlpha (alpha);
     }
 }

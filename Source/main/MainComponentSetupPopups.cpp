@@ -411,8 +411,8 @@ void MainComponent::configureLibrarianAndGenerationMenus()
     configureGenerationMenu();
 }
 
-// The GENERATION menu's own controls; its category and feedback buttons come
-// with the generator. The options live in this window only: every new window
+// The GENERATION menu's own controls, its category and feedback buttons, then
+// its research buttons. The options live in this window only: every new window
 // starts from the defaults.
 void MainComponent::configureGenerationMenu()
 {
@@ -492,4 +492,7 @@ void MainComponent::configureGenerationMenu()
     configureGenerationResearchTools();
 
     updateGenerationOptionButtonStates();
+
+    // GENERATION steps 2 and 7 (MainComponentGeneration.cpp).
+    configureGenerationCategoryAndFeedbackButtons();
 }
