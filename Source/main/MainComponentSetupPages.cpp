@@ -307,6 +307,7 @@ void MainComponent::configureImagesAndBottomBar()
         led->setImagePlacement (juce::RectanglePlacement::stretchToFit);
         led->setVisible (false);
     }
+    updateMonitorLeds();
 }
 
 void MainComponent::handOutLedImages()
