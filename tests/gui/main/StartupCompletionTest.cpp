@@ -123,6 +123,7 @@ TEST_F (StartupCompletionTest, TheStandaloneReopensItsSavedPortsOneSecondAfterSt
 
 TEST_F (StartupCompletionTest, ThePluginWithMonitorHiddenLogsNoPluginModeLine)
 {
+    prepareSettings ({ { Keys::defaultSidebarTop, 1 }, { Keys::defaultSidebarBottom, 7 } });
     auto& w = build (true, false);
     ASSERT_FALSE (Access::logEnabled (w).load());
     EXPECT_FALSE (Access::logPane (w).getText().contains ("Plugin mode"));
