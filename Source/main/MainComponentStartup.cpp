@@ -96,6 +96,8 @@ void MainComponent::completeStartup()
     // The factory presets are seeded here with their subsystem.
 
     selectDefaultParameterForCurrentPage();
+    // Before the environment, whose stored control pages replace them.
+    loadMidiControlCcAssignments();
     loadDefaultExchangeEnvironmentAtStartup();
 
     // The environment's tags, and the selected slot's program on the

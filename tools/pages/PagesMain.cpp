@@ -398,14 +398,14 @@ int main (int argc, char** argv)
     }
 
     const TemporaryXdgFolders folders;
+    // Before JUCE opens the display, so the window can open on a bare X server.
+    ensureWindowManagerAtoms();
+    juce::ScopedJuceInitialiser_GUI gui;
     if (! selectAppearance (folders, options))
     {
         std::cerr << "Cannot write the settings of the chosen theme.\n";
         return 1;
     }
-    // Before JUCE opens the display, so the window can open on a bare X server.
-    ensureWindowManagerAtoms();
-    juce::ScopedJuceInitialiser_GUI gui;
 
     const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile (options.folder);
     if (! directory.createDirectory())

@@ -16,17 +16,8 @@ A6MidiLinkState::A6MidiLinkState (const std::atomic<bool>& logEnabledFlag)
     : logEnabled (logEnabledFlag)
     , monitorLines (logEnabledFlag)
 {
-    // Built before any input runs, so plain stores are enough here.
-    for (auto& value : receivedBankSelectMsb)
-        value.store (-1);
-    for (auto& value : receivedBankSelectLsb)
-        value.store (-1);
-    for (auto& flag : bankSelectReceived)
-        flag.store (false);
-    for (auto& value : pendingIncomingRawValues)
-        value.store (-1);
-    for (auto& flag : pendingIncomingHighlightFlags)
-        flag.store (false);
+    // Built before any input runs: the hand-off starts idle.
+    resetHandOffToIdle();
 
     // The input thread appends without ever growing the vector.
     pendingInterfaceNrpns.reserve (pendingInterfaceNrpnCapacity);

@@ -123,10 +123,18 @@ TEST_F (StartupCompletionTest, TheStandaloneReopensItsSavedPortsOneSecondAfterSt
 
 TEST_F (StartupCompletionTest, ThePluginWithMonitorHiddenLogsNoPluginModeLine)
 {
+    keepStartLog = true;
     prepareSettings ({ { Keys::defaultSidebarTop, 1 }, { Keys::defaultSidebarBottom, 7 } });
-    auto& w = build (true, false);
-    ASSERT_FALSE (Access::logEnabled (w).load());
-    EXPECT_FALSE (Access::logPane (w).getText().contains ("Plugin mode"));
+    auto& hidden = build (true, false);
+    ASSERT_FALSE (Access::logEnabled (hidden).load());
+    EXPECT_FALSE (Access::logPane (hidden).getText().contains ("Plugin mode"));
+
+    // With MONITOR shown the plug-in says how to reach the hardware ports.
+    window.reset();
+    prepareSettings ({ { Keys::defaultSidebarTop, 1 }, { Keys::defaultSidebarBottom, 2 } });
+    auto& shown = build (true, false);
+    EXPECT_TRUE (Access::logPane (shown).getText().contains (
+        "Plugin mode: direct hardware MIDI ports are available as a manual fallback."));
 }
 
 TEST_F (StartupCompletionTest, HoveringTheHardwareSetupItemsShowsTheirHelp)
