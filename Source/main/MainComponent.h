@@ -3,11 +3,14 @@
 #include "data/capture/A6CaptureChecklists.h"
 #include "data/capture/A6EnvelopeLoopTrace.h"
 #include "data/capture/A6ReadbackCheck.h"
+#include "data/control/A6ControlPagesDocument.h"
 #include "data/control/A6ControllerMidiControlDecoder.h"
+#include "data/control/A6Macros.h"
 #include "data/control/A6MidiControlAssignments.h"
 #include "data/control/A6MidiControlModValues.h"
 #include "data/control/A6MidiControlQueues.h"
 #include "data/control/A6MidiControlTargets.h"
+#include "data/control/A6MorphSendPacer.h"
 #include "data/control/A6MorphSlots.h"
 #include "data/effects/A6DigitalEffects.h"
 #include "data/effects/WedgePresetEchoGuard.h"
@@ -39,6 +42,7 @@
 #include "data/params/A6ValueText.h"
 #include "data/util/A6DeferredRefreshGroups.h"
 #include "data/util/A6TimeSource.h"
+#include "data/util/JsonNumbers.h"
 #include "plugin/A6MidiDevices.h"
 #include "plugin/A6SystemTextClipboard.h"
 #include "plugin/A6SystemTimeSource.h"
@@ -55,6 +59,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -314,6 +319,10 @@ private:
     void layoutSidebarPlaceholder (juce::Rectangle<int> area, juce::Label& label, const juce::String& title,
                                    const juce::String& body);
     bool eitherSidebarToolIs (int toolId) const;
+    // The control tools in a pane's content area.
+    void layoutMorphPane (juce::Rectangle<int> content);
+    void layoutMacrosPane (juce::Rectangle<int> content);
+    void layoutMidiControlPane (juce::Rectangle<int> content);
 
     // The page layouts (MainComponentLayoutPages.cpp, MainComponentLayoutPerformance.cpp,
     // MainComponentLayoutEffects.cpp); all in the page content's coordinates.
@@ -937,7 +946,6 @@ private:
     void restoreAppOwnedProgramSelectionIfNeeded (const juce::String& context);
     void scheduleProgramEditBufferRefreshIfNeeded (int bank, int program, const juce::String& reason);
     void updateSelectedProgramDisplay (bool logSelection);
-    void syncNotesEditorTextFromSelectedScope();
 
     // Program and bank names and the rename prompt (MainComponentProgramNames.cpp).
     void configureProgramNameEditors();
@@ -1025,10 +1033,11 @@ private:
     bool decodeProgramSlotRawSysEx (const juce::DynamicObject* object, int preferredProgram, juce::MemoryBlock& out,
                                     bool report);
     static std::vector<A6Librarian::A6SysExMessageSlice> scanA6SysExMessages (const juce::MemoryBlock& data);
-    // The control pages on screen. The control tools keep no state yet, so
-    // nothing is live and only the slots' stored states are written.
+    // The control pages on screen: the live document and whether it binds
+    // anything (MainComponentControlPages.cpp).
     A6Librarian::LiveControlPages getLiveControlPages() const;
-    // The live slot takes the editor's values and control pages.
+    // The live slot takes the editor's values and, unless a document is being
+    // applied, its control pages.
     void captureLiveSlotState();
 
     // The environment (MainComponentLibrarian.cpp).
@@ -1310,10 +1319,9 @@ private:
     }
 
     //==== Control pages: macros, morph, MIDI control =======================
-    // What the details sidebar needs of the control pages
-    // (MainComponentControlTargets.cpp): target ids, the selected target's
-    // details, macro and morph mirrors and assignment. The tool panes that
-    // show and edit this state come with the control pages.
+    // The control pages' targets (MainComponentControlTargets.cpp): target
+    // ids, the selected target's details, and raw values applied to and read
+    // from the targets that are no table parameter.
     static juce::String getMidiControlInterfaceTargetId (int nrpn)
     {
         return A6MidiControlTargets::getMidiControlInterfaceTargetId (nrpn);
@@ -1360,19 +1368,109 @@ private:
     // routing has none), held to the target's range.
     void notifyHostAutomationModTargetChanged (const juce::String& tabName, ModOverlayPanel::ControlField field,
                                                int fallbackRaw);
-    void updateMacroMirrorForParameter (const A6ParameterInfo& info, int raw);
-    void updateMacroMirrorForMidiControlTarget (const juce::String& targetId, int raw, int minimum, int maximum);
-    // Sets a macro knob to the position of raw within minimum..maximum, without
-    // running the macro.
-    void setMacroControlValueFromRaw (int macroIndex, int raw, int minimum, int maximum);
+
+    // The MACROS tool (MainComponentMacros.cpp). The rules are A6Macros'; the
+    // window moves the knobs and drives the targets.
+    void handleMacroControlValueChanged (int macroIndex);
+    void selectMacroControl (int macroIndex);
+    void handleMacroAssignModeClicked();
+    void handleMacroClearClicked();
     void maybeAssignMacroFromParameter (const A6ParameterInfo& info, int raw);
     void maybeAssignMacroFromMidiControlTarget (const juce::String& targetId, int raw, int minimum, int maximum);
-    // Gives the macro that waits the target, while the MACROS tool assigns.
-    void assignWaitingMacro (const juce::String& targetId, int raw, int minimum, int maximum);
-    void updateMorphMirrorForParameter (const A6ParameterInfo& info, int raw);
-    void applyMorphToAssignedParameters();
+    // Moves one knob to a table parameter's value, without running the macro.
+    void setMacroControlValueFromRaw (int macroIndex, const A6ParameterInfo& info, int raw);
+    // Moves one knob to a position 0..100, without running the macro.
+    void setMacroKnobPosition (int macroIndex, double position);
+    void updateMacroMirrorForParameter (const A6ParameterInfo& info, int raw);
+    void updateMacroMirrorForMidiControlTarget (const juce::String& targetId, int raw, int minimum, int maximum);
+    // The macros bound to an effects-interface setting follow its value.
+    void updateMacroMirrorForInterfaceParameter (int nrpn, int raw);
     // Every macro knob from its target's value, without running the macro.
     void refreshAllMacroMirrors();
+    void updateMacroControlVisuals();
+    void refreshMacroInfoDisplay();
+    static juce::String formatMacroSidebarLabelText (const juce::String& name)
+    {
+        return A6Macros::formatMacroSidebarLabelText (name);
+    }
+    // The macro's target as the info line and its label name it.
+    A6Macros::TargetDescription describeMacroTarget (int macroIndex) const;
+
+    // The MORPH KNOB tool (MainComponentMorph.cpp). The rules are
+    // A6MorphSlots'; the window writes, sends and draws.
+    // A knob change from the user goes through the send pacer; every other
+    // caller (a controller event, a document) applies at once.
+    void handleMorphKnobValueChanged (bool pacedByUser = false);
+    void applyMorphToAssignedParameters();
+    // The pump's tick: a knob change the pacer held back is applied now.
+    void applyPacedMorphKnobChange();
+    void updateMorphMirrorForParameter (const A6ParameterInfo& info, int raw);
+    void updateMorphSlotVisuals();
+    A6MorphSlots::TargetLookup makeMorphTargetLookup() const;
+    // The parameter of a slot's control, or nullptr.
+    const A6ParameterInfo* getMorphSlotParameter (int slot) const;
+    juce::String getMorphSlotEndpointText (int slot, bool high) const;
+    juce::String getMorphSlotParameterText (int slot) const;
+    int getMorphValueDisplayIndexForComponent (const juce::Component* component) const;
+    int getMorphSlotIndexForComponent (const juce::Component* component) const;
+    double getMorphEndpointDisplayValue (int endpoint) const;
+    int getMorphEndpointRawForDisplayValue (int endpoint, double value) const;
+    void setMorphEndpointRawValue (int endpoint, int raw);
+    void flipMorphSlotEndpoints (int slot);
+    void handleMorphEndpointTextChanged (int endpoint);
+    void handleMorphFlipClicked();
+    void handleMorphAssignClicked();
+    void handleMorphShuffleClicked();
+    void randomAssignMorphSlots();
+    void shuffleMorphSlotEndpoints();
+    // A press on a morph component (the mouse dispatch's steps 6 to 9); true
+    // when it ended the dispatch.
+    bool handleMorphMouseDown (const juce::MouseEvent& event);
+    // Where RANDOM and SHUFFLE draw from; tests seed it.
+    A6MorphSlots::RandomSource morphRandomSource = [] (int count)
+    { return juce::Random::getSystemRandom().nextInt (count); };
+
+    // The control-pages document and its owner slot (MainComponentControlPages.cpp).
+    A6ControlPages::State getLiveControlPagesState() const;
+    juce::var createCurrentControlPagesStateDocument() const;
+    juce::var createCurrentMorphControlStateDocument() const;
+    juce::var createCurrentMacroControlStateDocument() const;
+    juce::var createCurrentMidiControlStateDocument() const;
+    bool applyControlPagesStateDocument (const juce::var& document);
+    void applyMorphControlStateDocument (const juce::var& member);
+    void applyMacroControlStateDocument (const juce::var& member);
+    void applyMidiControlStateDocument (const juce::var& member);
+    static juce::String getJsonString (const juce::DynamicObject* object, const char* key,
+                                       const juce::String& fallback)
+    {
+        return JsonNumbers::getJsonString (object, key, fallback);
+    }
+    static double getJsonNumber (const juce::DynamicObject* object, const char* key, double fallback)
+    {
+        return JsonNumbers::getJsonNumber (object, key, fallback);
+    }
+    // The tools as a fresh slot finds them: knob 50, nothing bound, no mode.
+    void resetLiveControlPagesToDefaults();
+    // A selection change's control-pages steps: pending auto-saves written,
+    // the live state captured into its slot, the selected slot made the owner
+    // and its stored state applied, or the tools reset when it has none.
+    void moveControlPagesToSelectedSlot();
+    // The selected slot becomes the owner of the live state; its stored state,
+    // when it has one, is applied.
+    void adoptSelectedSlotControlPages (bool applyStored);
+    static bool sidebarSettingsClipboardMatchesTool (const juce::var& clipboardDocument, int toolId)
+    {
+        return A6EditClipboard::documentMatchesTool (clipboardDocument, toolId);
+    }
+
+    // NOTES scopes (MainComponentControlPages.cpp).
+    void handleNotesScopeClicked (int scope);
+    void updateNotesScopeButtons();
+    void syncNotesEditorTextFromSelectedScope();
+
+    // The sidebar tool dropdowns (MainComponentLayoutBars.cpp).
+    void configureSidebarToolBox (juce::ComboBox& box, int toolId);
+    void handleSidebarToolBoxChanged();
 
     // MIDI control (MainComponentMidiControl.cpp): which controller message
     // drives which target, MIDI learn, and the controller events, as the
@@ -1411,8 +1509,6 @@ private:
     void configureMidiControlChoosers();
     // "midiControl.ccAssignments" as the start of the assignments.
     void loadMidiControlCcAssignments();
-    void handleMorphKnobValueChanged();
-    void handleMacroControlValueChanged (int macroIndex);
 
     // Notes, tools auto-save and the last-NRPN line (MainComponentToolsAutoSave.cpp).
     void handleNotesEditorTextChanged();
@@ -1627,13 +1723,17 @@ private:
     // The mod overlay's routing of its tabs (which keeps it) in the shape the
     // details texts read, copied each time a details text is built.
     mutable std::array<A6ParameterDetails::ModTabRouting, A6ModRouting::tabCount> modTabRoutings {};
-    // Macros: the target each of the eight drives (empty: none) and the
-    // assignment the MACROS tool waits for (-1: none).
-    std::array<juce::String, 8> macroTargetIds;
-    bool macroAssignMode = false;
-    int macroWaitingIndex = -1;
-    // The morph knob's slots and its assignment.
+    // MACROS: the target of each of the eight macros, the selection and the
+    // assign and clear modes; raised while code moves a knob, so its
+    // value-changed callback does nothing.
+    A6Macros::MacroState macroState;
+    bool updatingMacroFromCode = false;
+    // The morph knob's slots and the MORPH KNOB tool's modes, and its pace on
+    // the wire.
     A6MorphSlots::MorphState morphState;
+    MorphSendPacer morphSendPacer { timeSource };
+    // Raised while the endpoint boxes are filled by code.
+    bool updatingMorphEndpointTexts = false;
     // MIDI control: the assignment of each target, and the last 7-bit learn,
     // open for an upgrade to a richer message of the same control for a second.
     A6MidiControl::AssignmentStore midiControlAssignmentStore;
@@ -1653,8 +1753,10 @@ private:
     bool loadingNotesEditorText = false;
     bool notesPending = false;
     juce::uint32 lastNotesEditMs = 0;
-    // The changes AUTO SAVE TOOLS writes once they have been quiet.
+    // The changes AUTO SAVE TOOLS writes once they have been quiet, and the
+    // files whose skip or failure was already shown in an alert this run.
     A6Librarian::ToolsAutoSavePending toolsAutoSave;
+    std::set<juce::String> toolsAutoSaveAlertedFiles;
     // The unsaved-change guard before a reported selection is followed: the
     // live Program has local edits (set by every committed edit of a table
     // parameter; a program selection clears it), the guard's alert is open,

@@ -56,11 +56,7 @@ void MainComponent::loadLibrarianBankFile (const juce::File& file)
     savePendingNotesNow();
     // The tools' state stays with the slot it belongs to before the bank
     // replaces what the editor shows.
-    if (! applyingControlPagesState && A6Library::isBank (library.liveSlotBank)
-        && A6Library::isSlot (library.liveSlotProgram))
-        if (const auto live = getLiveControlPages().state; live.isObject())
-            library.currentProgramSlotControlPages[(size_t) library.liveSlotBank][(size_t) library.liveSlotProgram] =
-                live;
+    library.captureLiveSlot ({}, createCurrentControlPagesStateDocument(), applyingControlPagesState);
 
     auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::bankDocumentByteLimit);
     if (! A6Librarian::isLibrarianBankDocument (read.document))
@@ -108,8 +104,9 @@ MainComponent::LoadedLibrarianBankInfo MainComponent::applyLibrarianBankDocument
     if (! info.loaded)
         return info;
 
-    // The slot's stored control pages reach the live tools with the control
-    // tools' state document.
+    // The selected slot is the owner of the tools now: its stored control
+    // pages go onto them.
+    adoptSelectedSlotControlPages (true);
     refreshLibrarianSelectionDisplay();
 
     // The editor shows what the selected slot now holds; without that, the

@@ -17,30 +17,89 @@ void MainComponent::refuseWithAlertSound (const juce::String& logLine)
 }
 
 // While a clipboard tool is shown its settings are what Ctrl+C and Ctrl+V
-// move; the tools' state documents come with the control tools, so until
-// then the keys do nothing there (values are never copied past a tool).
+// move, over the desktop's clipboard; values are never copied past a tool.
 void MainComponent::copyFromKeyboard()
 {
     const auto tool = A6EditClipboard::resolveTool (lastClickedSidebarTool, getSidebarToolId (sidebarTopToolBox),
                                                     getSidebarToolId (sidebarBottomToolBox));
-    if (tool != 0)
+    if (tool == 0)
     {
-        lastClickedSidebarTool = tool;
+        copySelectedParameterValue();
         return;
     }
-    copySelectedParameterValue();
+    lastClickedSidebarTool = tool;
+
+    juce::var settings;
+    if (tool == A6EditClipboard::morphKnobTool)
+        settings = createCurrentMorphControlStateDocument();
+    else if (tool == A6EditClipboard::macrosTool)
+        settings = createCurrentMacroControlStateDocument();
+    else if (tool == A6EditClipboard::midiControlTool)
+        settings = createCurrentMidiControlStateDocument();
+    const auto* notes = getNotesForScope (notesScope);
+    textClipboard->setText (A6EditClipboard::createToolDocument (tool, settings, notesScope,
+                                                                 notes != nullptr ? *notes : juce::String()));
+    appendLog ("Copied " + A6EditClipboard::labelForTool (tool) + " settings.\n");
 }
 
 void MainComponent::pasteFromKeyboard()
 {
     const auto tool = A6EditClipboard::resolveTool (lastClickedSidebarTool, getSidebarToolId (sidebarTopToolBox),
                                                     getSidebarToolId (sidebarBottomToolBox));
-    if (tool != 0)
+    if (tool == 0)
     {
-        lastClickedSidebarTool = tool;
+        pasteCopiedParameterValue();
         return;
     }
-    pasteCopiedParameterValue();
+    lastClickedSidebarTool = tool;
+    const auto label = A6EditClipboard::labelForTool (tool);
+    const auto refuse = [this, &label]
+    {
+        refuseWithAlertSound ("Paste " + label
+                              + " settings blocked. The clipboard does not contain matching settings.\n");
+    };
+    const auto text = textClipboard->getText();
+
+    if (tool == A6EditClipboard::notesTool)
+    {
+        const auto notes = A6EditClipboard::notesTextToPaste (text);
+        if (! notes.has_value())
+        {
+            refuse();
+            return;
+        }
+        // The text replaces the notes of the scope shown, whatever scope the
+        // clipboard names, and is stored at once.
+        {
+            const juce::ScopedValueSetter<bool> loading (loadingNotesEditorText, true);
+            notesEditor.setText (*notes, false);
+        }
+        notesPending = true;
+        lastNotesEditMs = timeSource.getMillisecondCounter();
+        savePendingNotesNow();
+        updateNotesScopeButtons();
+        syncNotesEditorTextFromSelectedScope();
+        appendLog ("Pasted Notes settings.\n");
+        return;
+    }
+
+    const auto settings = A6EditClipboard::toolSettingsToPaste (text, tool);
+    if (! settings.has_value())
+    {
+        refuse();
+        return;
+    }
+    if (tool == A6EditClipboard::morphKnobTool)
+        applyMorphControlStateDocument (*settings);
+    else if (tool == A6EditClipboard::macrosTool)
+        applyMacroControlStateDocument (*settings);
+    else
+        applyMidiControlStateDocument (*settings);
+    // Saving the environment captures the live state into its slot first.
+    saveCurrentExchangeEnvironment();
+    queueCurrentProgramToolsAutoSave ("pasted sidebar settings");
+    resized();
+    appendLog ("Pasted " + label + " settings.\n");
 }
 
 void MainComponent::copySelectedParameterValue()

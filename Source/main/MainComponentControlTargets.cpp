@@ -4,9 +4,10 @@
 
 // The targets of the control pages in the window: which ids MIDI control,
 // macros and host automation may drive, the details of the selected target,
-// raw values applied to grid cells and mod tabs and read back from them, the
-// macro and morph mirrors and assignments, and the verification tool's
-// label.
+// raw values applied to grid cells and mod tabs and read back from them, and
+// the verification tool's label. The macro and morph mirrors and assignments
+// are the MACROS and MORPH KNOB tools' (MainComponentMacros.cpp,
+// MainComponentMorph.cpp).
 
 A6MidiControlTargets::TargetLookup MainComponent::getMidiControlTargetLookup() const
 {
@@ -239,97 +240,6 @@ void MainComponent::notifyHostAutomationModTargetChanged (const juce::String& ta
         return;
     const auto raw = getModControlCurrentRawValue (*target).value_or (fallbackRaw);
     reportToHost (targetId, juce::jlimit (target->minRaw, target->maxRaw, raw));
-}
-
-//==============================================================================
-// Macros
-
-void MainComponent::setMacroControlValueFromRaw (int macroIndex, int raw, int minimum, int maximum)
-{
-    if (macroIndex < 0 || macroIndex >= (int) macroKnobs.size())
-        return;
-    auto& knob = macroKnobs[(size_t) macroIndex];
-    const auto span = maximum - minimum;
-    const auto position = span == 0 ? 0.0 : juce::jlimit (0.0, 1.0, (double) (raw - minimum) / (double) span);
-    knob.setValue (knob.getMinimum() + position * (knob.getMaximum() - knob.getMinimum()), juce::dontSendNotification);
-}
-
-void MainComponent::updateMacroMirrorForParameter (const A6ParameterInfo& info, int raw)
-{
-    updateMacroMirrorForMidiControlTarget (info.id, raw, info.rawMin, info.rawMax);
-}
-
-void MainComponent::updateMacroMirrorForMidiControlTarget (const juce::String& targetId, int raw, int minimum,
-                                                           int maximum)
-{
-    if (targetId.isEmpty())
-        return;
-    for (size_t macro = 0; macro < macroTargetIds.size(); ++macro)
-        if (macroTargetIds[macro] == targetId)
-            setMacroControlValueFromRaw ((int) macro, raw, minimum, maximum);
-}
-
-void MainComponent::maybeAssignMacroFromParameter (const A6ParameterInfo& info, int raw)
-{
-    // A momentary button has no value for a macro to hold.
-    if (info.kind != static_cast<int> (A6ParameterKind::momentaryButton))
-        assignWaitingMacro (info.id, raw, info.rawMin, info.rawMax);
-}
-
-void MainComponent::maybeAssignMacroFromMidiControlTarget (const juce::String& targetId, int raw, int minimum,
-                                                           int maximum)
-{
-    if (targetId != "__morph" && ! targetId.startsWith ("__macro"))
-        assignWaitingMacro (targetId, raw, minimum, maximum);
-}
-
-void MainComponent::assignWaitingMacro (const juce::String& targetId, int raw, int minimum, int maximum)
-{
-    if (! macroAssignMode || macroWaitingIndex < 0 || macroWaitingIndex >= (int) macroTargetIds.size()
-        || targetId.isEmpty())
-        return;
-    macroTargetIds[(size_t) macroWaitingIndex] = targetId;
-    macroWaitingIndex = -1;
-    updateMacroMirrorForMidiControlTarget (targetId, raw, minimum, maximum);
-    macroInfoLabel.setText ("PARAMETER ASSIGNED.", juce::dontSendNotification);
-    for (auto& knob : macroKnobs)
-        knob.repaint();
-    // Saving the tool state joins with the control pages' auto-save.
-}
-
-//==============================================================================
-// Morph
-
-void MainComponent::updateMorphMirrorForParameter (const A6ParameterInfo& info, int raw)
-{
-    A6MorphSlots::mirrorParameter (morphState, info, raw);
-}
-
-void MainComponent::applyMorphToAssignedParameters()
-{
-    const juce::ScopedValueSetter<bool> morphing (applyingMorph, true);
-    const auto position = juce::jlimit (0.0, 100.0, morphKnob.getValue());
-    for (auto& slot : morphState.slots)
-    {
-        const auto raw = A6MorphSlots::rawForKnobPosition (slot, position);
-        if (slot.sourceKind == MorphSlot::SourceKind::parameter)
-        {
-            // The control's edit road stores, mirrors, reports and sends it.
-            if (auto* control = findControlById (slot.parameterId))
-            {
-                control->commitRawValue (raw);
-                if (! sendImmediatelyToggle.getToggleState())
-                    sendParameterValue (control->info, control->getCurrentRaw());
-            }
-        }
-        else if (slot.sourceKind == MorphSlot::SourceKind::interfaceNrpn && slot.interfaceNrpn >= 0)
-        {
-            slot.currentRaw = juce::jlimit (0, 4095, raw);
-            // Shown first, as a value from elsewhere, then sent.
-            updateVisibleEffectInterfaceForNrpn (slot.interfaceNrpn, slot.currentRaw, false);
-            sendInterfaceNrpn (slot.interfaceName, slot.interfaceNrpn, slot.currentRaw, false);
-        }
-    }
 }
 
 //==============================================================================

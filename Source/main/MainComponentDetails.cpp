@@ -39,9 +39,11 @@ void MainComponent::updateSelectedParameterInfo (const A6ParameterInfo& info, in
         switch (morph.result)
         {
             case A6MorphSlots::AssignmentOutcome::Result::assigned:
+                updateMorphSlotVisuals();
                 appendLog (morph.logLine);
+                // The new parameter takes the knob's position at once.
                 applyMorphToAssignedParameters();
-                // Saving the tool state joins with the control pages' auto-save.
+                queueCurrentProgramToolsAutoSave ("morph assignment changed");
                 break;
             case A6MorphSlots::AssignmentOutcome::Result::refused:
                 appendLog (morph.logLine);

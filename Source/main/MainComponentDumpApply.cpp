@@ -383,8 +383,7 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
             for (int s = 0; s < A6PumpRules::envelopeStageCount; ++s)
                 envelopeStageCurves[e][s] = program.envelopeStageCurveIds[e][s];
 
-    // Every panel once, for the whole program. The macro mirrors join here
-    // with the control tools that draw them.
+    // Every panel once, for the whole program.
     updateSignalFlowDisplayValues();
     updateOscillatorPanels();
     updateEnvelopePanel();
@@ -392,6 +391,7 @@ void MainComponent::applyProgramControlsToMappedControls (const A6ProgramDumpMap
     updatePerformancePagePanels();
     updateFilterRoutingControlsFromStoredValues();
     refreshAllModLedsFromStoredSettings();
+    refreshAllMacroMirrors();
     pageContent.repaint();
     scheduleDeferredOscTuningPanelRefresh();
     scheduleDeferredOscWavePanelRefresh();

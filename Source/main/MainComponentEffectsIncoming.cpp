@@ -97,12 +97,8 @@ bool MainComponent::applyProgramDumpDigitalEffectStoredByte (int effectIndex, in
 
 void MainComponent::mirrorInterfaceValueToMorphSlots (int nrpn, int raw)
 {
-    if (nrpn < 0)
-        return;
-    // The slot rows are redrawn with the MORPH KNOB tool.
-    for (auto& slot : morphState.slots)
-        if (slot.sourceKind == MorphSlot::SourceKind::interfaceNrpn && slot.interfaceNrpn == nrpn)
-            slot.currentRaw = juce::jlimit (0, 4095, raw);
+    if (A6MorphSlots::mirrorInterfaceValue (morphState, nrpn, raw))
+        updateMorphSlotVisuals();
 }
 
 //==============================================================================
@@ -199,8 +195,8 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
     }
 
     reportInterfaceValue();
-    // The interface macro mirror joins with the macros of the control tools.
     mirrorInterfaceValueToMorphSlots (nrpn, r);
+    updateMacroMirrorForInterfaceParameter (nrpn, r);
     return true;
 }
 

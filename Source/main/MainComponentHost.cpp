@@ -62,7 +62,7 @@ juce::var MainComponent::createEditorStateDocument() const
     document->setProperty ("selectedBankIndex", bank);
     document->setProperty ("selectedProgramIndex", program);
     document->setProperty ("parameters", createCurrentLibrarianParameterValueArray());
-    // The control pages join the document with the control tools.
+    document->setProperty ("controlPages", createCurrentControlPagesStateDocument());
     addWedgePresetAssignmentToObjectIfAvailable (document, bank, program);
     return result;
 }
@@ -91,6 +91,8 @@ bool MainComponent::applyEditorStateDocument (const juce::var& document)
 
     const auto parameters = object->getProperty ("parameters");
     const auto applied = applyLibrarianParameterValueArray (parameters.getArray(), false);
+    if (const auto controlPages = object->getProperty ("controlPages"); controlPages.isObject())
+        applyControlPagesStateDocument (controlPages);
 
     library.setLiveSlotToSelection();
     refreshLibrarianSelectionDisplay();
@@ -109,8 +111,9 @@ bool MainComponent::applyEditorStateDocument (const juce::var& document)
 }
 
 // The host's snapshot of the document is rebuilt only when this moves. The
-// values and selection are compared as they stand on each call (a few
-// hundred integers, no allocation), so no edit path has to remember to count.
+// values, selection and control tools are compared as they stand on each call
+// (a few hundred numbers, no allocation), so no edit path has to remember to
+// count.
 juce::uint64 MainComponent::getEditorStateChangeCount() const
 {
     juce::uint64 fingerprint = 1469598103934665603ull;
@@ -127,6 +130,36 @@ juce::uint64 MainComponent::getEditorStateChangeCount() const
     mix (library.currentWedgePresetAssignments[(size_t) bank][(size_t) program]);
     for (const auto& control : parameterControls)
         mix (control->getCurrentRaw());
+
+    const auto mixText = [&mix] (const juce::String& text) { mix (text.hashCode64()); };
+    const auto mixValue = [&mix] (double value) { mix (juce::roundToInt (value * 1.0e6)); };
+    mixValue (morphKnob.getValue());
+    for (const auto& slot : morphState.slots)
+    {
+        mix ((int) slot.sourceKind);
+        mixText (slot.parameterId);
+        mix (slot.interfaceNrpn);
+        mix (slot.lowRaw);
+        mix (slot.highRaw);
+    }
+    for (size_t macro = 0; macro < macroKnobs.size(); ++macro)
+    {
+        mixValue (macroKnobs[macro].getValue());
+        mixText (macroState.macroTargetIds[macro]);
+    }
+    for (const auto& [targetId, assignment] : midiControlAssignmentStore.assignments)
+    {
+        mixText (targetId);
+        mix (assignment.inputType);
+        mix (assignment.channel);
+        mix (assignment.controller);
+        mix (assignment.controllerLsb);
+    }
+    for (const auto& [targetId, controller] : midiControlAssignmentStore.legacyCcAssignments)
+    {
+        mixText (targetId);
+        mix (controller);
+    }
 
     if (fingerprint != editorStateFingerprint)
     {

@@ -210,8 +210,7 @@ void MainComponent::refreshAppearanceAfterLayout()
     updateEnvelopeTabButtons();
     updateProgramSelectionButtonState();
     refreshProgramSelectionButtons();
-    // The MORPH KNOB visuals are refreshed here once the control tools are
-    // built.
+    // The MORPH KNOB visuals were refreshed with its pane's layout.
     layoutEditPanel.refreshTargets();
     layoutEditPanel.updateFieldsFromSelection();
     updateLayoutEditModeState();

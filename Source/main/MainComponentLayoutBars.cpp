@@ -146,8 +146,8 @@ std::vector<juce::Component*> MainComponent::getSidebarToolComponents (int toolI
         case 4:
             add (macroKnobs);
             add (macroLabels);
-            components.insert (components.end(), { &macroAssignModeButton, &macroAssignLed, &macroClearButton,
-                                                   &macroInfoDisplay, &macroInfoLabel });
+            components.insert (components.end(),
+                               { &macroAssignModeButton, &macroAssignLed, &macroClearButton, &macroInfoDisplay });
             break;
         case 5:
             components = { &notesCaptionLabel, &notesEditor };
@@ -179,6 +179,22 @@ std::vector<juce::Component*> MainComponent::getSidebarToolComponents (int toolI
             break;
     }
     return components;
+}
+
+void MainComponent::configureSidebarToolBox (juce::ComboBox& box, int toolId)
+{
+    box.setLookAndFeel (&panelComboLookAndFeel);
+    rebuildSidebarToolBoxItems (box, toolId);
+    box.onChange = [this] { handleSidebarToolBoxChanged(); };
+}
+
+// A tool chosen in either dropdown shows at once, and logging follows MONITOR.
+void MainComponent::handleSidebarToolBoxChanged()
+{
+    updateSidebarToolAvailability();
+    followMonitorToolForLogging();
+    updateLayoutEditModeState();
+    resized();
 }
 
 bool MainComponent::eitherSidebarToolIs (int toolId) const
@@ -264,9 +280,7 @@ void MainComponent::layoutSidebarPlaceholder (juce::Rectangle<int> area, juce::L
     label.setBounds (area);
 }
 
-// The tool dropdown at the top of the pane and the tool below it. The control
-// tools (MORPH KNOB, MACROS, NOTES, MIDI CONTROL) are placed here once they are
-// built; until then their pane stays empty under its dropdown.
+// The tool dropdown at the top of the pane and the tool below it.
 void MainComponent::layoutSidebarPane (juce::Rectangle<int> pane, juce::ComboBox& toolBox,
                                        juce::Label& placeholderLabel, bool& detailsShown, bool& monitorShown)
 {
@@ -363,9 +377,27 @@ void MainComponent::layoutSidebarPane (juce::Rectangle<int> pane, juce::ComboBox
         }
 
         case 3:
+            layoutMorphPane (content);
+            break;
+
         case 4:
+            layoutMacrosPane (content);
+            break;
+
         case 5:
+        {
+            updateNotesScopeButtons();
+            const auto p = A6WindowLayout::placeNotesPane (rect (content));
+            show (notesCaptionLabel, toRectangle (p.header));
+            for (size_t scope = 0; scope < notesScopeButtons.size(); ++scope)
+                show (notesScopeButtons[scope], toRectangle (p.scopeButtons[scope]));
+            show (notesEditor, toRectangle (p.editor));
+            syncNotesEditorTextFromSelectedScope();
+            break;
+        }
+
         case 7:
+            layoutMidiControlPane (content);
             break;
 
         default:
@@ -385,6 +417,90 @@ void MainComponent::layoutSidebarPane (juce::Rectangle<int> pane, juce::ComboBox
             layoutSidebarPlaceholder (content, placeholderLabel, name, body);
             break;
         }
+    }
+}
+
+void MainComponent::layoutMorphPane (juce::Rectangle<int> content)
+{
+    const auto p = A6WindowLayout::placeMorphPane (rect (content));
+    const auto [accent, active] = getLayoutAccentColours();
+    for (auto& button : morphSlotButtons)
+    {
+        button.setColour (juce::TextButton::buttonColourId, accent);
+        button.setColour (juce::TextButton::buttonOnColourId, active);
+    }
+    const auto show = [] (juce::Component& component, LayoutRect bounds)
+    {
+        place (component, bounds);
+        component.setVisible (true);
+        component.toFront (false);
+    };
+    for (size_t e = 0; e < morphLabels.size(); ++e)
+        show (morphLabels[e], p.endpoints[e]);
+    for (size_t s = 0; s < morphSlotDisplays.size(); ++s)
+        show (morphSlotDisplays[s], p.slotDisplays[s]);
+    for (size_t b = 0; b < p.buttons.size(); ++b)
+        show (morphSlotButtons[b], p.buttons[b]);
+    // The fourth button (RANDOM) is what the third reads in assign mode.
+    morphSlotButtons[3].setBounds ({});
+    morphSlotButtons[3].setVisible (false);
+    show (morphKnob, p.knob);
+    updateMorphSlotVisuals();
+}
+
+void MainComponent::layoutMacrosPane (juce::Rectangle<int> content)
+{
+    const auto p = A6WindowLayout::placeMacrosPane (rect (content));
+    const auto show = [] (juce::Component& component, LayoutRect bounds)
+    {
+        place (component, bounds);
+        component.setVisible (true);
+    };
+    show (macroAssignLed, p.led);
+    show (macroAssignModeButton, p.assignModeButton);
+    show (macroClearButton, p.clearButton);
+    show (macroInfoDisplay, p.info);
+    for (size_t macro = 0; macro < macroKnobs.size(); ++macro)
+    {
+        show (macroLabels[macro], p.labels[macro]);
+        show (macroKnobs[macro], p.knobs[macro]);
+    }
+    updateMacroControlVisuals();
+    refreshMacroInfoDisplay();
+    macroAssignLed.toFront (false);
+}
+
+void MainComponent::layoutMidiControlPane (juce::Rectangle<int> content)
+{
+    const auto armed = midiControlQueues.learnArmed.load();
+    midiControlLearnButton.setToggleState (armed, juce::dontSendNotification);
+    setSwitchLed (midiControlLearnLed, armed);
+    updateMidiControlSelectedParameterDisplay();
+
+    // The LSB chooser belongs to the two-number types: CC 14-BIT, NRPN, RPN.
+    const auto lsbVisible = midiControlBoxes[0].getSelectedId() >= 2;
+    const auto p = A6WindowLayout::placeMidiControlPane (rect (content), lsbVisible);
+    std::vector<juce::Component*> shown { &midiControlTargetDisplay, &midiControlNrpnDisplay, &midiControlLearnLed,
+                                          &midiControlLearnButton, &midiControlClearButton };
+    place (midiControlTargetDisplay, p.display);
+    place (midiControlNrpnDisplay, p.information);
+    place (midiControlLearnLed, p.learnLed);
+    place (midiControlLearnButton, p.learnButton);
+    place (midiControlClearButton, p.clearButton);
+    for (size_t i = 0; i < midiControlBoxes.size(); ++i)
+    {
+        place (midiControlCaptionLabels[i], p.captions[i]);
+        place (midiControlBoxes[i], p.choosers[i]);
+        if (p.choosers[i].width > 0)
+        {
+            shown.push_back (&midiControlCaptionLabels[i]);
+            shown.push_back (&midiControlBoxes[i]);
+        }
+    }
+    for (auto* component : shown)
+    {
+        component->setVisible (true);
+        component->toFront (false);
     }
 }
 

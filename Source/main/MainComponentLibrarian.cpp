@@ -235,17 +235,6 @@ std::vector<A6Librarian::A6SysExMessageSlice> MainComponent::scanA6SysExMessages
     return A6Librarian::scanA6SysExMessages (data);
 }
 
-A6Librarian::LiveControlPages MainComponent::getLiveControlPages() const
-{
-    return {};
-}
-
-void MainComponent::captureLiveSlotState()
-{
-    const auto live = getLiveControlPages();
-    library.captureLiveSlot (createCurrentLibrarianParameterValueArray(), live.state, false);
-}
-
 //==============================================================================
 // The environment
 

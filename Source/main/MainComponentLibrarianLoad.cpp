@@ -41,11 +41,8 @@ void MainComponent::chooseLibrarianSlotFileToLoad (bool mix)
 void MainComponent::loadLibrarianSlotFile (const juce::File& file, bool mix, const juce::String& kind)
 {
     savePendingNotesNow();
-    const auto live = getLiveControlPages();
-    if (! applyingControlPagesState && live.state.isObject() && A6Library::isBank (library.liveSlotBank)
-        && A6Library::isSlot (library.liveSlotProgram))
-        library.currentProgramSlotControlPages[(size_t) library.liveSlotBank][(size_t) library.liveSlotProgram] =
-            live.state;
+    // The tools on screen stay with the slot they belong to.
+    library.captureLiveSlot ({}, createCurrentControlPagesStateDocument(), applyingControlPagesState);
 
     const auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::programDocumentByteLimit);
     const auto* document = read.document.getDynamicObject();
@@ -139,11 +136,12 @@ void MainComponent::loadLibrarianSlotFile (const juce::File& file, bool mix, con
             appendLog ("Could not display the decoded Mix payload from " + file.getFullPathName() + "\n");
     }
 
-    // The control pages come back here once the control tools apply them.
-    if (const auto& controlPages = document->getProperty (controlPagesProperty); controlPages.isObject())
+    // The file's control pages become the slot's and go onto the tools; a file
+    // without them leaves the tools as they are, now the slot's.
+    const auto& controlPages = document->getProperty (controlPagesProperty);
+    if (controlPages.isObject())
         library.currentProgramSlotControlPages[b][s] = controlPages;
-
-    library.setLiveSlotToSelection();
+    adoptSelectedSlotControlPages (controlPages.isObject());
     refreshLibrarianSelectionDisplay();
     saveCurrentExchangeEnvironment();
     library.currentLibrarianSourceFiles[b][s] = file.getFullPathName();
@@ -235,6 +233,7 @@ void MainComponent::refreshLibrarianSelectionDisplay()
     updateTagButtonLabels();
     updateTagButtonsForCurrentMode();
     refreshProgramSelectionButtons();
+    updateNotesScopeButtons();
     syncNotesEditorTextFromSelectedScope();
     refreshWedgePresetAssignmentForCurrentSelection();
 }

@@ -98,9 +98,9 @@ void MainComponent::MidiOutputEnvironment::updateInterfaceParameterInfo (const j
     window.updateInterfaceParameterInfo (name, nrpn, raw, minimum, maximum, valueText, targetId, arm);
 }
 
-void MainComponent::MidiOutputEnvironment::updateMacroMirrorForInterfaceParameter (int, int)
+void MainComponent::MidiOutputEnvironment::updateMacroMirrorForInterfaceParameter (int nrpn, int raw)
 {
-    // Macros arrive with the control pages; no macro can be assigned yet.
+    window.updateMacroMirrorForInterfaceParameter (nrpn, raw);
 }
 
 void MainComponent::MidiOutputEnvironment::reportToHost (const juce::String& targetId, int raw)

@@ -32,8 +32,8 @@ void MainComponent::mouseExit (const juce::MouseEvent& event)
 }
 
 // The press dispatch in its order: the logo, the program readouts, the name
-// editors, the copy-and-paste tool and, last, the effects page. The morph and
-// macro tools take their presses once they are wired.
+// editors, the copy-and-paste tool, the morph and macro tools and, last, the
+// effects page.
 void MainComponent::mouseDown (const juce::MouseEvent& event)
 {
     const auto* c = event.eventComponent;
@@ -68,12 +68,42 @@ void MainComponent::mouseDown (const juce::MouseEvent& event)
         bankNameEditBank = library.getSelectedBank();
 
     recordPressedSidebarTool (c);
+
+    if (handleMorphMouseDown (event))
+        return;
+
+    // Exactly a macro knob or its label selects the macro; the knob's own
+    // gesture runs as well.
+    for (int macro = 0; macro < A6Macros::macroCount; ++macro)
+        if (c == &macroKnobs[(size_t) macro] || c == &macroLabels[(size_t) macro])
+        {
+            selectMacroControl (macro);
+            return;
+        }
     handleEffectParameterMouseSelection (event.eventComponent);
 }
 
-void MainComponent::mouseDrag (const juce::MouseEvent&) {}
+// A right-drag on a morph endpoint: one step per 7 pixels, always counted from
+// the press, so rounding never adds up.
+void MainComponent::mouseDrag (const juce::MouseEvent& event)
+{
+    const auto endpoint = morphState.dragIndex;
+    if (endpoint < 0)
+        return;
+    const auto value = A6MorphSlots::draggedEndpointDisplayValue (
+        morphState.dragStartDisplayValue, (double) (event.position.x - event.mouseDownPosition.x),
+        getMorphSlotParameter (A6MorphSlots::slotOfEndpoint (endpoint)));
+    const auto raw = getMorphEndpointRawForDisplayValue (endpoint, value);
+    if (raw == morphState.dragLastRaw)
+        return;
+    morphState.dragLastRaw = raw;
+    setMorphEndpointRawValue (endpoint, raw);
+}
 
-void MainComponent::mouseUp (const juce::MouseEvent&) {}
+void MainComponent::mouseUp (const juce::MouseEvent&)
+{
+    morphState.dragIndex = -1;
+}
 
 // The tool whose components took the press becomes the tool of copy and
 // paste, in the order MIDI CONTROL, MORPH KNOB, NOTES, MACROS.

@@ -424,9 +424,9 @@ void MainComponent::scheduleProgramEditBufferRefreshIfNeeded (int bank, int prog
 //==============================================================================
 // Making the selected slot live.
 
-// The slot being left keeps the editor's values; the selected one becomes
-// live and is drawn everywhere, then its Program goes onto the controls.
-// The control pages follow the slot once the control tools keep a live state.
+// The slot being left keeps the editor's values and control pages; the
+// selected one becomes live with its own control pages and is drawn
+// everywhere, then its Program goes onto the controls.
 void MainComponent::updateSelectedProgramDisplay (bool logSelection)
 {
     flushPendingAutoSaveTools();
@@ -462,13 +462,13 @@ void MainComponent::updateSelectedProgramDisplay (bool logSelection)
             notesPending = false;
             saveCurrentExchangeEnvironment();
         }
-        captureLiveSlotState();
     }
-    library.setLiveSlotToSelection();
+    moveControlPagesToSelectedSlot();
 
     updateProgramNumberEntry();
     refreshProgramSelectionMetadataEditors (changed);
     updateTagButtonsForCurrentMode();
+    updateNotesScopeButtons();
     syncNotesEditorTextFromSelectedScope();
     refreshWedgePresetAssignmentForCurrentSelection();
 
@@ -487,11 +487,3 @@ void MainComponent::updateSelectedProgramDisplay (bool logSelection)
     refreshAllMacroMirrors();
 }
 
-// The NOTES box shows the notes of its scope for the slot now selected, so
-// typing never lands in the slot that was left.
-void MainComponent::syncNotesEditorTextFromSelectedScope()
-{
-    const auto* notes = getNotesForScope (notesScope);
-    const juce::ScopedValueSetter<bool> loading (loadingNotesEditorText, true);
-    notesEditor.setText (notes != nullptr ? *notes : juce::String(), false);
-}

@@ -44,6 +44,8 @@ void MainComponent::timerCallback()
     // something, or holds candidates back, leaves its events for the next.
     if (runMidiLearnStep())
         applyPendingMidiControlEvents();
+    // A morph knob change its pace held back goes out now.
+    applyPacedMorphKnobChange();
 
     // 13. The settle window after a program change, and the app-selection guard.
     const auto settle = midiLink.programChangeSettleTicks.load();

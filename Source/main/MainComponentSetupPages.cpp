@@ -220,10 +220,7 @@ void MainComponent::configureSidebarInfoAndToolBoxes()
 
     for (auto [box, id] : { std::pair { &sidebarTopToolBox, defaultSidebarTopChoice.menu.getSelectedId() },
                             std::pair { &sidebarBottomToolBox, defaultSidebarBottomChoice.menu.getSelectedId() } })
-    {
-        box->setLookAndFeel (&panelComboLookAndFeel);
-        rebuildSidebarToolBoxItems (*box, id);
-    }
+        configureSidebarToolBox (*box, id);
 }
 
 // The program display and its selector keys: the bank arrows, the program

@@ -167,20 +167,195 @@ void MainComponent::configureDigitalFxConfigPane()
     addAndMakeVisible (fxParameterInfoDisplay);
 }
 
+// The sidebar's control tools, in the order they become children: MIDI
+// CONTROL, MORPH KNOB, NOTES, MACROS. The relayout shows the components of the
+// tools the two panes show and hides the rest.
 void MainComponent::configureToolPanes()
 {
-    // What controllers and typing reach before the panes are laid out: the
-    // morph and macro knobs run 0..100 in whole steps, and typed notes wait
-    // for their quiet period.
-    morphKnob.setRange (0.0, 100.0, 1.0);
-    for (auto& knob : macroKnobs)
+    const auto listen = [this] (juce::Component& component)
+    {
+        component.removeMouseListener (this);
+        component.addMouseListener (this, true);
+    };
+    const auto whiteTexts = [] (juce::Button& button)
+    {
+        button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
+        button.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
+    };
+    const auto knobLike = [] (juce::Slider& knob)
+    {
         knob.setRange (0.0, 100.0, 1.0);
+        knob.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+        knob.setVelocityModeParameters (0.2, 1, 0.05, true, juce::ModifierKeys::shiftModifier);
+    };
+
+    //==== MIDI CONTROL
+    midiControlTargetDisplay.setTextStyle (12.0f, juce::Justification::topLeft, 16);
+    midiControlTargetDisplay.setLargeLcdTextInsets (10, 5);
+    midiControlTargetDisplay.setText ("SELECTED PARAMETER:\nNO ASSIGNABLE PARAMETER SELECTED\n\nMIDI CONTROL: -",
+                                      juce::dontSendNotification);
+    addAndMakeVisible (midiControlTargetDisplay);
+    midiControlLearnButton.setButtonText ("LEARN");
+    midiControlLearnButton.setClickingTogglesState (true);
+    midiControlLearnButton.setLookAndFeel (&topBarButtonLookAndFeel);
+    midiControlLearnButton.onClick = [this] { handleMidiControlLearnClicked(); };
+    addAndMakeVisible (midiControlLearnButton);
+    midiControlClearButton.setButtonText ("CLEAR");
+    midiControlClearButton.setLookAndFeel (&topBarButtonLookAndFeel);
+    addAndMakeVisible (midiControlClearButton);
+    midiControlLearnLed.setImagePlacement (juce::RectanglePlacement::stretchToFit);
+    midiControlLearnLed.setImage (layoutLedOffImage);
+    addAndMakeVisible (midiControlLearnLed);
+    midiControlNrpnDisplay.setTextStyle (13.0f, juce::Justification::topLeft, 8);
+    midiControlNrpnDisplay.setLargeLcdTextInsets (12, 10);
+    midiControlNrpnDisplay.setText ("A6 NRPN: -\nCURRENT VALUE: -\nMAPPED: NO", juce::dontSendNotification);
+    addAndMakeVisible (midiControlNrpnDisplay);
+    const std::array<const char*, 4> captions { "INPUT TYPE", "CHANNEL", "CONTROLLER", "CONTROLLER LSB" };
+    for (size_t i = 0; i < captions.size(); ++i)
+        addLayoutTextCaption (midiControlCaptionLabels[i], captions[i]);
+    for (auto& box : midiControlBoxes)
+    {
+        box.setLookAndFeel (&topBarComboLookAndFeel);
+        addChildComponent (box);
+    }
+    for (auto* part : std::initializer_list<juce::Component*> { &midiControlTargetDisplay, &midiControlLearnButton,
+                                                                &midiControlClearButton, &midiControlLearnLed,
+                                                                &midiControlNrpnDisplay })
+        listen (*part);
+    for (auto& label : midiControlCaptionLabels)
+        listen (label);
+    for (auto& box : midiControlBoxes)
+        listen (box);
+
+    //==== MORPH KNOB
+    knobLike (morphKnob);
+    morphKnob.setValue (A6MorphSlots::defaultKnobPosition, juce::dontSendNotification);
+    morphKnob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    morphKnob.setLookAndFeel (&imageKnobLookAndFeel);
+    morphKnob.configureCustomRange ("MORPH", nullptr);
+    listen (morphKnob);
+    morphKnob.onValueChange = [this] { handleMorphKnobValueChanged (true); };
+    addAndMakeVisible (morphKnob);
+    for (int e = 0; e < A6MorphSlots::endpointCount; ++e)
+    {
+        auto& box = morphLabels[(size_t) e];
+        box.setText (e < A6MorphSlots::slotCount ? "000" : "100", juce::dontSendNotification);
+        box.setJustificationType (juce::Justification::centred);
+        box.setFont (juce::Font (15.0f, juce::Font::bold));
+        box.setEditable (false, true, false);
+        box.onTextChange = [this, e] { handleMorphEndpointTextChanged (e); };
+        listen (box);
+        addAndMakeVisible (box);
+    }
+    for (auto& display : morphSlotDisplays)
+    {
+        display.setText ("SELECT SLOT", juce::dontSendNotification);
+        display.setTextStyle (13.0f, juce::Justification::centred, 3);
+        display.setLargeLcdTextInsets (5, 5);
+        listen (display);
+        addAndMakeVisible (display);
+    }
+    const auto [accent, active] = getLayoutAccentColours();
+    const std::array<const char*, 4> morphButtonTexts { "FLIP", "ASSIGN", "SHUFFLE", "RANDOM" };
+    for (size_t i = 0; i < morphSlotButtons.size(); ++i)
+    {
+        auto& button = morphSlotButtons[i];
+        button.setButtonText (morphButtonTexts[i]);
+        button.setLookAndFeel (&macroButtonLookAndFeel);
+        button.setColour (juce::TextButton::buttonColourId, accent);
+        button.setColour (juce::TextButton::buttonOnColourId, active);
+        whiteTexts (button);
+        listen (button);
+        addAndMakeVisible (button);
+    }
+    morphSlotButtons[1].setClickingTogglesState (true);
+    morphSlotButtons[0].onClick = [this] { handleMorphFlipClicked(); };
+    morphSlotButtons[1].onClick = [this] { handleMorphAssignClicked(); };
+    morphSlotButtons[2].onClick = [this] { handleMorphShuffleClicked(); };
+    updateMorphSlotVisuals();
+
+    //==== NOTES
+    // The header lies behind the scope buttons.
+    notesCaptionLabel.setInterceptsMouseClicks (false, false);
+    listen (notesCaptionLabel);
+    addChildComponent (notesCaptionLabel);
+    const std::array<const char*, 4> scopeTexts { "PROGRAM", "MIX", "BANK", "ENVIRONMENT" };
+    for (size_t scope = 0; scope < notesScopeButtons.size(); ++scope)
+    {
+        auto& button = notesScopeButtons[scope];
+        button.setButtonText (scopeTexts[scope]);
+        button.setClickingTogglesState (true);
+        button.setLookAndFeel (&macroButtonLookAndFeel);
+        whiteTexts (button);
+        button.onClick = [this, scope] { handleNotesScopeClicked ((int) scope); };
+        listen (button);
+        addAndMakeVisible (button);
+    }
     notesEditor.setMultiLine (true);
     notesEditor.setReturnKeyStartsNewLine (true);
     notesEditor.onTextChange = [this] { handleNotesEditorTextChanged(); };
-    midiControlLearnButton.setButtonText ("LEARN");
-    midiControlLearnButton.setClickingTogglesState (true);
-    midiControlLearnButton.onClick = [this] { handleMidiControlLearnClicked(); };
+    listen (notesEditor);
+    addAndMakeVisible (notesEditor);
+    updateNotesScopeButtons();
+
+    //==== MACROS
+    for (int macro = 0; macro < A6Macros::macroCount; ++macro)
+    {
+        auto& knob = macroKnobs[(size_t) macro];
+        knobLike (knob);
+        knob.setValue (0.0, juce::dontSendNotification);
+        if (macro < 6)
+        {
+            knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+            knob.setLookAndFeel (&imageKnobLookAndFeel);
+            knob.configureCustomRange ("MACRO " + juce::String (macro + 1), nullptr);
+        }
+        else
+        {
+            knob.setSliderStyle (juce::Slider::LinearHorizontal);
+            knob.setLookAndFeel (&imageSliderLookAndFeel);
+        }
+        listen (knob);
+        knob.onValueChange = [this, macro] { handleMacroControlValueChanged (macro); };
+        addAndMakeVisible (knob);
+    }
+    for (int macro = 0; macro < A6Macros::macroCount; ++macro)
+    {
+        auto& label = macroLabels[(size_t) macro];
+        label.setText ("MACRO " + juce::String (macro + 1), juce::dontSendNotification);
+        label.setJustificationType (juce::Justification::centred);
+        label.setFont (juce::Font (11.5f, juce::Font::bold));
+        label.setColour (juce::Label::textColourId, juce::Colours::white);
+        listen (label);
+        addAndMakeVisible (label);
+    }
+    for (auto* button : { &macroAssignModeButton, &macroClearButton })
+    {
+        button->setLookAndFeel (&topBarButtonLookAndFeel);
+        button->setColour (juce::TextButton::buttonColourId, palette.a6PanelBlue);
+        button->setColour (juce::TextButton::buttonOnColourId, palette.a6PanelBlueActive);
+        whiteTexts (*button);
+    }
+    macroAssignModeButton.setButtonText ("ASSIGN MODE");
+    macroAssignModeButton.setClickingTogglesState (true);
+    macroAssignModeButton.onClick = [this] { handleMacroAssignModeClicked(); };
+    listen (macroAssignModeButton);
+    addAndMakeVisible (macroAssignModeButton);
+    macroAssignLed.setImagePlacement (juce::RectanglePlacement::stretchToFit);
+    macroAssignLed.setImage (layoutLedOffImage);
+    listen (macroAssignLed);
+    addAndMakeVisible (macroAssignLed);
+    macroClearButton.setButtonText ("CLEAR");
+    macroClearButton.setEnabled (false);
+    macroClearButton.onClick = [this] { handleMacroClearClicked(); };
+    listen (macroClearButton);
+    addAndMakeVisible (macroClearButton);
+    macroInfoDisplay.setTextStyle (12.5f, juce::Justification::centred, 2);
+    macroInfoDisplay.setText ("SELECT A MACRO.", juce::dontSendNotification);
+    listen (macroInfoDisplay);
+    addAndMakeVisible (macroInfoDisplay);
+
+    //==== MIDI CONTROL's choosers and CLEAR
     configureMidiControlChoosers();
     updateMidiControlSelectedParameterDisplay();
     // The controller's messages, and the synth's NRPNs while learning, reach

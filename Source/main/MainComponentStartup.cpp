@@ -100,10 +100,11 @@ void MainComponent::completeStartup()
     loadMidiControlCcAssignments();
     loadDefaultExchangeEnvironmentAtStartup();
 
-    // The environment's tags, and the selected slot's program on the
-    // controls. Its control pages reach the tools with their subsystem.
+    // The environment's tags, and the selected slot's control pages and
+    // program on the tools and controls.
     updateTagButtonLabels();
     updateTagButtonsForCurrentMode();
+    adoptSelectedSlotControlPages (true);
     applySelectedProgramDumpToMappedControls();
     applyImmediateSendModeToControls();
 

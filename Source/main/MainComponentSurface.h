@@ -419,7 +419,6 @@ struct MainComponentSurface
     juce::ImageComponent macroAssignLed;
     juce::TextButton macroClearButton;
     A6SettingsLcdTextDisplay macroInfoDisplay;
-    juce::Label macroInfoLabel;
 
     //==== 14. Bottom bar ====================================================
     A6LcdLabel patchNameDisplay;

@@ -23,8 +23,18 @@ void MainComponent::maybeContinueA6SystemProgramSync()
     if (! midiLink.systemSyncBankDone.exchange (false) || ! midiLink.systemSyncActive.load())
         return;
 
-    if (A6Library::isProgramBank (library.bankReadBank.load()))
-        syncCurrentEnvironmentNamesFromA6Bank (false);
+    // A bank none of whose dumps could be read has no names to adopt: adopting
+    // it would rewrite the bank's synced file with no slots and save the
+    // environment as if the read had succeeded.
+    if (const auto bank = library.bankReadBank.load(); A6Library::isProgramBank (bank))
+    {
+        if (A6Librarian::compareBankReadNames (library, bank).received > 0)
+            syncCurrentEnvironmentNamesFromA6Bank (false);
+        else
+            appendLog ("SYSTEM SYNC: none of the Program dumps the A6 sent for "
+                       + juce::String (A6Library::bankIds[(size_t) bank])
+                       + " could be read; its names and library files are unchanged.\n");
+    }
 
     const auto previous = midiLink.systemSyncStep.fetch_add (1);
     if (previous >= 2)

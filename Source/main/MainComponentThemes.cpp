@@ -271,6 +271,10 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updateMidiControlCaptionColours();
     refreshProgramSelectionButtons();
     updateProgramSelectionButtonState();
+    // The control tools colour their buttons by their modes.
+    updateMorphSlotVisuals();
+    updateMacroControlVisuals();
+    updateNotesScopeButtons();
     refreshLayoutLedImages (false);
     // The layout store's button overrides and the open user-preset overlays
     // join here with their subsystems.

@@ -76,12 +76,13 @@ void MainComponent::queueCurrentProgramToolsAutoSave (const juce::String&)
 {
     if (! autoSaveToolsEnabled || applyingControlPagesState)
         return;
-    const auto bank = library.getSelectedBank();
-    const auto slot = library.getSelectedProgramSlot();
-    // The live control pages become the slot's stored copy, so the files
-    // written later carry them.
-    if (const auto live = getLiveControlPages(); live.state.isObject())
-        library.currentProgramSlotControlPages[(size_t) bank][(size_t) slot] = live.state;
+    // The tools on screen belong to the live slot, which trails the selection
+    // while a selection change is under way: a change made then is still the
+    // live slot's. Its stored copy takes the live document, so the files
+    // written later carry it.
+    const auto bank = juce::jlimit (0, A6Library::bankCount - 1, library.liveSlotBank);
+    const auto slot = juce::jlimit (0, A6Library::slotCount - 1, library.liveSlotProgram);
+    library.currentProgramSlotControlPages[(size_t) bank][(size_t) slot] = createCurrentControlPagesStateDocument();
     addPendingAutoSaveProgramSlot (bank, slot);
     toolsAutoSave.pending = true;
     toolsAutoSave.lastChangeMs = timeSource.getMillisecondCounter();
@@ -99,8 +100,15 @@ void MainComponent::flushPendingAutoSaveTools()
     saveCurrentExchangeEnvironment();
     const auto problems = A6Librarian::flushPendingToolsAutoSave (toolsAutoSave, library, getLiveControlPages(),
                                                                   A6Librarian::writeAutoSavedLibrarianDocument);
-    for (const auto& line : problems)
-        appendLog (line);
+    for (const auto& problem : problems)
+    {
+        appendLog (problem.logLine);
+        // The log shows only with MONITOR: the first skip or failure of each
+        // file in a run is also said in an alert, so a file that is never
+        // updated does not go unnoticed.
+        if (toolsAutoSaveAlertedFiles.insert (problem.file.getFullPathName()).second)
+            showA6InfoAlert ("Auto Save Tools", problem.logLine.trim());
+    }
 }
 
 void MainComponent::savePendingToolStateAfterQuietPeriod()

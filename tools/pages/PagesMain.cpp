@@ -111,6 +111,13 @@ void renderMenu (Renderer& r, int menu, int number, const char* name, bool hover
     Access::closeTopBarMenu (r.window);
 }
 
+// A sidebar tool chosen in the upper pane, as its dropdown does it.
+void showInUpperPane (MainComponent& window, int tool)
+{
+    Access::sidebarTopToolBox (window).setSelectedId (tool, juce::sendNotificationSync);
+    pumpMessagesFor (100);
+}
+
 // The named states: something opened over a page, or a page's other tabs.
 // Later additions (alerts) join this list.
 struct NamedState
@@ -320,6 +327,48 @@ const NamedState states[] = {
           library.clearBankReadBuffer();
           library.selectedBankIndex = 0;
           Access::refreshLibrarianSelectionDisplay (w);
+      } },
+    // The control tools in the upper pane, each with something to show.
+    { "morph-knob",
+      [] (Renderer& r)
+      {
+          auto& w = r.window;
+          Access::selectPageTab (w, 3);
+          auto& morph = Access::morphState (w);
+          morph.slots[0] = { MorphSlot::SourceKind::parameter, "filter1.frequency", {}, -1, false, 600, 3400, 0 };
+          morph.slots[1] = { MorphSlot::SourceKind::parameter, "filter1.resonance", {}, -1, false, 4095, 1000, 0 };
+          morph.slots[2] = { MorphSlot::SourceKind::interfaceNrpn, {}, "VOICE MIX PAN", 3073, true, 0, 4095, 2048 };
+          Access::handleMorphKnobValueChanged (w, false);
+          showInUpperPane (w, 3);
+          r.save (30, "morph-knob");
+          showInUpperPane (w, 1);
+      } },
+    { "macros",
+      [] (Renderer& r)
+      {
+          auto& w = r.window;
+          Access::selectPageTab (w, 3);
+          auto& ids = Access::macroTargetIds (w);
+          ids[0] = "filter1.frequency";
+          ids[1] = "filter1.resonance";
+          ids[2] = "__interface:3072";
+          ids[6] = "osc1.pwm";
+          Access::refreshAllMacroMirrors (w);
+          Access::selectMacroControl (w, 0);
+          showInUpperPane (w, 4);
+          r.save (31, "macros");
+          showInUpperPane (w, 1);
+      } },
+    { "notes",
+      [] (Renderer& r)
+      {
+          auto& w = r.window;
+          Access::selectPageTab (w, 3);
+          Access::library (w).currentProgramNotes[0][0] =
+              "Warm pad for the intro.\nFILTER 1 opens with the mod wheel; keep RESONANCE under 40.";
+          showInUpperPane (w, 5);
+          r.save (32, "notes");
+          showInUpperPane (w, 1);
       } },
 };
 

@@ -146,6 +146,193 @@ SidebarPanes splitSidebar (LayoutRect s, double scale)
     return panes;
 }
 
+MorphPanePlacement placeMorphPane (LayoutRect c)
+{
+    const auto x = c.x, y0 = c.y, w = c.width, h = c.height;
+    const auto m = std::max (w - 16, 0);
+    const auto f = std::max (h - 4, 0);
+    const auto boxWidth = w - 16 < 240 ? 52 : std::min ((m - 136) / 2, 64);
+    const auto boxHeight = h - 4 < 240 ? 20 : std::min (f / 12, 24);
+    const auto slotWidth = w - 16 < 224 ? 108 : std::min ((m - 8) / 2, 126);
+    const auto buttonHeight = h - 4 < 260 ? 20 : std::min (f / 13, 24);
+    const auto slotHeight = f - buttonHeight < 218 ? 48 : std::min ((f - buttonHeight - 122) / 2, 62);
+    const auto knobSize =
+        std::max (96, std::min ({ 112, f - buttonHeight - 2 * slotHeight - 18, m - 2 * boxWidth - 16 }));
+    const auto topGap = std::min (std::max (f - buttonHeight - 2 * slotHeight - knobSize - 18, 0) / 3, 8);
+    const auto cx = x + m / 2 + 8;
+    const auto left = cx - (knobSize + 2 * boxWidth + 16) / 2;
+    const auto right = left + boxWidth + knobSize + 16;
+
+    MorphPanePlacement p;
+    const auto knobTop = y0 + 2 + topGap;
+    p.knob = { left + boxWidth + 8, knobTop, knobSize, knobSize };
+    const auto vy = knobTop + knobSize / 2 - (4 * boxHeight + 12) / 2;
+    for (int i = 0; i < 4; ++i)
+    {
+        p.endpoints[(size_t) i] = { left, vy + i * (boxHeight + 4), boxWidth, boxHeight };
+        p.endpoints[(size_t) i + 4] = { right, vy + i * (boxHeight + 4), boxWidth, boxHeight };
+    }
+    const auto px1 = cx - slotWidth - 4;
+    const auto py1 = knobTop + knobSize + 5;
+    for (int i = 0; i < 4; ++i)
+        p.slotDisplays[(size_t) i] = { px1 + (i % 2) * (slotWidth + 8), py1 + (i / 2) * (slotHeight + 8), slotWidth,
+                                       slotHeight };
+    const auto by = py1 + 2 * slotHeight + 13;
+    const auto bw = (2 * slotWidth - 8) / 3;
+    for (int k = 0; k < 3; ++k)
+        p.buttons[(size_t) k] = { px1 + k * (bw + 8), by, bw, buttonHeight };
+    return p;
+}
+
+MacrosPanePlacement placeMacrosPane (LayoutRect c)
+{
+    const auto x = c.x, y0 = c.y, w = std::max (c.width, 0), h = std::max (c.height, 0);
+    MacrosPanePlacement p;
+
+    const auto rowHeight = std::min (h, 26);
+    const auto ledWidth = std::min (w, 26);
+    p.led = { x + (ledWidth - 20) / 2, y0 + (rowHeight - 20) / 2, 20, 20 };
+    auto remaining = w - ledWidth;
+    const auto gap1 = std::min (remaining, 6);
+    remaining -= gap1;
+    const auto assignWidth = std::min (remaining, 112);
+    p.assignModeButton = { x + ledWidth + gap1, y0, assignWidth, rowHeight };
+    remaining -= assignWidth;
+    const auto gap2 = std::min (remaining, 6);
+    remaining -= gap2;
+    p.clearButton = { p.assignModeButton.getRight() + gap2, y0, std::min (remaining, 66), rowHeight };
+
+    const auto gapBelow = std::min (h - rowHeight, 6);
+    const auto areaTop = y0 + rowHeight + gapBelow;
+    const auto area = h - rowHeight - gapBelow;
+    const auto infoHeight = std::min (area, 58);
+    p.info = { x, areaTop + area - infoHeight, w, infoHeight };
+
+    const auto knobs = area - infoHeight - std::min (area - infoHeight, 6);
+    const auto sliders = std::min (knobs, 104);
+    const auto slidersTop = areaTop + knobs - sliders;
+    const auto rotary = knobs - sliders - std::min (knobs - sliders, 8);
+
+    const auto columnWidth = std::max (w - 16, 0) / 3;
+    const auto rowSpan = std::max (rotary - 8, 0) / 2;
+    const auto labelHeight = std::min (rowSpan, 18);
+    for (int i = 0; i < 6; ++i)
+    {
+        const auto column = x + (i % 3) * (columnWidth + 8);
+        const auto row = areaTop + (i / 3) * (rowSpan + 8);
+        p.labels[(size_t) i] = { column, row, columnWidth, labelHeight };
+        p.knobs[(size_t) i] = { column + 4, row + labelHeight + 4, std::max (columnWidth - 8, 0),
+                                std::max (rowSpan - labelHeight - 8, 0) };
+    }
+
+    const auto firstBlock = std::min (knobs, 48);
+    const auto label7 = std::min (knobs, 18);
+    p.labels[6] = { x, slidersTop, w, label7 };
+    p.knobs[6] = { x + 4, slidersTop + label7, std::max (w - 8, 0), std::clamp (firstBlock - label7, 0, 30) };
+    const auto gap8 = std::min (sliders - firstBlock, 8);
+    const auto top8 = slidersTop + firstBlock + gap8;
+    const auto rest8 = std::max (sliders - firstBlock - gap8, 0);
+    const auto label8 = std::min (rest8, 18);
+    p.labels[7] = { x, top8, w, label8 };
+    p.knobs[7] = { x + 4, top8 + label8, std::max (w - 8, 0), std::clamp (std::min (rest8, 48) - label8, 0, 30) };
+    return p;
+}
+
+NotesPanePlacement placeNotesPane (LayoutRect c)
+{
+    const auto x = c.x, y0 = c.y, w = c.width, h = std::max (c.height, 0);
+    NotesPanePlacement p;
+    const auto header = std::min (h, 76);
+    p.header = { x, y0, w, header };
+    const auto buttons = std::max (w - 16, 0);
+    const auto cw = std::min (buttons, std::max (buttons - 6, 0) / 2);
+    const auto gc = std::min (buttons - cw, 6);
+    const auto cw2 = buttons - cw - gc;
+    const auto bh = std::max (header - 14, 0);
+    const auto half = std::max (bh - 6, 0) / 2;
+    const auto r1 = std::min (bh, half);
+    const auto gr = std::min (bh - r1, 6);
+    const auto r2 = std::min (bh - r1 - gr, half);
+    p.scopeButtons[0] = { x + 8, y0 + 7, cw, r1 };
+    p.scopeButtons[1] = { x + 8 + cw + gc, y0 + 7, cw2, r1 };
+    p.scopeButtons[2] = { x + 8, y0 + 7 + r1 + gr, cw, r2 };
+    p.scopeButtons[3] = { x + 8 + cw + gc, y0 + 7 + r1 + gr, cw2, r2 };
+    const auto g5 = std::min (h - header, 8);
+    p.editor = { x, y0 + header + g5, w, h - header - g5 };
+    return p;
+}
+
+MidiControlPanePlacement placeMidiControlPane (LayoutRect c, bool lsbVisible)
+{
+    const auto x = c.x, y0 = c.y;
+    const auto w = std::max (c.width, 0);
+    const auto area = std::max (c.height - 4, 0);
+    const auto learnRow = std::min (area, 22);
+    const auto c1 = std::min (w, std::max (w - 6, 0) / 2);
+    const auto c2x = x + c1 + std::min (w - c1, 6);
+    const auto c2w = w - c1 - std::min (w - c1, 6);
+
+    MidiControlPanePlacement p;
+    // Everything but the learn row stacks from the top in what the row leaves.
+    const auto top = y0 + 2;
+    const auto above = area - learnRow;
+    const auto displayHeight = std::min (above - std::min (above, 4), 60);
+    p.display = { x, top, w, displayHeight };
+    auto remaining = above - displayHeight;
+    const auto gapToBlock = std::min (remaining, 6);
+    remaining -= gapToBlock;
+    const auto blockTop = top + displayHeight + gapToBlock;
+    const auto block = std::min (remaining, 84);
+    remaining -= block;
+
+    const auto placeHalf = [&] (int halfTop, int halfHeight, size_t first, bool split)
+    {
+        const auto captionHeight = std::min (halfHeight, 13);
+        const auto gap = std::min (halfHeight - captionHeight, 2);
+        const auto chooserHeight = std::min (halfHeight - captionHeight - gap, 24);
+        const auto chooserTop = halfTop + captionHeight + gap;
+        if (split)
+        {
+            p.captions[first] = { x, halfTop, c1, captionHeight };
+            p.choosers[first] = { x, chooserTop, c1, chooserHeight };
+            p.captions[first + 1] = { c2x, halfTop, c2w, captionHeight };
+            p.choosers[first + 1] = { c2x, chooserTop, c2w, chooserHeight };
+        }
+        else
+        {
+            p.captions[first] = { x, halfTop, w, captionHeight };
+            p.choosers[first] = { x, chooserTop, w, chooserHeight };
+            p.captions[first + 1] = {};
+            p.choosers[first + 1] = {};
+        }
+    };
+    auto blockLeft = block;
+    const auto firstHalf = std::min (blockLeft, 39);
+    placeHalf (blockTop, firstHalf, 0, true);
+    blockLeft -= firstHalf;
+    const auto halfGap = std::min (blockLeft, 6);
+    blockLeft -= halfGap;
+    placeHalf (blockTop + firstHalf + halfGap, std::min (blockLeft, 39), 2, lsbVisible);
+
+    const auto infoGap = std::min (remaining, 8);
+    p.information = { x, blockTop + block + infoGap, w, remaining - infoGap };
+
+    const auto ly = top + area - learnRow;
+    const auto ledColumn = std::min (w, 26);
+    p.learnLed = { x + (ledColumn - 22) / 2, ly - (22 - learnRow) / 2, 22, 22 };
+    auto row = w - ledColumn;
+    const auto learnGap = std::min (row, 6);
+    row -= learnGap;
+    const auto cap = std::min ((row - 6) / 2, 82);
+    const auto learnWidth = std::max (std::min (row, cap), 0);
+    p.learnButton = { x + ledColumn + learnGap, ly, learnWidth, 22 };
+    row -= learnWidth;
+    const auto clearGap = std::min (row, 6);
+    row -= clearGap;
+    p.clearButton = { p.learnButton.getRight() + clearGap, ly, std::max (std::min (row, cap), 0), 22 };
+    return p;
+}
+
 namespace
 {
 // A row of buttons 44 wide and 4 apart, cut from a fixed budget of width.

@@ -70,6 +70,53 @@ struct SidebarPanes
 // Two panes of equal height with a scaled gap between them.
 SidebarPanes splitSidebar (LayoutRect sidebarInner, double scale);
 
+// The control tools inside a pane's content area (the pane below its tool
+// dropdown). Every size is cut from what remains, so none becomes negative.
+
+// MORPH KNOB: the knob between the low and high endpoint columns, the four slot
+// texts two by two under it, and the three buttons (FLIP, ASSIGN, SHUFFLE).
+struct MorphPanePlacement
+{
+    LayoutRect knob;
+    std::array<LayoutRect, 8> endpoints; // 0..3 low of slots 1..4, 4..7 high
+    std::array<LayoutRect, 4> slotDisplays;
+    std::array<LayoutRect, 3> buttons;
+};
+MorphPanePlacement placeMorphPane (LayoutRect content);
+
+// MACROS: the header row (LED, ASSIGN MODE, CLEAR), six knobs in three columns
+// and two rows, the two sliders of macros 7 and 8, and the info line at the
+// bottom.
+struct MacrosPanePlacement
+{
+    LayoutRect led, assignModeButton, clearButton, info;
+    std::array<LayoutRect, 8> labels;
+    std::array<LayoutRect, 8> knobs;
+};
+MacrosPanePlacement placeMacrosPane (LayoutRect content);
+
+// NOTES: the header behind the four scope buttons (two by two) and the editor.
+struct NotesPanePlacement
+{
+    LayoutRect header;
+    std::array<LayoutRect, 4> scopeButtons; // PROGRAM, MIX, BANK, ENVIRONMENT
+    LayoutRect editor;
+};
+NotesPanePlacement placeNotesPane (LayoutRect content);
+
+// MIDI CONTROL: the target display, the four captions and choosers (INPUT TYPE,
+// CHANNEL, CONTROLLER, LSB) in two rows, the information label and the learn
+// row at the bottom. Without the LSB chooser the controller spans the row and
+// the LSB caption and chooser get empty bounds.
+struct MidiControlPanePlacement
+{
+    LayoutRect display;
+    std::array<LayoutRect, 4> captions;
+    std::array<LayoutRect, 4> choosers;
+    LayoutRect information, learnLed, learnButton, clearButton;
+};
+MidiControlPanePlacement placeMidiControlPane (LayoutRect content, bool lsbVisible);
+
 //==== Bottom bar =============================================================
 struct BottomBarPlacement
 {

@@ -148,10 +148,11 @@ void addControlPagesStateToSlotObjectIfAvailable (juce::DynamicObject* slotObjec
         return;
 
     const auto& stored = library.currentProgramSlotControlPages[(size_t) bank][(size_t) slot];
-    // Without a live state to take (no control tools), the selected slot
-    // writes what it stores rather than losing it.
-    const auto isSelected = bank == library.getSelectedBank() && slot == library.getSelectedProgramSlot();
-    const auto takesLive = isSelected && live.state.isObject() && (live.holdsAnyAssignment || stored.isObject());
+    // The tools on screen belong to the live slot, which trails the selection
+    // while a selection change is under way. Without a live state object the
+    // slot writes what it stores rather than losing it.
+    const auto isLive = bank == library.liveSlotBank && slot == library.liveSlotProgram;
+    const auto takesLive = isLive && live.state.isObject() && (live.holdsAnyAssignment || stored.isObject());
     const auto& value = takesLive ? live.state : stored;
     if (value.isObject())
         slotObject->setProperty ("controlPages", value);

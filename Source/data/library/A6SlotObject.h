@@ -91,9 +91,9 @@ struct LiveControlPages
     bool holdsAnyAssignment = false;
 };
 
-// "controlPages": for the selected slot the live state when the tools hold
-// an assignment or the slot already has a stored state (the stored state
-// when there is no live state object); for any other slot the stored state.
+// "controlPages": for the live slot the live state when the tools hold an
+// assignment or the slot already has a stored state (the stored state when
+// there is no live state object); for any other slot the stored state.
 // Nothing when the value is not an object.
 void addControlPagesStateToSlotObjectIfAvailable (juce::DynamicObject* slotObject, const A6Library& library, int bank,
                                                   int slot, const LiveControlPages& live);

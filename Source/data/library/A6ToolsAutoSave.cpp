@@ -117,13 +117,27 @@ bool writeAutoSavedLibrarianDocument (const juce::File& file, const juce::var& d
         return false;
     if (! file.getParentDirectory().createDirectory().wasOk())
         return false;
-    return writeDocumentFile (file, document, false);
+    return writeDocumentFile (file, document, true);
 }
 
-juce::StringArray flushPendingToolsAutoSave (ToolsAutoSavePending& pending, const A6Library& library,
-                                             const LiveControlPages& live, const AutoSaveWriter& writer)
+bool isRewritableSlotDocument (const juce::var& document)
 {
-    juce::StringArray log;
+    const auto schema = document.getProperty ("schema", {});
+    return document.isObject() && schema.isString()
+           && (schema.toString() == "a6.program.v1" || schema.toString() == "a6.mix.v1");
+}
+
+bool isRewritableBankDocument (const juce::var& document)
+{
+    const auto schema = document.getProperty ("schema", {});
+    return document.isObject() && schema.isString() && schema.toString() == "a6.bank.v1"
+           && document.getProperty ("slots", {}).isArray();
+}
+
+std::vector<AutoSaveProblem> flushPendingToolsAutoSave (ToolsAutoSavePending& pending, const A6Library& library,
+                                                        const LiveControlPages& live, const AutoSaveWriter& writer)
+{
+    std::vector<AutoSaveProblem> log;
     if (! pending.pending)
         return log;
 
@@ -134,7 +148,8 @@ juce::StringArray flushPendingToolsAutoSave (ToolsAutoSavePending& pending, cons
     const auto write = [&] (const juce::File& file, const juce::var& document, const char* kind)
     {
         if (! writer (file, document))
-            log.add ("Auto Save Tools could not update " + juce::String (kind) + ": " + file.getFullPathName() + "\n");
+            log.push_back ({ file, "Auto Save Tools could not update " + juce::String (kind) + ": "
+                                       + file.getFullPathName() + "\n" });
     };
     // Source files are recorded as absolute paths; anything else names no file.
     const auto absoluteOrEmpty = [] (const juce::String& path)
@@ -144,9 +159,9 @@ juce::StringArray flushPendingToolsAutoSave (ToolsAutoSavePending& pending, cons
     {
         const juce::File file (bankFileOf (bank));
         auto document = readLibrarianDocumentObject (file);
-        if (! document.isObject())
+        if (! isRewritableBankDocument (document))
         {
-            log.add ("Auto Save Tools skipped invalid Bank file: " + file.getFullPathName() + "\n");
+            log.push_back ({ file, "Auto Save Tools skipped invalid Bank file: " + file.getFullPathName() + "\n" });
             return;
         }
         updateBankDocumentForSlot (document.getDynamicObject(), library, bank, slot, live);
@@ -168,9 +183,10 @@ juce::StringArray flushPendingToolsAutoSave (ToolsAutoSavePending& pending, cons
         {
             const juce::File file (programFile);
             auto document = readLibrarianDocumentObject (file);
-            if (! document.isObject())
+            if (! isRewritableSlotDocument (document))
             {
-                log.add ("Auto Save Tools skipped invalid Program file: " + file.getFullPathName() + "\n");
+                log.push_back (
+                    { file, "Auto Save Tools skipped invalid Program file: " + file.getFullPathName() + "\n" });
                 continue;
             }
             setLibrarianSlotToolProperties (document.getDynamicObject(), library, bank, slot, live);
@@ -188,9 +204,9 @@ juce::StringArray flushPendingToolsAutoSave (ToolsAutoSavePending& pending, cons
             continue;
         const juce::File file (bankFileOf (bank));
         auto document = readLibrarianDocumentObject (file);
-        if (! document.isObject())
+        if (! isRewritableBankDocument (document))
         {
-            log.add ("Auto Save Tools skipped invalid Bank file: " + file.getFullPathName() + "\n");
+            log.push_back ({ file, "Auto Save Tools skipped invalid Bank file: " + file.getFullPathName() + "\n" });
             continue;
         }
         updateBankDocumentNotes (document.getDynamicObject(), library, bank);

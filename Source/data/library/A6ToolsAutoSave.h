@@ -57,13 +57,27 @@ void updateBankDocumentForSlot (juce::DynamicObject* document, const A6Library& 
 // A Bank document given the bank's names, number and notes.
 void updateBankDocumentNotes (juce::DynamicObject* document, const A6Library& library, int bank);
 
-// Writes one rewritten document as one line of JSON replacing the file;
-// false for an empty path or a failed write. Tests hand in their own.
+// Writes one rewritten document as one line of JSON replacing the file, the
+// previous file kept as "<name>.bak"; false for an empty path or a failed
+// write. Tests hand in their own.
 using AutoSaveWriter = std::function<bool (const juce::File&, const juce::var&)>;
 bool writeAutoSavedLibrarianDocument (const juce::File& file, const juce::var& document);
 
+// Only what this editor wrote is rewritten: a Program or Mix file by its
+// "schema", a Bank file by its "schema" and its "slots" array. Anything else
+// is left as it is.
+bool isRewritableSlotDocument (const juce::var& document);
+bool isRewritableBankDocument (const juce::var& document);
+
+// A file the flush skipped or could not write, with its log line.
+struct AutoSaveProblem
+{
+    juce::File file;
+    juce::String logLine;
+};
+
 // Writes every pending change into its file and clears the pending state;
-// returns the log lines of files skipped or not written, in order.
-juce::StringArray flushPendingToolsAutoSave (ToolsAutoSavePending& pending, const A6Library& library,
-                                             const LiveControlPages& live, const AutoSaveWriter& writer);
+// returns the files skipped or not written, in order.
+std::vector<AutoSaveProblem> flushPendingToolsAutoSave (ToolsAutoSavePending& pending, const A6Library& library,
+                                                        const LiveControlPages& live, const AutoSaveWriter& writer);
 } // namespace A6Librarian

@@ -79,4 +79,18 @@ double getJsonNumber (const juce::DynamicObject* object, const juce::Identifier&
         return fallback;
     return toNumber (object->getProperty (key)).value_or (fallback);
 }
+
+juce::String getJsonString (const juce::DynamicObject* object, const juce::Identifier& key,
+                            const juce::String& fallback)
+{
+    if (object == nullptr)
+        return fallback;
+    const auto& value = object->getProperty (key);
+    return value.isVoid() || value.isUndefined() ? fallback : value.toString();
+}
+
+int roundToSaturatedInt (double value) noexcept
+{
+    return saturateToInt (std::round (value));
+}
 } // namespace JsonNumbers

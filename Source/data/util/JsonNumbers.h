@@ -35,4 +35,14 @@ int leadingInteger (const juce::String& text) noexcept;
 // above, or the fallback when the object is null or the member is missing,
 // null or not finite.
 double getJsonNumber (const juce::DynamicObject* object, const juce::Identifier& key, double fallback);
+
+// The text reader beside it: a present member as its string form (numbers and
+// booleans included), the fallback when the object is null or the member is
+// missing or null.
+juce::String getJsonString (const juce::DynamicObject* object, const juce::Identifier& key,
+                            const juce::String& fallback);
+
+// The number rounded to the nearest integer, halves away from zero, then held
+// inside the int range.
+int roundToSaturatedInt (double value) noexcept;
 } // namespace JsonNumbers

@@ -136,6 +136,80 @@ TEST (SidebarPanes, SplitTheInnerSidebarAroundAScaledGap)
     EXPECT_EQ (panes.gap, 10);
 }
 
+TEST (SidebarToolPanes, InAPane300Wide)
+{
+    const LayoutRect content { 10, 40, 300, 317 };
+
+    const auto notes = placeNotesPane (content);
+    for (const auto& button : notes.scopeButtons)
+    {
+        EXPECT_EQ (button.width, 139);
+        EXPECT_EQ (button.height, 28);
+    }
+    EXPECT_EQ (notes.scopeButtons[1].x - notes.scopeButtons[0].getRight(), 6);
+    EXPECT_EQ (notes.scopeButtons[2].y - notes.scopeButtons[0].getBottom(), 6);
+    EXPECT_EQ (notes.editor, (LayoutRect { 10, 40 + 76 + 8, 300, 317 - 84 }));
+
+    const auto morph = placeMorphPane (content);
+    for (const auto& box : morph.endpoints)
+        EXPECT_EQ (box.width, 64);
+    for (const auto& slot : morph.slotDisplays)
+        EXPECT_EQ (slot.width, 126);
+    EXPECT_EQ (morph.endpoints[0].getRight() + 8, morph.knob.x);
+    EXPECT_EQ (morph.knob.getRight() + 8, morph.endpoints[4].x);
+    EXPECT_EQ (morph.slotDisplays[1].x - morph.slotDisplays[0].getRight(), 8);
+    EXPECT_LE (morph.buttons[2].getRight(), morph.slotDisplays[1].getRight());
+    EXPECT_EQ (morph.buttons[0].y, morph.slotDisplays[2].getBottom() + 5);
+
+    const auto midi = placeMidiControlPane (content, true);
+    EXPECT_EQ (midi.learnButton.width, 82);
+    EXPECT_EQ (midi.clearButton.width, 82);
+    EXPECT_EQ (midi.learnButton.getBottom(), 40 + 2 + 313);
+    EXPECT_EQ (midi.choosers[1].x - midi.choosers[0].getRight(), 6);
+    const auto noLsb = placeMidiControlPane (content, false);
+    EXPECT_EQ (noLsb.choosers[2].width, 300);
+    EXPECT_EQ (noLsb.choosers[3], LayoutRect {});
+
+    const auto macros = placeMacrosPane (content);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ (macros.labels[(size_t) i].width, 94) << i;
+    EXPECT_EQ (macros.labels[1].x - macros.labels[0].getRight(), 8);
+    EXPECT_EQ (macros.info.getBottom(), content.getBottom());
+    EXPECT_EQ (macros.assignModeButton.width, 112);
+    EXPECT_EQ (macros.clearButton.width, 66);
+    EXPECT_LE (macros.knobs[7].getBottom(), macros.info.y);
+}
+
+TEST (SidebarToolPanes, TinyPanesGiveNoNegativeSizes)
+{
+    for (const auto& content : { LayoutRect { 0, 0, 0, 0 }, LayoutRect { 5, 5, 10, 3 }, LayoutRect { 0, 0, 40, 60 } })
+    {
+        const auto check = [] (const LayoutRect& r)
+        {
+            EXPECT_GE (r.width, 0);
+            EXPECT_GE (r.height, 0);
+        };
+        const auto notes = placeNotesPane (content);
+        for (const auto& r : notes.scopeButtons)
+            check (r);
+        check (notes.editor);
+        const auto macros = placeMacrosPane (content);
+        for (size_t i = 0; i < 8; ++i)
+        {
+            check (macros.labels[i]);
+            check (macros.knobs[i]);
+        }
+        check (macros.info);
+        const auto midi = placeMidiControlPane (content, true);
+        check (midi.display);
+        check (midi.information);
+        check (midi.learnButton);
+        check (midi.clearButton);
+        for (size_t i = 0; i < 4; ++i)
+            check (midi.choosers[i]);
+    }
+}
+
 TEST (BottomBarLayout, AtTheDesignSize)
 {
     const auto p = placeBottomBar (design.bottomBarInner);

@@ -181,11 +181,12 @@ TEST (SlotObject, StoredParameterValues)
     EXPECT_EQ (library.currentProgramSlotParameterValues[0][3], replacement);
 }
 
-TEST (SlotObject, ControlPagesOfTheSelectedAndOtherSlots)
+TEST (SlotObject, ControlPagesOfTheLiveAndOtherSlots)
 {
     A6Library library;
     library.selectedBankIndex = 0;
     library.setSelectedProgramSlot (5);
+    library.setLiveSlotToSelection();
     const juce::var live (new juce::DynamicObject());
     const juce::var stored (new juce::DynamicObject());
 
@@ -196,7 +197,7 @@ TEST (SlotObject, ControlPagesOfTheSelectedAndOtherSlots)
         return object->getProperty ("controlPages");
     };
 
-    // The selected slot with nothing assigned and nothing stored: no key.
+    // The live slot with nothing assigned and nothing stored: no key.
     EXPECT_TRUE (written (5, false).isVoid());
     EXPECT_EQ (written (5, true), live);
     // Once the slot holds a stored state, the live state is written instead.
@@ -211,6 +212,12 @@ TEST (SlotObject, ControlPagesOfTheSelectedAndOtherSlots)
     // Other slots write what they store.
     library.currentProgramSlotControlPages[0][6] = stored;
     EXPECT_EQ (written (6, true), stored);
+    EXPECT_TRUE (written (7, true).isVoid());
+
+    // While the selection has moved on and the tools still show slot 5, the
+    // live state belongs to slot 5, never to the newly selected slot.
+    library.setSelectedProgramSlot (7);
+    EXPECT_EQ (written (5, true), live);
     EXPECT_TRUE (written (7, true).isVoid());
 }
 

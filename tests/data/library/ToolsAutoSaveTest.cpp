@@ -1,4 +1,5 @@
 #include "LibraryTestSupport.h"
+#include "data/library/A6NotesScopes.h"
 #include "data/library/A6ToolsAutoSave.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,22 @@ struct ToolsAutoSaveTest : ::testing::Test
 
     static juce::var read (const juce::File& file) { return juce::JSON::parse (file.loadFileAsString()); }
 
-    juce::StringArray flush (ToolsAutoSavePending& pending)
+    static juce::String logOf (const std::vector<AutoSaveProblem>& problems)
     {
-        return flushPendingToolsAutoSave (pending, library, {},
+        juce::String text;
+        for (const auto& problem : problems)
+            text << problem.logLine;
+        return text;
+    }
+
+    juce::String flush (ToolsAutoSavePending& pending)
+    {
+        return logOf (flush (pending, {}));
+    }
+
+    std::vector<AutoSaveProblem> flush (ToolsAutoSavePending& pending, const LiveControlPages& live)
+    {
+        return flushPendingToolsAutoSave (pending, library, live,
                                           [this] (const juce::File& file, const juce::var& document)
                                           {
                                               written.push_back (file);
@@ -69,7 +83,7 @@ TEST_F (ToolsAutoSaveTest, AProgramFileGetsTheSlotsPropertiesAndKeepsEverythingE
 TEST_F (ToolsAutoSaveTest, ASlotFromABankFileIsWrittenIntoItAndAMissingSlotIsAppended)
 {
     const auto bankFile = writeFile ("User.a6b", R"({"schema":"a6.bank.v1","slots":[{"index":3,"name":"Three"}]})");
-    const auto programFile = writeFile ("Lone.a6p", R"({"name":"Lone"})");
+    const auto programFile = writeFile ("Lone.a6p", R"({"schema":"a6.program.v1","name":"Lone"})");
     library.currentLibrarianBankSourceFiles[0] = bankFile.getFullPathName();
     library.currentLibrarianSourceFiles[0][3] = programFile.getFullPathName();
     library.currentLibrarianSourceIsBankFile[0][3] = true;
@@ -101,7 +115,7 @@ TEST_F (ToolsAutoSaveTest, InvalidAndUnwritableFilesAreReportedAndTheRestIsStill
     const auto broken = writeFile ("Broken.a6p", "{\"name\": ");
     const auto blocker = writeFile ("blocker", "a plain file");
     const auto unwritable = blocker.getChildFile ("Inner.a6p");
-    const auto bankFile = writeFile ("Presets.a6b", R"({"slots":[]})");
+    const auto bankFile = writeFile ("Presets.a6b", R"({"schema":"a6.bank.v1","slots":[]})");
     library.currentLibrarianSourceFiles[0][1] = broken.getFullPathName();
     library.currentLibrarianSourceFiles[0][2] = unwritable.getFullPathName();
     library.currentLibrarianBankSourceFiles[1] = bankFile.getFullPathName();
@@ -116,7 +130,7 @@ TEST_F (ToolsAutoSaveTest, InvalidAndUnwritableFilesAreReportedAndTheRestIsStill
     pending.addBank (1);
     const auto log = flush (pending);
 
-    EXPECT_EQ (log.joinIntoString (""),
+    EXPECT_EQ (log,
                "Auto Save Tools skipped invalid Program file: " + broken.getFullPathName() + "\n"
                    + "Auto Save Tools skipped invalid Program file: " + unwritable.getFullPathName() + "\n");
     EXPECT_EQ (broken.loadFileAsString(), "{\"name\": ");
@@ -127,11 +141,14 @@ TEST_F (ToolsAutoSaveTest, InvalidAndUnwritableFilesAreReportedAndTheRestIsStill
     ToolsAutoSavePending again;
     again.pending = true;
     again.addProgramSlot (0, 7);
-    library.currentLibrarianSourceFiles[0][7] = bankFile.getFullPathName();
+    const auto programFile = writeFile ("Seven.a6m", R"({"schema":"a6.mix.v1"})");
+    library.currentLibrarianSourceFiles[0][7] = programFile.getFullPathName();
     const auto failed = flushPendingToolsAutoSave (again, library, {},
                                                    [] (const juce::File&, const juce::var&) { return false; });
-    EXPECT_EQ (failed.joinIntoString (""),
-               "Auto Save Tools could not update Program file: " + bankFile.getFullPathName() + "\n");
+    ASSERT_EQ (failed.size(), 1u);
+    EXPECT_EQ (failed[0].file, programFile);
+    EXPECT_EQ (failed[0].logLine,
+               "Auto Save Tools could not update Program file: " + programFile.getFullPathName() + "\n");
 }
 
 TEST (ToolsAutoSaveRules, TheQuietPeriodAndThePendingLists)
@@ -149,4 +166,93 @@ TEST (ToolsAutoSaveRules, TheQuietPeriodAndThePendingLists)
     ASSERT_EQ (pending.programSlots.size(), 1u);
     EXPECT_EQ (pending.programSlots[0], std::make_pair (4, 127));
     EXPECT_EQ (pending.banks.size(), 1u);
+}
+
+TEST_F (ToolsAutoSaveTest, OnlyTheEditorsOwnDocumentsAreRewrittenAndThePreviousFileIsKept)
+{
+    // A file of another program, a program file without schema and a bank file
+    // without "slots": each is skipped and stays byte for byte as it was.
+    const char* foreignText = R"({"schema":"other.tool.v3","name":"Theirs","sysexBase64":"8AAADh0="})";
+    const auto foreign = writeFile ("Theirs.a6p", foreignText);
+    const auto schemaless = writeFile ("Old.a6p", R"({"name":"Old"})");
+    const auto slotless = writeFile ("Loose.a6b", R"({"schema":"a6.bank.v1","name":"Loose"})");
+    library.currentLibrarianSourceFiles[0][1] = foreign.getFullPathName();
+    library.currentLibrarianSourceFiles[0][2] = schemaless.getFullPathName();
+    library.currentLibrarianBankSourceFiles[2] = slotless.getFullPathName();
+
+    ToolsAutoSavePending pending;
+    pending.pending = true;
+    pending.addProgramSlot (0, 1);
+    pending.addProgramSlot (0, 2);
+    pending.addProgramSlot (2, 0);
+    pending.addBank (2);
+    const auto problems = flush (pending, {});
+    ASSERT_EQ (problems.size(), 4u);
+    EXPECT_EQ (problems[0].file, foreign);
+    EXPECT_EQ (problems[1].file, schemaless);
+    EXPECT_EQ (problems[2].logLine, "Auto Save Tools skipped invalid Bank file: " + slotless.getFullPathName() + "\n");
+    EXPECT_EQ (problems[3].file, slotless);
+    EXPECT_TRUE (written.empty());
+    EXPECT_EQ (foreign.loadFileAsString(), foreignText);
+
+    // A rewrite keeps every other key as it was, the raw SysEx byte for byte, and
+    // the previous file as "<name>.bak".
+    const auto sysex = juce::String ("8AAADh0BAgMEBQYHCAkKCwwNDg8QERITFBUWFxgZGhscHR4fICEiIyQlJicoKSorLC0uLzA=");
+    const auto previous = R"({"schema":"a6.program.v1","name":"Mine","sysexBase64":")" + sysex
+                          + R"(","wedgePreset":{"program":3},"notes":"")";
+    const auto mine = writeFile ("Mine.a6p", previous + "}");
+    library.currentLibrarianSourceFiles[0][3] = mine.getFullPathName();
+    library.currentProgramNotes[0][3] = "after";
+    pending.pending = true;
+    pending.addProgramSlot (0, 3);
+    EXPECT_TRUE (flush (pending, {}).empty());
+    const auto rewritten = mine.loadFileAsString();
+    EXPECT_TRUE (rewritten.contains (R"("sysexBase64": ")" + sysex + "\"")) << rewritten;
+    EXPECT_EQ (read (mine)["notes"].toString(), "after");
+    EXPECT_EQ ((int) read (mine)["wedgePreset"]["program"], 3);
+    EXPECT_EQ (mine.getSiblingFile ("Mine.a6p.bak").loadFileAsString(), previous + "}");
+}
+
+TEST_F (ToolsAutoSaveTest, TheLiveControlPagesGoToTheLiveSlotOnly)
+{
+    const auto bankFile = writeFile ("User.a6b", R"({"schema":"a6.bank.v1","slots":[]})");
+    library.currentLibrarianBankSourceFiles[0] = bankFile.getFullPathName();
+    library.liveSlotBank = 0;
+    library.liveSlotProgram = 4;
+    library.setSelectedProgramSlot (5);
+    auto* liveState = new juce::DynamicObject();
+    liveState->setProperty ("version", 1);
+    const LiveControlPages live { juce::var (liveState), true };
+
+    ToolsAutoSavePending pending;
+    pending.pending = true;
+    pending.addProgramSlot (0, 4);
+    pending.addProgramSlot (0, 5);
+    EXPECT_TRUE (flush (pending, live).empty());
+    const auto slots = read (bankFile)["slots"];
+    ASSERT_EQ (slots.size(), 2);
+    EXPECT_EQ ((int) slots[0]["controlPages"]["version"], 1) << "slot 4 owns the tools on screen";
+    EXPECT_TRUE (slots[1]["controlPages"].isVoid()) << "the newly selected slot 5 has none stored";
+}
+
+TEST (NotesScopes, ProgramAndMixFollowTheKindOfBank)
+{
+    // For each bank: scope 0..3 enabled, and what 0, 1 and an unknown scope become.
+    const std::tuple<int, std::array<bool, 4>, std::array<int, 3>> cases[] = {
+        { 0, { true, false, true, true }, { 0, 0, 0 } },
+        { 2, { true, false, true, true }, { 0, 0, 0 } },
+        { 3, { false, true, true, true }, { 1, 1, 1 } },
+        { 4, { false, true, true, true }, { 1, 1, 1 } },
+    };
+    for (const auto& [bank, enabled, corrected] : cases)
+    {
+        for (int scope = 0; scope < 4; ++scope)
+            EXPECT_EQ (A6NotesScopes::isScopeEnabled (scope, bank), enabled[(size_t) scope]) << bank << " " << scope;
+        EXPECT_EQ (A6NotesScopes::correctScopeForBank (0, bank), corrected[0]);
+        EXPECT_EQ (A6NotesScopes::correctScopeForBank (1, bank), corrected[1]);
+        EXPECT_EQ (A6NotesScopes::correctScopeForBank (9, bank), corrected[2]);
+        EXPECT_EQ (A6NotesScopes::correctScopeForBank (2, bank), 2);
+        EXPECT_EQ (A6NotesScopes::correctScopeForBank (3, bank), 3);
+    }
+    EXPECT_FALSE (A6NotesScopes::isScopeEnabled (4, 0));
 }

@@ -78,3 +78,21 @@ TEST (JsonNumbers, StylePropertyReadersSaturateAndSkipNonFiniteValues)
     properties.set (number, juce::var());
     EXPECT_FALSE (A6StyleProperties::readInt (properties, number).has_value());
 }
+
+TEST (JsonNumbers, TextReaderTakesAnyPresentMemberAsText)
+{
+    const auto parsed = juce::JSON::parse (R"({"a": "x", "b": null, "c": 12, "d": true, "e": 2.5})");
+    const auto* object = parsed.getDynamicObject();
+    ASSERT_NE (object, nullptr);
+    EXPECT_EQ (JsonNumbers::getJsonString (object, "a", "f"), "x");
+    EXPECT_EQ (JsonNumbers::getJsonString (object, "b", "f"), "f");
+    EXPECT_EQ (JsonNumbers::getJsonString (object, "c", "f"), "12");
+    EXPECT_EQ (JsonNumbers::getJsonString (object, "d", "f"), "1");
+    EXPECT_EQ (JsonNumbers::getJsonString (object, "e", "f"), "2.5");
+    EXPECT_EQ (JsonNumbers::getJsonString (object, "missing", "f"), "f");
+    EXPECT_EQ (JsonNumbers::getJsonString (nullptr, "a", "f"), "f");
+
+    EXPECT_EQ (JsonNumbers::roundToSaturatedInt (2.5), 3);
+    EXPECT_EQ (JsonNumbers::roundToSaturatedInt (-2.5), -3);
+    EXPECT_EQ (JsonNumbers::roundToSaturatedInt (1e300), intMax);
+}

@@ -686,6 +686,38 @@ TEST_F (BankReadSyncTest, ABankOfUnreadableDumpsIsNotReportedAsAMatch)
     EXPECT_FALSE (Access::library (w).getCachedProgramDumpForSlot (0, 0, cached));
 }
 
+// In a System Sync, a bank whose dumps could none be read keeps its names and
+// its synced files; the sync goes on with the next bank.
+TEST_F (BankReadSyncTest, ASystemSyncLeavesABankOfUnreadableDumpsAsItWas)
+{
+    auto& w = buildWithSynthPorts();
+    auto& library = Access::library (w);
+    const auto userName = library.currentProgramNames[0][3];
+    SimulatedA6::FaultRule damage;
+    damage.select = SimulatedA6::FaultRule::Select::sysexOpcode;
+    damage.opcode = 0x00;
+    damage.count = 128; // all of USER, the first bank asked for
+    damage.action = SimulatedA6::FaultRule::Action::corrupt;
+    damage.byteIndex = 8;
+    damage.setTopBit = false;
+    damage.newValue = 0x00;
+    synth().addFault (damage);
+
+    Access::startA6SystemSync (w);
+    ASSERT_TRUE (runPumpUntil (w, 400000.0, [&] { return logOf (w).contains ("SYSTEM SYNC: complete."); }));
+
+    const auto log = logOf (w);
+    EXPECT_TRUE (log.contains ("SYSTEM SYNC: none of the Program dumps the A6 sent for USER could be read; its names "
+                               "and library files are unchanged.\n"));
+    EXPECT_EQ (library.currentProgramNames[0][3], userName);
+    juce::StringArray syncedBanks;
+    for (const auto& file : Access::getOrvaneDataDirectory (w).getChildFile ("Banks").findChildFiles (
+             juce::File::findFiles, false, "*.a6b"))
+        syncedBanks.add (juce::JSON::parse (file.loadFileAsString())["bankId"].toString());
+    syncedBanks.sort (false);
+    EXPECT_EQ (syncedBanks.joinIntoString (","), "PRESET1,PRESET2");
+}
+
 // What is not part of the read is never counted: a second copy of a slot,
 // another bank's dump, or dumps that arrive after a cancel.
 TEST_F (BankReadSyncTest, StrayDumpsAreNotCounted)

@@ -79,10 +79,10 @@ TEST_F (ClearKnobs, ARangeKeptForAnotherTabCountsAndConfirmClearsEverythingButTh
     EXPECT_FALSE (knob.hasCustomState());
     EXPECT_TRUE (Access::hasAnyCustomKnobRangesExceptMorph (w));
 
-    // The morph knob, under the window as its tool pane puts it.
+    // The morph knob, a child of the window from its start at 50.
     auto& morph = Access::morphKnob (w);
-    w.addChildComponent (morph);
-    morph.setRange (0.0, 100.0, 1.0);
+    ASSERT_EQ (morph.getParentComponent(), &w);
+    EXPECT_EQ (morph.getValue(), 50.0);
     ASSERT_TRUE (morph.setCustomRange (20.0, 40.0, A6KnobResponseCurve::linear).isEmpty());
 
     auto& resonance = *Access::findControlById (w, "filter1.resonance");

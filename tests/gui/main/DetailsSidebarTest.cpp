@@ -229,7 +229,7 @@ TEST_F (DetailsSidebar, WaitingMorphSlotTakesAContinuousParameter)
     auto& morph = Access::morphState (w);
     morph.assignMode = true;
     morph.waiting = true;
-    morph.waitingSlotIndex = 0;
+    morph.selectedSlotIndex = 0;
 
     // A switch is refused; its details still show.
     const A6ParameterInfo* toggle = nullptr;
@@ -259,22 +259,22 @@ TEST_F (DetailsSidebar, WaitingMorphSlotTakesAContinuousParameter)
     EXPECT_TRUE (morph.slots[0].isParameterSlotOf ("filter1.frequency"));
     EXPECT_EQ (morph.slots[0].lowRaw, 0);
     EXPECT_EQ (morph.slots[0].highRaw, 4095);
-    // The morph knob at its start drives the parameter to its low end.
-    EXPECT_EQ (control ("filter1.frequency").getCurrentRaw(), 0);
+    // The morph knob at its start (50) drives the parameter to the middle of its range.
+    EXPECT_EQ (control ("filter1.frequency").getCurrentRaw(), 2048);
 }
 
 TEST_F (DetailsSidebar, WaitingMacroTakesTheTouchedParameter)
 {
     auto& w = build();
     Access::macroAssignMode (w) = true;
-    Access::macroWaitingIndex (w) = 2;
+    Access::selectMacroControl (w, 2);
     auto& knob = Access::macroKnobs (w)[2];
-    knob.setRange (0.0, 100.0);
     control ("filter1.frequency").setCurrentRawSilently (4095);
     clickKnob ("filter1.frequency");
     EXPECT_EQ (Access::macroTargetIds (w)[2], "filter1.frequency");
-    EXPECT_EQ (Access::macroWaitingIndex (w), -1);
-    EXPECT_EQ (Access::macroInfoLabel (w).getText(), "PARAMETER ASSIGNED.");
+    EXPECT_FALSE (Access::macroState (w).macroWaitingForAssignment);
+    EXPECT_EQ (Access::macroState (w).selectedMacroIndex, 2);
+    EXPECT_EQ (Access::macroInfoDisplay (w).getText(), "PARAMETER ASSIGNED.");
     EXPECT_DOUBLE_EQ (knob.getValue(), 100.0);
 
     // Its mirror follows every later change.

@@ -562,6 +562,11 @@ TEST_F (EffectsPage, FontReachesTheRoutingScreensWhichRepaintOnlyOnAChange)
         EXPECT_EQ (digitalPasses.take(), 1);
         EXPECT_FALSE (analog.useBitmapLcdFont);
 
+        // A loaded machine can deliver the change's paint late; let it land
+        // before asking whether an unchanged font paints again.
+        pumpMessagesFor (300);
+        analogPasses.take();
+        digitalPasses.take();
         Access::updateValueBoxFontSettings (w);
         pumpMessagesFor (150);
         EXPECT_EQ (analogPasses.take(), 0);

@@ -92,6 +92,22 @@ std::vector<juce::Component*> MainComponentTestAccess::frameChildrenRun (MainCom
             add ({ &w.fxConfigEffect.captionLabel, &w.fxConfigEffect.menu, &w.saveFxLayoutButton,
                    &w.fxParameterInfoDisplay });
             break;
+        case 6:
+            add ({ &w.midiControlTargetDisplay, &w.midiControlLearnButton, &w.midiControlClearButton,
+                   &w.midiControlLearnLed, &w.midiControlNrpnDisplay });
+            addEach (w.midiControlCaptionLabels);
+            addEach (w.midiControlBoxes);
+            add ({ &w.morphKnob });
+            addEach (w.morphLabels);
+            addEach (w.morphSlotDisplays);
+            addEach (w.morphSlotButtons);
+            add ({ &w.notesCaptionLabel });
+            addEach (w.notesScopeButtons);
+            add ({ &w.notesEditor });
+            addEach (w.macroKnobs);
+            addEach (w.macroLabels);
+            add ({ &w.macroAssignModeButton, &w.macroAssignLed, &w.macroClearButton, &w.macroInfoDisplay });
+            break;
         case 3:
             add ({ &w.patchNameDisplay, &w.bankBadge, &w.bankNameDisplay, &w.bankLeftButton, &w.bankRightButton,
                    &w.programDownButton, &w.programUpButton, &w.programGroupBadge });
@@ -197,18 +213,21 @@ TEST_F (MainWindowFrameTest, ChildrenAreAddedInTheDrawingOrderOfTheThreeRuns)
     Access::runFramePhases (w);
     const auto first = Access::frameChildrenRun (w, 1);
     const auto sidebar = Access::frameChildrenRun (w, 2);
+    const auto tools = Access::frameChildrenRun (w, 6);
     const auto bottom = Access::frameChildrenRun (w, 3);
     const auto menus = Access::frameChildrenRun (w, 4);
     Access::runProgramSelectionPopupPhase (w);
     const auto popup = Access::frameChildrenRun (w, 5);
     ASSERT_EQ (first.size(), 148u);
     ASSERT_EQ (sidebar.size(), 24u);
+    ASSERT_EQ (tools.size(), 56u);
     ASSERT_EQ (bottom.size(), 69u);
 
     // Run 1 from the bottom of the z-order, the logo at position 136 and the
     // title above it; then the overlay phase's popups (MIX SETTINGS over its
-    // click catcher, the three notices, the credits over theirs), run 2, run
-    // 3 and the menus' phase, each directly after the one before.
+    // click catcher, the three notices, the credits over theirs), run 2, the
+    // control tools' panes, run 3 and the menus' phase, each directly after
+    // the one before.
     EXPECT_EQ (frameChildrenFrom (w, 0, first.size()), first);
     EXPECT_EQ (w.getIndexOfChildComponent (&Access::topLogo (w)), 135);
     EXPECT_EQ (w.getIndexOfChildComponent (&Access::titleLabel (w)), 136);
@@ -224,7 +243,9 @@ TEST_F (MainWindowFrameTest, ChildrenAreAddedInTheDrawingOrderOfTheThreeRuns)
         EXPECT_FALSE (overlay->isVisible());
     const auto sidebarStart = 148 + (int) overlays.size();
     EXPECT_EQ (frameChildrenFrom (w, sidebarStart, sidebar.size()), sidebar);
-    const auto bottomStart = sidebarStart + (int) sidebar.size();
+    const auto toolsStart = sidebarStart + (int) sidebar.size();
+    EXPECT_EQ (frameChildrenFrom (w, toolsStart, tools.size()), tools);
+    const auto bottomStart = toolsStart + (int) tools.size();
     EXPECT_EQ (frameChildrenFrom (w, bottomStart, bottom.size()), bottom);
     EXPECT_EQ (frameChildrenFrom (w, bottomStart + (int) bottom.size(), menus.size()), menus);
     // The Program Selection card's phase adds its children on top, hidden.

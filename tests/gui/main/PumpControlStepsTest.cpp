@@ -198,7 +198,8 @@ TEST_F (PumpControlSteps, TheMorphKnobAndAMacroFollowTheirControllers)
     EXPECT_EQ (resonance.getCurrentRaw(), resonance.info.rawMax);
     EXPECT_EQ (reportsOf ("filter1.resonance"), 1);
     EXPECT_EQ (sentValuesOf ("filter1.resonance"), std::vector<int> { resonance.info.rawMax });
-    EXPECT_EQ (Access::selectedMidiControlTargetId (w), "__morph");
+    // Turning a macro selects it, for the MIDI CONTROL tool too.
+    EXPECT_EQ (Access::selectedMidiControlTargetId (w), "__macro3");
 }
 
 TEST_F (PumpControlSteps, FollowIncomingOffStillFeedsTheMacrosAndTheCaptureLine)
@@ -209,7 +210,8 @@ TEST_F (PumpControlSteps, FollowIncomingOffStillFeedsTheMacrosAndTheCaptureLine)
     frequency.setCurrentRawSilently (0);
     Access::macroTargetIds (w)[0] = "filter1.frequency";
     Access::macroAssignMode (w) = true;
-    Access::macroWaitingIndex (w) = 1;
+    Access::macroState (w).selectedMacroIndex = 1;
+    Access::macroState (w).macroWaitingForAssignment = true;
 
     Access::midiLink (w).pendingIncomingRawValues[(size_t) findA6ParameterIndexById ("filter1.frequency")] = 4095;
     w.timerCallback();
@@ -225,7 +227,7 @@ TEST_F (PumpControlSteps, FollowIncomingOffStillFeedsTheMacrosAndTheCaptureLine)
 TEST_F (PumpControlSteps, NotesAndToolsAreSavedAfter750MsOfQuietAndNotBefore)
 {
     const auto programFile = folders.root.getChildFile ("Lead.a6p");
-    ASSERT_TRUE (programFile.replaceWithText (R"({"name":"Lead","sysexBase64":"AAAA"})"));
+    ASSERT_TRUE (programFile.replaceWithText (R"({"schema":"a6.program.v1","name":"Lead","sysexBase64":"AAAA"})"));
     auto& w = buildStill();
     Access::autoSaveToolsEnabled (w) = true;
     Access::library (w).currentLibrarianSourceFiles[0][0] = programFile.getFullPathName();
@@ -377,7 +379,8 @@ TEST_F (PumpControlSteps, ArmingLearnDropsWhatTheControllerSentBefore)
 TEST_F (PumpControlSteps, SwitchingAutoSaveToolsOffDropsTheQueuedWrite)
 {
     const auto programFile = folders.root.getChildFile ("Pad.a6p");
-    ASSERT_TRUE (programFile.replaceWithText (R"({"name":"Pad"})"));
+    const juce::String padText (R"({"schema":"a6.program.v1","name":"Pad"})");
+    ASSERT_TRUE (programFile.replaceWithText (padText));
     auto& w = buildStill();
     Access::library (w).currentLibrarianSourceFiles[0][0] = programFile.getFullPathName();
     Access::library (w).currentProgramNotes[0][0] = "kept in memory";
@@ -391,7 +394,7 @@ TEST_F (PumpControlSteps, SwitchingAutoSaveToolsOffDropsTheQueuedWrite)
     Access::handleAutoSaveToolsChanged (w);
     clock.advanceBy (1000);
     w.timerCallback();
-    EXPECT_EQ (programFile.loadFileAsString(), R"({"name":"Pad"})");
+    EXPECT_EQ (programFile.loadFileAsString(), padText);
 
     // On again, the slot is written after the quiet period.
     button.setToggleState (true, juce::dontSendNotification);
