@@ -32,7 +32,7 @@ void MainComponent::refreshLayoutLedImages (bool forceStyledLedRefresh)
     const auto learnArmed = midiControlQueues.learnArmed.load();
     midiControlLearnButton.setToggleState (learnArmed, juce::dontSendNotification);
     setSwitchLed (midiControlLearnLed, learnArmed);
-    setSwitchLed (macroAssignLed, macroAssignMode);
+    setSwitchLed (macroAssignLed, macroState.macroAssignMode);
     setSwitchLed (voiceOutputLed, effectVoiceOutputOn);
 
     updateEffectVoiceProgramOutputLeds();

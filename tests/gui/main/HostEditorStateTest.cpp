@@ -126,8 +126,8 @@ TEST_F (HostEditorStateTest, AProjectComesBackWholeBeforeAndAfterTheEditorExists
     Access::selectPageTab (w, 5);
     w.setPanelParameterRawValueAndSend ("performance.tempo", 321);
     w.setPanelParameterRawValueAndSend ("filter1.frequency", 1234);
-    Access::morphKnob (w).setValue (0.25, juce::dontSendNotification);
-    Access::macroKnobs (w)[2].setValue (0.75, juce::dontSendNotification);
+    Access::morphKnob (w).setValue (25.0, juce::dontSendNotification);
+    Access::macroKnobs (w)[2].setValue (75.0, juce::dontSendNotification);
     const auto saved = save (processor);
 
     const auto check = [&] (SecondInstance& second, const char* when)
@@ -141,8 +141,8 @@ TEST_F (HostEditorStateTest, AProjectComesBackWholeBeforeAndAfterTheEditorExists
         EXPECT_EQ (Access::library (restored).currentWedgePresetAssignments[1][5], 34) << when;
         EXPECT_EQ (Access::findControlById (restored, "performance.tempo")->getCurrentRaw(), 321) << when;
         EXPECT_EQ (Access::findControlById (restored, "filter1.frequency")->getCurrentRaw(), 1234) << when;
-        EXPECT_DOUBLE_EQ (Access::morphKnob (restored).getValue(), 0.25) << when;
-        EXPECT_DOUBLE_EQ (Access::macroKnobs (restored)[2].getValue(), 0.75) << when;
+        EXPECT_DOUBLE_EQ (Access::morphKnob (restored).getValue(), 25.0) << when;
+        EXPECT_DOUBLE_EQ (Access::macroKnobs (restored)[2].getValue(), 75.0) << when;
         clock.runPending();
         EXPECT_TRUE (second.sent.empty()) << when;
         EXPECT_FALSE (Access::midiLink (restored).appSelectionGuardActive.load()) << when;
@@ -203,7 +203,7 @@ TEST_F (HostEditorStateTest, AnIdleEditorRebuildsNoSnapshot)
     tick();
     EXPECT_EQ (processor.getNumEditorStateSnapshotBuilds(), builds + 1);
     // A control tool's change is part of the document too.
-    Access::morphKnob (window()).setValue (0.4, juce::dontSendNotification);
+    Access::morphKnob (window()).setValue (40.0, juce::dontSendNotification);
     tick();
     EXPECT_EQ (processor.getNumEditorStateSnapshotBuilds(), builds + 2);
 }
