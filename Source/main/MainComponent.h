@@ -40,9 +40,12 @@
 #include "data/params/A6Parameters.h"
 #include "data/params/A6StepSizes.h"
 #include "data/params/A6ValueText.h"
+#include "data/presets/A6UserPresetCollection.h"
+#include "data/presets/A6UserPresetStore.h"
 #include "data/util/A6DeferredRefreshGroups.h"
 #include "data/util/A6TimeSource.h"
 #include "data/util/JsonNumbers.h"
+#include "data/util/OrvanePaths.h"
 #include "plugin/A6MidiDevices.h"
 #include "plugin/A6SystemTextClipboard.h"
 #include "plugin/A6SystemTimeSource.h"
@@ -167,6 +170,9 @@ public:
     using KnobBlock = MainComponentSurface::KnobBlock;
     using PerformanceAmountGroup = MainComponentSurface::PerformanceAmountGroup;
     using PerformanceCurveGroup = MainComponentSurface::PerformanceCurveGroup;
+    using EffectsUserPreset = ::EffectsUserPreset;
+    using EnvelopeUserPreset = ::EnvelopeUserPreset;
+    using SectionUserPreset = ::SectionUserPreset;
 
 private:
     friend struct MainComponentTestAccess;
@@ -1524,7 +1530,48 @@ private:
     void savePendingToolStateBeforeClosing();
     void updateLastReceivedNrpnLabel();
 
-    //==== User presets =====================================================
+    //==== User presets (MainComponentUserPresets*.cpp) ====================
+    void seedFactoryUserPresetsIfNeeded();
+    void saveSettingsAfterUserPresetChange();
+    void configureSectionUserPresetButtons();
+    juce::Colour getUserPresetOverlayAccentColour() const;
+    // Shows `overlay` in `slot` (replacing the open one) over the whole window.
+    void openUserPresetOverlay (std::unique_ptr<EffectsUserPresetOverlay>& slot,
+                                std::unique_ptr<EffectsUserPresetOverlay> overlay, const juce::StringArray& names,
+                                int selectedIndex);
+    // Effects, envelope, section: the order they stack in.
+    std::vector<EffectsUserPresetOverlay*> getOpenUserPresetOverlays() const;
+    using OverlaySlot = std::unique_ptr<EffectsUserPresetOverlay> MainComponentSurface::*;
+    void closeUserPresetOverlayLater (OverlaySlot slot);
+    bool reportUserPresetWrite (bool written);
+    void confirmUserPresetDeletion (const juce::String& title, const juce::String& name,
+                                    std::function<void (MainComponent&)> deletePreset);
+    A6UserPresetCollection::ParameterSnapshot snapshotParameterValues() const;
+    // Returns how many pairs `mayHold` left out.
+    int applyUserPresetParameterValues (const std::vector<std::pair<juce::String, int>>& pairs,
+                                        const std::function<bool (const juce::String&)>& mayHold);
+    void logLeftOutUserPresetValues (const juce::String& presetKind, int leftOut);
+    void showSectionUserPresetOverlay (const juce::String& sectionId);
+    static juce::String getSectionUserPresetTitle (const juce::String& sectionId);
+    juce::StringArray getSectionUserPresetNames (const juce::String& sectionId) const;
+    A6UserPresetCollection::SectionInterfaceState snapshotSectionInterfaceState() const;
+    void saveCurrentSectionUserPreset (const juce::String& sectionId, juce::String name);
+    void applySectionUserPreset (const juce::String& sectionId, int index);
+    void requestDeleteSectionUserPreset (const juce::String& sectionId, int index);
+    void closeSectionUserPresetOverlay();
+    void refreshGeneratedProgramPanels();
+    void showEffectsUserPresetOverlay();
+    A6UserPresetCollection::EffectsPageState snapshotEffectsPageState() const;
+    void saveCurrentEffectsUserPreset (juce::String name);
+    void applyEffectsUserPreset (int index);
+    void requestDeleteEffectsUserPreset (int index);
+    void closeEffectsUserPresetOverlay();
+    // Envelope 0..2; any other index does nothing.
+    void showEnvelopeUserPresetOverlay (int envelopeIndex);
+    void saveCurrentEnvelopeUserPreset (int envelopeIndex, juce::String name);
+    void applyEnvelopeUserPreset (int envelopeIndex, int index);
+    void requestDeleteEnvelopeUserPreset (int envelopeIndex, int index);
+    void closeEnvelopeUserPresetOverlay();
 
     //==== Layout editing ===================================================
     // The layout files (MainComponentLayoutStorage.cpp). The store starts from
@@ -1717,6 +1764,14 @@ private:
     juce::Image currentHelpIllustration;
     // Where the help page finds its records; empty: the static help tables.
     A6ParameterHelpPage::HelpLookup parameterHelpLookup;
+    // The user presets (not moved by SET STORAGE) and what the overlays
+    // select: the last loaded or saved preset (-1 none), the last opened.
+    UserPresetStore userPresets { OrvanePaths::dataFolder().getChildFile ("User Presets") };
+    int selectedEffectsUserPresetIndex = -1;
+    int envelopeUserPresetOverlayIndex = 0;
+    std::array<int, 3> selectedEnvelopeUserPresetIndices { -1, -1, -1 };
+    juce::String sectionUserPresetOverlaySectionId;
+    std::map<juce::String, int> selectedSectionUserPresetIndices;
     // The Wedge preset of the selected slot, 0..227, -1 none; kept by the
     // Wedge preset assignment of the effects page.
     int currentWedgePresetIndex = -1;

@@ -43,7 +43,8 @@ void MainComponent::handleWedgePresetSelected()
         selectDigitalEffectByOrderIndex (record->effectOrderIndex, false, true);
         for (const auto& [nrpn, value] : record->settings)
             applyIncomingEffectNrpn (nrpn, value, false);
-        // The effects user preset selection is cleared here with the user presets.
+        // The page no longer shows an effects user preset.
+        selectedEffectsUserPresetIndex = -1;
         updateSignalFlowDisplayValues();
         pageContent.repaint();
         wedgePresetTransfer.start (*record);

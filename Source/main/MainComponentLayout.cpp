@@ -74,7 +74,14 @@ void MainComponent::layoutProgressAndModalOverlays()
             overlay->toFront (false);
     }
 
-    // The user-preset overlays join the alert here once they are members.
+    // An open user-preset overlay covers the window, the section one on top;
+    // the alert stays above them, so a delete confirmation is never hidden.
+    for (auto* overlay : getOpenUserPresetOverlays())
+    {
+        overlay->setBounds (whole);
+        overlay->toFront (false);
+    }
+
     if (auto* alert = alertOverlay.getOpenAlert())
     {
         alert->setBounds (whole);
@@ -224,6 +231,8 @@ void MainComponent::stackModalOverlaysLast()
                            &effectReadbackProgressOverlay })
         if (overlay->isVisible())
             overlay->toFront (false);
+    for (auto* overlay : getOpenUserPresetOverlays())
+        overlay->toFront (false);
 
     if (programRenameOverlay != nullptr)
         programRenameOverlay->toFront (false);

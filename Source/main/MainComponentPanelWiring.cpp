@@ -504,7 +504,7 @@ void MainComponent::configureEnvelopePanel()
         presets.setLookAndFeel (panelButtonLookAndFeels[1].get());
         presets.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
         presets.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
-        // The click opens the envelope's user presets, wired with them.
+        presets.onClick = [this, e] { showEnvelopeUserPresetOverlay ((int) e); };
     }
 
     auto& panel = envelopePanel;

@@ -2,13 +2,9 @@
 
 #include <iostream>
 
-// Start-up: reading the user presets, the hover targets and layout tool, and
-// the completion that loads the default environment and starts the pump.
-
-void MainComponent::loadUserPresetsAtStartup()
-{
-    // The user presets arrive with their subsystem.
-}
+// Start-up: the hover targets and layout tool, and the completion that seeds
+// the factory presets, loads the default environment and starts the pump.
+// The user presets are read in MainComponentUserPresets.cpp.
 
 void MainComponent::configureHoverTargetsAndLayoutTool()
 {
@@ -38,11 +34,12 @@ void MainComponent::configureHoverTargetsAndLayoutTool()
 
     configureOscillatorResendButtons();
 
-    // The synth pages' panels, the performance and effects pages. The section
-    // preset buttons come with their subsystem.
+    // The synth pages' panels, the effects and performance pages.
     configureRecoveredPanelComponents();
     configureEffectsPageControls();
     configurePerformancePageControls();
+    // The section preset buttons come after every page they sit on.
+    configureSectionUserPresetButtons();
 }
 
 // The commands of the edit panel and the attributes and properties panels
@@ -93,7 +90,9 @@ void MainComponent::configureOscillatorResendButtons()
 
 void MainComponent::completeStartup()
 {
-    // The factory presets are seeded here with their subsystem.
+    // The factory presets need the parameter controls' value curves.
+    // The factory presets need the parameter controls' value curves.
+    seedFactoryUserPresetsIfNeeded();
 
     selectDefaultParameterForCurrentPage();
     // Before the environment, whose stored control pages replace them.

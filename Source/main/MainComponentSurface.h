@@ -8,6 +8,7 @@
 #include "overlays/A6AlertOverlay.h"
 #include "overlays/ConstructionOverlayPanel.h"
 #include "overlays/CreditsPanel.h"
+#include "overlays/EffectsUserPresetOverlay.h"
 #include "overlays/EnvelopeTriggerOverlayPanel.h"
 #include "overlays/ModOverlayPanel.h"
 #include "overlays/A6ProgramRenameOverlay.h"
@@ -501,7 +502,9 @@ struct MainComponentSurface
         effectReadbackProgressOverlay;
     // The USER Program rename prompt; empty until a double click opens it.
     std::unique_ptr<A6ProgramRenameOverlay> programRenameOverlay;
-    // effectsPresetOverlay, envelopePresetOverlay, sectionPresetOverlay (owned, empty until shown)
+    // The user-preset overlays, each empty while closed.
+    std::unique_ptr<EffectsUserPresetOverlay> effectsUserPresetOverlay, envelopeUserPresetOverlay,
+        sectionUserPresetOverlay;
 
     //==== 17. Layout editing ================================================
     A6LayoutOverrideStore layoutStore;

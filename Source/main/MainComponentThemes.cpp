@@ -276,8 +276,12 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updateMacroControlVisuals();
     updateNotesScopeButtons();
     refreshLayoutLedImages (false);
-    // The layout store's button overrides and the open user-preset overlays
-    // join here with their subsystems.
+    for (auto* overlay : getOpenUserPresetOverlays())
+    {
+        overlay->setAccentColour (accent);
+        overlay->repaint();
+    }
+    // The layout store's button overrides join here with their subsystem.
     repaint();
 }
 

@@ -279,6 +279,13 @@ void A6MacroButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButt
 }
 
 //==============================================================================
+void A6AlertButtonLookAndFeel::applyTo (juce::TextButton& button)
+{
+    button.setLookAndFeel (this);
+    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
+    button.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
+}
+
 void A6AlertButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour&,
                                                      bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown)
 {

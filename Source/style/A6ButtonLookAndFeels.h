@@ -118,6 +118,9 @@ class A6AlertButtonLookAndFeel : public juce::LookAndFeel_V4
 public:
     A6AlertButtonLookAndFeel() = default;
 
+    // Gives a button this look and white texts, on or off.
+    void applyTo (juce::TextButton& button);
+
     void drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
                                bool shouldDrawButtonAsHighlighted, bool shouldDrawButtonAsDown) override;
     void drawButtonText (juce::Graphics& g, juce::TextButton& button, bool shouldDrawButtonAsHighlighted,

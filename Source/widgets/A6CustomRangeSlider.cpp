@@ -534,9 +534,7 @@ void CustomRangePopup::configureButton (juce::TextButton& button, const juce::St
                                         std::function<void()> onClick)
 {
     button.setButtonText (text);
-    button.setLookAndFeel (&buttonLookAndFeel);
-    button.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
-    button.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
+    buttonLookAndFeel.applyTo (button);
     button.onClick = std::move (onClick);
     addAndMakeVisible (button);
 }

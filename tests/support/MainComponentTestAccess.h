@@ -684,6 +684,26 @@ struct MainComponentTestAccess
                 box.setSelectedId (i + 1, juce::dontSendNotification);
     }
 
+    // UserPresetsWindowTest.cpp: the preset lists, overlays and commands.
+    ORVANE_WINDOW_MEMBER (userPresets)
+    ORVANE_WINDOW_MEMBER (effectsPresetButton)
+    ORVANE_WINDOW_MEMBER (effectsUserPresetOverlay)
+    ORVANE_WINDOW_MEMBER (envelopeUserPresetOverlay)
+    ORVANE_WINDOW_MEMBER (sectionUserPresetOverlay)
+    ORVANE_WINDOW_MEMBER (selectedEffectsUserPresetIndex)
+    ORVANE_WINDOW_MEMBER (selectedSectionUserPresetIndices)
+    ORVANE_WINDOW_OPERATION (selectLfoTab)
+    ORVANE_WINDOW_OPERATION (showEnvelopeTab)
+    ORVANE_WINDOW_OPERATION (showSectionUserPresetOverlay)
+    ORVANE_WINDOW_OPERATION (saveCurrentSectionUserPreset)
+    ORVANE_WINDOW_OPERATION (applySectionUserPreset)
+    ORVANE_WINDOW_OPERATION (requestDeleteSectionUserPreset)
+    ORVANE_WINDOW_OPERATION (applyEffectsUserPreset)
+    ORVANE_WINDOW_OPERATION (saveCurrentEffectsUserPreset)
+    ORVANE_WINDOW_OPERATION (showEnvelopeUserPresetOverlay)
+    ORVANE_WINDOW_OPERATION (saveCurrentEnvelopeUserPreset)
+    ORVANE_WINDOW_OPERATION (applyEnvelopeUserPreset)
+
     // MainWindowStartTest.cpp: the bottom bar's keys and the progress overlays.
     ORVANE_WINDOW_MEMBER (bottomExpandButton)
     ORVANE_WINDOW_MEMBER (mixSettingsButton)

@@ -92,6 +92,7 @@ void renderAlertPage (Gallery& gallery);
 void renderProgressPage (Gallery& gallery);
 void renderRangePopupPage (Gallery& gallery);
 void renderSmallPanelsPage (Gallery& gallery);
+void renderUserPresetOverlayPage (Gallery& gallery);
 void renderKeysPage (Gallery& gallery);
 void renderFlatButtonsPage (Gallery& gallery);
 void renderKnobsPage (Gallery& gallery);

@@ -22,6 +22,7 @@ const NamedPage pages[] = {
     {"badge", renderBadgePage},      {"details-lcd", renderDetailsLcdPage},
     {"alert", renderAlertPage},      {"progress", renderProgressPage},      {"range-popup", renderRangePopupPage},
     {"small-panels", renderSmallPanelsPage},
+    {"user-preset-overlay", renderUserPresetOverlayPage},
     {"keys", renderKeysPage},        {"flat-buttons", renderFlatButtonsPage}, {"knobs", renderKnobsPage},
     {"headers", renderHeadersPage},  {"displays", renderDisplaysPage},       {"panel", renderPanelPage},
     {"osc-panels", renderOscPanelsPage}, {"parameter-controls", renderParameterControlsPage},
@@ -40,7 +41,8 @@ int main (int argc, char** argv)
     juce::ScopedJuceInitialiser_GUI gui;
 
     const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile (argc > 1 ? argv[1] : "gallery");
-    if (!directory.createDirectory())
+    // Several renderers may create the folder at the same moment.
+    if (!directory.createDirectory() && !directory.isDirectory())
     {
         std::cerr << "Cannot create " << directory.getFullPathName() << "\n";
         return 1;

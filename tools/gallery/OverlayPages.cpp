@@ -1,6 +1,7 @@
 #include "overlays/A6AlertOverlay.h"
 #include "widgets/A6CustomRangeSlider.h"
 #include "overlays/CreditsPanel.h"
+#include "overlays/EffectsUserPresetOverlay.h"
 #include "Gallery.h"
 #include "overlays/ParameterHelpExpandedHeaderBanner.h"
 #include "overlays/SyncProgressOverlay.h"
@@ -45,6 +46,34 @@ void renderAlertPage (Gallery& gallery)
                makeAlert ("SAVED", "Program 012 was written to the A6 and the librarian.", { { "OK", 0 } }, true,
                           A6AlertHost::titleBarColourFor (3, gallery.getPalette())),
                480, 300);
+    gallery.save (sheet);
+}
+
+// Both states of the user-preset overlay under each LAYOUT COLOR accent.
+void renderUserPresetOverlayPage (Gallery& gallery)
+{
+    constexpr int width = 520, height = 300;
+    GallerySheet sheet (width);
+    const std::pair<const char*, juce::Colour> accents[] = {
+        { "classic blue", gallery.getPalette().a6PanelBlue },
+        { "limited red", A6Palette::limitedRedButtonColour },
+        { "varn black", juce::Colour (0xff090a0b) },
+    };
+    for (const auto& [theme, accent] : accents)
+    {
+        auto list = std::make_unique<EffectsUserPresetOverlay> ("PORTAMENTO", accent, nullptr, nullptr, nullptr,
+                                                                nullptr, nullptr);
+        list->setPresetNames ({ "PORTA OFF", "FAST LEGATO", "SMOOTH GLIDE", "SLOW SLIDE", "FILTER GLIDE" }, 2);
+        sheet.add (juce::String ("list, ") + theme, std::move (list), width, height);
+
+        auto entry = std::make_unique<EffectsUserPresetOverlay> ("ENV 2 DYNAMICS", accent, nullptr, nullptr,
+                                                                 nullptr, nullptr, nullptr);
+        entry->setPresetNames ({ "NEUTRAL" }, 0);
+        entry->saveButton.onClick();
+        entry->nameField.setText ("SOFT VELOCITY", false);
+        entry->nameField.onTextChange();
+        sheet.add (juce::String ("name entry, ") + theme, std::move (entry), width, height);
+    }
     gallery.save (sheet);
 }
 

@@ -370,6 +370,18 @@ const NamedState states[] = {
           r.save (32, "notes");
           showInUpperPane (w, 1);
       } },
+    { "section-presets",
+      [] (Renderer& r)
+      {
+          // PORTAMENTO's user presets over the PERFORMANCE page.
+          Access::selectPageTab (r.window, 0);
+          Access::sectionPresetButtons (r.window)[6].triggerClick();
+          pumpMessagesFor (150);
+          r.save (33, "section-presets");
+          if (auto& overlay = Access::sectionUserPresetOverlay (r.window))
+              overlay->closeButton.triggerClick();
+          pumpMessagesFor (100);
+      } },
 };
 
 struct Options

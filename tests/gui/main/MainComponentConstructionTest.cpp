@@ -123,8 +123,8 @@ TEST_F (MainWindowConstruction, EnvelopePanelStartsWiredOnEnv1)
     EXPECT_EQ (envelope.selectedEnvelopeTabIndex, 0);
     EXPECT_EQ (envelope.graphDisplay.title, "ENV 1 (PITCH)");
     EXPECT_TRUE (envelope.onStageTimeChanged);
-    // The user presets are wired with them.
-    EXPECT_FALSE (envelope.onUserPresetsRequested);
+    // Its dynamics button opens the shown envelope's dynamics presets.
+    EXPECT_TRUE (envelope.onUserPresetsRequested);
     EXPECT_EQ (envelope.getParentComponent(), &Access::pageContent (w));
     EXPECT_FALSE (envelope.graphDisplay.isTimerRunning());
 }

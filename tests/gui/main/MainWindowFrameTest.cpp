@@ -473,10 +473,11 @@ TEST_F (MainWindowFrameTest, TheMidiAndA6SettingsRestoreWhatIsStored)
             EXPECT_EQ (Access::findControlById (w, id)->squareWidthCenter, c.squareWidth52 ? 52.0 : 50.0) << id;
 
         // None of these files holds the one-time sidebar marker, so the start
-        // writes every preference once, as restored.
+        // writes every preference once, as restored, beside the factory
+        // presets' seed version.
         const auto stored = juce::parseXML (folders.orvaneConfigFolder().getChildFile ("Orvane.settings"));
         ASSERT_NE (stored, nullptr);
-        EXPECT_EQ (stored->getNumChildElements(), 21);
+        EXPECT_EQ (stored->getNumChildElements(), 22);
         window.reset();
     }
 }

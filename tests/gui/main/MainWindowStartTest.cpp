@@ -83,6 +83,7 @@ TEST_F (MainWindowStart, AFirstStartWritesEveryPreferenceAndOpensOnEffects)
         { Keys::outputSendChannel, "0" },
         { Keys::controllerListenChannel, "0" },
         { Keys::controllerDecodeMode, "1" },
+        { Keys::factoryPresetSeedVersion, "2" },
     };
     EXPECT_EQ (storedValues(), defaults);
 

@@ -376,9 +376,11 @@ TEST_F (TopBarMenusTest, EachChoiceIsWrittenAtOnceWithExactlyTheTwentyKeys)
                              Keys::controllerListenChannel,
                              Keys::controllerDecodeMode })
         EXPECT_TRUE (names.contains (key)) << key;
-    // Beside them only the one-time sidebar marker the first start wrote.
+    // Beside them only the one-time sidebar marker and the factory presets'
+    // seed version the first start wrote.
     EXPECT_TRUE (names.contains (Keys::sidebarDefaultsApplied));
-    EXPECT_EQ (names.size(), 21);
+    EXPECT_TRUE (names.contains (Keys::factoryPresetSeedVersion));
+    EXPECT_EQ (names.size(), 22);
 
     // The palette members follow VALUE BOX and DROPDOWN COLOR.
     EXPECT_EQ (Access::palette (w).a6ValueBoxOffBackground, juce::Colour (0xff0a1f4a));
