@@ -25,6 +25,7 @@
 #include "data/library/A6BankDocument.h"
 #include "data/library/A6BankTransfer.h"
 #include "data/library/A6LibrarianLoad.h"
+#include "data/library/A6SysExImport.h"
 #include "data/library/A6TagHashExportRun.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/library/A6SlotObject.h"
@@ -1120,6 +1121,38 @@ private:
     std::function<void (bool save, const juce::String& title, const juce::File& initial,
                         const juce::String& patterns, LibrarianFileCallback onChosen)>
         librarianFileDialogOverride;
+
+    // One librarian dialog at a time, of files or of folders.
+    void launchLibrarianOpenDialog (const juce::String& title, const juce::File& initial, const juce::String& patterns,
+                                    bool folders, LibrarianFileCallback onChosen);
+    void chooseLibrarianDirectory (const juce::String& title, const juce::File& initialDirectory,
+                                   LibrarianFileCallback onChosen);
+
+    // IMPORT SYSEX and EXPORT SYSEX (MainComponentSysex.cpp) over the GUI-free
+    // A6SysExImport and A6SysExExport.
+    using A6ImportedProgramDump = A6Librarian::A6ImportedProgramDump;
+    using A6ProgramSysExImport = A6Librarian::ImportedProgram;
+    using A6SysExImportAnalysis = A6Librarian::A6SysExImportAnalysis;
+    void chooseLibrarianSysexFileToImport();
+    void importLibrarianSysexFile (const juce::File& file);
+    void continueLibrarianSysexImport (const A6SysExImportAnalysis& analysis, const juce::File& sourceFile, int result);
+    juce::var createImportedA6ProgramDocument (const A6ProgramSysExImport& dump, const juce::File& sourceFile,
+                                               const A6ProgramTagAssociations::Library& knownTags) const;
+    juce::var createImportedA6ProgramDocument (const A6ImportedProgramDump& dump, const juce::File& sourceFile,
+                                               const A6ProgramTagAssociations::Library& knownTags) const;
+    juce::var createImportedA6ProgramBankDocument (const A6SysExImportAnalysis& analysis,
+                                                   const juce::File& sourceFile) const;
+    void promptToExportLibrarianSysex();
+    void chooseLibrarianSysexFileToExport (bool bank);
+    void chooseCurrentA6ProgramEditBufferSysexFileToExport();
+    void chooseLibrarianEditorEnvelopeSysexFileToExport();
+    void offerLibrarianSysexExport (const juce::String& description, const juce::File& proposed,
+                                    const juce::MemoryBlock& bytes, const juce::String& reason);
+    void handleA6ProgramEditBufferExportTimeout (int exportGeneration, int requestGeneration);
+
+    // The LIBRARIAN menu (MainComponentLibrarianMenu.cpp).
+    void configureLibrarianMenu();
+    void runLibrarianAction (int index);
 
     //==== Effects page =====================================================
     // Construction and gestures (MainComponentEffects.cpp): only gestures send.

@@ -407,6 +407,7 @@ void MainComponent::configureProgramSelectionPopup()
 
 void MainComponent::configureLibrarianAndGenerationMenus()
 {
+    configureLibrarianMenu();
     configureGenerationMenu();
 }
 

@@ -136,6 +136,8 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (chooseLibrarianSlotFileToSave)
     ORVANE_WINDOW_OPERATION (chooseLibrarianFileToLoad)
     ORVANE_WINDOW_OPERATION (chooseLibrarianStorageLocation)
+    ORVANE_WINDOW_OPERATION (runLibrarianAction)
+    ORVANE_WINDOW_MEMBER (librarianHeaderDisplay)
     ORVANE_WINDOW_OPERATION (ensureOrvaneLibraryDirectories)
     ORVANE_WINDOW_OPERATION (getOrvaneDataDirectory)
 
