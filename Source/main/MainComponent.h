@@ -14,6 +14,7 @@
 #include "data/control/A6MorphSlots.h"
 #include "data/effects/A6DigitalEffects.h"
 #include "data/effects/WedgePresetEchoGuard.h"
+#include "data/generator/A6BassProgramApplication.h"
 #include "data/help/A6ParameterHelpPage.h"
 #include "data/layout/A6EffectsPageLayout.h"
 #include "data/layout/A6PageTabs.h"
@@ -1628,6 +1629,23 @@ private:
     void updateProgramDumpVerificationCurrentParameterLabel (const A6ParameterInfo& info, int raw);
 
     //==== Bass generator ===================================================
+    // (MainComponentGeneration.cpp; the generator itself is Source/data/generator.)
+    using GeneratedParameterEdit = A6BassGenerator::GeneratedParameterEdit;
+    using GeneratedInterfaceEdit = A6BassGenerator::GeneratedInterfaceEdit;
+    using PendingGenerationNrpnSend = ::PendingGenerationNrpnSend;
+    using BassGenerationFeedbackSnapshot = ::BassGenerationFeedbackSnapshot;
+    // GENERATION steps 2 and 7: the twelve category and six feedback buttons.
+    void configureGenerationCategoryAndFeedbackButtons();
+    std::array<juce::TextButton*, 6> getBassGenerationFeedbackButtons();
+    void handleGenerationCategoryClicked (int index);
+    // The GENERATION options as the generator reads them, once per generation.
+    A6BassGenerator::BassGenerationOptions getBassGenerationOptions() const;
+    void generateAndSendBassProgram();
+    A6GenerationTransfer::Services makeGenerationTransferServices();
+    void startGenerationNrpnTransfer (juce::String label, std::vector<PendingGenerationNrpnSend> sends, int channel);
+    void processNextGenerationNrpnTransferChunk();
+    void saveBassGenerationFeedback (const juce::String& rating, const juce::String& badReason,
+                                     const juce::String& badReasonLabel);
 
     //========================================================================
     // Data members, in declaration order.
@@ -1892,6 +1910,14 @@ private:
     A6ProgramTransfer::Sequencer programTransfer { midiLink, library, timeSource, programTransferEnvironment };
     // Shows a written export in the file browser; tests replace it.
     std::function<void (const juce::File&)> revealFile = [] (const juce::File& file) { file.revealToUser(); };
+    // The bass generator: the category the GENERATION menu generates for
+    // (only 0, BASS, does), the paced transfer of the last generated Program,
+    // the record of that Program for its rating, and the file its ratings
+    // rewrite (empty until the first rating chooses it).
+    int selectedGenerationCategory = 0;
+    A6GenerationTransfer generationTransfer { makeGenerationTransferServices() };
+    BassGenerationFeedbackSnapshot bassFeedbackSnapshot;
+    juce::File bassFeedbackFile;
 
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

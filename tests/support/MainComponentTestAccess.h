@@ -850,6 +850,16 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (startLoadedProgramBankTransferToA6)
     ORVANE_WINDOW_OPERATION (refreshLibrarianSelectionDisplay)
 
+    // BassGeneratorWindowTest.cpp: the bass generator and the GENERATION buttons.
+    ORVANE_WINDOW_OPERATION (getBassGenerationFeedbackButtons)
+    ORVANE_WINDOW_OPERATION (handleGenerationCategoryClicked)
+    ORVANE_WINDOW_OPERATION (showGenerationStatus)
+    ORVANE_WINDOW_OPERATION (updateGenerationCategoryButtonInteractivity)
+    ORVANE_WINDOW_OPERATION (getGenerationFeedbackDirectory)
+    ORVANE_WINDOW_MEMBER (captureProgramDumpVerificationButton)
+    ORVANE_WINDOW_MEMBER (bassFeedbackSnapshot)
+    ORVANE_WINDOW_MEMBER (bassFeedbackFile)
+
     // PopupsWindowTest.cpp: the overlay phase's popups and the GENERATION menu.
     ORVANE_WINDOW_MEMBER (creditsDismissOverlay)
     ORVANE_WINDOW_MEMBER (creditsPanel)

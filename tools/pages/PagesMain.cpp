@@ -1,5 +1,7 @@
+#include "A6MixPayloadBuilder.h"
 #include "MainComponentTestAccess.h"
 #include "MessagePump.h"
+#include "MouseEvents.h"
 #include "TemporaryXdgFolders.h"
 #include "WindowManagerAtoms.h"
 #include "data/layout/A6PageTabs.h"
@@ -116,6 +118,17 @@ void showInUpperPane (MainComponent& window, int tool)
 {
     Access::sidebarTopToolBox (window).setSelectedId (tool, juce::sendNotificationSync);
     pumpMessagesFor (100);
+}
+
+// A sidebar tool put straight into a pane, also one its dropdown offers only
+// in some states (DIGITAL FX CONFIG beside the EFFECTS page); returns the tool
+// it replaced.
+int putToolInPane (MainComponent& window, juce::ComboBox& pane, int tool)
+{
+    const auto previousTool = pane.getSelectedId();
+    Access::rebuildSidebarToolBoxItems (window, pane, tool);
+    window.resized();
+    return previousTool;
 }
 
 // The named states: something opened over a page, or a page's other tabs.
@@ -291,6 +304,89 @@ const NamedState states[] = {
           pumpMessagesFor (300);
           r.save (28, "effects-multi-tap-delay");
       } },
+    { "mix-settings",
+      [] (Renderer& r)
+      {
+          // MIX SETTINGS over the performance page, showing a Mix as its read
+          // would bring it: four channels split over the keyboard, the first
+          // two enabled.
+          auto& w = r.window;
+          Access::selectPageTab (w, 0);
+          Access::mixSettingsButton (w).onClick();
+          A6MixPayloadBuilder mix;
+          mix.defaultChannels().name ("Stage Split");
+          for (int channel = 0; channel < 4; ++channel)
+          {
+              A6Sysex::MixChannelData data;
+              data.program = channel * 9;
+              data.lowKey = 24 + channel * 24;
+              data.highKey = 47 + channel * 24;
+              data.output = channel % 2 == 0 ? 1 : 2;
+              data.midiChannel = channel;
+              data.useKeys = channel < 2;
+              data.enabled = channel < 2;
+              mix.channel (channel, data);
+          }
+          Access::cacheA6MixPayloadForSlot (w, mix.payload(), 3, 0,
+                                            "CURRENT MIX " + juce::String::fromUTF8 ("\xe2\x80\x9c") + "Stage Split"
+                                                + juce::String::fromUTF8 ("\xe2\x80\x9d") + " LOADED");
+          pumpMessagesFor (150);
+          r.save (40, "mix-settings");
+          Access::mixSettingsOverlay (w).closeButton.onClick();
+          pumpMessagesFor (100);
+      } },
+    { "credits",
+      [] (Renderer& r)
+      {
+          auto& w = r.window;
+          Access::selectPageTab (w, 0);
+          w.mouseDown (pressOn (Access::topLogo (w), juce::ModifierKeys::leftButtonModifier));
+          pumpMessagesFor (100);
+          r.save (41, "credits");
+          auto& around = Access::creditsDismissOverlay (w);
+          around.mouseDown (pressOn (around, juce::ModifierKeys::leftButtonModifier));
+          pumpMessagesFor (100);
+      } },
+    { "help-expanded",
+      [] (Renderer& r)
+      {
+          // PARAMETER HELP in the lower pane on ENV 1's attack level, expanded.
+          auto& w = r.window;
+          Access::selectPageTab (w, 4);
+          auto& bottom = Access::sidebarBottomToolBox (w);
+          const auto previousTool = putToolInPane (w, bottom, 6);
+          if (auto* control = Access::findControlById (w, "env1.attacklevel"))
+              Access::updateSelectedParameterInfo (w, control->info, control->getCurrentRaw(),
+                                                   A6ParameterDetails::ParameterDetailsControlSource::app, false);
+          w.resized();
+          if (! Access::parameterHelpExpandButton (w).isEnabled())
+              std::cerr << "ENV 1 ATTACK LEVEL has no help to expand.\n";
+          Access::parameterHelpExpandButton (w).onClick();
+          pumpMessagesFor (150);
+          r.save (42, "help-expanded");
+          Access::parameterHelpCloseButton (w).onClick();
+          putToolInPane (w, bottom, previousTool);
+          pumpMessagesFor (100);
+      } },
+    { "digital-fx-config",
+      [] (Renderer& r)
+      {
+          // DIGITAL FX CONFIG (a diagnostic-mode tool) in the upper pane
+          // beside the EFFECTS page, on the first delay time of Multi Tap Delay.
+          auto& w = r.window;
+          Access::diagnosticModeSetting (w).button.setToggleState (true, juce::dontSendNotification);
+          Access::handleDiagnosticModeChanged (w);
+          Access::selectPageTab (w, 5);
+          Access::selectDigitalEffectByOrderIndex (w, 14, false, true);
+          auto& top = Access::sidebarTopToolBox (w);
+          const auto previousTool = putToolInPane (w, top, 11);
+          Access::handleEffectParameterMouseSelection (w, &Access::digitalFxSliders (w)[1][0]);
+          w.resized();
+          pumpMessagesFor (300);
+          r.save (43, "digital-fx-config");
+          putToolInPane (w, top, previousTool);
+          pumpMessagesFor (100);
+      } },
     { "bank-sync-differences",
       [] (Renderer& r)
       {
@@ -381,6 +477,22 @@ const NamedState states[] = {
           if (auto& overlay = Access::sectionUserPresetOverlay (r.window))
               overlay->closeButton.triggerClick();
           pumpMessagesFor (100);
+      } },
+    { "generation-bass",
+      [] (Renderer& r)
+      {
+          // GENERATION in diagnostic mode after BASS, without a MIDI output.
+          auto& w = r.window;
+          Access::selectPageTab (w, 3);
+          Access::diagnosticModeSetting (w).button.setToggleState (true, juce::dontSendNotification);
+          Access::handleDiagnosticModeChanged (w);
+          Access::handleGenerationCategoryClicked (w, 0);
+          Access::handleTopBarMenuButtonClicked (w, 4);
+          pumpMessagesFor (300);
+          r.save (34, "generation-bass");
+          Access::closeTopBarMenu (w);
+          pumpMessagesFor (100);
+          r.save (35, "generation-bass-filters");
       } },
 };
 
