@@ -134,6 +134,8 @@ public:
     void setPanelParameterRawValueAndSend (const juce::String& targetId, int raw);
     juce::var createEditorStateDocument() const;
     bool applyEditorStateDocument (const juce::var&);
+    // Moves whenever what the document holds changed since the last call.
+    juce::uint64 getEditorStateChangeCount() const;
 
     //==== MIDI input (MainComponentMidiInput.cpp) ===========================
     // Runs on a hardware input's thread, or on the message thread for host
@@ -199,6 +201,19 @@ private:
     void configureHoverTargetsAndLayoutTool();
     void buildParameterControls();
     void completeStartup();
+    // The stretches of the completion (MainComponentStartup.cpp).
+    void selectDefaultParameterForCurrentPage();
+    void applyImmediateSendModeToControls();
+    void resetMidiHandOffToIdle();
+    void startHardwareMidiAfterConstruction();
+    void configureLayoutEditTool();
+    void configureOscillatorResendButtons();
+
+    // LED images (MainComponentLedImages.cpp).
+    juce::String getDefaultLayoutLedColourId() const;
+    void refreshLayoutLedImages (bool forceStyledLedRefresh);
+    std::vector<SectionPanelLeds*> getLayoutLedPanels();
+    void updateMonitorLeds();
 
     // The stretches of the overlay and menu phases (MainComponentSetupPopups.cpp).
     void configureMixSettingsGroup();
@@ -409,6 +424,8 @@ private:
     juce::String getHoverTextForMenu (int menuIndex, const juce::Component* component);
     A6SettingsLcdTextDisplay* getTopBarMenuInfoDisplay (int menuIndex);
     void showTopBarMenuRestingText (int menuIndex);
+    void listenToHoverRows (const std::vector<HoverRow>& rows);
+    void configureA6SettingsHoverTargets();
     void configureProgramSettingsHoverTargets();
     void configureMidiSettingsHoverTargets();
     void configureTopBarComboBoxLookAndFeel();
@@ -903,6 +920,8 @@ private:
     std::vector<juce::Component*> updateOverlayAccentColours (juce::Colour accent);
     std::vector<juce::Component*> updateTopBarComboBoxes();
     std::vector<juce::Component*> updateMenuAndPaneButtonColours (juce::Colour accent, juce::Colour active);
+    void forEachBottomBarKey (const std::function<void (juce::TextButton&, A6PanelButtonLookAndFeel&)>& visit);
+    void applyBottomBarKeyLooks();
     std::vector<juce::Component*> updateBottomBarKeyColours (juce::Colour accent, juce::Colour active);
     std::vector<juce::Component*> updateParameterSendButtonColours (juce::Colour accent);
 
@@ -1706,9 +1725,8 @@ private:
     bool controllerAutoConnectTried = false;
     // The "Initial A6 Sync" alert was shown for the current pair of ports.
     bool startupSyncPromptShown = false;
-    // The editor-state document a project restored, kept until the window
-    // writes and applies its own.
-    juce::var restoredEditorState;
+    // What the editor-state document held at the last count, and the count.
+    mutable juce::uint64 editorStateFingerprint = 0, editorStateChangeCount = 0;
 
     //==== 21. MIDI input state, queues and locks ============================
     // NRPN and controller assembly state, pending raw values and flags,

@@ -883,6 +883,16 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsFilterMappingVerification)
     ORVANE_WINDOW_OPERATION (getDevelopmentRepositoryDirectory)
     ORVANE_WINDOW_OPERATION (updateGenerationCategoryButtonInteractivity)
+    // StartupCompletionTest.cpp: the last construction steps, LED images,
+    // the re-send buttons and the editor state.
+    ORVANE_WINDOW_MEMBER (oscResendButtons)
+    ORVANE_WINDOW_MEMBER (bankBadge)
+    ORVANE_WINDOW_MEMBER (midiInMonitorLed)
+    ORVANE_WINDOW_MEMBER (editorStateChangeCount)
+    ORVANE_WINDOW_OPERATION (selectDefaultParameterForCurrentPage)
+    ORVANE_WINDOW_OPERATION (refreshLayoutLedImages)
+    ORVANE_WINDOW_OPERATION (getEditorStateChangeCount)
+    ORVANE_WINDOW_OPERATION (getMidiControlEffectTarget)
 };
 
 #undef ORVANE_WINDOW_MEMBER

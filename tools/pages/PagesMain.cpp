@@ -7,6 +7,7 @@
 #include "data/layout/A6PageTabs.h"
 #include "data/sysex/A6ProgramDumpMappings.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/A6Preferences.h"
 
 #include <functional>
 #include <iostream>
@@ -560,13 +561,19 @@ bool parseOptions (int argc, char** argv, Options& options)
     return true;
 }
 
-// The appearance menus are filled by the menus' construction phase; until
-// then their items are put in here so that the theme can be chosen, and the
-// appliers run in the start-up order.
-void selectAppearance (MainComponent& window, const Options& options)
+// The theme is chosen as a user would have chosen it: stored in the settings
+// before the window starts, which then applies it itself.
+bool selectAppearance (const TemporaryXdgFolders& folders, const Options& options)
 {
-    Access::selectAppearance (window, options.layout, options.lcd, options.lcd, options.lcd, 1);
-    Access::applyAppearance (window);
+    namespace Keys = A6Preferences::Keys;
+    juce::PropertiesFile::Options settingsOptions;
+    settingsOptions.storageFormat = juce::PropertiesFile::storeAsXML;
+    juce::PropertiesFile settings (folders.orvaneConfigFolder().getChildFile ("Orvane.settings"), settingsOptions);
+    settings.setValue (Keys::layoutColor, options.layout);
+    for (const auto* key : { Keys::lcdColor, Keys::valueBoxColor, Keys::dropdownMenuColor })
+        settings.setValue (key, options.lcd);
+    settings.setValue (Keys::programFont, 1);
+    return settings.save();
 }
 } // namespace
 
@@ -584,6 +591,11 @@ int main (int argc, char** argv)
     // Before JUCE opens the display, so the window can open on a bare X server.
     ensureWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI gui;
+    if (! selectAppearance (folders, options))
+    {
+        std::cerr << "Cannot write the settings of the chosen theme.\n";
+        return 1;
+    }
 
     const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile (options.folder);
     if (! directory.createDirectory())
@@ -602,7 +614,6 @@ int main (int argc, char** argv)
     int status = 0;
     {
         MainComponent window (true, nullptr, false, nullptr);
-        selectAppearance (window, options);
         window.setSize (options.width, options.height);
         Access::applyProgramControlsToMappedControls (window, program);
         // On screen, as in the app: the range popup takes the keyboard focus.

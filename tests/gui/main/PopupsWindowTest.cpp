@@ -206,7 +206,8 @@ TEST_F (PopupsWindowTest, TheHelpPanesButtonsTakeTheTopBarLook)
     EXPECT_EQ (close.getButtonText(), "CLOSE");
     EXPECT_EQ (close.findColour (juce::TextButton::textColourOffId), juce::Colours::white);
     EXPECT_EQ (close.findColour (juce::TextButton::textColourOnId), juce::Colours::white);
-    EXPECT_EQ (close.findColour (juce::TextButton::buttonOnColourId), Access::palette (w).a6TopBarButtonActive);
+    // The start applies the stored theme to them as to the other accent keys.
+    EXPECT_EQ (close.findColour (juce::TextButton::buttonOnColourId), Access::palette (w).a6PanelBlueActive);
     const auto detached = Access::lookAndFeelDetachOrder (w);
     for (auto* button : { &expand, &close })
         EXPECT_NE (std::find (detached.begin(), detached.end(), button), detached.end());
