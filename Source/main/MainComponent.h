@@ -551,13 +551,15 @@ private:
     using FilterMappingCaptureStep = A6CaptureChecklists::CaptureStep;
     static const std::vector<EffectMappingCaptureStep>& getEffectMappingCaptureSteps();
     static const std::vector<FilterMappingCaptureStep>& getFilterMappingCaptureSteps();
-    // Each returns the text for the log.
-    juce::String saveBassReferenceCapture (const juce::MemoryBlock& dump,
-                                           const A6ProgramDumpMappings::AppliedProgramControls& controls);
-    juce::String saveEffectMappingVerificationCapture (const juce::MemoryBlock& dump,
+    // Each returns the text for the log and whether the capture is on disk.
+    A6Capture::CaptureResult saveBassReferenceCapture (const juce::MemoryBlock& dump,
                                                        const A6ProgramDumpMappings::AppliedProgramControls& controls);
-    juce::String saveFilterMappingVerificationCapture (const juce::MemoryBlock& dump,
-                                                       const A6ProgramDumpMappings::AppliedProgramControls& controls);
+    A6Capture::CaptureResult
+    saveEffectMappingVerificationCapture (const juce::MemoryBlock& dump,
+                                          const A6ProgramDumpMappings::AppliedProgramControls& controls);
+    A6Capture::CaptureResult
+    saveFilterMappingVerificationCapture (const juce::MemoryBlock& dump,
+                                          const A6ProgramDumpMappings::AppliedProgramControls& controls);
     juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::AppliedProgramControls& controls,
                                                  const juce::MemoryBlock& dump);
     juce::String makeEnvelopeLoopMonitorReport (const juce::MemoryBlock& dump, const juce::String& source) const;
@@ -570,6 +572,20 @@ private:
     A6Capture::ControlStateLookup makeControlStateLookup() const;
     void updateEffectMappingCaptureStepLabel();
     void updateFilterMappingCaptureStepLabel();
+    // The FX MAP line after an interface NRPN went out, while the checklist
+    // shows.
+    void updateEffectMappingCurrentNrpnLabel (const juce::String& name, int nrpn, int value);
+    // TAG REF, CAPTURE FX MAP and CAPTURE FILTER MAP: ask the synth for its
+    // edit buffer, which the dump handler saves as the capture, or give up
+    // after captureRequestTimeoutMs.
+    void captureCurrentA6ProgramAsBassReference();
+    void captureCurrentA6ProgramAsEffectMappingVerification();
+    void captureCurrentA6ProgramAsFilterMappingVerification();
+    // GENERATION's research buttons and checklist lines, at construction.
+    void configureGenerationResearchTools();
+    static constexpr int captureRequestTimeoutMs = 8000;
+    struct CaptureRequest;
+    void startCaptureRequest (const CaptureRequest& request);
     // The one way a GENERATION status is shown.
     void showGenerationStatus (const juce::String& text, bool busy, double progress, juce::Colour background);
     void updateGenerationCategoryButtonInteractivity();
@@ -1004,6 +1020,10 @@ private:
     // cached: a new storage folder counts from the next call.
     juce::File getOrvaneDataDirectory() const;
     A6Librarian::LibraryFolders getLibraryFolders() const;
+    // The source tree the running program was built in, searched upwards from
+    // the executable's folder, or from $ORVANE_DEVELOPMENT_TREE_START when it
+    // names one; an empty path when there is none.
+    juce::File getDevelopmentRepositoryDirectory() const;
     juce::File getDefaultExchangeFile() const;
     juce::File getSyncCapturesRootDirectory() const;
     juce::File getLatestProgramBankCaptureDirectory (int bank) const;

@@ -875,6 +875,12 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (generationDigitalEffectsAllowed)
     ORVANE_WINDOW_MEMBER (generationVoiceModePreference)
 
+    // CaptureRequestsTest.cpp: the GENERATION research buttons.
+    ORVANE_WINDOW_MEMBER (captureExpectedParameterLabel)
+    ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsBassReference)
+    ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsEffectMappingVerification)
+    ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsFilterMappingVerification)
+    ORVANE_WINDOW_OPERATION (getDevelopmentRepositoryDirectory)
     // StartupCompletionTest.cpp: the last construction steps, LED images,
     // the re-send buttons and the editor state.
     ORVANE_WINDOW_MEMBER (oscResendButtons)

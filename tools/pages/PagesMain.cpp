@@ -227,6 +227,23 @@ const NamedState states[] = {
     { "menu-midi-settings", [] (Renderer& r) { renderMenu (r, 2, 21, "menu-midi-settings", false); } },
     { "menu-librarian", [] (Renderer& r) { renderMenu (r, 3, 22, "menu-librarian", false); } },
     { "menu-generation", [] (Renderer& r) { renderMenu (r, 4, 23, "menu-generation", false); } },
+    { "menu-generation-diagnostic",
+      [] (Renderer& r)
+      {
+          // The research tools of diagnostic mode, after TAG REF found no
+          // MIDI output to ask the synth through.
+          auto& w = r.window;
+          Access::diagnosticModeSetting (w).button.setToggleState (true, juce::dontSendNotification);
+          Access::handleDiagnosticModeChanged (w);
+          Access::selectPageTab (w, 1);
+          Access::handleTopBarMenuButtonClicked (w, 4);
+          Access::captureCurrentA6ProgramAsBassReference (w);
+          pumpMessagesFor (150);
+          r.save (50, "menu-generation-diagnostic");
+          Access::closeTopBarMenu (w);
+          Access::diagnosticModeSetting (w).button.setToggleState (false, juce::dontSendNotification);
+          Access::handleDiagnosticModeChanged (w);
+      } },
     { "clear-knobs-prompt",
       [] (Renderer& r)
       {
