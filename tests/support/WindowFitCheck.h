@@ -290,12 +290,55 @@ struct Checker
     }
 };
 
-// Every fault of one state of the window, one line each.
+inline void collectControls (juce::Component& parent, std::vector<juce::Component*>& controls)
+{
+    for (auto* child : parent.getChildren())
+        if (child->isVisible() && ! child->getBounds().isEmpty())
+        {
+            if (isControl (*child) && ! isPartOfJuceControl (*child))
+                controls.push_back (child);
+            collectControls (*child, controls);
+        }
+}
+
+// Every fault of one state of the window, one line each. Besides siblings,
+// a control of the window itself is checked against the controls inside each
+// panel (the page viewport, the bars) below it.
 inline juce::StringArray check (juce::Component& window, const Names& names, const std::vector<Exception>& exceptions,
                                 const juce::String& state)
 {
     Checker checker { names, exceptions, state, {} };
     checker.checkChildren (window);
+
+    std::vector<juce::Component*> shown;
+    for (auto* child : window.getChildren())
+        if (child->isVisible() && ! child->getBounds().isEmpty())
+            shown.push_back (child);
+    for (size_t lower = 0; lower < shown.size(); ++lower)
+    {
+        if (isControl (*shown[lower]))
+            continue;
+        std::vector<juce::Component*> inside;
+        collectControls (*shown[lower], inside);
+        for (auto upper = lower + 1; upper < shown.size(); ++upper)
+        {
+            if (! isControl (*shown[upper]))
+                continue;
+            for (auto* control : inside)
+            {
+                auto area = window.getLocalArea (control, control->getLocalBounds());
+                for (auto* p = control->getParentComponent(); p != nullptr && p != &window; p = p->getParentComponent())
+                    area = area.getIntersection (window.getLocalArea (p, p->getLocalBounds()));
+                const auto overlap = area.getIntersection (occupiedArea (*shown[upper]));
+                if (overlap.isEmpty() || Checker::coveredBetween (shown, lower, upper, overlap))
+                    continue;
+                const auto a = names.nameOf (*shown[upper]), b = names.nameOf (*control);
+                if (! checker.excepted (a, b))
+                    checker.faults.add (state + ": " + a + " " + boundsText (shown[upper]->getBounds()) + " lies over "
+                                        + b + " " + boundsText (area) + " (window coordinates)");
+            }
+        }
+    }
     return checker.faults;
 }
 } // namespace WindowFitCheck

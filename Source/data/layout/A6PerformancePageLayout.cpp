@@ -17,13 +17,17 @@ AmountCell amountCell (LayoutRect c, int knobColumn, int captionWidth, int value
     const auto k = std::min (g, knobColumn);
     AmountCell a;
     a.knob = { c.x + (k - 38) / 2, c.y + (c.height - 38) / 2 - 6, 38, 38 };
-    a.caption = { a.knob.x - (captionWidth - 38) / 2, c.y + (c.height - 38) / 2 + 30, captionWidth, 20 };
+    // Centred under the knob, but never left of its cell's row start (the
+    // first cell of a row begins at the page's edge).
+    a.caption = { std::max (c.x, a.knob.x - (captionWidth - 38) / 2), c.y + (c.height - 38) / 2 + 30, captionWidth,
+                  20 };
     const auto v = std::min (g - k, valueWidth);
     a.valueBox = { c.x + g - v - (valueWidth - v) / 2, c.y + (c.height - 28) / 2, valueWidth, 28 };
     if (wide)
     {
         const auto s = g - k - v;
-        a.slider = { c.x + k, c.y + (c.height - 38) / 2 - 4, s - std::min (s, 8), 38 };
+        // 34 high (not 38): it ends where the caption begins.
+        a.slider = { c.x + k, c.y + (c.height - 38) / 2 - 4, s - std::min (s, 8), 34 };
         a.sliderShown = true;
     }
     return a;
@@ -78,9 +82,9 @@ AmountCell wideAmountCell (LayoutRect cell)
     return amountCell (cell, 50, 86, 74, true);
 }
 
-AmountCell narrowAmountCell (LayoutRect cell)
+AmountCell narrowAmountCell (LayoutRect cell, int captionWidth)
 {
-    return amountCell (cell, 44, 74, 56, false);
+    return amountCell (cell, 44, captionWidth, 56, false);
 }
 
 SelectorCell selectorCell (LayoutRect cell)
@@ -137,11 +141,14 @@ Page layoutPage (LayoutRect& area)
         RowCutter keyboardUpper (keyboard.upper);
         p.detune = wideAmountCell (keyboardUpper.next (detuneWidth));
         p.unisonX = narrowAmountCell (keyboardUpper.next (118, 8));
+        // Narrower than their nominal 128 and 118 (gaps 8), so TRANSPOSE ends
+        // inside the page and each caption stays clear of the menu before it:
+        // selectors 108, amounts 100, gaps before the amounts 12.
         RowCutter keyboardLower (keyboard.lower);
-        p.polyphony = selectorCell (keyboardLower.next (128));
-        p.monovox = narrowAmountCell (keyboardLower.next (118, 8));
-        p.keyAssign = selectorCell (keyboardLower.next (128, 8));
-        p.transpose = narrowAmountCell (keyboardLower.next (118, 8));
+        p.polyphony = selectorCell (keyboardLower.next (108));
+        p.monovox = narrowAmountCell (keyboardLower.next (100, 12));
+        p.keyAssign = selectorCell (keyboardLower.next (108, 8));
+        p.transpose = narrowAmountCell (keyboardLower.next (100, 12));
     }
 
     // The arpeggiator's first row scales with the page (822 is the width its
@@ -158,23 +165,27 @@ Page layoutPage (LayoutRect& area)
         { return std::max (minimum, roundHalfAwayFromZero (nominal * s)); };
         RowCutter upper (body.upper);
         p.arpSync = selectorCell (upper.next (scaledWidth (124, 142)));
-        p.arpLocalBpm = wideAmountCell (upper.next (scaledWidth (162, 184), 8));
+        // 16 after the sync menu (not 8): room for the "LOCAL BPM" caption.
+        p.arpLocalBpm = wideAmountCell (upper.next (scaledWidth (162, 184), 16));
         p.arpLength = wideAmountCell (upper.next (scaledWidth (192, 232), 8));
         p.arpOctave = narrowAmountCell (upper.next (scaledWidth (92, 112), 8));
         const auto switchWidth = scaledWidth (56, 76);
         p.arpLatch = switchCell (upper.next (switchWidth, 6));
         p.arpRun = switchCell (upper.next (switchWidth, 6));
 
+        // The nominal row (selectors 142, switches 76) is 64 px wider than
+        // the page: selectors 124 and switches 70 with 4 before each, so the
+        // last MOD and its LED end inside.
         RowCutter lower (body.lower);
-        p.arpStep = selectorCell (lower.next (142));
-        p.arpCenter = switchCell (lower.next (76, 8));
-        p.arpType = selectorCell (lower.next (142, 8));
-        p.arpChord = switchCell (lower.next (76, 8));
+        p.arpStep = selectorCell (lower.next (124));
+        p.arpCenter = switchCell (lower.next (70, 4));
+        p.arpType = selectorCell (lower.next (124, 8));
+        p.arpChord = switchCell (lower.next (70, 4));
         p.arpProgressor = narrowAmountCell (lower.next (112, 8));
         p.arpProgMin = narrowAmountCell (lower.next (112, 8));
         p.arpProgMax = narrowAmountCell (lower.next (112, 8));
-        p.arpMod = switchCell (lower.next (76, 8));
-        p.arpTrigger = switchCell (lower.next (76, 6));
+        p.arpMod = switchCell (lower.next (70, 4));
+        p.arpTrigger = switchCell (lower.next (70, 4));
     }
 
     skipTop (area, 8);
@@ -198,7 +209,9 @@ Page layoutPage (LayoutRect& area)
         const auto wheel = bodyRows (columns.left);
         RowCutter wheelUpper (wheel.upper);
         p.wheelTopRange = narrowAmountCell (wheelUpper.next (118));
-        p.wheelBottomRange = narrowAmountCell (wheelUpper.next (130, 8));
+        // "BOTTOM RANGE" needs a caption of 90 (not 74), and 16 before its
+        // cell (not 8) to keep that caption clear of TOP RANGE's value box.
+        p.wheelBottomRange = narrowAmountCell (wheelUpper.next (130, 16), 90);
         p.wheelScale = wideAmountCell (wheelUpper.next (154, 8));
         RowCutter wheelLower (wheel.lower);
         p.wheelTopCurve = curveCell (wheelLower.next (curveWidth));
