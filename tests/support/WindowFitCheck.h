@@ -195,7 +195,8 @@ inline juce::Rectangle<int> occupiedArea (juce::Component& c)
     if (label == nullptr || dynamic_cast<A6ValueBoxLabelLookAndFeel*> (&c.getLookAndFeel()) != nullptr)
         return c.getBounds();
     const auto room = textRoomOf (c);
-    if (! room.has_value() || room->maximumLines > 1)
+    if (! room.has_value()
+        || (room->maximumLines > 1 && room->font.getStringWidthFloat (room->text) > (float) room->area.getWidth()))
         return c.getBounds();
     const auto width = juce::jmin ((float) room->area.getWidth(), room->font.getStringWidthFloat (room->text));
     const auto height = juce::jmin ((float) room->area.getHeight(), room->font.getHeight());
@@ -257,7 +258,8 @@ struct Checker
                             + names.nameOf (parent) + " (0,0 " + juce::String (parent.getWidth()) + "x"
                             + juce::String (parent.getHeight()) + ")");
 
-            if (auto room = textRoomOf (*child); room.has_value() && ! isPartOfJuceControl (*child)
+            const auto isComboText = dynamic_cast<juce::ComboBox*> (&parent) != nullptr;
+            if (auto room = textRoomOf (*child); room.has_value() && (isComboText || ! isPartOfJuceControl (*child))
                                                  && ! textFits (room->text, room->font, room->area, room->maximumLines,
                                                               room->minimumScale)
                                                  && ! excepted (name, {}))

@@ -222,7 +222,8 @@ Page layoutPage (LayoutRect& area)
 
         const auto pw = columns.right.width;
         const auto modeWidth = std::max (86, (pw - 440) / 2);
-        const auto enableWidth = std::max (86, (pw - 200) / 3);
+        // At least 84 (not 86): the row's last LED ends inside the page.
+        const auto enableWidth = std::max (84, (pw - 200) / 3);
         const auto portamento = bodyRows (columns.right);
         RowCutter portamentoUpper (portamento.upper);
         p.portamentoEnable = switchCell (portamentoUpper.next (66));

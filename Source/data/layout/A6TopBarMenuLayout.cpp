@@ -357,8 +357,10 @@ GenerationPlacement placeGeneration (LayoutRect panel, bool diagnosticMode)
     p.captureFilterMap = takeLeft (captureRow, 144);
     skipLeft (captureRow, 8);
     p.captureProgramDumpVerification = takeLeft (captureRow, 132);
-    skipLeft (captureRow, 8);
-    p.dumpStep = captureRow;
+    // The step text on a line of its own under the capture keys (the 66 px
+    // left beside them cut "FX MAP 001/137: ..." to "FX M...").
+    skipTop (right, 4);
+    p.dumpStep = takeTop (right, 30);
 
     skipTop (right, 6);
     p.expectedParameter = takeTop (right, 22);

@@ -24,6 +24,7 @@ using WindowFitCheck::Exception;
 // name: a child that may reach past its parent), and captions shortened on
 // purpose (no second name).
 const std::vector<Exception> fitExceptions = {
+    { "ENV ? User Presets", "button \"ENV ? (*)\"", "each envelope's presets key sits on its own tab" },
 };
 
 class WindowFit : public ::testing::Test
