@@ -356,7 +356,7 @@ void EnvelopePanel::resized()
         // 162 and 110 (not 144 and 92), so "ROCK N' ROLL" shows whole; the
         // polarity menu (90, not 100) and TRIGGER (74, not 82) give the room.
         auto typeGroup = row.removeFromRight (162);
-        loopTypeLabel.setBounds (typeGroup.getX() + 4, row.getY(), 50, row.getHeight());
+        loopTypeLabel.setBounds (typeGroup.getX() + 4, row.getY(), 48, row.getHeight());
         loopTypeCombo.setBounds (centredIn (row, typeGroup.getX() + 52, 110, 28));
         row.removeFromRight (1);
 

@@ -92,18 +92,15 @@ inline bool textFits (const juce::String& text, const juce::Font& font, juce::Re
         return true;
     if (maximumLines <= 1 || (float) area.getHeight() < 2.0f * font.getHeight())
         return false;
+    // Wrapped at word breaks (and at its own line breaks): every line inside
+    // the width, all of them inside the height.
     juce::GlyphArrangement glyphs;
-    glyphs.addFittedText (font, text, 0.0f, 0.0f, (float) area.getWidth(), (float) area.getHeight(),
-                          juce::Justification::centred, maximumLines, minimumScale);
-    juce::String drawn;
-    for (auto& glyph : glyphs)
-        drawn << juce::String::charToString (glyph.getCharacter());
-    if (drawn.removeCharacters (" \n\r\t") != text.removeCharacters (" \n\r\t"))
-        return false;
-    for (auto& glyph : glyphs)
-        if (glyph.getRight() > (float) area.getWidth() + 0.5f)
-            return false;
-    return true;
+    glyphs.addJustifiedText (font, text, 0.0f, font.getAscent(), (float) area.getWidth(), juce::Justification::left);
+    const auto box = glyphs.getBoundingBox (0, -1, true);
+    const auto lines = juce::roundToInt (box.getHeight() / font.getHeight());
+    return box.getRight() * minimumScale <= (float) area.getWidth() + 0.5f
+           && box.getHeight() <= (float) area.getHeight() + 0.5f
+           && lines <= maximumLines;
 }
 
 struct TextRoom
@@ -196,7 +193,8 @@ inline juce::Rectangle<int> occupiedArea (juce::Component& c)
         return c.getBounds();
     const auto room = textRoomOf (c);
     if (! room.has_value()
-        || (room->maximumLines > 1 && room->font.getStringWidthFloat (room->text) > (float) room->area.getWidth()))
+        || (room->maximumLines > 1 && room->font.getStringWidthFloat (room->text) > (float) room->area.getWidth()
+            && room->text.trim().containsAnyOf (" \n")))
         return c.getBounds();
     const auto width = juce::jmin ((float) room->area.getWidth(), room->font.getStringWidthFloat (room->text));
     const auto height = juce::jmin ((float) room->area.getHeight(), room->font.getHeight());

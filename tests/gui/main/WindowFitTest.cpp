@@ -25,6 +25,8 @@ using WindowFitCheck::Exception;
 // purpose (no second name).
 const std::vector<Exception> fitExceptions = {
     { "ENV ? User Presets", "button \"ENV ? (*)\"", "each envelope's presets key sits on its own tab" },
+    { "*editor.effects.digital.row.1.slot.?.value", "*juce::Slider",
+      "a CONFIG row of just SEND and OUTPUT shows each value box at the end of its wide slider" },
 };
 
 class WindowFit : public ::testing::Test
