@@ -24,7 +24,7 @@ void MainComponent::layoutTopBar (const LayoutFrames& frames)
     const auto p = A6WindowLayout::placeTopBar (rect (frames.topBarInner), frames.scale, logo.getWidth(),
                                                 logo.getHeight(), diagnosticMode);
     place (topLogo, p.logo);
-    titleLabel.setBounds ({});
+    place (titleLabel, p.title);
     place (lastNrpnLabel, p.lastNrpn);
     place (layoutModeButton, p.layoutModeButton);
     updateLayoutModeButtonState();

@@ -17,10 +17,7 @@ AmountCell amountCell (LayoutRect c, int knobColumn, int captionWidth, int value
     const auto k = std::min (g, knobColumn);
     AmountCell a;
     a.knob = { c.x + (k - 38) / 2, c.y + (c.height - 38) / 2 - 6, 38, 38 };
-    // Centred under the knob, but never left of its cell's row start (the
-    // first cell of a row begins at the page's edge).
-    a.caption = { std::max (c.x, a.knob.x - (captionWidth - 38) / 2), c.y + (c.height - 38) / 2 + 30, captionWidth,
-                  20 };
+    a.caption = { a.knob.x - (captionWidth - 38) / 2, c.y + (c.height - 38) / 2 + 30, captionWidth, 20 };
     const auto v = std::min (g - k, valueWidth);
     a.valueBox = { c.x + g - v - (valueWidth - v) / 2, c.y + (c.height - 28) / 2, valueWidth, 28 };
     if (wide)
@@ -31,6 +28,13 @@ AmountCell amountCell (LayoutRect c, int knobColumn, int captionWidth, int value
         a.sliderShown = true;
     }
     return a;
+}
+
+// The first cell of a row starts at the page's edge: its caption, centred
+// under the knob, would begin left of the page.
+void keepCaptionInRow (AmountCell& cell, int rowX)
+{
+    cell.caption.x = std::max (cell.caption.x, rowX);
 }
 
 // A caption over a control of at most controlHeight.
@@ -130,6 +134,7 @@ Page layoutPage (LayoutRect& area)
 
         const auto clock = bodyRows (columns.left);
         p.tempo = wideAmountCell (RowCutter (clock.upper).next (std::min (columns.left.width, 260)));
+        keepCaptionInRow (p.tempo, columns.left.x);
         RowCutter clockLower (clock.lower);
         p.clockStart = selectorCell (clockLower.next (112));
         p.clockModVox = selectorCell (clockLower.next (118, 8));
@@ -209,6 +214,7 @@ Page layoutPage (LayoutRect& area)
         const auto wheel = bodyRows (columns.left);
         RowCutter wheelUpper (wheel.upper);
         p.wheelTopRange = narrowAmountCell (wheelUpper.next (118));
+        keepCaptionInRow (p.wheelTopRange, columns.left.x);
         // "BOTTOM RANGE" needs a caption of 90 (not 74), and 16 before its
         // cell (not 8) to keep that caption clear of TOP RANGE's value box.
         p.wheelBottomRange = narrowAmountCell (wheelUpper.next (130, 16), 90);

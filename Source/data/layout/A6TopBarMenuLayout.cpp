@@ -130,6 +130,12 @@ ProgramSettingsPlacement placeProgramSettings (LayoutRect panel)
     p.dropdownColor = placeCell (row, 0, 206);
     p.font = placeCell (row, 1, 206);
     p.defaultLedColor = placeCell (row, 2, 206);
+    skipTop (column, 5);
+
+    // DIGITAL FX PARAMETERS has no place of its own in the menu's grid: the
+    // first cell of a fourth LOOK AND FEEL row.
+    row = takeTop (column, 44);
+    p.digitalFxVisibility = placeCell (row, 0, 206);
     return p;
 }
 

@@ -41,6 +41,12 @@ TopBarPlacement placeTopBar (LayoutRect t, double scale, int logoImageWidth, int
         // The readout spans over the LAYOUT button's column to the bar's end.
         p.lastNrpn = { free.x, t.y, std::max (0, t.getRight() - free.x), lastNrpnStrip.height };
     }
+    else
+    {
+        // The window title has no place of its own: the strip the last-NRPN
+        // readout takes in diagnostic mode, over the menu row.
+        p.title = { free.x, t.y, free.width, lastNrpnStrip.height };
+    }
 
     const auto menuWidth = (free.width - 4 * bg) / 5;
     LayoutRect row { free.x, menuRowY, free.width, menuHeight };
