@@ -97,14 +97,8 @@ void MainComponent::layoutPageOverlays (const LayoutFrames& frames, juce::Rectan
     mixSettingsDismissOverlay.setVisible (mixOpen);
     mixSettingsDismissOverlay.setBounds (mixOpen ? getLocalBounds() : juce::Rectangle<int>());
 
-    // In the wheel section's banner, left of its presets button: its fixed
-    // place (672, 743, 92 x 24) covered SCALE's value box.
+    // The performance page moves it onto its wheel section's banner.
     place (croutesButton, A6WindowLayout::croutesButton);
-    if (auto* content = wheelHeader.getParentComponent(); content != nullptr && currentPage == 0)
-    {
-        const auto banner = getLocalArea (content, wheelHeader.getBounds());
-        croutesButton.setBounds (banner.getRight() - 48 - 8 - 84, banner.getCentreY() - 12, 84, 24);
-    }
     croutesButton.setVisible (currentPage == 0);
 
     if (modOverlay.isVisible())

@@ -105,9 +105,10 @@ TEST_F (MainWindowLayout, PageAreaOverlaysAndBottomBarAtTheDesignSize)
         EXPECT_EQ (mod.getBounds(), R (334, 862 - height, 922, height)) << tabs;
     }
 
-    // CROUTES belongs to the performance page only.
+    // CROUTES belongs to the performance page only, on its wheel section's
+    // banner.
     selectTab (w, 0);
-    EXPECT_EQ (Access::croutesButton (w).getBounds(), R (672, 743, 92, 24));
+    EXPECT_EQ (Access::croutesButton (w).getBounds(), R (647, 692, 84, 24));
     EXPECT_TRUE (Access::croutesButton (w).isVisible());
     selectTab (w, 3);
     EXPECT_FALSE (Access::croutesButton (w).isVisible());
