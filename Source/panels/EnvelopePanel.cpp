@@ -398,7 +398,7 @@ void EnvelopePanel::resized()
         if (stage.hasTime || stage.hasLevel || stage.hasShape)
             ++laidOut;
     const auto spacing =
-        laidOut >= 2 ? juce::jlimit (0, 11, (area.getHeight() - 40 * laidOut - 114) / (laidOut - 1)) : 0;
+        laidOut >= 2 ? juce::jlimit (0, 10, (area.getHeight() - 40 * laidOut - 114) / (laidOut - 1)) : 0;
     int placed = 0;
     for (size_t i = 0; i < stageRows.size(); ++i)
     {
@@ -416,8 +416,10 @@ void EnvelopePanel::resized()
             area.removeFromTop (spacing);
     }
 
-    // The dynamics section.
-    area.removeFromTop (5);
+    // The dynamics section, 10 under the last stage row (not 5, with rows at
+    // most 10 apart, not 11): the curve caption under that row's curve
+    // display ends there, and the section stays where it was.
+    area.removeFromTop (10);
     const auto header = area.removeFromTop (22);
     dynamicsHeader.setBounds (header);
     userPresetsButton.setBounds (juce::jmax (header.getX(), header.getRight() - 48), header.getCentreY() - 10, 44, 20);

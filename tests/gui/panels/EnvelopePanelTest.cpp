@@ -218,8 +218,10 @@ TEST (EnvelopePanelLayout, At1000By622)
     EXPECT_EQ (panel.testButton.getBounds(), juce::Rectangle<int> (216, 170, 24, 24));
     EXPECT_EQ (panel.retriggerButton.getBounds(), juce::Rectangle<int> (245, 162, 161, 28));
 
-    // Six stage rows of 40 from y 202, 11 apart; SUSTAIN is never laid out.
-    const int rowTops[] = { 202, 253, 304, 355, -1, 406, 457 };
+    // Six stage rows of 40 from y 202, 10 apart; SUSTAIN is never laid out.
+    // The last row's curve caption ends where the dynamics banner begins.
+    const int rowTops[] = { 202, 252, 302, 352, -1, 402, 452 };
+    EXPECT_EQ (panel.stageRows[6].curveLabel.getBottom(), panel.dynamicsHeader.getY());
     for (size_t i = 0; i < 7; ++i)
     {
         const auto& row = panel.stageRows[i];
