@@ -44,9 +44,28 @@ void WindowRelayout_resized (benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
+
+// The layout registration pass alone, which every relayout runs: set against
+// the relayout on the same page tab, it is the pass's share of it.
+void WindowRelayout_registrationPass (benchmark::State& state)
+{
+    RelayoutBenchWindow bench;
+    Access::selectPageTab (*bench.window, (int) state.range (0));
+    bench.window->resized();
+    for (auto _ : state)
+    {
+        Access::registerLayoutEditTargets (*bench.window);
+        benchmark::ClobberMemory();
+    }
+}
 } // namespace
 
 // One unit for the whole group: the ratios divide the times as reported.
 BENCHMARK (WindowRelayout_baseline)->Name ("WindowRelayout/baseline")->Unit (benchmark::kMicrosecond);
 // By page tab: PERFORMANCE (the most components) and EFFECTS (the grid).
 BENCHMARK (WindowRelayout_resized)->Name ("WindowRelayout/resized")->Arg (0)->Arg (5)->Unit (benchmark::kMicrosecond);
+BENCHMARK (WindowRelayout_registrationPass)
+    ->Name ("WindowRelayout/registrationPass")
+    ->Arg (0)
+    ->Arg (5)
+    ->Unit (benchmark::kMicrosecond);

@@ -485,16 +485,15 @@ void A6LayoutOverrideStore::registerTarget (juce::String id, juce::String displa
     if (id.isEmpty())
         return;
 
-    const auto existing = std::find_if (targets.begin(), targets.end(), [&] (const Target& t) { return t.id == id; });
-    if (existing != targets.end() && existing->component != &component)
+    auto* existing = const_cast<Target*> (findTarget (id));
+    if (existing != nullptr && existing->component != &component)
     {
         ++refusedDuplicateIdCount;
         registrationDiagnostics.add ("DUPLICATE ID: " + id);
         return;
     }
-    const auto holder =
-        std::find_if (targets.begin(), targets.end(), [&] (const Target& t) { return t.component == &component; });
-    if (holder != targets.end() && holder->id != id)
+    const auto* holder = findTargetForComponent (&component);
+    if (holder != nullptr && holder->id != id)
     {
         ++refusedSecondIdCount;
         registrationDiagnostics.add ("COMPONENT HAS MULTIPLE IDS: " + holder->id + " / " + id);
@@ -519,10 +518,13 @@ void A6LayoutOverrideStore::registerTarget (juce::String id, juce::String displa
     target.component = &component;
     target.resizable = resizable;
     target.metadata = std::move (metadata);
-    if (existing != targets.end())
+    if (existing != nullptr)
+    {
         *existing = std::move (target);
-    else
-        targets.push_back (std::move (target));
+        return;
+    }
+    targets.push_back (std::move (target));
+    indexLastTarget();
 }
 
 void A6LayoutOverrideStore::applyOverrides() const

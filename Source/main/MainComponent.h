@@ -362,6 +362,10 @@ private:
     // The layout targets this window's relayout reads and corrects
     // (MainComponentLayoutTargets.cpp).
     void registerLayoutEditTargets();
+    void registerDigitalFxGridLayoutTargets();
+    void registerBottomBarLayoutTargets (class A6LayoutTargetRegistrar& registrar);
+    bool isLayoutModeOn() const;
+    void applyLayoutButtonAppearanceOverrides();
     void updateLayoutModeButtonState();
     void updateLayoutEditModeState();
 

@@ -107,7 +107,7 @@ bool MainComponent::shouldRemoveUnusedDigitalEffectParameters() const
     const auto configDropdownShown = fxConfigEffect.menu.isVisible();
     const auto removalRule = [&]
     {
-        if (onEffectsPage && eitherSidebarToolIs (8) && ! configToolShown)
+        if (onEffectsPage && isLayoutModeOn() && ! configToolShown)
             return configDropdownShown;
         return true;
     };
@@ -119,7 +119,7 @@ bool MainComponent::shouldRemoveUnusedDigitalEffectParameters() const
 
 bool MainComponent::isDigitalFxGridLayoutEditing() const
 {
-    return currentPage == 6 && eitherSidebarToolIs (8) && ! eitherSidebarToolIs (11)
+    return currentPage == 6 && isLayoutModeOn() && ! eitherSidebarToolIs (11)
            && ! fxConfigEffect.menu.isVisible();
 }
 
@@ -346,7 +346,7 @@ void MainComponent::seedSelectedDigitalFxLayoutTargetsFromBaseOverrides()
 {
     if (currentPage != 6)
         return;
-    if (eitherSidebarToolIs (8) && ! eitherSidebarToolIs (11) && ! fxConfigEffect.menu.isVisible())
+    if (isLayoutModeOn() && ! eitherSidebarToolIs (11) && ! fxConfigEffect.menu.isVisible())
         return;
 
     const auto prefix = getSelectedDigitalFxLayoutTargetPrefix();

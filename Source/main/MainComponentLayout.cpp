@@ -210,8 +210,11 @@ void MainComponent::fitPageContentToPlacedTargets (int viewportHeight)
 
 void MainComponent::refreshAppearanceAfterLayout()
 {
-    // Button appearance overrides and the LED images of the layout colours
-    // are applied here once the layout appearance appliers are built.
+    // Button styles and theme colours first: the tab and state updates below
+    // colour their buttons by state on top of them.
+    applyLayoutButtonAppearanceOverrides();
+    updateTopBarMenuButtonStates();
+    updateProgramTagButtonAppearance();
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();

@@ -259,6 +259,7 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updateMenuAndPaneButtonColours (accent, active);
     updateBottomBarKeyColours (accent, active);
     updateParameterSendButtonColours (accent);
+    applyLayoutButtonAppearanceOverrides();
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
@@ -275,8 +276,7 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updateMorphSlotVisuals();
     updateMacroControlVisuals();
     updateNotesScopeButtons();
-    // The layout store's button overrides and the LED images join here with
-    // their subsystems.
+    // The LED images follow the layout colours with the start-up work.
     for (auto* overlay : getOpenUserPresetOverlays())
     {
         overlay->setAccentColour (accent);

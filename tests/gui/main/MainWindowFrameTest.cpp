@@ -599,6 +599,14 @@ TEST_F (MainWindowFrameTest, MenuButtonStylingFollowsTheClampedLayoutColour)
             EXPECT_EQ (button->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff090a0b));
             continue;
         }
+        // Layout targets take the stored theme with the first relayout.
+        if (Access::layoutStore (w).findTargetForComponent (button) != nullptr)
+        {
+            EXPECT_EQ (button->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff090a0b))
+                << button->getButtonText();
+            EXPECT_EQ (button->findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xff202326));
+            continue;
+        }
         EXPECT_EQ (button->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff17457d))
             << button->getButtonText();
         EXPECT_EQ (button->findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xff1f5a9a));

@@ -1,0 +1,210 @@
+#include "layout/A6LayoutTargetRegistration.h"
+
+#include "data/layout/A6StyleProperties.h"
+#include "data/layout/LayoutTargetIds.h"
+#include "widgets/A6Widgets.h"
+
+#include <map>
+
+namespace
+{
+bool isValueBoxLabel (const juce::Component& component)
+{
+    return dynamic_cast<const juce::Label*> (&component) != nullptr
+           && static_cast<bool> (component.getProperties()[a6ValueBoxPaletteLabelProperty]);
+}
+
+// The key an unnamed child's slug is made from, and the type name its
+// display name ends with.
+std::pair<const char*, const char*> autoTypeOf (const juce::Component& component)
+{
+    if (dynamic_cast<const juce::ComboBox*> (&component) != nullptr)
+        return { "dropdown", "Dropdown" };
+    if (dynamic_cast<const juce::TextButton*> (&component) != nullptr)
+        return { "button", "Button" };
+    if (dynamic_cast<const juce::TextEditor*> (&component) != nullptr)
+        return { "text", "Text" };
+    if (dynamic_cast<const juce::ImageComponent*> (&component) != nullptr)
+        return { "image", "Image" };
+    if (dynamic_cast<const juce::Slider*> (&component) != nullptr)
+        return { "slider", "Slider/Knob" };
+    if (isValueBoxLabel (component))
+        return { "value", "Value Box" };
+    if (dynamic_cast<const juce::Label*> (&component) != nullptr)
+        return { "label", "Label" };
+    return { "component", "Component" };
+}
+
+juce::String shownText (const juce::Component& component)
+{
+    if (const auto* label = dynamic_cast<const juce::Label*> (&component))
+        return label->getText();
+    if (const auto* button = dynamic_cast<const juce::TextButton*> (&component))
+        return button->getButtonText();
+    if (const auto* editor = dynamic_cast<const juce::TextEditor*> (&component))
+        return editor->getText();
+    if (const auto* combo = dynamic_cast<const juce::ComboBox*> (&component))
+        return combo->getText();
+    return {};
+}
+
+juce::String oneLine (const juce::String& text)
+{
+    return text.replace ("\r\n", " / ").replace ("\n", " / ").replace ("\r", " / ").trim();
+}
+} // namespace
+
+juce::String A6LayoutTargetRegistrar::defaultButtonStyleFor (const juce::Button& button) const
+{
+    using S = LayoutEditorStyleProperties;
+    const auto* look = &button.getLookAndFeel();
+    const std::pair<const juce::LookAndFeel*, const juce::String*> byLook[] = {
+        { looks.largeBlack, &S::buttonStyleBlackRectangle }, { looks.largeGrey, &S::buttonStyleGreyRectangle },
+        { looks.smallBlack, &S::buttonStyleBlack },          { looks.smallDarkGrey, &S::buttonStyleDarkGrey },
+        { looks.smallLightGrey, &S::buttonStyleLightGrey },  { looks.topBar, &S::buttonStyleTopBar },
+        { looks.macro, &S::buttonStylePanel },
+    };
+    for (const auto& [candidate, style] : byLook)
+        if (candidate != nullptr && candidate == look)
+            return *style;
+    return S::buttonStyleFlat;
+}
+
+void A6LayoutTargetRegistrar::registerLayoutTarget (const juce::String& id, const juce::String& displayName,
+                                                    juce::Component& component, bool resizable,
+                                                    TargetMetadata metadata)
+{
+    if (const auto* button = dynamic_cast<const juce::Button*> (&component))
+    {
+        metadata.supportsButtonStyle = true;
+        if (metadata.defaultButtonStyle.isEmpty())
+        {
+            const auto kept = button->getProperties()[a6LayoutDefaultButtonStyleProperty].toString();
+            metadata.defaultButtonStyle = kept.isNotEmpty() ? kept : defaultButtonStyleFor (*button);
+        }
+    }
+    if (metadata.role == "LED")
+        metadata.supportsLedColor = true;
+    if (&component == looks.filterBypassLed)
+    {
+        metadata.role = "LED";
+        metadata.supportsLedColor = true;
+        metadata.defaultLedColor = LayoutEditorStyleProperties::ledColorOrange;
+    }
+    if (dynamic_cast<const A6LcdLabel*> (&component) != nullptr || isValueBoxLabel (component))
+        metadata.supportsLcdStyle = true;
+    store.registerTarget (id, displayName, component, resizable, std::move (metadata));
+}
+
+void A6LayoutTargetRegistrar::registerVisibleLayoutTarget (const juce::String& id, const juce::String& displayName,
+                                                           juce::Component& component, bool resizable,
+                                                           TargetMetadata metadata)
+{
+    if (component.getParentComponent() != nullptr && component.isVisible())
+        registerLayoutTarget (id, displayName, component, resizable, std::move (metadata));
+}
+
+juce::String A6LayoutTargetRegistrar::registerReturningId (const juce::String& id, const juce::String& displayName,
+                                                           juce::Component& component, TargetMetadata metadata)
+{
+    registerLayoutTarget (id, displayName, component, true, std::move (metadata));
+    return id;
+}
+
+A6LayoutTargetRegistrar::TargetMetadata A6LayoutTargetRegistrar::makeDefaultTargetMetadata (
+    const juce::Component& component)
+{
+    TargetMetadata metadata;
+    const auto set = [&metadata] (const char* role, const char* sizeLabel, bool font, bool visual, bool text,
+                                  bool bold)
+    {
+        metadata.role = role;
+        metadata.visualSizeLabel = sizeLabel;
+        metadata.supportsFont = font;
+        metadata.supportsVisualSize = visual;
+        metadata.supportsText = text;
+        metadata.supportsBold = bold;
+    };
+    if (isValueBoxLabel (component))
+        set ("Value Box", "", true, false, false, true);
+    else if (dynamic_cast<const juce::Label*> (&component) != nullptr)
+        set ("Label", "", true, false, true, true);
+    else if (dynamic_cast<const juce::TextButton*> (&component) != nullptr)
+        set ("Button", "SIZE", true, true, true, false);
+    else if (dynamic_cast<const juce::TextEditor*> (&component) != nullptr)
+        set ("Text", "", true, false, true, true);
+    else if (dynamic_cast<const juce::ImageComponent*> (&component) != nullptr)
+        set ("Image", "DIAM", false, true, false, false);
+    else if (dynamic_cast<const juce::Slider*> (&component) != nullptr)
+        set ("Slider/Knob", "SIZE", false, true, false, false);
+    else if (dynamic_cast<const juce::ComboBox*> (&component) != nullptr)
+        set ("Dropdown", "", true, false, false, false);
+    else
+        set ("Component", "", false, false, false, false);
+    return metadata;
+}
+
+void A6LayoutTargetRegistrar::registerAutoLayoutTargets (juce::Component& parent, const juce::String& legacyPrefix,
+                                                         const juce::String& idPrefix,
+                                                         const juce::String& displayPrefix)
+{
+    std::map<juce::String, int> slugCounts;
+    auto index = 0;
+    for (auto* child : parent.getChildren())
+    {
+        const auto* holder = store.findTargetForComponent (child);
+        if (static_cast<bool> (child->getProperties()[a6LayoutExcludeFromLegacyOrderProperty]))
+        {
+            if (holder != nullptr)
+            {
+                const auto id = holder->id;
+                const auto name = holder->displayName;
+                registerAutoLayoutTargets (*child, {}, id, name);
+            }
+            continue;
+        }
+
+        const auto [typeKey, typeName] = autoTypeOf (*child);
+        const auto componentName = child->getName().trim();
+        const auto slug = LayoutTargetIds::slug (componentName.isNotEmpty() ? componentName : juce::String (typeKey));
+        ++index;
+        auto& count = slugCounts[slug];
+        const auto previousCount = count;
+        count = previousCount + 1;
+        if (! child->isVisible())
+            continue;
+
+        const auto legacyId = legacyPrefix + "." + juce::String (index);
+        // An element of the OSCILLATORS tab that older layouts moved by
+        // accident; it keeps its place from code.
+        if (legacyId == "editor.auto.page2.12.5")
+            continue;
+
+        juce::String displayName;
+        if (const auto named = oneLine (child->getName()); named.isNotEmpty())
+            displayName = displayPrefix + " - " + named.substring (0, 48);
+        else if (const auto text = oneLine (shownText (*child)); text.isNotEmpty())
+            displayName = displayPrefix + " - " + text.substring (0, 36) + " " + typeName;
+        else
+            displayName = displayPrefix + " Item " + juce::String (index) + " - " + typeName;
+
+        juce::String id;
+        if (holder != nullptr)
+        {
+            id = holder->id;
+        }
+        else
+        {
+            id = idPrefix + "." + slug + (previousCount > 0 ? "." + juce::String (previousCount + 1) : juce::String());
+            while (store.findTarget (id) != nullptr)
+            {
+                const auto taken = count;
+                count = taken + 1;
+                id = idPrefix + "." + slug + "." + juce::String (taken + 1);
+            }
+            registerLayoutTarget (id, displayName, *child, true, makeDefaultTargetMetadata (*child));
+        }
+        store.migrateOverrideId (legacyId, id);
+        registerAutoLayoutTargets (*child, legacyId, id, displayName);
+    }
+}
