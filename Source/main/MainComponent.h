@@ -14,6 +14,7 @@
 #include "data/control/A6MorphSlots.h"
 #include "data/effects/A6DigitalEffects.h"
 #include "data/effects/WedgePresetEchoGuard.h"
+#include "data/generator/A6BassProgramApplication.h"
 #include "data/help/A6ParameterHelpPage.h"
 #include "data/layout/A6EffectsPageLayout.h"
 #include "data/layout/A6PageTabs.h"
@@ -25,6 +26,7 @@
 #include "data/library/A6BankDocument.h"
 #include "data/library/A6BankTransfer.h"
 #include "data/library/A6LibrarianLoad.h"
+#include "data/library/A6SysExImport.h"
 #include "data/library/A6TagHashExportRun.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/library/A6SlotObject.h"
@@ -1106,6 +1108,38 @@ private:
                         const juce::String& patterns, LibrarianFileCallback onChosen)>
         librarianFileDialogOverride;
 
+    // One librarian dialog at a time, of files or of folders.
+    void launchLibrarianOpenDialog (const juce::String& title, const juce::File& initial, const juce::String& patterns,
+                                    bool folders, LibrarianFileCallback onChosen);
+    void chooseLibrarianDirectory (const juce::String& title, const juce::File& initialDirectory,
+                                   LibrarianFileCallback onChosen);
+
+    // IMPORT SYSEX and EXPORT SYSEX (MainComponentSysex.cpp) over the GUI-free
+    // A6SysExImport and A6SysExExport.
+    using A6ImportedProgramDump = A6Librarian::A6ImportedProgramDump;
+    using A6ProgramSysExImport = A6Librarian::ImportedProgram;
+    using A6SysExImportAnalysis = A6Librarian::A6SysExImportAnalysis;
+    void chooseLibrarianSysexFileToImport();
+    void importLibrarianSysexFile (const juce::File& file);
+    void continueLibrarianSysexImport (const A6SysExImportAnalysis& analysis, const juce::File& sourceFile, int result);
+    juce::var createImportedA6ProgramDocument (const A6ProgramSysExImport& dump, const juce::File& sourceFile,
+                                               const A6ProgramTagAssociations::Library& knownTags) const;
+    juce::var createImportedA6ProgramDocument (const A6ImportedProgramDump& dump, const juce::File& sourceFile,
+                                               const A6ProgramTagAssociations::Library& knownTags) const;
+    juce::var createImportedA6ProgramBankDocument (const A6SysExImportAnalysis& analysis,
+                                                   const juce::File& sourceFile) const;
+    void promptToExportLibrarianSysex();
+    void chooseLibrarianSysexFileToExport (bool bank);
+    void chooseCurrentA6ProgramEditBufferSysexFileToExport();
+    void chooseLibrarianEditorEnvelopeSysexFileToExport();
+    void offerLibrarianSysexExport (const juce::String& description, const juce::File& proposed,
+                                    const juce::MemoryBlock& bytes, const juce::String& reason);
+    void handleA6ProgramEditBufferExportTimeout (int exportGeneration, int requestGeneration);
+
+    // The LIBRARIAN menu (MainComponentLibrarianMenu.cpp).
+    void configureLibrarianMenu();
+    void runLibrarianAction (int index);
+
     //==== Effects page =====================================================
     // Construction and gestures (MainComponentEffects.cpp): only gestures send.
     void configureEffectsPageControls();
@@ -1580,6 +1614,23 @@ private:
     void updateProgramDumpVerificationCurrentParameterLabel (const A6ParameterInfo& info, int raw);
 
     //==== Bass generator ===================================================
+    // (MainComponentGeneration.cpp; the generator itself is Source/data/generator.)
+    using GeneratedParameterEdit = A6BassGenerator::GeneratedParameterEdit;
+    using GeneratedInterfaceEdit = A6BassGenerator::GeneratedInterfaceEdit;
+    using PendingGenerationNrpnSend = ::PendingGenerationNrpnSend;
+    using BassGenerationFeedbackSnapshot = ::BassGenerationFeedbackSnapshot;
+    // GENERATION steps 2 and 7: the twelve category and six feedback buttons.
+    void configureGenerationCategoryAndFeedbackButtons();
+    std::array<juce::TextButton*, 6> getBassGenerationFeedbackButtons();
+    void handleGenerationCategoryClicked (int index);
+    // The GENERATION options as the generator reads them, once per generation.
+    A6BassGenerator::BassGenerationOptions getBassGenerationOptions() const;
+    void generateAndSendBassProgram();
+    A6GenerationTransfer::Services makeGenerationTransferServices();
+    void startGenerationNrpnTransfer (juce::String label, std::vector<PendingGenerationNrpnSend> sends, int channel);
+    void processNextGenerationNrpnTransferChunk();
+    void saveBassGenerationFeedback (const juce::String& rating, const juce::String& badReason,
+                                     const juce::String& badReasonLabel);
 
     //========================================================================
     // Data members, in declaration order.
@@ -1845,6 +1896,14 @@ private:
     A6ProgramTransfer::Sequencer programTransfer { midiLink, library, timeSource, programTransferEnvironment };
     // Shows a written export in the file browser; tests replace it.
     std::function<void (const juce::File&)> revealFile = [] (const juce::File& file) { file.revealToUser(); };
+    // The bass generator: the category the GENERATION menu generates for
+    // (only 0, BASS, does), the paced transfer of the last generated Program,
+    // the record of that Program for its rating, and the file its ratings
+    // rewrite (empty until the first rating chooses it).
+    int selectedGenerationCategory = 0;
+    A6GenerationTransfer generationTransfer { makeGenerationTransferServices() };
+    BassGenerationFeedbackSnapshot bassFeedbackSnapshot;
+    juce::File bassFeedbackFile;
 
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

@@ -166,17 +166,21 @@ void MainComponent::updateGenerationCategoryButtonInteractivity()
     const auto filterMapEnabled =
         ! blocked && filterMappingCaptureStepIndex < (int) getFilterMappingCaptureSteps().size();
     setState (captureFilterMapButton, filterMapEnabled, filterMapEnabled ? 1.0f : 0.55f);
+    const auto fxMapEnabled =
+        ! blocked && effectMappingCaptureStepIndex < (int) getEffectMappingCaptureSteps().size();
+    setState (captureProgramDumpVerificationButton, fxMapEnabled, fxMapEnabled ? 1.0f : 0.55f);
     updateBassGenerationFeedbackButtonInteractivity();
 }
 
 void MainComponent::updateBassGenerationFeedbackButtonInteractivity()
 {
     const auto enabled = ! generationBusy && ! tagHashExportActive;
-    // No generated Program to rate exists yet, so the buttons stay dimmed.
-    for (auto* button : { &feedbackSafeButton, &feedbackExperimentalButton, &feedbackBadButton, &feedbackNotBassButton,
-                          &feedbackDoesNotPlayButton, &feedbackTooExperimentalButton })
+    // Without a generated Program the buttons stay clickable but dimmed; their
+    // click says what to do first.
+    const auto alpha = enabled && bassFeedbackSnapshot.valid ? 1.0f : 0.45f;
+    for (auto* button : getBassGenerationFeedbackButtons())
     {
         button->setEnabled (enabled);
-        button->setAlpha (0.45f);
+        button->setAlpha (alpha);
     }
 }

@@ -4,7 +4,6 @@
 #include "data/params/A6InterfaceValueRules.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/A6LogText.h"
-#include "data/util/SafeFile.h"
 
 // A Program edit buffer the synth sent in answer to a request, and the
 // application of a decoded program to the whole window. A received program
@@ -286,18 +285,6 @@ void MainComponent::syncSelectedProgramNameFromDump (const juce::MemoryBlock& wo
     refreshProgramSelectionButtons();
     appendLog ("Updated selected Program name from A6 sync: " + juce::String (A6Library::bankIds[(size_t) bank]) + " "
                + A6LogText::threeDigits (slot) + " " + name + ".\n");
-}
-
-void MainComponent::saveLibrarianSysexExportFile (const juce::File& file, const juce::MemoryBlock& data,
-                                                  const juce::String& description)
-{
-    file.getParentDirectory().createDirectory();
-    if (SafeFile::replaceWithData (file, data.getData(), data.getSize()))
-    {
-        appendLog ("Export SysEx: saved " + description + " to " + file.getFullPathName() + ".\n");
-        return;
-    }
-    showA6InfoAlert ("Export Failed", "The SysEx file could not be written:\n" + file.getFullPathName());
 }
 
 //==============================================================================

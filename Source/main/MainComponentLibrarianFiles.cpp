@@ -211,6 +211,19 @@ void MainComponent::completeLibrarianFileSaveChoice (const juce::File& chosen, c
 void MainComponent::chooseLibrarianFileToLoad (const juce::String& title, const juce::File& initialFileOrFolder,
                                                const juce::String& patterns, LibrarianFileCallback onChosen)
 {
+    launchLibrarianOpenDialog (title, initialFileOrFolder, patterns, false, std::move (onChosen));
+}
+
+void MainComponent::chooseLibrarianDirectory (const juce::String& title, const juce::File& initialDirectory,
+                                              LibrarianFileCallback onChosen)
+{
+    launchLibrarianOpenDialog (title, initialDirectory, {}, true, std::move (onChosen));
+}
+
+void MainComponent::launchLibrarianOpenDialog (const juce::String& title, const juce::File& initial,
+                                               const juce::String& patterns, bool folders,
+                                               LibrarianFileCallback onChosen)
+{
     ensureOrvaneLibraryDirectories();
 
     const auto generation = ++librarianFileDialogGeneration;
@@ -227,13 +240,14 @@ void MainComponent::chooseLibrarianFileToLoad (const juce::String& title, const 
     librarianFileChooser.reset();
     if (librarianFileDialogOverride)
     {
-        librarianFileDialogOverride (false, title, initialFileOrFolder, patterns, std::move (finish));
+        librarianFileDialogOverride (false, title, initial, patterns, std::move (finish));
         return;
     }
 
-    librarianFileChooser = std::make_unique<juce::FileChooser> (title, initialFileOrFolder, patterns, true);
+    librarianFileChooser = std::make_unique<juce::FileChooser> (title, initial, patterns, true);
     librarianFileChooser->launchAsync (
-        juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectFiles,
+        juce::FileBrowserComponent::openMode
+            | (folders ? juce::FileBrowserComponent::canSelectDirectories : juce::FileBrowserComponent::canSelectFiles),
         [finish = std::move (finish)] (const juce::FileChooser& chooser) { finish (chooser.getResult()); });
 }
 

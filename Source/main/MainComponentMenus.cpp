@@ -193,8 +193,8 @@ void MainComponent::setGenerationCategoryButtonsVisible (bool visible)
 {
     setVisibleAll (getTopBarMenuControls (4), visible);
     setVisibleAll (getGenerationResearchControls(), visible && diagnosticMode);
-    // The capture-step label and the category buttons' enabled states come
-    // with the capture tools and the generator.
+    // The capture-step label joins with the capture tools.
+    updateGenerationCategoryButtonInteractivity();
 }
 
 void MainComponent::updateTopBarMenuButtonStates()

@@ -407,12 +407,13 @@ void MainComponent::configureProgramSelectionPopup()
 
 void MainComponent::configureLibrarianAndGenerationMenus()
 {
+    configureLibrarianMenu();
     configureGenerationMenu();
 }
 
-// The GENERATION menu's own controls; its category, research and feedback
-// buttons come with the generator and the capture tools. The options live in
-// this window only: every new window starts from the defaults.
+// The GENERATION menu's own controls, then its category and feedback buttons;
+// the research buttons come with the capture tools. The options live in this
+// window only: every new window starts from the defaults.
 void MainComponent::configureGenerationMenu()
 {
     const auto listenTo = [this] (juce::Component& component)
@@ -487,4 +488,7 @@ void MainComponent::configureGenerationMenu()
     generationStatusLabel.setText ("READY", juce::dontSendNotification);
 
     updateGenerationOptionButtonStates();
+
+    // GENERATION steps 2 and 7 (MainComponentGeneration.cpp).
+    configureGenerationCategoryAndFeedbackButtons();
 }

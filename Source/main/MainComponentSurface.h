@@ -480,11 +480,6 @@ struct MainComponentSurface
     // The next step of the FX MAP and FILTER MAP checklists; only move on.
     int effectMappingCaptureStepIndex = 0;
     int filterMappingCaptureStepIndex = 0;
-    // The generator's paced transfer.
-    std::vector<juce::MidiMessage> generationTransferQueue;
-    juce::String generationTransferLabel;
-    int generationTransferNextIndex = 0;
-    int generationTransferStep = 1;
     // A reference capture armed on the message thread and taken by the MIDI
     // input thread: data under the lock, then the flag.
     std::atomic<bool> generationCaptureRequested { false };

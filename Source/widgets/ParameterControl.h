@@ -148,6 +148,9 @@ public:
     void clearCustomDisplayRange();
     void applyResolvedDisplayRange (bool notify);
     bool hasCustomDisplayRange() const noexcept;
+    // The display range the control travels now: the custom range when one is
+    // set, else the row's (or its effective) range; lower end first.
+    juce::Range<double> getActiveDisplayRange() const noexcept { return { activeDisplayMin, activeDisplayMax }; }
 
     static inline const juce::String noLongerAvailableMessage { "The parameter is no longer available." };
     static inline const juce::String needsTwoValuesMessage {

@@ -136,6 +136,8 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (chooseLibrarianSlotFileToSave)
     ORVANE_WINDOW_OPERATION (chooseLibrarianFileToLoad)
     ORVANE_WINDOW_OPERATION (chooseLibrarianStorageLocation)
+    ORVANE_WINDOW_OPERATION (runLibrarianAction)
+    ORVANE_WINDOW_MEMBER (librarianHeaderDisplay)
     ORVANE_WINDOW_OPERATION (ensureOrvaneLibraryDirectories)
     ORVANE_WINDOW_OPERATION (getOrvaneDataDirectory)
 
@@ -848,6 +850,16 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (syncCurrentEnvironmentNamesFromA6Bank)
     ORVANE_WINDOW_OPERATION (startLoadedProgramBankTransferToA6)
     ORVANE_WINDOW_OPERATION (refreshLibrarianSelectionDisplay)
+
+    // BassGeneratorWindowTest.cpp: the bass generator and the GENERATION buttons.
+    ORVANE_WINDOW_OPERATION (getBassGenerationFeedbackButtons)
+    ORVANE_WINDOW_OPERATION (handleGenerationCategoryClicked)
+    ORVANE_WINDOW_OPERATION (showGenerationStatus)
+    ORVANE_WINDOW_OPERATION (updateGenerationCategoryButtonInteractivity)
+    ORVANE_WINDOW_OPERATION (getGenerationFeedbackDirectory)
+    ORVANE_WINDOW_MEMBER (captureProgramDumpVerificationButton)
+    ORVANE_WINDOW_MEMBER (bassFeedbackSnapshot)
+    ORVANE_WINDOW_MEMBER (bassFeedbackFile)
 
     // PopupsWindowTest.cpp: the overlay phase's popups and the GENERATION menu.
     ORVANE_WINDOW_MEMBER (creditsDismissOverlay)

@@ -381,6 +381,22 @@ const NamedState states[] = {
               overlay->closeButton.triggerClick();
           pumpMessagesFor (100);
       } },
+    { "generation-bass",
+      [] (Renderer& r)
+      {
+          // GENERATION in diagnostic mode after BASS, without a MIDI output.
+          auto& w = r.window;
+          Access::selectPageTab (w, 3);
+          Access::diagnosticModeSetting (w).button.setToggleState (true, juce::dontSendNotification);
+          Access::handleDiagnosticModeChanged (w);
+          Access::handleGenerationCategoryClicked (w, 0);
+          Access::handleTopBarMenuButtonClicked (w, 4);
+          pumpMessagesFor (300);
+          r.save (34, "generation-bass");
+          Access::closeTopBarMenu (w);
+          pumpMessagesFor (100);
+          r.save (35, "generation-bass-filters");
+      } },
 };
 
 struct Options

@@ -12,10 +12,6 @@ namespace A6Librarian
 {
 namespace
 {
-// How many "<stem>-<n>" names are tried before a synced file is given up:
-// far more than a musician's folder holds of one name.
-constexpr int maxNumberedNames = 10000;
-
 // A capture file is one Program message; anything much larger is not one.
 constexpr juce::int64 maxCaptureFileBytes = 64 * 1024;
 
@@ -24,11 +20,6 @@ constexpr const char* bankSyncSource = "a6-bank-sync";
 juce::var bytesToBase64Var (const void* data, size_t size)
 {
     return juce::Base64::toBase64 (data, size);
-}
-
-juce::File numberedSibling (const juce::File& folder, const juce::String& stem, int n, const juce::String& extension)
-{
-    return folder.getChildFile ((n == 1 ? stem : stem + "-" + juce::String (n)) + extension);
 }
 
 // A file the sync may write: free, or its own earlier document.
@@ -72,6 +63,11 @@ struct ReceivedProgram
 } // namespace
 
 //==============================================================================
+juce::File numberedSibling (const juce::File& folder, const juce::String& stem, int n, const juce::String& extension)
+{
+    return folder.getChildFile ((n == 1 ? stem : stem + "-" + juce::String (n)) + extension);
+}
+
 bool MixPayloadCache::holdsPayloadFor (int bankToTest, int slotToTest) const
 {
     return payload != nullptr && bank == bankToTest && slot == slotToTest
@@ -188,7 +184,8 @@ juce::var createBankSyncProgramDocument (const juce::String& name, int bank, int
     return juce::var (document);
 }
 
-juce::var createImportedProgramDocument (const ImportedProgram& imported, const juce::String& importedAt)
+juce::var createImportedProgramDocument (const ImportedProgram& imported, const juce::String& importedAt,
+                                         const A6ProgramTagAssociations::Library& knownTags)
 {
     const auto info = A6Sysex::getProgramDumpInfo (static_cast<const uint8_t*> (imported.dump.getData()),
                                                    (int) imported.dump.getSize());
@@ -208,7 +205,8 @@ juce::var createImportedProgramDocument (const ImportedProgram& imported, const 
     document->setProperty ("dumpType",
                            info.opcode == A6Sysex::storedProgramOpcode ? "stored-program" : "program-edit-buffer");
     document->setProperty ("mappedParameterCount", imported.mappedParameterCount);
-    document->setProperty ("tags", juce::var (juce::Array<juce::var>()));
+    const auto fingerprints = A6ProgramTagAssociations::computeProgramFingerprints (imported.dump);
+    document->setProperty ("tags", stringArrayToVar (A6ProgramTagAssociations::knownTagsFor (knownTags, fingerprints)));
     document->setProperty ("notes", juce::String());
     if (imported.bankNumber >= 0)
         document->setProperty ("bankNumber", imported.bankNumber);

@@ -75,8 +75,18 @@ struct ImportedProgram
     int program = -1;    // written only when not negative
 };
 
-// The program document of an imported Program.
-juce::var createImportedProgramDocument (const ImportedProgram& imported, const juce::String& importedAt);
+// The program document of an imported Program. Its "tags" are those the
+// known-program table gives its fingerprints, else none.
+juce::var createImportedProgramDocument (const ImportedProgram& imported, const juce::String& importedAt,
+                                         const A6ProgramTagAssociations::Library& knownTags);
+
+// "<stem><extension>" for n = 1, "<stem>-<n><extension>" after it: the names
+// tried, in order, when a file must not replace another.
+juce::File numberedSibling (const juce::File& folder, const juce::String& stem, int n, const juce::String& extension);
+
+// How many numbered names are tried before a write is given up: far more
+// than a musician's folder holds of one name.
+inline constexpr int maxNumberedNames = 10000;
 
 // Writes a program document for every readable received Program of the last
 // bank read (its names and dumps are copied under the lock, the files written

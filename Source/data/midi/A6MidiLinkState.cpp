@@ -193,28 +193,39 @@ void A6MidiLinkState::clearActivationEcho() noexcept
     activationEchoDeadlineMs.store (0);
 }
 
-void A6MidiLinkState::setPendingProgramEditBufferSysexExport (const juce::String& filePath,
-                                                              const juce::String& description)
+int A6MidiLinkState::setPendingProgramEditBufferSysexExport (const juce::String& filePath,
+                                                             const juce::String& description)
 {
-    {
-        const juce::ScopedLock lock (exportRequestLock);
-        exportRequestFilePath = filePath;
-        exportRequestDescription = description;
-    }
+    const juce::ScopedLock lock (exportRequestLock);
+    exportRequestFilePath = filePath;
+    exportRequestDescription = description;
     exportRequestPending.store (true);
+    return ++exportRequestGeneration;
 }
 
 ProgramEditBufferExportRequest A6MidiLinkState::consumePendingProgramEditBufferSysexExport()
 {
     ProgramEditBufferExportRequest request;
-    if (! exportRequestPending.exchange (false))
+    if (! exportRequestPending.load())
         return request;
 
     const juce::ScopedLock lock (exportRequestLock);
+    if (! exportRequestPending.exchange (false))
+        return request;
     request.pending = true;
     request.filePath.swapWith (exportRequestFilePath);
     request.description.swapWith (exportRequestDescription);
     return request;
+}
+
+bool A6MidiLinkState::cancelPendingProgramEditBufferSysexExport (int generation)
+{
+    const juce::ScopedLock lock (exportRequestLock);
+    if (generation != exportRequestGeneration || ! exportRequestPending.exchange (false))
+        return false;
+    exportRequestFilePath.clear();
+    exportRequestDescription.clear();
+    return true;
 }
 
 void A6MidiLinkState::recordEditBufferRequestSlot (int bank, int slot) noexcept

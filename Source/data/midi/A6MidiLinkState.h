@@ -263,10 +263,15 @@ public:
     std::atomic<bool> pendingFilterMappingCapture { false };
 
     // A SysEx export of the next Program edit buffer: stores the texts, then
-    // raises the flag (message thread).
-    void setPendingProgramEditBufferSysexExport (const juce::String& filePath, const juce::String& description);
+    // raises the flag (message thread). Returns the export's generation.
+    int setPendingProgramEditBufferSysexExport (const juce::String& filePath, const juce::String& description);
     // Takes the request once: pending only for the first taker after a set.
     ProgramEditBufferExportRequest consumePendingProgramEditBufferSysexExport();
+    // Takes the export back (its time-out), but only while the export of that
+    // generation is the one waiting: a later export is never touched. True
+    // when it took it.
+    bool cancelPendingProgramEditBufferSysexExport (int generation);
+    bool isProgramEditBufferSysexExportPending() const noexcept { return exportRequestPending.load(); }
 
     // The slot a Program edit-buffer request was made for (-1: none known),
     // so that its answer is stored only into that slot: a refresh records
@@ -309,8 +314,11 @@ private:
     static PendingEditBufferRequest unpackEditBufferRequest (juce::int64 word) noexcept;
     std::atomic<juce::int64> pendingEditBufferRequestId { packEditBufferRequest (-1, 0) };
 
+    // The lock orders the set, the take and the cancel as wholes; the flag
+    // lets the input thread pass by without it when nothing waits.
     juce::CriticalSection exportRequestLock;
     std::atomic<bool> exportRequestPending { false };
+    int exportRequestGeneration = 0;
     juce::String exportRequestFilePath, exportRequestDescription;
 
     JUCE_DECLARE_NON_COPYABLE (A6MidiLinkState)

@@ -9,9 +9,12 @@ namespace A6ProgramTransfer
 namespace
 {
 constexpr int editBufferDumpSize = 2349;
+} // namespace
 
-bool followsProgramDumpLayout (const uint8_t* bytes, size_t size)
+bool followsProgramDumpLayout (const juce::MemoryBlock& dump)
 {
+    const auto* bytes = static_cast<const uint8_t*> (dump.getData());
+    const auto size = dump.getSize();
     if (size < 8 || bytes[0] != 0xF0 || bytes[1] != 0x00 || bytes[2] != 0x00 || bytes[3] != 0x0E
         || bytes[4] != 0x1D || bytes[size - 1] != 0xF7)
         return false;
@@ -20,7 +23,6 @@ bool followsProgramDumpLayout (const uint8_t* bytes, size_t size)
         return size == static_cast<size_t> (storedProgramDumpSize);
     return bytes[5] == 0x02 && bytes[6] == 0x10 && size == static_cast<size_t> (editBufferDumpSize);
 }
-} // namespace
 
 juce::MemoryBlock buildStoredProgramDumpForA6Slot (const juce::MemoryBlock& dump, int bank, int program,
                                                    juce::String& error)
@@ -34,7 +36,7 @@ juce::MemoryBlock buildStoredProgramDumpForA6Slot (const juce::MemoryBlock& dump
 
     const auto* bytes = static_cast<const uint8_t*> (dump.getData());
     const auto size = dump.getSize();
-    if (! followsProgramDumpLayout (bytes, size))
+    if (! followsProgramDumpLayout (dump))
     {
         error = "The Program SysEx dump does not match the documented A6 Program dump layout.";
         return {};

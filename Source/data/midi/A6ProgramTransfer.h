@@ -19,6 +19,11 @@ constexpr int activationRefreshDelayMs = 1800;
 constexpr int activationReturnDelayMs = 260;
 constexpr juce::int64 activationEchoMs = 4500;
 
+// The frame of a whole Program message of either form, by its length: a
+// stored dump (opcode 00, 2350 bytes) or a program edit buffer (opcode 02,
+// byte 6 = 0x10, 2349 bytes). The packed body is not looked at.
+bool followsProgramDumpLayout (const juce::MemoryBlock& dump);
+
 // The stored-dump form (opcode 00) of a program dump for bank byte `bank` and
 // slot `program`: F0 00 00 0E 1D 00 <bank> <program> <2341 packed bytes> F7.
 // Takes a stored dump (2350 bytes) or a program edit buffer (opcode 02 with

@@ -1,5 +1,7 @@
 #include "data/sysex/A6ProgramDumpReader.h"
 
+#include "data/sysex/A6ProgramEnvelopeBlocks.h"
+
 #include <array>
 #include <string>
 
@@ -9,8 +11,9 @@ namespace A6ProgramDumpMappings::detail
 {
 namespace
 {
-constexpr std::array<int, envelopeCount> envelopeBlocks{1272, 1360, 1448};
-constexpr std::array<const char*, envelopeCount> envelopePrefixes{"env1.", "env2.", "env3."};
+using A6ProgramEnvelopeBlocks::envelopeBlocks;
+using A6ProgramEnvelopeBlocks::envelopePrefixes;
+static_assert (A6ProgramEnvelopeBlocks::envelopeCount == envelopeCount);
 
 int loopEndToRaw (int code)
 {

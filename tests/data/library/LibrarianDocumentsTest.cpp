@@ -210,7 +210,8 @@ TEST (LibrarianDocuments, BankSyncAndImportedProgramDocuments)
     imported.sysexFile = juce::File ("/music/dumps/Lead.syx");
     imported.dump = editBufferDump();
     imported.mappedParameterCount = 200;
-    const auto document = createImportedProgramDocument (imported, capturedAt);
+    const A6ProgramTagAssociations::Library noKnownTags;
+    const auto document = createImportedProgramDocument (imported, capturedAt, noKnownTags);
     EXPECT_EQ (keysOf (document), juce::StringArray ({ "schema",
                                                        "type",
                                                        "extension",
@@ -235,7 +236,7 @@ TEST (LibrarianDocuments, BankSyncAndImportedProgramDocuments)
     EXPECT_EQ (document["dumpType"].toString(), "program-edit-buffer");
     imported.bankNumber = 0;
     imported.program = 12;
-    const auto numbered = createImportedProgramDocument (imported, capturedAt);
+    const auto numbered = createImportedProgramDocument (imported, capturedAt, noKnownTags);
     EXPECT_EQ (keysOf (numbered)[14], "bankNumber");
     EXPECT_EQ (keysOf (numbered)[15], "program");
 }

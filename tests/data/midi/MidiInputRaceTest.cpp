@@ -144,7 +144,11 @@ TEST (MidiInputRace, TenThousandNrpnsAndABankReadFromThreeThreadsCompleteOnceAnd
                 // MIDI IN monitor is on now and then: its text is what costs.
                 link.diagnosticHighlightEnabled = ! link.diagnosticHighlightEnabled.load();
                 link.midiInputMonitorEnabled = iteration % 16 == 0;
-                link.setPendingProgramEditBufferSysexExport ("/tmp/never-written.syx", "race");
+                const auto exportGeneration =
+                    link.setPendingProgramEditBufferSysexExport ("/tmp/never-written.syx", "race");
+                // Now and then the export's time-out takes it back first.
+                if (iteration % 3 == 0)
+                    link.cancelPendingProgramEditBufferSysexExport (exportGeneration);
                 std::this_thread::yield();
             }
         });

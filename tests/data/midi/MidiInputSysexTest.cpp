@@ -312,6 +312,23 @@ TEST_F (MidiInputSysexTest, DamagedDumpsOfABankReadCountButAreMarkedUnreadableAn
 }
 
 //==============================================================================
+TEST_F (MidiInputSysexTest, AnExportsTimeOutTakesBackOnlyItsOwnExport)
+{
+    auto& link = input.link;
+    const auto first = link.setPendingProgramEditBufferSysexExport ("/tmp/a.syx", "first");
+    EXPECT_TRUE (link.isProgramEditBufferSysexExportPending());
+    EXPECT_EQ (link.consumePendingProgramEditBufferSysexExport().filePath, "/tmp/a.syx");
+    EXPECT_FALSE (link.cancelPendingProgramEditBufferSysexExport (first)); // the answer took it
+
+    const auto second = link.setPendingProgramEditBufferSysexExport ("/tmp/b.syx", "second");
+    EXPECT_NE (first, second);
+    EXPECT_FALSE (link.cancelPendingProgramEditBufferSysexExport (first));
+    EXPECT_TRUE (link.isProgramEditBufferSysexExportPending());
+    EXPECT_TRUE (link.cancelPendingProgramEditBufferSysexExport (second));
+    EXPECT_FALSE (link.isProgramEditBufferSysexExportPending());
+    EXPECT_FALSE (link.consumePendingProgramEditBufferSysexExport().pending);
+}
+
 TEST_F (MidiInputSysexTest, AnEditBufferIsTakenOnlyWhileRequestedOrDuringTheSync)
 {
     input.setMonitoring (true, true);
