@@ -59,9 +59,12 @@ juce::String A6LayoutTargetRegistrar::defaultButtonStyleFor (const juce::Button&
     using S = LayoutEditorStyleProperties;
     const auto* look = &button.getLookAndFeel();
     const std::pair<const juce::LookAndFeel*, const juce::String*> byLook[] = {
-        { looks.largeBlack, &S::buttonStyleBlackRectangle }, { looks.largeGrey, &S::buttonStyleGreyRectangle },
-        { looks.smallBlack, &S::buttonStyleBlack },          { looks.smallDarkGrey, &S::buttonStyleDarkGrey },
-        { looks.smallLightGrey, &S::buttonStyleLightGrey },  { looks.topBar, &S::buttonStyleTopBar },
+        { looks.largeBlack, &S::buttonStyleBlackRectangle },
+        { looks.largeGrey, &S::buttonStyleGreyRectangle },
+        { looks.smallBlack, &S::buttonStyleBlack },
+        { looks.smallDarkGrey, &S::buttonStyleDarkGrey },
+        { looks.smallLightGrey, &S::buttonStyleLightGrey },
+        { looks.topBar, &S::buttonStyleTopBar },
         { looks.macro, &S::buttonStylePanel },
     };
     for (const auto& [candidate, style] : byLook)
@@ -71,8 +74,7 @@ juce::String A6LayoutTargetRegistrar::defaultButtonStyleFor (const juce::Button&
 }
 
 void A6LayoutTargetRegistrar::registerLayoutTarget (const juce::String& id, const juce::String& displayName,
-                                                    juce::Component& component, bool resizable,
-                                                    TargetMetadata metadata)
+                                                    juce::Component& component, bool resizable, TargetMetadata metadata)
 {
     if (const auto* button = dynamic_cast<const juce::Button*> (&component))
     {
@@ -112,21 +114,28 @@ juce::String A6LayoutTargetRegistrar::registerReturningId (const juce::String& i
 }
 
 A6LayoutTargetRegistrar::TargetMetadata A6LayoutTargetRegistrar::makeMetadata (const char* role,
-                                                                            const char* visualSizeLabel, bool font,
-                                                                            bool visual, bool text, bool bold)
+                                                                               const char* visualSizeLabel, bool font,
+                                                                               bool visual, bool text, bool bold)
 {
     TargetMetadata metadata;
+    setRoleAndEditFlags (metadata, role, visualSizeLabel, font, visual, text, bold);
+    return metadata;
+}
+
+void A6LayoutTargetRegistrar::setRoleAndEditFlags (TargetMetadata& metadata, const juce::String& role,
+                                                   const juce::String& visualSizeLabel, bool font, bool visual,
+                                                   bool text, bool bold)
+{
     metadata.role = role;
     metadata.visualSizeLabel = visualSizeLabel;
     metadata.supportsFont = font;
     metadata.supportsVisualSize = visual;
     metadata.supportsText = text;
     metadata.supportsBold = bold;
-    return metadata;
 }
 
-A6LayoutTargetRegistrar::TargetMetadata A6LayoutTargetRegistrar::makeDefaultTargetMetadata (
-    const juce::Component& component)
+A6LayoutTargetRegistrar::TargetMetadata
+A6LayoutTargetRegistrar::makeDefaultTargetMetadata (const juce::Component& component)
 {
     if (isValueBoxLabel (component))
         return makeMetadata ("Value Box", "", true, false, false, true);

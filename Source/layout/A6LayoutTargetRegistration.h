@@ -48,6 +48,9 @@ public:
     // (font size, visual size, text, bold); everything else at its start.
     static TargetMetadata makeMetadata (const char* role, const char* visualSizeLabel, bool font, bool visual,
                                         bool text, bool bold);
+    // The same six fields set on metadata that already carries more.
+    static void setRoleAndEditFlags (TargetMetadata& metadata, const juce::String& role,
+                                     const juce::String& visualSizeLabel, bool font, bool visual, bool text, bool bold);
 
     // "blackRectangle", "topBar" ... by which window look the button wears;
     // "flat" for any other.

@@ -49,9 +49,10 @@ const auto croutesButton = makeMetadata ("Button", "CROUTES", true, true, true, 
 } // namespace targetKind
 
 // The section user-preset buttons, in the window's order.
-const char* const sectionPresetTargetNames[] = { "Pre-Filter Mix",       "Filter 2",          "Post Filter Mix",
-                                                 "Sample & Hold",        "Arpeggiator Settings", "Pitch & Mod Wheel",
-                                                 "Portamento" };
+const char* const sectionPresetTargetNames[] = {
+    "Pre-Filter Mix",       "Filter 2",          "Post Filter Mix", "Sample & Hold",
+    "Arpeggiator Settings", "Pitch & Mod Wheel", "Portamento"
+};
 
 // The PERFORMANCE page in registration order: the member type says which
 // group of targets a row gives (a header, an amount group's four, a menu's
@@ -225,7 +226,8 @@ struct MainComponent::LayoutTargetStages
         visible ("editor.filters.filter2Input.box", "Filter 2 Input Menu", s.filter2Input.menu, targetKind::plain);
         visible ("editor.filters.noiseExtSource.label", "Noise/Ext Source Label", s.noiseExtSource.captionLabel,
                  targetKind::label);
-        visible ("editor.filters.noiseExtSource.box", "Noise/Ext Source Menu", s.noiseExtSource.menu, targetKind::plain);
+        visible ("editor.filters.noiseExtSource.box", "Noise/Ext Source Menu", s.noiseExtSource.menu,
+                 targetKind::plain);
     }
 
     //==== PERFORMANCE ========================================================
@@ -272,7 +274,8 @@ struct MainComponent::LayoutTargetStages
                                           Surface::PerformanceCurveGroup& group)
     {
         registerPerformanceTarget (suffix + ".label", name + " Label", group.captionLabel, targetKind::label);
-        registerPerformanceTarget (suffix + ".display", name + " Display", group.curveDisplay, targetKind::curveDisplay);
+        registerPerformanceTarget (suffix + ".display", name + " Display", group.curveDisplay,
+                                   targetKind::curveDisplay);
     }
 
     void registerPerformancePageTargets()
@@ -281,29 +284,29 @@ struct MainComponent::LayoutTargetStages
         for (const auto& row : performanceRows)
         {
             const juce::String suffix (row.suffix), name (row.name);
-            std::visit (StageVisitor {
-                            [&] (SectionHeader Surface::*m) { registerPerformanceHeaderTarget (suffix, name, surface.*m); },
-                            [&] (Surface::PerformanceAmountGroup Surface::*m)
-                            { registerPerformanceAmountTargets (suffix, name, surface.*m); },
-                            [&] (Surface::MenuBlock Surface::*m)
-                            {
-                                auto& block = surface.*m;
-                                registerPerformanceComboTargets (suffix, name, block.captionLabel, block.menu);
-                            },
-                            [&] (Surface::LedButtonBlock Surface::*m)
-                            {
-                                auto& block = surface.*m;
-                                registerPerformanceButtonLedTargets (suffix, name, block.button, block.captionLabel,
-                                                                     block.led);
-                            },
-                            [&] (Surface::PerformanceCurveGroup Surface::*m)
-                            { registerPerformanceCurveTargets (suffix, name, surface.*m); },
-                            [&] (LfoTriggerPanel Surface::*m)
-                            { registerPerformanceTarget (suffix, name, surface.*m, targetKind::panel); },
-                            [&] (juce::TextButton Surface::*m)
-                            { registerPerformanceTarget (suffix, name, surface.*m, targetKind::croutesButton); },
-                        },
-                        row.member);
+            std::visit (
+                StageVisitor {
+                    [&] (SectionHeader Surface::*m) { registerPerformanceHeaderTarget (suffix, name, surface.*m); },
+                    [&] (Surface::PerformanceAmountGroup Surface::*m)
+                    { registerPerformanceAmountTargets (suffix, name, surface.*m); },
+                    [&] (Surface::MenuBlock Surface::*m)
+                    {
+                        auto& block = surface.*m;
+                        registerPerformanceComboTargets (suffix, name, block.captionLabel, block.menu);
+                    },
+                    [&] (Surface::LedButtonBlock Surface::*m)
+                    {
+                        auto& block = surface.*m;
+                        registerPerformanceButtonLedTargets (suffix, name, block.button, block.captionLabel, block.led);
+                    },
+                    [&] (Surface::PerformanceCurveGroup Surface::*m)
+                    { registerPerformanceCurveTargets (suffix, name, surface.*m); },
+                    [&] (LfoTriggerPanel Surface::*m)
+                    { registerPerformanceTarget (suffix, name, surface.*m, targetKind::panel); },
+                    [&] (juce::TextButton Surface::*m)
+                    { registerPerformanceTarget (suffix, name, surface.*m, targetKind::croutesButton); },
+                },
+                row.member);
         }
         window.layoutStore.registerGroupPreset ("editor.performance.page", "Performance Page Controls",
                                                 performanceMembers);
@@ -325,8 +328,7 @@ struct MainComponent::LayoutTargetStages
         visible (id + ".value", name + " Value", value, targetKind::valueBox);
     }
 
-    void registerEffectAmountLayoutTargets (const juce::String& id, const juce::String& name,
-                                            Surface::KnobBlock& block)
+    void registerEffectAmountLayoutTargets (const juce::String& id, const juce::String& name, Surface::KnobBlock& block)
     {
         registerEffectAmountLayoutTargets (id, name, block.captionLabel, block.knob, block.slider, block.valueLabel);
     }
@@ -370,8 +372,8 @@ struct MainComponent::LayoutTargetStages
         registerEffectAmountLayoutTargets ("editor.effects.voice.pan", "Voice Pan", s.voicePan);
         registerEffectModButtonLayoutTargets ("editor.effects.voice.mod", "Voice MOD", s.voiceMod.button,
                                               s.voiceMod.captionLabel, s.voiceMod.led);
-        visible ("editor.effects.voice.programOutput.button", "Voice Program Output Button",
-                 s.voiceProgramOutputButton, targetKind::button);
+        visible ("editor.effects.voice.programOutput.button", "Voice Program Output Button", s.voiceProgramOutputButton,
+                 targetKind::button);
         visible ("editor.effects.voice.programOutput.label", "Voice Program Output Label", s.voiceProgramOutputLabel,
                  targetKind::label);
         for (size_t i = 0; i < s.voiceProgramOutputLeds.size(); ++i)
@@ -386,15 +388,13 @@ struct MainComponent::LayoutTargetStages
         visible ("editor.effects.distortion.header", "Analog Distortion Header", s.distortionHeader,
                  targetKind::sectionHeader);
         registerEffectAmountLayoutTargets ("editor.effects.distortion.send", "Distortion Send", s.distortionSend);
-        registerEffectAmountLayoutTargets ("editor.effects.distortion.output", "Distortion Output",
-                                           s.distortionOutput);
+        registerEffectAmountLayoutTargets ("editor.effects.distortion.output", "Distortion Output", s.distortionOutput);
         visible ("editor.effects.distortion.type.label", "Distortion Type Label", s.distortionType.captionLabel,
                  targetKind::label);
         visible ("editor.effects.distortion.type.dropdown", "Distortion Type Dropdown", s.distortionType.menu,
                  targetKind::plain);
-        registerEffectModButtonLayoutTargets ("editor.effects.distortion.mod", "Distortion MOD",
-                                              s.distortionMod.button, s.distortionMod.captionLabel,
-                                              s.distortionMod.led);
+        registerEffectModButtonLayoutTargets ("editor.effects.distortion.mod", "Distortion MOD", s.distortionMod.button,
+                                              s.distortionMod.captionLabel, s.distortionMod.led);
         visible ("editor.effects.distortion.route.button", "Distortion Route Button", s.distortionRouteButton,
                  targetKind::button);
         visible ("editor.effects.distortion.route.label", "Distortion Route Label", s.distortionRouteLabel,
@@ -426,8 +426,8 @@ struct MainComponent::LayoutTargetStages
                  targetKind::dropdown);
         visible ("editor.effects.digital.wedgePreset.label", "Digital FX Wedge Preset Label",
                  s.wedgePreset.captionLabel, targetKind::label);
-        visible ("editor.effects.digital.wedgePreset.dropdown", "Digital FX Wedge Preset Dropdown",
-                 s.wedgePreset.menu, targetKind::dropdown);
+        visible ("editor.effects.digital.wedgePreset.dropdown", "Digital FX Wedge Preset Dropdown", s.wedgePreset.menu,
+                 targetKind::dropdown);
         visible ("editor.effects.digital.effect.label", "Digital FX Effect Label", s.fxEffect.captionLabel,
                  targetKind::label);
         visible ("editor.effects.digital.effect.dropdown", "Digital FX Effect Dropdown", s.fxEffect.menu,
@@ -438,10 +438,7 @@ struct MainComponent::LayoutTargetStages
                  targetKind::label);
         visible ("editor.effects.digital.mod.led", "Digital FX Mod LED", s.digitalFxMod.led, targetKind::sizedLed);
         const auto configSlider = [&] (const char* note)
-        {
-            return gridMetadata ("Digital FX Config Slider", "SIZE", false, true, false, false, grid, gridName,
-                                 note);
-        };
+        { return gridMetadata ("Digital FX Config Slider", "SIZE", false, true, false, false, grid, gridName, note); };
         visible (resolveDigitalFxLayoutTargetId ("editor.effects.digital.config.send.slider"),
                  "Digital FX Config Send Slider", s.fxConfigSendSlider,
                  configSlider ("Digital FX SEND horizontal slider"));
@@ -463,7 +460,8 @@ struct MainComponent::LayoutTargetStages
         for (size_t r = 0; r < s.digitalFxRowLabels.size(); ++r)
         {
             const auto n = (int) r + 1;
-            const auto rowName = "Digital FX " + LayoutTargetIds::digitalFxRowTitle (n, s.digitalFxRowLabels[r].getText());
+            const auto rowName =
+                "Digital FX " + LayoutTargetIds::digitalFxRowTitle (n, s.digitalFxRowLabels[r].getText());
             const auto rowId = "effects.digital.row." + juce::String (n);
             const auto base = "editor.effects.digital.row." + juce::String (n);
             const auto member = [&] (const char* role, const char* sizeLabel, bool font, bool visual, bool text,
@@ -485,7 +483,8 @@ struct MainComponent::LayoutTargetStages
             for (size_t c = 0; c < s.digitalFxNameLabels[r].size(); ++c)
             {
                 const auto slot = (int) c + 1;
-                const auto slotName = rowName + " " + LayoutTargetIds::digitalFxSlotTitle (slot, s.digitalFxNameLabels[r][c].getText());
+                const auto slotName =
+                    rowName + " " + LayoutTargetIds::digitalFxSlotTitle (slot, s.digitalFxNameLabels[r][c].getText());
                 const auto note = "Digital FX row " + juce::String (n) + ", slot " + juce::String (slot);
                 const auto slotBase = base + ".slot." + juce::String (slot);
                 const auto nameId = resolveDigitalFxLayoutTargetId (slotBase + ".name");
@@ -527,7 +526,7 @@ void MainComponent::registerLayoutEditTargets()
                                          panelButtonLookAndFeels[3].get(), panelButtonLookAndFeels[2].get(),
                                          panelButtonLookAndFeels[4].get(), &topBarButtonLookAndFeel,
                                          &macroButtonLookAndFeel, &filterBypassLed });
-    LayoutTargetStages stages { *this, registrar, *this };
+    LayoutTargetStages stages { *this, registrar, *this, {} };
     const auto pageKey = LayoutTargetIds::pageKey (selectedPageTab);
 
     // Top bar and page tabs, shown or not.
@@ -624,14 +623,13 @@ void MainComponent::registerBottomBarLayoutTargets (A6LayoutTargetRegistrar& reg
     {
         const juce::String n (i + 1);
         const auto caption = LayoutTargetIds::programGroupCaption ((int) i);
-        add (&group, "bottom.programGroup.button." + n, "Program Group " + caption + " Button",
-             programGroupButtons[i], rowButton);
+        add (&group, "bottom.programGroup.button." + n, "Program Group " + caption + " Button", programGroupButtons[i],
+             rowButton);
         add (&group, "bottom.programGroup.value." + n, "Program Group " + caption + " Value", programGroupLabels[i],
              labelMetadata());
     }
     add (&number, "bottom.programNumber.label", "Program Number Label", programNumberBadge, shiftedLabel);
-    add (&number, "bottom.programNumber.entryLabel", "Program Number Entry Label", numberEntryBadge,
-         labelMetadata());
+    add (&number, "bottom.programNumber.entryLabel", "Program Number Entry Label", numberEntryBadge, labelMetadata());
     for (size_t d = 0; d < programDigitButtons.size(); ++d)
     {
         const juce::String n ((int) d);

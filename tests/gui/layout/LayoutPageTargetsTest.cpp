@@ -53,7 +53,7 @@ juce::StringArray pageTargetIdsStartingWith (const A6LayoutOverrideStore& store,
 }
 
 const A6LayoutOverrideStore::GroupPreset* findPageTargetPreset (const A6LayoutOverrideStore& store,
-                                                                 const juce::String& id)
+                                                                const juce::String& id)
 {
     for (const auto& preset : store.groupPresets)
         if (preset.id == id)
@@ -168,8 +168,7 @@ TEST_F (LayoutPageTargets, PerformancePageRegistersItsControlsAndOffersThemAsOne
     EXPECT_TRUE (pageTargetIdsStartingWith (store(), "editor.effects.").isEmpty());
     EXPECT_TRUE (pageTargetIdsStartingWith (store(), "effects.digital.").isEmpty());
     EXPECT_EQ (store().findTarget ("editor.filters.filter1.header"), nullptr);
-    EXPECT_EQ (target ("editor.section.userPresets.4").displayName,
-               juce::String ("Sample & Hold User Presets Button"));
+    EXPECT_EQ (target ("editor.section.userPresets.4").displayName, juce::String ("Sample & Hold User Presets Button"));
     EXPECT_EQ (target ("editor.envelope.userPresets.2").displayName, juce::String ("ENV 2 User Presets Button"));
     const juce::StringArray envelopeOrder { "editor.envelope.tab.1", "editor.envelope.userPresets.1",
                                             "editor.envelope.tab.2", "editor.envelope.userPresets.2",
@@ -212,8 +211,8 @@ TEST_F (LayoutPageTargets, TheEffectsGridTakesTheSelectedEffectsIdsExceptWhileTh
     w.resized();
     const juce::String prefix ("effects.digital.effect.07.");
     const auto& rowLabel = target (prefix + "editor.effects.digital.row.1.label");
-    const auto rowName = "Digital FX " + LayoutTargetIds::digitalFxRowTitle (
-                                              1, Access::digitalFxRowLabels (w)[0].getText());
+    const auto rowName =
+        "Digital FX " + LayoutTargetIds::digitalFxRowTitle (1, Access::digitalFxRowLabels (w)[0].getText());
     EXPECT_EQ (rowLabel.displayName, rowName + " Row Label");
     EXPECT_EQ (rowLabel.metadata.role, juce::String ("Digital FX Row Label"));
     EXPECT_EQ (rowLabel.metadata.associationId, juce::String ("effects.digital.row.1"));
