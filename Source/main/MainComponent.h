@@ -381,6 +381,9 @@ private:
     void registerLayoutEditTargets();
     void registerDigitalFxGridLayoutTargets();
     void registerBottomBarLayoutTargets (class A6LayoutTargetRegistrar& registrar);
+    // The sidebar panes' and the popups' stages (MainComponentLayoutTargetsPanes.cpp).
+    void registerSidebarPaneLayoutTargets (A6LayoutTargetRegistrar& registrar);
+    void registerPopupLayoutTargets (A6LayoutTargetRegistrar& registrar);
     bool isLayoutModeOn() const;
     void applyLayoutButtonAppearanceOverrides();
     void updateLayoutModeButtonState();

@@ -84,9 +84,11 @@ void MainComponent::registerLayoutEditTargets()
         registerDigitalFxGridLayoutTargets();
 
     registerBottomBarLayoutTargets (registrar);
+    registerSidebarPaneLayoutTargets (registrar);
 
     // Whatever no stage named on the current page, by the slugs of its names.
     registrar.registerAutoLayoutTargets (pageContent, "editor.auto." + pageKey, "editor." + pageKey, "Editor");
+    registerPopupLayoutTargets (registrar);
 }
 
 void MainComponent::registerDigitalFxGridLayoutTargets()

@@ -82,9 +82,15 @@ TEST_F (LayoutTargetIdContract, TwoPassesGiveTheSameTableAndLeaveOverridesAlone)
         EXPECT_FALSE (store.findTarget ("bottom.patchName")->metadata.supportsText);
         EXPECT_EQ (store.findTarget ("top.menu.1")->metadata.defaultButtonStyle, juce::String ("topBar"));
         EXPECT_FALSE (store.findTarget ("top.lastNrpn")->metadata.supportsText);
-        ASSERT_EQ (store.groupPresets.size(), 4u);
-        EXPECT_EQ (store.groupPresets[1].members.size(), 27u);
-        EXPECT_EQ (store.groupPresets[2].members.size(), 23u);
-        EXPECT_EQ (store.groupPresets[3].members.size(), 10u);
+        const auto membersOf = [&store] (const juce::String& id)
+        {
+            for (const auto& preset : store.groupPresets)
+                if (preset.id == id)
+                    return preset.members.size();
+            return size_t { 0 };
+        };
+        EXPECT_EQ (membersOf ("bottom.programGroup"), 27u);
+        EXPECT_EQ (membersOf ("bottom.programNumber"), 23u);
+        EXPECT_EQ (membersOf ("bottom.programBrowser"), 10u);
     }
 }
