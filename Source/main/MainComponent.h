@@ -390,6 +390,9 @@ private:
     void registerLayoutEditTargets();
     struct LayoutTargetStages; // the page stages of the pass, file-local to its source
     void registerBottomBarLayoutTargets (class A6LayoutTargetRegistrar& registrar);
+    // The sidebar panes' and the popups' stages (MainComponentLayoutTargetsPanes.cpp).
+    void registerSidebarPaneLayoutTargets (A6LayoutTargetRegistrar& registrar);
+    void registerPopupLayoutTargets (A6LayoutTargetRegistrar& registrar);
     bool isLayoutModeOn() const;
     void applyLayoutButtonAppearanceOverrides();
     void updateLayoutModeButtonState();

@@ -572,13 +572,13 @@ void MainComponent::registerLayoutEditTargets()
     // EFFECTS: the effects page's older automatic ids come over here.
 
     registerBottomBarLayoutTargets (registrar);
-
-    // The sidebar panes, top pane then bottom pane, register here.
+    // The sidebar panes, top pane then bottom pane.
+    registerSidebarPaneLayoutTargets (registrar);
 
     // Whatever no stage named on the current page, by the slugs of its names.
     registrar.registerAutoLayoutTargets (pageContent, "editor.auto." + pageKey, "editor." + pageKey, "Editor");
-
-    // The open popups register here.
+    // The open popups.
+    registerPopupLayoutTargets (registrar);
     // The MIDI CONTROL variant's older ids come over here.
     // PERFORMANCE: the page's older automatic ids and CROUTES come over here.
 }

@@ -892,6 +892,14 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (refreshLayoutLedImages)
     ORVANE_WINDOW_OPERATION (getEditorStateChangeCount)
     ORVANE_WINDOW_OPERATION (getMidiControlEffectTarget)
+    // LayoutTargetIdWalk.h and LayoutPaneTargetsTest.cpp: opening and closing
+    // each popup.
+    ORVANE_WINDOW_OPERATION (hideModOverlay)
+    ORVANE_WINDOW_OPERATION (hideEnvelopeTriggerOverlays)
+    ORVANE_WINDOW_OPERATION (showBottomBarConstructionOverlay)
+    ORVANE_WINDOW_OPERATION (hideMixSettingsAndNotices)
+    ORVANE_WINDOW_OPERATION (expandParameterHelp)
+    ORVANE_WINDOW_OPERATION (collapseParameterHelp)
 };
 
 #undef ORVANE_WINDOW_MEMBER
