@@ -21,6 +21,9 @@
 
 struct MainComponentTestAccess
 {
+    // The surface as a whole, for a test that walks many of its members.
+    static MainComponentSurface& surface (MainComponent& window) { return window; }
+
     ORVANE_WINDOW_MEMBER (palette)
     ORVANE_WINDOW_MEMBER (paletteLookAndFeel)
     ORVANE_WINDOW_MEMBER (panelButtonLookAndFeels)
@@ -889,6 +892,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (midiInMonitorLed)
     ORVANE_WINDOW_MEMBER (editorStateChangeCount)
     ORVANE_WINDOW_OPERATION (selectDefaultParameterForCurrentPage)
+    ORVANE_WINDOW_OPERATION (getPerformanceAmountGroups)
     ORVANE_WINDOW_OPERATION (refreshLayoutLedImages)
     ORVANE_WINDOW_OPERATION (getEditorStateChangeCount)
     ORVANE_WINDOW_OPERATION (getMidiControlEffectTarget)
