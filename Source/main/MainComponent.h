@@ -379,6 +379,8 @@ private:
     // The layout targets this window's relayout reads and corrects
     // (MainComponentLayoutTargets.cpp).
     void registerLayoutEditTargets();
+    // Off only where the relayout is measured without the pass.
+    bool layoutRegistrationPassEnabled = true;
     void registerDigitalFxGridLayoutTargets();
     void registerBottomBarLayoutTargets (class A6LayoutTargetRegistrar& registrar);
     bool isLayoutModeOn() const;

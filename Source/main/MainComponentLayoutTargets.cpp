@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/layout/LayoutTargetIds.h"
+#include "data/layout/LegacyLayoutIdMigrations.h"
 #include "layout/A6LayoutTargetRegistration.h"
 
 // The registration pass: every element of the window under its stable id. The
@@ -82,11 +83,19 @@ void MainComponent::registerLayoutEditTargets()
 
     if (currentPage == 6)
         registerDigitalFxGridLayoutTargets();
+    if (currentPage == 3)
+        LegacyLayoutIds::migrateLegacyFiltersLayoutOverrides (layoutStore);
+    if (currentPage == 6)
+        LegacyLayoutIds::migrateLegacyEffectsLayoutOverrides (layoutStore);
 
     registerBottomBarLayoutTargets (registrar);
 
     // Whatever no stage named on the current page, by the slugs of its names.
     registrar.registerAutoLayoutTargets (pageContent, "editor.auto." + pageKey, "editor." + pageKey, "Editor");
+
+    LegacyLayoutIds::migrateMidiControlVariantLayoutOverridesIfNeeded (layoutStore);
+    if (currentPage == 0)
+        LegacyLayoutIds::migrateLegacyPerformanceLayoutOverrides (layoutStore);
 }
 
 void MainComponent::registerDigitalFxGridLayoutTargets()

@@ -40,13 +40,21 @@ TEST_F (LayoutAppearance, LayoutColorSetsEveryButtonTargetsColours)
         { 1, 0xff17457d, 0xff1f5a9a },
         { 2, 0xff8d2c4d, 0xff9e4c68 },
         { 3, 0xff090a0b, 0xff202326 },
+        { 5, 0xff090a0b, 0xff202326 },
     };
+    // One button in the macro look, by a style override.
+    A6LayoutOverrideStore::StyleOverride panelStyle;
+    panelStyle.buttonStyle = LayoutEditorStyleProperties::buttonStylePanel;
+    Access::layoutStore (w).setStyleOverride ("bottom.programDown", panelStyle, false);
+    w.resized();
+    ASSERT_EQ (&buttonOf (w, "bottom.programDown").getLookAndFeel(), &Access::macroButtonLookAndFeel (w));
     for (const auto& row : rows)
     {
         Access::selectAppearance (w, row.layoutColour, 1, 1, 1, 1);
         Access::applyAppearance (w);
-        // A top-bar look, a panel-key look and a flat one.
-        for (const auto* id : { "bottom.programUp", "bottom.programGroup.button.3", "bottom.mixSettings" })
+        // A top-bar look, a panel-key look, the macro look and a flat one.
+        for (const auto* id :
+             { "bottom.programUp", "bottom.programGroup.button.3", "bottom.programDown", "bottom.mixSettings" })
         {
             auto& button = buttonOf (w, id);
             EXPECT_EQ (button.findColour (juce::TextButton::buttonColourId).getARGB(), row.button)
@@ -100,4 +108,68 @@ TEST_F (LayoutAppearance, ButtonStyleOverridesPickTheWindowsLooksAndSurviveRelay
     {
         EXPECT_EQ (restored, ownLook) << defaultStyle;
     }
+}
+
+// LAYOUT COLOR and DEFAULT LED COLOR recolour the buttons and LEDs as they
+// are chosen; a relayout keeps what the layout gives single buttons and LEDs.
+// A per-LED colour reaches the LED only with the refresh that follows a
+// change of per-LED colours, not with every relayout.
+TEST_F (LayoutAppearance, ThemeAndLedColoursApplyAtOnceAndRelayoutsKeepPerTargetStyles)
+{
+    auto& w = shownWindow();
+    auto& store = Access::layoutStore (w);
+    Access::selectPageTab (w, 2);
+    w.resized();
+    auto* overridden = Access::findControlById (w, "osc1.sine");
+    auto* plain = Access::findControlById (w, "osc2.sine");
+    ASSERT_NE (overridden, nullptr);
+    ASSERT_NE (plain, nullptr);
+    overridden->setCurrentRawSilently (1);
+    plain->setCurrentRawSilently (1);
+    Access::refreshLayoutLedImages (w, true);
+    const auto green = plain->toggleLed.getImage();
+    const auto& red = Access::layoutRedLedImage (w);
+    const auto& white = Access::layoutWhiteLedImage (w);
+    ASSERT_TRUE (red.isValid());
+    ASSERT_NE (green, red);
+
+    A6LayoutOverrideStore::StyleOverride redLed;
+    redLed.ledColor = LayoutEditorStyleProperties::ledColorRed;
+    ASSERT_NE (store.findTarget ("param.osc1.sine.led"), nullptr);
+    store.setStyleOverride ("param.osc1.sine.led", redLed, false);
+    w.resized();
+    EXPECT_EQ (overridden->toggleLed.getImage(), green);
+    Access::refreshLayoutLedImages (w, true);
+    EXPECT_EQ (overridden->toggleLed.getImage(), red);
+
+    A6LayoutOverrideStore::StyleOverride panelStyle;
+    panelStyle.buttonStyle = LayoutEditorStyleProperties::buttonStylePanel;
+    store.setStyleOverride ("bottom.programUp", panelStyle, false);
+    w.resized();
+
+    // LIMITED RED and WHITE, each through its own setting's handler.
+    Access::selectAppearance (w, 2, 1, 1, 1, 1);
+    Access::handleLayoutColorChanged (w);
+    auto& ledChoice = Access::defaultLedColorChoice (w).menu;
+    if (ledChoice.getNumItems() == 0)
+        ledChoice.addItemList ({ "GREEN", "ORANGE", "RED", "WHITE" }, 1);
+    ledChoice.setSelectedId (4, juce::dontSendNotification);
+    Access::handleDefaultLedColorChanged (w);
+
+    const auto expectStyled = [&] (const char* when)
+    {
+        SCOPED_TRACE (when);
+        for (const auto* id : { "bottom.programUp", "bottom.programGroup.button.3" })
+        {
+            EXPECT_EQ (buttonOf (w, id).findColour (juce::TextButton::buttonColourId).getARGB(), 0xff8d2c4du) << id;
+            EXPECT_EQ (buttonOf (w, id).findColour (juce::TextButton::buttonOnColourId).getARGB(), 0xff9e4c68u)
+                << id;
+        }
+        EXPECT_EQ (&buttonOf (w, "bottom.programUp").getLookAndFeel(), &Access::macroButtonLookAndFeel (w));
+        EXPECT_EQ (plain->toggleLed.getImage(), white);
+        EXPECT_EQ (overridden->toggleLed.getImage(), red);
+    };
+    expectStyled ("chosen");
+    w.resized();
+    expectStyled ("after a relayout");
 }
