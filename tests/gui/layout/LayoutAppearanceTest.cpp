@@ -50,7 +50,13 @@ TEST_F (LayoutAppearance, LayoutColorSetsEveryButtonTargetsColours)
     ASSERT_EQ (&buttonOf (w, "bottom.programDown").getLookAndFeel(), &Access::macroButtonLookAndFeel (w));
     for (const auto& row : rows)
     {
+        // An id beyond the menu's three, as a later version's setting could
+        // hold, counts as the last theme.
+        auto& layoutMenu = Access::layoutColorChoice (w).menu;
+        if (row.layoutColour > 3 && layoutMenu.indexOfItemId (row.layoutColour) < 0)
+            layoutMenu.addItem ("LATER", row.layoutColour);
         Access::selectAppearance (w, row.layoutColour, 1, 1, 1, 1);
+        ASSERT_EQ (layoutMenu.getSelectedId(), row.layoutColour);
         Access::applyAppearance (w);
         // A top-bar look, a panel-key look, the macro look and a flat one.
         for (const auto* id :
@@ -92,11 +98,13 @@ TEST_F (LayoutAppearance, ButtonStyleOverridesPickTheWindowsLooksAndSurviveRelay
     EXPECT_EQ (styled (juce::String ("blackRectangle")), looks[0].get());
     EXPECT_EQ (styled (juce::String ("topBar")), &Access::topBarButtonLookAndFeel (w));
     EXPECT_EQ (styled (juce::String ("panel")), &Access::macroButtonLookAndFeel (w));
-    // "default" and an unknown id are flat: the button's own look is
-    // cleared, so it wears its parent's.
+    // Flat clears the button's own look, so it wears its parent's.
     const auto* parentLook = &button.getParentComponent()->getLookAndFeel();
-    EXPECT_EQ (styled (juce::String ("default")), parentLook);
-    EXPECT_EQ (styled (juce::String ("no-such")), parentLook);
+    EXPECT_EQ (styled (juce::String ("flat")), parentLook);
+    // "default" and an unknown id name no style: the store keeps none, and
+    // the button wears its own look again.
+    EXPECT_EQ (styled (juce::String ("default")), ownLook);
+    EXPECT_EQ (styled (juce::String ("no-such")), ownLook);
     // No style: the target's own default again.
     EXPECT_EQ (styled (juce::String ("panel")), &Access::macroButtonLookAndFeel (w));
     const auto* restored = styled (std::nullopt);
@@ -120,27 +128,32 @@ TEST_F (LayoutAppearance, ThemeAndLedColoursApplyAtOnceAndRelayoutsKeepPerTarget
     auto& store = Access::layoutStore (w);
     Access::selectPageTab (w, 2);
     w.resized();
-    auto* overridden = Access::findControlById (w, "osc1.sine");
-    auto* plain = Access::findControlById (w, "osc2.sine");
-    ASSERT_NE (overridden, nullptr);
-    ASSERT_NE (plain, nullptr);
-    overridden->setCurrentRawSilently (1);
-    plain->setCurrentRawSilently (1);
+    auto& panel = Access::osc1WavesPanel (w);
+    auto& overridden = panel.sineLed;
+    auto& plain = panel.triangleLed;
+    panel.sineOn = true;
+    panel.triangleOn = true;
+    panel.updateLeds();
     Access::refreshLayoutLedImages (w, true);
-    const auto green = plain->toggleLed.getImage();
+    const auto green = plain.getImage();
     const auto& red = Access::layoutRedLedImage (w);
     const auto& white = Access::layoutWhiteLedImage (w);
     ASSERT_TRUE (red.isValid());
     ASSERT_NE (green, red);
+    ASSERT_EQ (overridden.getImage(), green);
 
+    // A per-LED colour as a layout leaves it: the override under the LED's
+    // id and, on an LED target, the colour property the store puts on it.
+    const auto* ledTarget = store.findTargetForComponent (&overridden);
+    ASSERT_NE (ledTarget, nullptr);
     A6LayoutOverrideStore::StyleOverride redLed;
     redLed.ledColor = LayoutEditorStyleProperties::ledColorRed;
-    ASSERT_NE (store.findTarget ("param.osc1.sine.led"), nullptr);
-    store.setStyleOverride ("param.osc1.sine.led", redLed, false);
+    store.setStyleOverride (ledTarget->id, redLed, false);
+    overridden.getProperties().set (LayoutEditorStyleProperties::ledColor, LayoutEditorStyleProperties::ledColorRed);
     w.resized();
-    EXPECT_EQ (overridden->toggleLed.getImage(), green);
+    EXPECT_EQ (overridden.getImage(), green);
     Access::refreshLayoutLedImages (w, true);
-    EXPECT_EQ (overridden->toggleLed.getImage(), red);
+    EXPECT_EQ (overridden.getImage(), red);
 
     A6LayoutOverrideStore::StyleOverride panelStyle;
     panelStyle.buttonStyle = LayoutEditorStyleProperties::buttonStylePanel;
@@ -166,10 +179,17 @@ TEST_F (LayoutAppearance, ThemeAndLedColoursApplyAtOnceAndRelayoutsKeepPerTarget
                 << id;
         }
         EXPECT_EQ (&buttonOf (w, "bottom.programUp").getLookAndFeel(), &Access::macroButtonLookAndFeel (w));
-        EXPECT_EQ (plain->toggleLed.getImage(), white);
-        EXPECT_EQ (overridden->toggleLed.getImage(), red);
+        EXPECT_EQ (plain.getImage(), white);
+        EXPECT_EQ (overridden.getImage(), red);
     };
     expectStyled ("chosen");
     w.resized();
     expectStyled ("after a relayout");
+
+    // The LED images follow the relayout itself, not only the handlers.
+    ledChoice.setSelectedId (2, juce::dontSendNotification);
+    w.resized();
+    EXPECT_EQ (plain.getImage(), Access::layoutOrangeLedImage (w));
+    EXPECT_EQ (overridden.getImage(), red);
 }
+

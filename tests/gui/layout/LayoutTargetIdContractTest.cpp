@@ -27,7 +27,7 @@ TEST_F (LayoutTargetIdContract, TheWindowRegistersExactlyTheCommittedIds)
     if (const auto* out = std::getenv ("ORVANE_LAYOUT_TARGET_IDS_OUT"); out != nullptr && *out != 0)
     {
         ASSERT_TRUE (juce::File (out).replaceWithText (
-            LayoutTargetIds::formatIdList (LayoutTargetIds::updated (committed, walk.ids))));
+            LayoutTargetIds::formatIdList (LayoutTargetIds::updated (committed, walk.ids)), false, false, "\n"));
     }
 
     const auto changes = LayoutTargetIds::compare (committed, walk.ids);
