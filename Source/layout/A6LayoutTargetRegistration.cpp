@@ -98,37 +98,39 @@ juce::String A6LayoutTargetRegistrar::registerReturningId (const juce::String& i
     return id;
 }
 
+A6LayoutTargetRegistrar::TargetMetadata A6LayoutTargetRegistrar::makeTargetMetadata (const char* role,
+                                                                                     const char* sizeLabel, bool font,
+                                                                                     bool visual, bool text, bool bold)
+{
+    TargetMetadata metadata;
+    metadata.role = role;
+    metadata.visualSizeLabel = sizeLabel;
+    metadata.supportsFont = font;
+    metadata.supportsVisualSize = visual;
+    metadata.supportsText = text;
+    metadata.supportsBold = bold;
+    return metadata;
+}
+
 A6LayoutTargetRegistrar::TargetMetadata A6LayoutTargetRegistrar::makeDefaultTargetMetadata (
     const juce::Component& component)
 {
-    TargetMetadata metadata;
-    const auto set = [&metadata] (const char* role, const char* sizeLabel, bool font, bool visual, bool text,
-                                  bool bold)
-    {
-        metadata.role = role;
-        metadata.visualSizeLabel = sizeLabel;
-        metadata.supportsFont = font;
-        metadata.supportsVisualSize = visual;
-        metadata.supportsText = text;
-        metadata.supportsBold = bold;
-    };
+    const auto set = makeTargetMetadata;
     if (isValueBoxLabel (component))
-        set ("Value Box", "", true, false, false, true);
-    else if (dynamic_cast<const juce::Label*> (&component) != nullptr)
-        set ("Label", "", true, false, true, true);
-    else if (dynamic_cast<const juce::TextButton*> (&component) != nullptr)
-        set ("Button", "SIZE", true, true, true, false);
-    else if (dynamic_cast<const juce::TextEditor*> (&component) != nullptr)
-        set ("Text", "", true, false, true, true);
-    else if (dynamic_cast<const juce::ImageComponent*> (&component) != nullptr)
-        set ("Image", "DIAM", false, true, false, false);
-    else if (dynamic_cast<const juce::Slider*> (&component) != nullptr)
-        set ("Slider/Knob", "SIZE", false, true, false, false);
-    else if (dynamic_cast<const juce::ComboBox*> (&component) != nullptr)
-        set ("Dropdown", "", true, false, false, false);
-    else
-        set ("Component", "", false, false, false, false);
-    return metadata;
+        return set ("Value Box", "", true, false, false, true);
+    if (dynamic_cast<const juce::Label*> (&component) != nullptr)
+        return set ("Label", "", true, false, true, true);
+    if (dynamic_cast<const juce::TextButton*> (&component) != nullptr)
+        return set ("Button", "SIZE", true, true, true, false);
+    if (dynamic_cast<const juce::TextEditor*> (&component) != nullptr)
+        return set ("Text", "", true, false, true, true);
+    if (dynamic_cast<const juce::ImageComponent*> (&component) != nullptr)
+        return set ("Image", "DIAM", false, true, false, false);
+    if (dynamic_cast<const juce::Slider*> (&component) != nullptr)
+        return set ("Slider/Knob", "SIZE", false, true, false, false);
+    if (dynamic_cast<const juce::ComboBox*> (&component) != nullptr)
+        return set ("Dropdown", "", true, false, false, false);
+    return set ("Component", "", false, false, false, false);
 }
 
 void A6LayoutTargetRegistrar::registerAutoLayoutTargets (juce::Component& parent, const juce::String& legacyPrefix,

@@ -42,6 +42,9 @@ public:
     juce::String registerReturningId (const juce::String& id, const juce::String& displayName,
                                       juce::Component& component, TargetMetadata metadata);
 
+    // A role, the caption of its visual size and what the style may change.
+    static TargetMetadata makeTargetMetadata (const char* role, const char* sizeLabel, bool font, bool visual,
+                                              bool text, bool bold);
     static TargetMetadata makeDefaultTargetMetadata (const juce::Component& component);
 
     // "blackRectangle", "topBar" ... by which window look the button wears;

@@ -14,14 +14,7 @@ using TargetMetadata = A6LayoutOverrideStore::TargetMetadata;
 
 TargetMetadata makeMetadata (const char* role, const char* sizeLabel, bool font, bool visual, bool text, bool bold)
 {
-    TargetMetadata metadata;
-    metadata.role = role;
-    metadata.visualSizeLabel = sizeLabel;
-    metadata.supportsFont = font;
-    metadata.supportsVisualSize = visual;
-    metadata.supportsText = text;
-    metadata.supportsBold = bold;
-    return metadata;
+    return A6LayoutTargetRegistrar::makeTargetMetadata (role, sizeLabel, font, visual, text, bold);
 }
 
 TargetMetadata buttonMetadata (const char* sizeLabel = "SIZE")
