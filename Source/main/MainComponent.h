@@ -389,6 +389,8 @@ private:
     // (MainComponentLayoutTargets.cpp).
     void registerLayoutEditTargets();
     struct LayoutTargetStages; // the page stages of the pass, file-local to its source
+    // Off only where the relayout is measured without the pass.
+    bool layoutRegistrationPassEnabled = true;
     void registerBottomBarLayoutTargets (class A6LayoutTargetRegistrar& registrar);
     // The sidebar panes' and the popups' stages (MainComponentLayoutTargetsPanes.cpp).
     void registerSidebarPaneLayoutTargets (A6LayoutTargetRegistrar& registrar);

@@ -206,6 +206,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (toggleModOverlay)
     ORVANE_WINDOW_OPERATION (selectPageTab)
     ORVANE_WINDOW_OPERATION (registerLayoutEditTargets)
+    ORVANE_WINDOW_MEMBER (layoutRegistrationPassEnabled)
     ORVANE_WINDOW_OPERATION (updatePageTabButtons)
     ORVANE_WINDOW_OPERATION (updateEnvelopeTabButtons)
     ORVANE_WINDOW_OPERATION (updateLfoTabButtons)
