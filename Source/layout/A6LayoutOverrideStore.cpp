@@ -22,17 +22,6 @@ bool defaultTextFollowsTheEffect (const juce::String& role)
     return role == "Digital FX Row Label" || role == "Digital FX Parameter Label";
 }
 
-juce::String currentTextOf (const juce::Component& component)
-{
-    if (const auto* label = dynamic_cast<const juce::Label*> (&component))
-        return label->getText();
-    if (const auto* button = dynamic_cast<const juce::TextButton*> (&component))
-        return button->getButtonText();
-    if (const auto* editor = dynamic_cast<const juce::TextEditor*> (&component))
-        return editor->getText();
-    return {};
-}
-
 std::optional<juce::Font> fontOf (const juce::Component& component)
 {
     if (const auto* label = dynamic_cast<const juce::Label*> (&component))
@@ -451,6 +440,19 @@ std::vector<TargetOverrides> findTargetOverrides (const A6LayoutOverrideStore& s
 }
 } // namespace
 
+juce::String currentTextOf (const juce::Component& component)
+{
+    if (const auto* label = dynamic_cast<const juce::Label*> (&component))
+        return label->getText();
+    if (const auto* button = dynamic_cast<const juce::TextButton*> (&component))
+        return button->getButtonText();
+    if (const auto* editor = dynamic_cast<const juce::TextEditor*> (&component))
+        return editor->getText();
+    if (const auto* combo = dynamic_cast<const juce::ComboBox*> (&component))
+        return combo->getText();
+    return {};
+}
+
 juce::Rectangle<int> toRectangle (LayoutRect bounds)
 {
     return { bounds.x, bounds.y, bounds.width, bounds.height };
@@ -485,16 +487,15 @@ void A6LayoutOverrideStore::registerTarget (juce::String id, juce::String displa
     if (id.isEmpty())
         return;
 
-    const auto existing = std::find_if (targets.begin(), targets.end(), [&] (const Target& t) { return t.id == id; });
-    if (existing != targets.end() && existing->component != &component)
+    auto* existing = const_cast<Target*> (findTarget (id));
+    if (existing != nullptr && existing->component != &component)
     {
         ++refusedDuplicateIdCount;
         registrationDiagnostics.add ("DUPLICATE ID: " + id);
         return;
     }
-    const auto holder =
-        std::find_if (targets.begin(), targets.end(), [&] (const Target& t) { return t.component == &component; });
-    if (holder != targets.end() && holder->id != id)
+    const auto* holder = findTargetForComponent (&component);
+    if (holder != nullptr && holder->id != id)
     {
         ++refusedSecondIdCount;
         registrationDiagnostics.add ("COMPONENT HAS MULTIPLE IDS: " + holder->id + " / " + id);
@@ -519,10 +520,13 @@ void A6LayoutOverrideStore::registerTarget (juce::String id, juce::String displa
     target.component = &component;
     target.resizable = resizable;
     target.metadata = std::move (metadata);
-    if (existing != targets.end())
+    if (existing != nullptr)
+    {
         *existing = std::move (target);
-    else
-        targets.push_back (std::move (target));
+        return;
+    }
+    targets.push_back (std::move (target));
+    indexLastTarget();
 }
 
 void A6LayoutOverrideStore::applyOverrides() const

@@ -388,6 +388,15 @@ private:
     // The layout targets this window's relayout reads and corrects
     // (MainComponentLayoutTargets.cpp).
     void registerLayoutEditTargets();
+    struct LayoutTargetStages; // the page stages of the pass, file-local to its source
+    // Off only where the relayout is measured without the pass.
+    bool layoutRegistrationPassEnabled = true;
+    void registerBottomBarLayoutTargets (class A6LayoutTargetRegistrar& registrar);
+    // The sidebar panes' and the popups' stages (MainComponentLayoutTargetsPanes.cpp).
+    void registerSidebarPaneLayoutTargets (A6LayoutTargetRegistrar& registrar);
+    void registerPopupLayoutTargets (A6LayoutTargetRegistrar& registrar);
+    bool isLayoutModeOn() const;
+    void applyLayoutButtonAppearanceOverrides();
     void updateLayoutModeButtonState();
     void updateLayoutEditModeState();
 

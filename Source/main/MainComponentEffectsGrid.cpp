@@ -2,6 +2,7 @@
 
 #include "data/effects/A6DigitalEffects.h"
 #include "data/effects/A6EffectValueText.h"
+#include "data/layout/LayoutTargetIds.h"
 
 // The digital-effect grid and the selection of the effect it shows. The grid
 // is rebuilt from the selected effect on every selection and relayout: names,
@@ -107,7 +108,7 @@ bool MainComponent::shouldRemoveUnusedDigitalEffectParameters() const
     const auto configDropdownShown = fxConfigEffect.menu.isVisible();
     const auto removalRule = [&]
     {
-        if (onEffectsPage && eitherSidebarToolIs (8) && ! configToolShown)
+        if (onEffectsPage && isLayoutModeOn() && ! configToolShown)
             return configDropdownShown;
         return true;
     };
@@ -119,7 +120,7 @@ bool MainComponent::shouldRemoveUnusedDigitalEffectParameters() const
 
 bool MainComponent::isDigitalFxGridLayoutEditing() const
 {
-    return currentPage == 6 && eitherSidebarToolIs (8) && ! eitherSidebarToolIs (11)
+    return currentPage == 6 && isLayoutModeOn() && ! eitherSidebarToolIs (11)
            && ! fxConfigEffect.menu.isVisible();
 }
 
@@ -309,8 +310,7 @@ void MainComponent::normaliseActiveDigitalEffectGridLabels()
 
 juce::String MainComponent::getSelectedDigitalFxLayoutTargetPrefix() const
 {
-    return "effects.digital.effect."
-           + juce::String (clampEffect (selectedDigitalEffectIndex.load())).paddedLeft ('0', 2) + ".";
+    return LayoutTargetIds::digitalFxEffectPrefix (selectedDigitalEffectIndex.load());
 }
 
 // Each of the 29 effects may place its grid controls where it wants them:
@@ -346,7 +346,7 @@ void MainComponent::seedSelectedDigitalFxLayoutTargetsFromBaseOverrides()
 {
     if (currentPage != 6)
         return;
-    if (eitherSidebarToolIs (8) && ! eitherSidebarToolIs (11) && ! fxConfigEffect.menu.isVisible())
+    if (isLayoutModeOn() && ! eitherSidebarToolIs (11) && ! fxConfigEffect.menu.isVisible())
         return;
 
     const auto prefix = getSelectedDigitalFxLayoutTargetPrefix();

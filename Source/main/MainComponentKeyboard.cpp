@@ -37,7 +37,7 @@ bool MainComponent::keyPressed (const juce::KeyPress& key)
 {
     using Command = A6KeyShortcuts::CommandAction;
     const auto mods = key.getModifiers();
-    const auto layoutMode = eitherSidebarToolIs (A6Preferences::layoutEditTool);
+    const auto layoutMode = isLayoutModeOn();
 
     switch (A6KeyShortcuts::commandAction (mods.isCommandDown(), shortcutCharacter (key), diagnosticMode, layoutMode))
     {

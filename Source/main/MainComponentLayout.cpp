@@ -100,7 +100,8 @@ void MainComponent::layoutProgressAndModalOverlays()
 void MainComponent::correctLayoutAfterOverrides()
 {
     updateEffectParameterRows();
-    registerLayoutEditTargets();
+    if (layoutRegistrationPassEnabled)
+        registerLayoutEditTargets();
     seedSelectedDigitalFxLayoutTargetsFromBaseOverrides();
 
     // An override must not put the last-NRPN line over the logo: it goes back
@@ -210,14 +211,18 @@ void MainComponent::fitPageContentToPlacedTargets (int viewportHeight)
 
 void MainComponent::refreshAppearanceAfterLayout()
 {
-    // Button appearance overrides and the LED images of the layout colours
-    // are applied here once the layout appearance appliers are built.
+    // Button styles and theme colours first: the tab and state updates below
+    // colour their buttons by state on top of them.
+    applyLayoutButtonAppearanceOverrides();
+    updateTopBarMenuButtonStates();
+    updateProgramTagButtonAppearance();
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
     updateProgramSelectionButtonState();
     refreshProgramSelectionButtons();
     // The MORPH KNOB visuals were refreshed with its pane's layout.
+    refreshLayoutLedImages (false);
     layoutEditPanel.refreshTargets();
     layoutEditPanel.updateFieldsFromSelection();
     updateLayoutEditModeState();

@@ -218,7 +218,7 @@ void MainComponent::rebuildSidebarToolBoxItems (juce::ComboBox& box, int toolId)
         box.addItem ("LAYOUT EDIT", 8);
         box.addItem ("PARAMETER ATTRIBUTES", 9);
         box.addItem ("PARAMETER PROPERTIES", 10);
-        if (currentPage == 6 && (toolId == 8 || toolId == 11 || eitherSidebarToolIs (8) || eitherSidebarToolIs (11)))
+        if (currentPage == 6 && (toolId == 8 || toolId == 11 || isLayoutModeOn() || eitherSidebarToolIs (11)))
             box.addItem ("DIGITAL FX CONFIG", 11);
     }
     box.setSelectedId (toolId, juce::dontSendNotification);
@@ -230,7 +230,7 @@ void MainComponent::rebuildSidebarToolBoxItems (juce::ComboBox& box, int toolId)
 // were chosen that way.
 void MainComponent::updateSidebarToolAvailability()
 {
-    const auto fxAllowed = diagnosticMode && currentPage == 6 && (eitherSidebarToolIs (8) || eitherSidebarToolIs (11));
+    const auto fxAllowed = diagnosticMode && currentPage == 6 && (isLayoutModeOn() || eitherSidebarToolIs (11));
     const auto valid = [&] (int t)
     { return t >= 1 && t <= 11 && (diagnosticMode || t < 8 || t > 10) && (t != 11 || fxAllowed); };
 

@@ -264,7 +264,7 @@ void MainComponent::bringActiveTopBarExpansionLayerToFront()
             break;
     }
 
-    if (eitherSidebarToolIs (8))
+    if (isLayoutModeOn())
         updateLayoutEditModeState();
 
     for (auto& button : topBarMenuButtons)

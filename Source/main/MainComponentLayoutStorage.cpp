@@ -56,7 +56,7 @@ void MainComponent::initialiseLayoutStorage()
 
 void MainComponent::enterLayoutModeFromDiagnosticButton()
 {
-    if (! diagnosticMode || eitherSidebarToolIs (A6Preferences::layoutEditTool))
+    if (! diagnosticMode || isLayoutModeOn())
         return;
     savedSidebarTopTool = sidebarTopToolBox.getSelectedId();
     savedSidebarBottomTool = sidebarBottomToolBox.getSelectedId();
@@ -70,7 +70,7 @@ void MainComponent::enterLayoutModeFromDiagnosticButton()
 
 void MainComponent::exitLayoutModeFromDiagnosticButton()
 {
-    if (! eitherSidebarToolIs (A6Preferences::layoutEditTool))
+    if (! isLayoutModeOn())
         return;
     // Tools that are no longer offered fall back to the details and the monitor.
     const auto offered = [this] (int tool) {

@@ -225,7 +225,7 @@ void MainComponent::handleLayoutModeButtonClicked()
 {
     if (! diagnosticMode)
         return;
-    if (eitherSidebarToolIs (A6Preferences::layoutEditTool))
+    if (isLayoutModeOn())
         exitLayoutModeFromDiagnosticButton();
     else
         enterLayoutModeFromDiagnosticButton();

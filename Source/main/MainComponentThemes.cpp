@@ -259,6 +259,7 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updateMenuAndPaneButtonColours (accent, active);
     updateBottomBarKeyColours (accent, active);
     updateParameterSendButtonColours (accent);
+    applyLayoutButtonAppearanceOverrides();
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();

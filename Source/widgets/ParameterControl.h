@@ -14,6 +14,7 @@
 #include <optional>
 
 struct A6Palette;
+class A6LayoutOverrideStore;
 
 // The range popup of a parameter control: the custom-range popup of the
 // sliders, with its field captions a shade brighter.
@@ -122,6 +123,12 @@ public:
     void updateSawWaveLeds();
     void updatePostFilterSourceLeds (int raw);
     void setImmediateSendMode (bool immediate);
+
+    // Registers the shown parts of the control (label, knob, toggle, LEDs,
+    // choices, value box, SEND ...) as layout targets under the prefix
+    // "param." + parameter id (ParameterControlLayoutTargets.cpp).
+    void registerLayoutEditTargets (A6LayoutOverrideStore& store, const juce::String& idPrefix,
+                                    const juce::String& displayName);
     // The mod-route refresh lights or clears the MOD LED.
     void setModLedLit (bool lit);
     // What SEND does: take the value back from a widget that moved without
@@ -256,3 +263,7 @@ struct ParameterControlLooks
 // the LED toggle mode of the eight oscillator wave switches and the saw LED
 // mode of the two saw rows (ParameterControlStyle.cpp).
 void finishParameterControl (ParameterControl& control, const ParameterControlLooks& looks);
+
+// The page a parameter's layout targets name: "PERFORMANCE", "OSC 1" ...;
+// empty for a page outside the table.
+juce::String a6ParameterPageText (int page);

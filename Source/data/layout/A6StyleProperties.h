@@ -21,6 +21,10 @@ inline const juce::Identifier a6ValueBoxPaletteActiveProperty{"a6ValueBoxPalette
 inline const juce::Identifier a6LayoutTextLabelProperty{"a6LayoutTextLabel"};
 inline const juce::Identifier a6UseDirectButtonColoursProperty{"a6UseDirectButtonColours"};
 inline const juce::Identifier a6LayoutExcludeFromLegacyOrderProperty{"a6LayoutExcludeFromLegacyOrder"};
+// The default button style of a button whose look a style override changed:
+// registration reads it instead of the look, so removing the override brings
+// the button's own style back.
+inline const juce::Identifier a6LayoutDefaultButtonStyleProperty{"a6LayoutDefaultButtonStyle"};
 
 struct A6KnobStyleProperties
 {

@@ -44,13 +44,40 @@ bool LayoutOverrideModel::StyleOverride::hasAnyField() const noexcept
 
 const LayoutOverrideModel::Target* LayoutOverrideModel::findTarget (const juce::String& id) const
 {
+    if (const auto indexed = targetIndexById.find (id); indexed != targetIndexById.end())
+        if (indexed->second < targets.size() && targets[indexed->second].id == id)
+            return &targets[indexed->second];
     const auto found = std::find_if (targets.begin(), targets.end(), [&] (const Target& t) { return t.id == id; });
     return found != targets.end() ? &*found : nullptr;
+}
+
+const LayoutOverrideModel::Target* LayoutOverrideModel::findTargetForComponent (const juce::Component* component) const
+{
+    if (component == nullptr)
+        return nullptr;
+    if (const auto indexed = targetIndexByComponent.find (component); indexed != targetIndexByComponent.end())
+        if (indexed->second < targets.size() && targets[indexed->second].component == component)
+            return &targets[indexed->second];
+    const auto found =
+        std::find_if (targets.begin(), targets.end(), [&] (const Target& t) { return t.component == component; });
+    return found != targets.end() ? &*found : nullptr;
+}
+
+void LayoutOverrideModel::indexLastTarget()
+{
+    if (targets.empty())
+        return;
+    const auto last = targets.size() - 1;
+    targetIndexById.emplace (targets[last].id, last);
+    if (targets[last].component != nullptr)
+        targetIndexByComponent.emplace (targets[last].component, last);
 }
 
 void LayoutOverrideModel::clearRegistrations()
 {
     targets.clear();
+    targetIndexById.clear();
+    targetIndexByComponent.clear();
     groupPresets.clear();
     refusedDuplicateIdCount = 0;
     refusedSecondIdCount = 0;

@@ -179,10 +179,21 @@ public:
     int refusedDuplicateIdCount = 0;
     int refusedSecondIdCount = 0;
     juce::StringArray registrationDiagnostics;
+    IdMap<size_t> targetIndexById;
+    std::map<const juce::Component*, size_t> targetIndexByComponent;
 
     //==== Targets and overrides =============================================
     // The first target with exactly this id, or null.
     const Target* findTarget (const juce::String& id) const;
+
+    // The target holding the component, or null.
+    const Target* findTargetForComponent (const juce::Component* component) const;
+
+    // Records where registration put the last target, so a pass of thousands
+    // of targets looks its ids and components up instead of scanning. Entries
+    // are checked against the table on use, so a table changed by other means
+    // only costs a scan.
+    void indexLastTarget();
 
     // Starts a registration pass: no targets, no presets, no diagnostics.
     void clearRegistrations();

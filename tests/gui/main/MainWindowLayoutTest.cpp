@@ -32,6 +32,17 @@ protected:
     }
 
     static void selectTab (MainComponent& w, int tab) { Access::selectPageTab (w, tab); }
+
+    // A registered target of the current page, shown inside the page content.
+    static juce::String firstPageTarget (MainComponent& w)
+    {
+        for (const auto& target : Access::layoutStore (w).targets)
+            if (target.component != nullptr && target.component->isVisible()
+                && Access::pageContent (w).isParentOf (target.component))
+                return target.id;
+        ADD_FAILURE() << "no page target";
+        return {};
+    }
 };
 
 TEST_F (MainWindowLayout, FramesFollowTheWindowSize)
@@ -159,10 +170,14 @@ TEST_F (MainWindowLayout, PageContentHeightsAndTheirOverrides)
     EXPECT_EQ (Access::getCurrentPageContentHeight (w, 644), 644);
     EXPECT_EQ (Access::getCurrentPageContentHeight (w, 400), 500);
 
-    // The key follows the tab: "page2" is the OSCILLATORS tab.
+    // The key follows the tab: "page2" is the OSCILLATORS tab. The content
+    // takes the override while a page target lies below the view.
     heights["page2"] = 900;
     selectTab (w, 2);
     EXPECT_EQ (Access::getCurrentPageContentHeight (w, 0), 900);
+    const auto lowTarget = firstPageTarget (w);
+    Access::layoutStore (w).setOverride (lowTarget, juce::Rectangle<int> (10, 840, 40, 20), false);
+    w.resized();
     EXPECT_EQ (Access::pageContent (w).getHeight(), 900);
 }
 
@@ -170,16 +185,19 @@ TEST_F (MainWindowLayout, TheScrollBarOnlyForMoreThanEightPixelsAndAScrolledView
 {
     auto& w = buildLaidOut();
     auto& viewport = Access::pageViewport (w);
-    auto& heights = Access::layoutStore (w).pageHeights;
-
+    // The page's own targets decide after the overrides: a page height within
+    // 16 pixels of the view gives the view's height, so the bar shows once a
+    // target lies below the view, and with it back inside the view snaps back.
     selectTab (w, 1);
-    heights["page1"] = 681;
+    const auto lowTarget = firstPageTarget (w);
+    auto& store = Access::layoutStore (w);
+    store.setOverride (lowTarget, juce::Rectangle<int> (10, viewport.getHeight() + 20, 40, 20), false);
     w.resized();
     EXPECT_TRUE (viewport.isVerticalScrollBarShown());
     viewport.setViewPosition (0, 9);
     EXPECT_EQ (viewport.getViewPositionY(), 9);
 
-    heights["page1"] = 680;
+    store.clearOverride (lowTarget);
     w.resized();
     EXPECT_FALSE (viewport.isVerticalScrollBarShown());
     EXPECT_FALSE (viewport.isHorizontalScrollBarShown());

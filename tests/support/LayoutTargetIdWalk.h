@@ -1,0 +1,150 @@
+#pragma once
+
+#include "MainComponentTestAccess.h"
+#include "data/layout/LayoutTargetIds.h"
+
+// The walk of the main window through every state that changes which layout
+// targets it registers, collecting the union of the ids and every refused
+// registration. Shared by the id contract test and scripts/layout-target-ids.
+struct LayoutTargetIdWalk
+{
+    juce::StringArray ids;
+    juce::StringArray refusals;
+    int passes = 0;
+
+    void collect (MainComponent& window, const juce::String& state)
+    {
+        window.resized();
+        const auto& store = MainComponentTestAccess::layoutStore (window);
+        ++passes;
+        for (const auto& target : store.targets)
+            ids.add (target.id);
+        if (store.refusedDuplicateIdCount != 0 || store.refusedSecondIdCount != 0)
+            refusals.add (state + ": " + store.registrationDiagnostics.joinIntoString ("; "));
+    }
+
+    // MIDI CONTROL in either pane with a one-number and a two-number input
+    // type (the controller caption and box change ids with it), then every
+    // popup by the window's own operations.
+    void walkMidiControlAndPopups (MainComponent& window)
+    {
+        using Access = MainComponentTestAccess;
+        auto& top = Access::sidebarTopToolBox (window);
+        auto& bottom = Access::sidebarBottomToolBox (window);
+        for (const auto upper : { true, false })
+        {
+            Access::rebuildSidebarToolBoxItems (window, top, upper ? 7 : 1);
+            Access::rebuildSidebarToolBoxItems (window, bottom, upper ? 1 : 7);
+            Access::selectMidiControlTarget (window, "filter1.frequency");
+            auto& inputType = Access::midiControlBoxes (window)[0];
+            for (const auto type : { 1, 2 })
+            {
+                inputType.setSelectedId (type, juce::sendNotificationSync);
+                collect (window, juce::String ("MIDI CONTROL ") + (upper ? "upper" : "lower") + " input type "
+                                     + juce::String (type));
+            }
+            Access::midiControlClearButton (window).onClick();
+        }
+
+        Access::rebuildSidebarToolBoxItems (window, top, 6);
+        Access::rebuildSidebarToolBoxItems (window, bottom, 2);
+        Access::selectedHelpId (window) = "filter1.frequency";
+        Access::updateParameterHelpText (window);
+        Access::expandParameterHelp (window);
+        collect (window, "expanded help");
+        Access::collapseParameterHelp (window);
+        Access::rebuildSidebarToolBoxItems (window, top, 1);
+
+        for (int set = 0; set < A6ModRouting::tabSetCount; ++set)
+        {
+            const auto tab = ModOverlayPanel::tabNames[(size_t) A6ModRouting::getTabSet (set).firstTab];
+            Access::toggleModOverlay (window, juce::String (tab), (ModOverlayPanel::TabSet) set);
+            collect (window, "mod popup, tab set " + juce::String (set));
+            Access::hideModOverlay (window);
+        }
+        Access::selectPageTab (window, 4);
+        for (const auto retrigger : { false, true })
+        {
+            Access::showEnvelopeTriggerOverlay (window, retrigger);
+            collect (window, retrigger ? "envelope retrigger popup" : "envelope trigger popup");
+            Access::hideEnvelopeTriggerOverlays (window);
+        }
+        Access::selectPageTab (window, 0);
+        Access::toggleMixSettingsOverlay (window);
+        collect (window, "mix settings popup");
+        Access::hideMixSettingsAndNotices (window);
+        for (auto* notice : { &Access::sequencerOverlay (window), &Access::trackingOverlay (window),
+                              &Access::croutesOverlay (window) })
+        {
+            Access::showBottomBarConstructionOverlay (window, *notice);
+            collect (window, "notice " + notice->getName());
+            Access::hideMixSettingsAndNotices (window);
+        }
+        Access::creditsVisible (window) = true;
+        collect (window, "credits");
+        Access::creditsVisible (window) = false;
+        window.resized();
+    }
+
+    void walk (MainComponent& window)
+    {
+        using Access = MainComponentTestAccess;
+        Access::diagnosticMode (window) = true;
+        auto& top = Access::sidebarTopToolBox (window);
+        auto& bottom = Access::sidebarBottomToolBox (window);
+        const auto showTools = [&] (int upper, int lower)
+        {
+            Access::rebuildSidebarToolBoxItems (window, top, upper);
+            Access::rebuildSidebarToolBoxItems (window, bottom, lower);
+        };
+
+        for (int tab = 0; tab < 6; ++tab)
+        {
+            Access::selectPageTab (window, tab);
+            collect (window, "page tab " + juce::String (tab));
+        }
+        for (int tool = 1; tool <= 7; ++tool)
+        {
+            showTools (tool, 1);
+            collect (window, "upper tool " + juce::String (tool));
+            showTools (1, tool);
+            collect (window, "lower tool " + juce::String (tool));
+        }
+        for (int tab = 0; tab < 6; ++tab)
+        {
+            Access::selectPageTab (window, tab);
+            showTools (8, 1);
+            collect (window, "LAYOUT EDIT on tab " + juce::String (tab));
+        }
+        // EFFECTS: every effect, with LAYOUT EDIT alone (the shared grid) and
+        // with DIGITAL FX CONFIG (each effect's own ids).
+        Access::selectPageTab (window, 5);
+        for (const auto lower : { 1, 11 })
+        {
+            showTools (8, lower);
+            for (int effect = 0; effect < 29; ++effect)
+            {
+                Access::selectDigitalEffectByOrderIndex (window, effect, false, true);
+                collect (window, "effect " + juce::String (effect) + " with tool " + juce::String (lower));
+            }
+        }
+        showTools (1, 2);
+        Access::selectDigitalEffectByOrderIndex (window, 0, false, true);
+        for (int tab = 0; tab < 6; ++tab)
+        {
+            Access::selectPageTab (window, tab);
+            for (int menu = 0; menu < 5; ++menu)
+            {
+                Access::handleTopBarMenuButtonClicked (window, menu);
+                collect (window, "top-bar menu " + juce::String (menu) + " on tab " + juce::String (tab));
+                Access::closeTopBarMenu (window);
+            }
+        }
+        Access::selectPageTab (window, 0);
+        Access::showProgramSelectionPanel (window);
+        collect (window, "program grid");
+        Access::collapseBottomBarExpansion (window);
+        walkMidiControlAndPopups (window);
+        ids = LayoutTargetIds::sortedIds (ids);
+    }
+};
