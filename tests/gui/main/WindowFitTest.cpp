@@ -24,8 +24,8 @@ using WindowFitCheck::Exception;
 // name: a child that may reach past its parent), and captions shortened on
 // purpose (no second name).
 const std::vector<Exception> fitExceptions = {
-    { "ENV ? User Presets", "button \"ENV ? (*)\"", "each envelope's presets key sits on its own tab" },
-    { "*editor.effects.digital.row.1.slot.?.value", "*juce::Slider",
+    { "editor.envelope.userPresets.?", "editor.envelope.tab.?", "each envelope's presets key sits on its own tab" },
+    { "*editor.effects.digital.row.1.slot.?.value", "*editor.effects.digital.config.*.slider",
       "a CONFIG row of just SEND and OUTPUT shows each value box at the end of its wide slider" },
 };
 
