@@ -18,7 +18,7 @@ struct EmptyTimer : juce::Timer
 struct PumpBenchWindow
 {
     // The window's settings and data go to a folder of their own, never the
-    // user's.
+    // user's, and its captures never into the source tree.
     juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
                             .getNonexistentChildFile ("orvane-pump-bench", "", false);
     std::unique_ptr<MainComponent> window;
@@ -28,6 +28,7 @@ struct PumpBenchWindow
         folder.createDirectory();
         ::setenv ("XDG_CONFIG_HOME", folder.getChildFile ("config").getFullPathName().toRawUTF8(), 1);
         ::setenv ("XDG_DATA_HOME", folder.getChildFile ("data").getFullPathName().toRawUTF8(), 1);
+        ::setenv ("ORVANE_DEVELOPMENT_TREE_START", folder.getFullPathName().toRawUTF8(), 1);
         window = std::make_unique<MainComponent> (false, nullptr, false, nullptr);
         window->stopTimer();
     }

@@ -11,7 +11,7 @@ add_compile_definitions(
     JUCE_STRICT_REFCOUNTEDPOINTER=1
     JUCE_MODAL_LOOPS_PERMITTED=0)
 
-# Headers of juce_core and juce_cryptography without their sources: the data
+# Headers of juce_core without its sources: the data
 # layer compiles against these, and whoever links it supplies the compiled
 # modules (the plug-in's shared code, or orvane_juce_core below for the
 # GUI-free tests). Marked SYSTEM so JUCE's headers never add warnings to ours.
@@ -20,15 +20,14 @@ target_include_directories(orvane_juce_core_headers SYSTEM INTERFACE "${JUCE_MOD
 target_compile_definitions(orvane_juce_core_headers INTERFACE
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
     JUCE_MODULE_AVAILABLE_juce_core=1
-    JUCE_MODULE_AVAILABLE_juce_cryptography=1
     $<IF:$<CONFIG:Debug>,DEBUG=1;_DEBUG=1,NDEBUG=1;_NDEBUG=1>
     LINUX=1)
 target_link_libraries(orvane_juce_core_headers INTERFACE juce::juce_atomic_wrapper z rt dl pthread)
 
-# juce_core and juce_cryptography compiled once for everything that does not
+# juce_core compiled once for everything that does not
 # link the plug-in: data-layer tests, benchmarks of the data layer, fuzzers.
 add_library(orvane_juce_core STATIC)
 target_link_libraries(orvane_juce_core
-    PRIVATE juce::juce_core juce::juce_cryptography
+    PRIVATE juce::juce_core
     PUBLIC orvane_juce_core_headers)
 orvane_quiet_juce_sources(orvane_juce_core)

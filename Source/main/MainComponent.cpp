@@ -39,8 +39,6 @@ MainComponent::MainComponent (bool allowDirectHardwareMidi, HostMidiSend sendToH
     configureHoverTargetsAndLayoutTool();
     buildParameterControls();
     completeStartup();
-
-    setSize (designWidth, designHeight);
 }
 
 // Stops every source of callbacks first, then takes the window's looks off the

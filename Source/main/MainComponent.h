@@ -134,6 +134,8 @@ public:
     void setPanelParameterRawValueAndSend (const juce::String& targetId, int raw);
     juce::var createEditorStateDocument() const;
     bool applyEditorStateDocument (const juce::var&);
+    // Moves whenever what the document holds changed since the last call.
+    juce::uint64 getEditorStateChangeCount() const;
 
     //==== MIDI input (MainComponentMidiInput.cpp) ===========================
     // Runs on a hardware input's thread, or on the message thread for host
@@ -199,6 +201,19 @@ private:
     void configureHoverTargetsAndLayoutTool();
     void buildParameterControls();
     void completeStartup();
+    // The stretches of the completion (MainComponentStartup.cpp).
+    void selectDefaultParameterForCurrentPage();
+    void applyImmediateSendModeToControls();
+    void resetMidiHandOffToIdle();
+    void startHardwareMidiAfterConstruction();
+    void configureLayoutEditTool();
+    void configureOscillatorResendButtons();
+
+    // LED images (MainComponentLedImages.cpp).
+    juce::String getDefaultLayoutLedColourId() const;
+    void refreshLayoutLedImages (bool forceStyledLedRefresh);
+    std::vector<SectionPanelLeds*> getLayoutLedPanels();
+    void updateMonitorLeds();
 
     // The stretches of the overlay and menu phases (MainComponentSetupPopups.cpp).
     void configureMixSettingsGroup();
@@ -413,6 +428,8 @@ private:
     juce::String getHoverTextForMenu (int menuIndex, const juce::Component* component);
     A6SettingsLcdTextDisplay* getTopBarMenuInfoDisplay (int menuIndex);
     void showTopBarMenuRestingText (int menuIndex);
+    void listenToHoverRows (const std::vector<HoverRow>& rows);
+    void configureA6SettingsHoverTargets();
     void configureProgramSettingsHoverTargets();
     void configureMidiSettingsHoverTargets();
     void configureTopBarComboBoxLookAndFeel();
@@ -538,13 +555,15 @@ private:
     using FilterMappingCaptureStep = A6CaptureChecklists::CaptureStep;
     static const std::vector<EffectMappingCaptureStep>& getEffectMappingCaptureSteps();
     static const std::vector<FilterMappingCaptureStep>& getFilterMappingCaptureSteps();
-    // Each returns the text for the log.
-    juce::String saveBassReferenceCapture (const juce::MemoryBlock& dump,
-                                           const A6ProgramDumpMappings::AppliedProgramControls& controls);
-    juce::String saveEffectMappingVerificationCapture (const juce::MemoryBlock& dump,
+    // Each returns the text for the log and whether the capture is on disk.
+    A6Capture::CaptureResult saveBassReferenceCapture (const juce::MemoryBlock& dump,
                                                        const A6ProgramDumpMappings::AppliedProgramControls& controls);
-    juce::String saveFilterMappingVerificationCapture (const juce::MemoryBlock& dump,
-                                                       const A6ProgramDumpMappings::AppliedProgramControls& controls);
+    A6Capture::CaptureResult
+    saveEffectMappingVerificationCapture (const juce::MemoryBlock& dump,
+                                          const A6ProgramDumpMappings::AppliedProgramControls& controls);
+    A6Capture::CaptureResult
+    saveFilterMappingVerificationCapture (const juce::MemoryBlock& dump,
+                                          const A6ProgramDumpMappings::AppliedProgramControls& controls);
     juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::AppliedProgramControls& controls,
                                                  const juce::MemoryBlock& dump);
     juce::String makeEnvelopeLoopMonitorReport (const juce::MemoryBlock& dump, const juce::String& source) const;
@@ -557,6 +576,20 @@ private:
     A6Capture::ControlStateLookup makeControlStateLookup() const;
     void updateEffectMappingCaptureStepLabel();
     void updateFilterMappingCaptureStepLabel();
+    // The FX MAP line after an interface NRPN went out, while the checklist
+    // shows.
+    void updateEffectMappingCurrentNrpnLabel (const juce::String& name, int nrpn, int value);
+    // TAG REF, CAPTURE FX MAP and CAPTURE FILTER MAP: ask the synth for its
+    // edit buffer, which the dump handler saves as the capture, or give up
+    // after captureRequestTimeoutMs.
+    void captureCurrentA6ProgramAsBassReference();
+    void captureCurrentA6ProgramAsEffectMappingVerification();
+    void captureCurrentA6ProgramAsFilterMappingVerification();
+    // GENERATION's research buttons and checklist lines, at construction.
+    void configureGenerationResearchTools();
+    static constexpr int captureRequestTimeoutMs = 8000;
+    struct CaptureRequest;
+    void startCaptureRequest (const CaptureRequest& request);
     // The one way a GENERATION status is shown.
     void showGenerationStatus (const juce::String& text, bool busy, double progress, juce::Colour background);
     void updateGenerationCategoryButtonInteractivity();
@@ -891,6 +924,8 @@ private:
     std::vector<juce::Component*> updateOverlayAccentColours (juce::Colour accent);
     std::vector<juce::Component*> updateTopBarComboBoxes();
     std::vector<juce::Component*> updateMenuAndPaneButtonColours (juce::Colour accent, juce::Colour active);
+    void forEachBottomBarKey (const std::function<void (juce::TextButton&, A6PanelButtonLookAndFeel&)>& visit);
+    void applyBottomBarKeyLooks();
     std::vector<juce::Component*> updateBottomBarKeyColours (juce::Colour accent, juce::Colour active);
     std::vector<juce::Component*> updateParameterSendButtonColours (juce::Colour accent);
 
@@ -989,6 +1024,10 @@ private:
     // cached: a new storage folder counts from the next call.
     juce::File getOrvaneDataDirectory() const;
     A6Librarian::LibraryFolders getLibraryFolders() const;
+    // The source tree the running program was built in, searched upwards from
+    // the executable's folder, or from $ORVANE_DEVELOPMENT_TREE_START when it
+    // names one; an empty path when there is none.
+    juce::File getDevelopmentRepositoryDirectory() const;
     juce::File getDefaultExchangeFile() const;
     juce::File getSyncCapturesRootDirectory() const;
     juce::File getLatestProgramBankCaptureDirectory (int bank) const;
@@ -1690,9 +1729,8 @@ private:
     bool controllerAutoConnectTried = false;
     // The "Initial A6 Sync" alert was shown for the current pair of ports.
     bool startupSyncPromptShown = false;
-    // The editor-state document a project restored, kept until the window
-    // writes and applies its own.
-    juce::var restoredEditorState;
+    // What the editor-state document held at the last count, and the count.
+    mutable juce::uint64 editorStateFingerprint = 0, editorStateChangeCount = 0;
 
     //==== 21. MIDI input state, queues and locks ============================
     // NRPN and controller assembly state, pending raw values and flags,

@@ -19,19 +19,21 @@ const std::vector<MainComponent::FilterMappingCaptureStep>& MainComponent::getFi
     return A6CaptureChecklists::getFilterMappingCaptureSteps();
 }
 
+// The clock is the window's time seam, like every other stamp it writes.
 A6Capture::CaptureContext MainComponent::getCaptureContext() const
 {
     return { library.selectedBankIndex.load(), library.getSelectedProgramSlot(), patchNameDisplay.getText(),
-             juce::Time::getCurrentTime() };
+             juce::Time (timeSource.currentTimeMillis()), {} };
 }
 
-juce::String MainComponent::saveBassReferenceCapture (const juce::MemoryBlock& dump,
-                                                      const A6ProgramDumpMappings::AppliedProgramControls& controls)
+A6Capture::CaptureResult
+MainComponent::saveBassReferenceCapture (const juce::MemoryBlock& dump,
+                                         const A6ProgramDumpMappings::AppliedProgramControls& controls)
 {
     return A6Capture::saveBassReferenceCapture (dump, controls, getGeneratorIntakeDirectory(), getCaptureContext());
 }
 
-juce::String
+A6Capture::CaptureResult
 MainComponent::saveEffectMappingVerificationCapture (const juce::MemoryBlock& dump,
                                                      const A6ProgramDumpMappings::AppliedProgramControls& controls)
 {
@@ -39,10 +41,10 @@ MainComponent::saveEffectMappingVerificationCapture (const juce::MemoryBlock& du
         dump, controls, effectMappingCaptureStepIndex, getGeneratorIntakeDirectory(), getCaptureContext());
     if (attempt.refreshLines)
         updateEffectMappingCaptureStepLabel();
-    return attempt.text;
+    return { attempt.text, attempt.saved };
 }
 
-juce::String
+A6Capture::CaptureResult
 MainComponent::saveFilterMappingVerificationCapture (const juce::MemoryBlock& dump,
                                                      const A6ProgramDumpMappings::AppliedProgramControls& controls)
 {
@@ -50,7 +52,7 @@ MainComponent::saveFilterMappingVerificationCapture (const juce::MemoryBlock& du
         dump, controls, filterMappingCaptureStepIndex, getGeneratorIntakeDirectory(), getCaptureContext());
     if (attempt.refreshLines)
         updateFilterMappingCaptureStepLabel();
-    return attempt.text;
+    return { attempt.text, attempt.saved };
 }
 
 // The report's editor columns are what the effects grid shows after the
@@ -98,6 +100,172 @@ void MainComponent::updateFilterMappingCaptureStepLabel()
 {
     showCaptureStepLines (A6CaptureChecklists::filterMappingStepLines (filterMappingCaptureStepIndex),
                           captureDumpStepLabel, captureExpectedParameterLabel, captureCurrentParameterLabel);
+}
+
+// Only while the checklist is on screen: otherwise the line keeps what the
+// checklist or the last edited parameter put there.
+void MainComponent::updateEffectMappingCurrentNrpnLabel (const juce::String& name, int nrpn, int value)
+{
+    if (! captureProgramDumpVerificationButton.isVisible())
+        return;
+    if (const auto text =
+            A6CaptureChecklists::effectMappingCurrentNrpnText (effectMappingCaptureStepIndex, name, nrpn, value))
+        captureCurrentParameterLabel.setText (*text, juce::dontSendNotification);
+}
+
+//==============================================================================
+// Shown in diagnostic mode only; the menu code shows and hides them. The
+// lines open on the FX MAP checklist's current step.
+void MainComponent::configureGenerationResearchTools()
+{
+    struct ResearchButton
+    {
+        juce::TextButton& button;
+        const char* text;
+        void (MainComponent::*request)();
+    };
+    const ResearchButton buttons[] = {
+        { captureBassReferenceButton, "TAG REF", &MainComponent::captureCurrentA6ProgramAsBassReference },
+        { captureProgramDumpVerificationButton, "CAPTURE FX MAP",
+          &MainComponent::captureCurrentA6ProgramAsEffectMappingVerification },
+        { captureFilterMapButton, "CAPTURE FILTER MAP",
+          &MainComponent::captureCurrentA6ProgramAsFilterMappingVerification },
+    };
+    for (const auto& entry : buttons)
+    {
+        styleTopBarMenuButton (entry.button, entry.text);
+        entry.button.onClick = [this, request = entry.request] { (this->*request)(); };
+        // Their help shows on the menu's screen like every other item's.
+        entry.button.removeMouseListener (this);
+        entry.button.addMouseListener (this, false);
+    }
+
+    for (auto* label : { &captureDumpStepLabel, &captureExpectedParameterLabel, &captureCurrentParameterLabel })
+    {
+        setA6LcdLabelColours (*label, true, palette);
+        label->setVisible (false);
+    }
+    updateEffectMappingCaptureStepLabel();
+}
+
+//==============================================================================
+// What tells the three capture requests apart.
+struct MainComponent::CaptureRequest
+{
+    std::atomic<bool>& ownFlag;
+    std::atomic<bool>& otherFlag1;
+    std::atomic<bool>& otherFlag2;
+    const char* noOutputStatus;
+    const char* noOutputLog;
+    const char* waitingStatus;
+    const char* requestLog;
+    const char* reason;
+    const char* timeoutStatus;
+    const char* timeoutLog;
+    // A checklist's: its lines, shown while it waits, and what a complete
+    // one says instead of asking.
+    void (MainComponent::*refreshStepLines)() = nullptr;
+    bool checklistComplete = false;
+    const char* completeStatus = nullptr;
+    const char* completeLog = nullptr;
+};
+
+namespace
+{
+const auto captureRefusalColour = juce::Colour (0xffe7a35a);
+const auto captureWaitingColour = juce::Colour (0xffe1d94d);
+} // namespace
+
+void MainComponent::captureCurrentA6ProgramAsBassReference()
+{
+    startCaptureRequest ({ midiLink.pendingBassReferenceCapture, midiLink.pendingEffectMappingCapture,
+                           midiLink.pendingFilterMappingCapture,
+                           "Open the A6 MIDI output before capturing a bass reference.",
+                           "BASS INTAKE: no MIDI output is open, so the editor cannot request the current Program "
+                           "edit buffer.\n\n",
+                           "BASS intake waiting for A6 Program data...",
+                           "BASS INTAKE: requesting current A6 Program edit buffer for reference capture.\n",
+                           "for bass reference capture", "BASS intake timed out waiting for A6 Program data.",
+                           "BASS INTAKE: timed out waiting for the A6 Program edit-buffer response.\n\n" });
+}
+
+void MainComponent::captureCurrentA6ProgramAsEffectMappingVerification()
+{
+    startCaptureRequest ({ midiLink.pendingEffectMappingCapture, midiLink.pendingBassReferenceCapture,
+                           midiLink.pendingFilterMappingCapture,
+                           "Open the A6 MIDI output before capturing FX map data.",
+                           "FX MAP: no MIDI output is open, so the editor cannot request the current Program edit "
+                           "buffer.\n\n",
+                           "FX map waiting for A6 Program data...",
+                           "FX MAP: requesting current A6 Program edit buffer for effects mapping.\n",
+                           "for effects mapping capture", "FX map timed out waiting for A6 Program data.",
+                           "FX MAP: timed out waiting for the A6 Program edit-buffer response.\n\n",
+                           &MainComponent::updateEffectMappingCaptureStepLabel,
+                           effectMappingCaptureStepIndex >= (int) getEffectMappingCaptureSteps().size(),
+                           "FX map checklist is complete.",
+                           "FX MAP: effect mapping checklist is complete. No extra capture is needed.\n\n" });
+}
+
+void MainComponent::captureCurrentA6ProgramAsFilterMappingVerification()
+{
+    startCaptureRequest ({ midiLink.pendingFilterMappingCapture, midiLink.pendingBassReferenceCapture,
+                           midiLink.pendingEffectMappingCapture,
+                           "Open the A6 MIDI output before capturing filter map data.",
+                           "FILTER MAP: no MIDI output is open, so the editor cannot request the current Program "
+                           "edit buffer.\n\n",
+                           "Filter map waiting for A6 Program data...",
+                           "FILTER MAP: requesting current A6 Program edit buffer for filter mapping.\n",
+                           "for filter mapping capture", "Filter map timed out waiting for A6 Program data.",
+                           "FILTER MAP: timed out waiting for the A6 Program edit-buffer response.\n\n",
+                           &MainComponent::updateFilterMappingCaptureStepLabel,
+                           filterMappingCaptureStepIndex >= (int) getFilterMappingCaptureSteps().size(),
+                           "Filter map checklist is complete.",
+                           "FILTER MAP: filter mapping checklist is complete. No extra capture is needed.\n\n" });
+}
+
+// The flag is the one hand-over between the input thread and the time-out:
+// whichever takes it first owns the outcome, and a reply after the time-out
+// finds nothing to save.
+void MainComponent::startCaptureRequest (const CaptureRequest& request)
+{
+    // One request, generation or tag-hash export at a time.
+    if (generationBusy || tagHashExportActive)
+        return;
+    if (request.checklistComplete)
+    {
+        (this->*request.refreshStepLines)();
+        showGenerationStatus (request.completeStatus, false, 1.0, palette.a6LcdActiveBackground);
+        appendLog (request.completeLog);
+        return;
+    }
+    if (! isMidiOutputAvailable())
+    {
+        showGenerationStatus (request.noOutputStatus, false, 1.0, captureRefusalColour);
+        appendLog (request.noOutputLog);
+        return;
+    }
+
+    request.otherFlag1.exchange (false);
+    request.otherFlag2.exchange (false);
+    request.ownFlag.exchange (true);
+    if (request.refreshStepLines != nullptr)
+        (this->*request.refreshStepLines)();
+
+    showGenerationStatus (request.waitingStatus, true, 0.08, captureWaitingColour);
+    appendLog (request.requestLog);
+    requestA6ProgramEditBufferRefresh (request.reason, -1);
+
+    timeSource.callAfterDelay (captureRequestTimeoutMs,
+                               [safeThis = juce::Component::SafePointer<MainComponent> (this), &flag = request.ownFlag,
+                                status = juce::String (request.timeoutStatus),
+                                log = juce::String (request.timeoutLog)]
+                               {
+                                   if (safeThis == nullptr || ! flag.exchange (false))
+                                       return;
+                                   safeThis->midiLink.editBufferRefreshPending.store (false);
+                                   safeThis->showGenerationStatus (status, false, 1.0, captureRefusalColour);
+                                   safeThis->appendLog (log);
+                               });
 }
 
 //==============================================================================

@@ -247,8 +247,10 @@ void MainComponent::notifyHostAutomationModTargetChanged (const juce::String& ta
 
 void MainComponent::updateProgramDumpVerificationCurrentParameterLabel (const A6ParameterInfo& info, int raw)
 {
-    // No verification step runs before the capture tools exist, so neither
-    // MATCH nor NOT EXPECTED can follow.
+    // The parameter last edited or received, set whether the GENERATION menu
+    // shows or not; the checklists and the FX MAP last-edit line write the
+    // same line, and whichever wrote last is seen. No verdict here: only an
+    // interface send is judged against the FX MAP step.
     captureCurrentParameterLabel.setText ("Editing: " + juce::String (info.name) + " / " + juce::String (info.id)
                                               + " / raw " + juce::String (raw),
                                           juce::dontSendNotification);

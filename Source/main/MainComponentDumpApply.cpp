@@ -179,39 +179,51 @@ void MainComponent::applyDigitalEffectReadback (const ProgramEditBufferDumpHandO
     finishDigitalEffectParameterReadbackOverlay (record.readbackContext, true, "Effect parameters loaded from the A6.");
 }
 
+// A capture whose files are not all on disk says so on the status line, in
+// the refusal colour, whatever the checklist's state.
 void MainComponent::saveRequestedEditBufferCaptures (const ProgramEditBufferDumpHandOff& record, bool decoded)
 {
-    const auto doneColour = palette.a6LcdActiveBackground;
-    const auto rawOnlyColour = juce::Colour (0xffe7a35a);
-    const auto show = [this, decoded, doneColour, rawOnlyColour] (const juce::String& text)
-    { showGenerationStatus (text, false, 1.0, decoded ? doneColour : rawOnlyColour); };
+    const auto amber = juce::Colour (0xffe7a35a);
+    const auto show = [this, decoded, amber] (bool written, const juce::String& failed, const juce::String& done,
+                                              const juce::String& rawOnly)
+    {
+        if (! written)
+            showGenerationStatus (failed, false, 1.0, amber);
+        else
+            showGenerationStatus (decoded ? done : rawOnly, false, 1.0,
+                                  decoded ? palette.a6LcdActiveBackground : amber);
+    };
 
     if (record.bassReferenceCapture)
     {
         if (! decoded)
             appendLog ("BASS INTAKE: Program edit buffer was saved, but mapped controls could not be parsed.\n");
-        appendLog (saveBassReferenceCapture (record.dump, record.controls));
-        show (decoded ? "BASS reference captured." : "BASS reference captured with raw data only.");
+        const auto result = saveBassReferenceCapture (record.dump, record.controls);
+        appendLog (result.text);
+        show (result.written, "BASS reference capture could not be saved.", "BASS reference captured.",
+              "BASS reference captured with raw data only.");
     }
     if (record.effectMappingCapture)
     {
         if (! decoded)
             appendLog ("FX MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n");
-        appendLog (saveEffectMappingVerificationCapture (record.dump, record.controls));
+        const auto result = saveEffectMappingVerificationCapture (record.dump, record.controls);
+        appendLog (result.text);
         const auto remaining = effectMappingCaptureStepIndex < (int) getEffectMappingCaptureSteps().size();
-        show (! remaining ? "FX map checklist complete."
-              : decoded   ? "FX map capture saved. Next step ready."
-                          : "FX map capture saved with raw data only.");
+        show (result.written, "FX map capture could not be saved.",
+              remaining ? "FX map capture saved. Next step ready." : "FX map checklist complete.",
+              remaining ? "FX map capture saved with raw data only." : "FX map checklist complete.");
     }
     if (record.filterMappingCapture)
     {
         if (! decoded)
             appendLog ("FILTER MAP: Program edit buffer was saved, but mapped controls could not be parsed.\n");
-        appendLog (saveFilterMappingVerificationCapture (record.dump, record.controls));
+        const auto result = saveFilterMappingVerificationCapture (record.dump, record.controls);
+        appendLog (result.text);
         const auto remaining = filterMappingCaptureStepIndex < (int) getFilterMappingCaptureSteps().size();
-        show (! remaining ? "Filter map checklist complete."
-              : decoded   ? "Filter map capture saved. Next step ready."
-                          : "Filter map capture saved with raw data only.");
+        show (result.written, "Filter map capture could not be saved.",
+              remaining ? "Filter map capture saved. Next step ready." : "Filter map checklist complete.",
+              remaining ? "Filter map capture saved with raw data only." : "Filter map checklist complete.");
     }
 }
 

@@ -249,8 +249,9 @@ void MainComponent::layoutFiltersPage (juce::Rectangle<int>& area)
     show (filter2Input.menu, p.toggles.filter2Input.box);
     show (noiseExtSource.captionLabel, p.toggles.noiseExtSource.label);
     show (noiseExtSource.menu, p.toggles.noiseExtSource.box);
-    // The six MOD LEDs are lit from the stored modulation settings here once
-    // the filter page's refreshes are built.
+    // A relayout shows what the stored modulation settings say, whatever
+    // changed them since the last refresh.
+    refreshFilterModLedsFromStoredSettings();
 
     const auto column = [this] (const A6PageLayouts::FilterColumn& c, SectionHeader& banner,
                                 const std::array<const char*, 4>& ids, size_t firstModCell)
@@ -312,8 +313,7 @@ void MainComponent::layoutLfoPage (juce::Rectangle<int>& area)
     lfoWavePanel.setSelectedLfoTabIndexFromProgramRefresh (selectedLfoIndex);
     lfoTriggerPanel.setSelectedLfoTabIndexFromProgramRefresh (selectedLfoIndex);
     refreshLfoSyncPanelForSelectedTab();
-    // The LFO panels are refreshed from the stored values here once the LFO
-    // page's refreshes are built.
+    updateLfoPanels();
 
     show (lfoWavePanel, p.wavePanel);
     show (lfoTriggerHeader, p.triggerBanner);
@@ -340,8 +340,7 @@ void MainComponent::layoutEnvelopePage (juce::Rectangle<int>& area, int& headerC
         envelopePresetButtons[i].toFront (false);
     }
     updateEnvelopeTabButtons();
-    // The panel is loaded from the stored values of the selected envelope
-    // here once the envelope page's refresh is built.
+    updateEnvelopePanel();
     envelopePanel.setSelectedEnvelopeTabIndex (selectedEnvelopeIndex);
     envelopePanel.updateValueLabels();
     envelopePanel.updateGraph();

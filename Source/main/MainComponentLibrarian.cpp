@@ -68,9 +68,21 @@ juce::File MainComponent::getOrvaneDataDirectory() const
 
 A6Librarian::LibraryFolders MainComponent::getLibraryFolders() const
 {
-    // The development tree of the capture tools is not searched for yet, so
-    // captures and the generator's files stay in the data folder.
-    return { getOrvaneDataDirectory(), {} };
+    return { getOrvaneDataDirectory(), getDevelopmentRepositoryDirectory() };
+}
+
+// Run from its build folder, the program keeps its captures and generator
+// files in the source tree, beside the code that reads them. Tests and tools
+// name a start folder of their own, so nothing they run writes there (a
+// plug-in bundle loaded by a host carries its own copy of this code, out of
+// reach of anything but the environment).
+juce::File MainComponent::getDevelopmentRepositoryDirectory() const
+{
+    const auto named = juce::SystemStats::getEnvironmentVariable ("ORVANE_DEVELOPMENT_TREE_START", {}).trim();
+    const auto start = juce::File::isAbsolutePath (named)
+                           ? juce::File (named)
+                           : juce::File::getSpecialLocation (juce::File::currentExecutableFile).getParentDirectory();
+    return A6Librarian::findDevelopmentRepository (start);
 }
 
 juce::File MainComponent::getDefaultExchangeFile() const

@@ -6,9 +6,11 @@
 // itself (just over 50,000 characters, then back to about 32,000), and nothing
 // is written while the MONITOR tool is hidden, so it costs nothing then.
 
+// On the message thread, or (a VST3 host opening the editor on its own
+// thread) with the message manager locked for the caller.
 void MainComponent::appendLogUnchecked (const juce::String& text)
 {
-    JUCE_ASSERT_MESSAGE_THREAD
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
     if (text.isEmpty())
         return;
 

@@ -358,9 +358,10 @@ juce::String MainComponent::getHoverTextForMenu (int menuIndex, const juce::Comp
     }
 }
 
-void MainComponent::configureProgramSettingsHoverTargets()
+// The window hears the menu items' mouse events itself, for their help texts.
+void MainComponent::listenToHoverRows (const std::vector<HoverRow>& rows)
 {
-    for (const auto& row : getProgramSettingsHoverRows())
+    for (const auto& row : rows)
         for (auto* c : row)
         {
             c->removeMouseListener (this);
@@ -368,14 +369,19 @@ void MainComponent::configureProgramSettingsHoverTargets()
         }
 }
 
+void MainComponent::configureA6SettingsHoverTargets()
+{
+    listenToHoverRows (getA6SettingsHoverRows());
+}
+
+void MainComponent::configureProgramSettingsHoverTargets()
+{
+    listenToHoverRows (getProgramSettingsHoverRows());
+}
+
 void MainComponent::configureMidiSettingsHoverTargets()
 {
-    for (const auto& row : getMidiSettingsHoverRows())
-        for (auto* c : row)
-        {
-            c->removeMouseListener (this);
-            c->addMouseListener (this, false);
-        }
+    listenToHoverRows (getMidiSettingsHoverRows());
 }
 
 //==============================================================================

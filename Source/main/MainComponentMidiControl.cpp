@@ -218,10 +218,13 @@ void MainComponent::saveMidiControlCcAssignments()
 {
     if (settingsStore == nullptr)
         return;
-    settingsStore->setValue (A6Preferences::Keys::midiControlCcAssignments,
-                             A6MidiControl::createCcAssignmentsSettingText (
-                                 midiControlAssignmentStore,
-                                 [this] (const juce::String& id) { return isMidiControlAssignableTargetId (id); }));
+    const auto text = A6MidiControl::createCcAssignmentsSettingText (
+        midiControlAssignmentStore, [this] (const juce::String& id) { return isMidiControlAssignableTargetId (id); });
+    // No assignments where none were kept: nothing to write (the start
+    // applies the slot's control pages without anything to store).
+    if (text.isEmpty() && ! settingsStore->containsKey (A6Preferences::Keys::midiControlCcAssignments))
+        return;
+    settingsStore->setValue (A6Preferences::Keys::midiControlCcAssignments, text);
     settingsStore->saveIfNeeded();
 }
 

@@ -109,8 +109,8 @@ void MainComponent::MidiOutputEnvironment::reportToHost (const juce::String& tar
         window.reportToHost (targetId, raw);
 }
 
-void MainComponent::MidiOutputEnvironment::updateEffectMappingCurrentNrpnLabel (const juce::String&, int, int)
+void MainComponent::MidiOutputEnvironment::updateEffectMappingCurrentNrpnLabel (const juce::String& name, int nrpn,
+                                                                                int value)
 {
-    // The mapping verification list arrives with the capture tools; it is
-    // never shown yet.
+    window.updateEffectMappingCurrentNrpnLabel (name, nrpn, value);
 }

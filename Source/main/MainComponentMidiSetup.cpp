@@ -71,8 +71,7 @@ void MainComponent::handleOpenControllerInputClicked()
 void MainComponent::handleSendImmediatelyClicked()
 {
     const auto immediate = sendImmediatelyToggle.getToggleState();
-    for (const auto& control : parameterControls)
-        control->setImmediateSendMode (immediate);
+    applyImmediateSendModeToControls();
     appendLog (juce::String ("Send slider changes immediately ") + (immediate ? "enabled" : "disabled") + ".\n");
 }
 
@@ -98,7 +97,7 @@ void MainComponent::handleMidiMonitorSwitchClicked (bool input)
     auto& button = input ? midiInMonitorButton : midiOutMonitorButton;
     const auto on = button.getToggleState();
     (input ? midiLink.midiInputMonitorEnabled : midiLink.midiOutputMonitorEnabled).exchange (on);
-    setSwitchLed (input ? midiInMonitorLed : midiOutMonitorLed, on);
+    updateMonitorLeds();
     appendLog (juce::String (input ? "MIDI input monitor " : "MIDI output monitor ") + (on ? "enabled" : "disabled")
                + ".\n");
 }

@@ -58,21 +58,7 @@ const juce::Image& MainComponent::getLayoutLedOnImageForComponent (const juce::C
         if (&led == &filterBypassLed)
             colour = LayoutEditorStyleProperties::ledColorOrange;
         else
-            switch (defaultLedColorChoice.menu.getSelectedId())
-            {
-                case 2:
-                    colour = LayoutEditorStyleProperties::ledColorOrange;
-                    break;
-                case 3:
-                    colour = LayoutEditorStyleProperties::ledColorRed;
-                    break;
-                case 4:
-                    colour = LayoutEditorStyleProperties::ledColorWhite;
-                    break;
-                default:
-                    colour = LayoutEditorStyleProperties::ledColorGreen;
-                    break;
-            }
+            colour = getDefaultLayoutLedColourId();
     }
 
     if (colour == LayoutEditorStyleProperties::ledColorRed && layoutRedLedImage.isValid())

@@ -144,6 +144,7 @@ void MainComponent::handleLayoutColorChanged()
 void MainComponent::handleDefaultLedColorChanged()
 {
     saveDefaultProgramSettings();
+    refreshLayoutLedImages (false);
     appendLog ("Default LED color changed to " + chosenText (defaultLedColorChoice.menu) + ".\n");
 }
 

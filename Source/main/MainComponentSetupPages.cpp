@@ -304,6 +304,7 @@ void MainComponent::configureImagesAndBottomBar()
         led->setImagePlacement (juce::RectanglePlacement::stretchToFit);
         led->setVisible (false);
     }
+    updateMonitorLeds();
 }
 
 void MainComponent::handOutLedImages()

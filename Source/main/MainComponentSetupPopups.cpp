@@ -411,9 +411,9 @@ void MainComponent::configureLibrarianAndGenerationMenus()
     configureGenerationMenu();
 }
 
-// The GENERATION menu's own controls, then its category and feedback buttons;
-// the research buttons come with the capture tools. The options live in this
-// window only: every new window starts from the defaults.
+// The GENERATION menu's own controls, its category and feedback buttons, then
+// its research buttons. The options live in this window only: every new window
+// starts from the defaults.
 void MainComponent::configureGenerationMenu()
 {
     const auto listenTo = [this] (juce::Component& component)
@@ -486,6 +486,10 @@ void MainComponent::configureGenerationMenu()
     setA6LcdLabelColours (generationStatusLabel, true, palette);
     generationStatusLabel.setVisible (false);
     generationStatusLabel.setText ("READY", juce::dontSendNotification);
+
+    // TAG REF, CAPTURE FX MAP, CAPTURE FILTER MAP and the checklist lines
+    // (MainComponentCaptures.cpp).
+    configureGenerationResearchTools();
 
     updateGenerationOptionButtonStates();
 

@@ -276,7 +276,7 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
     updateMorphSlotVisuals();
     updateMacroControlVisuals();
     updateNotesScopeButtons();
-    // The LED images follow the layout colours with the start-up work.
+    refreshLayoutLedImages (false);
     for (auto* overlay : getOpenUserPresetOverlays())
     {
         overlay->setAccentColour (accent);
@@ -359,24 +359,41 @@ std::vector<juce::Component*> MainComponent::updateMenuAndPaneButtonColours (juc
     return coloured;
 }
 
-std::vector<juce::Component*> MainComponent::updateBottomBarKeyColours (juce::Colour accent, juce::Colour active)
+// The bank and program arrows and the Mix switch are large black keys, the
+// 13 group keys large grey and the 10 number keys large black.
+void MainComponent::forEachBottomBarKey (const std::function<void (juce::TextButton&, A6PanelButtonLookAndFeel&)>& visit)
 {
     using KeyStyle = A6PanelButtonLookAndFeel::KeyStyle;
-    std::vector<juce::Component*> coloured;
-    const auto key = [&] (juce::TextButton& button, KeyStyle style)
-    {
-        auto* look = panelButtonLookAndFeels[(size_t) style].get();
-        if (&button.getLookAndFeel() != look)
-            button.setLookAndFeel (look);
-        colourButton (button, accent, active, true);
-        coloured.push_back (&button);
-    };
+    auto& black = *panelButtonLookAndFeels[(size_t) KeyStyle::largeBlack];
+    auto& grey = *panelButtonLookAndFeels[(size_t) KeyStyle::largeGrey];
     for (auto* button : { &bankLeftButton, &bankRightButton, &programDownButton, &programUpButton, &mixButton })
-        key (*button, KeyStyle::largeBlack);
+        visit (*button, black);
     for (auto& button : programGroupButtons)
-        key (button, KeyStyle::largeGrey);
+        visit (button, grey);
     for (auto& button : programDigitButtons)
-        key (button, KeyStyle::largeBlack);
+        visit (button, black);
+}
+
+void MainComponent::applyBottomBarKeyLooks()
+{
+    forEachBottomBarKey (
+        [] (juce::TextButton& button, A6PanelButtonLookAndFeel& look)
+        {
+            if (&button.getLookAndFeel() != &look)
+                button.setLookAndFeel (&look);
+        });
+}
+
+std::vector<juce::Component*> MainComponent::updateBottomBarKeyColours (juce::Colour accent, juce::Colour active)
+{
+    std::vector<juce::Component*> coloured;
+    applyBottomBarKeyLooks();
+    forEachBottomBarKey (
+        [&] (juce::TextButton& button, A6PanelButtonLookAndFeel&)
+        {
+            colourButton (button, accent, active, true);
+            coloured.push_back (&button);
+        });
     for (auto* badge : { &bankBadge, &programGroupBadge, &programNumberBadge, &numberEntryBadge })
     {
         badge->badgeColour = accent;

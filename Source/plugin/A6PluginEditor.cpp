@@ -56,7 +56,9 @@ A6PluginEditor::A6PluginEditor (A6PluginProcessor& p)
 
 A6PluginEditor::~A6PluginEditor()
 {
+    stopTimer();
     persistCurrentEditorSize();
+    writeSizeFileIfPending();
     if (editorSurface->getParentComponent() == this)
         removeChildComponent (editorSurface);
 }
@@ -88,11 +90,30 @@ void A6PluginEditor::persistCurrentEditorSize()
     if (w == lastPersistedEditorWidth && h == lastPersistedEditorHeight)
         return;
 
+    // The project has the size at once; the file waits until a drag has
+    // stopped, so a drag writes it once, not at every step.
     pluginProcessor.setStoredEditorSize (PluginWindowState::constrainEditorSize (w));
-    PluginWindowState::writeFile (PluginWindowState::defaultFile(), { w, h });
+    sizeFilePending = true;
+    startTimer (sizeFileQuietMs);
 
     preferredEditorWidth = lastPersistedEditorWidth = w;
     preferredEditorHeight = lastPersistedEditorHeight = h;
+}
+
+void A6PluginEditor::timerCallback()
+{
+    stopTimer();
+    writeSizeFileIfPending();
+}
+
+// The size last persisted, which is the window's size after the last change.
+void A6PluginEditor::writeSizeFileIfPending()
+{
+    if (! sizeFilePending)
+        return;
+    sizeFilePending = false;
+    PluginWindowState::writeFile (PluginWindowState::defaultFile(), { lastPersistedEditorWidth, lastPersistedEditorHeight });
+    ++sizeFileWrites;
 }
 
 void A6PluginEditor::schedulePreferredEditorSizeRestore()

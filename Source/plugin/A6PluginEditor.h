@@ -6,7 +6,7 @@
 // the processor's surface as its only child without owning it. It remembers
 // its size in the processor (which travels with the host's project) and in
 // "PluginWindowState.xml" (which a new instance opens with).
-class A6PluginEditor : public juce::AudioProcessorEditor
+class A6PluginEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
     explicit A6PluginEditor (A6PluginProcessor&);
@@ -21,8 +21,14 @@ public:
     void persistCurrentEditorSize();
     void schedulePreferredEditorSizeRestore();
 
+    // The window-state file is written once a size has held still this long.
+    static constexpr int sizeFileQuietMs = 300;
+    int getNumSizeFileWrites() const noexcept { return sizeFileWrites; }
+
 private:
     void restorePreferredEditorSize();
+    void timerCallback() override;
+    void writeSizeFileIfPending();
     bool preferredSizeIsKnownAndNotDefault() const;
 
     A6PluginProcessor& pluginProcessor;
@@ -32,6 +38,8 @@ private:
     int pendingSizeRestoreAttempts = 0;
     bool applyingPreferredSize = false;
     bool initialSizeApplied = false;
+    bool sizeFilePending = false;
+    int sizeFileWrites = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6PluginEditor)
 };

@@ -220,9 +220,15 @@ void A6PluginProcessor::takeHostInput()
     refreshEditorStateSnapshot();
 }
 
+// Called by the timer on the message thread, or by the host's editor request.
+// A VST3 host on Linux asks for the editor on its own thread while this
+// plug-in's JUCE runs a message thread of its own; JUCE's wrapper then holds
+// the message manager's lock for the call, which is what makes touching the
+// surface there safe. Automation never creates the surface off that thread:
+// it waits in the inbox for the timer.
 juce::Component* A6PluginProcessor::getOrCreateEditorSurface()
 {
-    JUCE_ASSERT_MESSAGE_THREAD
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
 
     if (editorSurface != nullptr)
         return editorSurface.get();
@@ -322,6 +328,7 @@ void A6PluginProcessor::applyPendingEditorState()
     auto applied = false;
     if (auto* sink = dynamic_cast<a6::EditorStateSink*> (editorSurface.get()))
         applied = sink->applyEditorStateDocument (document);
+    snapshotChangeCount.reset();
 
     {
         const juce::ScopedLock lock (editorStateLock);
@@ -341,7 +348,18 @@ void A6PluginProcessor::refreshEditorStateSnapshot()
     if (sink == nullptr)
         return;
 
+    // An idle editor costs the host nothing: the document is built again
+    // only once something it holds has changed.
+    if (auto* counter = dynamic_cast<a6::EditorStateChangeCounter*> (editorSurface.get()))
+    {
+        const auto count = counter->getEditorStateChangeCount();
+        if (snapshotChangeCount == count)
+            return;
+        snapshotChangeCount = count;
+    }
+
     auto document = sink->createEditorStateDocument();
+    ++editorStateSnapshotBuilds;
     const juce::ScopedLock lock (editorStateLock);
     editorStateSnapshot = std::move (document);
 }

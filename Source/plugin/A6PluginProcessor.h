@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 
 // The VST3 processor. It makes no sound: its job is to carry MIDI and host
 // automation between the host's threads and the editor surface, which it owns
@@ -79,6 +80,8 @@ public:
     //==== Diagnostics =======================================================
     juce::uint64 getNumHostMidiMessagesDropped() const noexcept { return hostMidiFifo.getNumDropped(); }
     juce::uint64 getNumHostMidiMessagesWaiting() const noexcept { return hostMidiFifo.getNumWaiting(); }
+    // How often the saved-state copy of the editor's document was rebuilt.
+    int getNumEditorStateSnapshotBuilds() const noexcept { return editorStateSnapshotBuilds; }
 
 private:
     void createHostParameters();
@@ -116,6 +119,10 @@ private:
     bool pendingEditorStateAwaitsApply = false;
     juce::var editorStateSnapshot;
     bool surfaceCreated = false;
+    // The surface's change count the snapshot was built at (message thread);
+    // none after an apply, so the next refresh rebuilds.
+    std::optional<juce::uint64> snapshotChangeCount;
+    int editorStateSnapshotBuilds = 0;
 
     std::atomic<int> storedEditorWidth { 0 }, storedEditorHeight { 0 };
     // The thread reporting a window edit, while it does so. Only that

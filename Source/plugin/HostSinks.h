@@ -40,4 +40,13 @@ public:
     virtual juce::var createEditorStateDocument() const = 0;
     virtual bool applyEditorStateDocument (const juce::var&) = 0;
 };
+
+// A surface that can tell whether its editor state changed lets the processor
+// rebuild its copy of the document only then, not on every tick.
+class EditorStateChangeCounter
+{
+public:
+    virtual ~EditorStateChangeCounter() = default;
+    virtual juce::uint64 getEditorStateChangeCount() const = 0;
+};
 } // namespace a6

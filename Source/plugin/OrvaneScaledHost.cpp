@@ -89,3 +89,8 @@ bool OrvaneScaledHost::applyEditorStateDocument (const juce::var& document)
 {
     return mainComponent.applyEditorStateDocument (document);
 }
+
+juce::uint64 OrvaneScaledHost::getEditorStateChangeCount() const
+{
+    return mainComponent.getEditorStateChangeCount();
+}

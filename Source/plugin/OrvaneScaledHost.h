@@ -11,7 +11,8 @@ class OrvaneScaledHost : public juce::Component,
                          public a6::HostMidiInputSink,
                          public a6::HostParameterInputSink,
                          public a6::HostInputPumpSink,
-                         public a6::EditorStateSink
+                         public a6::EditorStateSink,
+                         public a6::EditorStateChangeCounter
 {
 public:
     OrvaneScaledHost (bool allowDirectHardwareMidi,
@@ -29,6 +30,7 @@ public:
     void runBeforeEachPumpTick (std::function<void()>) override;
     juce::var createEditorStateDocument() const override;
     bool applyEditorStateDocument (const juce::var&) override;
+    juce::uint64 getEditorStateChangeCount() const override;
 
     void layoutEditor();
 

@@ -75,14 +75,42 @@ TEST (PluginEditor, RemembersAUserResizeAndIgnoresAHostSnappingBackToTheDefault)
     EXPECT_EQ (sizeOf (*editor), (EditorSize { 1600, 1280 }));
 
     editor->setSize (1500, 1200); // the user's own resize
-    EXPECT_EQ (fileSize(), (EditorSize { 1500, 1200 }));
     EXPECT_EQ (processor.getStoredEditorSize(), (EditorSize { 1500, 1200 }));
+    pumpMessagesFor (A6PluginEditor::sizeFileQuietMs + 200);
+    EXPECT_EQ (fileSize(), (EditorSize { 1500, 1200 }));
 
     // A new instance opens at the size the user chose last.
     editor.reset();
     A6PluginProcessor another;
     std::unique_ptr<juce::AudioProcessorEditor> second (another.createEditor());
     EXPECT_EQ (sizeOf (*second), (EditorSize { 1500, 1200 }));
+}
+
+// A drag resizes the window many times in a row: the project has each size at
+// once, the file only the last one, written once the drag has stopped.
+TEST (PluginEditor, ADragWritesTheSizeFileOnceWithTheLastSize)
+{
+    setWindowStateFile (nullptr);
+    A6PluginProcessor processor;
+    std::unique_ptr<A6PluginEditor> editor (static_cast<A6PluginEditor*> (processor.createEditor()));
+    pumpMessagesFor (A6PluginEditor::sizeFileQuietMs + 200);
+    const auto writesBefore = editor->getNumSizeFileWrites();
+
+    for (int step = 1; step <= 20; ++step)
+    {
+        const auto width = 1280 + step * 10;
+        editor->setSize (width, PluginWindowState::constrainEditorSize (width).height);
+        EXPECT_EQ (processor.getStoredEditorSize(), PluginWindowState::constrainEditorSize (width)) << step;
+    }
+    EXPECT_EQ (editor->getNumSizeFileWrites(), writesBefore);
+    pumpMessagesFor (A6PluginEditor::sizeFileQuietMs + 200);
+    EXPECT_EQ (editor->getNumSizeFileWrites(), writesBefore + 1);
+    EXPECT_EQ (fileSize(), (EditorSize { 1480, 1184 }));
+
+    // A size not yet written when the window closes is written then.
+    editor->setSize (1500, 1200);
+    editor.reset();
+    EXPECT_EQ (fileSize(), (EditorSize { 1500, 1200 }));
 }
 
 TEST (PluginEditor, ShowsTheSurfaceScaledAndKeepsItWhenClosed)

@@ -136,3 +136,19 @@ TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnComesBackAsTh
     EXPECT_GT (resonance->getValue(), 0.25f);
     EXPECT_TRUE (hosted.output.nrpns.empty());
 }
+
+// A digital-effect grid cell has no parameter control: its host parameter
+// still reaches the synth as the cell's NRPN.
+TEST (HostRoundTrip, AGridCellsHostParameterLeavesAsThatCellsNrpn)
+{
+    HostedPlugin hosted;
+    ASSERT_NE (hosted.plugin, nullptr);
+    auto* cell = parameterWithTargetId (*hosted.plugin, "a6_fx_config_1");
+    ASSERT_NE (cell, nullptr);
+
+    cell->setValueNotifyingHost (0.5f);
+    for (int block = 0; block < 12 && hosted.output.nrpns.empty(); ++block)
+        hosted.runBlock();
+    ASSERT_FALSE (hosted.output.nrpns.empty());
+    EXPECT_EQ (hosted.output.nrpns.front().number, 3604) << describe (hosted.output.nrpns);
+}

@@ -1,3 +1,4 @@
+#include "AssertionWatch.h"
 #include "LoadPlugin.h"
 #include "MessagePump.h"
 
@@ -121,7 +122,14 @@ TEST (PluginShellHost, StateSavedByOneInstanceSavesBackIdenticallyFromAnotherWit
 {
     auto original = loadPlugin();
     ASSERT_NE (original, nullptr);
-    std::unique_ptr<juce::AudioProcessorEditor> editor (original->createEditorIfNeeded());
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+    {
+        // The host asks for the editor on its own thread, while the
+        // plug-in's JUCE runs a message thread of its own.
+        const AssertionWatch watch;
+        editor.reset (original->createEditorIfNeeded());
+        EXPECT_FALSE (watch.fired()) << watch.text();
+    }
     ASSERT_NE (editor, nullptr);
     EXPECT_EQ (editor->getWidth(), 1280);
     EXPECT_EQ (editor->getHeight(), 1024);
@@ -150,6 +158,29 @@ TEST (PluginShellHost, StateSavedByOneInstanceSavesBackIdenticallyFromAnotherWit
     juce::MemoryBlock second;
     restored->getStateInformation (second);
     EXPECT_EQ (second, first);
+
+    // Opened later, the editor takes the restored state on and saves it back.
+    std::unique_ptr<juce::AudioProcessorEditor> restoredEditor (restored->createEditorIfNeeded());
+    ASSERT_NE (restoredEditor, nullptr);
+    pumpMessagesFor (200);
+    juce::MemoryBlock third;
+    restored->getStateInformation (third);
+    EXPECT_EQ (third, first);
+}
+
+TEST (PluginShellHost, AutomationBringsTheEditorSurfaceToLifeWithoutAnAssertion)
+{
+    auto plugin = loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+    const AssertionWatch watch;
+    plugin->getParameters()[0]->setValueNotifyingHost (0.5f);
+    // The plug-in's own message thread takes the change and builds the
+    // surface; a save then reads the surface's document.
+    pumpMessagesFor (1500);
+    juce::MemoryBlock state;
+    plugin->getStateInformation (state);
+    EXPECT_GT (state.getSize(), 0u);
+    EXPECT_FALSE (watch.fired()) << watch.text();
 }
 
 namespace

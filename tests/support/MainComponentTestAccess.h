@@ -875,6 +875,23 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (generationAnalogDistortionAllowed)
     ORVANE_WINDOW_MEMBER (generationDigitalEffectsAllowed)
     ORVANE_WINDOW_MEMBER (generationVoiceModePreference)
+
+    // CaptureRequestsTest.cpp: the GENERATION research buttons.
+    ORVANE_WINDOW_MEMBER (captureExpectedParameterLabel)
+    ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsBassReference)
+    ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsEffectMappingVerification)
+    ORVANE_WINDOW_OPERATION (captureCurrentA6ProgramAsFilterMappingVerification)
+    ORVANE_WINDOW_OPERATION (getDevelopmentRepositoryDirectory)
+    // StartupCompletionTest.cpp: the last construction steps, LED images,
+    // the re-send buttons and the editor state.
+    ORVANE_WINDOW_MEMBER (oscResendButtons)
+    ORVANE_WINDOW_MEMBER (bankBadge)
+    ORVANE_WINDOW_MEMBER (midiInMonitorLed)
+    ORVANE_WINDOW_MEMBER (editorStateChangeCount)
+    ORVANE_WINDOW_OPERATION (selectDefaultParameterForCurrentPage)
+    ORVANE_WINDOW_OPERATION (refreshLayoutLedImages)
+    ORVANE_WINDOW_OPERATION (getEditorStateChangeCount)
+    ORVANE_WINDOW_OPERATION (getMidiControlEffectTarget)
 };
 
 #undef ORVANE_WINDOW_MEMBER

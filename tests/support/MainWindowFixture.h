@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeA6MidiDevices.h"
+#include "MainComponentTestAccess.h"
 #include "MessagePump.h"
 #include "SimulatedA6.h"
 #include "SimulatedTimeSource.h"
@@ -35,8 +36,30 @@ protected:
             scanSavedPortsOnStart,
             [this] (const juce::String& targetId, int raw) { reportedToHost.emplace_back (targetId, raw); },
             A6MidiLinkServices { &midiDevices, &clock });
+        if (! keepStartLog)
+            removeStartHintFromLog (*window);
         return *window;
     }
+
+    // In the plug-in configuration the start tells the log how to reach the
+    // hardware ports; the tests read the log for what they did themselves,
+    // so that hint is taken out unless a test asks to keep it.
+    static void removeStartHintFromLog (MainComponent& built)
+    {
+        auto& pane = MainComponentTestAccess::logPane (built);
+        juce::StringArray paragraphs;
+        paragraphs.addTokens (pane.getText(), "\n", "");
+        const auto before = paragraphs.size();
+        for (int i = paragraphs.size(); --i >= 0;)
+            if (paragraphs[i].startsWith ("Plugin mode: direct hardware MIDI ports are "))
+                paragraphs.removeRange (i, i + 1 < paragraphs.size() && paragraphs[i + 1].isEmpty() ? 2 : 1);
+        if (paragraphs.size() == before)
+            return;
+        const auto text = paragraphs.joinIntoString ("\n");
+        pane.setText (text, false);
+        MainComponentTestAccess::logCharacterCount (built) = text.length();
+    }
+    bool keepStartLog = false;
 
     // A window whose pump the test drives itself (or not at all).
     MainComponent& buildStill()

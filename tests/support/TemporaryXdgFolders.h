@@ -9,7 +9,9 @@
 // Points $XDG_CONFIG_HOME, $XDG_DATA_HOME and $XDG_DOCUMENTS_DIR at fresh folders for one test (or
 // one picture or benchmark run) and puts the previous values back afterwards,
 // so every window starts from an empty settings store and data folder and
-// never touches the developer's own.
+// never touches the developer's own. $ORVANE_DEVELOPMENT_TREE_START names the
+// root too, so the window finds no source tree above it and keeps its
+// captures in the data folder instead of the repository.
 class TemporaryXdgFolders
 {
 public:
@@ -26,6 +28,7 @@ public:
         previousConfig = replace ("XDG_CONFIG_HOME", configHome);
         previousData = replace ("XDG_DATA_HOME", dataHome);
         previousDocuments = replace ("XDG_DOCUMENTS_DIR", documents);
+        previousTreeStart = replace ("ORVANE_DEVELOPMENT_TREE_START", root);
     }
 
     ~TemporaryXdgFolders()
@@ -33,6 +36,7 @@ public:
         restore ("XDG_CONFIG_HOME", previousConfig);
         restore ("XDG_DATA_HOME", previousData);
         restore ("XDG_DOCUMENTS_DIR", previousDocuments);
+        restore ("ORVANE_DEVELOPMENT_TREE_START", previousTreeStart);
         root.deleteRecursively();
     }
 
@@ -63,5 +67,5 @@ private:
             ::unsetenv (name);
     }
 
-    std::optional<std::string> previousConfig, previousData, previousDocuments;
+    std::optional<std::string> previousConfig, previousData, previousDocuments, previousTreeStart;
 };

@@ -1,10 +1,13 @@
+#include "A6MixPayloadBuilder.h"
 #include "MainComponentTestAccess.h"
 #include "MessagePump.h"
+#include "MouseEvents.h"
 #include "TemporaryXdgFolders.h"
 #include "WindowManagerAtoms.h"
 #include "data/layout/A6PageTabs.h"
 #include "data/sysex/A6ProgramDumpMappings.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/A6Preferences.h"
 
 #include <functional>
 #include <iostream>
@@ -117,6 +120,17 @@ void showInUpperPane (MainComponent& window, int tool)
     pumpMessagesFor (100);
 }
 
+// A sidebar tool put straight into a pane, also one its dropdown offers only
+// in some states (DIGITAL FX CONFIG beside the EFFECTS page); returns the tool
+// it replaced.
+int putToolInPane (MainComponent& window, juce::ComboBox& pane, int tool)
+{
+    const auto previousTool = pane.getSelectedId();
+    Access::rebuildSidebarToolBoxItems (window, pane, tool);
+    window.resized();
+    return previousTool;
+}
+
 // The named states: something opened over a page, or a page's other tabs.
 // Later additions (alerts) join this list.
 struct NamedState
@@ -213,6 +227,23 @@ const NamedState states[] = {
     { "menu-midi-settings", [] (Renderer& r) { renderMenu (r, 2, 21, "menu-midi-settings", false); } },
     { "menu-librarian", [] (Renderer& r) { renderMenu (r, 3, 22, "menu-librarian", false); } },
     { "menu-generation", [] (Renderer& r) { renderMenu (r, 4, 23, "menu-generation", false); } },
+    { "menu-generation-diagnostic",
+      [] (Renderer& r)
+      {
+          // The research tools of diagnostic mode, after TAG REF found no
+          // MIDI output to ask the synth through.
+          auto& w = r.window;
+          Access::diagnosticModeSetting (w).button.setToggleState (true, juce::dontSendNotification);
+          Access::handleDiagnosticModeChanged (w);
+          Access::selectPageTab (w, 1);
+          Access::handleTopBarMenuButtonClicked (w, 4);
+          Access::captureCurrentA6ProgramAsBassReference (w);
+          pumpMessagesFor (150);
+          r.save (50, "menu-generation-diagnostic");
+          Access::closeTopBarMenu (w);
+          Access::diagnosticModeSetting (w).button.setToggleState (false, juce::dontSendNotification);
+          Access::handleDiagnosticModeChanged (w);
+      } },
     { "clear-knobs-prompt",
       [] (Renderer& r)
       {
@@ -289,6 +320,89 @@ const NamedState states[] = {
           Access::selectDigitalEffectByOrderIndex (r.window, 14, false, true);
           pumpMessagesFor (300);
           r.save (28, "effects-multi-tap-delay");
+      } },
+    { "mix-settings",
+      [] (Renderer& r)
+      {
+          // MIX SETTINGS over the performance page, showing a Mix as its read
+          // would bring it: four channels split over the keyboard, the first
+          // two enabled.
+          auto& w = r.window;
+          Access::selectPageTab (w, 0);
+          Access::mixSettingsButton (w).onClick();
+          A6MixPayloadBuilder mix;
+          mix.defaultChannels().name ("Stage Split");
+          for (int channel = 0; channel < 4; ++channel)
+          {
+              A6Sysex::MixChannelData data;
+              data.program = channel * 9;
+              data.lowKey = 24 + channel * 24;
+              data.highKey = 47 + channel * 24;
+              data.output = channel % 2 == 0 ? 1 : 2;
+              data.midiChannel = channel;
+              data.useKeys = channel < 2;
+              data.enabled = channel < 2;
+              mix.channel (channel, data);
+          }
+          Access::cacheA6MixPayloadForSlot (w, mix.payload(), 3, 0,
+                                            "CURRENT MIX " + juce::String::fromUTF8 ("\xe2\x80\x9c") + "Stage Split"
+                                                + juce::String::fromUTF8 ("\xe2\x80\x9d") + " LOADED");
+          pumpMessagesFor (150);
+          r.save (40, "mix-settings");
+          Access::mixSettingsOverlay (w).closeButton.onClick();
+          pumpMessagesFor (100);
+      } },
+    { "credits",
+      [] (Renderer& r)
+      {
+          auto& w = r.window;
+          Access::selectPageTab (w, 0);
+          w.mouseDown (pressOn (Access::topLogo (w), juce::ModifierKeys::leftButtonModifier));
+          pumpMessagesFor (100);
+          r.save (41, "credits");
+          auto& around = Access::creditsDismissOverlay (w);
+          around.mouseDown (pressOn (around, juce::ModifierKeys::leftButtonModifier));
+          pumpMessagesFor (100);
+      } },
+    { "help-expanded",
+      [] (Renderer& r)
+      {
+          // PARAMETER HELP in the lower pane on ENV 1's attack level, expanded.
+          auto& w = r.window;
+          Access::selectPageTab (w, 4);
+          auto& bottom = Access::sidebarBottomToolBox (w);
+          const auto previousTool = putToolInPane (w, bottom, 6);
+          if (auto* control = Access::findControlById (w, "env1.attacklevel"))
+              Access::updateSelectedParameterInfo (w, control->info, control->getCurrentRaw(),
+                                                   A6ParameterDetails::ParameterDetailsControlSource::app, false);
+          w.resized();
+          if (! Access::parameterHelpExpandButton (w).isEnabled())
+              std::cerr << "ENV 1 ATTACK LEVEL has no help to expand.\n";
+          Access::parameterHelpExpandButton (w).onClick();
+          pumpMessagesFor (150);
+          r.save (42, "help-expanded");
+          Access::parameterHelpCloseButton (w).onClick();
+          putToolInPane (w, bottom, previousTool);
+          pumpMessagesFor (100);
+      } },
+    { "digital-fx-config",
+      [] (Renderer& r)
+      {
+          // DIGITAL FX CONFIG (a diagnostic-mode tool) in the upper pane
+          // beside the EFFECTS page, on the first delay time of Multi Tap Delay.
+          auto& w = r.window;
+          Access::diagnosticModeSetting (w).button.setToggleState (true, juce::dontSendNotification);
+          Access::handleDiagnosticModeChanged (w);
+          Access::selectPageTab (w, 5);
+          Access::selectDigitalEffectByOrderIndex (w, 14, false, true);
+          auto& top = Access::sidebarTopToolBox (w);
+          const auto previousTool = putToolInPane (w, top, 11);
+          Access::handleEffectParameterMouseSelection (w, &Access::digitalFxSliders (w)[1][0]);
+          w.resized();
+          pumpMessagesFor (300);
+          r.save (43, "digital-fx-config");
+          putToolInPane (w, top, previousTool);
+          pumpMessagesFor (100);
       } },
     { "bank-sync-differences",
       [] (Renderer& r)
@@ -447,13 +561,19 @@ bool parseOptions (int argc, char** argv, Options& options)
     return true;
 }
 
-// The appearance menus are filled by the menus' construction phase; until
-// then their items are put in here so that the theme can be chosen, and the
-// appliers run in the start-up order.
-void selectAppearance (MainComponent& window, const Options& options)
+// The theme is chosen as a user would have chosen it: stored in the settings
+// before the window starts, which then applies it itself.
+bool selectAppearance (const TemporaryXdgFolders& folders, const Options& options)
 {
-    Access::selectAppearance (window, options.layout, options.lcd, options.lcd, options.lcd, 1);
-    Access::applyAppearance (window);
+    namespace Keys = A6Preferences::Keys;
+    juce::PropertiesFile::Options settingsOptions;
+    settingsOptions.storageFormat = juce::PropertiesFile::storeAsXML;
+    juce::PropertiesFile settings (folders.orvaneConfigFolder().getChildFile ("Orvane.settings"), settingsOptions);
+    settings.setValue (Keys::layoutColor, options.layout);
+    for (const auto* key : { Keys::lcdColor, Keys::valueBoxColor, Keys::dropdownMenuColor })
+        settings.setValue (key, options.lcd);
+    settings.setValue (Keys::programFont, 1);
+    return settings.save();
 }
 } // namespace
 
@@ -471,6 +591,11 @@ int main (int argc, char** argv)
     // Before JUCE opens the display, so the window can open on a bare X server.
     ensureWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI gui;
+    if (! selectAppearance (folders, options))
+    {
+        std::cerr << "Cannot write the settings of the chosen theme.\n";
+        return 1;
+    }
 
     const auto directory = juce::File::getCurrentWorkingDirectory().getChildFile (options.folder);
     if (! directory.createDirectory())
@@ -489,7 +614,6 @@ int main (int argc, char** argv)
     int status = 0;
     {
         MainComponent window (true, nullptr, false, nullptr);
-        selectAppearance (window, options);
         window.setSize (options.width, options.height);
         Access::applyProgramControlsToMappedControls (window, program);
         // On screen, as in the app: the range popup takes the keyboard focus.

@@ -138,8 +138,9 @@ struct ChecklistCapture
     const char* stemPrefix;
 };
 
-// Saves the step at the cursor and moves the cursor on before anything is
-// written, so a step whose files could not be written is not offered again.
+// Saves the step at the cursor and moves the cursor on once the step is on
+// disk, so a step whose files could not be written is offered again and a
+// finished checklist has every step.
 CaptureAttempt saveChecklistCapture (const ChecklistCapture& checklist, const std::vector<CaptureStep>& steps,
                                      const juce::MemoryBlock& dump,
                                      const A6ProgramDumpMappings::AppliedProgramControls& controls, int& cursor,
@@ -147,10 +148,11 @@ CaptureAttempt saveChecklistCapture (const ChecklistCapture& checklist, const st
 {
     const juce::String prefix (checklist.logPrefix), noun (checklist.noun);
     if (cursor >= (int) steps.size())
-        return { prefix + ": " + noun + " mapping checklist is already complete. No capture was saved.\n\n", false };
-    const auto index = cursor++;
+        return { prefix + ": " + noun + " mapping checklist is already complete. No capture was saved.\n\n", false,
+                 false };
+    const auto index = cursor;
     if (index < 0 || steps.empty())
-        return { prefix + ": no " + noun + " mapping step was available. No capture was saved.\n\n", true };
+        return { prefix + ": no " + noun + " mapping step was available. No capture was saved.\n\n", false, true };
 
     const auto& step = steps[(size_t) index];
     A6Capture::ProgramReferenceCaptureSpec spec;
@@ -169,7 +171,10 @@ CaptureAttempt saveChecklistCapture (const ChecklistCapture& checklist, const st
     spec.captureStepTarget = step.target;
     spec.captureStepInstruction = step.instruction;
     spec.captureStepNrpn = step.nrpn;
-    return { A6Capture::saveProgramReferenceCapture (dump, controls, spec, context), true };
+    const auto result = A6Capture::saveProgramReferenceCapture (dump, controls, spec, context);
+    if (result.written)
+        ++cursor;
+    return { result.text, result.written, true };
 }
 } // namespace
 
@@ -195,6 +200,21 @@ std::optional<StepLines> filterMappingStepLines (int cursor)
 {
     return stepLines (getFilterMappingCaptureSteps(), cursor, "FILTER MAP", "FILTER MAP COMPLETE",
                       "No more filter mapping captures are queued.", "filter map");
+}
+
+std::optional<juce::String> effectMappingCurrentNrpnText (int cursor, const juce::String& name, int nrpn, int value)
+{
+    const auto& steps = getEffectMappingCaptureSteps();
+    if (cursor < 0 || cursor >= (int) steps.size())
+        return std::nullopt;
+    juce::String text;
+    text << "Last edit: NRPN " << nrpn << " = " << value;
+    if (name.isNotEmpty())
+        text << " / " << name;
+    const auto expected = steps[(size_t) cursor].nrpn;
+    if (expected >= 0)
+        text << (expected == nrpn ? " / MATCH" : " / CHECK TARGET");
+    return text;
 }
 
 CaptureAttempt saveEffectMappingVerificationCapture (const juce::MemoryBlock& dump,
@@ -230,7 +250,7 @@ CaptureAttempt saveFilterMappingVerificationCapture (const juce::MemoryBlock& du
                                             "filtermap-" };
     const auto attempt =
         saveChecklistCapture (filters, getFilterMappingCaptureSteps(), dump, controls, cursor, intakeRoot, context);
-    if (! attempt.refreshLines)
+    if (! attempt.saved)
         return attempt;
 
     // Steps captured earlier (in this run or an earlier one) are not offered

@@ -33,18 +33,25 @@ struct StepLines
 std::optional<StepLines> effectMappingStepLines (int cursor);
 std::optional<StepLines> filterMappingStepLines (int cursor);
 
-// The outcome of one save attempt: the text for the log, and whether the
-// checklist lines are to be refreshed (not after a refusal of a complete
-// checklist).
+// The FX MAP line after an interface NRPN was sent: "Last edit: NRPN <nrpn> =
+// <value>", " / <name>" when there is a name, then " / MATCH" or " / CHECK
+// TARGET" against the NRPN the step at the cursor expects (nothing for the
+// baseline). Nothing once the checklist is complete or for a negative cursor.
+std::optional<juce::String> effectMappingCurrentNrpnText (int cursor, const juce::String& name, int nrpn, int value);
+
+// The outcome of one save attempt: the text for the log, whether the step's
+// three files are on disk, and whether the checklist lines are to be
+// refreshed (not after a refusal of a complete checklist).
 struct CaptureAttempt
 {
     juce::String text;
+    bool saved = false;
     bool refreshLines = false;
 };
 
 // Saves the edit buffer as the step at the cursor into the intake root's
-// "EffectMappingVerification" and moves the cursor on by one, before
-// anything is written, whatever the writer then reports.
+// "EffectMappingVerification" and moves the cursor on by one once the step's
+// three files are written: a step that failed is offered again.
 CaptureAttempt saveEffectMappingVerificationCapture (const juce::MemoryBlock& dump,
                                                      const A6ProgramDumpMappings::AppliedProgramControls& controls,
                                                      int& cursor, const juce::File& intakeRoot,

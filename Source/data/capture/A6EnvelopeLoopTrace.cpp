@@ -178,8 +178,10 @@ juce::String saveEnvelopeLoopTraceCapture (const juce::MemoryBlock& dump,
     const auto payload =
         A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (dump.getData()), (int) dump.getSize());
     const auto name = programName (payload, context.capture);
-    const auto stem = context.capture.now.formatted ("%Y%m%d-%H%M%S") + "-env-loop-"
-                      + A6Librarian::makeLibraryFileStem (name, "program");
+    const auto stem = makeUniqueCaptureStem (folder,
+                                             context.capture.now.formatted ("%Y%m%d-%H%M%S") + "-env-loop-"
+                                                 + A6Librarian::makeLibraryFileStem (name, "program"),
+                                             { ".syx", ".unpacked.bin", ".json" });
     const auto rawFile = folder.getChildFile (stem + ".syx");
     const auto unpackedFile = folder.getChildFile (stem + ".unpacked.bin");
     const auto jsonFile = folder.getChildFile (stem + ".json");
@@ -187,10 +189,14 @@ juce::String saveEnvelopeLoopTraceCapture (const juce::MemoryBlock& dump,
     const auto latestUnpacked = folder.getChildFile ("latest.unpacked.bin");
     const auto latestJson = folder.getChildFile ("latest.json");
 
+    // Only a payload's worth is read: whatever else sits under that name is
+    // never loaded whole.
     std::vector<uint8_t> previous;
-    if (juce::MemoryBlock block; latestUnpacked.existsAsFile() && latestUnpacked.loadFileAsData (block))
-        previous.assign (static_cast<const uint8_t*> (block.getData()),
-                         static_cast<const uint8_t*> (block.getData()) + block.getSize());
+    if (juce::FileInputStream in (latestUnpacked); in.openedOk())
+    {
+        previous.resize ((size_t) A6Sysex::programPayloadSize);
+        previous.resize ((size_t) juce::jmax (0, in.read (previous.data(), (int) previous.size())));
+    }
 
     auto* report = new juce::DynamicObject();
     const juce::var reportVar (report);
@@ -273,12 +279,13 @@ juce::String saveEnvelopeLoopTraceCapture (const juce::MemoryBlock& dump,
 
     const auto json = juce::JSON::toString (reportVar, true);
     auto allWritten = true;
+    const auto& write = context.capture.writeFile;
     for (const auto& file : { rawFile, latestRaw })
-        allWritten = SafeFile::replaceWithData (file, dump.getData(), dump.getSize()) && allWritten;
+        allWritten = SafeFile::writeData (write, file, dump.getData(), dump.getSize()) && allWritten;
     for (const auto& file : { unpackedFile, latestUnpacked })
-        allWritten = SafeFile::replaceWithData (file, payload.data(), payload.size()) && allWritten;
+        allWritten = SafeFile::writeData (write, file, payload.data(), payload.size()) && allWritten;
     for (const auto& file : { jsonFile, latestJson })
-        allWritten = SafeFile::replaceWithText (file, json) && allWritten;
+        allWritten = SafeFile::writeText (write, file, json) && allWritten;
 
     juce::String text;
     text << "ENV LOOP TRACE: saved " << mapped.size() << " mapped loop values and " << changes.size()

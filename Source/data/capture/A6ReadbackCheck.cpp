@@ -3,6 +3,7 @@
 #include "data/effects/A6DigitalEffects.h"
 #include "data/effects/A6EffectValueCurves.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/A6DocumentTime.h"
 #include "data/util/SafeFile.h"
 
 namespace A6Capture
@@ -84,7 +85,8 @@ juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::Applie
     if (folder.getFullPathName().isEmpty() || ! folder.isDirectory())
         return title + ": could not create the comparison folder.\n";
 
-    const auto base = context.capture.now.formatted ("%Y%m%d-%H%M%S") + "-" + slug + "-readback";
+    const auto base = makeUniqueCaptureStem (folder, context.capture.now.formatted ("%Y%m%d-%H%M%S") + "-" + slug + "-readback",
+                                             { ".json", ".csv", ".syx", ".unpacked.bin" });
     const auto latest = "latest-" + slug + "-readback";
     const auto payload =
         A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (dump.getData()), (int) dump.getSize());
@@ -92,7 +94,7 @@ juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::Applie
     auto* document = new juce::DynamicObject();
     const juce::var documentVar (document);
     document->setProperty ("schema", "a6.digital-effects-readback-check.v1");
-    document->setProperty ("capturedAt", context.capture.now.toISO8601 (true));
+    document->setProperty ("capturedAt", A6DocumentTime::format (context.capture.now));
     document->setProperty ("effectOrderIndex", effect);
     document->setProperty ("effectName", effectName);
     document->setProperty ("appBank", bankIdForReport (context.capture.selectedBank));
@@ -176,16 +178,19 @@ juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::Applie
     document->setProperty ("unpackedFile", base + ".unpacked.bin");
     const auto json = juce::JSON::toString (documentVar, true);
 
-    // Stops at the first write that fails; what was written stays.
-    const auto written =
-        SafeFile::replaceWithText (folder.getChildFile (base + ".json"), json)
-        && SafeFile::replaceWithText (folder.getChildFile (latest + ".json"), json)
-        && SafeFile::replaceWithText (folder.getChildFile (base + ".csv"), csv)
-        && SafeFile::replaceWithText (folder.getChildFile (latest + ".csv"), csv)
-        && SafeFile::replaceWithData (folder.getChildFile (base + ".syx"), dump.getData(), dump.getSize())
-        && SafeFile::replaceWithData (folder.getChildFile (latest + ".syx"), dump.getData(), dump.getSize())
-        && SafeFile::replaceWithData (folder.getChildFile (base + ".unpacked.bin"), payload.data(), payload.size())
-        && SafeFile::replaceWithData (folder.getChildFile (latest + ".unpacked.bin"), payload.data(), payload.size());
+    // The report comes after the files it names, the time-stamped set before
+    // the latest one; the first write that fails stops the rest, and what was
+    // written stays.
+    const auto& write = context.capture.writeFile;
+    const auto writeSet = [&] (const juce::String& stem)
+    {
+        return SafeFile::writeData (write, folder.getChildFile (stem + ".syx"), dump.getData(), dump.getSize())
+               && SafeFile::writeData (write, folder.getChildFile (stem + ".unpacked.bin"), payload.data(),
+                                       payload.size())
+               && SafeFile::writeText (write, folder.getChildFile (stem + ".csv"), csv)
+               && SafeFile::writeText (write, folder.getChildFile (stem + ".json"), json);
+    };
+    const auto written = writeSet (base) && writeSet (latest);
     if (! written)
         return title + ": one or more comparison files could not be saved.\n";
     return title + ": saved " + juce::String (rows.size()) + " received/editor values for comparison.\n" + title + ": "

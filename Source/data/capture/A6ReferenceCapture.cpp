@@ -3,7 +3,7 @@
 #include "data/library/A6LibrarianNames.h"
 #include "data/params/A6Parameters.h"
 #include "data/sysex/A6Sysex.h"
-#include "data/util/SafeFile.h"
+#include "data/util/A6DocumentTime.h"
 
 #include <cmath>
 #include <set>
@@ -76,26 +76,45 @@ int raw4095FromAsicControl (int unsigned16)
     return roundedOnto4095 (juce::jmin (unsigned16, 32768) * 4095.0 / 32768.0);
 }
 
-juce::String saveProgramReferenceCapture (const juce::MemoryBlock& dump,
-                                          const A6ProgramDumpMappings::AppliedProgramControls& controls,
-                                          const ProgramReferenceCaptureSpec& spec, const CaptureContext& context)
+juce::String makeUniqueCaptureStem (const juce::File& folder, const juce::String& stem,
+                                    std::initializer_list<const char*> extensions)
+{
+    const auto taken = [&folder, &extensions] (const juce::String& candidate)
+    {
+        for (const auto* extension : extensions)
+            if (folder.getChildFile (candidate + extension).exists())
+                return true;
+        return false;
+    };
+    if (! taken (stem))
+        return stem;
+    for (int n = 2;; ++n)
+        if (const auto candidate = stem + "-" + juce::String (n); ! taken (candidate))
+            return candidate;
+}
+
+CaptureResult saveProgramReferenceCapture (const juce::MemoryBlock& dump,
+                                           const A6ProgramDumpMappings::AppliedProgramControls& controls,
+                                           const ProgramReferenceCaptureSpec& spec, const CaptureContext& context)
 {
     spec.folder.createDirectory();
     if (spec.folder.getFullPathName().isEmpty() || ! spec.folder.isDirectory())
-        return spec.logPrefix + ": could not create the " + spec.folderDescription + ".\n\n";
+        return { spec.logPrefix + ": could not create the " + spec.folderDescription + ".\n\n", false };
 
     const auto payload =
         A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (dump.getData()), (int) dump.getSize());
     const auto name =
         payload.empty() ? context.programNameLabel.trim() : juce::String (A6Sysex::readPatchName (payload)).trim();
-    const auto stem = context.now.formatted ("%Y%m%d-%H%M%S") + "-" + spec.stemPrefix
-                      + A6Librarian::makeLibraryFileStem (name, spec.fallbackStem);
+    const auto stem = makeUniqueCaptureStem (spec.folder,
+                                             context.now.formatted ("%Y%m%d-%H%M%S") + "-" + spec.stemPrefix
+                                                 + A6Librarian::makeLibraryFileStem (name, spec.fallbackStem),
+                                             { ".syx", ".unpacked.bin", ".json" });
     const auto rawFile = spec.folder.getChildFile (stem + ".syx");
     const auto unpackedFile = spec.folder.getChildFile (stem + ".unpacked.bin");
     const auto jsonFile = spec.folder.getChildFile (stem + ".json");
 
-    const auto savedRaw = SafeFile::replaceWithData (rawFile, dump.getData(), dump.getSize());
-    const auto savedUnpacked = SafeFile::replaceWithData (unpackedFile, payload.data(), payload.size());
+    const auto savedRaw = SafeFile::writeData (context.writeFile, rawFile, dump.getData(), dump.getSize());
+    const auto savedUnpacked = SafeFile::writeData (context.writeFile, unpackedFile, payload.data(), payload.size());
 
     auto* report = new juce::DynamicObject();
     const juce::var reportVar (report);
@@ -114,7 +133,7 @@ juce::String saveProgramReferenceCapture (const juce::MemoryBlock& dump,
             report->setProperty ("captureStepNrpn", spec.captureStepNrpn);
     }
     report->setProperty ("source", "a6-program-edit-buffer");
-    report->setProperty ("capturedAt", context.now.toISO8601 (true));
+    report->setProperty ("capturedAt", A6DocumentTime::format (context.now));
     report->setProperty ("name", name);
     report->setProperty ("appBank", bankIdForReport (context.selectedBank));
     report->setProperty ("appBankNumber", context.selectedBank);
@@ -212,11 +231,13 @@ juce::String saveProgramReferenceCapture (const juce::MemoryBlock& dump,
     report->setProperty ("savedRaw", savedRaw);
     report->setProperty ("savedUnpacked", savedUnpacked);
     report->setProperty ("savedJson", true);
-    if (! SafeFile::replaceWithText (jsonFile, juce::JSON::toString (reportVar, true)))
+    const auto savedJson = SafeFile::writeText (context.writeFile, jsonFile, juce::JSON::toString (reportVar, true));
+    if (! savedJson)
     {
         report->setProperty ("savedJson", false);
-        SafeFile::replaceWithText (jsonFile, juce::JSON::toString (reportVar, true));
+        SafeFile::writeText (context.writeFile, jsonFile, juce::JSON::toString (reportVar, true));
     }
+    const auto written = savedRaw && savedUnpacked && savedJson;
 
     juce::String text;
     text << spec.logPrefix << ": saved reference \"" << name << "\" with " << mapped.size()
@@ -232,13 +253,15 @@ juce::String saveProgramReferenceCapture (const juce::MemoryBlock& dump,
         text << "\n";
     }
     text << spec.logPrefix << ": JSON " << jsonFile.getFullPathName() << "\n";
-    text << spec.logPrefix << ": Raw SysEx " << rawFile.getFullPathName() << "\n\n";
-    return text;
+    text << spec.logPrefix << ": Raw SysEx " << rawFile.getFullPathName() << "\n";
+    if (! written)
+        text << spec.logPrefix << ": one or more capture files could not be written.\n";
+    return { text + "\n", written };
 }
 
-juce::String saveBassReferenceCapture (const juce::MemoryBlock& dump,
-                                       const A6ProgramDumpMappings::AppliedProgramControls& controls,
-                                       const juce::File& intakeRoot, const CaptureContext& context)
+CaptureResult saveBassReferenceCapture (const juce::MemoryBlock& dump,
+                                        const A6ProgramDumpMappings::AppliedProgramControls& controls,
+                                        const juce::File& intakeRoot, const CaptureContext& context)
 {
     ProgramReferenceCaptureSpec spec;
     spec.folder = intakeRoot.getChildFile ("Bass");

@@ -38,6 +38,25 @@ juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const
     return juce::File (value);
 }
 
+juce::File findDevelopmentRepository (const juce::File& start)
+{
+    constexpr int foldersExamined = 12;
+    auto folder = start;
+    for (int examined = 0; examined < foldersExamined; ++examined)
+    {
+        if (folder.getFullPathName().isEmpty())
+            break;
+        if (folder.getChildFile ("CMakeLists.txt").existsAsFile()
+            && folder.getChildFile ("Source").getChildFile ("plugin").getChildFile ("Main.cpp").existsAsFile())
+            return folder;
+        const auto parent = folder.getParentDirectory();
+        if (parent.getFullPathName().equalsIgnoreCase (folder.getFullPathName()))
+            break;
+        folder = parent;
+    }
+    return {};
+}
+
 juce::File getEnvironmentsDirectory (const LibraryFolders& folders)
 {
     return folders.dataFolder.getChildFile ("Environments");

@@ -27,6 +27,12 @@ struct LibraryFolders
 juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const juce::File& defaultFolder,
                                    bool* settingRefused = nullptr);
 
+// The source tree the program was built from, when it runs from there: the
+// first of `start` and its parents (12 folders at most) that holds
+// "CMakeLists.txt" and "Source/plugin/Main.cpp", both as files. An empty
+// path when none does.
+juce::File findDevelopmentRepository (const juce::File& start);
+
 // "Environments/Default.a6x" in the data folder.
 juce::File getDefaultExchangeFile (const LibraryFolders& folders);
 juce::File getEnvironmentsDirectory (const LibraryFolders& folders);

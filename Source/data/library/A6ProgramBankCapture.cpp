@@ -52,9 +52,9 @@ juce::var createByteObject (const std::vector<uint8_t>& payload, int offset)
     return juce::var (object);
 }
 
-bool writeJson (const juce::File& file, const juce::var& document)
+bool writeJson (const SafeFile::DataWriter& write, const juce::File& file, const juce::var& document)
 {
-    return SafeFile::replaceWithText (file, juce::JSON::toString (document, true));
+    return SafeFile::writeText (write, file, juce::JSON::toString (document, true));
 }
 
 bool looksLikeStoredProgramDump (const juce::MemoryBlock& dump)
@@ -146,9 +146,14 @@ juce::File getTimestampedCaptureDirectory (const juce::File& capturesRoot, int b
 }
 
 bool saveToDirectory (const BankReadSnapshot& snapshot, int bank, const juce::File& folder,
-                      const juce::String& capturedAt)
+                      const juce::String& capturedAt, const SafeFile::DataWriter& write)
 {
     if (folder.getFullPathName().isEmpty() || ! folder.createDirectory().wasOk() || ! folder.isDirectory())
+        return false;
+
+    // An earlier capture's manifest would vouch for files this one replaces:
+    // it goes before the first of them, and the new one comes last.
+    if (const auto manifest = folder.getChildFile ("manifest.json"); manifest.exists() && ! manifest.deleteFile())
         return false;
 
     juce::Array<juce::var> slots;
@@ -162,15 +167,15 @@ bool saveToDirectory (const BankReadSnapshot& snapshot, int bank, const juce::Fi
         const auto stem = slotStem (slot);
         const auto& name = snapshot.names[(size_t) slot];
         const auto savedRaw =
-            SafeFile::replaceWithData (folder.getChildFile (stem + ".syx"), dump.getData(), dump.getSize());
+            SafeFile::writeData (write, folder.getChildFile (stem + ".syx"), dump.getData(), dump.getSize());
 
         std::vector<uint8_t> payload;
         if (looksLikeStoredProgramDump (dump))
             payload =
                 A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (dump.getData()), (int) dump.getSize());
-        const auto savedUnpacked =
-            SafeFile::replaceWithData (folder.getChildFile (stem + ".unpacked.bin"), payload.data(), payload.size());
-        const auto savedJson = writeJson (folder.getChildFile (stem + ".json"),
+        const auto savedUnpacked = SafeFile::writeData (write, folder.getChildFile (stem + ".unpacked.bin"),
+                                                        payload.data(), payload.size());
+        const auto savedJson = writeJson (write, folder.getChildFile (stem + ".json"),
                                           createProgramReport (bank, slot, name, dump.getSize(), payload));
 
         auto* entry = new juce::DynamicObject();
@@ -194,6 +199,6 @@ bool saveToDirectory (const BankReadSnapshot& snapshot, int bank, const juce::Fi
     manifest->setProperty ("bankName", bankNameFor (bank));
     manifest->setProperty ("savedPrograms", savedPrograms);
     manifest->setProperty ("slots", slots);
-    return writeJson (folder.getChildFile ("manifest.json"), juce::var (manifest));
+    return writeJson (write, folder.getChildFile ("manifest.json"), juce::var (manifest));
 }
 } // namespace A6ProgramBankCapture

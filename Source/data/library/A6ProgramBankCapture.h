@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/library/A6Library.h"
+#include "data/util/SafeFile.h"
 
 #include <juce_core/juce_core.h>
 
@@ -46,8 +47,10 @@ juce::String bankNameFor (int bank);
 juce::File getTimestampedCaptureDirectory (const juce::File& capturesRoot, int bank, juce::Time time);
 
 // Writes the snapshot into `folder` (created with its parents): three files
-// per received slot and "manifest.json". True when the manifest was written;
-// a slot file that fails is recorded in the manifest instead.
+// per received slot and "manifest.json", which comes last and replaces the
+// folder's earlier one only after that was removed before the first slot
+// file. True when the manifest was written; a slot file that fails is
+// recorded in the manifest instead. `write` stands in for SafeFile in tests.
 bool saveToDirectory (const BankReadSnapshot& snapshot, int bank, const juce::File& folder,
-                      const juce::String& capturedAt);
+                      const juce::String& capturedAt, const SafeFile::DataWriter& write = {});
 } // namespace A6ProgramBankCapture

@@ -4,7 +4,7 @@
 #include "data/library/A6TagHashExport.h"
 #include "data/util/JsonTextCheck.h"
 
-#include <juce_cryptography/juce_cryptography.h>
+#include "data/util/Sha256.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +28,7 @@ juce::String sha256Hex (const void* data, size_t size)
 {
     if (data == nullptr || size == 0)
         return {};
-    return juce::SHA256 (data, size).toHexString();
+    return Sha256::hexDigest (data, size);
 }
 
 //==============================================================================

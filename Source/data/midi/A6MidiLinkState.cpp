@@ -16,17 +16,8 @@ A6MidiLinkState::A6MidiLinkState (const std::atomic<bool>& logEnabledFlag)
     : logEnabled (logEnabledFlag)
     , monitorLines (logEnabledFlag)
 {
-    // Built before any input runs, so plain stores are enough here.
-    for (auto& value : receivedBankSelectMsb)
-        value.store (-1);
-    for (auto& value : receivedBankSelectLsb)
-        value.store (-1);
-    for (auto& flag : bankSelectReceived)
-        flag.store (false);
-    for (auto& value : pendingIncomingRawValues)
-        value.store (-1);
-    for (auto& flag : pendingIncomingHighlightFlags)
-        flag.store (false);
+    // Built before any input runs: the hand-off starts idle.
+    resetHandOffToIdle();
 
     // The input thread appends without ever growing the vector.
     pendingInterfaceNrpns.reserve (pendingInterfaceNrpnCapacity);
@@ -191,6 +182,77 @@ void A6MidiLinkState::clearActivationEcho() noexcept
     activationEchoProgramA.store (-1);
     activationEchoProgramB.store (-1);
     activationEchoDeadlineMs.store (0);
+}
+
+void A6MidiLinkState::resetHandOffToIdle() noexcept
+{
+    for (auto& value : pendingIncomingRawValues)
+        value.store (-1);
+    for (auto& flag : pendingIncomingHighlightFlags)
+        flag.store (false);
+    for (auto& value : receivedBankSelectMsb)
+        value.store (-1);
+    for (auto& value : receivedBankSelectLsb)
+        value.store (-1);
+    for (auto& flag : bankSelectReceived)
+        flag.store (false);
+    for (auto& state : a6NrpnStates)
+        state.reset();
+    for (auto& state : hostNrpnStates)
+        state.reset();
+
+    clearIncomingSelection();
+    clearAppSelectionGuard();
+    clearActivationEcho();
+    {
+        const juce::ScopedLock lock (pendingInterfaceNrpnLock);
+        pendingInterfaceNrpns.clear();
+    }
+    interfaceNrpnsDiscarded.store (0);
+
+    lastSentNrpn.store (-1);
+    lastSentNrpnValue.store (-1);
+    lastSentEnvelopeNrpn.store (-1);
+    envelopeEchoDeadlineMs.store (0);
+    lastSentInterfaceNrpn.store (-1);
+    lastSentInterfaceNrpnValue.store (-1);
+    interfaceEchoDeadlineMs.store (0);
+    lastReceivedNrpn.store (-1);
+    lastReceivedNrpnValue.store (-1);
+    lastReceivedNrpnMapped.store (false);
+
+    editBufferRefreshPending.store (false);
+    programChangeSettleTicks.store (0);
+    interfaceNrpnHoldOffUntilMs.store (0);
+    pendingEditBufferRequestId.store (packEditBufferRequest (-1, 0));
+    editBufferRequestBank.store (-1);
+    editBufferRequestSlot.store (-1);
+    {
+        const juce::ScopedLock lock (exportRequestLock);
+        exportRequestPending.store (false);
+        exportRequestFilePath.clear();
+        exportRequestDescription.clear();
+    }
+
+    a6SyncBankReadRequested.store (false);
+    a6SyncEditBufferDumpCount.store (0);
+    a6SyncAwaitingGlobal.store (false);
+    a6SyncAwaitingEditBuffer.store (false);
+    a6SyncStage.store (0);
+    pendingBassReferenceCapture.store (false);
+    pendingEffectMappingCapture.store (false);
+    pendingFilterMappingCapture.store (false);
+    bankReadInProgress.store (false);
+    bankReadMode.store (0);
+    bankCaptureRequested.store (false);
+    systemSyncBankDone.store (false);
+    tagHashBankDone.store (false);
+    bankCompareReady.store (false);
+    systemSyncActive.store (false);
+    systemSyncStep.store (0);
+    mixRequestPending.store (false);
+    mixRequestBank.store (-1);
+    mixRequestSlot.store (-1);
 }
 
 int A6MidiLinkState::setPendingProgramEditBufferSysexExport (const juce::String& filePath,

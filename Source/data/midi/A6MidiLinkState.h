@@ -309,6 +309,14 @@ public:
     std::atomic<int> mixRequestBank { -1 };
     std::atomic<int> mixRequestSlot { -1 };
 
+    //==== The hand-off at start ============================================
+    // Everything the input side hands to the message thread back at its idle
+    // value: pending values and selections, bank selects, requests, echo and
+    // guard records, queued interface values and the NRPN assemblies. The
+    // settings the window restored (channels, monitors, highlighting) and the
+    // request counters stay. Called while no input runs.
+    void resetHandOffToIdle() noexcept;
+
 private:
     static juce::int64 packEditBufferRequest (int effectIndex, int readbackId) noexcept;
     static PendingEditBufferRequest unpackEditBufferRequest (juce::int64 word) noexcept;

@@ -47,6 +47,17 @@ bool replaceWithData (const juce::File& target, const void* data, size_t numByte
         keepBackup);
 }
 
+bool writeData (const DataWriter& writer, const juce::File& target, const void* data, size_t numBytes)
+{
+    return writer != nullptr ? writer (target, data, numBytes) : replaceWithData (target, data, numBytes);
+}
+
+bool writeText (const DataWriter& writer, const juce::File& target, const juce::String& text)
+{
+    const auto utf8 = text.toStdString();
+    return writeData (writer, target, utf8.data(), utf8.size());
+}
+
 bool copyFile (const juce::File& source, const juce::File& target)
 {
     if (! source.existsAsFile() || source == target)

@@ -20,6 +20,13 @@ juce::File backupFileFor (const juce::File& target);
 bool replaceWithWriter (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
                         bool keepBackup = false);
 
+// A write that its caller lets a test stand in for, so that one chosen file
+// of a set fails (tests run as root: permissions cannot make one fail). An
+// empty one is replaceWithData itself.
+using DataWriter = std::function<bool (const juce::File& target, const void* data, size_t numBytes)>;
+bool writeData (const DataWriter& writer, const juce::File& target, const void* data, size_t numBytes);
+bool writeText (const DataWriter& writer, const juce::File& target, const juce::String& text);
+
 // Copies a file's bytes to the target the same way: through a temporary file
 // beside it and one rename. Streams, so a large file is never held in memory.
 bool copyFile (const juce::File& source, const juce::File& target);

@@ -38,7 +38,14 @@ A6ProgramDumpMappings::AppliedProgramControls decodedFixture()
 
 CaptureContext captureContextFor (int bank, int program)
 {
-    return { bank, program, "Shown Name", juce::Time (2026, 11, 16, 19, 5, 9) };
+    return { bank, program, "Shown Name", juce::Time (2026, 11, 16, 19, 5, 9), {} };
+}
+
+// A write seam that fails every file whose name ends with `ending`.
+SafeFile::DataWriter failingWritesOf (const juce::String& ending)
+{
+    return [ending] (const juce::File& target, const void* data, size_t size)
+    { return ! target.getFileName().endsWith (ending) && SafeFile::replaceWithData (target, data, size); };
 }
 
 juce::var readJson (const juce::File& file)
@@ -157,8 +164,10 @@ TEST (ReferenceCapture, TheFixtureIsSavedRawUnpackedAndReportedWithEveryByteWind
 {
     LibraryTestSupport::ScratchFolder scratch;
     const auto intake = scratch.root.getChildFile ("GeneratorIntake");
-    const auto text =
+    const auto result =
         saveBassReferenceCapture (fixtureEditBufferBlock(), decodedFixture(), intake, captureContextFor (7, 200));
+    const auto& text = result.text;
+    EXPECT_TRUE (result.written);
 
     const auto folder = intake.getChildFile ("Bass");
     const auto json = filesIn (folder, "*.json");
@@ -166,7 +175,12 @@ TEST (ReferenceCapture, TheFixtureIsSavedRawUnpackedAndReportedWithEveryByteWind
     const auto stem = json[0].getFileNameWithoutExtension();
     EXPECT_EQ (stem, "20261216-190509-Brain-Activity");
     EXPECT_EQ (folder.getChildFile (stem + ".syx").getSize(), (juce::int64) fixtureEditBufferBytes().size());
-    EXPECT_EQ (folder.getChildFile (stem + ".unpacked.bin").getSize(), 2048);
+    juce::MemoryBlock unpacked;
+    ASSERT_TRUE (folder.getChildFile (stem + ".unpacked.bin").loadFileAsData (unpacked));
+    const auto expectedPayload = Fixtures::loadBytes ("a6-program-user-000.payload.bin");
+    EXPECT_EQ (std::vector<uint8_t> (static_cast<const uint8_t*> (unpacked.getData()),
+                                     static_cast<const uint8_t*> (unpacked.getData()) + unpacked.getSize()),
+               expectedPayload);
 
     const auto report = readJson (json[0]);
     EXPECT_EQ (reportKeys (report).joinIntoString (","),
@@ -220,8 +234,9 @@ TEST (ReferenceCapture, AnUndecodableDumpKeepsTheRawBytesAndAFolderThatCannotBeM
     const auto blocked = scratch.root.getChildFile ("Blocked");
     blocked.createDirectory();
     blocked.getChildFile ("Bass").replaceWithText ("not a folder");
-    EXPECT_EQ (saveBassReferenceCapture (cut, {}, blocked, captureContextFor (0, 3)),
-               "BASS INTAKE: could not create the bass intake directory.\n\n");
+    const auto refused = saveBassReferenceCapture (cut, {}, blocked, captureContextFor (0, 3));
+    EXPECT_EQ (refused.text, "BASS INTAKE: could not create the bass intake directory.\n\n");
+    EXPECT_FALSE (refused.written);
     EXPECT_EQ (filesIn (blocked, "*").size(), 1);
 }
 
@@ -333,7 +348,11 @@ TEST (EnvelopeLoopTrace, EachTraceRecordsTheEnvelopeBytesThatChangedSinceTheLate
     EXPECT_TRUE ((bool) report["previousTraceWasAvailable"]);
     EXPECT_EQ (report["changesFromPreviousTrace"][0]["envelope"].toString(), "env3");
     EXPECT_EQ ((int) report["changesFromPreviousTrace"][0]["relativeOffset"], 65);
-    EXPECT_EQ (filesIn (folder, "*-env-loop-Brain-Activity.json").size(), 1) << "same second, same stem";
+    // The same second: a stem of its own beside the first, while "latest" is
+    // replaced.
+    EXPECT_EQ (filesIn (folder, "20261216-190509-env-loop-Brain-Activity.json").size(), 1);
+    EXPECT_EQ (filesIn (folder, "20261216-190509-env-loop-Brain-Activity-2.*").size(), 3);
+    EXPECT_EQ (filesIn (folder, "latest.*").size(), 3);
 
     const auto blocked = scratch.root.getChildFile ("Taken");
     blocked.replaceWithText ("a file");
@@ -410,5 +429,225 @@ TEST (ReadbackCheck, EveryGridCellIsListedWithWhatTheDumpHeldForItInJsonAndCsv)
     taken.replaceWithText ("a file");
     EXPECT_EQ (saveDigitalEffectReadbackCheck (controls, fixtureEditBufferBlock(), taken, context),
                "LARGE HALL CHECK: could not create the comparison folder.\n");
+}
+TEST (CaptureChecklists, TheLastEditReadoutNamesTheVerdictAgainstTheCurrentStep)
+{
+    struct Case
+    {
+        int cursor;
+        const char* name;
+        int nrpn, value;
+        std::optional<juce::String> text;
+    };
+    const Case cases[] {
+        { 1, "", 3072, 2048, "Last edit: NRPN 3072 = 2048 / MATCH" },
+        { 1, "", 3073, 0, "Last edit: NRPN 3073 = 0 / CHECK TARGET" },
+        { 1, "Voice Mix Level", 3072, 4095, "Last edit: NRPN 3072 = 4095 / Voice Mix Level / MATCH" },
+        { 0, "Pan", 3073, 12, "Last edit: NRPN 3073 = 12 / Pan" }, // the baseline expects nothing
+        { 137, "", 3600, 1, std::nullopt },
+        { -1, "", 3600, 1, std::nullopt },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (effectMappingCurrentNrpnText (c.cursor, c.name, c.nrpn, c.value), c.text) << c.cursor;
+}
+
+TEST (ReferenceCapture, StepNumbersAndTheSignedWordsOfTheReport)
+{
+    LibraryTestSupport::ScratchFolder scratch;
+    auto payload =
+        A6Sysex::unpackProgramDumpPayload (fixtureEditBufferBytes().data(), (int) fixtureEditBufferBytes().size());
+    payload[400] = 0x80;
+    payload[401] = 0x00;
+    const auto bytes = A6Sysex::buildProgramDumpWithHeader (payload, 0x02, 0x10, -1);
+    const juce::MemoryBlock dump (bytes.data(), bytes.size());
+
+    for (const auto& [index, nrpn, line] : { std::tuple { 3, -1, "FX MAP: step 03 voice-mix-pan-right\n" },
+                                              std::tuple { 12, 3333, "FX MAP: step 12 distortion-type-light / NRPN 3333\n" },
+                                              std::tuple { 123, 3603, "FX MAP: step 123 x / NRPN 3603\n" } })
+    {
+        ProgramReferenceCaptureSpec spec;
+        spec.folder = scratch.root.getChildFile ("Steps");
+        spec.logPrefix = "FX MAP";
+        spec.fallbackStem = "x";
+        spec.captureStepIndex = index;
+        spec.captureStepId = index == 3 ? "voice-mix-pan-right" : index == 12 ? "distortion-type-light" : "x";
+        spec.captureStepNrpn = nrpn;
+        const auto result = saveProgramReferenceCapture (dump, {}, spec, captureContextFor (0, 0));
+        EXPECT_TRUE (result.text.contains (line)) << result.text;
+    }
+
+    const auto reports = filesIn (scratch.root.getChildFile ("Steps"), "*.json");
+    ASSERT_EQ (reports.size(), 3);
+    const auto report = readJson (reports[0]);
+    const auto window = report["unpackedShortValues"][400];
+    const auto word = report["unpackedWordValues"][200];
+    for (const auto& entry : { window, word })
+    {
+        EXPECT_EQ ((int) entry["offset"], 400);
+        EXPECT_EQ ((int) entry["unsigned"], 32768);
+        EXPECT_EQ ((int) entry["signed"], -32768);
+        EXPECT_EQ ((int) entry["raw4095FromUnsigned16"], 2048);
+        EXPECT_EQ ((int) entry["raw4095FromAsicControl"], 4095);
+    }
+    EXPECT_EQ ((int) word["chartParameterIndex"], 1);
+}
+
+// One table per writer: a file that cannot be written makes the result
+// false and says so, and a checklist keeps its step to offer it again.
+TEST (ReferenceCapture, AFileThatCannotBeWrittenIsReportedAndTheChecklistStepIsOfferedAgain)
+{
+    struct Case
+    {
+        const char* failingEnding; // nullptr: the category folder is taken by a plain file
+        const char* line;
+    };
+    const Case cases[] {
+        { ".syx", "one or more capture files could not be written.\n" },
+        { ".unpacked.bin", "one or more capture files could not be written.\n" },
+        { ".json", "one or more capture files could not be written.\n" },
+        { nullptr, "could not create the" },
+    };
+    const auto decoded = decodedFixture();
+    for (const auto& c : cases)
+    {
+        LibraryTestSupport::ScratchFolder scratch;
+        const auto intake = scratch.root.getChildFile ("GeneratorIntake");
+        auto context = captureContextFor (0, 0);
+        if (c.failingEnding != nullptr)
+            context.writeFile = failingWritesOf (c.failingEnding);
+        else
+            for (const auto* folder : { "Bass", "EffectMappingVerification", "FilterMappingVerification" })
+                ASSERT_TRUE (intake.createDirectory() && intake.getChildFile (folder).replaceWithText ("a file"));
+
+        const auto bass = saveBassReferenceCapture (fixtureEditBufferBlock(), decoded, intake, context);
+        EXPECT_FALSE (bass.written);
+        EXPECT_TRUE (bass.text.contains ("BASS INTAKE: " + juce::String (c.line))) << bass.text;
+
+        auto fxCursor = 4;
+        const auto fx = saveEffectMappingVerificationCapture (fixtureEditBufferBlock(), decoded, fxCursor, intake, context);
+        EXPECT_FALSE (fx.saved);
+        EXPECT_TRUE (fx.refreshLines);
+        EXPECT_TRUE (fx.text.contains ("FX MAP: " + juce::String (c.line))) << fx.text;
+        EXPECT_EQ (fxCursor, 4);
+
+        // A report of the next step exists, but a failed save skips nothing.
+        auto filterCursor = 0;
+        if (c.failingEnding != nullptr)
+            intake.getChildFile ("FilterMappingVerification/20260101-000000-filtermap-001-x.json").create();
+        const auto filter =
+            saveFilterMappingVerificationCapture (fixtureEditBufferBlock(), decoded, filterCursor, intake, context);
+        EXPECT_FALSE (filter.saved);
+        EXPECT_TRUE (filter.text.contains ("FILTER MAP: " + juce::String (c.line))) << filter.text;
+        EXPECT_EQ (filterCursor, 0);
+    }
+
+    // The same step, once the files can be written, moves the cursor by one.
+    LibraryTestSupport::ScratchFolder scratch;
+    auto cursor = 4;
+    const auto saved = saveEffectMappingVerificationCapture (fixtureEditBufferBlock(), decoded, cursor,
+                                                             scratch.root, captureContextFor (0, 0));
+    EXPECT_TRUE (saved.saved);
+    EXPECT_FALSE (saved.text.contains ("could not"));
+    EXPECT_EQ (cursor, 5);
+}
+
+TEST (ReferenceCapture, CapturesInOneSecondKeepStemsOfTheirOwn)
+{
+    LibraryTestSupport::ScratchFolder scratch;
+    const auto intake = scratch.root.getChildFile ("GeneratorIntake");
+    const auto decoded = decodedFixture();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE (saveBassReferenceCapture (fixtureEditBufferBlock(), decoded, intake, captureContextFor (0, 0)).written);
+    const auto folder = intake.getChildFile ("Bass");
+    for (const auto* stem : { "20261216-190509-Brain-Activity", "20261216-190509-Brain-Activity-2",
+                              "20261216-190509-Brain-Activity-3" })
+    {
+        EXPECT_EQ (filesIn (folder, juce::String (stem) + ".*").size(), 3) << stem;
+        EXPECT_EQ (readJson (folder.getChildFile (juce::String (stem) + ".json"))["rawSysExFile"].toString(),
+                   juce::String (stem) + ".syx");
+    }
+
+    // The readback check: the time-stamped set twice, one latest set.
+    const auto runs = scratch.root.getChildFile ("Runs");
+    const ReadbackCheckContext context { captureContextFor (0, 0), 0, nullptr };
+    saveDigitalEffectReadbackCheck (decoded, fixtureEditBufferBlock(), runs, context);
+    saveDigitalEffectReadbackCheck (decoded, fixtureEditBufferBlock(), runs, context);
+    const auto checks = runs.getChildFile ("LargeHallReadbackChecks");
+    EXPECT_EQ (filesIn (checks, "20261216-190509-large-hall-readback.*").size(), 4);
+    EXPECT_EQ (filesIn (checks, "20261216-190509-large-hall-readback-2.*").size(), 4);
+    EXPECT_EQ (filesIn (checks, "latest-*").size(), 4);
+    EXPECT_EQ (readJson (checks.getChildFile ("latest-large-hall-readback.json"))["rawSysExFile"].toString(),
+               "20261216-190509-large-hall-readback-2.syx");
+}
+
+// Names come from the synth and from the bottom bar: none reaches a path as
+// written.
+TEST (ReferenceCapture, HostileProgramNamesStayInsideTheCaptureFolder)
+{
+    const std::vector<std::vector<uint8_t>> names {
+        { '.', '.', '/', '.', '.', '/', 'x' },
+        { '/', 'e', 't', 'c', '/', 'p', 'a', 's', 's', 'w', 'd' },
+        { 'a', '\\', 'b' },
+        { '.', '.', 0x00, '/', '.', '.', '/', 'y' },
+        { '?', '*', ':', '.', '.', '/', '|' },
+    };
+    const auto decoded = decodedFixture();
+    for (const auto& name : names)
+    {
+        LibraryTestSupport::ScratchFolder scratch;
+        const auto intake = scratch.root.getChildFile ("deep/GeneratorIntake");
+        auto payload =
+            A6Sysex::unpackProgramDumpPayload (fixtureEditBufferBytes().data(), (int) fixtureEditBufferBytes().size());
+        std::fill (payload.begin() + 2, payload.begin() + 18, (uint8_t) ' ');
+        std::copy (name.begin(), name.end(), payload.begin() + 2);
+        const auto bytes = A6Sysex::buildProgramDumpWithHeader (payload, 0x02, 0x10, -1);
+        const juce::MemoryBlock dump (bytes.data(), bytes.size());
+
+        auto context = captureContextFor (0, 0);
+        context.programNameLabel = juce::String ("../") + juce::String (reinterpret_cast<const char*> (name.data()), name.size());
+        ASSERT_TRUE (saveBassReferenceCapture (dump, decoded, intake, context).written);
+        auto cursor = 0;
+        ASSERT_TRUE (saveEffectMappingVerificationCapture (dump, decoded, cursor, intake, context).saved);
+        EXPECT_TRUE (saveEnvelopeLoopTraceCapture (dump, decoded, "x", intake.getChildFile ("Trace"),
+                                                   { context, 0, nullptr })
+                         .startsWith ("ENV LOOP TRACE: saved"));
+        // The raw-only path names the capture after the bottom bar.
+        saveBassReferenceCapture (juce::MemoryBlock (bytes.data(), 900), {}, intake, context);
+
+        const auto all = scratch.root.findChildFiles (juce::File::findFiles, true, "*");
+        EXPECT_EQ (all.size(), 2 * 3 + 3 + 6);
+        for (const auto& file : all)
+        {
+            const auto parent = file.getParentDirectory();
+            EXPECT_TRUE (parent == intake.getChildFile ("Bass") || parent == intake.getChildFile ("Trace")
+                         || parent == intake.getChildFile ("EffectMappingVerification"))
+                << file.getFullPathName();
+        }
+    }
+
+    // Nothing but punctuation: the fallback stem.
+    LibraryTestSupport::ScratchFolder scratch;
+    auto payload =
+        A6Sysex::unpackProgramDumpPayload (fixtureEditBufferBytes().data(), (int) fixtureEditBufferBytes().size());
+    std::fill (payload.begin() + 2, payload.begin() + 18, (uint8_t) ' ');
+    std::copy (names.back().begin(), names.back().end(), payload.begin() + 2);
+    const auto bytes = A6Sysex::buildProgramDumpWithHeader (payload, 0x02, 0x10, -1);
+    saveBassReferenceCapture (juce::MemoryBlock (bytes.data(), bytes.size()), decoded, scratch.root, captureContextFor (0, 0));
+    EXPECT_EQ (filesIn (scratch.root.getChildFile ("Bass"), "20261216-190509-bass-reference.*").size(), 3);
+}
+
+TEST (ReadbackCheck, AReportThatCannotBeWrittenLeavesTheFilesItWouldName)
+{
+    LibraryTestSupport::ScratchFolder scratch;
+    ReadbackCheckContext context { captureContextFor (0, 0), 0, nullptr };
+    context.capture.writeFile = failingWritesOf (".json");
+    const auto text = saveDigitalEffectReadbackCheck (decodedFixture(), fixtureEditBufferBlock(), scratch.root, context);
+    EXPECT_EQ (text, "LARGE HALL CHECK: one or more comparison files could not be saved.\n");
+    const auto folder = scratch.root.getChildFile ("LargeHallReadbackChecks");
+    for (const auto* extension : { ".syx", ".unpacked.bin", ".csv" })
+        EXPECT_TRUE (folder.getChildFile (juce::String ("20261216-190509-large-hall-readback") + extension).existsAsFile())
+            << extension;
+    EXPECT_EQ (filesIn (folder, "*.json").size(), 0);
+    EXPECT_EQ (filesIn (folder, "latest-*").size(), 0) << "the latest set waits for a complete time-stamped one";
 }
 } // namespace CaptureWritersTestFile

@@ -6,7 +6,7 @@
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
-#include <juce_cryptography/juce_cryptography.h>
+#include "data/util/Sha256.h"
 
 // The file's own scope: its using-directives stay out of the other test files
 // compiled with it in one batch.
@@ -113,7 +113,7 @@ TEST (LibrarianDocuments, ProgramAndMixDocumentKeyOrders)
     EXPECT_EQ (program["nameNeutralPayloadSha256"].toString(), prints.nameNeutralPayloadSha256);
     EXPECT_EQ (program["packedPayloadSha256"].toString(), prints.packedPayloadSha256);
     EXPECT_EQ (program["rawSysExSha256"].toString(),
-               juce::SHA256 (fixtureBytes().getData(), fixtureBytes().getSize()).toHexString());
+               Sha256::hexDigest (fixtureBytes().getData(), fixtureBytes().getSize()));
 
     // A Mix: the payload keys only with the selected slot's payload cached.
     library.selectedBankIndex = 3;

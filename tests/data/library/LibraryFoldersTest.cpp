@@ -48,6 +48,35 @@ TEST (LibraryFolders, FixedPaths)
     EXPECT_EQ (getGeneratorIntakeDirectory (development).getFullPathName(), "/src/orvane/GeneratorIntake");
 }
 
+// Twelve folders are examined: the start and eleven above it.
+TEST (LibraryFolders, TheDevelopmentTreeIsFoundWithinTwelveFolders)
+{
+    ScratchFolder scratch;
+    const auto tree = scratch.root.getChildFile ("orvane");
+    ASSERT_TRUE (tree.createDirectory() && tree.getChildFile ("CMakeLists.txt").replaceWithText ("project (Orvane)"));
+    ASSERT_TRUE (tree.getChildFile ("Source/plugin/Main.cpp").create().wasOk());
+
+    auto eleven = tree;
+    for (int depth = 0; depth < 11; ++depth)
+        eleven = eleven.getChildFile ("d" + juce::String (depth));
+    ASSERT_TRUE (eleven.getChildFile ("deeper").createDirectory().wasOk());
+    EXPECT_EQ (findDevelopmentRepository (tree), tree);
+    EXPECT_EQ (findDevelopmentRepository (eleven), tree);
+    EXPECT_EQ (findDevelopmentRepository (eleven.getChildFile ("deeper")), juce::File());
+
+    // Marker names taken by folders do not count.
+    for (const auto* taken : { "CMakeLists.txt", "Source/plugin/Main.cpp" })
+    {
+        const auto other = scratch.root.getChildFile (juce::String ("other-") + juce::String (taken).getLastCharacters (3));
+        ASSERT_TRUE (other.createDirectory() && other.getChildFile ("CMakeLists.txt").replaceWithText ("x"));
+        ASSERT_TRUE (other.getChildFile ("Source/plugin/Main.cpp").create().wasOk());
+        ASSERT_TRUE (other.getChildFile (taken).deleteFile());
+        ASSERT_TRUE (other.getChildFile (taken).createDirectory().wasOk());
+        EXPECT_EQ (findDevelopmentRepository (other), juce::File()) << taken;
+    }
+    EXPECT_EQ (findDevelopmentRepository (juce::File()), juce::File());
+}
+
 TEST (LibraryFolders, TheTreeAndTheSeededTagTable)
 {
     installEmbeddedKnownTags();

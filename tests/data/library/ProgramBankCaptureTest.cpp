@@ -126,6 +126,32 @@ TEST (ProgramBankCapture, ADumpThatDoesNotUnpackStillKeepsItsBytesAndAnUnwritabl
                "ProgramBank-USER-20261216-200102");
 }
 
+// While a capture replaces an earlier one, no manifest vouches for files
+// that are not all there: the old one goes first, the new one comes last.
+TEST (ProgramBankCapture, AManifestThatCannotBeWrittenLeavesNoneBehind)
+{
+    ScratchFolder scratch;
+    const auto folder = scratch.root.getChildFile ("LatestProgramBank/bank-00");
+    ASSERT_TRUE (saveToDirectory (snapshotOfWholeBank (0), 0, folder, "earlier"));
+    ASSERT_TRUE (folder.getChildFile ("manifest.json").existsAsFile());
+
+    std::vector<juce::String> order;
+    const SafeFile::DataWriter failingManifest = [&] (const juce::File& target, const void* data, size_t size)
+    {
+        order.push_back (target.getFileName());
+        if (order.size() == 1)
+        {
+            EXPECT_FALSE (folder.getChildFile ("manifest.json").exists()) << "the old manifest outlived the first write";
+        }
+        return target.getFileName() != "manifest.json" && SafeFile::replaceWithData (target, data, size);
+    };
+    EXPECT_FALSE (saveToDirectory (snapshotOfWholeBank (0), 0, folder, "later", failingManifest));
+    EXPECT_FALSE (folder.getChildFile ("manifest.json").exists());
+    ASSERT_EQ (order.size(), 128u * 3 + 1);
+    EXPECT_EQ (order.front(), "program-000.syx");
+    EXPECT_EQ (order.back(), "manifest.json");
+}
+
 TEST (ProgramBankCapture, ACommittedReadReplacesTheCachedCopiesButKeepsUnreadableSlots)
 {
     A6Library library;

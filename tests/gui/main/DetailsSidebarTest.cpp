@@ -66,12 +66,20 @@ struct DetailsSidebar : MainWindowFixture
 
 TEST_F (DetailsSidebar, StartsOnTheTempoDefault)
 {
+    // PERFORMANCE as the start page selects the tempo.
+    {
+        juce::PropertiesFile::Options options;
+        options.storageFormat = juce::PropertiesFile::storeAsXML;
+        juce::PropertiesFile settings (folders.orvaneConfigFolder().getChildFile ("Orvane.settings"), options);
+        settings.setValue ("defaultPage", 6);
+        ASSERT_TRUE (settings.save());
+    }
     auto& w = build();
-    EXPECT_TRUE (helpText().startsWith ("PARAMETER NAME:\nTEMPO\n\nDESCRIPTION:\nTempo controls the program clock "
-                                        "rate."));
+    // The start selects it as a touch would, with its help page.
+    EXPECT_EQ (Access::selectedParameterId (w), "performance.tempo");
+    EXPECT_TRUE (helpText().startsWith ("PARAMETER NAME:\nTEMPO\n\nDESCRIPTION:\n")) << helpText();
+    EXPECT_TRUE (helpText().contains ("Sets the tempo of the program clock.")) << helpText();
     EXPECT_EQ (Access::parameterHelpBanner (w).parameterName, "TEMPO");
-    EXPECT_FALSE (Access::parameterHelpExpandButton (w).isEnabled());
-    EXPECT_FALSE (Access::currentHelpIllustration (w).isValid());
     EXPECT_EQ (Access::parameterHelpExpandButton (w).getButtonText(), "EXPAND");
     EXPECT_EQ (Access::parameterHelpDisplay (w).getParentComponent(), &w);
 

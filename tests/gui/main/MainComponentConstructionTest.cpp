@@ -148,10 +148,11 @@ TEST_F (MainWindowConstruction, LfoPagePanelsStartWiredInTheirInitialStates)
         EXPECT_EQ (trigger->sourceTypeBox.getText(), "OFFSET ONLY");
     }
 
+    // The start put the selected slot's program on the controls: the sync
+    // panel shows LFO 1's stored choices.
     auto& sync = Access::lfoSyncPanel (w);
-    EXPECT_EQ (sync.stepSizeBox.getText(), "QUARTER NOTE");
-    for (const auto& record : sync.lfoSyncSettings)
-        EXPECT_EQ (std::make_pair (record.syncSourceId, record.stepSizeId), std::make_pair (1, 10));
+    EXPECT_EQ (sync.stepSizeBox.getSelectedId(), sync.lfoSyncSettings[0].stepSizeId);
+    EXPECT_EQ (sync.syncSourceBox.getSelectedId(), sync.lfoSyncSettings[0].syncSourceId);
     // A step-size change is kept by the panel and reaches LFO 1's period.
     sync.stepSizeBox.setSelectedId (15, juce::sendNotificationSync);
     EXPECT_EQ (sync.lfoSyncSettings[0].stepSizeId, 15);
@@ -217,7 +218,8 @@ TEST_F (MainWindowConstruction, MembersStartInTheirDocumentedStates)
     EXPECT_EQ (wave.getPulseWidthPercent(), 50.0);
     EXPECT_EQ (wave.getLevelPercent(), 50.0);
 
-    EXPECT_EQ (Access::parameterHelpBanner (w).parameterName, "TEMPO");
+    // The start page (EFFECTS) selects the voice level.
+    EXPECT_EQ (Access::parameterHelpBanner (w).parameterName, "VOICE MIX LEVEL");
     EXPECT_EQ (Access::generationProgress (w), 0.0);
     EXPECT_EQ (Access::alertOverlay (w).getOpenAlert(), nullptr);
 

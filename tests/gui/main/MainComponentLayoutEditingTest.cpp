@@ -28,17 +28,26 @@ TEST_F (MainWindowLayoutEditing, LayoutEditorStartsFromTheDefaultLayoutFile)
     EXPECT_TRUE (store.groups.empty());
     EXPECT_FALSE (store.undoSnapshot.has_value());
 
+    // The four tools are the window's hidden children on its layout store;
+    // of the overlay's callbacks only its layout button is wired yet.
     const auto& overlay = Access::layoutEditOverlay (w);
-    EXPECT_EQ (overlay.layoutStore, nullptr);
     EXPECT_FALSE (overlay.layoutModeActive);
     EXPECT_TRUE (overlay.selectedTargetIds.empty());
     EXPECT_FALSE (overlay.onSelectionChanged || overlay.onEditStarted || overlay.onEditFinished
-                  || overlay.onBoundsChanged || overlay.onBoundsBatchChanged || overlay.onToggleLayoutMode);
-
-    EXPECT_EQ (Access::layoutEditPanel (w).layoutStore, nullptr);
+                  || overlay.onBoundsChanged || overlay.onBoundsBatchChanged);
+    EXPECT_TRUE (overlay.onToggleLayoutMode);
     EXPECT_EQ (Access::layoutEditPanel (w).currentPage, A6LayoutEditPanel::selectPage);
-    EXPECT_EQ (Access::layoutAttributesPanel (w).layoutStore, nullptr);
-    EXPECT_EQ (Access::parameterPropertiesPanel (w).layoutStore, nullptr);
+    for (juce::Component* tool : std::initializer_list<juce::Component*> {
+             &Access::layoutEditOverlay (w), &Access::layoutEditPanel (w), &Access::layoutAttributesPanel (w),
+             &Access::parameterPropertiesPanel (w) })
+    {
+        EXPECT_EQ (tool->getParentComponent(), &w);
+        EXPECT_FALSE (tool->isVisible());
+    }
+    EXPECT_EQ (overlay.layoutStore, &store);
+    EXPECT_EQ (Access::layoutEditPanel (w).layoutStore, &store);
+    EXPECT_EQ (Access::layoutAttributesPanel (w).layoutStore, &store);
+    EXPECT_EQ (Access::parameterPropertiesPanel (w).layoutStore, &store);
 
     EXPECT_EQ (Access::layoutFilePath (w), defaultFile.getFullPathName());
     EXPECT_FALSE (Access::layoutDragUndoCaptured (w));

@@ -587,29 +587,17 @@ TEST_F (MainWindowFrameTest, A6SettingsScreensAndHeadersCarryTheirTexts)
 
 TEST_F (MainWindowFrameTest, MenuButtonStylingFollowsTheClampedLayoutColour)
 {
-    // Stored VARN BLACK does not reach them before the theme is applied.
+    // A stored VARN BLACK reaches them at start.
     writeSettings ({ { "layoutColor", 3 } });
     auto& w = build();
     for (auto* button : Access::frameStyledButtons (w))
     {
         EXPECT_EQ (&button->getLookAndFeel(), &Access::topBarButtonLookAndFeel (w)) << button->getButtonText();
-        // EXPAND shows the card's state in the stored theme at once.
-        if (button == &Access::bottomExpandButton (w))
-        {
-            EXPECT_EQ (button->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff090a0b));
-            continue;
-        }
-        // Layout targets take the stored theme with the first relayout.
-        if (Access::layoutStore (w).findTargetForComponent (button) != nullptr)
-        {
-            EXPECT_EQ (button->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff090a0b))
-                << button->getButtonText();
-            EXPECT_EQ (button->findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xff202326));
-            continue;
-        }
-        EXPECT_EQ (button->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff17457d))
+        EXPECT_EQ (button->findColour (juce::TextButton::buttonColourId), juce::Colour (0xff090a0b))
             << button->getButtonText();
-        EXPECT_EQ (button->findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xff1f5a9a));
+        if (button == &Access::bottomExpandButton (w))
+            continue;
+        EXPECT_EQ (button->findColour (juce::TextButton::buttonOnColourId), juce::Colour (0xff202326));
         EXPECT_EQ (button->findColour (juce::TextButton::textColourOffId), juce::Colours::white);
     }
 

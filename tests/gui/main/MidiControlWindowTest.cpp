@@ -49,7 +49,9 @@ TEST_F (MidiControlWindowTest, TheChoosersShowAndEditTheSelectionsAssignmentAndC
     Access::autoSaveToolsEnabled (w) = true;
     auto& nrpnDisplay = Access::midiControlNrpnDisplay (w);
 
-    // Nothing selected: the choosers rest.
+    // Nothing selected (the start selected its page's parameter): the
+    // choosers rest.
+    Access::selectMidiControlTarget (w, juce::String());
     EXPECT_TRUE (Access::midiControlTargetDisplay (w).getText().endsWith ("MIDI CONTROL: -"));
     EXPECT_FALSE (box (w, 0).isEnabled());
     EXPECT_EQ (box (w, 1).getItemId (0), 17);

@@ -164,6 +164,7 @@ TEST_F (MidiOutputWindowTest, AnOpenHardwareOutputTakesPrecedenceOverTheHost)
 TEST_F (MidiOutputWindowTest, WithNoOutputNothingLeavesAndTheSendSaysSo)
 {
     MainComponent w (true, {}, false, {}, A6MidiLinkServices { &midiDevices, &clock });
+    removeStartHintFromLog (w);
     Access::setLogEnabled (w, true);
     Access::midiLink (w).midiOutputMonitorEnabled = true;
 

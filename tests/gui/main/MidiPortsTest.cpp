@@ -209,10 +209,12 @@ TEST_F (MidiPortsTest, NotNowStoresThePairLikeInitialSync)
     EXPECT_EQ (store.getValue (Keys::a6OutputName), synthOutputName);
     EXPECT_TRUE (Access::currentA6MidiConnectionMatchesStored (w));
     // NOT NOW still puts the selected slot's Program on the controls.
+    // (The start filed the editor's values into the slot, so they are what
+    // comes back.)
     EXPECT_TRUE (log (w).endsWith ("Initial A6 sync deferred. A6 mode remains unknown until sync or an editor "
-                                   "bank/program selection establishes it.\nNo local Program data available for "
-                                   "USER 000; mapped Program controls were not changed. Load/sync a Program dump or "
-                                   "save editor parameter values for this slot.\n"));
+                                   "bank/program selection establishes it.\nApplied 229 stored editor parameter "
+                                   "values for USER 000.\n"))
+        << log (w);
     // Saved at once, not when the w goes.
     juce::PropertiesFile reread (store.getFile(), juce::PropertiesFile::Options());
     EXPECT_EQ (reread.getValue (Keys::a6OutputName), synthOutputName);
@@ -340,6 +342,7 @@ TEST_F (MidiPortsTest, TheSyncAsksForModeGlobalStateAndEditBufferAndTheAnswersAr
 TEST_F (MidiPortsTest, TheSyncNeedsAnOutput)
 {
     MainComponent w (true, {}, false, {}, A6MidiLinkServices { &midiDevices, &clock });
+    removeStartHintFromLog (w);
     Access::setLogEnabled (w, true);
     Access::requestA6Sync (w, true);
     EXPECT_EQ (log (w), "No MIDI output is open. Open the A6 MIDI output first.\n");

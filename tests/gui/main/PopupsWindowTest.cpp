@@ -206,7 +206,8 @@ TEST_F (PopupsWindowTest, TheHelpPanesButtonsTakeTheTopBarLook)
     EXPECT_EQ (close.getButtonText(), "CLOSE");
     EXPECT_EQ (close.findColour (juce::TextButton::textColourOffId), juce::Colours::white);
     EXPECT_EQ (close.findColour (juce::TextButton::textColourOnId), juce::Colours::white);
-    EXPECT_EQ (close.findColour (juce::TextButton::buttonOnColourId), Access::palette (w).a6TopBarButtonActive);
+    // The start applies the stored theme to them as to the other accent keys.
+    EXPECT_EQ (close.findColour (juce::TextButton::buttonOnColourId), Access::palette (w).a6PanelBlueActive);
     const auto detached = Access::lookAndFeelDetachOrder (w);
     for (auto* button : { &expand, &close })
         EXPECT_NE (std::find (detached.begin(), detached.end(), button), detached.end());
@@ -323,4 +324,62 @@ TEST_F (PopupsWindowTest, AThemeChangeLeavesSwitchesAndMenuButtonsShowingTheirSt
     layoutColor.setSelectedId (2, juce::dontSendNotification);
     Access::handleLayoutColorChanged (w);
     EXPECT_EQ (buttonColour (Access::mixSettingsButton (w)), A6Palette::limitedRedButtonColour);
+}
+
+//==============================================================================
+// The panes and menus the subsystems set up, over one assembled window: only
+// what their own tests leave out.
+TEST_F (PopupsWindowTest, ThePanesAndMenusOfTheAssembledWindow)
+{
+    auto& w = buildStill();
+    struct Check
+    {
+        const char* what;
+        std::function<void()> check;
+    };
+    const Check checks[] = {
+        { "MACROS: the first six are knobs with a custom range of their own, the last two plain faders",
+          [&]
+          {
+              auto& knobs = Access::macroKnobs (w);
+              for (size_t i = 0; i < knobs.size(); ++i)
+              {
+                  SCOPED_TRACE ("macro " + juce::String (i + 1));
+                  auto& knob = knobs[i];
+                  const auto rotary = i < 6;
+                  EXPECT_EQ (knob.getSliderStyle(),
+                             rotary ? juce::Slider::RotaryHorizontalVerticalDrag : juce::Slider::LinearHorizontal);
+                  EXPECT_EQ (&knob.getLookAndFeel(), rotary ? static_cast<juce::LookAndFeel*> (&Access::imageKnobLookAndFeel (w))
+                                                            : &Access::imageSliderLookAndFeel (w));
+                  EXPECT_EQ (knob.titleProvider ? knob.titleProvider() : juce::String(),
+                             rotary ? "MACRO " + juce::String (i + 1) : juce::String());
+                  EXPECT_EQ (knob.normalRange.has_value(), rotary);
+                  EXPECT_EQ (knob.getRange(), juce::Range<double> (0.0, 100.0));
+                  EXPECT_EQ (knob.getInterval(), 1.0);
+                  EXPECT_EQ (knob.getTextBoxPosition(), juce::Slider::NoTextBox);
+                  EXPECT_EQ (Access::macroLabels (w)[i].getText(), "MACRO " + juce::String (i + 1));
+              }
+          } },
+        { "DIGITAL FX CONFIG: its first item queues the first effect, no item queues nothing",
+          [&]
+          {
+              auto& box = Access::fxConfigEffect (w).menu;
+              Access::selectDigitalEffectByOrderIndex (w, 5, false, true);
+              box.setSelectedId (1, juce::sendNotificationSync);
+              clock.runPending();
+              EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), 0);
+              Access::selectDigitalEffectByOrderIndex (w, 5, false, true);
+              box.setSelectedId (0, juce::sendNotificationSync);
+              clock.runPending();
+              EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), 5);
+              EXPECT_EQ (&box.getLookAndFeel(), &Access::panelComboLookAndFeel (w));
+              EXPECT_EQ (Access::fxConfigEffect (w).captionLabel.getText(), "DIGITAL FX EFFECT");
+              EXPECT_EQ (Access::fxParameterInfoDisplay (w).getText(), "SELECT A DIGITAL FX PARAMETER.");
+          } },
+    };
+    for (const auto& check : checks)
+    {
+        SCOPED_TRACE (check.what);
+        check.check();
+    }
 }

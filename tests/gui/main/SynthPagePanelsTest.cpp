@@ -388,6 +388,8 @@ TEST_F (SynthPagePanels, RouteEdgeCases)
 {
     auto& w = build();
     setImmediateSend (false);
+    // The refreshes the start posted run first.
+    clock.runPending();
 
     // The OSC 2 waves panel's MOD keys name their tabs.
     Access::osc2WavesPanel (w).onModClicked (3);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// SHA-256 of a block of bytes, for the program fingerprints. The data layer
+// links juce_core only, so the digest is computed here rather than taken from
+// JUCE's cryptography module.
+namespace Sha256
+{
+// The 32-byte digest.
+std::array<juce::uint8, 32> digest (const void* data, size_t size) noexcept;
+// The digest as 64 lower-case hexadecimal digits.
+juce::String hexDigest (const void* data, size_t size);
+} // namespace Sha256

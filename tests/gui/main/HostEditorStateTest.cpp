@@ -1,0 +1,209 @@
+#include "MainComponentTestAccess.h"
+#include "PluginHostFixture.h"
+#include "SentNrpns.h"
+
+#include "data/params/A6ModRouting.h"
+
+#include <gtest/gtest.h>
+
+// The plug-in's side of host projects and host automation: the targets
+// without a parameter control, and the editor state a project saves and
+// restores.
+
+namespace
+{
+using Access = MainComponentTestAccess;
+
+struct HostEditorStateTest : PluginHostFixture
+{
+    OrvaneScaledHost& surface() { return *static_cast<OrvaneScaledHost*> (processor.getOrCreateEditorSurface()); }
+
+    // Everything the window has queued for the host so far, taken.
+    std::vector<std::pair<int, int>> takeSentNrpns()
+    {
+        runBlock();
+        std::vector<juce::MidiMessage> messages;
+        for (const auto& [sample, bytes] : lastOutput())
+            messages.emplace_back (bytes.data(), (int) bytes.size());
+        return SentNrpns::in (messages);
+    }
+
+    static juce::MemoryBlock save (A6PluginProcessor& p)
+    {
+        juce::MemoryBlock block;
+        p.getStateInformation (block);
+        return block;
+    }
+};
+
+// A second plug-in instance, as a host restores a project into, recording
+// what its window sends.
+struct SecondInstance
+{
+    explicit SecondInstance (SimulatedTimeSource& clock, FakeA6MidiDevices& devices)
+        : processor ([this, &clock, &devices] (A6PluginProcessor&) -> std::unique_ptr<juce::Component>
+                     {
+                         return std::make_unique<OrvaneScaledHost> (
+                             true, [this] (const juce::MidiMessage& m) { sent.push_back (m); }, false,
+                             [] (const juce::String&, int) {}, A6MidiLinkServices { &devices, &clock });
+                     })
+    {
+    }
+
+    MainComponent& window()
+    {
+        return static_cast<OrvaneScaledHost*> (processor.getOrCreateEditorSurface())->getMainComponent();
+    }
+
+    std::vector<juce::MidiMessage> sent;
+    A6PluginProcessor processor;
+};
+} // namespace
+
+TEST_F (HostEditorStateTest, AutomationReachesTheTargetsThatHaveNoParameterControl)
+{
+    auto& host = surface();
+    auto& w = host.getMainComponent();
+    takeSentNrpns();
+
+    // The effect selection, by its NRPN's range: 142 of 4095 is effect 1,
+    // 3954 and above the last one. It is selected after the change returns.
+    for (const auto& [raw, effect] : { std::pair { 142, 1 }, std::pair { 3954, 28 } })
+    {
+        host.handleHostParameterChange ("__interface:3603", raw);
+        clock.runPending();
+        EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), effect) << raw;
+    }
+    takeSentNrpns();
+
+    // Not interface targets: a negative number, none, and one past the int
+    // range, which must not wrap round onto a real NRPN.
+    for (const auto* id : { "__interface:-5", "__interface:", "__interface:4294970899", "__interface:99999999999999" })
+    {
+        EXPECT_FALSE (w.applyHostParameterChangeToMidiControlTarget (id, 2000)) << id;
+        host.handleHostParameterChange (id, 2000);
+        clock.runPending();
+        EXPECT_TRUE (takeSentNrpns().empty()) << id;
+    }
+    EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), 28);
+
+    // A grid cell only while the selected effect has that NRPN there.
+    decltype (Access::getMidiControlEffectTarget (w, size_t {}, size_t {})) cell;
+    for (size_t row = 0; row < 6 && ! cell; ++row)
+        for (size_t column = 0; column < 6 && ! cell; ++column)
+            cell = Access::getMidiControlEffectTarget (w, row, column);
+    ASSERT_TRUE (cell.has_value());
+    const auto cellId = "__effect:" + juce::String (cell->nrpn) + ":" + juce::String ((int) cell->row) + ":"
+                        + juce::String ((int) cell->column);
+    EXPECT_TRUE (w.applyHostParameterChangeToMidiControlTarget (cellId, 1234));
+    const auto sent = takeSentNrpns();
+    ASSERT_FALSE (sent.empty());
+    EXPECT_EQ (sent.back().first, cell->nrpn);
+    for (const auto& id : { "__effect:" + juce::String (cell->nrpn) + ":6:0",
+                            "__effect:" + juce::String (cell->nrpn + 1) + ":" + juce::String ((int) cell->row) + ":"
+                                + juce::String ((int) cell->column) })
+        EXPECT_FALSE (w.applyHostParameterChangeToMidiControlTarget (id, 1234)) << id;
+
+    // Mod routing fields, the field in any letter case; an unknown tab is none.
+    EXPECT_TRUE (w.applyHostParameterChangeToMidiControlTarget ("__mod:FILTER 1 MOD 1:LEVEL", 3000));
+    EXPECT_FALSE (w.applyHostParameterChangeToMidiControlTarget ("__mod:NO SUCH TAB:LEVEL", 3000));
+
+    // A table parameter is no such target; the surface's fall-back sets it.
+    EXPECT_FALSE (w.applyHostParameterChangeToMidiControlTarget ("performance.tempo", 300));
+    host.handleHostParameterChange ("performance.tempo", 300);
+    EXPECT_EQ (Access::findControlById (w, "performance.tempo")->getCurrentRaw(), 300);
+    EXPECT_FALSE (w.applyingHostParameterChange);
+}
+
+TEST_F (HostEditorStateTest, AProjectComesBackWholeBeforeAndAfterTheEditorExists)
+{
+    auto& w = window();
+    auto& library = Access::library (w);
+    library.selectedBankIndex.store (1);
+    library.setSelectedProgramSlot (5);
+    library.setLiveSlotToSelection();
+    library.currentWedgePresetAssignments[1][5] = 34;
+    Access::selectPageTab (w, 5);
+    w.setPanelParameterRawValueAndSend ("performance.tempo", 321);
+    w.setPanelParameterRawValueAndSend ("filter1.frequency", 1234);
+    Access::morphKnob (w).setValue (25.0, juce::dontSendNotification);
+    Access::macroKnobs (w)[2].setValue (75.0, juce::dontSendNotification);
+    const auto saved = save (processor);
+
+    const auto check = [&] (SecondInstance& second, const char* when)
+    {
+        auto& restored = second.window();
+        EXPECT_EQ (Access::selectedPageTab (restored), 5) << when;
+        EXPECT_EQ (Access::library (restored).getSelectedBank(), 1) << when;
+        EXPECT_EQ (Access::library (restored).getSelectedProgramSlot(), 5) << when;
+        EXPECT_EQ (Access::library (restored).liveSlotBank, 1) << when;
+        EXPECT_EQ (Access::library (restored).liveSlotProgram, 5) << when;
+        EXPECT_EQ (Access::library (restored).currentWedgePresetAssignments[1][5], 34) << when;
+        EXPECT_EQ (Access::findControlById (restored, "performance.tempo")->getCurrentRaw(), 321) << when;
+        EXPECT_EQ (Access::findControlById (restored, "filter1.frequency")->getCurrentRaw(), 1234) << when;
+        EXPECT_DOUBLE_EQ (Access::morphKnob (restored).getValue(), 25.0) << when;
+        EXPECT_DOUBLE_EQ (Access::macroKnobs (restored)[2].getValue(), 75.0) << when;
+        clock.runPending();
+        EXPECT_TRUE (second.sent.empty()) << when;
+        EXPECT_FALSE (Access::midiLink (restored).appSelectionGuardActive.load()) << when;
+        // Saved again, the project is the same bytes.
+        EXPECT_EQ (save (second.processor), saved) << when;
+    };
+
+    {
+        SecondInstance before (clock, devices);
+        before.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+        check (before, "restored before the editor");
+    }
+    {
+        SecondInstance after (clock, devices);
+        after.window();
+        after.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+        check (after, "restored into an open editor");
+    }
+}
+
+TEST_F (HostEditorStateTest, ADocumentIsReadFieldByFieldAndANewProjectWritesItsState)
+{
+    auto& w = window();
+    const auto fresh = w.createEditorStateDocument();
+    for (const auto* key : { "schema", "version", "selectedPageTabIndex", "selectedBankIndex", "selectedProgramIndex",
+                             "parameters", "controlPages" })
+        EXPECT_TRUE (fresh.hasProperty (key)) << key;
+    EXPECT_EQ (fresh["parameters"].size(), (int) Access::parameterControls (w).size());
+    EXPECT_FALSE (fresh.hasProperty ("wedgePreset"));
+
+    auto* document = new juce::DynamicObject();
+    const juce::var holder (document);
+    document->setProperty ("selectedProgramIndex", 200);
+    document->setProperty ("selectedBankIndex", -3);
+    document->setProperty ("selectedPageTabIndex", 2.5);
+    document->setProperty ("parameters", "not an array");
+    document->setProperty ("wedgePreset", 7);
+    EXPECT_TRUE (w.applyEditorStateDocument (holder));
+    EXPECT_EQ (Access::library (w).getSelectedBank(), 0);
+    EXPECT_EQ (Access::library (w).getSelectedProgramSlot(), 127);
+    EXPECT_EQ (Access::selectedPageTab (w), 3);
+    EXPECT_EQ (Access::library (w).currentWedgePresetAssignments[0][127], -1);
+
+    EXPECT_FALSE (w.applyEditorStateDocument (juce::var ("text")));
+    EXPECT_FALSE (w.applyEditorStateDocument (juce::var()));
+}
+
+TEST_F (HostEditorStateTest, AnIdleEditorRebuildsNoSnapshot)
+{
+    window();
+    tick();
+    const auto builds = processor.getNumEditorStateSnapshotBuilds();
+    for (int i = 0; i < 100; ++i)
+        tick();
+    EXPECT_EQ (processor.getNumEditorStateSnapshotBuilds(), builds);
+
+    window().setPanelParameterRawValueAndSend ("performance.tempo", 222);
+    tick();
+    EXPECT_EQ (processor.getNumEditorStateSnapshotBuilds(), builds + 1);
+    // A control tool's change is part of the document too.
+    Access::morphKnob (window()).setValue (40.0, juce::dontSendNotification);
+    tick();
+    EXPECT_EQ (processor.getNumEditorStateSnapshotBuilds(), builds + 2);
+}
