@@ -38,18 +38,6 @@ int roundHalfAwayFromZero (double value)
     return (int) std::round (value);
 }
 
-// The selection rule of every setter: trimmed, no empty ids, no repeats, in
-// order of first appearance.
-std::vector<juce::String> cleanSelection (const std::vector<juce::String>& ids)
-{
-    std::vector<juce::String> cleaned;
-    for (const auto& id : ids)
-        if (const auto trimmed = id.trim();
-            trimmed.isNotEmpty() && std::find (cleaned.begin(), cleaned.end(), trimmed) == cleaned.end())
-            cleaned.push_back (trimmed);
-    return cleaned;
-}
-
 std::vector<juce::String> sortedDistinct (std::vector<juce::String> ids)
 {
     ids.erase (std::remove_if (ids.begin(), ids.end(), [] (const juce::String& id) { return id.isEmpty(); }),
@@ -289,7 +277,7 @@ void A6LayoutEditPanel::setSelectedTargetId (juce::String id)
 
 void A6LayoutEditPanel::setSelectedTargetIds (std::vector<juce::String> ids)
 {
-    selectedTargetIds = cleanSelection (ids);
+    selectedTargetIds = cleanLayoutSelection (ids);
     if (selectedTargetIds.empty())
         primaryTargetId = {};
     else if (std::find (selectedTargetIds.begin(), selectedTargetIds.end(), primaryTargetId) == selectedTargetIds.end())
@@ -717,4 +705,16 @@ void A6LayoutEditPanel::resized()
         placeThree (selectButton, deselectButton, resetButton, row (22));
     }
     updatePageVisibility();
+}
+
+// The selection rule of every setter: trimmed, no empty ids, no repeats, in
+// order of first appearance.
+std::vector<juce::String> cleanLayoutSelection (const std::vector<juce::String>& ids)
+{
+    std::vector<juce::String> cleaned;
+    for (const auto& id : ids)
+        if (const auto trimmed = id.trim();
+            trimmed.isNotEmpty() && std::find (cleaned.begin(), cleaned.end(), trimmed) == cleaned.end())
+            cleaned.push_back (trimmed);
+    return cleaned;
 }

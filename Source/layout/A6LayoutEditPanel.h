@@ -113,3 +113,7 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6LayoutEditPanel)
 };
+
+// The selection rule of every layout panel's setter: trimmed, no empty ids,
+// no repeats, in order of first appearance.
+std::vector<juce::String> cleanLayoutSelection (const std::vector<juce::String>& ids);

@@ -18,6 +18,14 @@ public:
 
     void resized() override;
 
+    // The selection by the layout panels' rule; the first id is the one edited.
+    void setSelectedTargetIds (std::vector<juce::String> ids);
+    void updateFieldsFromSelection();
+    // The fields as one complete style for the edited item, through the callback.
+    void applyProperties();
+    // The style without the fields this panel edits, through the callback.
+    void resetProperties();
+
     static void configureDecimalField (juce::TextEditor& field);
     static void configureIntegerField (juce::TextEditor& field);
     static void configureTextField (juce::TextEditor& field);
@@ -58,6 +66,7 @@ public:
 
     // Every child that is shown only for an item that allows it.
     std::vector<juce::Component*> getEditingChildren();
+    std::vector<juce::TextEditor*> getFields();
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6ParameterPropertiesPanel)

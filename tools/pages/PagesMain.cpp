@@ -131,6 +131,51 @@ int putToolInPane (MainComponent& window, juce::ComboBox& pane, int tool)
     return previousTool;
 }
 
+// Layout mode on PERFORMANCE, entered as the LAYOUT button does it, with the
+// lower pane's tool and the selection the state shows; left again afterwards.
+void renderLayoutMode (Renderer& r, int number, const char* name, int lowerTool, int topBarMenu,
+                       const std::function<std::vector<juce::String> (MainComponent&)>& selection)
+{
+    auto& w = r.window;
+    Access::diagnosticModeSetting (w).button.setToggleState (true, juce::dontSendNotification);
+    Access::handleDiagnosticModeChanged (w);
+    Access::selectPageTab (w, 0);
+    auto& bottom = Access::sidebarBottomToolBox (w);
+    const auto previousTool = putToolInPane (w, bottom, lowerTool);
+    Access::handleLayoutModeButtonClicked (w);
+    if (topBarMenu >= 0)
+        Access::handleTopBarMenuButtonClicked (w, topBarMenu);
+    Access::updateLayoutEditModeState (w);
+    auto& overlay = Access::layoutEditOverlay (w);
+    const auto ids = selection (w);
+    overlay.selectTarget (ids.empty() ? juce::String() : ids.front());
+    for (size_t i = 1; i < ids.size(); ++i)
+        overlay.selectedTargetIds.push_back (ids[i]);
+    if (overlay.onSelectionChanged)
+        overlay.onSelectionChanged (overlay.primaryTargetId);
+    pumpMessagesFor (200);
+    r.save (number, name);
+    if (topBarMenu >= 0)
+        Access::closeTopBarMenu (w);
+    overlay.selectTarget ({});
+    Access::handleLayoutModeButtonClicked (w);
+    putToolInPane (w, bottom, previousTool);
+    Access::diagnosticModeSetting (w).button.setToggleState (false, juce::dontSendNotification);
+    Access::handleDiagnosticModeChanged (w);
+    pumpMessagesFor (100);
+}
+
+// The first shown layout targets of a role on the current page.
+std::vector<juce::String> shownLayoutTargetsOfRole (MainComponent& w, const juce::String& role, size_t count)
+{
+    std::vector<juce::String> ids;
+    for (const auto& target : Access::layoutStore (w).targets)
+        if (ids.size() < count && target.metadata.role == role && target.component != nullptr
+            && target.component->isShowing() && Access::layoutEditOverlay (w).shouldShowTarget (target))
+            ids.push_back (target.id);
+    return ids;
+}
+
 // The named states: something opened over a page, or a page's other tabs.
 // Later additions (alerts) join this list.
 struct NamedState
@@ -510,6 +555,32 @@ const NamedState states[] = {
           Access::closeTopBarMenu (w);
           pumpMessagesFor (100);
           r.save (35, "generation-bass-filters");
+      } },
+    { "layout-mode",
+      [] (Renderer& r)
+      {
+          // A knob selected: LAYOUT EDIT above, PARAMETER ATTRIBUTES below.
+          renderLayoutMode (r, 51, "layout-mode", 9, -1,
+                            [] (MainComponent& w) { return shownLayoutTargetsOfRole (w, "Knob", 1); });
+      } },
+    { "layout-properties",
+      [] (Renderer& r)
+      {
+          // A button selected: PARAMETER PROPERTIES below with its colour rows.
+          renderLayoutMode (r, 52, "layout-properties", 10, -1,
+                            [] (MainComponent& w) { return shownLayoutTargetsOfRole (w, "Button", 1); });
+      } },
+    { "layout-two-selected",
+      [] (Renderer& r)
+      {
+          renderLayoutMode (r, 53, "layout-two-selected", 10, -1,
+                            [] (MainComponent& w) { return shownLayoutTargetsOfRole (w, "Knob", 2); });
+      } },
+    { "layout-midi-menu",
+      [] (Renderer& r)
+      {
+          // MIDI SETTINGS open: only the menu's items are offered.
+          renderLayoutMode (r, 54, "layout-midi-menu", 9, 2, [] (MainComponent&) { return std::vector<juce::String>(); });
       } },
 };
 

@@ -50,10 +50,10 @@ TEST_F (MainWindowLayoutEditing, LayoutEditorStartsFromTheDefaultLayoutFile)
     EXPECT_EQ (Access::parameterPropertiesPanel (w).layoutStore, &store);
 
     EXPECT_EQ (Access::layoutFilePath (w), defaultFile.getFullPathName());
-    EXPECT_FALSE (Access::layoutDragUndoCaptured (w));
-    EXPECT_EQ (Access::savedSidebarTopTool (w), 1);
-    EXPECT_EQ (Access::savedSidebarBottomTool (w), 2);
-    EXPECT_FALSE (Access::layoutModeFromDiagnostic (w));
+    EXPECT_FALSE (Access::layoutGestureUndoCaptured (w));
+    EXPECT_EQ (Access::layoutModeReturnTopTool (w), 1);
+    EXPECT_EQ (Access::layoutModeReturnBottomTool (w), 2);
+    EXPECT_FALSE (Access::layoutModeReturnToolsValid (w));
 }
 
 // The newest layout file that loads is the start layout; one that is no
