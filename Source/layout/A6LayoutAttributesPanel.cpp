@@ -168,3 +168,8 @@ juce::String buildLayoutAttributesReport (const A6LayoutOverrideStore* store, co
     }
     return report.trimEnd();
 }
+
+void A6LayoutAttributesPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
+}

@@ -15,6 +15,11 @@ public:
     ~A6LayoutAttributesPanel() override;
 
     void resized() override;
+    void paint (juce::Graphics& g) override;
+
+    // Transparent over the sidebar pane; the pane's colour while the panel is
+    // stacked over an open popup, so the popup does not show through it.
+    juce::Colour backgroundColour { juce::Colours::transparentBlack };
 
     // The selection by the panels' rule, then a fresh report.
     void setSelectedTargetIds (std::vector<juce::String> ids);

@@ -718,3 +718,8 @@ std::vector<juce::String> cleanLayoutSelection (const std::vector<juce::String>&
             cleaned.push_back (trimmed);
     return cleaned;
 }
+
+void A6LayoutEditPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
+}

@@ -387,3 +387,8 @@ void A6ParameterPropertiesPanel::resetProperties()
     if (onStyleOverrideChanged)
         onStyleOverrideChanged (primaryTargetId, style);
 }
+
+void A6ParameterPropertiesPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
+}

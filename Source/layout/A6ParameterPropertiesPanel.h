@@ -17,6 +17,11 @@ public:
     ~A6ParameterPropertiesPanel() override;
 
     void resized() override;
+    void paint (juce::Graphics& g) override;
+
+    // Transparent over the sidebar pane; the pane's colour while the panel is
+    // stacked over an open popup, so the popup does not show through it.
+    juce::Colour backgroundColour { juce::Colours::transparentBlack };
 
     // The selection by the layout panels' rule; the first id is the one edited.
     void setSelectedTargetIds (std::vector<juce::String> ids);

@@ -1678,6 +1678,7 @@ private:
     void exitLayoutModeFromDiagnosticButton();
     void applySidebarToolSelectionFromLayoutModeButton (int topTool, int bottomTool);
     std::vector<juce::Component*> getLayoutModePopups();
+    std::array<juce::Component*, 3> getLayoutToolPanels();
     void refreshLayoutAttributesPanel();
     void refreshParameterPropertiesPanel();
 

@@ -59,6 +59,11 @@ void MainComponent::updateLayoutModeButtonState()
     layoutModeButton.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
 }
 
+std::array<juce::Component*, 3> MainComponent::getLayoutToolPanels()
+{
+    return { &layoutEditPanel, &layoutAttributesPanel, &parameterPropertiesPanel };
+}
+
 // The popups whose items alone are offered while one of them is open; the
 // tracking notice is not among them, so it leaves the page editable.
 std::vector<juce::Component*> MainComponent::getLayoutModePopups()
@@ -81,9 +86,7 @@ void MainComponent::updateLayoutEditModeState()
                                      juce::jmax (0, r.getHeight() + 2 * by));
     };
     overlay.passThroughAreas.clear();
-    for (juce::Component* panel : { static_cast<juce::Component*> (&layoutEditPanel),
-                                    static_cast<juce::Component*> (&layoutAttributesPanel),
-                                    static_cast<juce::Component*> (&parameterPropertiesPanel) })
+    for (auto* panel : getLayoutToolPanels())
         if (panel->isVisible())
             overlay.passThroughAreas.push_back (grown (panel->getBounds(), 8));
     if (fxConfigEffect.menu.isVisible() || fxParameterInfoDisplay.isVisible())
@@ -119,12 +122,19 @@ void MainComponent::updateLayoutEditModeState()
         overlay.repaint();
     }
     updateLayoutModeButtonState();
+    // Over an open popup the panels cover it with the pane's colour.
+    const auto paneColour = overlay.popupAreas.empty() ? juce::Colours::transparentBlack
+                            : isBlackLayoutTheme()     ? juce::Colours::black
+                                                       : juce::Colour (0xffc9c9c5);
+    layoutEditPanel.backgroundColour = paneColour;
+    layoutAttributesPanel.backgroundColour = paneColour;
+    parameterPropertiesPanel.backgroundColour = paneColour;
+    for (auto* panel : getLayoutToolPanels())
+        panel->repaint();
     if (on)
     {
         overlay.toFront (false);
-        for (juce::Component* panel : { static_cast<juce::Component*> (&layoutEditPanel),
-                                        static_cast<juce::Component*> (&layoutAttributesPanel),
-                                        static_cast<juce::Component*> (&parameterPropertiesPanel) })
+        for (auto* panel : getLayoutToolPanels())
             if (panel->isVisible())
                 panel->toFront (false);
     }

@@ -165,13 +165,14 @@ void renderLayoutMode (Renderer& r, int number, const char* name, int lowerTool,
     pumpMessagesFor (100);
 }
 
-// The first shown layout targets of a role on the current page.
-std::vector<juce::String> shownLayoutTargetsOfRole (MainComponent& w, const juce::String& role, size_t count)
+// The first shown layout targets of a kind ("slider", "button") on the page.
+std::vector<juce::String> shownPageTargetsOfType (MainComponent& w, const juce::String& type, size_t count)
 {
     std::vector<juce::String> ids;
     for (const auto& target : Access::layoutStore (w).targets)
-        if (ids.size() < count && target.metadata.role == role && target.component != nullptr
-            && target.component->isShowing() && Access::layoutEditOverlay (w).shouldShowTarget (target))
+        if (ids.size() < count && target.type == type && target.component != nullptr
+            && target.component->isShowing() && Access::pageContent (w).isParentOf (target.component)
+            && Access::layoutEditOverlay (w).shouldShowTarget (target))
             ids.push_back (target.id);
     return ids;
 }
@@ -561,20 +562,20 @@ const NamedState states[] = {
       {
           // A knob selected: LAYOUT EDIT above, PARAMETER ATTRIBUTES below.
           renderLayoutMode (r, 51, "layout-mode", 9, -1,
-                            [] (MainComponent& w) { return shownLayoutTargetsOfRole (w, "Knob", 1); });
+                            [] (MainComponent& w) { return shownPageTargetsOfType (w, "slider", 1); });
       } },
     { "layout-properties",
       [] (Renderer& r)
       {
           // A button selected: PARAMETER PROPERTIES below with its colour rows.
           renderLayoutMode (r, 52, "layout-properties", 10, -1,
-                            [] (MainComponent& w) { return shownLayoutTargetsOfRole (w, "Button", 1); });
+                            [] (MainComponent& w) { return shownPageTargetsOfType (w, "button", 1); });
       } },
     { "layout-two-selected",
       [] (Renderer& r)
       {
           renderLayoutMode (r, 53, "layout-two-selected", 10, -1,
-                            [] (MainComponent& w) { return shownLayoutTargetsOfRole (w, "Knob", 2); });
+                            [] (MainComponent& w) { return shownPageTargetsOfType (w, "slider", 2); });
       } },
     { "layout-midi-menu",
       [] (Renderer& r)

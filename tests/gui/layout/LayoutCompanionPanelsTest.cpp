@@ -194,7 +194,7 @@ TEST (LayoutCompanionPanels, ThePropertiesPanelEditsOneItemThroughItsCallback)
     panel.setSelectedTargetIds ({ " bottom.store " });
     EXPECT_EQ (panel.itemLabel.getText(), "bottom.store");
     EXPECT_EQ (panel.buttonColourChooser.getSelectedId(), 0);
-    EXPECT_EQ (panel.buttonColourChooser.getText(), "BUTTON COLOR");
+    EXPECT_EQ (panel.buttonColourChooser.getTextWhenNothingSelected(), "BUTTON COLOR");
     EXPECT_EQ (panel.ledColourChooser.getSelectedId(), 1);
     EXPECT_EQ (panel.fontSizeField.getText(), "12.0");
     EXPECT_EQ (panel.lcdPadXField.getText(), "");
