@@ -59,9 +59,12 @@ juce::String A6LayoutTargetRegistrar::defaultButtonStyleFor (const juce::Button&
     using S = LayoutEditorStyleProperties;
     const auto* look = &button.getLookAndFeel();
     const std::pair<const juce::LookAndFeel*, const juce::String*> byLook[] = {
-        { looks.largeBlack, &S::buttonStyleBlackRectangle }, { looks.largeGrey, &S::buttonStyleGreyRectangle },
-        { looks.smallBlack, &S::buttonStyleBlack },          { looks.smallDarkGrey, &S::buttonStyleDarkGrey },
-        { looks.smallLightGrey, &S::buttonStyleLightGrey },  { looks.topBar, &S::buttonStyleTopBar },
+        { looks.largeBlack, &S::buttonStyleBlackRectangle },
+        { looks.largeGrey, &S::buttonStyleGreyRectangle },
+        { looks.smallBlack, &S::buttonStyleBlack },
+        { looks.smallDarkGrey, &S::buttonStyleDarkGrey },
+        { looks.smallLightGrey, &S::buttonStyleLightGrey },
+        { looks.topBar, &S::buttonStyleTopBar },
         { looks.macro, &S::buttonStylePanel },
     };
     for (const auto& [candidate, style] : byLook)
@@ -71,8 +74,7 @@ juce::String A6LayoutTargetRegistrar::defaultButtonStyleFor (const juce::Button&
 }
 
 void A6LayoutTargetRegistrar::registerLayoutTarget (const juce::String& id, const juce::String& displayName,
-                                                    juce::Component& component, bool resizable,
-                                                    TargetMetadata metadata)
+                                                    juce::Component& component, bool resizable, TargetMetadata metadata)
 {
     if (const auto* button = dynamic_cast<const juce::Button*> (&component))
     {
@@ -111,37 +113,45 @@ juce::String A6LayoutTargetRegistrar::registerReturningId (const juce::String& i
     return id;
 }
 
-A6LayoutTargetRegistrar::TargetMetadata A6LayoutTargetRegistrar::makeDefaultTargetMetadata (
-    const juce::Component& component)
+A6LayoutTargetRegistrar::TargetMetadata A6LayoutTargetRegistrar::makeMetadata (const char* role,
+                                                                               const char* visualSizeLabel, bool font,
+                                                                               bool visual, bool text, bool bold)
 {
     TargetMetadata metadata;
-    const auto set = [&metadata] (const char* role, const char* sizeLabel, bool font, bool visual, bool text,
-                                  bool bold)
-    {
-        metadata.role = role;
-        metadata.visualSizeLabel = sizeLabel;
-        metadata.supportsFont = font;
-        metadata.supportsVisualSize = visual;
-        metadata.supportsText = text;
-        metadata.supportsBold = bold;
-    };
-    if (isValueBoxLabel (component))
-        set ("Value Box", "", true, false, false, true);
-    else if (dynamic_cast<const juce::Label*> (&component) != nullptr)
-        set ("Label", "", true, false, true, true);
-    else if (dynamic_cast<const juce::TextButton*> (&component) != nullptr)
-        set ("Button", "SIZE", true, true, true, false);
-    else if (dynamic_cast<const juce::TextEditor*> (&component) != nullptr)
-        set ("Text", "", true, false, true, true);
-    else if (dynamic_cast<const juce::ImageComponent*> (&component) != nullptr)
-        set ("Image", "DIAM", false, true, false, false);
-    else if (dynamic_cast<const juce::Slider*> (&component) != nullptr)
-        set ("Slider/Knob", "SIZE", false, true, false, false);
-    else if (dynamic_cast<const juce::ComboBox*> (&component) != nullptr)
-        set ("Dropdown", "", true, false, false, false);
-    else
-        set ("Component", "", false, false, false, false);
+    setRoleAndEditFlags (metadata, role, visualSizeLabel, font, visual, text, bold);
     return metadata;
+}
+
+void A6LayoutTargetRegistrar::setRoleAndEditFlags (TargetMetadata& metadata, const juce::String& role,
+                                                   const juce::String& visualSizeLabel, bool font, bool visual,
+                                                   bool text, bool bold)
+{
+    metadata.role = role;
+    metadata.visualSizeLabel = visualSizeLabel;
+    metadata.supportsFont = font;
+    metadata.supportsVisualSize = visual;
+    metadata.supportsText = text;
+    metadata.supportsBold = bold;
+}
+
+A6LayoutTargetRegistrar::TargetMetadata
+A6LayoutTargetRegistrar::makeDefaultTargetMetadata (const juce::Component& component)
+{
+    if (isValueBoxLabel (component))
+        return makeMetadata ("Value Box", "", true, false, false, true);
+    if (dynamic_cast<const juce::Label*> (&component) != nullptr)
+        return makeMetadata ("Label", "", true, false, true, true);
+    if (dynamic_cast<const juce::TextButton*> (&component) != nullptr)
+        return makeMetadata ("Button", "SIZE", true, true, true, false);
+    if (dynamic_cast<const juce::TextEditor*> (&component) != nullptr)
+        return makeMetadata ("Text", "", true, false, true, true);
+    if (dynamic_cast<const juce::ImageComponent*> (&component) != nullptr)
+        return makeMetadata ("Image", "DIAM", false, true, false, false);
+    if (dynamic_cast<const juce::Slider*> (&component) != nullptr)
+        return makeMetadata ("Slider/Knob", "SIZE", false, true, false, false);
+    if (dynamic_cast<const juce::ComboBox*> (&component) != nullptr)
+        return makeMetadata ("Dropdown", "", true, false, false, false);
+    return makeMetadata ("Component", "", false, false, false, false);
 }
 
 void A6LayoutTargetRegistrar::registerAutoLayoutTargets (juce::Component& parent, const juce::String& legacyPrefix,

@@ -44,6 +44,14 @@ public:
 
     static TargetMetadata makeDefaultTargetMetadata (const juce::Component& component);
 
+    // Metadata with a role, a visual-size caption and the four edit flags
+    // (font size, visual size, text, bold); everything else at its start.
+    static TargetMetadata makeMetadata (const char* role, const char* visualSizeLabel, bool font, bool visual,
+                                        bool text, bool bold);
+    // The same six fields set on metadata that already carries more.
+    static void setRoleAndEditFlags (TargetMetadata& metadata, const juce::String& role,
+                                     const juce::String& visualSizeLabel, bool font, bool visual, bool text, bool bold);
+
     // "blackRectangle", "topBar" ... by which window look the button wears;
     // "flat" for any other.
     juce::String defaultButtonStyleFor (const juce::Button& button) const;

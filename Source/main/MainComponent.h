@@ -379,7 +379,7 @@ private:
     // The layout targets this window's relayout reads and corrects
     // (MainComponentLayoutTargets.cpp).
     void registerLayoutEditTargets();
-    void registerDigitalFxGridLayoutTargets();
+    struct LayoutTargetStages; // the page stages of the pass, file-local to its source
     void registerBottomBarLayoutTargets (class A6LayoutTargetRegistrar& registrar);
     bool isLayoutModeOn() const;
     void applyLayoutButtonAppearanceOverrides();

@@ -2,6 +2,7 @@
 
 #include "data/effects/A6DigitalEffects.h"
 #include "data/effects/A6EffectValueText.h"
+#include "data/layout/LayoutTargetIds.h"
 
 // The digital-effect grid and the selection of the effect it shows. The grid
 // is rebuilt from the selected effect on every selection and relayout: names,
@@ -309,8 +310,7 @@ void MainComponent::normaliseActiveDigitalEffectGridLabels()
 
 juce::String MainComponent::getSelectedDigitalFxLayoutTargetPrefix() const
 {
-    return "effects.digital.effect."
-           + juce::String (clampEffect (selectedDigitalEffectIndex.load())).paddedLeft ('0', 2) + ".";
+    return LayoutTargetIds::digitalFxEffectPrefix (selectedDigitalEffectIndex.load());
 }
 
 // Each of the 29 effects may place its grid controls where it wants them:

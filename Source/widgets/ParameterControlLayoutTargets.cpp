@@ -1,5 +1,6 @@
 #include "data/layout/A6StyleProperties.h"
 #include "layout/A6LayoutOverrideStore.h"
+#include "layout/A6LayoutTargetRegistration.h"
 #include "widgets/A6Widgets.h"
 #include "widgets/ParameterControl.h"
 
@@ -16,7 +17,7 @@ bool isOneOf (const juce::String& id, std::initializer_list<const char*> ids)
 
 juce::String a6ParameterPageText (int page)
 {
-    static const char* const texts[] = { "PERFORMANCE", "OSC 1", "OSC 2", "PRE-FILTER MIX",
+    static const char* const texts[] = { "PERFORMANCE", "OSC 1",     "OSC 2",  "PRE-FILTER MIX",
                                          "LFOs",        "ENVELOPES", "EFFECTS" };
     return page >= 0 && page < (int) std::size (texts) ? juce::String (texts[page]) : juce::String();
 }
@@ -52,12 +53,7 @@ void ParameterControl::registerLayoutEditTargets (A6LayoutOverrideStore& store, 
         if (! component.isVisible())
             return;
         auto metadata = base;
-        metadata.role = role;
-        metadata.supportsFont = font;
-        metadata.supportsVisualSize = visual;
-        metadata.visualSizeLabel = visualLabel;
-        metadata.supportsText = text;
-        metadata.supportsBold = bold;
+        A6LayoutTargetRegistrar::setRoleAndEditFlags (metadata, role, visualLabel, font, visual, text, bold);
         if (role == "Value Box" || dynamic_cast<const A6LcdLabel*> (&component) != nullptr
             || static_cast<bool> (component.getProperties()[a6ValueBoxPaletteLabelProperty]))
             metadata.supportsLcdStyle = true;
@@ -68,11 +64,10 @@ void ParameterControl::registerLayoutEditTargets (A6LayoutOverrideStore& store, 
             metadata.supportsButtonStyle = true;
             using S = LayoutEditorStyleProperties;
             if (suffix == "toggle" && ledToggleMode)
-                metadata.defaultButtonStyle =
-                    isOneOf (parameterId, { "osc1.square", "osc1.triangle", "osc1.sine", "osc2.square",
-                                            "osc2.triangle", "osc2.sine" })
-                        ? S::buttonStyleBlack
-                        : S::buttonStyleDarkGrey;
+                metadata.defaultButtonStyle = isOneOf (parameterId, { "osc1.square", "osc1.triangle", "osc1.sine",
+                                                                      "osc2.square", "osc2.triangle", "osc2.sine" })
+                                                  ? S::buttonStyleBlack
+                                                  : S::buttonStyleDarkGrey;
             else if (suffix == "cycleButton" && sawLedMode)
                 metadata.defaultButtonStyle = S::buttonStyleBlack;
             else if (suffix == "send")
@@ -115,7 +110,8 @@ void ParameterControl::registerLayoutEditTargets (A6LayoutOverrideStore& store, 
                                              false);
             break;
         case 4:
-            registerParameterPartTarget ("button", "Button", "Button", momentaryButton, true, true, "SIZE", true, false);
+            registerParameterPartTarget ("button", "Button", "Button", momentaryButton, true, true, "SIZE", true,
+                                         false);
             break;
         default:
             break;

@@ -165,6 +165,23 @@ void renderLayoutMode (Renderer& r, int number, const char* name, int lowerTool,
     pumpMessagesFor (100);
 }
 
+// The first shown button with both colour rows, else any shown button.
+std::vector<juce::String> shownColouredButton (MainComponent& w)
+{
+    const auto* fallback = static_cast<const LayoutOverrideModel::Target*> (nullptr);
+    for (const auto& target : Access::layoutStore (w).targets)
+    {
+        if (target.component == nullptr || ! target.component->isShowing() || ! target.metadata.supportsButtonStyle
+            || ! Access::layoutEditOverlay (w).shouldShowTarget (target))
+            continue;
+        if (target.metadata.supportsLedColor)
+            return { target.id };
+        if (fallback == nullptr)
+            fallback = &target;
+    }
+    return fallback != nullptr ? std::vector<juce::String> { fallback->id } : std::vector<juce::String>();
+}
+
 // The first shown layout targets of a kind ("slider", "button") on the page.
 std::vector<juce::String> shownPageTargetsOfType (MainComponent& w, const juce::String& type, size_t count)
 {
@@ -569,7 +586,7 @@ const NamedState states[] = {
       {
           // A button selected: PARAMETER PROPERTIES below with its colour rows.
           renderLayoutMode (r, 52, "layout-properties", 10, -1,
-                            [] (MainComponent& w) { return shownPageTargetsOfType (w, "button", 1); });
+                            [] (MainComponent& w) { return shownColouredButton (w); });
       } },
     { "layout-two-selected",
       [] (Renderer& r)

@@ -49,6 +49,28 @@ juce::String pageKey (int pageTabIndex)
     return "page" + juce::String (pageTabIndex);
 }
 
+juce::String digitalFxRowTitle (int row, const juce::String& labelText)
+{
+    const auto trimmed = labelText.trim();
+    if (trimmed.isNotEmpty())
+        return trimmed;
+    return row == 1 ? juce::String ("CONFIG") : "PARAM " + juce::String (row);
+}
+
+juce::String digitalFxSlotTitle (int slot, const juce::String& nameText)
+{
+    const auto trimmed = nameText.trim();
+    const auto placeholder = trimmed.isEmpty() || (trimmed.containsOnly ("-") && trimmed.length() <= 4)
+                             || trimmed.equalsIgnoreCase ("OFF");
+    return placeholder ? "Slot " + juce::String (slot) : trimmed;
+}
+
+juce::String digitalFxEffectPrefix (int effectOrderIndex)
+{
+    return "effects.digital.effect." + juce::String (juce::jlimit (0, 28, effectOrderIndex)).paddedLeft ('0', 2)
+           + ".";
+}
+
 juce::String programGroupCaption (int row)
 {
     return row == 0 ? juce::String ("00") : juce::String (row * 10);

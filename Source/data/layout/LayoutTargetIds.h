@@ -22,6 +22,19 @@ juce::String pageKey (int pageTabIndex);
 // Caption of the program group row i (0..12): "00", "10" ... "120".
 juce::String programGroupCaption (int row);
 
+// The digital effects grid names its targets by what its labels show. A row
+// label's trimmed text, or "CONFIG" for row 1 and "PARAM <row>" for the others
+// when it is empty (rows count from 1).
+juce::String digitalFxRowTitle (int row, const juce::String& labelText);
+
+// A name label's trimmed text, or "Slot <slot>" when it shows no parameter of
+// its own: empty, "-" to "----", or "off" in any letter case.
+juce::String digitalFxSlotTitle (int slot, const juce::String& nameText);
+
+// The prefix under which the digital effect of the given order index keeps
+// its own grid: "effects.digital.effect.07." (index clamped to 0..28).
+juce::String digitalFxEffectPrefix (int effectOrderIndex);
+
 // One line of the retired section: "retired <old> -> <new>", "-> cleared"
 // when the old id's overrides are dropped, "-> ?" while no rename row exists.
 struct RetiredId

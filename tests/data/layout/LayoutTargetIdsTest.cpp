@@ -88,3 +88,32 @@ TEST (LayoutTargetIds, AnIdLeavesTheListOnlyThroughARetiredRow)
     EXPECT_EQ (returning.retiredButRegistered, juce::StringArray ({ "a.two" }));
     EXPECT_FALSE (returning.matches());
 }
+
+TEST (LayoutTargetIds, DigitalFxGridNamesFollowTheirLabelsAndPlaceholdersGiveSlotNumbers)
+{
+    struct TitleCase
+    {
+        int number;
+        const char* text;
+        const char* rowTitle;
+        const char* slotTitle;
+    };
+    const TitleCase cases[] = {
+        { 1, "", "CONFIG", "Slot 1" },          { 4, "  ", "PARAM 4", "Slot 4" },
+        { 2, " SEND ", "SEND", "SEND" },        { 6, "-", "-", "Slot 6" },
+        { 3, "----", "----", "Slot 3" },        { 3, "-----", "-----", "-----" },
+        { 5, "off", "off", "Slot 5" },          { 5, " Off ", "Off", "Slot 5" },
+        { 2, "OFF 2", "OFF 2", "OFF 2" },       { 2, "OFFSET", "OFFSET", "OFFSET" },
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ (LayoutTargetIds::digitalFxRowTitle (c.number, c.text), juce::String (c.rowTitle)) << c.text;
+        EXPECT_EQ (LayoutTargetIds::digitalFxSlotTitle (c.number, c.text), juce::String (c.slotTitle)) << c.text;
+    }
+
+    // Each effect's own prefix; an index out of range takes the nearest end.
+    EXPECT_EQ (LayoutTargetIds::digitalFxEffectPrefix (7), juce::String ("effects.digital.effect.07."));
+    EXPECT_EQ (LayoutTargetIds::digitalFxEffectPrefix (28), juce::String ("effects.digital.effect.28."));
+    EXPECT_EQ (LayoutTargetIds::digitalFxEffectPrefix (29), juce::String ("effects.digital.effect.28."));
+    EXPECT_EQ (LayoutTargetIds::digitalFxEffectPrefix (-1), juce::String ("effects.digital.effect.00."));
+}

@@ -84,11 +84,14 @@ TEST_F (LayoutAppearance, ButtonStyleOverridesPickTheWindowsLooksAndSurviveRelay
     EXPECT_EQ (styled (juce::String ("blackRectangle")), looks[0].get());
     EXPECT_EQ (styled (juce::String ("topBar")), &Access::topBarButtonLookAndFeel (w));
     EXPECT_EQ (styled (juce::String ("panel")), &Access::macroButtonLookAndFeel (w));
-    // "default" and an unknown id are flat: the button's own look is
-    // cleared, so it wears its parent's.
+    // "default" and an unknown id name no style: the store keeps no such
+    // override, so the button wears its own default look again.
     const auto* parentLook = &button.getParentComponent()->getLookAndFeel();
-    EXPECT_EQ (styled (juce::String ("default")), parentLook);
-    EXPECT_EQ (styled (juce::String ("no-such")), parentLook);
+    const auto* defaultLook = defaultStyle == "flat" ? parentLook : ownLook;
+    EXPECT_EQ (styled (juce::String ("default")), defaultLook);
+    EXPECT_FALSE (store.getStyleOverride (id).has_value());
+    EXPECT_EQ (styled (juce::String ("panel")), &Access::macroButtonLookAndFeel (w));
+    EXPECT_EQ (styled (juce::String ("no-such")), defaultLook);
     // No style: the target's own default again.
     EXPECT_EQ (styled (juce::String ("panel")), &Access::macroButtonLookAndFeel (w));
     const auto* restored = styled (std::nullopt);

@@ -27,7 +27,7 @@ TEST_F (LayoutTargetIdContract, TheWindowRegistersExactlyTheCommittedIds)
     if (const auto* out = std::getenv ("ORVANE_LAYOUT_TARGET_IDS_OUT"); out != nullptr && *out != 0)
     {
         ASSERT_TRUE (juce::File (out).replaceWithText (
-            LayoutTargetIds::formatIdList (LayoutTargetIds::updated (committed, walk.ids))));
+            LayoutTargetIds::formatIdList (LayoutTargetIds::updated (committed, walk.ids)), false, false, "\n"));
     }
 
     const auto changes = LayoutTargetIds::compare (committed, walk.ids);
@@ -82,9 +82,16 @@ TEST_F (LayoutTargetIdContract, TwoPassesGiveTheSameTableAndLeaveOverridesAlone)
         EXPECT_FALSE (store.findTarget ("bottom.patchName")->metadata.supportsText);
         EXPECT_EQ (store.findTarget ("top.menu.1")->metadata.defaultButtonStyle, juce::String ("topBar"));
         EXPECT_FALSE (store.findTarget ("top.lastNrpn")->metadata.supportsText);
-        ASSERT_EQ (store.groupPresets.size(), 4u);
-        EXPECT_EQ (store.groupPresets[1].members.size(), 27u);
-        EXPECT_EQ (store.groupPresets[2].members.size(), 23u);
-        EXPECT_EQ (store.groupPresets[3].members.size(), 10u);
+        const auto presetSize = [&store] (const char* id)
+        {
+            for (const auto& preset : store.groupPresets)
+                if (preset.id == id)
+                    return preset.members.size();
+            return size_t {};
+        };
+        EXPECT_EQ (presetSize ("bottom.bank"), 4u);
+        EXPECT_EQ (presetSize ("bottom.programGroup"), 27u);
+        EXPECT_EQ (presetSize ("bottom.programNumber"), 23u);
+        EXPECT_EQ (presetSize ("bottom.programBrowser"), 10u);
     }
 }
