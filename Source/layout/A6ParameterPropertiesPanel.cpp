@@ -246,7 +246,7 @@ void A6ParameterPropertiesPanel::updateFieldsFromSelection()
     }
 
     const auto& meta = target->metadata;
-    const auto style = layoutStore->getStyleOverride (primaryTargetId).value_or (A6LayoutOverrideStore::StyleOverride {});
+    const auto style = getStoredStyle();
     itemLabel.setText (target->displayName, juce::dontSendNotification);
     roleLabel.setText (meta.role.isNotEmpty() ? meta.role : juce::String ("Layout Target"), juce::dontSendNotification);
 
@@ -311,15 +311,23 @@ void A6ParameterPropertiesPanel::updateFieldsFromSelection()
     resized();
 }
 
+const A6LayoutOverrideStore::Target* A6ParameterPropertiesPanel::getEditedTarget() const
+{
+    return layoutStore != nullptr && primaryTargetId.isNotEmpty() ? layoutStore->findTarget (primaryTargetId) : nullptr;
+}
+
+A6LayoutOverrideStore::StyleOverride A6ParameterPropertiesPanel::getStoredStyle() const
+{
+    return layoutStore->getStyleOverride (primaryTargetId).value_or (A6LayoutOverrideStore::StyleOverride {});
+}
+
 void A6ParameterPropertiesPanel::applyProperties()
 {
-    if (updatingFields || layoutStore == nullptr || primaryTargetId.isEmpty())
-        return;
-    const auto* target = layoutStore->findTarget (primaryTargetId);
+    const auto* target = updatingFields ? nullptr : getEditedTarget();
     if (target == nullptr)
         return;
     const auto& meta = target->metadata;
-    auto style = layoutStore->getStyleOverride (primaryTargetId).value_or (A6LayoutOverrideStore::StyleOverride {});
+    auto style = getStoredStyle();
 
     if (meta.supportsButtonStyle)
         if (const auto item = buttonColourChooser.getSelectedId(); item >= 1 && item <= 5)
@@ -356,13 +364,11 @@ void A6ParameterPropertiesPanel::applyProperties()
 
 void A6ParameterPropertiesPanel::resetProperties()
 {
-    if (layoutStore == nullptr || primaryTargetId.isEmpty())
-        return;
-    const auto* target = layoutStore->findTarget (primaryTargetId);
+    const auto* target = getEditedTarget();
     if (target == nullptr)
         return;
     const auto& meta = target->metadata;
-    auto style = layoutStore->getStyleOverride (primaryTargetId).value_or (A6LayoutOverrideStore::StyleOverride {});
+    auto style = getStoredStyle();
     if (meta.supportsButtonStyle)
         style.buttonStyle.reset();
     if (meta.supportsLedColor)

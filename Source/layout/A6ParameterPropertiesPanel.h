@@ -72,6 +72,9 @@ public:
     // Every child that is shown only for an item that allows it.
     std::vector<juce::Component*> getEditingChildren();
     std::vector<juce::TextEditor*> getFields();
+    // The registered target of the primary id, or null; its stored style.
+    const A6LayoutOverrideStore::Target* getEditedTarget() const;
+    A6LayoutOverrideStore::StyleOverride getStoredStyle() const;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6ParameterPropertiesPanel)

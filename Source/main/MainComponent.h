@@ -1688,6 +1688,7 @@ private:
     void setLayoutStyleOverride (const juce::String& id, A6LayoutOverrideStore::StyleOverride style);
     void setLayoutGroupLocked (const juce::String& id, bool locked);
     void refreshLayoutPanelsAfterCommand();
+    void applyLayoutStylesWhereTheyAre();
     void followLayoutSelection (const juce::String& primaryId);
     void selectLayoutGroupPreset (const std::vector<juce::String>& memberIds);
     void restackLayoutTarget (const juce::String& id, bool toFront);

@@ -147,13 +147,10 @@ void MainComponent::setLayoutOverrideBoundsBatch (const std::vector<std::pair<ju
     refreshLayoutPanelsAfterCommand();
 }
 
-// Styles change no bounds, so no relayout follows: the looks and texts are
-// applied where they are.
-void MainComponent::setLayoutStyleOverride (const juce::String& id, A6LayoutOverrideStore::StyleOverride style)
+// The store's styles on the components as they are placed: the texts, the
+// button looks, the tab colours and the LED images.
+void MainComponent::applyLayoutStylesWhereTheyAre()
 {
-    if (id.isEmpty())
-        return;
-    layoutStore.setStyleOverride (id, std::move (style), true);
     layoutStore.applyOverrides();
     if (currentPage == 6)
         normaliseActiveDigitalEffectGridLabels();
@@ -162,6 +159,16 @@ void MainComponent::setLayoutStyleOverride (const juce::String& id, A6LayoutOver
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
     refreshLayoutLedImages (true);
+}
+
+// Styles change no bounds, so no relayout follows: the looks and texts are
+// applied where they are.
+void MainComponent::setLayoutStyleOverride (const juce::String& id, A6LayoutOverrideStore::StyleOverride style)
+{
+    if (id.isEmpty())
+        return;
+    layoutStore.setStyleOverride (id, std::move (style), true);
+    applyLayoutStylesWhereTheyAre();
     layoutEditPanel.setSelectedTargetId (id);
     layoutEditPanel.updateFieldsFromSelection();
     layoutEditOverlay.selectTarget (id);

@@ -90,14 +90,7 @@ void MainComponent::refreshWindowAfterLayoutLoad()
     refreshLayoutAttributesPanel();
     refreshParameterPropertiesPanel();
     resized();
-    layoutStore.applyOverrides();
-    if (currentPage == 6)
-        normaliseActiveDigitalEffectGridLabels();
-    applyLayoutButtonAppearanceOverrides();
-    updatePageTabButtons();
-    updateLfoTabButtons();
-    updateEnvelopeTabButtons();
-    refreshLayoutLedImages (true);
+    applyLayoutStylesWhereTheyAre();
     if (eitherSidebarToolIs (A6Preferences::morphKnobTool))
         updateMorphSlotVisuals();
     layoutEditOverlay.repaint();

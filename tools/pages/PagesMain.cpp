@@ -165,13 +165,14 @@ void renderLayoutMode (Renderer& r, int number, const char* name, int lowerTool,
     pumpMessagesFor (100);
 }
 
-// The first shown button with both colour rows, else any shown button.
+// The first shown page button with both colour rows, else any shown page button.
 std::vector<juce::String> shownColouredButton (MainComponent& w)
 {
     const auto* fallback = static_cast<const LayoutOverrideModel::Target*> (nullptr);
     for (const auto& target : Access::layoutStore (w).targets)
     {
         if (target.component == nullptr || ! target.component->isShowing() || ! target.metadata.supportsButtonStyle
+            || ! Access::pageContent (w).isParentOf (target.component)
             || ! Access::layoutEditOverlay (w).shouldShowTarget (target))
             continue;
         if (target.metadata.supportsLedColor)
