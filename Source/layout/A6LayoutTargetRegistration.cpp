@@ -48,6 +48,17 @@ juce::String shownText (const juce::Component& component)
     return {};
 }
 
+// A menu, slider or text editor builds its children itself (the menu's text
+// label, the slider's value box) and replaces them whenever its look or
+// colours change, which a relayout does after the pass: a target on one of
+// them would point at a deleted component. Such a widget is one target.
+bool hasFrameworkOwnedChildren (const juce::Component& component)
+{
+    return dynamic_cast<const juce::ComboBox*> (&component) != nullptr
+           || dynamic_cast<const juce::Slider*> (&component) != nullptr
+           || dynamic_cast<const juce::TextEditor*> (&component) != nullptr;
+}
+
 juce::String oneLine (const juce::String& text)
 {
     return text.replace ("\r\n", " / ").replace ("\n", " / ").replace ("\r", " / ").trim();
@@ -165,7 +176,7 @@ void A6LayoutTargetRegistrar::registerAutoLayoutTargets (juce::Component& parent
         const auto* holder = store.findTargetForComponent (child);
         if (static_cast<bool> (child->getProperties()[a6LayoutExcludeFromLegacyOrderProperty]))
         {
-            if (holder != nullptr)
+            if (holder != nullptr && ! hasFrameworkOwnedChildren (*child))
             {
                 const auto id = holder->id;
                 const auto name = holder->displayName;
@@ -215,6 +226,7 @@ void A6LayoutTargetRegistrar::registerAutoLayoutTargets (juce::Component& parent
             registerLayoutTarget (id, displayName, *child, true, makeDefaultTargetMetadata (*child));
         }
         store.migrateOverrideId (legacyId, id);
-        registerAutoLayoutTargets (*child, legacyId, id, displayName);
+        if (! hasFrameworkOwnedChildren (*child))
+            registerAutoLayoutTargets (*child, legacyId, id, displayName);
     }
 }

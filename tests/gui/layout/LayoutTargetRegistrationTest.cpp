@@ -240,3 +240,24 @@ TEST (LayoutTargetRegistration, ButtonStylesComeFromTheLookByIdentityAndTheBypas
     EXPECT_NE (store.findTarget ("v.shown"), nullptr);
     EXPECT_EQ (store.findTarget ("v.orphan"), nullptr);
 }
+
+TEST (LayoutTargetRegistration, AMenuSliderOrTextEditorIsOneTargetWithoutItsOwnParts)
+{
+    // Their inner label or value box is rebuilt with every change of look or
+    // colour, so a target on it would outlive it.
+    AutoRegistrationParent page;
+    auto& menu = page.add<juce::ComboBox>();
+    auto& slider = page.add<juce::Slider>();
+    slider.setTextBoxStyle (juce::Slider::TextBoxBelow, false, 40, 16);
+    page.add<juce::TextEditor>();
+    ASSERT_GT (menu.getNumChildComponents() + slider.getNumChildComponents(), 0);
+
+    A6LayoutOverrideStore store;
+    A6LayoutTargetRegistrar registrar (store, {});
+    registrar.registerAutoLayoutTargets (page.parent, "editor.auto.page4", "editor.page4", "Editor");
+    EXPECT_EQ (registeredIds (store),
+               juce::StringArray ({ "editor.page4.dropdown", "editor.page4.slider", "editor.page4.text" }));
+    menu.setColour (juce::ComboBox::textColourId, juce::Colours::red);
+    for (const auto& target : store.targets)
+        EXPECT_EQ (target.component->getParentComponent(), &page.parent) << target.id;
+}
