@@ -45,12 +45,12 @@ void WindowRelayout_resized (benchmark::State& state)
     }
 }
 
-// The layout registration pass alone, which every relayout runs: set against
-// the relayout on the same page tab, it is the pass's share of it.
-void WindowRelayout_registrationPass (benchmark::State& state)
+// The layout registration pass, which every relayout runs, set against the
+// same relayout without it on the same page tab: how much the pass adds.
+void runRegistrationPass (benchmark::State& state, int pageTab)
 {
     RelayoutBenchWindow bench;
-    Access::selectPageTab (*bench.window, (int) state.range (0));
+    Access::selectPageTab (*bench.window, pageTab);
     bench.window->resized();
     for (auto _ : state)
     {
@@ -58,14 +58,37 @@ void WindowRelayout_registrationPass (benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
+
+// The targets of the last pass stay registered, so the overrides are applied
+// to the same targets as with the pass.
+void runRelayoutWithoutPass (benchmark::State& state, int pageTab)
+{
+    RelayoutBenchWindow bench;
+    Access::selectPageTab (*bench.window, pageTab);
+    bench.window->resized();
+    Access::layoutRegistrationPassEnabled (*bench.window) = false;
+    for (auto _ : state)
+    {
+        bench.window->resized();
+        benchmark::ClobberMemory();
+    }
+}
+
+void WindowRelayout_passPerformance (benchmark::State& state) { runRegistrationPass (state, 0); }
+void WindowRelayout_passEffects (benchmark::State& state) { runRegistrationPass (state, 5); }
+void WindowRelayout_withoutPassPerformance (benchmark::State& state) { runRelayoutWithoutPass (state, 0); }
+void WindowRelayout_withoutPassEffects (benchmark::State& state) { runRelayoutWithoutPass (state, 5); }
 } // namespace
 
 // One unit for the whole group: the ratios divide the times as reported.
 BENCHMARK (WindowRelayout_baseline)->Name ("WindowRelayout/baseline")->Unit (benchmark::kMicrosecond);
 // By page tab: PERFORMANCE (the most components) and EFFECTS (the grid).
 BENCHMARK (WindowRelayout_resized)->Name ("WindowRelayout/resized")->Arg (0)->Arg (5)->Unit (benchmark::kMicrosecond);
-BENCHMARK (WindowRelayout_registrationPass)
-    ->Name ("WindowRelayout/registrationPass")
-    ->Arg (0)
-    ->Arg (5)
+BENCHMARK (WindowRelayout_withoutPassPerformance)
+    ->Name ("WindowRelayout/baseline.passPerformance")
     ->Unit (benchmark::kMicrosecond);
+BENCHMARK (WindowRelayout_passPerformance)->Name ("WindowRelayout/passPerformance")->Unit (benchmark::kMicrosecond);
+BENCHMARK (WindowRelayout_withoutPassEffects)
+    ->Name ("WindowRelayout/baseline.passEffects")
+    ->Unit (benchmark::kMicrosecond);
+BENCHMARK (WindowRelayout_passEffects)->Name ("WindowRelayout/passEffects")->Unit (benchmark::kMicrosecond);

@@ -10,10 +10,19 @@ target_compile_options(orvane_warnings INTERFACE
 # in the directory that defines `target`.
 file(GLOB_RECURSE orvaneJuceModuleSources
     "${JUCE_MODULES_DIR}/*.cpp" "${JUCE_MODULES_DIR}/*.c")
+# UNSANITIZED is for a binary whose JUCE copy stands in for someone else's code
+# (the VST3 host tests' DAW side): the sanitizers triple the compile time of a
+# JUCE module, and what they would watch there is not ours. The binary still
+# links the sanitizer runtimes, which the instrumented plug-in it loads needs.
 function(orvane_quiet_juce_sources target)
+    cmake_parse_arguments(ARG "UNSANITIZED" "" "" ${ARGN})
+    set(options "-w")
+    if(ARG_UNSANITIZED AND ORVANE_SANITIZERS)
+        list(APPEND options "-fno-sanitize=all")
+    endif()
     set_source_files_properties(${orvaneJuceModuleSources}
         TARGET_DIRECTORY ${target}
-        PROPERTIES COMPILE_OPTIONS "-w")
+        PROPERTIES COMPILE_OPTIONS "${options}")
 endfunction()
 
 # Each of our sources spends nearly all its compile time parsing JUCE's

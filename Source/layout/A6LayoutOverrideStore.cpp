@@ -22,17 +22,6 @@ bool defaultTextFollowsTheEffect (const juce::String& role)
     return role == "Digital FX Row Label" || role == "Digital FX Parameter Label";
 }
 
-juce::String currentTextOf (const juce::Component& component)
-{
-    if (const auto* label = dynamic_cast<const juce::Label*> (&component))
-        return label->getText();
-    if (const auto* button = dynamic_cast<const juce::TextButton*> (&component))
-        return button->getButtonText();
-    if (const auto* editor = dynamic_cast<const juce::TextEditor*> (&component))
-        return editor->getText();
-    return {};
-}
-
 std::optional<juce::Font> fontOf (const juce::Component& component)
 {
     if (const auto* label = dynamic_cast<const juce::Label*> (&component))
@@ -450,6 +439,19 @@ std::vector<TargetOverrides> findTargetOverrides (const A6LayoutOverrideStore& s
     return found;
 }
 } // namespace
+
+juce::String currentTextOf (const juce::Component& component)
+{
+    if (const auto* label = dynamic_cast<const juce::Label*> (&component))
+        return label->getText();
+    if (const auto* button = dynamic_cast<const juce::TextButton*> (&component))
+        return button->getButtonText();
+    if (const auto* editor = dynamic_cast<const juce::TextEditor*> (&component))
+        return editor->getText();
+    if (const auto* combo = dynamic_cast<const juce::ComboBox*> (&component))
+        return combo->getText();
+    return {};
+}
 
 juce::Rectangle<int> toRectangle (LayoutRect bounds)
 {

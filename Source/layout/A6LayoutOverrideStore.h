@@ -35,6 +35,10 @@ public:
     static juce::String typeOfComponent (const juce::Component& component);
 };
 
+// The text a label, text button, text editor or dropdown shows; empty for
+// anything else.
+juce::String currentTextOf (const juce::Component& component);
+
 juce::Rectangle<int> toRectangle (LayoutRect bounds);
 
 // Puts a component where a computed layout says.

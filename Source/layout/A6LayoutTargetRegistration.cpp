@@ -35,17 +35,15 @@ std::pair<const char*, const char*> autoTypeOf (const juce::Component& component
     return { "component", "Component" };
 }
 
-juce::String shownText (const juce::Component& component)
+// A menu, slider or text editor builds its children itself (the menu's text
+// label, the slider's value box) and replaces them whenever its look or
+// colours change, which a relayout does after the pass: a target on one of
+// them would point at a deleted component. Such a widget is one target.
+bool hasFrameworkOwnedChildren (const juce::Component& component)
 {
-    if (const auto* label = dynamic_cast<const juce::Label*> (&component))
-        return label->getText();
-    if (const auto* button = dynamic_cast<const juce::TextButton*> (&component))
-        return button->getButtonText();
-    if (const auto* editor = dynamic_cast<const juce::TextEditor*> (&component))
-        return editor->getText();
-    if (const auto* combo = dynamic_cast<const juce::ComboBox*> (&component))
-        return combo->getText();
-    return {};
+    return dynamic_cast<const juce::ComboBox*> (&component) != nullptr
+           || dynamic_cast<const juce::Slider*> (&component) != nullptr
+           || dynamic_cast<const juce::TextEditor*> (&component) != nullptr;
 }
 
 // A menu, slider or text editor builds its children itself (the menu's text
@@ -204,7 +202,7 @@ void A6LayoutTargetRegistrar::registerAutoLayoutTargets (juce::Component& parent
         juce::String displayName;
         if (const auto named = oneLine (child->getName()); named.isNotEmpty())
             displayName = displayPrefix + " - " + named.substring (0, 48);
-        else if (const auto text = oneLine (shownText (*child)); text.isNotEmpty())
+        else if (const auto text = oneLine (currentTextOf (*child)); text.isNotEmpty())
             displayName = displayPrefix + " - " + text.substring (0, 36) + " " + typeName;
         else
             displayName = displayPrefix + " Item " + juce::String (index) + " - " + typeName;

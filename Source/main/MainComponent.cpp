@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "BinaryData.h"
+#include "style/A6EmbeddedImages.h"
 
 
 // Construction runs in two stretches. The members build themselves in
@@ -169,8 +170,6 @@ juce::Image MainComponentSurface::loadEmbeddedImage (const char* resourceName)
 {
     int size = 0;
     const auto* data = BinaryData::getNamedResource (resourceName, size);
-    if (data == nullptr || size <= 0)
-        return {};
-    return juce::ImageFileFormat::loadFrom (data, (size_t) size);
+    return size > 0 ? decodeA6EmbeddedImage (data, (size_t) size) : juce::Image();
 }
 

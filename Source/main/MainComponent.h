@@ -52,7 +52,11 @@
 #include "plugin/A6SystemTextClipboard.h"
 #include "plugin/A6SystemTimeSource.h"
 #include "plugin/HostSinks.h"
+#include "main/MainComponentDocumentState.h"
 #include "main/MainComponentEffectsEnvironment.h"
+#include "main/MainComponentEnvironments.h"
+#include "main/MainComponentRules.h"
+#include "main/MainComponentSessionState.h"
 #include "main/MainComponentSurface.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
@@ -96,6 +100,9 @@ struct A6MidiLinkServices
 // body is a fixed sequence of set-up phases (see MainComponent.cpp).
 class MainComponent : public juce::Component,
                       private MainComponentSurface,
+                      private MainComponentRules,
+                      private MainComponentSessionState,
+                      private MainComponentDocumentState,
                       public a6::HostMidiInputSink,
                       public A6MidiInputReceiver,
                       public juce::Timer
@@ -179,6 +186,8 @@ public:
 private:
     friend struct MainComponentTestAccess;
     friend class MainComponentEffectsEnvironment;
+    friend class MainComponentMidiOutputEnvironment;
+    friend class MainComponentProgramTransferEnvironment;
 
     //==== Construction and teardown (MainComponent.cpp, MainComponentSettings.cpp,
     //     MainComponentStartup.cpp, MainComponentSetup*.cpp) =================
@@ -380,7 +389,12 @@ private:
     // (MainComponentLayoutTargets.cpp).
     void registerLayoutEditTargets();
     struct LayoutTargetStages; // the page stages of the pass, file-local to its source
+    // Off only where the relayout is measured without the pass.
+    bool layoutRegistrationPassEnabled = true;
     void registerBottomBarLayoutTargets (class A6LayoutTargetRegistrar& registrar);
+    // The sidebar panes' and the popups' stages (MainComponentLayoutTargetsPanes.cpp).
+    void registerSidebarPaneLayoutTargets (A6LayoutTargetRegistrar& registrar);
+    void registerPopupLayoutTargets (A6LayoutTargetRegistrar& registrar);
     bool isLayoutModeOn() const;
     void applyLayoutButtonAppearanceOverrides();
     void updateLayoutModeButtonState();
@@ -713,31 +727,8 @@ private:
     void handleMixEnableChanged (int channel, bool enable);
     void sendMixChannelValueEdit (const A6MixEdits::ChannelParameter& parameter, int channel, int value);
 
-    // What the output rules need of the window.
-    class MidiOutputEnvironment final : public A6MidiOutputPath::Environment
-    {
-    public:
-        explicit MidiOutputEnvironment (MainComponent& owner)
-            : window (owner)
-        {
-        }
-
-        bool isMidiOutputAvailable() const override;
-        void sendMidiMessageNow (const uint8_t* bytes, int size) override;
-        bool isDiagnosticMode() const override;
-        void appendLogUnchecked (const juce::String& text) override;
-        bool isEmbeddedWedgePresetTransmissionRunning() const override;
-        void clearCurrentWedgePresetAssignment (const juce::String& reason) override;
-        void updateInterfaceParameterInfo (const juce::String& name, int nrpn, int raw, int minimum, int maximum,
-                                           const juce::String& valueText, const juce::String& targetId,
-                                           bool arm) override;
-        void updateMacroMirrorForInterfaceParameter (int nrpn, int raw) override;
-        void reportToHost (const juce::String& targetId, int raw) override;
-        void updateEffectMappingCurrentNrpnLabel (const juce::String& name, int nrpn, int value) override;
-
-    private:
-        MainComponent& window;
-    };
+    // What the output rules need of the window (MainComponentEnvironments.h).
+    using MidiOutputEnvironment = MainComponentMidiOutputEnvironment;
 
     //==== Style and overlays ===============================================
 
@@ -1006,178 +997,15 @@ private:
                                                               juce::String& error);
     void scheduleLoadedProgramActivationRefresh (int channel, int bank, int program, bool requireUnchangedSelection,
                                                  juce::String source);
-    struct ProgramTransferEnvironment final : A6ProgramTransfer::Sequencer::Environment
-    {
-        explicit ProgramTransferEnvironment (MainComponent& owner) : window (owner) {}
-        bool isMidiOutputAvailable() const override { return window.isMidiOutputAvailable(); }
-        void sendMidiMessageNow (const uint8_t* bytes, int size) override;
-        void appendLog (const juce::String& text) override { window.appendLog (text); }
-        MainComponent& window;
-    };
+    // What the timed writes need of the window (MainComponentEnvironments.h).
+    using ProgramTransferEnvironment = MainComponentProgramTransferEnvironment;
 
     //==== Librarian ========================================================
     // The library itself is GUI-free (Source/data/library); the window keeps
     // the operations under their own names and hands them what only it has:
     // the settings, the controls' values, the control pages and the log.
-
-    // The data folder and its tree (MainComponentLibrarian.cpp). Nothing is
-    // cached: a new storage folder counts from the next call.
-    juce::File getOrvaneDataDirectory() const;
-    A6Librarian::LibraryFolders getLibraryFolders() const;
-    // The source tree the running program was built in, searched upwards from
-    // the executable's folder, or from $ORVANE_DEVELOPMENT_TREE_START when it
-    // names one; an empty path when there is none.
-    juce::File getDevelopmentRepositoryDirectory() const;
-    juce::File getDefaultExchangeFile() const;
-    juce::File getSyncCapturesRootDirectory() const;
-    juce::File getLatestProgramBankCaptureDirectory (int bank) const;
-    juce::File getGeneratorIntakeDirectory() const;
-    juce::File getGenerationCategoryIntakeDirectory (int category) const;
-    juce::File getGenerationFeedbackDirectory (int kind) const;
-    void ensureOrvaneLibraryDirectories();
-    static juce::String makeLibraryFileStem (const juce::String& name, const juce::String& fallback);
-    static juce::String sanitizeA6AsciiName (juce::String name, int maxLength);
-    static juce::String normalizeLibraryNameKey (juce::String name);
-    static juce::var stringArrayToVar (const juce::StringArray& values);
-    juce::String getBankDisplayNameForIndex (int bank) const;
-    bool setProgramSlotRawSysEx (int bank, int slot, const juce::MemoryBlock& dump);
-
-    // CREATE TAG HASH FILE (MainComponentTagHashExport.cpp).
-    void startTagHashFileExport();
-    void finishTagHashFileExport (bool cancelled);
-    void keepTagHashExportBankReadDumps();
-    bool getTagHashExportDump (int bank, int slot, juce::MemoryBlock& out) const;
-    bool getCachedProgramDumpForSlot (int bank, int slot, juce::MemoryBlock& out) const;
-
-    // The slot object's writers and readers.
-    std::vector<A6Librarian::ParameterValue> getEditorParameterValues() const;
-    juce::var createCurrentLibrarianParameterValueArray() const;
-    // Shows the array's values in the controls without a callback: nothing
-    // is sent and nothing reported to the host.
-    int applyLibrarianParameterValueArray (const juce::Array<juce::var>* values, bool skipOscillatorShapeValues);
-    void addWedgePresetAssignmentToObjectIfAvailable (juce::DynamicObject* slotObject, int bank, int slot) const;
-    void addProgramSlotRawSysExToObject (juce::DynamicObject* slotObject, int bank, int slot,
-                                         const A6ProgramTagAssociations::Library* knownTags) const;
-    static void addProgramFingerprintProperties (juce::DynamicObject* object, const juce::MemoryBlock& dump);
-    void addControlPagesStateToSlotObjectIfAvailable (juce::DynamicObject* slotObject, int bank, int slot) const;
-    bool storeProgramSlotParameterValuesFromObject (int bank, int slot, const juce::DynamicObject* object);
-    bool storeWedgePresetAssignmentFromObject (int bank, int slot, const juce::DynamicObject* object);
-    bool decodeProgramSlotRawSysEx (const juce::DynamicObject* object, int preferredProgram, juce::MemoryBlock& out,
-                                    bool report);
-    static std::vector<A6Librarian::A6SysExMessageSlice> scanA6SysExMessages (const juce::MemoryBlock& data);
-    // The control pages on screen: the live document and whether it binds
-    // anything (MainComponentControlPages.cpp).
-    A6Librarian::LiveControlPages getLiveControlPages() const;
-    // The live slot takes the editor's values and, unless a document is being
-    // applied, its control pages.
-    void captureLiveSlotState();
-
-    // The environment (MainComponentLibrarian.cpp).
-    juce::var createCurrentExchangeDocument() const;
-    bool loadExchangeDocument (const juce::var& document);
-    void saveCurrentExchangeEnvironment();
-    // The start-up step: the tree, then "Default.a6x" or the generated
-    // environment; an unreadable file is kept, reported, and never written.
-    void loadDefaultExchangeEnvironmentAtStartup();
-    juce::File saveCurrentEnvironmentBackup();
-
-    // Program and mix documents, the file dialogs and SET STORAGE
-    // (MainComponentLibrarianFiles.cpp).
-    juce::var createCurrentLibrarianSlotDocument (bool mix) const;
-    juce::String getCurrentLibrarianSlotFileStem (bool mix) const;
-    void chooseLibrarianSlotFileToSave (bool mix);
-    void openLibrarianSlotFileSaveChooser (bool mix);
-    bool saveLibrarianDocumentToFile (const juce::File& file, const juce::var& document, const juce::String& kind);
-    bool getProgramDumpForSlot (int bank, int slot, juce::MemoryBlock& out) const;
-    static juce::String getProgramDumpName (const juce::MemoryBlock& dump);
-    juce::String saveSyncedProgramBankLibraryFiles (int bank);
-    A6ProgramTagAssociations::Library loadKnownProgramTagAssociations() const;
-    static juce::StringArray tagsFromLibrarianDocumentWithKnownProgramTags (
-        const juce::DynamicObject* document, int slot, const A6ProgramTagAssociations::Library& knownTags);
-
-    // Bank documents, SAVE BANK and LOAD BANK (MainComponentBankFiles.cpp).
-    // A load asks first, is refused while a bank read runs, and offers a
-    // Program bank's transfer when an output is open.
-    using LoadedLibrarianBankInfo = A6Librarian::LoadedLibrarianBankInfo;
-    juce::var createCurrentLibrarianBankDocument() const;
-    void chooseLibrarianBankFileToSave();
-    void chooseLibrarianBankFileToLoad();
-    void loadLibrarianBankFile (const juce::File& file);
-    bool refuseBankFileLoadDuringBankRead (const juce::File& file);
-    void promptToLoadBankLocallyForEditing (const juce::File& file, juce::var document);
-    LoadedLibrarianBankInfo applyLibrarianBankDocument (const juce::File& file, const juce::var& document);
-
-    // Sending a loaded Program bank to the synth (MainComponentBankTransfer.cpp).
-    void promptToTransferLoadedBankToA6 (const LoadedLibrarianBankInfo& info);
-    void startLoadedProgramBankTransferToA6 (int editorBank, int a6Bank, const juce::String& targetLabel);
-    void sendProgramBankTransferMessage (A6BankTransfer::DumpList dumps, int index, int generation, int a6Bank,
-                                         int returnSlot, int channel, juce::String targetLabel);
-    void finishLoadedProgramBankTransferProgress (int generation, bool succeeded, const juce::String& text);
-    void cancelLoadedProgramBankTransfer();
-    void hideBankTransferOverlayLater (int generation, int delayMs);
-    // Moved on by every start and cancel: the pending steps of an older
-    // transfer see it and stop.
-    std::atomic<int> bankTransferGeneration { 0 };
-
-    using LibrarianFileCallback = std::function<void (const juce::File&)>;
-    void chooseLibrarianFileToSave (const juce::String& title, const juce::File& initialFile,
-                                    const juce::String& patterns, const juce::String& extension,
-                                    LibrarianFileCallback onChosen);
-    void chooseLibrarianFileToLoad (const juce::String& title, const juce::File& initialFileOrFolder,
-                                    const juce::String& patterns, LibrarianFileCallback onChosen);
-    // What the save dialog does with the chosen file: the extension forced,
-    // and a different file that already exists replaced only after asking.
-    void completeLibrarianFileSaveChoice (const juce::File& chosen, const juce::String& extension,
-                                          LibrarianFileCallback onChosen);
-    void chooseLibrarianStorageLocation();
-    // SET STORAGE's work once a folder was chosen.
-    void applyLibrarianStorageLocation (const juce::File& folder);
-
-    // LOAD PROGRAM, LOAD MIX and the matcher (MainComponentLibrarianLoad.cpp).
-    void chooseLibrarianSlotFileToLoad (bool mix);
-    void loadLibrarianSlotFile (const juce::File& file, bool mix, const juce::String& kind);
-    void loadMatchingLibrarianProgramForSlot (int bank, int slot, bool unused = false);
-    void refreshEditorControlsAfterLibrarianLoad();
-    void refreshLibrarianSelectionDisplay();
-
-    // In place of the native dialogs, when set: tests answer the dialogs
-    // with it. Arguments: save (true) or open, title, start, patterns, and
-    // the callback that takes the chosen file.
-    std::function<void (bool save, const juce::String& title, const juce::File& initial,
-                        const juce::String& patterns, LibrarianFileCallback onChosen)>
-        librarianFileDialogOverride;
-
-    // One librarian dialog at a time, of files or of folders.
-    void launchLibrarianOpenDialog (const juce::String& title, const juce::File& initial, const juce::String& patterns,
-                                    bool folders, LibrarianFileCallback onChosen);
-    void chooseLibrarianDirectory (const juce::String& title, const juce::File& initialDirectory,
-                                   LibrarianFileCallback onChosen);
-
-    // IMPORT SYSEX and EXPORT SYSEX (MainComponentSysex.cpp) over the GUI-free
-    // A6SysExImport and A6SysExExport.
-    using A6ImportedProgramDump = A6Librarian::A6ImportedProgramDump;
-    using A6ProgramSysExImport = A6Librarian::ImportedProgram;
-    using A6SysExImportAnalysis = A6Librarian::A6SysExImportAnalysis;
-    void chooseLibrarianSysexFileToImport();
-    void importLibrarianSysexFile (const juce::File& file);
-    void continueLibrarianSysexImport (const A6SysExImportAnalysis& analysis, const juce::File& sourceFile, int result);
-    juce::var createImportedA6ProgramDocument (const A6ProgramSysExImport& dump, const juce::File& sourceFile,
-                                               const A6ProgramTagAssociations::Library& knownTags) const;
-    juce::var createImportedA6ProgramDocument (const A6ImportedProgramDump& dump, const juce::File& sourceFile,
-                                               const A6ProgramTagAssociations::Library& knownTags) const;
-    juce::var createImportedA6ProgramBankDocument (const A6SysExImportAnalysis& analysis,
-                                                   const juce::File& sourceFile) const;
-    void promptToExportLibrarianSysex();
-    void chooseLibrarianSysexFileToExport (bool bank);
-    void chooseCurrentA6ProgramEditBufferSysexFileToExport();
-    void chooseLibrarianEditorEnvelopeSysexFileToExport();
-    void offerLibrarianSysexExport (const juce::String& description, const juce::File& proposed,
-                                    const juce::MemoryBlock& bytes, const juce::String& reason);
-    void handleA6ProgramEditBufferExportTimeout (int exportGeneration, int requestGeneration);
-
-    // The LIBRARIAN menu (MainComponentLibrarianMenu.cpp).
-    void configureLibrarianMenu();
-    void runLibrarianAction (int index);
+    // Their declarations: MainComponentLibrarianOperations.inc.
+#include "main/MainComponentLibrarianOperations.inc"
 
     //==== Effects page =====================================================
     // Construction and gestures (MainComponentEffects.cpp): only gestures send.
@@ -1283,310 +1111,23 @@ private:
                                                          int nrpn, int raw, const juce::String& valueText,
                                                          int selectedEffectIndex) const;
     juce::String formatParameterDisplayValueText (const A6ParameterInfo& info, int raw) const;
-    static std::vector<A6ParameterDetails::ParameterModTarget> getParameterModTargets (const juce::String& parameterId)
-    {
-        return A6ParameterDetails::getParameterModTargets (parameterId);
-    }
-    static juce::String getFilterPageModTabForParameter (const juce::String& parameterId)
-    {
-        return A6ParameterDetails::getFilterPageModTabForParameter (parameterId);
-    }
     juce::String getModSetTextForTargets (const std::vector<A6ParameterDetails::ParameterModTarget>& targets) const;
 
     // The help page (MainComponentHelp.cpp).
     void updateParameterHelpText();
     juce::Image getParameterHelpIllustrationImage (const juce::String& helpId) const;
     juce::Image getParameterHelpDiagramImage (A6ParameterHelpPage::Diagram diagram) const;
-    static bool isChorusFlangeParameterHelpId (const juce::String& helpId)
-    {
-        return A6ParameterHelpPage::isChorusFlangeParameterHelpId (helpId);
-    }
-    static juce::String formatParameterHelpHeading (juce::String title, const juce::String& helpId)
-    {
-        return A6ParameterHelpPage::formatParameterHelpHeading (std::move (title), helpId);
-    }
-    static juce::String getParameterHelpIdForModTabName (const juce::String& tabName)
-    {
-        return A6ParameterHelpPage::getParameterHelpIdForModTabName (tabName);
-    }
     // EXPAND, and the dismiss overlay's and CLOSE's collapse.
     void expandParameterHelp();
     void collapseParameterHelp();
     A6ParameterHelpPage::HelpState getParameterHelpState() const;
     void setParameterHelpState (const A6ParameterHelpPage::HelpState& state);
     // The value texts and details helpers are GUI-free (A6ValueText,
-    // A6ParameterDetails); the window keeps their names.
-    static juce::String formatPanelDropdownValueText (const A6ParameterInfo& info, int raw)
-    {
-        return A6ValueText::formatPanelDropdownValueText (info, raw);
-    }
-    static double rawToParameterDisplayValue (const A6ParameterInfo& info, int raw)
-    {
-        return A6ValueText::rawToParameterDisplayValue (info, raw);
-    }
-    template <std::size_t N>
-    static juce::String getClosestMappedText (int raw, const std::array<int, N>& rawValues,
-                                              const std::array<const char*, N>& labels)
-    {
-        return A6ValueText::getClosestMappedText (raw, rawValues, labels);
-    }
-    static juce::String getTriggerSourceTextForRawValue (int raw)
-    {
-        return A6ValueText::getTriggerSourceTextForRawValue (raw);
-    }
-    static juce::String getLfoStepSizeText (int raw) { return A6ValueText::getLfoStepSizeText (raw); }
-    static juce::String formatEnvelopeLoopCountText (const A6ParameterInfo& info, int raw)
-    {
-        return A6ValueText::formatEnvelopeLoopCountText (info, raw);
-    }
-    static juce::String formatKeyBaseText (int raw) { return A6ValueText::formatKeyBaseText (raw); }
-    static juce::String formatLfoDelayTextBoxValue (double displayValue)
-    {
-        return A6ValueText::formatLfoDelayTextBoxValue (displayValue);
-    }
-    static juce::String formatParameterNrpnText (const A6ParameterInfo& info)
-    {
-        return A6ValueText::formatParameterNrpnText (info);
-    }
-    static juce::String formatParameterRangeDisplayValue (const A6ParameterInfo& info, double displayValue)
-    {
-        return A6ValueText::formatParameterRangeDisplayValue (info, displayValue);
-    }
-    static int getEnvelopeIndexFromParameterId (const juce::String& id)
-    {
-        return A6ValueText::getEnvelopeIndexFromParameterId (id);
-    }
-    static int getLfoIndexFromParameterId (const juce::String& id)
-    {
-        return A6ValueText::getLfoIndexFromParameterId (id);
-    }
-    static juce::String getParameterDetailsDisplayName (const A6ParameterInfo& info)
-    {
-        return A6ParameterDetails::getParameterDetailsDisplayName (info);
-    }
-    static juce::String removeParameterGroupPrefixFromDisplayName (juce::String name)
-    {
-        return A6ParameterDetails::removeParameterGroupPrefixFromDisplayName (std::move (name));
-    }
-    static juce::String getParameterDetailsSectionName (const A6ParameterInfo& info)
-    {
-        return A6ParameterDetails::getParameterDetailsSectionName (info);
-    }
-    static juce::String formatParameterRawValueLine (int raw, int minRaw, int maxRaw)
-    {
-        return A6ParameterDetails::formatParameterRawValueLine (raw, minRaw, maxRaw);
-    }
-    static juce::String formatParameterRawValueLineForDisplay (int raw, int minRaw, int maxRaw,
-                                                               const juce::String& valueText)
-    {
-        return A6ParameterDetails::formatParameterRawValueLineForDisplay (raw, minRaw, maxRaw, valueText);
-    }
+    // A6ParameterDetails); the window keeps their names (MainComponentRules.h).
 
     //==== Control pages: macros, morph, MIDI control =======================
-    // The control pages' targets (MainComponentControlTargets.cpp): target
-    // ids, the selected target's details, and raw values applied to and read
-    // from the targets that are no table parameter.
-    static juce::String getMidiControlInterfaceTargetId (int nrpn)
-    {
-        return A6MidiControlTargets::getMidiControlInterfaceTargetId (nrpn);
-    }
-    bool isMidiControlAssignableTargetId (const juce::String& targetId) const;
-    bool refreshSelectedMidiControlTargetParameterDetails();
-    // The targets that are no table parameter, resolved from their ids
-    // (A6MidiControlTargets has the rules), and the window's side of the
-    // id rules: its parameter controls and the selected effect's grid.
-    using MidiControlModTarget = A6MidiControlTargets::ModTarget;
-    using MidiControlInterfaceTarget = A6MidiControlTargets::InterfaceTarget;
-    using MidiControlEffectTarget = A6DigitalEffects::MidiControlEffectTarget;
-    static std::optional<MidiControlModTarget> getMidiControlModTarget (const juce::String& targetId)
-    {
-        return A6MidiControlTargets::getMidiControlModTarget (targetId);
-    }
-    static std::optional<int> getNrpnForMidiControlInterfaceTargetId (const juce::String& targetId)
-    {
-        return A6MidiControlTargets::getNrpnForMidiControlInterfaceTargetId (targetId);
-    }
-    A6MidiControlTargets::TargetLookup getMidiControlTargetLookup() const;
-    // An effects-interface setting with its value on the page now; a raw
-    // value shows it on the page and sends it (the effect selection selects).
-    A6MidiControlTargets::InterfaceSnapshot getMidiControlInterfaceSnapshot() const;
-    std::optional<MidiControlInterfaceTarget> getMidiControlInterfaceTarget (int nrpn) const;
-    std::optional<MidiControlInterfaceTarget> getMidiControlInterfaceTarget (const juce::String& targetId) const;
-    bool applyRawValueToInterfaceTarget (const MidiControlInterfaceTarget& target, int raw);
-    // A cell of the selected digital effect at its slider's value; by id,
-    // only while the cell has the id's NRPN. A raw value moves the slider,
-    // whose handler stores, sends and shows it.
-    std::optional<MidiControlEffectTarget> getMidiControlEffectTarget (size_t row, size_t column) const;
-    std::optional<MidiControlEffectTarget> getMidiControlEffectTarget (const juce::String& targetId) const;
-    void applyRawValueToEffectTarget (const MidiControlEffectTarget& target, int raw);
-    // The position of a parameter's control in parameterControls.
-    std::optional<size_t> getParameterIndexById (const char* id) const;
-    // Mod targets: a raw value into the tab's stored routing, sent and shown,
-    // and the routing read back as the raw value and text of one control.
-    bool applyRawValueToModTarget (const MidiControlModTarget& target, int raw);
-    std::optional<int> getModControlCurrentRawValue (const MidiControlModTarget& target) const;
-    juce::String getModControlCurrentValueText (const MidiControlModTarget& target) const;
-    // The routing of one of the 47 tabs (exact name), or nothing.
-    std::optional<A6MidiControlTargets::ModRouting> getModTabRouting (const juce::String& tabName) const;
-    // Tells the host the control's present raw value (fallbackRaw where the
-    // routing has none), held to the target's range.
-    void notifyHostAutomationModTargetChanged (const juce::String& tabName, ModOverlayPanel::ControlField field,
-                                               int fallbackRaw);
-
-    // The MACROS tool (MainComponentMacros.cpp). The rules are A6Macros'; the
-    // window moves the knobs and drives the targets.
-    void handleMacroControlValueChanged (int macroIndex);
-    void selectMacroControl (int macroIndex);
-    void handleMacroAssignModeClicked();
-    void handleMacroClearClicked();
-    void maybeAssignMacroFromParameter (const A6ParameterInfo& info, int raw);
-    void maybeAssignMacroFromMidiControlTarget (const juce::String& targetId, int raw, int minimum, int maximum);
-    // Moves one knob to a table parameter's value, without running the macro.
-    void setMacroControlValueFromRaw (int macroIndex, const A6ParameterInfo& info, int raw);
-    // Moves one knob to a position 0..100, without running the macro.
-    void setMacroKnobPosition (int macroIndex, double position);
-    void updateMacroMirrorForParameter (const A6ParameterInfo& info, int raw);
-    void updateMacroMirrorForMidiControlTarget (const juce::String& targetId, int raw, int minimum, int maximum);
-    // The macros bound to an effects-interface setting follow its value.
-    void updateMacroMirrorForInterfaceParameter (int nrpn, int raw);
-    // Every macro knob from its target's value, without running the macro.
-    void refreshAllMacroMirrors();
-    void updateMacroControlVisuals();
-    void refreshMacroInfoDisplay();
-    static juce::String formatMacroSidebarLabelText (const juce::String& name)
-    {
-        return A6Macros::formatMacroSidebarLabelText (name);
-    }
-    // The macro's target as the info line and its label name it.
-    A6Macros::TargetDescription describeMacroTarget (int macroIndex) const;
-
-    // The MORPH KNOB tool (MainComponentMorph.cpp). The rules are
-    // A6MorphSlots'; the window writes, sends and draws.
-    // A knob change from the user goes through the send pacer; every other
-    // caller (a controller event, a document) applies at once.
-    void handleMorphKnobValueChanged (bool pacedByUser = false);
-    void applyMorphToAssignedParameters();
-    // The pump's tick: a knob change the pacer held back is applied now.
-    void applyPacedMorphKnobChange();
-    void updateMorphMirrorForParameter (const A6ParameterInfo& info, int raw);
-    void updateMorphSlotVisuals();
-    A6MorphSlots::TargetLookup makeMorphTargetLookup() const;
-    // The parameter of a slot's control, or nullptr.
-    const A6ParameterInfo* getMorphSlotParameter (int slot) const;
-    juce::String getMorphSlotEndpointText (int slot, bool high) const;
-    juce::String getMorphSlotParameterText (int slot) const;
-    int getMorphValueDisplayIndexForComponent (const juce::Component* component) const;
-    int getMorphSlotIndexForComponent (const juce::Component* component) const;
-    double getMorphEndpointDisplayValue (int endpoint) const;
-    int getMorphEndpointRawForDisplayValue (int endpoint, double value) const;
-    void setMorphEndpointRawValue (int endpoint, int raw);
-    void flipMorphSlotEndpoints (int slot);
-    void handleMorphEndpointTextChanged (int endpoint);
-    void handleMorphFlipClicked();
-    void handleMorphAssignClicked();
-    void handleMorphShuffleClicked();
-    void randomAssignMorphSlots();
-    void shuffleMorphSlotEndpoints();
-    // A press on a morph component (the mouse dispatch's steps 6 to 9); true
-    // when it ended the dispatch.
-    bool handleMorphMouseDown (const juce::MouseEvent& event);
-    // Where RANDOM and SHUFFLE draw from; tests seed it.
-    A6MorphSlots::RandomSource morphRandomSource = [] (int count)
-    { return juce::Random::getSystemRandom().nextInt (count); };
-
-    // The control-pages document and its owner slot (MainComponentControlPages.cpp).
-    A6ControlPages::State getLiveControlPagesState() const;
-    juce::var createCurrentControlPagesStateDocument() const;
-    juce::var createCurrentMorphControlStateDocument() const;
-    juce::var createCurrentMacroControlStateDocument() const;
-    juce::var createCurrentMidiControlStateDocument() const;
-    bool applyControlPagesStateDocument (const juce::var& document);
-    void applyMorphControlStateDocument (const juce::var& member);
-    void applyMacroControlStateDocument (const juce::var& member);
-    void applyMidiControlStateDocument (const juce::var& member);
-    static juce::String getJsonString (const juce::DynamicObject* object, const char* key,
-                                       const juce::String& fallback)
-    {
-        return JsonNumbers::getJsonString (object, key, fallback);
-    }
-    static double getJsonNumber (const juce::DynamicObject* object, const char* key, double fallback)
-    {
-        return JsonNumbers::getJsonNumber (object, key, fallback);
-    }
-    // The tools as a fresh slot finds them: knob 50, nothing bound, no mode.
-    void resetLiveControlPagesToDefaults();
-    // A selection change's control-pages steps: pending auto-saves written,
-    // the live state captured into its slot, the selected slot made the owner
-    // and its stored state applied, or the tools reset when it has none.
-    void moveControlPagesToSelectedSlot();
-    // The selected slot becomes the owner of the live state; its stored state,
-    // when it has one, is applied.
-    void adoptSelectedSlotControlPages (bool applyStored);
-    static bool sidebarSettingsClipboardMatchesTool (const juce::var& clipboardDocument, int toolId)
-    {
-        return A6EditClipboard::documentMatchesTool (clipboardDocument, toolId);
-    }
-
-    // NOTES scopes (MainComponentControlPages.cpp).
-    void handleNotesScopeClicked (int scope);
-    void updateNotesScopeButtons();
-    void syncNotesEditorTextFromSelectedScope();
-
-    // The sidebar tool dropdowns (MainComponentLayoutBars.cpp).
-    void configureSidebarToolBox (juce::ComboBox& box, int toolId);
-    void handleSidebarToolBoxChanged();
-
-    // MIDI control (MainComponentMidiControl.cpp): which controller message
-    // drives which target, MIDI learn, and the controller events, as the
-    // pump's steps 11 and 12 apply them.
-    using MidiControlAssignment = A6MidiControl::Assignment;
-    using PendingMidiControlEvent = A6MidiControl::PendingEvent;
-    using PendingMidiControlLearnCandidate = A6MidiControl::PendingLearnCandidate;
-    // Step 11: the best learn candidate becomes an assignment. True when
-    // step 12 may run in this tick: learn is off, nothing was learned and no
-    // candidate is held back.
-    bool runMidiLearnStep();
-    // Step 12: each controller's newest event drives its target.
-    void applyPendingMidiControlEvents();
-    // An event's position 0..1 on a target; false when nothing was applied.
-    bool applyMidiControlFractionToTarget (const juce::String& targetId, double fraction);
-    bool assignMidiControlAssignmentToTarget (const juce::String& targetId, const juce::String& targetName,
-                                              MidiControlAssignment assignment, bool logIt);
-    std::optional<MidiControlAssignment> getMidiControlAssignmentForTargetId (const juce::String& targetId) const;
-    MidiControlAssignment getMidiControlAssignmentFromEvent (const PendingMidiControlEvent& event) const;
-    void saveMidiControlCcAssignments();
-    void clearRecentSevenBitLearn();
-    static int getMacroIndexForMidiControlTargetId (const juce::String& targetId)
-    {
-        return A6MidiControlTargets::getMacroIndexForMidiControlTargetId (targetId);
-    }
-    juce::String getMidiControlTargetDisplayName (const juce::String& targetId) const;
-    void selectMidiControlTarget (juce::String targetId);
-    // The MIDI CONTROL tool's target and value texts.
-    void updateMidiControlSelectedParameterDisplay();
-    // LEARN arms or disarms MIDI learn; CLEAR removes the selection's
-    // assignment; the four choosers edit it.
-    void handleMidiControlLearnClicked();
-    void handleMidiControlClearClicked();
-    void handleMidiControlAssignmentControlChanged();
-    // The choosers' items and actions, beside LEARN's.
-    void configureMidiControlChoosers();
-    // "midiControl.ccAssignments" as the start of the assignments.
-    void loadMidiControlCcAssignments();
-
-    // Notes, tools auto-save and the last-NRPN line (MainComponentToolsAutoSave.cpp).
-    void handleNotesEditorTextChanged();
-    // The store of a notes scope (0 PROGRAM, 1 MIX, 2 BANK, 3 ENVIRONMENT)
-    // for the selection; nullptr for any other scope.
-    juce::String* getNotesForScope (int scope);
-    void savePendingNotesNow();
-    void queueCurrentProgramToolsAutoSave (const juce::String& reason);
-    void addPendingAutoSaveProgramSlot (int bank, int slot);
-    void flushPendingAutoSaveTools();
-    // The pump's step 16, and what closing the window writes at once.
-    void savePendingToolStateAfterQuietPeriod();
-    void savePendingToolStateBeforeClosing();
-    void updateLastReceivedNrpnLabel();
+    // Their declarations: MainComponentControlPagesOperations.inc.
+#include "main/MainComponentControlPagesOperations.inc"
 
     //==== User presets (MainComponentUserPresets*.cpp) ====================
     void seedFactoryUserPresetsIfNeeded();
@@ -1811,58 +1352,12 @@ private:
     MainComponentEffectsEnvironment effectsEnvironment { *this };
     WedgePresetTransfer wedgePresetTransfer { wedgePresetEchoGuard, timeSource, effectsEnvironment };
     DigitalEffectReadback digitalEffectReadback { midiLink, timeSource, effectsEnvironment };
-    // The synth's current Mix as last read, and the slot it was read for;
-    // empty and -1 while none is held. Patched by each channel edit, so a
-    // Save Mix stores what the synth now holds.
-    std::vector<uint8_t> currentMixPayload;
-    int currentMixBank = -1;
-    int currentMixSlot = -1;
-    // Only the newest scheduled read-back after a switch edit runs.
-    std::atomic<int> mixSettingsVerificationGeneration { 0 };
-    // A Save Mix waiting for the current Mix to be read; run once at the end
-    // of the read, successful or not.
-    std::function<void (bool readSucceeded)> pendingA6MixFileSave;
-    int currentPage = 1;           // an A6PageId; replaced by the DEFAULT PAGE preference
-    int selectedPageTab = 0;       // the lit page tab 0..5
-    int selectedEnvelopeIndex = 0; // the envelope tab shown, 0..2
-    int selectedLfoIndex = 0;      // the LFO tab shown, 0..3 (3 sample-and-hold)
-    // The digital effect of the effects page, 0..28: written on the message
-    // thread, read by the MIDI input side for the monitor's parameter names.
-    std::atomic<int> selectedDigitalEffectIndex { 0 };
-    // The parameter rows as the page layouts read them, made once the
-    // controls exist (they never change afterwards).
-    ParameterColumnRows parameterColumnRows;
-    // Set while the envelope panel applies an edit of its own.
-    bool envelopePanelEditActive = false;
-    // Set while the morph knob, respectively a macro, writes values.
-    bool applyingMorph = false;
-    bool applyingMacro = false;
-    // Set while the pump shows a received value in the details: it has fed
-    // the macro mirrors, a waiting macro and the capture line itself.
-    bool receivedValueAlreadyMirrored = false;
-    // Every tuning edit moves it on; a pending final re-send that finds it
-    // moved was superseded.
-    std::atomic<int> oscTuningResendGeneration { 0 };
+    // The current Mix, the pages and tabs shown, the edit flags and the
+    // pump's own state are the MainComponentSessionState base
+    // (MainComponentSessionState.h).
     // The coalesced panel refreshes; queued ones die with the window.
     A6DeferredRefreshGroups deferredPanelRefreshes { timeSource, [this] (A6DeferredRefreshGroups::Group group)
                                                      { runDeferredPanelRefresh (group); } };
-    // The pump's own state: each control's highlight, the window-size line,
-    // the interface values taken in one tick (kept to reuse its capacity).
-    std::array<A6PumpRules::HighlightCounter, a6ParameterCount> incomingHighlights {};
-    A6PumpRules::WindowSizeLog windowSizeLog;
-    std::vector<PendingInterfaceNrpn> takenInterfaceNrpns = std::vector<PendingInterfaceNrpn> (
-        A6MidiLinkState::pendingInterfaceNrpnCapacity);
-    // The curve of each stage of ENV 1..3 (0..8), and whether it is known.
-    A6PumpRules::EnvelopeStageCurves envelopeStageCurves {};
-    bool envelopeStageCurvesKnown = false;
-    // A USER-slot rename waiting for the edit buffer it asked for.
-    struct PendingProgramRename
-    {
-        bool pending = false;
-        int slot = -1;
-        juce::String name;
-        juce::uint32 requestedAtMs = 0;
-    } pendingProgramRename;
     // Start-up times are measured from here, before the library state.
     double constructionStartMs = juce::Time::getMillisecondCounterHiRes();
     juce::String startupLog;
@@ -1882,118 +1377,17 @@ private:
     // bank source files, notes and display names; details and help texts; the
     // copied value; tag-hash export state; generator feedback; morph slots;
     // user presets; macro names; pending auto-saves
-    // The selection of the details sidebar.
-    juce::String selectedParameterId, selectedHelpId, selectedMidiControlTargetId, selectedParameterDisplayName;
-    ParameterDetailsControlSource selectedParameterControlSource = ParameterDetailsControlSource::app;
-    // The help page: the expanded view's subject and the last page built.
-    juce::String expandedHelpId, expandedParameterId;
-    juce::String lastHelpId, lastHelpParameterId;
-    juce::Image currentHelpIllustration;
-    // Where the help page finds its records; empty: the static help tables.
-    A6ParameterHelpPage::HelpLookup parameterHelpLookup;
-    // The user presets (not moved by SET STORAGE) and what the overlays
-    // select: the last loaded or saved preset (-1 none), the last opened.
-    UserPresetStore userPresets { OrvanePaths::dataFolder().getChildFile ("User Presets") };
-    int selectedEffectsUserPresetIndex = -1;
-    int envelopeUserPresetOverlayIndex = 0;
-    std::array<int, 3> selectedEnvelopeUserPresetIndices { -1, -1, -1 };
-    juce::String sectionUserPresetOverlaySectionId;
-    std::map<juce::String, int> selectedSectionUserPresetIndices;
-    // The Wedge preset of the selected slot, 0..227, -1 none; kept by the
-    // Wedge preset assignment of the effects page.
-    int currentWedgePresetIndex = -1;
-    // The mod overlay's routing of its tabs (which keeps it) in the shape the
-    // details texts read, copied each time a details text is built.
-    mutable std::array<A6ParameterDetails::ModTabRouting, A6ModRouting::tabCount> modTabRoutings {};
-    // MACROS: the target of each of the eight macros, the selection and the
-    // assign and clear modes; raised while code moves a knob, so its
-    // value-changed callback does nothing.
-    A6Macros::MacroState macroState;
-    bool updatingMacroFromCode = false;
-    // The morph knob's slots and the MORPH KNOB tool's modes, and its pace on
-    // the wire.
-    A6MorphSlots::MorphState morphState;
+    // The details and help selection, the tools' state, presets, notes, tags,
+    // names and the tag-hash export are the MainComponentDocumentState base
+    // (MainComponentDocumentState.h); the members below run on the window's
+    // clock or call back into it.
+    // The morph knob's pace on the wire.
     MorphSendPacer morphSendPacer { timeSource };
-    // Raised while the endpoint boxes are filled by code.
-    bool updatingMorphEndpointTexts = false;
-    // MIDI control: the assignment of each target, and the last 7-bit learn,
-    // open for an upgrade to a richer message of the same control for a second.
-    A6MidiControl::AssignmentStore midiControlAssignmentStore;
-    juce::String recentSevenBitLearnTargetId;
-    A6MidiControl::Assignment recentSevenBitLearnAssignment { A6MidiControl::Assignment::sevenBitCc, 0, -1, 32 };
-    juce::uint32 recentSevenBitLearnTimeMs = 0;
-    // Raised while the MIDI CONTROL choosers are set from code: their change
-    // action then does nothing.
-    bool updatingMidiControlWidgets = false;
-    // Raised while a control-pages state is applied: nothing is captured or
-    // queued for auto-save meanwhile.
-    bool applyingControlPagesState = false;
-    // NOTES: the scope shown (0 PROGRAM, 1 MIX, 2 BANK, 3 ENVIRONMENT), text
-    // put into the editor by the window (not typed), typed text not stored
-    // yet and when it was typed last (millisecond counter).
-    int notesScope = 0;
-    bool loadingNotesEditorText = false;
-    bool notesPending = false;
-    juce::uint32 lastNotesEditMs = 0;
-    // The changes AUTO SAVE TOOLS writes once they have been quiet, and the
-    // files whose skip or failure was already shown in an alert this run.
-    A6Librarian::ToolsAutoSavePending toolsAutoSave;
-    std::set<juce::String> toolsAutoSaveAlertedFiles;
-    // The unsaved-change guard before a reported selection is followed: the
-    // live Program has local edits (set by every committed edit of a table
-    // parameter; a program selection clears it), the guard's alert is open,
-    // and the preference that asks at all.
-    bool programHasUnsavedEdits = false;
-    bool unsavedChangePromptOpen = false;
-    bool unsavedProgramWarningsEnabled = true;
-    // A "libraryRootDirectory" that is no absolute path was reported.
-    bool storageSettingRefusalLogged = false;
-    // The value clipboard of Ctrl+C and Ctrl+V, and the sidebar tool whose
-    // components took the last press (0 none).
-    A6EditClipboard::CopiedParameterValue copiedParameterValue;
-    int lastClickedSidebarTool = 0;
-    // The desktop's clipboard unless a test hands in another.
-    A6SystemTextClipboard systemTextClipboard;
-    A6TextClipboard* textClipboard = &systemTextClipboard;
-    // A failed write of the settings file is reported once.
-    bool settingsWriteFailureLogged = false;
-    // The CREATE TAG HASH FILE export: its candidates, the banks it reads
-    // first, the current one's index and request time (high-resolution ms,
-    // 0: none), and what its reads received (bank x 128 + slot), which only
-    // the export uses. Message thread only.
-    bool tagHashExportActive = false;
-    std::vector<TagHashExportCandidate> tagHashExportCandidates;
-    std::vector<int> tagHashExportBanks;
-    size_t tagHashExportBankIndex = 0;
-    double tagHashExportBankRequestMs = 0.0;
-    std::map<int, juce::MemoryBlock> tagHashExportReceivedDumps;
-    static constexpr double tagHashBankTimeoutMs = 180000.0;
-    // The pause before a System Sync or tag-hash export asks for its next bank.
-    static constexpr int systemSyncBankPauseMs = 350;
-    // A Bank Sync read captured but not yet committed: its "latest" capture
-    // is written when its names match or are adopted (-1: none).
-    int bankCaptureLatestPendingBank = -1;
-    // Program selection: the grid's tag filter; the slot and bank the name
-    // editors edit (-1 none) and the guards set while the window writes the
-    // name texts itself; the raw dump of the Program document loaded last;
-    // the Program documents on disk; the timed writes into the synth.
-    juce::StringArray activeTagFilter;
-    int programNameEditBank = -1, programNameEditSlot = -1, bankNameEditBank = -1;
-    bool settingPatchNameDisplayText = false, settingProgramNameEditorText = false, settingBankNameEditorText = false;
-    juce::MemoryBlock loadedProgramSysEx;
-    A6LibrarianLoad::ProgramDocumentIndex programDocumentIndex;
+    // The timed writes of Programs into the synth.
     ProgramTransferEnvironment programTransferEnvironment { *this };
     A6ProgramTransfer::Sequencer programTransfer { midiLink, library, timeSource, programTransferEnvironment };
-    // Shows a written export in the file browser; tests replace it.
-    std::function<void (const juce::File&)> revealFile = [] (const juce::File& file) { file.revealToUser(); };
-    // The bass generator: the category the GENERATION menu generates for
-    // (only 0, BASS, does), the paced transfer of the last generated Program,
-    // the record of that Program for its rating, and the file its ratings
-    // rewrite (empty until the first rating chooses it).
-    int selectedGenerationCategory = 0;
+    // The bass generator's paced transfer of the last generated Program.
     A6GenerationTransfer generationTransfer { makeGenerationTransferServices() };
-    BassGenerationFeedbackSnapshot bassFeedbackSnapshot;
-    juce::File bassFeedbackFile;
 
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainComponent)

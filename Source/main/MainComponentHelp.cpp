@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "BinaryData.h"
+#include "style/A6EmbeddedImages.h"
 
 // The PARAMETER HELP tool: the help page of the parameter touched last, and
 // its expanded view with the longer details and, for some effect
@@ -104,7 +105,7 @@ std::array<juce::Image, 12> MainComponentSurface::loadParameterHelpDiagrams()
     {
         int size = 0;
         if (const auto* data = BinaryData::getNamedResource (names[i], size); data != nullptr && size > 0)
-            diagrams[i] = juce::ImageFileFormat::loadFrom (data, (size_t) size);
+            diagrams[i] = decodeA6EmbeddedImage (data, (size_t) size);
     }
     return diagrams;
 }

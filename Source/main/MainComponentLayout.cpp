@@ -100,7 +100,8 @@ void MainComponent::layoutProgressAndModalOverlays()
 void MainComponent::correctLayoutAfterOverrides()
 {
     updateEffectParameterRows();
-    registerLayoutEditTargets();
+    if (layoutRegistrationPassEnabled)
+        registerLayoutEditTargets();
     seedSelectedDigitalFxLayoutTargetsFromBaseOverrides();
 
     // An override must not put the last-NRPN line over the logo: it goes back
@@ -221,6 +222,7 @@ void MainComponent::refreshAppearanceAfterLayout()
     updateProgramSelectionButtonState();
     refreshProgramSelectionButtons();
     // The MORPH KNOB visuals were refreshed with its pane's layout.
+    refreshLayoutLedImages (false);
     layoutEditPanel.refreshTargets();
     layoutEditPanel.updateFieldsFromSelection();
     updateLayoutEditModeState();

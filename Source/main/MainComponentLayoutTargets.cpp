@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/layout/LayoutTargetIds.h"
+#include "data/layout/LegacyLayoutIdMigrations.h"
 #include "layout/A6LayoutTargetRegistration.h"
 
 #include <variant>
@@ -567,20 +568,26 @@ void MainComponent::registerLayoutEditTargets()
     if (currentPage == 6)
         stages.registerEffectsPageTargets();
     // FILTERS: the filters page's older automatic ids come over here.
+    if (currentPage == 3)
+        LegacyLayoutIds::migrateLegacyFiltersLayoutOverrides (layoutStore);
     if (currentPage == 0)
         stages.registerPerformancePageTargets();
-    // EFFECTS: the effects page's older automatic ids come over here.
+    // EFFECTS: the effects page's older ids come over here.
+    if (currentPage == 6)
+        LegacyLayoutIds::migrateLegacyEffectsLayoutOverrides (layoutStore);
 
     registerBottomBarLayoutTargets (registrar);
-
-    // The sidebar panes, top pane then bottom pane, register here.
+    // The sidebar panes, top pane then bottom pane.
+    registerSidebarPaneLayoutTargets (registrar);
 
     // Whatever no stage named on the current page, by the slugs of its names.
     registrar.registerAutoLayoutTargets (pageContent, "editor.auto." + pageKey, "editor." + pageKey, "Editor");
-
-    // The open popups register here.
-    // The MIDI CONTROL variant's older ids come over here.
-    // PERFORMANCE: the page's older automatic ids and CROUTES come over here.
+    // The open popups.
+    registerPopupLayoutTargets (registrar);
+    // The MIDI CONTROL variant's older ids, then PERFORMANCE's older automatic ids and CROUTES.
+    LegacyLayoutIds::migrateMidiControlVariantLayoutOverridesIfNeeded (layoutStore);
+    if (currentPage == 0)
+        LegacyLayoutIds::migrateLegacyPerformanceLayoutOverrides (layoutStore);
 }
 
 // The 66 targets of the bottom bar, on every page and shown or not, and the

@@ -59,58 +59,58 @@ void MainComponent::requestA6ProgramEditBufferRefresh (const juce::String& reaso
 }
 
 //==============================================================================
-bool MainComponent::MidiOutputEnvironment::isMidiOutputAvailable() const
+bool MainComponentMidiOutputEnvironment::isMidiOutputAvailable() const
 {
     return window.isMidiOutputAvailable();
 }
 
-void MainComponent::MidiOutputEnvironment::sendMidiMessageNow (const uint8_t* bytes, int size)
+void MainComponentMidiOutputEnvironment::sendMidiMessageNow (const uint8_t* bytes, int size)
 {
     // Messages this short are kept inside the MidiMessage: no allocation.
     window.sendMidiMessageNow (juce::MidiMessage (bytes, size));
 }
 
-bool MainComponent::MidiOutputEnvironment::isDiagnosticMode() const
+bool MainComponentMidiOutputEnvironment::isDiagnosticMode() const
 {
     return window.diagnosticMode;
 }
 
-void MainComponent::MidiOutputEnvironment::appendLogUnchecked (const juce::String& text)
+void MainComponentMidiOutputEnvironment::appendLogUnchecked (const juce::String& text)
 {
     window.appendLogUnchecked (text);
 }
 
-bool MainComponent::MidiOutputEnvironment::isEmbeddedWedgePresetTransmissionRunning() const
+bool MainComponentMidiOutputEnvironment::isEmbeddedWedgePresetTransmissionRunning() const
 {
     return window.wedgePresetTransfer.isRunning();
 }
 
-void MainComponent::MidiOutputEnvironment::clearCurrentWedgePresetAssignment (const juce::String& reason)
+void MainComponentMidiOutputEnvironment::clearCurrentWedgePresetAssignment (const juce::String& reason)
 {
     window.clearCurrentWedgePresetAssignment (reason);
 }
 
-void MainComponent::MidiOutputEnvironment::updateInterfaceParameterInfo (const juce::String& name, int nrpn, int raw,
-                                                                         int minimum, int maximum,
-                                                                         const juce::String& valueText,
-                                                                         const juce::String& targetId, bool arm)
+void MainComponentMidiOutputEnvironment::updateInterfaceParameterInfo (const juce::String& name, int nrpn, int raw,
+                                                                      int minimum, int maximum,
+                                                                      const juce::String& valueText,
+                                                                      const juce::String& targetId, bool arm)
 {
     window.updateInterfaceParameterInfo (name, nrpn, raw, minimum, maximum, valueText, targetId, arm);
 }
 
-void MainComponent::MidiOutputEnvironment::updateMacroMirrorForInterfaceParameter (int nrpn, int raw)
+void MainComponentMidiOutputEnvironment::updateMacroMirrorForInterfaceParameter (int nrpn, int raw)
 {
     window.updateMacroMirrorForInterfaceParameter (nrpn, raw);
 }
 
-void MainComponent::MidiOutputEnvironment::reportToHost (const juce::String& targetId, int raw)
+void MainComponentMidiOutputEnvironment::reportToHost (const juce::String& targetId, int raw)
 {
     if (window.reportToHost != nullptr)
         window.reportToHost (targetId, raw);
 }
 
-void MainComponent::MidiOutputEnvironment::updateEffectMappingCurrentNrpnLabel (const juce::String& name, int nrpn,
-                                                                                int value)
+void MainComponentMidiOutputEnvironment::updateEffectMappingCurrentNrpnLabel (const juce::String& name, int nrpn,
+                                                                             int value)
 {
     window.updateEffectMappingCurrentNrpnLabel (name, nrpn, value);
 }

@@ -64,11 +64,11 @@ A6MorphSlots::TargetLookup MainComponent::makeMorphTargetLookup() const
     // is the selected effect's cell with that NRPN and the slot's name.
     lookup.effectCellMatches = [this] (int nrpn, const juce::String& name)
     {
-        const auto effect = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
+        const auto selectedEffect = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
         for (size_t row = 0; row < digitalFxSliders.size(); ++row)
             for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
                 if (const auto cell = A6DigitalEffects::getMidiControlEffectTarget (
-                        effect, row, column, digitalFxSliders[row][column].getValue());
+                        selectedEffect, row, column, digitalFxSliders[row][column].getValue());
                     cell.has_value() && cell->nrpn == nrpn && cell->displayName.trim().equalsIgnoreCase (name.trim()))
                     return true;
         return false;
@@ -257,10 +257,10 @@ void MainComponent::randomAssignMorphSlots()
         if (A6MorphSlots::isRandomParameterCandidate (control->info))
             candidates.push_back (A6MorphSlots::makeParameterCandidate (control->info, control->getCurrentRaw()));
     // The selected digital effect's cells, row by row.
-    const auto effect = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
+    const auto selectedEffect = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
     for (size_t row = 0; row < digitalFxSliders.size(); ++row)
         for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
-            if (const auto cell = A6DigitalEffects::getMidiControlEffectTarget (effect, row, column,
+            if (const auto cell = A6DigitalEffects::getMidiControlEffectTarget (selectedEffect, row, column,
                                                                                 digitalFxSliders[row][column].getValue()))
             {
                 A6MorphSlots::RandomCandidate candidate;

@@ -6,9 +6,19 @@
 // values as NRPNs, or the document's raw dump written into the selected USER
 // slot and activated there. The timed steps are A6ProgramTransfer's.
 
-void MainComponent::ProgramTransferEnvironment::sendMidiMessageNow (const uint8_t* bytes, int size)
+bool MainComponentProgramTransferEnvironment::isMidiOutputAvailable() const
+{
+    return window.isMidiOutputAvailable();
+}
+
+void MainComponentProgramTransferEnvironment::sendMidiMessageNow (const uint8_t* bytes, int size)
 {
     window.sendMidiMessageNow (juce::MidiMessage (bytes, size));
+}
+
+void MainComponentProgramTransferEnvironment::appendLog (const juce::String& text)
+{
+    window.appendLog (text);
 }
 
 juce::MemoryBlock MainComponent::buildStoredProgramDumpForA6Slot (const juce::MemoryBlock& dump, int bank,

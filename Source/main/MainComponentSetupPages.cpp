@@ -297,13 +297,16 @@ void MainComponent::configureImagesAndBottomBar()
     configureMidiMonitor();
     configureProgressOverlays();
 
-    // The LEDs of the monitor switches draw their image stretched and show
-    // once their switch is on.
+    // The LEDs of the monitor switches draw their image stretched and start
+    // hidden. The MONITOR tool shows MIDI IN's and MIDI OUT's beside their
+    // switches; no pane offers DIAGNOSTICS, so its LED stays out of the window.
     for (auto* led : { &midiInMonitorLed, &midiOutMonitorLed, &diagnosticsMonitorLed })
     {
         led->setImagePlacement (juce::RectanglePlacement::stretchToFit);
         led->setVisible (false);
     }
+    addChildComponent (midiInMonitorLed);
+    addChildComponent (midiOutMonitorLed);
     updateMonitorLeds();
 }
 

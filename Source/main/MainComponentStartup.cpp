@@ -81,7 +81,6 @@ void MainComponent::configureOscillatorResendButtons()
 void MainComponent::completeStartup()
 {
     // The factory presets need the parameter controls' value curves.
-    // The factory presets need the parameter controls' value curves.
     seedFactoryUserPresetsIfNeeded();
 
     selectDefaultParameterForCurrentPage();

@@ -1,6 +1,7 @@
 #include "panels/SectionPanelLooks.h"
 
 #include "BinaryData.h"
+#include "style/A6EmbeddedImages.h"
 
 #include "panels/EnvelopePanel.h"
 #include "panels/LfoSampleHoldPanel.h"
@@ -137,7 +138,7 @@ namespace
 {
 juce::Image embeddedImage (const void* data, int size)
 {
-    return juce::ImageFileFormat::loadFrom (data, static_cast<size_t> (size));
+    return decodeA6EmbeddedImage (data, static_cast<size_t> (size));
 }
 } // namespace
 

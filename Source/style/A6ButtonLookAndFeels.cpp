@@ -1,6 +1,7 @@
 #include "style/A6ButtonLookAndFeels.h"
 
 #include "BinaryData.h"
+#include "style/A6EmbeddedImages.h"
 
 #include <cmath>
 
@@ -68,9 +69,7 @@ KeyArtwork artworkFor (A6PanelButtonLookAndFeel::KeyStyle style)
 
 juce::Image decode (const void* data, size_t size)
 {
-    if (data == nullptr || size == 0)
-        return {};
-    return juce::ImageFileFormat::loadFrom (data, size);
+    return decodeA6EmbeddedImage (data, size);
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "data/layout/A6StyleProperties.h"
 #include "BinaryData.h"
+#include "style/A6EmbeddedImages.h"
 
 #include <cmath>
 #include <optional>
@@ -16,7 +17,7 @@ std::optional<float> visualSizeOf (const juce::NamedValueSet& properties)
     return std::nullopt;
 }
 
-juce::Image embedded (const char* data, int size) { return juce::ImageFileFormat::loadFrom (data, (size_t) size); }
+juce::Image embedded (const char* data, int size) { return decodeA6EmbeddedImage (data, (size_t) size); }
 } // namespace
 
 //==============================================================================

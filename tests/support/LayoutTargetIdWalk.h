@@ -23,6 +23,69 @@ struct LayoutTargetIdWalk
             refusals.add (state + ": " + store.registrationDiagnostics.joinIntoString ("; "));
     }
 
+    // MIDI CONTROL in either pane with a one-number and a two-number input
+    // type (the controller caption and box change ids with it), then every
+    // popup by the window's own operations.
+    void walkMidiControlAndPopups (MainComponent& window)
+    {
+        using Access = MainComponentTestAccess;
+        auto& top = Access::sidebarTopToolBox (window);
+        auto& bottom = Access::sidebarBottomToolBox (window);
+        for (const auto upper : { true, false })
+        {
+            Access::rebuildSidebarToolBoxItems (window, top, upper ? 7 : 1);
+            Access::rebuildSidebarToolBoxItems (window, bottom, upper ? 1 : 7);
+            Access::selectMidiControlTarget (window, "filter1.frequency");
+            auto& inputType = Access::midiControlBoxes (window)[0];
+            for (const auto type : { 1, 2 })
+            {
+                inputType.setSelectedId (type, juce::sendNotificationSync);
+                collect (window, juce::String ("MIDI CONTROL ") + (upper ? "upper" : "lower") + " input type "
+                                     + juce::String (type));
+            }
+            Access::midiControlClearButton (window).onClick();
+        }
+
+        Access::rebuildSidebarToolBoxItems (window, top, 6);
+        Access::rebuildSidebarToolBoxItems (window, bottom, 2);
+        Access::selectedHelpId (window) = "filter1.frequency";
+        Access::updateParameterHelpText (window);
+        Access::expandParameterHelp (window);
+        collect (window, "expanded help");
+        Access::collapseParameterHelp (window);
+        Access::rebuildSidebarToolBoxItems (window, top, 1);
+
+        for (int set = 0; set < A6ModRouting::tabSetCount; ++set)
+        {
+            const auto tab = ModOverlayPanel::tabNames[(size_t) A6ModRouting::getTabSet (set).firstTab];
+            Access::toggleModOverlay (window, juce::String (tab), (ModOverlayPanel::TabSet) set);
+            collect (window, "mod popup, tab set " + juce::String (set));
+            Access::hideModOverlay (window);
+        }
+        Access::selectPageTab (window, 4);
+        for (const auto retrigger : { false, true })
+        {
+            Access::showEnvelopeTriggerOverlay (window, retrigger);
+            collect (window, retrigger ? "envelope retrigger popup" : "envelope trigger popup");
+            Access::hideEnvelopeTriggerOverlays (window);
+        }
+        Access::selectPageTab (window, 0);
+        Access::toggleMixSettingsOverlay (window);
+        collect (window, "mix settings popup");
+        Access::hideMixSettingsAndNotices (window);
+        for (auto* notice : { &Access::sequencerOverlay (window), &Access::trackingOverlay (window),
+                              &Access::croutesOverlay (window) })
+        {
+            Access::showBottomBarConstructionOverlay (window, *notice);
+            collect (window, "notice " + notice->getName());
+            Access::hideMixSettingsAndNotices (window);
+        }
+        Access::creditsVisible (window) = true;
+        collect (window, "credits");
+        Access::creditsVisible (window) = false;
+        window.resized();
+    }
+
     void walk (MainComponent& window)
     {
         using Access = MainComponentTestAccess;
@@ -80,6 +143,8 @@ struct LayoutTargetIdWalk
         Access::selectPageTab (window, 0);
         Access::showProgramSelectionPanel (window);
         collect (window, "program grid");
+        Access::collapseBottomBarExpansion (window);
+        walkMidiControlAndPopups (window);
         ids = LayoutTargetIds::sortedIds (ids);
     }
 };

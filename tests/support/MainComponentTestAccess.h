@@ -21,6 +21,9 @@
 
 struct MainComponentTestAccess
 {
+    // The surface as a whole, for a test that walks many of its members.
+    static MainComponentSurface& surface (MainComponent& window) { return window; }
+
     ORVANE_WINDOW_MEMBER (palette)
     ORVANE_WINDOW_MEMBER (paletteLookAndFeel)
     ORVANE_WINDOW_MEMBER (panelButtonLookAndFeels)
@@ -211,6 +214,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (toggleModOverlay)
     ORVANE_WINDOW_OPERATION (selectPageTab)
     ORVANE_WINDOW_OPERATION (registerLayoutEditTargets)
+    ORVANE_WINDOW_MEMBER (layoutRegistrationPassEnabled)
     ORVANE_WINDOW_OPERATION (updatePageTabButtons)
     ORVANE_WINDOW_OPERATION (updateEnvelopeTabButtons)
     ORVANE_WINDOW_OPERATION (updateLfoTabButtons)
@@ -897,9 +901,18 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (midiInMonitorLed)
     ORVANE_WINDOW_MEMBER (editorStateChangeCount)
     ORVANE_WINDOW_OPERATION (selectDefaultParameterForCurrentPage)
+    ORVANE_WINDOW_OPERATION (getPerformanceAmountGroups)
     ORVANE_WINDOW_OPERATION (refreshLayoutLedImages)
     ORVANE_WINDOW_OPERATION (getEditorStateChangeCount)
     ORVANE_WINDOW_OPERATION (getMidiControlEffectTarget)
+    // LayoutTargetIdWalk.h and LayoutPaneTargetsTest.cpp: opening and closing
+    // each popup.
+    ORVANE_WINDOW_OPERATION (hideModOverlay)
+    ORVANE_WINDOW_OPERATION (hideEnvelopeTriggerOverlays)
+    ORVANE_WINDOW_OPERATION (showBottomBarConstructionOverlay)
+    ORVANE_WINDOW_OPERATION (hideMixSettingsAndNotices)
+    ORVANE_WINDOW_OPERATION (expandParameterHelp)
+    ORVANE_WINDOW_OPERATION (collapseParameterHelp)
 };
 
 #undef ORVANE_WINDOW_MEMBER

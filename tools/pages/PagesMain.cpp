@@ -19,12 +19,13 @@
 // data go to temporary folders that are removed afterwards, so the user's own
 // files are never touched.
 //
-// Usage: orvane_pages [output folder] [--size WxH] [--theme light|red|black] [--lcd yellow|blue|black] [name ...];
+// Usage: orvane_pages [output folder] [--size WxH] [--theme light|red|black] [--lcd yellow|blue|black]
+// [--led green|orange|red|white] [name ...];
 // names are the page names ("performance", "lfos", "oscillators", "filters",
 // "envelopes", "effects") and the states listed below. None renders
 // everything. The window is 1280 x 1024 in the light layout colour (CLASSIC
-// BLUE) with the YELLOW LCDs unless the options say otherwise; a size, theme
-// or LCD colour other than those goes into the file names. The real program
+// BLUE) with the YELLOW LCDs and GREEN LEDs unless the options say otherwise; a
+// size, theme, LCD or LED colour other than those goes into the file names. The real program
 // dump from the synth is applied first, as an incoming dump would be.
 
 namespace
@@ -609,6 +610,7 @@ struct Options
     int width = MainComponent::designWidth, height = MainComponent::designHeight;
     int layout = 1; // CLASSIC BLUE, LIMITED RED, VARN BLACK
     int lcd = 1;    // YELLOW, BLUE, BLACK
+    int led = 1;    // GREEN, ORANGE, RED, WHITE
     juce::StringArray names;
 };
 
@@ -632,6 +634,12 @@ bool parseOptions (int argc, char** argv, Options& options)
         {
             options.layout = juce::StringArray ({ "light", "red", "black" }).indexOf (argv[++i]) + 1;
             if (options.layout < 1)
+                return false;
+        }
+        else if (argument == "--led" && i + 1 < argc)
+        {
+            options.led = juce::StringArray ({ "green", "orange", "red", "white" }).indexOf (argv[++i]) + 1;
+            if (options.led < 1)
                 return false;
         }
         else if (argument == "--lcd" && i + 1 < argc)
@@ -660,6 +668,7 @@ bool selectAppearance (const TemporaryXdgFolders& folders, const Options& option
     settingsOptions.storageFormat = juce::PropertiesFile::storeAsXML;
     juce::PropertiesFile settings (folders.orvaneConfigFolder().getChildFile ("Orvane.settings"), settingsOptions);
     settings.setValue (Keys::layoutColor, options.layout);
+    settings.setValue (Keys::defaultLedColor, options.led);
     for (const auto* key : { Keys::lcdColor, Keys::valueBoxColor, Keys::dropdownMenuColor })
         settings.setValue (key, options.lcd);
     settings.setValue (Keys::programFont, 1);
@@ -673,7 +682,7 @@ int main (int argc, char** argv)
     if (! parseOptions (argc, argv, options))
     {
         std::cerr << "Usage: orvane_pages [output folder] [--size WxH] [--theme light|red|black] "
-                     "[--lcd yellow|blue|black] [name ...]\n";
+                     "[--lcd yellow|blue|black] [--led green|orange|red|white] [name ...]\n";
         return 2;
     }
 
@@ -715,6 +724,8 @@ int main (int argc, char** argv)
             suffix << (options.layout == 2 ? "-red" : "-black");
         if (options.lcd != 1)
             suffix << (options.lcd == 2 ? "-lcdblue" : "-lcdblack");
+        if (options.led != 1)
+            suffix << "-led" << juce::StringArray ({ "orange", "red", "white" })[options.led - 2];
         if (options.width != MainComponent::designWidth || options.height != MainComponent::designHeight)
             suffix << "-" << options.width << "x" << options.height;
         Renderer renderer { window, directory, suffix, options.names, {}, false };

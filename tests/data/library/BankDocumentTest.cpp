@@ -95,7 +95,9 @@ TEST (BankDocument, SavingUserAndLoadingItBackRestoresEverySlot)
         if (slot % 7 == 0)
             saved.currentProgramSlotControlPages[0][s] = controlPagesState (slot);
         if (slot != 9)
+        {
             ASSERT_TRUE (saved.setProgramSlotRawSysEx (0, slot, storedDump (0, slot, "Sound")));
+        }
     }
     saved.setSelectedProgramSlot (14);
 
@@ -142,7 +144,9 @@ TEST (BankDocument, SavingUserAndLoadingItBackRestoresEverySlot)
         const auto wasCached = saved.getCachedProgramDumpForSlot (0, slot, before);
         EXPECT_EQ (loaded.getCachedProgramDumpForSlot (0, slot, after), wasCached);
         if (wasCached)
+        {
             EXPECT_EQ (before, after);
+        }
         EXPECT_TRUE (loaded.currentLibrarianSourceIsBankFile[0][s]);
     }
     // Slot 9 had no dump in the document: the bank's old one is gone.
@@ -184,7 +188,9 @@ TEST (BankDocument, ABankSyncDocumentLoadsItsDumpsThroughTheProgramFilesItNames)
         juce::MemoryBlock cached;
         EXPECT_EQ (loaded.getCachedProgramDumpForSlot (1, slot, cached), slot != 7) << slot;
         if (slot != 7)
+        {
             EXPECT_EQ (cached, storedDump (1, slot, slot == 6 ? "Twin" : nullptr)) << slot;
+        }
     }
     EXPECT_EQ (loaded.currentProgramNames[1][7], "Twin");
 }

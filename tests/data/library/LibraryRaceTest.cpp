@@ -105,8 +105,12 @@ TEST (LibraryRace, BankReadsStartedCommittedAndClearedWhileTheSynthDelivers)
                     break;
                 case 3:
                     for (int slot = 0; slot < A6Library::slotCount; slot += 9)
+                    {
                         if (library.getCachedProgramDumpForSlot (1, slot, out))
+                        {
                             EXPECT_TRUE (A6Library::isValidProgramMessage (out.getData(), out.getSize()));
+                        }
+                    }
                     break;
                 default:
                     library.releaseProgramSlotSysExForBank (1);

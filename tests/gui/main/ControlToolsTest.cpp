@@ -564,9 +564,13 @@ TEST_F (ControlTools, AutoSaveRewritesOnlyTheToolKeysOfASavedProgramFile)
     const juce::StringArray toolKeys { "name", "normalizedName", "bank", "bankNumber", "program",
                                        "notes", "tags",  "controlPages" };
     for (const auto& property : before.getDynamicObject()->getProperties())
+    {
         if (! toolKeys.contains (property.name.toString()))
+        {
             EXPECT_EQ (juce::JSON::toString (property.value), juce::JSON::toString (after[property.name]))
                 << property.name.toString();
+        }
+    }
     EXPECT_EQ (after["controlPages"]["macros"]["controls"][0]["parameterId"].toString(), "filter1.frequency");
     const auto sysexOf = [] (const juce::String& text)
     { return text.fromFirstOccurrenceOf ("\"sysexBase64\"", false, false).upToFirstOccurrenceOf (",", false, false); };

@@ -62,15 +62,15 @@ struct SecondInstance
 
 TEST_F (HostEditorStateTest, AutomationReachesTheTargetsThatHaveNoParameterControl)
 {
-    auto& host = surface();
-    auto& w = host.getMainComponent();
+    auto& scaledHost = surface();
+    auto& w = scaledHost.getMainComponent();
     takeSentNrpns();
 
     // The effect selection, by its NRPN's range: 142 of 4095 is effect 1,
     // 3954 and above the last one. It is selected after the change returns.
     for (const auto& [raw, effect] : { std::pair { 142, 1 }, std::pair { 3954, 28 } })
     {
-        host.handleHostParameterChange ("__interface:3603", raw);
+        scaledHost.handleHostParameterChange ("__interface:3603", raw);
         clock.runPending();
         EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), effect) << raw;
     }
@@ -81,7 +81,7 @@ TEST_F (HostEditorStateTest, AutomationReachesTheTargetsThatHaveNoParameterContr
     for (const auto* id : { "__interface:-5", "__interface:", "__interface:4294970899", "__interface:99999999999999" })
     {
         EXPECT_FALSE (w.applyHostParameterChangeToMidiControlTarget (id, 2000)) << id;
-        host.handleHostParameterChange (id, 2000);
+        scaledHost.handleHostParameterChange (id, 2000);
         clock.runPending();
         EXPECT_TRUE (takeSentNrpns().empty()) << id;
     }
@@ -110,7 +110,7 @@ TEST_F (HostEditorStateTest, AutomationReachesTheTargetsThatHaveNoParameterContr
 
     // A table parameter is no such target; the surface's fall-back sets it.
     EXPECT_FALSE (w.applyHostParameterChangeToMidiControlTarget ("performance.tempo", 300));
-    host.handleHostParameterChange ("performance.tempo", 300);
+    scaledHost.handleHostParameterChange ("performance.tempo", 300);
     EXPECT_EQ (Access::findControlById (w, "performance.tempo")->getCurrentRaw(), 300);
     EXPECT_FALSE (w.applyingHostParameterChange);
 }

@@ -1,9 +1,13 @@
 #include "AssertionWatch.h"
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "data/params/A6Parameters.h"
 #include "data/params/A6StepSizes.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <type_traits>
 
 using Access = MainComponentTestAccess;
 
@@ -281,4 +285,202 @@ TEST_F (MainWindowConstruction, StepSizeTablesAreTheSharedOnes)
     EXPECT_EQ (MainComponent::getA6StepSizeLabels()[9], "QUARTER NOTE");
     EXPECT_EQ (MainComponent::getA6StepSizeRawValues()[9], 1327);
     EXPECT_EQ (&MainComponent::getA6StepSizeRawValues(), &A6StepSizes::rawValues());
+}
+
+// The window's inventory, group by group: the counts its arrays fix, and every
+// widget, panel and overlay hung into the window by the end of construction.
+TEST_F (MainWindowConstruction, EveryGroupOfTheInventoryIsBuiltIntoTheWindow)
+{
+    using S = MainComponentSurface;
+    const auto count = [] (const auto& array) { return std::tuple_size_v<std::remove_cvref_t<decltype (array)>>; };
+    auto& w = build();
+    auto& s = Access::surface (w);
+
+    struct Group
+    {
+        const char* name;
+        std::vector<juce::Component*> members;
+    };
+    std::vector<Group> groups;
+    const auto open = [&groups] (const char* name) -> std::vector<juce::Component*>&
+    { return groups.emplace_back (Group { name, {} }).members; };
+    const auto all = [] (std::vector<juce::Component*>& into, auto&... arrays)
+    { (std::for_each (arrays.begin(), arrays.end(), [&into] (auto& c) { into.push_back (&c); }), ...); };
+    const auto blocks = [] (std::vector<juce::Component*>& into, std::initializer_list<S::MenuBlock*> list)
+    {
+        for (auto* block : list)
+            into.insert (into.end(), { &block->captionLabel, &block->menu });
+    };
+    const auto ledBlocks = [] (std::vector<juce::Component*>& into, std::initializer_list<S::LedButtonBlock*> list)
+    {
+        for (auto* block : list)
+            into.insert (into.end(), { &block->button, &block->captionLabel, &block->led });
+    };
+
+    auto& midi = open ("MIDI settings popup");
+    midi = { &s.midiScanButton, &s.midiOpenInputButton, &s.midiOpenOutputButton, &s.midiOpenControllerInputButton,
+             &s.clearLogButton, &s.copyLogButton, &s.followIncomingToggle, &s.sendImmediatelyToggle,
+             &s.midiInMonitorButton, &s.midiInMonitorLed, &s.midiOutMonitorButton, &s.midiOutMonitorLed,
+             &s.sendAllButton, &s.midiConnectionBanner, &s.midiBehaviorBanner, &s.midiHoverInfo };
+    blocks (midi, { &s.midiInput, &s.midiInputChannel, &s.midiOutput, &s.midiOutputChannel, &s.midiControllerInput,
+                    &s.midiControllerChannel, &s.midiControllerMode });
+    EXPECT_EQ (midi.size(), 30u);
+    // DIAGNOSTICS and its LED exist for the highlight flag, but no pane shows
+    // them; nor does any show the square-wave display or the second and
+    // fourth re-send buttons (the waves panels draw their own), so those stay
+    // outside the window.
+    for (juce::Component* unshown : std::initializer_list<juce::Component*> {
+             &s.diagnosticsMonitorButton, &s.diagnosticsMonitorLed, &s.oscSquareWaveDisplay, &s.oscResendButtons[1],
+             &s.oscResendButtons[3] })
+        EXPECT_EQ (unshown->getParentComponent(), nullptr);
+
+    auto& a6 = open ("A6 settings popup");
+    a6 = { &s.programSyncButton, &s.bankSyncButton,    &s.systemSyncButton,  &s.a6SyncHeader, &s.a6EngineHeader,
+           &s.a6GlobalHeader,    &s.a6GlobalPanelInfo, &s.a6GlobalMidiInfo, &s.a6HoverInfo };
+    blocks (a6, { &s.oscEngine, &s.filterEngine });
+
+    auto& program = open ("Program settings popup");
+    blocks (program, { &s.oscSquareWidthFix, &s.envelopeTimeResponse, &s.defaultPageChoice, &s.digitalFxVisibility,
+                       &s.layoutColorChoice, &s.defaultLedColorChoice, &s.programFontChoice, &s.lcdColorChoice,
+                       &s.lcdScreenTypeChoice, &s.dropdownMenuColorChoice, &s.valueBoxColorChoice,
+                       &s.defaultSidebarTopChoice, &s.defaultSidebarBottomChoice });
+    for (auto* row : { &s.diagnosticModeSetting, &s.unsavedWarningsSetting, &s.autoSaveToolsSetting })
+        program.insert (program.end(), { &row->captionLabel, &row->button });
+    program.insert (program.end(), { &s.resetWarningsButton, &s.programDefaultsBanner, &s.programLookAndFeelBanner,
+                                     &s.programHoverInfo });
+    EXPECT_EQ (program.size(), 36u);
+
+    auto& header = open ("Header");
+    header = { &s.pitchReadoutLabel, &s.pitchReadoutValueLabel, &s.titleLabel, &s.topLogo, &s.lastNrpnLabel };
+    all (header, s.pageTabButtons);
+    static_assert (std::tuple_size_v<decltype (S::pageTabButtons)> == 6);
+
+    open ("Page area") = { &s.pageViewport, &s.pageContent };
+    open ("Overlays of the pages") = { &s.modOverlay,         &s.envelopeTriggerOverlay, &s.envelopeRetriggerOverlay,
+                                       &s.mixSettingsDismissOverlay, &s.mixSettingsOverlay, &s.sequencerOverlay,
+                                       &s.trackingOverlay,    &s.croutesOverlay };
+
+    auto& osc = open ("Oscillator pages");
+    osc = { &s.osc1TuningPanel,     &s.osc2TuningPanel,     &s.osc1WavesPanel,     &s.osc2WavesPanel,
+            &s.osc1EnvPitchPanel,   &s.osc2EnvPitchPanel,   &s.oscModulationHeader, &s.oscModulationPanel,
+            &s.osc2ToOsc1FmHeader,  &s.osc2ToOsc1FmPanel,   &s.oscSyncHeader,      &s.oscSyncPanel,
+            &s.oscResendButtons[0], &s.oscResendButtons[2] };
+    EXPECT_EQ (count (s.oscResendButtons), 4u);
+
+    auto& lfoEnvFilter = open ("LFO, envelope and filter pages");
+    all (lfoEnvFilter, s.lfoTabButtons, s.envelopeTabButtons, s.envelopePresetButtons, s.sectionPresetButtons);
+    lfoEnvFilter.insert (lfoEnvFilter.end(),
+                         { &s.lfoWaveHeader, &s.lfoTriggerHeader, &s.lfoSyncHeader, &s.sampleHoldHeader,
+                           &s.filtersHeader, &s.filter1Header, &s.filter2Header, &s.postFilterMixHeader,
+                           &s.lfoWavePanel, &s.lfoTriggerPanel, &s.lfoSyncPanel, &s.lfoSampleHoldPanel,
+                           &s.envelopePanel });
+    EXPECT_EQ (lfoEnvFilter.size(), 4u + 3u + 3u + 7u + 8u + 5u);
+
+    auto& performance = open ("Performance page");
+    const auto amounts = Access::getPerformanceAmountGroups (w);
+    EXPECT_EQ (amounts.size(), 18u);
+    for (auto* group : amounts)
+        performance.insert (performance.end(), { &group->captionLabel, &group->knob, &group->slider, &group->valueLcd });
+    for (auto* curve : { &s.portamentoCurveGroup, &s.wheelTopCurveGroup, &s.wheelBottomCurveGroup, &s.modWheelCurveGroup })
+        performance.insert (performance.end(), { &curve->captionLabel, &curve->curveDisplay });
+    blocks (performance, { &s.clockStart, &s.clockModVox, &s.polyphony, &s.keyAssign, &s.portamentoOscEnable,
+                           &s.portamentoFilterEnable, &s.portamentoMode, &s.portamentoSpeed, &s.portamentoKeyboard,
+                           &s.arpType, &s.arpSyncSource, &s.arpStepSize });
+    ledBlocks (performance, { &s.clockMod, &s.portamentoEnable, &s.portamentoMod, &s.wheelOsc1, &s.wheelOsc2,
+                              &s.arpChord, &s.arpCenter, &s.arpLatch, &s.arpRun, &s.arpMod, &s.arpTrigger });
+    performance.insert (performance.end(), { &s.clockHeader, &s.keyboardHeader, &s.portamentoHeader, &s.wheelHeader,
+                                             &s.arpHeader, &s.arpTriggerHeader, &s.arpTriggerPanel });
+    EXPECT_EQ (performance.size(), 18u * 4u + 4u * 2u + 12u * 2u + 11u * 3u + 7u);
+
+    auto& effects = open ("Effects page");
+    effects = { &s.voiceMixHeader, &s.voiceOutputLabel, &s.voiceOutputButton, &s.voiceOutputLed,
+                &s.voiceProgramOutputButton, &s.voiceProgramOutputLabel, &s.distortionHeader,
+                &s.distortionRouteButton, &s.distortionRouteLabel, &s.digitalFxHeader, &s.effectsPresetButton,
+                &s.wedgePreset.captionLabel, &s.wedgePreset.menu, &s.wedgePresetNoticeLabel, &s.saveFxLayoutButton,
+                &s.fxParameterInfoDisplay, &s.fxConfigSendSlider, &s.fxConfigOutputSlider, &s.routingHeader,
+                &s.analogRoutingDisplay, &s.digitalRoutingDisplay };
+    for (auto* knob : { &s.voiceLevel, &s.voicePan, &s.distortionSend, &s.distortionOutput })
+        effects.insert (effects.end(), { &knob->captionLabel, &knob->knob, &knob->slider, &knob->valueLabel });
+    blocks (effects, { &s.distortionType, &s.fxCategory, &s.fxEffect, &s.fxConfigEffect });
+    ledBlocks (effects, { &s.voiceMod, &s.distortionMod, &s.digitalFxMod });
+    all (effects, s.voiceProgramOutputLeds, s.voiceProgramOutputLedLabels, s.distortionRouteLeds,
+         s.distortionRouteLedLabels, s.digitalFxRowLabels);
+    for (size_t row = 0; row < 6; ++row)
+        all (effects, s.digitalFxSliders[row], s.digitalFxValueLabels[row], s.digitalFxNameLabels[row]);
+    static_assert (std::tuple_size_v<decltype (S::digitalFxSliders)> == 6);
+    static_assert (std::tuple_size_v<decltype (S::digitalFxSliders)::value_type> == 6);
+
+    auto& filterExtras = open ("Filter page extras");
+    filterExtras = { &s.filter2Input.captionLabel, &s.filter2Input.menu, &s.filterBypassButton, &s.filterBypassLed,
+                     &s.filterBypassLabel, &s.filterFeedbackLabel, &s.filterFeedbackButton, &s.filterFeedbackLed,
+                     &s.bpInvertLabel, &s.bpInvertButton, &s.bpInvertLed, &s.noiseExtSource.captionLabel,
+                     &s.noiseExtSource.menu };
+    all (filterExtras, s.filterModButtons, s.filterModLabels, s.filterModLeds);
+    EXPECT_EQ (count (s.filterModButtons), 6u);
+
+    auto& sidebar = open ("Sidebar, log, details and help");
+    sidebar = { &s.monitorCaptionLabel, &s.logPane, &s.sidebarTopToolBox, &s.sidebarBottomToolBox,
+                &s.parameterDetailsDisplay, &s.parameterHelpDisplay, &s.parameterHelpExpandButton,
+                &s.parameterHelpDismissOverlay, &s.parameterHelpBanner, &s.parameterHelpDetailsDisplay,
+                &s.parameterHelpIllustration, &s.parameterHelpCloseButton, &s.creditsDismissOverlay, &s.creditsPanel,
+                &s.midiControlTargetDisplay, &s.midiControlLearnButton, &s.midiControlClearButton,
+                &s.midiControlLearnLed, &s.midiControlNrpnDisplay };
+    all (sidebar, s.parameterInfoLabels, s.midiControlCaptionLabels, s.midiControlBoxes);
+    EXPECT_EQ (count (s.parameterInfoLabels), 7u);
+    EXPECT_EQ (count (s.midiControlBoxes), 4u);
+
+    auto& tools = open ("Sidebar tools");
+    tools = { &s.morphKnob, &s.notesEditor, &s.macroAssignModeButton, &s.macroAssignLed, &s.macroClearButton,
+              &s.macroInfoDisplay };
+    all (tools, s.morphLabels, s.morphSlotDisplays, s.morphSlotButtons, s.notesScopeButtons, s.macroKnobs,
+         s.macroLabels);
+    EXPECT_EQ (tools.size(), 6u + 8u + 4u + 4u + 4u + 8u + 8u);
+
+    auto& bottom = open ("Bottom bar");
+    bottom = { &s.patchNameDisplay, &s.bankBadge,         &s.bankNameDisplay,    &s.bankLeftButton,
+               &s.bankRightButton,  &s.programDownButton, &s.programUpButton,    &s.programGroupBadge,
+               &s.programNumberBadge, &s.numberEntryBadge, &s.numberDisplay,     &s.mixCaptionLabel,
+               &s.mixButton,        &s.bottomExpandButton, &s.mixSettingsButton, &s.croutesButton,
+               &s.sequencerButton,  &s.trackingButton,    &s.clearKnobsButton,   &s.programLed,
+               &s.programLedLabel,  &s.mixLed,            &s.mixLedLabel };
+    all (bottom, s.programGroupButtons, s.programGroupLabels, s.programDigitButtons, s.programDigitLabels);
+    EXPECT_EQ (count (s.programGroupButtons), 13u);
+    EXPECT_EQ (count (s.programDigitButtons), 10u);
+
+    auto& menus = open ("Top-bar menus and their popups");
+    menus = { &s.layoutModeButton,         &s.generationInfoDisplay,      &s.librarianInfoDisplay,
+              &s.librarianHeaderDisplay,   &s.generationRangeSlider,      &s.generationStatusLabel,
+              &s.generationProgressBar,    &s.topBarDismissOverlay,       &s.bottomBarDismissOverlay,
+              &s.topBarExpansionPanel,     &s.bottomBarExpansionPanel };
+    all (menus, s.topBarMenuButtons, s.librarianSectionBanners, s.librarianActionButtons, s.generationCategoryButtons);
+    EXPECT_EQ (count (s.topBarMenuButtons), 5u);
+    EXPECT_EQ (count (s.librarianSectionBanners), 5u);
+    EXPECT_EQ (count (s.librarianActionButtons), 11u);
+    EXPECT_EQ (count (s.generationCategoryButtons), 12u);
+
+    open ("Progress overlays") = { &s.syncProgressOverlay, &s.bankTransferProgressOverlay,
+                                   &s.wedgeTransferProgressOverlay, &s.effectReadbackProgressOverlay };
+    // The five owned slots are empty until something is shown.
+    EXPECT_EQ (Access::alertOverlay (w).getOpenAlert(), nullptr);
+    for (auto* slot : { &s.effectsUserPresetOverlay, &s.envelopeUserPresetOverlay, &s.sectionUserPresetOverlay })
+        EXPECT_EQ (*slot, nullptr);
+    EXPECT_EQ (s.programRenameOverlay, nullptr);
+
+    open ("Layout editing") = { &s.layoutEditOverlay, &s.layoutEditPanel, &s.layoutAttributesPanel,
+                                &s.parameterPropertiesPanel };
+
+    auto& selection = open ("Program selection popup");
+    selection = { &s.tagsHeader,   &s.editTagsButton,  &s.editTagsLabel,    &s.editTagsLed,
+                  &s.tagNameEditor, &s.tagNameLabel,   &s.clearAllTagsBadge, &s.programNameLabel,
+                  &s.programNameEditor, &s.bankNameLabel, &s.bankNameEditor };
+    all (selection, s.programSlotButtons, s.tagButtons);
+    EXPECT_EQ (count (s.programSlotButtons), 128u);
+    EXPECT_EQ (count (s.tagButtons), 24u);
+
+    EXPECT_EQ (count (s.panelButtonLookAndFeels), 5u);
+    EXPECT_EQ (Access::parameterControls (w).size(), a6ParameterCount);
+
+    for (const auto& group : groups)
+        for (size_t i = 0; i < group.members.size(); ++i)
+            EXPECT_TRUE (w.isParentOf (group.members[i])) << group.name << ", member " << i;
 }

@@ -300,7 +300,9 @@ TEST_F (MainWindowStart, TheBottomBarKeysOpenAndCloseTheirPopups)
     EXPECT_FALSE (Access::bottomBarDismissOverlay (w).isVisible());
 
     // MIX SETTINGS reads the Mix once as it opens; closing empties the
-    // dismiss overlay's bounds.
+    // dismiss overlay's bounds. It opens on a Mix bank: a relayout on a
+    // Program bank closes it.
+    Access::library (w).selectedBankIndex = 3;
     auto& mixSettings = Access::mixSettingsButton (w);
     auto& overlay = Access::mixSettingsOverlay (w);
     Access::croutesOverlay (w).setVisible (true);

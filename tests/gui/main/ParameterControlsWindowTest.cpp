@@ -369,6 +369,8 @@ TEST_F (ParameterControlsWindow, SelectingAPageClampsItsTabClosesTheOverlayAndLo
     Access::selectPageTab (w, 3);
     EXPECT_TRUE (Access::modOverlay (w).isVisible());
     EXPECT_TRUE (Access::deferredPanelRefreshes (w).isPending (A6DeferredRefreshGroups::filter));
+    // MIX SETTINGS stays open on a Mix bank only.
+    Access::library (w).selectedBankIndex = 3;
     Access::toggleMixSettingsOverlay (w);
     EXPECT_FALSE (Access::modOverlay (w).isVisible());
     Access::toggleModOverlay (w, "OSC 1 LEVEL MOD", ModOverlayPanel::TabSet::preFilterMixMods);

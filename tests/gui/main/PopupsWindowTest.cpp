@@ -138,6 +138,8 @@ TEST_F (PopupsWindowTest, EveryWayOutOfTheMixSettingsGroupClosesAllOfIt)
 {
     auto& w = build();
     w.setSize (MainComponent::designWidth, MainComponent::designHeight);
+    // MIX SETTINGS stays open on a Mix bank only.
+    Access::library (w).selectedBankIndex = 3;
     auto& overlay = Access::mixSettingsOverlay (w);
     auto& dismiss = Access::mixSettingsDismissOverlay (w);
     const std::array<ConstructionOverlayPanel*, 3> notices { &Access::sequencerOverlay (w),

@@ -63,6 +63,9 @@ TEST_F (StartupCompletionTest, TheStartPageSelectsItsDefaultParameter)
     // 2047.5, rounded away from zero.
     prepareSettings ({ { Keys::defaultPage, 5 } });
     auto& w = build();
+    const auto atStart = Access::parameterDetailsDisplay (w).getText();
+    EXPECT_TRUE (atStart.contains ("VOICE MIX LEVEL")) << atStart;
+    EXPECT_TRUE (atStart.contains ("RAW VALUE: 4095")) << atStart;
     Access::voiceLevel (w).knob.setValue (50.0, juce::dontSendNotification);
     Access::selectDefaultParameterForCurrentPage (w);
     const auto details = Access::parameterDetailsDisplay (w).getText();

@@ -4,6 +4,7 @@
 #include "data/effects/A6DigitalEffects.h"
 #include "data/params/A6Parameters.h"
 #include "data/presets/A6FactoryUserPresets.h"
+#include "data/util/A6Preferences.h"
 
 #include <gtest/gtest.h>
 
@@ -291,4 +292,111 @@ TEST_F (UserPresetsWindow, AnEffectsLoadSelectsItsEffectFirstAndAWedgePickForget
     EXPECT_EQ (Access::selectedEffectsUserPresetIndex (w), -1);
     Access::effectsPresetButton (w).onClick();
     EXPECT_EQ (Access::effectsUserPresetOverlay (w)->getSelectedPosition(), 0);
+}
+
+// What the start reads from prepared preset folders, in the assembled window:
+// the readers' rules, their order, the legacy value and the seeding after them.
+TEST_F (UserPresetsWindow, TheStartReadsPreparedFoldersThenSeedsOnce)
+{
+    namespace Keys = A6Preferences::Keys;
+    const juce::String array = R"([{"name":"LEGACY ONE","digitalEffect":3,"parameters":[{"nrpn":3604,"value":10}]}])";
+    const auto prepare = [this] (const char* relativePath, const juce::String& text)
+    {
+        const auto file = presetRoot().getChildFile (relativePath);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        ASSERT_TRUE (file.replaceWithText (text));
+    };
+    const auto storeLegacyValue = [this, &array]
+    {
+        juce::PropertiesFile::Options options;
+        options.storageFormat = juce::PropertiesFile::storeAsXML;
+        juce::PropertiesFile settings (folders.orvaneConfigFolder().getChildFile ("Orvane.settings"), options);
+        settings.setValue (Keys::legacyEffectsUserPresets, array);
+        ASSERT_TRUE (settings.save());
+    };
+    const auto settingsValue = [] (MainComponent& w, const char* key)
+    { return Access::settingsStore (w)->getValue (key); };
+    using Pairs = std::vector<std::pair<int, int>>;
+    struct Expected
+    {
+        juce::String name;
+        int digitalEffect;
+        Pairs parameters;
+    };
+
+    // File names in an order that only a case-blind sort gives: digits, then
+    // letters whatever their case, then the underscore.
+    prepare ("Effects/B.a6preset", R"({"name":"second","digitalEffect":-5})");
+    prepare ("Effects/_z.a6preset", R"({"name":"fourth","digitalEffect":"7 rooms"})");
+    prepare ("Effects/a.a6preset", R"({"name":"  ABCDEFGHIJKLMNOPQRSTUVWXYZ  ","digitalEffect":40,)"
+                                   R"("parameters":[{"nrpn":-3,"value":5},{"nrpn":0,"value":9000},7,{"value":12}]})");
+    prepare ("Effects/1.a6preset", R"({"name":"first","parameters":{"nrpn":3604}})");
+    prepare ("Effects/array.a6preset", array);
+    prepare ("Envelopes/ENV 2/ids.a6preset", R"({"name":"ENV 1 IDS","parameters":[{"id":"env1.attacktime","value":3}]})");
+    storeLegacyValue();
+
+    auto& w = buildStill();
+    const auto& presets = Access::userPresets (w).effectsUserPresets;
+    const Expected expected[] {
+        { "first", 0, {} },
+        { "ABCDEFGHIJKLMNOPQRSTUVWX", 28, { { 0, 4095 }, { 0, 12 } } },
+        { "second", 0, {} },
+        { "fourth", 7, {} },
+    };
+    ASSERT_GT (presets.size(), std::size (expected));
+    for (size_t i = 0; i < std::size (expected); ++i)
+    {
+        EXPECT_EQ (presets[i].name, expected[i].name) << i;
+        EXPECT_EQ (presets[i].digitalEffect, expected[i].digitalEffect) << i;
+        EXPECT_EQ (presets[i].parameters, expected[i].parameters) << i;
+    }
+    // The array file is no preset, and with presets in files the legacy value
+    // is neither read nor removed.
+    for (const auto& preset : presets)
+        EXPECT_NE (preset.name, "LEGACY ONE");
+    EXPECT_EQ (settingsValue (w, Keys::legacyEffectsUserPresets), array);
+
+    const auto& env2 = Access::userPresets (w).envelopeUserPresets[1];
+    ASSERT_FALSE (env2.empty());
+    EXPECT_EQ (env2[0].name, "ENV 1 IDS");
+    EXPECT_TRUE (env2[0].parameters.empty());
+
+    // The factory presets come after what the readers found, and a second
+    // start adds nothing.
+    const auto sizesOf = [] (const UserPresetStore& store)
+    {
+        std::vector<size_t> sizes { store.effectsUserPresets.size() };
+        for (const auto& list : store.envelopeUserPresets)
+            sizes.push_back (list.size());
+        for (const auto& [section, list] : store.sectionUserPresets)
+            sizes.push_back (list.size());
+        return sizes;
+    };
+    EXPECT_EQ (presets.size(), std::size (expected) + A6FactoryUserPresets::makeFactoryEffectsPresets().size());
+    const auto firstStart = sizesOf (Access::userPresets (w));
+    window.reset();
+    auto& again = buildStill();
+    EXPECT_EQ (sizesOf (Access::userPresets (again)), firstStart);
+    const auto& reread = Access::userPresets (again).effectsUserPresets;
+    EXPECT_TRUE (std::any_of (reread.begin(), reread.end(),
+                              [] (const auto& p) { return p.name == "ABCDEFGHIJKLMNOPQRSTUVWX"; }));
+    window.reset();
+
+    // With no preset file in "Effects", the same array as the legacy value is
+    // migrated into files and the key goes.
+    presetRoot().deleteRecursively();
+    prepare ("Effects/array.a6preset", array);
+    folders.orvaneConfigFolder().getChildFile ("Orvane.settings").deleteFile();
+    storeLegacyValue();
+    auto& migrated = buildStill();
+    const auto& list = Access::userPresets (migrated).effectsUserPresets;
+    ASSERT_FALSE (list.empty());
+    EXPECT_EQ (list[0].name, "LEGACY ONE");
+    EXPECT_EQ (list[0].digitalEffect, 3);
+    EXPECT_EQ (list[0].parameters, (Pairs { { 3604, 10 } }));
+    EXPECT_FALSE (Access::settingsStore (migrated)->containsKey (Keys::legacyEffectsUserPresets));
+    EXPECT_TRUE (presetRoot()
+                     .getChildFile ("Effects")
+                     .getChildFile (A6UserPresetFiles::makeUserPresetFileName ("LEGACY ONE"))
+                     .existsAsFile());
 }
