@@ -46,17 +46,6 @@ bool hasFrameworkOwnedChildren (const juce::Component& component)
            || dynamic_cast<const juce::TextEditor*> (&component) != nullptr;
 }
 
-// A menu, slider or text editor builds its children itself (the menu's text
-// label, the slider's value box) and replaces them whenever its look or
-// colours change, which a relayout does after the pass: a target on one of
-// them would point at a deleted component. Such a widget is one target.
-bool hasFrameworkOwnedChildren (const juce::Component& component)
-{
-    return dynamic_cast<const juce::ComboBox*> (&component) != nullptr
-           || dynamic_cast<const juce::Slider*> (&component) != nullptr
-           || dynamic_cast<const juce::TextEditor*> (&component) != nullptr;
-}
-
 juce::String oneLine (const juce::String& text)
 {
     return text.replace ("\r\n", " / ").replace ("\n", " / ").replace ("\r", " / ").trim();
