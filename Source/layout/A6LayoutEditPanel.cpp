@@ -38,18 +38,6 @@ int roundHalfAwayFromZero (double value)
     return (int) std::round (value);
 }
 
-// The selection rule of every setter: trimmed, no empty ids, no repeats, in
-// order of first appearance.
-std::vector<juce::String> cleanSelection (const std::vector<juce::String>& ids)
-{
-    std::vector<juce::String> cleaned;
-    for (const auto& id : ids)
-        if (const auto trimmed = id.trim();
-            trimmed.isNotEmpty() && std::find (cleaned.begin(), cleaned.end(), trimmed) == cleaned.end())
-            cleaned.push_back (trimmed);
-    return cleaned;
-}
-
 std::vector<juce::String> sortedDistinct (std::vector<juce::String> ids)
 {
     ids.erase (std::remove_if (ids.begin(), ids.end(), [] (const juce::String& id) { return id.isEmpty(); }),
@@ -289,7 +277,7 @@ void A6LayoutEditPanel::setSelectedTargetId (juce::String id)
 
 void A6LayoutEditPanel::setSelectedTargetIds (std::vector<juce::String> ids)
 {
-    selectedTargetIds = cleanSelection (ids);
+    selectedTargetIds = cleanLayoutSelection (ids);
     if (selectedTargetIds.empty())
         primaryTargetId = {};
     else if (std::find (selectedTargetIds.begin(), selectedTargetIds.end(), primaryTargetId) == selectedTargetIds.end())
@@ -651,12 +639,20 @@ void A6LayoutEditPanel::resized()
     for (auto* child : getChildren())
         child->setBounds ({});
 
+    // In a sidebar pane of the design size the SELECT page's fourteen rows do
+    // not fit at their full heights: they close up so that LOAD, REVERT and
+    // RESET stay reachable.
+    constexpr int selectPageHeight = 24 + 28 + 26 + 11 * 22 + 13 * rowGap;
+    const auto compact = currentPage == selectPage && getHeight() < selectPageHeight;
+    const auto gap = compact ? 1 : rowGap;
+    const auto buttonRow = compact ? 18 : 22;
+
     LayoutPanelRows rows (*this);
     bool firstRow = true;
     const auto row = [&] (int height)
     {
         if (! std::exchange (firstRow, false))
-            rows.skip (rowGap);
+            rows.skip (gap);
         return rows.takeRow (height);
     };
     const auto placeTwo = [] (juce::Component& a, juce::Component& b, juce::Rectangle<int> r)
@@ -673,22 +669,22 @@ void A6LayoutEditPanel::resized()
         c.setBounds (third);
     };
 
-    searchField.setBounds (row (24));
-    targetChooser.setBounds (row (28));
+    searchField.setBounds (row (compact ? 22 : 24));
+    targetChooser.setBounds (row (compact ? 24 : 28));
     if (currentPage == selectPage)
     {
-        groupPresetChooser.setBounds (row (26));
-        placeTwo (selectTab, sizeTab, row (22));
-        fitPageButton.setBounds (row (22));
-        selectionLabel.setBounds (row (22));
-        groupLabel.setBounds (row (22));
-        placeTwo (frontButton, backButton, row (22));
-        placeTwo (groupButton, ungroupButton, row (22));
-        placeTwo (lockButton, unlockButton, row (22));
-        swapBoundsButton.setBounds (row (22));
-        placeThree (deselectButton, undoButton, saveButton, row (22));
-        placeThree (loadButton, saveAsButton, revertButton, row (22));
-        placeTwo (resetButton, resetAllButton, row (22));
+        groupPresetChooser.setBounds (row (compact ? 22 : 26));
+        placeTwo (selectTab, sizeTab, row (buttonRow));
+        fitPageButton.setBounds (row (buttonRow));
+        selectionLabel.setBounds (row (buttonRow));
+        groupLabel.setBounds (row (buttonRow));
+        placeTwo (frontButton, backButton, row (buttonRow));
+        placeTwo (groupButton, ungroupButton, row (buttonRow));
+        placeTwo (lockButton, unlockButton, row (buttonRow));
+        swapBoundsButton.setBounds (row (buttonRow));
+        placeThree (deselectButton, undoButton, saveButton, row (buttonRow));
+        placeThree (loadButton, saveAsButton, revertButton, row (buttonRow));
+        placeTwo (resetButton, resetAllButton, row (buttonRow));
     }
     else
     {
@@ -717,4 +713,21 @@ void A6LayoutEditPanel::resized()
         placeThree (selectButton, deselectButton, resetButton, row (22));
     }
     updatePageVisibility();
+}
+
+// The selection rule of every setter: trimmed, no empty ids, no repeats, in
+// order of first appearance.
+std::vector<juce::String> cleanLayoutSelection (const std::vector<juce::String>& ids)
+{
+    std::vector<juce::String> cleaned;
+    for (const auto& id : ids)
+        if (const auto trimmed = id.trim();
+            trimmed.isNotEmpty() && std::find (cleaned.begin(), cleaned.end(), trimmed) == cleaned.end())
+            cleaned.push_back (trimmed);
+    return cleaned;
+}
+
+void A6LayoutEditPanel::paint (juce::Graphics& g)
+{
+    g.fillAll (backgroundColour);
 }

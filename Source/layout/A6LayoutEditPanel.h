@@ -69,6 +69,11 @@ public:
     void setCurrentPage (int page);
     void updatePageVisibility();
     void resized() override;
+    void paint (juce::Graphics& g) override;
+
+    // Transparent over the sidebar pane; the pane's colour while the panel is
+    // stacked over an open popup, so the popup does not show through it.
+    juce::Colour backgroundColour { juce::Colours::transparentBlack };
 
     // Item id of the group preset whose members are exactly the valid
     // selection, in any order; 0 when none is.
@@ -113,3 +118,7 @@ private:
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6LayoutEditPanel)
 };
+
+// The selection rule of every layout panel's setter: trimmed, no empty ids,
+// no repeats, in order of first appearance.
+std::vector<juce::String> cleanLayoutSelection (const std::vector<juce::String>& ids);

@@ -17,6 +17,19 @@ public:
     ~A6ParameterPropertiesPanel() override;
 
     void resized() override;
+    void paint (juce::Graphics& g) override;
+
+    // Transparent over the sidebar pane; the pane's colour while the panel is
+    // stacked over an open popup, so the popup does not show through it.
+    juce::Colour backgroundColour { juce::Colours::transparentBlack };
+
+    // The selection by the layout panels' rule; the first id is the one edited.
+    void setSelectedTargetIds (std::vector<juce::String> ids);
+    void updateFieldsFromSelection();
+    // The fields as one complete style for the edited item, through the callback.
+    void applyProperties();
+    // The style without the fields this panel edits, through the callback.
+    void resetProperties();
 
     static void configureDecimalField (juce::TextEditor& field);
     static void configureIntegerField (juce::TextEditor& field);
@@ -58,6 +71,10 @@ public:
 
     // Every child that is shown only for an item that allows it.
     std::vector<juce::Component*> getEditingChildren();
+    std::vector<juce::TextEditor*> getFields();
+    // The registered target of the primary id, or null; its stored style.
+    const A6LayoutOverrideStore::Target* getEditedTarget() const;
+    A6LayoutOverrideStore::StyleOverride getStoredStyle() const;
 
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6ParameterPropertiesPanel)

@@ -1179,11 +1179,63 @@ private:
     void initialiseLayoutStorage();
     juce::File getDefaultLayoutOverrideFile() const;
     juce::Array<juce::File> getAvailableLayoutFilesNewestFirst() const;
-    bool loadLayoutFileFromDisk (const juce::File& file, juce::String& error, bool makeCurrent);
-    // LAYOUT and its shortcut: the upper sidebar pane shows LAYOUT EDIT, and
-    // the panes' tools come back when layout mode ends.
+    // The counts are of the file's entries; a load runs both migrations.
+    bool loadLayoutFileFromDisk (const juce::File& file, juce::String& error, bool makeCurrent,
+                                 int* targetCount = nullptr, int* styleCount = nullptr,
+                                 int* pageHeightCount = nullptr);
+    void migrateMacroSidebarLayoutOverrides();
+    void migrateMacroSidebarPaneLayoutOverrides (const juce::String& pane);
+    void migrateRelease011LayoutOverrides();
+    // LOAD (a backup is loaded without becoming the file SAVE writes) and REVERT.
+    void chooseLayoutFileToLoad();
+    void loadChosenLayoutFile (const juce::File& file);
+    void refreshWindowAfterLayoutLoad();
+    void revertLayoutOverrides();
+    // `layoutFilePath`, or the default layout file while it is unset.
+    juce::File getCurrentLayoutFile() const;
+
+    // Saving (MainComponentLayoutSave.cpp): capture in layout mode, backup,
+    // one-line write, read-back; a failed check puts the backup back.
+    static juce::String getLayoutFileBaseName (const juce::File& file);
+    juce::File createLayoutSaveBackup (const juce::File& file) const;
+    bool verifySavedLayoutTargets (const juce::File& file, const std::vector<std::pair<juce::String, LayoutRect>>& expected,
+                                   juce::String& failure, int& verifiedCount) const;
+    bool shouldCaptureLayoutTargetForSave (const A6LayoutOverrideStore::Target& target) const;
+    bool saveLayoutOverrides (const juce::String& successPrefix);
+    bool saveLayoutOverridesAs (const juce::File& chosen);
+    void showLayoutSaveFailure (const juce::String& message);
+    void chooseLayoutFileToSaveAs();
+    void saveDigitalFxLayout();
+    // How far the other sidebar pane's content sits from this pane's.
+    int getSidebarPaneContentOffset (bool fromTop) const;
+    // Tests stand in for another program changing the file between a save's
+    // write and its read-back.
+    std::function<void (const juce::File&)> layoutSaveBeforeVerify;
+
+    // Layout mode (MainComponentLayoutMode.cpp). LAYOUT and its shortcut: the
+    // upper sidebar pane shows LAYOUT EDIT, and the panes' tools come back
+    // when layout mode ends.
     void enterLayoutModeFromDiagnosticButton();
     void exitLayoutModeFromDiagnosticButton();
+    void applySidebarToolSelectionFromLayoutModeButton (int topTool, int bottomTool);
+    std::vector<juce::Component*> getLayoutModePopups();
+    std::array<juce::Component*, 3> getLayoutToolPanels();
+    void refreshLayoutAttributesPanel();
+    void refreshParameterPropertiesPanel();
+
+    // The layout tool's commands (MainComponentLayoutCommands.cpp).
+    void setLayoutOverrideBoundsBatch (const std::vector<std::pair<juce::String, juce::Rectangle<int>>>& edits,
+                                       const juce::String& primaryId);
+    void setLayoutStyleOverride (const juce::String& id, A6LayoutOverrideStore::StyleOverride style);
+    void setLayoutGroupLocked (const juce::String& id, bool locked);
+    void refreshLayoutPanelsAfterCommand();
+    void applyLayoutStylesWhereTheyAre();
+    void followLayoutSelection (const juce::String& primaryId);
+    void selectLayoutGroupPreset (const std::vector<juce::String>& memberIds);
+    void restackLayoutTarget (const juce::String& id, bool toFront);
+    void fitLayoutPageToVisibleItems();
+    void undoLayoutEdit();
+    void groupLayoutTargets (const juce::String& primaryId);
 
     //==== Layout targets ===================================================
 

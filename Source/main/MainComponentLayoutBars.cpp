@@ -358,6 +358,11 @@ void MainComponent::layoutSidebarPane (juce::Rectangle<int> pane, juce::ComboBox
             auto* panel = getSidebarToolComponents (toolBox.getSelectedId()).front();
             show (*panel, { x, y0 + 2, juce::jmax (w, 0), juce::jmax (h - 4, 0) });
             panel->toFront (false);
+            // The report panels show the overlay's selection as it is now.
+            if (toolBox.getSelectedId() == 9)
+                refreshLayoutAttributesPanel();
+            else if (toolBox.getSelectedId() == 10)
+                refreshParameterPropertiesPanel();
             break;
         }
 

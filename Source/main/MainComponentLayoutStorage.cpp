@@ -5,9 +5,9 @@
 #include "data/util/A6Preferences.h"
 #include "data/util/SafeFile.h"
 
-// The layout files and entering and leaving layout mode from the LAYOUT
-// button. The store starts from the newest layout file that loads, so a
-// user's saved layout wins over the default one.
+// The layout files: the start layout, LOAD and REVERT. The store starts from
+// the newest layout file that loads, so a user's saved layout wins over the
+// default one; every load is followed by the corrections older layouts need.
 
 juce::File MainComponent::getDefaultLayoutOverrideFile() const
 {
@@ -19,21 +19,45 @@ juce::Array<juce::File> MainComponent::getAvailableLayoutFilesNewestFirst() cons
     return A6LayoutFiles::listNewestFirst (getDefaultLayoutOverrideFile().getParentDirectory());
 }
 
-bool MainComponent::loadLayoutFileFromDisk (const juce::File& file, juce::String& error, bool makeCurrent)
+bool MainComponent::loadLayoutFileFromDisk (const juce::File& file, juce::String& error, bool makeCurrent,
+                                            int* targetCount, int* styleCount, int* pageHeightCount)
 {
-    if (! A6LayoutFiles::loadInto (layoutStore, file, error))
+    A6LayoutFiles::LoadCounts counts;
+    if (! A6LayoutFiles::loadInto (layoutStore, file, error, &counts))
         return false;
     if (makeCurrent || layoutFilePath.isEmpty())
     {
         layoutFilePath = file.getFullPathName();
         layoutStore.layoutFile = file;
     }
+    migrateMacroSidebarLayoutOverrides();
+    migrateRelease011LayoutOverrides();
+    if (targetCount != nullptr)
+        *targetCount = counts.targets;
+    if (styleCount != nullptr)
+        *styleCount = counts.styles;
+    if (pageHeightCount != nullptr)
+        *pageHeightCount = counts.pageHeights;
     return true;
 }
 
+void MainComponent::migrateMacroSidebarLayoutOverrides()
+{
+    A6LayoutFiles::migrateMacroSidebarLayoutOverrides (layoutStore);
+}
+
+void MainComponent::migrateMacroSidebarPaneLayoutOverrides (const juce::String& pane)
+{
+    A6LayoutFiles::migrateMacroSidebarPaneLayoutOverrides (layoutStore, pane);
+}
+
+void MainComponent::migrateRelease011LayoutOverrides()
+{
+    A6LayoutFiles::migrateRelease011LayoutOverrides (layoutStore);
+}
+
 // Nothing is applied to components here: the first relayout registers the
-// targets and applies what was loaded. The older layouts' two migrations come
-// with the layout files' own commands.
+// targets and applies what was loaded.
 void MainComponent::initialiseLayoutStorage()
 {
     const auto defaultFile = getDefaultLayoutOverrideFile();
@@ -52,39 +76,79 @@ void MainComponent::initialiseLayoutStorage()
             return;
     }
     layoutStore.loadFromDisk();
+    migrateMacroSidebarLayoutOverrides();
+    migrateRelease011LayoutOverrides();
 }
 
-void MainComponent::enterLayoutModeFromDiagnosticButton()
+// What every load shows at once: the store on the components, the looks the
+// overrides pick, and a selection that no longer points at stale items.
+void MainComponent::refreshWindowAfterLayoutLoad()
 {
-    if (! diagnosticMode || isLayoutModeOn())
-        return;
-    savedSidebarTopTool = sidebarTopToolBox.getSelectedId();
-    savedSidebarBottomTool = sidebarBottomToolBox.getSelectedId();
-    layoutModeFromDiagnostic = true;
-    rebuildSidebarToolBoxItems (sidebarTopToolBox, A6Preferences::layoutEditTool);
-    updateSidebarToolAvailability();
-    updateLayoutEditModeState();
+    layoutGestureUndoCaptured = false;
+    layoutEditOverlay.selectTarget ({});
+    layoutEditPanel.setSelectedTargetId ({});
+    refreshLayoutAttributesPanel();
+    refreshParameterPropertiesPanel();
     resized();
-    appendLog ("Layout mode enabled.\n");
+    applyLayoutStylesWhereTheyAre();
+    if (eitherSidebarToolIs (A6Preferences::morphKnobTool))
+        updateMorphSlotVisuals();
+    layoutEditOverlay.repaint();
+    pageContent.repaint();
+    repaint();
 }
 
-void MainComponent::exitLayoutModeFromDiagnosticButton()
+void MainComponent::chooseLayoutFileToLoad()
 {
-    if (! isLayoutModeOn())
+    chooseLibrarianFileToLoad ("Load Layout", getDefaultLayoutOverrideFile().getParentDirectory(), "*.json",
+                               [this] (const juce::File& file) { loadChosenLayoutFile (file); });
+}
+
+// A backup is loaded for testing: SAVE keeps writing the current layout file,
+// never over the backup.
+void MainComponent::loadChosenLayoutFile (const juce::File& file)
+{
+    const auto backup = A6LayoutFiles::isBackupFile (file);
+    juce::String error;
+    int targets = 0, styles = 0, pageHeights = 0;
+    if (! loadLayoutFileFromDisk (file, error, ! backup, &targets, &styles, &pageHeights))
+    {
+        appendLog ("LAYOUT LOAD FAILED: " + error + "\n");
+        showA6InfoAlert ("Layout Load Failed", error);
         return;
-    // Tools that are no longer offered fall back to the details and the monitor.
-    const auto offered = [this] (int tool) {
-        return A6Preferences::isValidDefaultSidebarTool (tool, diagnosticMode) && tool != A6Preferences::layoutEditTool;
-    };
-    const auto top = offered (savedSidebarTopTool) ? savedSidebarTopTool : int (A6Preferences::parameterDetailsTool);
-    auto bottom = offered (savedSidebarBottomTool) ? savedSidebarBottomTool : int (A6Preferences::monitorTool);
-    if (bottom == top)
-        bottom = top == A6Preferences::monitorTool ? A6Preferences::parameterDetailsTool : A6Preferences::monitorTool;
-    layoutModeFromDiagnostic = false;
-    rebuildSidebarToolBoxItems (sidebarTopToolBox, top);
-    rebuildSidebarToolBoxItems (sidebarBottomToolBox, bottom);
-    updateSidebarToolAvailability();
-    updateLayoutEditModeState();
+    }
+    refreshWindowAfterLayoutLoad();
+
+    auto report = "Loaded layout file: " + file.getFullPathName() + ". Read " + juce::String (targets)
+                  + " saved positions, " + juce::String (styles) + " style overrides, and "
+                  + juce::String (pageHeights) + " page height overrides.";
+    if (backup)
+        report << " Loaded backup for testing; SAVE writes to " << getCurrentLayoutFile().getFullPathName() << ".";
+    appendLog (report + "\n");
+    showA6InfoAlert ("Layout Loaded", report);
+}
+
+juce::File MainComponent::getCurrentLayoutFile() const
+{
+    return layoutFilePath.isNotEmpty() ? juce::File (layoutFilePath) : getDefaultLayoutOverrideFile();
+}
+
+// A file that exists but is refused keeps the layout in memory: throwing it
+// away would report a missing file that is not missing.
+void MainComponent::revertLayoutOverrides()
+{
+    layoutGestureUndoCaptured = false;
+    layoutStore.captureUndoState ("__revert");
+    LayoutOverrideModel::DiskLoadReport report;
+    const auto loaded = layoutStore.loadFromDisk (&report);
+    migrateMacroSidebarLayoutOverrides();
+    migrateRelease011LayoutOverrides();
     resized();
-    appendLog ("Layout mode disabled.\n");
+    if (loaded)
+        appendLog ("Layout reverted to last saved layout.\n");
+    else if (report.failure == LayoutOverrideModel::DiskLoadFailure::unreadable)
+        appendLog ("The saved layout file could not be read, so the layout was not reverted: "
+                   + layoutStore.layoutFile.getFullPathName() + "\n");
+    else
+        appendLog ("No saved layout file was found; layout overrides cleared.\n");
 }

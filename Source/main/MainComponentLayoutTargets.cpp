@@ -658,30 +658,3 @@ bool MainComponent::isLayoutModeOn() const
 {
     return eitherSidebarToolIs (8);
 }
-
-// LAYOUT is a diagnostic-mode button; it reads EXIT LAYOUT while layout mode
-// is on (either sidebar pane shows LAYOUT EDIT).
-void MainComponent::updateLayoutModeButtonState()
-{
-    const auto layoutMode = isLayoutModeOn();
-    layoutModeButton.setVisible (diagnosticMode);
-    layoutModeButton.setButtonText (layoutMode ? "EXIT LAYOUT" : "LAYOUT");
-    layoutModeButton.setToggleState (layoutMode, juce::dontSendNotification);
-    layoutModeButton.setColour (juce::TextButton::buttonColourId, palette.a6TopBarButton);
-    layoutModeButton.setColour (juce::TextButton::buttonOnColourId, palette.a6TopBarButtonActive);
-    layoutModeButton.setColour (juce::TextButton::textColourOffId, juce::Colours::white);
-    layoutModeButton.setColour (juce::TextButton::textColourOnId, juce::Colours::white);
-}
-
-// Layout mode follows the sidebar tool selectors: the edit overlay covers the
-// window while either of them shows LAYOUT EDIT.
-void MainComponent::updateLayoutEditModeState()
-{
-    const auto layoutMode = isLayoutModeOn();
-    layoutEditOverlay.layoutModeActive = layoutMode;
-    layoutEditOverlay.setBounds (layoutMode ? getLocalBounds() : juce::Rectangle<int>());
-    layoutEditOverlay.setVisible (layoutMode);
-    if (layoutMode)
-        layoutEditOverlay.toFront (false);
-    updateLayoutModeButtonState();
-}

@@ -288,6 +288,8 @@ void MainComponent::applyLibrarianStorageLocation (const juce::File& folder)
         settingsStore->saveIfNeeded();
     }
     ensureOrvaneLibraryDirectories();
+    // The layout comes from the new folder's "Layouts" from now on.
+    initialiseLayoutStorage();
     resized();
     appendLog ("Librarian storage location changed to " + folder.getFullPathName()
                + ". Programs, Mixes, Banks, Environments, and Layouts folders are ready there.\n");

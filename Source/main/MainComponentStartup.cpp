@@ -42,16 +42,6 @@ void MainComponent::configureHoverTargetsAndLayoutTool()
     configureSectionUserPresetButtons();
 }
 
-// The commands of the edit panel and the attributes and properties panels
-// come with layout mode; what exists of the tool is refreshed and its layout
-// button follows the window's LAYOUT button.
-void MainComponent::configureLayoutEditTool()
-{
-    layoutEditOverlay.pruneSelectionToVisibleTargets();
-    layoutEditPanel.refreshTargets();
-    layoutEditOverlay.onToggleLayoutMode = [this] { handleLayoutModeButtonClicked(); };
-}
-
 // Two "F" buttons beside OSC 1 put what the page shows back on the synth: one
 // the semitone, the other the seven wave controls. The page geometry shows
 // them on the OSC 1 page.

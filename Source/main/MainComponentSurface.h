@@ -509,10 +509,10 @@ struct MainComponentSurface
     A6ParameterPropertiesPanel parameterPropertiesPanel;
     juce::String layoutFilePath;
     // Set once a drag has recorded its undo step, so its further moves record none.
-    bool layoutDragUndoCaptured = false;
+    bool layoutGestureUndoCaptured = false;
     // The sidebar tools to restore when layout mode entered from the LAYOUT button ends.
-    int savedSidebarTopTool = 1, savedSidebarBottomTool = 2;
-    bool layoutModeFromDiagnostic = false;
+    int layoutModeReturnTopTool = 1, layoutModeReturnBottomTool = 2;
+    bool layoutModeReturnToolsValid = false;
 
     //==== 18. Program selection popup =======================================
     std::array<juce::TextButton, 128> programSlotButtons;

@@ -282,7 +282,6 @@ void MainComponent::updateLayoutButtonColoursForLayoutColor()
         overlay->setAccentColour (accent);
         overlay->repaint();
     }
-    // The layout store's button overrides join here with their subsystem.
     repaint();
 }
 

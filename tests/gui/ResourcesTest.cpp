@@ -176,9 +176,9 @@ TEST (EmbeddedResources, KnownProgramTagTableHoldsNoEntries)
     EXPECT_EQ (keys, expectedKeys);
 }
 
-// The default layout moves nothing; it only gives the PERFORMANCE tab its
-// page height.
-TEST (EmbeddedResources, DefaultLayoutHoldsOnlyThePerformancePageHeight)
+// The default layout moves nothing; it gives the PERFORMANCE tab its page
+// height and groups the digital effects grid.
+TEST (EmbeddedResources, DefaultLayoutHoldsThePerformancePageHeightAndTheGridGroup)
 {
     const auto text = juce::String::fromUTF8 (BinaryData::Default_layout_json, BinaryData::Default_layout_jsonSize);
     EXPECT_FALSE (text.containsChar ('\n'));
@@ -190,7 +190,7 @@ TEST (EmbeddedResources, DefaultLayoutHoldsOnlyThePerformancePageHeight)
 
     for (const auto* list : {"targets", "layerOrder", "styles", "pageHeights", "groups"})
         EXPECT_TRUE (layout[list].isArray()) << list;
-    for (const auto* list : {"targets", "layerOrder", "styles", "groups"})
+    for (const auto* list : {"targets", "layerOrder", "styles"})
         EXPECT_EQ (layout[list].size(), 0) << list;
 
     A6LayoutOverrideStore store;
@@ -199,4 +199,13 @@ TEST (EmbeddedResources, DefaultLayoutHoldsOnlyThePerformancePageHeight)
     EXPECT_EQ (store.pageHeights, (A6LayoutOverrideStore::IdMap<int> { { "page0", 644 } }));
     EXPECT_TRUE (store.boundsOverrides.empty());
     EXPECT_TRUE (store.styleOverrides.empty());
+    ASSERT_EQ (store.groups.size(), 1u);
+    EXPECT_EQ (store.groups[0].id, "association.effects.digital.grid");
+    EXPECT_EQ (store.groups[0].name, "Digital FX Grid");
+    EXPECT_FALSE (store.groups[0].locked);
+    ASSERT_EQ (store.groups[0].members.size(), 115u);
+    EXPECT_EQ (store.groups[0].members[0], "editor.effects.digital.grid.header");
+    EXPECT_EQ (store.groups[0].members[1], "editor.effects.digital.row.1.label");
+    EXPECT_EQ (store.groups[0].members[2], "editor.effects.digital.row.1.slot.1.name");
+    EXPECT_EQ (store.groups[0].members.back(), "editor.effects.digital.row.6.slot.6.value");
 }

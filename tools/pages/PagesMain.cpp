@@ -132,6 +132,70 @@ int putToolInPane (MainComponent& window, juce::ComboBox& pane, int tool)
     return previousTool;
 }
 
+// Layout mode on PERFORMANCE, entered as the LAYOUT button does it, with the
+// lower pane's tool and the selection the state shows; left again afterwards.
+void renderLayoutMode (Renderer& r, int number, const char* name, int lowerTool, int topBarMenu,
+                       const std::function<std::vector<juce::String> (MainComponent&)>& selection)
+{
+    auto& w = r.window;
+    Access::diagnosticModeSetting (w).button.setToggleState (true, juce::dontSendNotification);
+    Access::handleDiagnosticModeChanged (w);
+    Access::selectPageTab (w, 0);
+    auto& bottom = Access::sidebarBottomToolBox (w);
+    const auto previousTool = putToolInPane (w, bottom, lowerTool);
+    Access::handleLayoutModeButtonClicked (w);
+    if (topBarMenu >= 0)
+        Access::handleTopBarMenuButtonClicked (w, topBarMenu);
+    Access::updateLayoutEditModeState (w);
+    auto& overlay = Access::layoutEditOverlay (w);
+    const auto ids = selection (w);
+    overlay.selectTarget (ids.empty() ? juce::String() : ids.front());
+    for (size_t i = 1; i < ids.size(); ++i)
+        overlay.selectedTargetIds.push_back (ids[i]);
+    if (overlay.onSelectionChanged)
+        overlay.onSelectionChanged (overlay.primaryTargetId);
+    pumpMessagesFor (200);
+    r.save (number, name);
+    if (topBarMenu >= 0)
+        Access::closeTopBarMenu (w);
+    overlay.selectTarget ({});
+    Access::handleLayoutModeButtonClicked (w);
+    putToolInPane (w, bottom, previousTool);
+    Access::diagnosticModeSetting (w).button.setToggleState (false, juce::dontSendNotification);
+    Access::handleDiagnosticModeChanged (w);
+    pumpMessagesFor (100);
+}
+
+// The first shown page button with both colour rows, else any shown page button.
+std::vector<juce::String> shownColouredButton (MainComponent& w)
+{
+    const auto* fallback = static_cast<const LayoutOverrideModel::Target*> (nullptr);
+    for (const auto& target : Access::layoutStore (w).targets)
+    {
+        if (target.component == nullptr || ! target.component->isShowing() || ! target.metadata.supportsButtonStyle
+            || ! Access::pageContent (w).isParentOf (target.component)
+            || ! Access::layoutEditOverlay (w).shouldShowTarget (target))
+            continue;
+        if (target.metadata.supportsLedColor)
+            return { target.id };
+        if (fallback == nullptr)
+            fallback = &target;
+    }
+    return fallback != nullptr ? std::vector<juce::String> { fallback->id } : std::vector<juce::String>();
+}
+
+// The first shown layout targets of a kind ("slider", "button") on the page.
+std::vector<juce::String> shownPageTargetsOfType (MainComponent& w, const juce::String& type, size_t count)
+{
+    std::vector<juce::String> ids;
+    for (const auto& target : Access::layoutStore (w).targets)
+        if (ids.size() < count && target.type == type && target.component != nullptr
+            && target.component->isShowing() && Access::pageContent (w).isParentOf (target.component)
+            && Access::layoutEditOverlay (w).shouldShowTarget (target))
+            ids.push_back (target.id);
+    return ids;
+}
+
 // The named states: something opened over a page, or a page's other tabs.
 // Later additions (alerts) join this list.
 struct NamedState
@@ -511,6 +575,32 @@ const NamedState states[] = {
           Access::closeTopBarMenu (w);
           pumpMessagesFor (100);
           r.save (35, "generation-bass-filters");
+      } },
+    { "layout-mode",
+      [] (Renderer& r)
+      {
+          // A knob selected: LAYOUT EDIT above, PARAMETER ATTRIBUTES below.
+          renderLayoutMode (r, 51, "layout-mode", 9, -1,
+                            [] (MainComponent& w) { return shownPageTargetsOfType (w, "slider", 1); });
+      } },
+    { "layout-properties",
+      [] (Renderer& r)
+      {
+          // A button selected: PARAMETER PROPERTIES below with its colour rows.
+          renderLayoutMode (r, 52, "layout-properties", 10, -1,
+                            [] (MainComponent& w) { return shownColouredButton (w); });
+      } },
+    { "layout-two-selected",
+      [] (Renderer& r)
+      {
+          renderLayoutMode (r, 53, "layout-two-selected", 10, -1,
+                            [] (MainComponent& w) { return shownPageTargetsOfType (w, "slider", 2); });
+      } },
+    { "layout-midi-menu",
+      [] (Renderer& r)
+      {
+          // MIDI SETTINGS open: only the menu's items are offered.
+          renderLayoutMode (r, 54, "layout-midi-menu", 9, 2, [] (MainComponent&) { return std::vector<juce::String>(); });
       } },
 };
 

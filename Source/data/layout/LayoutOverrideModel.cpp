@@ -135,6 +135,18 @@ void LayoutOverrideModel::setOverride (const juce::String& id, LayoutRect bounds
     styleOverrides[key] = sanitiseStyle (style);
 }
 
+LayoutRect LayoutOverrideModel::captureBounds (const juce::String& id, LayoutRect bounds)
+{
+    const auto key = id.trim();
+    const auto clamped = clampOverrideBounds (bounds);
+    if (key.isEmpty())
+        return clamped;
+    boundsOverrides[key] = clamped;
+    if (const auto* target = findTarget (key))
+        savedBoundsTypes[key] = target->type;
+    return clamped;
+}
+
 void LayoutOverrideModel::setStyleOverride (const juce::String& id, StyleOverride style, bool recordUndo)
 {
     const auto key = id.trim();

@@ -209,6 +209,11 @@ public:
     // size against which a resize sets the visual size.
     void setOverride (const juce::String& id, LayoutRect bounds, bool recordUndo, LayoutRect componentBounds);
 
+    // A save's capture: the clamped bounds become the id's override even when
+    // they equal what the element shows, without undo and without touching
+    // its style; returns what was stored.
+    LayoutRect captureBounds (const juce::String& id, LayoutRect bounds);
+
     void setStyleOverride (const juce::String& id, StyleOverride style, bool recordUndo);
     void clearOverride (const juce::String& id);
 

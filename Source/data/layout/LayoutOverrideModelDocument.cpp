@@ -279,8 +279,13 @@ bool LayoutOverrideModel::loadFromDisk (DiskLoadReport* report)
     }
     else
     {
+        // Anything far beyond a layout's size is refused before it is read.
         juce::String problem;
-        const auto document = parseDocumentText (layoutFile.loadFileAsString(), problem);
+        juce::var document;
+        if (layoutFile.getSize() > (juce::int64) 32 * 1024 * 1024)
+            problem = "larger than a layout file can be";
+        else
+            document = parseDocumentText (layoutFile.loadFileAsString(), problem);
         if (problem.isEmpty() && ! loadFromDocument (document))
             problem = "not a layout-override document of a known version";
         if (problem.isNotEmpty())

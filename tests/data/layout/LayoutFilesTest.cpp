@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 // The layout files of the data folder: which of them count, their order, and
 // the checks a file passes before it replaces a store's overrides.
 
@@ -84,4 +86,249 @@ TEST (LayoutFiles, AFileThatFailsItsChecksLeavesTheStoreAlone)
     const auto missing = f.folder.getChildFile ("Gone.layout.json");
     EXPECT_FALSE (A6LayoutFiles::loadInto (store, missing, error));
     EXPECT_EQ (error, "The selected layout file does not exist: " + missing.getFullPathName());
+}
+
+TEST (LayoutFiles, EqualTimesGoByNameAndALoadCountsTheFilesEntries)
+{
+    LayoutFilesFolder f;
+    const auto stamp = juce::Time::getCurrentTime() - juce::RelativeTime::seconds (30);
+    juce::Array<juce::File> written;
+    for (const auto* name : { "b.layout.json", "c.layout.json", "a.layout.json" })
+    {
+        written.add (f.write (name, layoutFilesMinimalDocument));
+        ASSERT_TRUE (written.getLast().setLastModificationTime (stamp));
+    }
+    EXPECT_EQ (A6LayoutFiles::listNewestFirst (f.folder),
+               (juce::Array<juce::File> { written[2], written[0], written[1] }));
+
+    LayoutOverrideModel store;
+    juce::String error;
+    A6LayoutFiles::LoadCounts counts;
+    // The counts are of the file's entries, the refused one included.
+    ASSERT_TRUE (A6LayoutFiles::loadInto (
+        store,
+        f.write ("Counted.layout.json",
+                 R"({"format":"A6LayoutOverrides","version":6,"targets":[{"id":"a","x":1,"y":2,"width":30,"height":40},)"
+                 R"({"x":1}],"styles":[{"id":"a","bold":true}],"pageHeights":{}})"),
+        error, &counts));
+    EXPECT_EQ (counts.targets, 2);
+    EXPECT_EQ (counts.styles, 1);
+    EXPECT_EQ (counts.pageHeights, 0);
+    EXPECT_EQ (store.boundsOverrides.size(), 1u);
+}
+
+TEST (LayoutFiles, OversizedAndDeeplyNestedFilesAreRefusedUnread)
+{
+    LayoutFilesFolder f;
+    LayoutOverrideModel store;
+    store.pageHeights["page0"] = 700;
+    juce::String error;
+
+    const auto huge = f.folder.getChildFile ("Huge.layout.json");
+    ASSERT_TRUE (huge.replaceWithText (layoutFilesMinimalDocument));
+    std::filesystem::resize_file (huge.getFullPathName().toStdString(),
+                                  (std::uintmax_t) A6LayoutFiles::layoutFileByteLimit + 1);
+    EXPECT_FALSE (A6LayoutFiles::loadInto (store, huge, error));
+    EXPECT_EQ (error, "The selected layout file could not be read: " + huge.getFullPathName());
+
+    const auto nested = f.write ("Nested.layout.json", juce::String::repeatedString ("[", 5000));
+    EXPECT_FALSE (A6LayoutFiles::loadInto (store, nested, error));
+    EXPECT_EQ (error, "The selected file is not an A6 layout file: " + nested.getFullPathName());
+    EXPECT_EQ (store.pageHeights.at ("page0"), 700);
+}
+
+TEST (LayoutFiles, TheMacroBarsOfOlderLayoutsBecomeMacros7And8)
+{
+    using Rect = LayoutRect;
+    LayoutOverrideModel store;
+    const auto id = [] (const char* pane, const char* rest) { return juce::String ("sidebar.") + pane + ".macros." + rest; };
+
+    // Top pane: two bars, label 5 placed, label 8 placed; bottom: a knob-shaped control 5.
+    store.boundsOverrides[id ("top", "control.5")] = Rect { 8, 100, 120, 30 };
+    store.boundsOverrides[id ("top", "control.6")] = Rect { 8, 140, 120, 30 };
+    store.boundsOverrides[id ("top", "label.5")] = Rect { 10, 20, 81, 16 };
+    store.boundsOverrides[id ("top", "label.8")] = Rect { 0, 0, 50, 10 };
+    LayoutOverrideModel::StyleOverride bold;
+    bold.bold = true;
+    store.styleOverrides[id ("top", "control.5")] = bold;
+    store.boundsOverrides[id ("bottom", "control.5")] = Rect { 8, 100, 60, 60 };
+    store.boundsOverrides[id ("bottom", "control.6")] = Rect { 8, 140, 120, 30 };
+
+    A6LayoutFiles::migrateLoadedLayout (store);
+
+    EXPECT_EQ (store.boundsOverrides.at (id ("top", "control.7")), (Rect { 8, 100, 120, 30 }));
+    EXPECT_EQ (store.boundsOverrides.at (id ("top", "control.8")), (Rect { 8, 140, 120, 30 }));
+    EXPECT_EQ (store.getStyleOverride (id ("top", "control.7")), bold);
+    EXPECT_FALSE (store.hasStyleOverride (id ("top", "control.8")));
+    // Knob 5 sits under its label; 6 has no label override and no override at all.
+    EXPECT_EQ (store.boundsOverrides.at (id ("top", "control.5")), (Rect { 20, 38, 60, 60 }));
+    EXPECT_EQ (store.getStyleOverride (id ("top", "control.5"))->visualSize, 60);
+    EXPECT_FALSE (store.getStyleOverride (id ("top", "control.5"))->bold.has_value());
+    EXPECT_FALSE (store.hasOverride (id ("top", "control.6")));
+    // Caption 7 is derived from the bar; caption 8 was placed already.
+    EXPECT_EQ (store.boundsOverrides.at (id ("top", "label.7")), (Rect { 8, 82, 120, 18 }));
+    EXPECT_EQ (store.boundsOverrides.at (id ("top", "label.8")), (Rect { 0, 0, 50, 10 }));
+    // A 60 x 60 control 5 is no bar: the bottom pane is left alone.
+    EXPECT_EQ (store.boundsOverrides.at (id ("bottom", "control.5")), (Rect { 8, 100, 60, 60 }));
+    EXPECT_FALSE (store.hasOverride (id ("bottom", "control.7")));
+}
+
+TEST (LayoutFiles, TheFourteenReleaseCorrections)
+{
+    using Rect = LayoutRect;
+    LayoutOverrideModel store;
+    store.boundsOverrides["bottom.programUp"] = Rect { 1180, 936, 52, 20 };
+    store.boundsOverrides["bottom.programDown"] = Rect { 1181, 970, 52, 20 }; // one pixel off: kept
+    store.boundsOverrides["bottom.clearKnobs"] = Rect { 1, 2, 30, 40 };      // "none" row: kept
+    store.boundsOverrides["editor.effects.digital.mod.led"] = Rect { 605, 276, 18, 18 };
+
+    A6LayoutFiles::migrateRelease011LayoutOverrides (store);
+
+    EXPECT_EQ (store.boundsOverrides.at ("bottom.programUp"), (Rect { 189, 961, 52, 20 }));
+    EXPECT_EQ (store.boundsOverrides.at ("bottom.programDown"), (Rect { 1181, 970, 52, 20 }));
+    EXPECT_EQ (store.boundsOverrides.at ("bottom.tracking"), (Rect { 1150, 931, 112, 30 }));
+    EXPECT_EQ (store.boundsOverrides.at ("bottom.clearKnobs"), (Rect { 1, 2, 30, 40 }));
+    EXPECT_EQ (store.boundsOverrides.at ("editor.effects.digital.mod.led"), (Rect { 607, 277, 18, 18 }));
+    EXPECT_EQ (store.boundsOverrides.at ("editor.effects.digital.wedgePreset.dropdown"), (Rect { 19, 259, 184, 28 }));
+    EXPECT_FALSE (store.hasOverride ("editor.effects.digital.grid.header"));
+    EXPECT_EQ (store.boundsOverrides.size(), 7u);
+    EXPECT_FALSE (store.undoSnapshot.has_value());
+}
+
+TEST (LayoutFiles, NamesOfLayoutFilesBackupsAndSaveAsChoices)
+{
+    const juce::File folder ("/tmp/layouts");
+    EXPECT_EQ (A6LayoutFiles::getLayoutFileBaseName (folder.getChildFile ("Default.layout.json")), "Default");
+    EXPECT_EQ (A6LayoutFiles::getLayoutFileBaseName (folder.getChildFile ("Studio.LAYOUT.JSON")), "Studio");
+    EXPECT_EQ (A6LayoutFiles::getLayoutFileBaseName (folder.getChildFile ("notes.json")), "notes");
+    for (const auto* chosen : { "Studio.json", "Studio.layout", "Studio", "Studio.layout.json" })
+        EXPECT_EQ (A6LayoutFiles::normaliseSaveAsFile (folder.getChildFile (chosen)),
+                   folder.getChildFile ("Studio.layout.json"))
+            << chosen;
+    EXPECT_EQ (A6LayoutFiles::normaliseSaveAsFile (folder.getChildFile ("Live.JSON")),
+               folder.getChildFile ("Live.layout.json"));
+
+    EXPECT_TRUE (A6LayoutFiles::isBackupFile (folder.getChildFile ("Backups/Anything.json")));
+    EXPECT_TRUE (A6LayoutFiles::isBackupFile (folder.getChildFile ("My.BACKUP-copy.json")));
+    EXPECT_FALSE (A6LayoutFiles::isBackupFile (folder.getChildFile ("Default.layout.json")));
+    EXPECT_EQ (A6LayoutFiles::fileTimeStamp (juce::Time (2026, 0, 5, 7, 8, 9)), "20260105-070809");
+}
+
+TEST (LayoutFiles, BackupsTakeTheFirstFreeNameAndNoneIsMadeForANewFile)
+{
+    LayoutFilesFolder f;
+    const juce::Time now (2026, 11, 17, 4, 5, 6);
+    const auto target = f.write ("Default.layout.json", layoutFilesMinimalDocument);
+    const auto first = A6LayoutFiles::createSaveBackup (target, now);
+    const auto second = A6LayoutFiles::createSaveBackup (target, now);
+    EXPECT_EQ (first, f.folder.getChildFile ("Backups/Default.backup-20261217-040506.layout.json"));
+    EXPECT_EQ (second, f.folder.getChildFile ("Backups/Default.backup-20261217-040506-2.layout.json"));
+    EXPECT_EQ (second.loadFileAsString(), layoutFilesMinimalDocument);
+    EXPECT_EQ (A6LayoutFiles::createSaveBackup (f.folder.getChildFile ("New.layout.json"), now), juce::File());
+    EXPECT_EQ (A6LayoutFiles::createSaveBackup (f.folder, now), juce::File());
+}
+
+TEST (LayoutFiles, VerificationNamesTheFirstItemThatIsWrong)
+{
+    LayoutFilesFolder f;
+    const A6LayoutFiles::ExpectedTargets expected { { "a", { 1, 2, 30, 40 } }, { "b", { 5, 6, 70, 80 } } };
+    struct Case
+    {
+        const char* text; // null: no file
+        bool ok;
+        const char* failure;
+        int verified;
+    };
+    const Case cases[] = {
+        { nullptr, false, "The layout file was not created.", 0 },
+        { "[1]", false, "The saved layout file could not be parsed.", 0 },
+        { "{ broken", false, "The saved layout file could not be parsed.", 0 },
+        { R"({"targets":[{"id":" a ","x":1,"y":2,"width":30,"height":40},{"id":"b","x":5,"y":6,"width":70,"height":80}]})",
+          true, "", 2 },
+        { R"({"targets":[{"id":"a","x":1,"y":2,"width":30,"height":40}]})", false, "Missing saved layout target: b", 1 },
+        { R"({"targets":{}})", false, "Missing saved layout target: a", 0 },
+        // The first entry of an id counts.
+        { R"({"targets":[{"id":"a","x":9,"y":2,"width":30,"height":40},{"id":"a","x":1,"y":2,"width":30,"height":40}]})",
+          false, "Saved bounds did not match for a", 0 },
+        { R"({"targets":[{"id":"a","x":1,"y":2,"width":30}]})", false, "Saved bounds did not match for a", 0 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = f.folder.getChildFile ("Check.layout.json");
+        file.deleteFile();
+        if (c.text != nullptr)
+            f.write ("Check.layout.json", c.text);
+        juce::String failure;
+        int verified = -1;
+        EXPECT_EQ (A6LayoutFiles::verifySavedTargets (file, expected, failure, verified), c.ok) << c.text;
+        EXPECT_EQ (failure, c.failure) << c.text;
+        EXPECT_EQ (verified, c.verified) << c.text;
+    }
+    juce::String failure;
+    int verified = -1;
+    EXPECT_TRUE (A6LayoutFiles::verifySavedTargets (f.write ("Empty.layout.json", "{}"), {}, failure, verified));
+    EXPECT_EQ (verified, 0);
+}
+
+TEST (LayoutFiles, AFailedSaveLeavesThePreviousFileInPlace)
+{
+    LayoutFilesFolder f;
+    const juce::Time now (2026, 11, 17, 4, 5, 6);
+    LayoutOverrideModel store;
+    store.boundsOverrides["a"] = LayoutRect { 1, 2, 30, 40 };
+    const auto previous = R"({"format":"A6LayoutOverrides","version":6,"targets":[{"id":"old","x":0,"y":0,"width":9,"height":9}]})";
+    const auto target = f.write ("Default.layout.json", previous);
+
+    // Saved and verified; the previous file went to "Backups".
+    A6LayoutFiles::SaveRequest request { target, { { "a", { 1, 2, 30, 40 } } }, now };
+    auto result = A6LayoutFiles::writeAndVerify (store, request);
+    ASSERT_TRUE (result.saved) << result.failure;
+    EXPECT_EQ (result.verifiedCount, 1);
+    EXPECT_EQ (result.backup.loadFileAsString(), previous);
+    EXPECT_EQ (target.loadFileAsString().indexOfChar ('\n'), -1);
+
+    // Another program drops the item between the write and the read-back: the backup comes back.
+    const auto written = target.loadFileAsString();
+    request.beforeVerify = [] (const juce::File& file) { file.replaceWithText (R"({"targets":[]})"); };
+    result = A6LayoutFiles::writeAndVerify (store, request);
+    EXPECT_FALSE (result.saved);
+    EXPECT_EQ (result.failure, "Missing saved layout target: a The previous layout was restored from "
+                                   + result.backup.getFullPathName() + ".");
+    EXPECT_EQ (target.loadFileAsString(), written);
+
+    // A new file that fails its check is removed, as there is nothing to go back to.
+    request.target = f.folder.getChildFile ("New.layout.json");
+    result = A6LayoutFiles::writeAndVerify (store, request);
+    EXPECT_EQ (result.failure, "Missing saved layout target: a The previous layout was restored.");
+    EXPECT_FALSE (request.target.exists());
+
+    // "Backups" taken by a plain file: no backup, nothing written.
+    request.beforeVerify = nullptr;
+    request.target = target;
+    request.subject = "Digital FX layout";
+    ASSERT_TRUE (f.folder.getChildFile ("Backups").deleteRecursively());
+    ASSERT_TRUE (f.folder.getChildFile ("Backups").replaceWithText ("not a folder"));
+    result = A6LayoutFiles::writeAndVerify (store, request);
+    EXPECT_EQ (result.failure, "Could not create a backup, so the Digital FX layout was not written.");
+    EXPECT_EQ (target.loadFileAsString(), written);
+
+    // A target taken by a folder cannot be written.
+    request.target = f.folder.getChildFile ("Folder.layout.json");
+    ASSERT_TRUE (request.target.createDirectory());
+    result = A6LayoutFiles::writeAndVerify (store, request);
+    EXPECT_EQ (result.failure,
+               "The Digital FX layout file could not be written. The previous layout was restored from backup.");
+    EXPECT_TRUE (request.target.isDirectory());
+}
+
+TEST (LayoutFiles, ARestoreThatFailsSaysSo)
+{
+    LayoutFilesFolder f;
+    const auto backup = f.write ("b.layout.json", "{}");
+    const auto folderTarget = f.folder.getChildFile ("t.layout.json");
+    ASSERT_TRUE (folderTarget.getChildFile ("inside").createDirectory());
+    EXPECT_FALSE (A6LayoutFiles::restoreAfterFailedSave (folderTarget, backup));
+    const auto fileTarget = f.write ("u.layout.json", "new");
+    EXPECT_TRUE (A6LayoutFiles::restoreAfterFailedSave (fileTarget, backup));
+    EXPECT_EQ (fileTarget.loadFileAsString(), "{}");
 }

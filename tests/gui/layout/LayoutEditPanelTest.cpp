@@ -324,3 +324,15 @@ TEST (LayoutEditPanel, PagesFollowTheRowTable)
     p.setSize (300, 100);
     EXPECT_EQ (p.selectButton.getHeight(), 0) << "a short panel gives its lower rows no height";
 }
+
+TEST (LayoutEditPanel, TheSelectPageClosesUpToFitASidebarPane)
+{
+    A6LayoutEditPanel p;
+    p.setCurrentPage (A6LayoutEditPanel::selectPage);
+    p.setSize (264, 300);
+    EXPECT_EQ (p.resetAllButton.getHeight(), 18);
+    EXPECT_LE (p.resetAllButton.getBottom(), 300);
+    EXPECT_EQ (p.revertButton.getHeight(), 18);
+    p.setSize (264, 700);
+    EXPECT_EQ (p.resetAllButton.getHeight(), 22);
+}

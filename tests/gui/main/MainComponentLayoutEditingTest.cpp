@@ -12,9 +12,8 @@ class MainWindowLayoutEditing : public MainWindowFixture
 };
 } // namespace
 
-// The layout storage opens at start with the embedded default layout; until
-// layout mode is wired the layout editor shows nothing and only the relayout
-// registers targets.
+// The layout storage opens at start with the embedded default layout and the
+// corrections every load makes; the layout tools are wired and hidden.
 TEST_F (MainWindowLayoutEditing, LayoutEditorStartsFromTheDefaultLayoutFile)
 {
     auto& w = build();
@@ -22,19 +21,27 @@ TEST_F (MainWindowLayoutEditing, LayoutEditorStartsFromTheDefaultLayoutFile)
     const auto defaultFile = folders.orvaneDataFolder().getChildFile ("Layouts/Default.layout.json");
     EXPECT_TRUE (defaultFile.existsAsFile());
     EXPECT_EQ (store.layoutFile, defaultFile);
-    EXPECT_TRUE (store.boundsOverrides.empty());
+    // The default has no targets: the release corrections place the four
+    // items they place only in layouts without them.
+    EXPECT_EQ (store.boundsOverrides,
+               (A6LayoutOverrideStore::IdMap<LayoutRect> {
+                   { "bottom.clearKnobs", { 1150, 965, 112, 30 } },
+                   { "bottom.tracking", { 1150, 931, 112, 30 } },
+                   { "editor.effects.digital.wedgePreset.dropdown", { 19, 259, 184, 28 } },
+                   { "editor.effects.digital.wedgePreset.label", { 57, 241, 108, 18 } } }));
     EXPECT_TRUE (store.styleOverrides.empty());
     EXPECT_EQ (store.pageHeights, (A6LayoutOverrideStore::IdMap<int> { { "page0", 644 } }));
-    EXPECT_TRUE (store.groups.empty());
+    ASSERT_EQ (store.groups.size(), 1u);
+    EXPECT_EQ (store.groups[0].members.size(), 115u);
     EXPECT_FALSE (store.undoSnapshot.has_value());
 
-    // The four tools are the window's hidden children on its layout store;
-    // of the overlay's callbacks only its layout button is wired yet.
+    // The four tools are the window's hidden children on its layout store,
+    // with every callback of the overlay installed.
     const auto& overlay = Access::layoutEditOverlay (w);
     EXPECT_FALSE (overlay.layoutModeActive);
     EXPECT_TRUE (overlay.selectedTargetIds.empty());
-    EXPECT_FALSE (overlay.onSelectionChanged || overlay.onEditStarted || overlay.onEditFinished
-                  || overlay.onBoundsChanged || overlay.onBoundsBatchChanged);
+    EXPECT_TRUE (overlay.onSelectionChanged && overlay.onEditStarted && overlay.onEditFinished
+                 && overlay.onBoundsChanged && overlay.onBoundsBatchChanged);
     EXPECT_TRUE (overlay.onToggleLayoutMode);
     EXPECT_EQ (Access::layoutEditPanel (w).currentPage, A6LayoutEditPanel::selectPage);
     for (juce::Component* tool : std::initializer_list<juce::Component*> {
@@ -50,10 +57,10 @@ TEST_F (MainWindowLayoutEditing, LayoutEditorStartsFromTheDefaultLayoutFile)
     EXPECT_EQ (Access::parameterPropertiesPanel (w).layoutStore, &store);
 
     EXPECT_EQ (Access::layoutFilePath (w), defaultFile.getFullPathName());
-    EXPECT_FALSE (Access::layoutDragUndoCaptured (w));
-    EXPECT_EQ (Access::savedSidebarTopTool (w), 1);
-    EXPECT_EQ (Access::savedSidebarBottomTool (w), 2);
-    EXPECT_FALSE (Access::layoutModeFromDiagnostic (w));
+    EXPECT_FALSE (Access::layoutGestureUndoCaptured (w));
+    EXPECT_EQ (Access::layoutModeReturnTopTool (w), 1);
+    EXPECT_EQ (Access::layoutModeReturnBottomTool (w), 2);
+    EXPECT_FALSE (Access::layoutModeReturnToolsValid (w));
 }
 
 // The newest layout file that loads is the start layout; one that is no
