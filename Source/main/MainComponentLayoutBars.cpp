@@ -24,7 +24,7 @@ void MainComponent::layoutTopBar (const LayoutFrames& frames)
     const auto p = A6WindowLayout::placeTopBar (rect (frames.topBarInner), frames.scale, logo.getWidth(),
                                                 logo.getHeight(), diagnosticMode);
     place (topLogo, p.logo);
-    titleLabel.setBounds ({});
+    place (titleLabel, p.title);
     place (lastNrpnLabel, p.lastNrpn);
     place (layoutModeButton, p.layoutModeButton);
     updateLayoutModeButtonState();
@@ -97,6 +97,7 @@ void MainComponent::layoutPageOverlays (const LayoutFrames& frames, juce::Rectan
     mixSettingsDismissOverlay.setVisible (mixOpen);
     mixSettingsDismissOverlay.setBounds (mixOpen ? getLocalBounds() : juce::Rectangle<int>());
 
+    // The performance page moves it onto its wheel section's banner.
     place (croutesButton, A6WindowLayout::croutesButton);
     croutesButton.setVisible (currentPage == 0);
 

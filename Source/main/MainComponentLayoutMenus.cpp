@@ -89,11 +89,13 @@ void MainComponent::layoutProgramSettingsControls()
     place (dropdownMenuColorChoice, p.dropdownColor);
     place (programFontChoice, p.font);
     place (defaultLedColorChoice, p.defaultLedColor);
+    place (digitalFxVisibility, p.digitalFxVisibility);
 
     MenuBlock* const boxes[] = { &defaultPageChoice,   &defaultSidebarTopChoice, &defaultSidebarBottomChoice,
                                  &oscSquareWidthFix,   &envelopeTimeResponse,    &layoutColorChoice,
                                  &valueBoxColorChoice, &lcdColorChoice,          &lcdScreenTypeChoice,
-                                 &dropdownMenuColorChoice, &programFontChoice,   &defaultLedColorChoice };
+                                 &dropdownMenuColorChoice, &programFontChoice,   &defaultLedColorChoice,
+                                 &digitalFxVisibility };
     for (auto* box : boxes)
         styleCellCaption (box->captionLabel);
     for (const auto& entry : switches)

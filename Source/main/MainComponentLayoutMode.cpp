@@ -117,7 +117,9 @@ void MainComponent::updateLayoutEditModeState()
     {
         overlay.layoutModeActive = on;
         overlay.setVisible (on);
-        if (on)
+        // Keys reach the overlay once it is on screen; a window not yet shown
+        // (the editor opened hidden by a host) cannot take focus.
+        if (on && overlay.isShowing())
             overlay.grabKeyboardFocus();
         overlay.repaint();
     }

@@ -119,6 +119,10 @@ void MainComponent::layoutPerformancePage (juce::Rectangle<int>& area)
     place (portamentoHeader, p.portamentoBanner);
     placeSectionPresetsButton (sectionPresetButtons[5], wheelHeader.getBounds());
     placeSectionPresetsButton (sectionPresetButtons[6], portamentoHeader.getBounds());
+    // CROUTES on the wheel section's banner, left of its presets button (84
+    // wide): its fixed place (672, 743, 92 x 24) covered SCALE's value box.
+    const auto wheelBanner = getLocalArea (&pageContent, wheelHeader.getBounds());
+    croutesButton.setBounds (wheelBanner.getRight() - 48 - 8 - 84, wheelBanner.getCentreY() - 12, 84, 24);
     place (wheelTopRangeGroup, p.wheelTopRange);
     place (wheelBottomRangeGroup, p.wheelBottomRange);
     place (wheelScaleGroup, p.wheelScale);

@@ -509,8 +509,12 @@ void MainComponent::configureEnvelopePanel()
 
     auto& panel = envelopePanel;
     attachHidden (pageContent, panel);
-    for (auto* button : { &panel.triggerButton, &panel.retriggerButton, &panel.testButton })
-        button->setLookAndFeel (panelButtonLookAndFeels[4].get());
+    // TRIGGER and RE-TRIGGER are black keys with their white caption on the
+    // key (on the light round key the caption ran over a white oval); TEST
+    // stays the light round key.
+    for (auto* button : { &panel.triggerButton, &panel.retriggerButton })
+        button->setLookAndFeel (panelButtonLookAndFeels[3].get());
+    panel.testButton.setLookAndFeel (panelButtonLookAndFeels[4].get());
     for (auto& row : panel.stageRows)
     {
         row.timeKnob.setLookAndFeel (&imageKnobLookAndFeel);

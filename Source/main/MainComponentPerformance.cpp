@@ -1,5 +1,6 @@
 #include "main/MainComponent.h"
 
+#include "data/params/A6ParameterDetails.h"
 #include "data/params/A6PerformanceRules.h"
 
 // The PERFORMANCE page: purpose-made groups instead of parameter controls.
@@ -210,9 +211,9 @@ void MainComponent::configurePerformancePageControls()
 
     configurePerformanceAmountGroup (tempoGroup, "performance.tempo", "TEMPO");
     configurePerformanceComboGroup (clockStart.captionLabel, clockStart.menu, "START");
-    clockStart.menu.addItemList ({ "NORMAL", "KEYDOWN" }, 1);
+    clockStart.menu.addItemList (A6ParameterDetails::getInterfaceParameterChoices (652), 1);
     configurePerformanceComboGroup (clockModVox.captionLabel, clockModVox.menu, "MOD VOX");
-    clockModVox.menu.addItemList ({ "FIRST", "OLDEST", "NEWEST" }, 1);
+    clockModVox.menu.addItemList (A6ParameterDetails::getInterfaceParameterChoices (643), 1);
     configurePerformanceButtonLedGroup (clockMod.button, clockMod.captionLabel, clockMod.led, "MOD");
 
     configurePerformanceAmountGroup (detuneGroup, "performance.detune", "DETUNE");
@@ -220,9 +221,9 @@ void MainComponent::configurePerformancePageControls()
     configurePerformanceAmountGroup (monovoxGroup, "performance.monovox", "MONOVOX");
     configurePerformanceAmountGroup (transposeGroup, "performance.transpose", "TRANSPOSE");
     configurePerformanceComboGroup (polyphony.captionLabel, polyphony.menu, "POLYPHONY");
-    polyphony.menu.addItemList ({ "POLY", "MONO" }, 1);
+    polyphony.menu.addItemList (A6ParameterDetails::getInterfaceParameterChoices (3716), 1);
     configurePerformanceComboGroup (keyAssign.captionLabel, keyAssign.menu, "ASSIGN");
-    keyAssign.menu.addItemList ({ "ROTARY", "LOWEST" }, 1);
+    keyAssign.menu.addItemList (A6ParameterDetails::getInterfaceParameterChoices (3718), 1);
 
     configurePerformanceAmountGroup (portamentoTimeGroup, "performance.portamento.time", "TIME");
     configurePerformanceAmountGroup (portamentoOffsetGroup, "performance.portamento.offset", "OFFSET");
@@ -237,11 +238,11 @@ void MainComponent::configurePerformancePageControls()
                                     "FILTER ENABLE");
     addPerformanceTargetComboItems (portamentoFilterEnable.menu, "FILT1", "FILT2");
     configurePerformanceComboGroup (portamentoMode.captionLabel, portamentoMode.menu, "MODE");
-    portamentoMode.menu.addItemList ({ "NORMAL", "LEGATO", "LEGATO 2" }, 1);
+    portamentoMode.menu.addItemList (A6ParameterDetails::getInterfaceParameterChoices (3980), 1);
     configurePerformanceComboGroup (portamentoSpeed.captionLabel, portamentoSpeed.menu, "SPEED");
-    portamentoSpeed.menu.addItemList ({ "OCTAVE", "1 SPEED" }, 1);
+    portamentoSpeed.menu.addItemList (A6ParameterDetails::getInterfaceParameterChoices (3981), 1);
     configurePerformanceComboGroup (portamentoKeyboard.captionLabel, portamentoKeyboard.menu, "MODE");
-    portamentoKeyboard.menu.addItemList ({ "LASTKEY", "OFFSET", "CHORD", "OLDEST" }, 1);
+    portamentoKeyboard.menu.addItemList (A6ParameterDetails::getInterfaceParameterChoices (3983), 1);
     configurePerformanceCurveGroup (portamentoCurveGroup, "CURVE", "PORTAMENTO CURVE", 3968, true);
 
     configurePerformanceAmountGroup (wheelTopRangeGroup, "performance.wheel.toprange", "TOP RANGE");
@@ -260,9 +261,9 @@ void MainComponent::configurePerformancePageControls()
     configurePerformanceAmountGroup (arpProgMinGroup, "performance.arp.progmin", "PROG. MIN");
     configurePerformanceAmountGroup (arpProgMaxGroup, "performance.arp.progmax", "PROG. MAX");
     configurePerformanceComboGroup (arpType.captionLabel, arpType.menu, "TYPE");
-    arpType.menu.addItemList ({ "UP", "DOWN", "UP / DOWN", "RANDOM" }, 1);
+    arpType.menu.addItemList (A6ParameterDetails::getInterfaceParameterChoices (903), 1);
     configurePerformanceComboGroup (arpSyncSource.captionLabel, arpSyncSource.menu, "SYNC SOURCE");
-    arpSyncSource.menu.addItemList ({ "LOCAL BPM", "MIDI CLOCK", "MASTER CLOCK" }, 1);
+    arpSyncSource.menu.addItemList (A6ParameterDetails::getInterfaceParameterChoices (907), 1);
     configurePerformanceComboGroup (arpStepSize.captionLabel, arpStepSize.menu, "STEP SIZE");
     fillPerformanceStepSizeMenu();
     for (auto [block, caption] : { std::pair { &arpChord, "CHORD" }, std::pair { &arpCenter, "CENTER" },

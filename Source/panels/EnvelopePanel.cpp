@@ -353,9 +353,11 @@ void EnvelopePanel::resized()
     // The loop and polarity row, its groups taken from the right.
     auto row = area.removeFromTop (40);
     {
-        auto typeGroup = row.removeFromRight (144);
-        loopTypeLabel.setBounds (typeGroup.getX() + 4, row.getY(), 50, row.getHeight());
-        loopTypeCombo.setBounds (centredIn (row, typeGroup.getX() + 52, 92, 28));
+        // 162 and 110 (not 144 and 92), so "ROCK N' ROLL" shows whole; the
+        // polarity menu (90, not 100) and TRIGGER (74, not 82) give the room.
+        auto typeGroup = row.removeFromRight (162);
+        loopTypeLabel.setBounds (typeGroup.getX() + 4, row.getY(), 48, row.getHeight());
+        loopTypeCombo.setBounds (centredIn (row, typeGroup.getX() + 52, 110, 28));
         row.removeFromRight (1);
 
         auto countGroup = row.removeFromRight (150);
@@ -365,21 +367,23 @@ void EnvelopePanel::resized()
 
         auto endGroup = row.removeFromRight (136);
         loopEndLabel.setBounds (endGroup.getX() + 4, row.getY(), 34, row.getHeight());
-        loopEndCombo.setBounds (centredIn (row, endGroup.getX() + 38, 100, 28));
+        // 96 wide (not 100): clear of the COUNT caption.
+        loopEndCombo.setBounds (centredIn (row, endGroup.getX() + 38, 96, 28));
         row.setRight (row.getRight() + 6);
 
         auto startGroup = row.removeFromRight (152);
         loopStartLabel.setBounds (startGroup.getX() + 2, row.getY(), 50, row.getHeight());
-        loopStartCombo.setBounds (centredIn (row, startGroup.getX() + 56, 100, 28));
+        // 96 wide (not 100): clear of the END caption.
+        loopStartCombo.setBounds (centredIn (row, startGroup.getX() + 56, 96, 28));
 
         auto rest = row;
         polarityLabel.setBounds (rest.getX(), rest.getY(), 42, rest.getHeight());
-        polarityCombo.setBounds (centredIn (rest, rest.getX() + 44, 100, 28));
-        rest.removeFromLeft (144);
+        polarityCombo.setBounds (centredIn (rest, rest.getX() + 44, 90, 28));
+        rest.removeFromLeft (134);
         rest.removeFromLeft (4);
         rest.removeFromLeft (2);
-        triggerButton.setBounds (centredIn (rest, rest.getX(), 82, 28));
-        rest.removeFromLeft (82);
+        triggerButton.setBounds (centredIn (rest, rest.getX(), 74, 28));
+        rest.removeFromLeft (74);
         auto testSlot = rest.removeFromLeft (28);
         testLabel.setBounds (testSlot.getX(), testSlot.getY(), 28, 12);
         testButton.setBounds (testSlot.getX() + 2, testSlot.getY() + 12 + (testSlot.getHeight() - 12 - 24) / 2, 24, 24);
@@ -394,7 +398,7 @@ void EnvelopePanel::resized()
         if (stage.hasTime || stage.hasLevel || stage.hasShape)
             ++laidOut;
     const auto spacing =
-        laidOut >= 2 ? juce::jlimit (0, 11, (area.getHeight() - 40 * laidOut - 114) / (laidOut - 1)) : 0;
+        laidOut >= 2 ? juce::jlimit (0, 10, (area.getHeight() - 40 * laidOut - 114) / (laidOut - 1)) : 0;
     int placed = 0;
     for (size_t i = 0; i < stageRows.size(); ++i)
     {
@@ -405,14 +409,17 @@ void EnvelopePanel::resized()
         if (i == 0)
         {
             const auto led = stage.loopLed.getBounds();
-            loopLabel.setBounds (led.getX() - 18, led.getY() - 15, led.getWidth() + 36, 12);
+            // Centred over the LED, but not left of the panel.
+            loopLabel.setBounds (juce::jmax (0, led.getX() - 18), led.getY() - 15, led.getWidth() + 36, 12);
         }
         if (++placed < laidOut)
             area.removeFromTop (spacing);
     }
 
-    // The dynamics section.
-    area.removeFromTop (5);
+    // The dynamics section, 10 under the last stage row (not 5, with rows at
+    // most 10 apart, not 11): the curve caption under that row's curve
+    // display ends there, and the section stays where it was.
+    area.removeFromTop (10);
     const auto header = area.removeFromTop (22);
     dynamicsHeader.setBounds (header);
     userPresetsButton.setBounds (juce::jmax (header.getX(), header.getRight() - 48), header.getCentreY() - 10, 44, 20);

@@ -170,7 +170,8 @@ void LfoSampleHoldPanel::resized()
 {
     auto area = getLocalBounds();
     auto row1 = area.removeFromTop (52);
-    area.removeFromTop (2);
+    // 1 between the rows (not 2), so RATE's caption ends inside the panel.
+    area.removeFromTop (1);
     auto row2 = area.removeFromTop (52);
 
     const auto layoutMenuColumn = [] (juce::Rectangle<int>& row, juce::Label& caption, juce::ComboBox& menu)
@@ -199,15 +200,16 @@ void LfoSampleHoldPanel::resized()
     const auto x0 = ledArea.getX();
     const auto cy = rowTop + rowHeight / 2;
     const auto enableWidth = enableLabel.getText() == "MOD" ? 36 : 58;
-    enableLabel.setBounds (x0, cy + 1, enableWidth, 18);
+    // Captions 3 lower than the middle (not 1 and 0): clear of their keys.
+    enableLabel.setBounds (x0, cy + 4, enableWidth, 18);
     enableButton.setBounds (x0 + enableWidth - 19, cy - 20, 24, 24);
-    enableLed.setBounds (x0 + enableWidth + 4, cy + 1, 18, 18);
+    enableLed.setBounds (x0 + enableWidth + 4, cy + 4, 18, 18);
 
     const auto x1 = x0 + 80 + 4;
     const auto modWidth = modLabel.getText() == "MOD" ? 36 : 58;
-    modLabel.setBounds (x1, cy, modWidth, 18);
+    modLabel.setBounds (x1, cy + 3, modWidth, 18);
     modButton.setBounds (x1 + modWidth - 19, cy - 21, 24, 24);
-    modLed.setBounds (x1 + modWidth + 4, cy, 18, 18);
+    modLed.setBounds (x1 + modWidth + 4, cy + 3, 18, 18);
 }
 
 void LfoSampleHoldPanel::layoutControlGroup (juce::Rectangle<int> area, ControlGroup& group)
@@ -219,13 +221,15 @@ void LfoSampleHoldPanel::layoutControlGroup (juce::Rectangle<int> area, ControlG
 
     const auto knobColumn = area.removeFromLeft (44);
     const auto k = knobColumn.getWidth();
-    group.knob.setBounds (x + (k - 38) / 2, y + (h - 38) / 2 - 8, 38, 38);
-    group.titleLabel.setBounds (x + (k - 38) / 2 - 28, y + (h - 38) / 2 + 29, 94, 18);
+    // The knob and slider 7 above the row's middle (not 8) and the caption 17
+    // high (not 18): all of them inside the panel.
+    group.knob.setBounds (x + (k - 38) / 2, y + (h - 38) / 2 - 7, 38, 38);
+    group.titleLabel.setBounds (x + (k - 38) / 2 - 28, y + (h - 38) / 2 + 29, 94, 17);
 
     const auto valueColumn = area.removeFromRight (valueWidth);
     group.valueBox.setBounds (valueColumn.getX() + (valueColumn.getWidth() - valueWidth) / 2, y + (h - 26) / 2,
                               valueWidth, 26);
 
     area.removeFromRight (6);
-    group.slider.setBounds (area.getX(), y + (h - 38) / 2 - 8, area.getWidth(), 38);
+    group.slider.setBounds (area.getX(), y + (h - 38) / 2 - 7, area.getWidth(), 38);
 }

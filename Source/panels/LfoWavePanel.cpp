@@ -514,7 +514,8 @@ void LfoWavePanel::layoutStartModeGroup (juce::Rectangle<int> area, DisplayBlock
     const auto b = block.titleBadge.getBottom();
     block.enableLabel.setJustificationType (juce::Justification::centredLeft);
     block.enableLabel.setBounds (x, b - 18, 56, 18);
-    block.enableButton.setBounds (x + 29, b - 39, 24, 24);
+    // 42 above the bottom (not 39): clear of its caption.
+    block.enableButton.setBounds (x + 29, b - 42, 24, 24);
     block.enableLed.setBounds (x + 52, b - 18, 18, 18);
 
     // The MOD switch lines up with the end of the word TRIGGER above it.
@@ -525,6 +526,6 @@ void LfoWavePanel::layoutStartModeGroup (juce::Rectangle<int> area, DisplayBlock
     const auto e = trigger.getX() + textWidth;
     block.modLabel.setJustificationType (juce::Justification::centredLeft);
     block.modLabel.setBounds (e - 64, b - 18, 36, 18);
-    block.modButton.setBounds (e - 47, b - 39, 24, 24);
+    block.modButton.setBounds (e - 47, b - 42, 24, 24);
     block.modLed.setBounds (e - 24, b - 18, 18, 18);
 }

@@ -143,7 +143,7 @@ void Osc1TuningPanel::resized()
     const auto knob =
         juce::Rectangle<int> (knobColumn.getX() + (knobColumn.getWidth() - 62) / 2, (topHeight - 62) / 2 - 3, 62, 62);
     semitoneKnob.setBounds (knob);
-    semitoneLabel.setBounds (knob.getX() - 12, knob.getY() + 61, 86, 16);
+    semitoneLabel.setBounds (juce::jmax (0, knob.getX() - 12), knob.getY() + 61, 86, 16);
     top.removeFromLeft (1);
 
     auto rightBlock = top.removeFromRight (162);
@@ -152,7 +152,9 @@ void Osc1TuningPanel::resized()
     rightBlock.removeFromLeft (8);
     const auto a4Box = centredIn (rightBlock, 100, 26);
     a4EqualsValueBox.setBounds (a4Box);
-    a4EqualsLabel.setBounds (a4Box.getX() - 8, a4Box.getY() - 18, 116, 16);
+    // Reaching 8 past the box on the left only (not on both sides): the box
+    // ends at the panel's right edge.
+    a4EqualsLabel.setBounds (a4Box.getX() - 8, a4Box.getY() - 18, juce::jmin (116, getWidth() - (a4Box.getX() - 8)), 16);
 
     top.removeFromRight (5);
     semitoneSlider.setBounds (top.getX(), knob.getY(), top.getWidth(), 62);
@@ -172,7 +174,10 @@ void Osc1TuningPanel::layoutBottomHalf (juce::Rectangle<int> half, int top, juce
     const auto knobBounds = juce::Rectangle<int> (knobColumn.getX() + (knobColumn.getWidth() - 28) / 2,
                                                   top + (rowHeight - 28) / 2 - 2, 28, 28);
     knob.setBounds (knobBounds);
-    caption.setBounds (knobBounds.getX() - 10, knobBounds.getY() + 27, 48, 16);
+    // Not left of the panel, and ending inside it (14 high when 16 would not).
+    const auto captionY = knobBounds.getY() + 27;
+    caption.setBounds (juce::jmax (0, knobBounds.getX() - 10), captionY, 48,
+                       juce::jlimit (0, 16, getHeight() - captionY));
 
     const auto valueColumn = half.removeFromRight (54);
     valueBox.setBounds (valueColumn.getX() + (valueColumn.getWidth() - 54) / 2, top + (rowHeight - 26) / 2, 54, 26);

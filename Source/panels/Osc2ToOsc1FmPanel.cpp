@@ -268,7 +268,9 @@ void Osc2ToOsc1FmPanel::resized()
 
     const juce::Rectangle<int> assignBounds (width - rightColumn + rightColumn / 2 - 12, 8, 24, 24);
     assignButton.setBounds (assignBounds);
-    assignLabel.setBounds (assignBounds.getX() - 22, 45, assignBounds.getWidth() + 44, 18);
+    // Centred under its key unless that would reach past the panel's edge.
+    const auto assignWidth = assignBounds.getWidth() + 44;
+    assignLabel.setBounds (juce::jmin (assignBounds.getX() - 22, getWidth() - assignWidth), 45, assignWidth, 18);
 }
 
 //==============================================================================

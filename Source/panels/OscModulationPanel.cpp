@@ -11,7 +11,8 @@ constexpr float oscModulationCaptionFontHeight = 11.5f;
 constexpr float sourceCaptionFontHeight = 11.0f;
 constexpr float oscModulationValueBoxFontHeight = 16.0f;
 
-constexpr const char* sourceItems[] = { "White Noise", "PWM Noise", "Red Noise", "OSC 1" };
+// The second source is pink noise, as the value texts name it.
+constexpr const char* sourceItems[] = { "White Noise", "Pink Noise", "Red Noise", "OSC 1" };
 constexpr const char* captions[] = { "OSC 1 LIN FM", "OSC 1 EXP FM", "OSC 1 PWM", "OSC 2 EXP FM", "OSC 2 PWM" };
 constexpr const char* componentNames[] = { "OSC 1 Linear FM", "OSC 1 Exponential FM", "OSC 1 PWM",
                                            "OSC 2 Exponential FM", "OSC 2 PWM" };

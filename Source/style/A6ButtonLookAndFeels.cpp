@@ -155,18 +155,27 @@ void A6PanelButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Bu
     drawKey (g, button, shouldDrawButtonAsHighlighted, shouldDrawButtonAsDown, false);
 }
 
+A6CaptionPlacement A6PanelButtonLookAndFeel::getCaptionPlacement (const juce::Button& button) const
+{
+    if (dynamic_cast<const juce::ToggleButton*> (&button) != nullptr)
+        return {juce::Font (fontSizeOr (button, 14.0f), juce::Font::bold), insetBox (button, 6, 6, 12, 12)};
+    const auto offset =
+        A6StyleProperties::readNumber (button.getProperties(), LayoutEditorStyleProperties::buttonTextVerticalOffset)
+            .value_or (0.0);
+    return {juce::Font (fontSizeOr (button, 16.0f), juce::Font::bold),
+            insetBox (button, 2, 2, 4, 4).translated (0, (int) std::lround (offset))};
+}
+
 void A6PanelButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
     const auto text = button.getButtonText();
     if (text.isEmpty())
         return;
 
-    const auto offset =
-        A6StyleProperties::readNumber (button.getProperties(), LayoutEditorStyleProperties::buttonTextVerticalOffset)
-            .value_or (0.0);
+    const auto placement = getCaptionPlacement (button);
     g.setColour (juce::Colours::white);
-    g.setFont (juce::Font (fontSizeOr (button, 16.0f), juce::Font::bold));
-    drawFittedLine (g, text, insetBox (button, 2, 2, 4, 4).translated (0, (int) std::lround (offset)));
+    g.setFont (placement.font);
+    drawFittedLine (g, text, placement.area);
 }
 
 void A6PanelButtonLookAndFeel::drawToggleButton (juce::Graphics& g, juce::ToggleButton& button,
@@ -177,9 +186,10 @@ void A6PanelButtonLookAndFeel::drawToggleButton (juce::Graphics& g, juce::Toggle
     const auto text = button.getButtonText();
     if (text.isEmpty())
         return;
+    const auto placement = getCaptionPlacement (button);
     g.setColour (juce::Colours::white);
-    g.setFont (juce::Font (fontSizeOr (button, 14.0f), juce::Font::bold));
-    drawFittedLine (g, text, insetBox (button, 6, 6, 12, 12));
+    g.setFont (placement.font);
+    drawFittedLine (g, text, placement.area);
 }
 
 //==============================================================================
@@ -250,8 +260,14 @@ void A6TopBarButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextBut
     if (!button.isEnabled())
         colour = colour.withAlpha ((juce::uint8) 0x75);
     g.setColour (colour);
-    g.setFont (juce::Font (fontSizeOr (button, 13.5f), juce::Font::bold));
-    drawFittedLine (g, button.getButtonText(), insetBox (button, 8, 2, 16, 4));
+    const auto placement = getCaptionPlacement (button);
+    g.setFont (placement.font);
+    drawFittedLine (g, button.getButtonText(), placement.area);
+}
+
+A6CaptionPlacement A6TopBarButtonLookAndFeel::getCaptionPlacement (const juce::Button& button) const
+{
+    return {juce::Font (fontSizeOr (button, 13.5f), juce::Font::bold), insetBox (button, 8, 2, 16, 4)};
 }
 
 //==============================================================================
@@ -273,8 +289,14 @@ void A6MacroButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Bu
 void A6MacroButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
     g.setColour (textColourFor (button));
-    g.setFont (juce::Font (fontSizeOr (button, 12.5f), juce::Font::bold));
-    drawFittedLine (g, button.getButtonText(), insetBox (button, 6, 2, 12, 4));
+    const auto placement = getCaptionPlacement (button);
+    g.setFont (placement.font);
+    drawFittedLine (g, button.getButtonText(), placement.area);
+}
+
+A6CaptionPlacement A6MacroButtonLookAndFeel::getCaptionPlacement (const juce::Button& button) const
+{
+    return {juce::Font (fontSizeOr (button, 12.5f), juce::Font::bold), insetBox (button, 6, 2, 12, 4)};
 }
 
 //==============================================================================
@@ -301,6 +323,12 @@ void A6AlertButtonLookAndFeel::drawButtonBackground (juce::Graphics& g, juce::Bu
 void A6AlertButtonLookAndFeel::drawButtonText (juce::Graphics& g, juce::TextButton& button, bool, bool)
 {
     g.setColour (button.isEnabled() ? juce::Colours::white : juce::Colours::white.withAlpha ((juce::uint8) 0x57));
-    g.setFont (juce::Font (13.0f, juce::Font::bold));
-    drawFittedLine (g, button.getButtonText(), insetBox (button, 7, 2, 14, 4));
+    const auto placement = getCaptionPlacement (button);
+    g.setFont (placement.font);
+    drawFittedLine (g, button.getButtonText(), placement.area);
+}
+
+A6CaptionPlacement A6AlertButtonLookAndFeel::getCaptionPlacement (const juce::Button& button) const
+{
+    return {juce::Font (13.0f, juce::Font::bold), insetBox (button, 7, 2, 14, 4)};
 }

@@ -7,12 +7,28 @@
 #include <memory>
 #include <optional>
 
+// Where a look draws a button's caption and in which font. The drawing reads
+// it from here, and so does the window's check that every caption fits.
+struct A6CaptionPlacement
+{
+    juce::Font font;
+    juce::Rectangle<int> area;
+};
+
+class A6CaptionPlacer
+{
+public:
+    virtual ~A6CaptionPlacer() = default;
+    virtual A6CaptionPlacement getCaptionPlacement (const juce::Button& button) const = 0;
+};
+
 // Buttons drawn as the synth's own panel keys: a photograph of the key up and
 // one of it pressed, stretched over the button. Toggle buttons are drawn as
 // round keys with their caption on the key.
-class A6PanelButtonLookAndFeel : public juce::LookAndFeel_V4
+class A6PanelButtonLookAndFeel : public juce::LookAndFeel_V4, public A6CaptionPlacer
 {
 public:
+    A6CaptionPlacement getCaptionPlacement (const juce::Button& button) const override;
     // The five keys of the front panel, each with its up and pressed artwork.
     enum class KeyStyle
     {
@@ -68,9 +84,10 @@ private:
 // own colour keeps one look whatever the mouse does, so the bar reads as a
 // quiet strip; buttons carrying a6UseDirectButtonColours are drawn from their
 // own colours instead.
-class A6TopBarButtonLookAndFeel : public juce::LookAndFeel_V4, public A6PaletteSource
+class A6TopBarButtonLookAndFeel : public juce::LookAndFeel_V4, public A6PaletteSource, public A6CaptionPlacer
 {
 public:
+    A6CaptionPlacement getCaptionPlacement (const juce::Button& button) const override;
     explicit A6TopBarButtonLookAndFeel (const A6Palette& paletteToUse = A6Palette::classic());
 
     const A6Palette& getA6Palette() const override { return palette; }
@@ -97,9 +114,10 @@ private:
 };
 
 // Plain rounded buttons in their own colour: macro and other tool buttons.
-class A6MacroButtonLookAndFeel : public juce::LookAndFeel_V4
+class A6MacroButtonLookAndFeel : public juce::LookAndFeel_V4, public A6CaptionPlacer
 {
 public:
+    A6CaptionPlacement getCaptionPlacement (const juce::Button& button) const override;
     A6MacroButtonLookAndFeel() = default;
 
     void drawButtonBackground (juce::Graphics& g, juce::Button& button, const juce::Colour& backgroundColour,
@@ -113,9 +131,10 @@ private:
 
 // The buttons of our own alerts and popups: black with a white rim, whatever
 // colour the button carries, so every dialog looks the same on every theme.
-class A6AlertButtonLookAndFeel : public juce::LookAndFeel_V4
+class A6AlertButtonLookAndFeel : public juce::LookAndFeel_V4, public A6CaptionPlacer
 {
 public:
+    A6CaptionPlacement getCaptionPlacement (const juce::Button& button) const override;
     A6AlertButtonLookAndFeel() = default;
 
     // Gives a button this look and white texts, on or off.

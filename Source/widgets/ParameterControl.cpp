@@ -311,9 +311,13 @@ bool ParameterControl::isPreFilterMixLevelControl() const
 
 void ParameterControl::layoutWideBoldControlLabel (juce::Rectangle<int> knobBounds, int labelWidth, float fontSize)
 {
+    // Centred under the knob where the control has room on its left; else
+    // from the control's left edge, so the caption is never cut.
     const auto width = juce::jmax (0, labelWidth);
-    place (nameLabel, knobBounds.getX() + knobBounds.getWidth() / 2 - width / 2, knobBounds.getBottom() + 1, width, 16);
-    nameLabel.setJustificationType (juce::Justification::centred);
+    const auto centredX = knobBounds.getX() + knobBounds.getWidth() / 2 - width / 2;
+    const auto y = knobBounds.getBottom() + 1;
+    place (nameLabel, juce::jmax (0, centredX), y, juce::jmin (width, getWidth()), juce::jlimit (0, 16, getHeight() - y));
+    nameLabel.setJustificationType (centredX < 0 ? juce::Justification::centredLeft : juce::Justification::centred);
     setBoldFont (nameLabel, fontSize);
     nameLabel.toFront (false);
 }
@@ -435,7 +439,8 @@ void ParameterControl::layoutFilterFrequency()
     sendButton.setBounds ({});
 
     const auto u = juce::jmin (w, 78);
-    place (knob, (u - 62) / 2, (h - 62) / 2 - 3, 62, 62);
+    // At the top (not centred 3 px up), so its caption ends inside the row.
+    place (knob, (u - 62) / 2, juce::jmax (0, h - 62 - 17), 62, 62);
     layoutWideBoldControlLabel (knob.getBounds(), 124, 12.5f);
 
     const auto c = juce::jmin (w - u, 1);
@@ -452,7 +457,8 @@ void ParameterControl::layoutFilterRow()
     sendButton.setBounds ({});
 
     const auto u = juce::jmin (w, 40);
-    place (knob, (u - 28) / 2, (h - 28) / 2 - 2, 28, 28);
+    // High enough (not centred 2 px up) for its caption to end inside the row.
+    place (knob, (u - 28) / 2, juce::jmax (0, h - 28 - 17), 28, 28);
     layoutWideBoldControlLabel (knob.getBounds(), 116, 12.0f);
 
     const auto a = juce::jmin (w - u, 58);

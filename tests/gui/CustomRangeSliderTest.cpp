@@ -381,8 +381,12 @@ TEST (CustomRangePopup, EditorsRefuseForeignAndSurplusCharacters)
 
 TEST (CustomRangePopup, ASuccessfulApplyClosesTheCallOutBox)
 {
+    // On screen, as the window is: the call-out box takes the keyboard focus,
+    // which only a showing component can.
     juce::Component parent;
     parent.setSize (1280, 1024);
+    parent.addToDesktop (0);
+    parent.setVisible (true);
     Knob knob;
     parent.addAndMakeVisible (knob.slider);
     knob.configure();

@@ -1,3 +1,4 @@
+#include "AssertionWatch.h"
 #include "TemporaryConfigHome.h"
 #include "WindowManagerAtoms.h"
 
@@ -9,6 +10,8 @@
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
+    // After the result printer, so that the printer hears of the failure.
+    ::testing::UnitTest::GetInstance()->listeners().Append (new AssertionWatchListener());
     const auto configHome = useTemporaryConfigHome();
     // Before JUCE opens the display, so that test windows can open on a bare
     // X server.

@@ -221,7 +221,8 @@ juce::String getInterfaceParameterHelpId (const juce::String& name, int nrpn)
         return helpId;
 
     const auto upper = name.trim().toUpperCase();
-    if (upper == "KEYBOARD START")
+    // The START menu sends "CLOCK START NORMAL" or "CLOCK START KEYDOWN".
+    if (upper == "KEYBOARD START" || upper.startsWith ("CLOCK START"))
         return "keyboard_start";
     if (upper == "ANALOG DISTORTION OUTPUT ROUTE")
         return "effects.distortionRoute";

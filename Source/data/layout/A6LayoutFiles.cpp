@@ -150,6 +150,11 @@ void migrateMacroSidebarLayoutOverrides (LayoutOverrideModel& store)
 
 void migrateRelease011LayoutOverrides (LayoutOverrideModel& store)
 {
+    // A layout that places nothing (the embedded default) is no older layout:
+    // the corrections below fit the placements of one, and over the window's
+    // own placement the WEDGE PRESET menu would lie on the category menu.
+    if (store.boundsOverrides.empty())
+        return;
     struct Correction
     {
         const char* id;

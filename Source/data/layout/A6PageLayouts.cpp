@@ -103,14 +103,16 @@ FilterColumn filterColumn (LayoutRect column, bool hasFrequency, bool hasResonan
     }
     skipTop (column, 2);
 
+    // The three MOD cells need 266 (gaps of 4, not 14): ENV 2 AMOUNT gives up
+    // what they need of its half, so MOD 3 stays in its own column.
     row = takeTop (column, 46);
-    f.envelopeAmount = takeLeft (row, halfWidth);
+    f.envelopeAmount = takeLeft (row, std::min (halfWidth, row.width - 10 - 266));
     skipLeft (row, 10);
-    auto strip = takeRight (row, 286);
+    auto strip = takeRight (row, 266);
     for (size_t i = 0; i < f.modCells.size(); ++i)
     {
         if (i > 0)
-            skipLeft (strip, 14);
+            skipLeft (strip, 4);
         auto cell = takeLeft (strip, 86);
         const auto buttonSlot = takeLeft (cell, 24);
         const auto labelSlot = takeLeft (cell, 44);

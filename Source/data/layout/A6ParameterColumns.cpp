@@ -316,7 +316,10 @@ OscillatorsPagePlacement layoutOscillatorsPage (Plan& plan, const Rows& rows, La
     for (const auto* id : { "osc.nzext.source", "osc.nzext.osc1linfm", "osc.nzext.osc1expfm", "osc.nzext.osc1pwm",
                             "osc.nzext.osc2expfm", "osc.nzext.osc2pwm" })
         hide (plan, rows, id);
-    p.modulationPanel = takeTop (area, 78);
+    // 72 rather than 78: at 78 the page is 6 px taller than the page area at the
+    // design size, and the page area keeps its height for so small an excess,
+    // cutting the panel's bottom off. Its captions end at 65.
+    p.modulationPanel = takeTop (area, 72);
     return p;
 }
 
@@ -404,7 +407,7 @@ int getDefaultPageContentHeight (const Rows& rows, int page, int selectedEnvelop
             return std::max (getOscTopColumnPreferredHeight (rows, 1), getOscTopColumnPreferredHeight (rows, 2))
                    + std::max (getOscEnvPitchColumnPreferredHeight (rows, 1),
                                getOscEnvPitchColumnPreferredHeight (rows, 2))
-                   + 229;
+                   + 223; // the strips below the columns, with the 72 px modulation panel
         case 3:
             return 629;
         case 4:

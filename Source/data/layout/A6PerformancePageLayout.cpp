@@ -23,10 +23,18 @@ AmountCell amountCell (LayoutRect c, int knobColumn, int captionWidth, int value
     if (wide)
     {
         const auto s = g - k - v;
-        a.slider = { c.x + k, c.y + (c.height - 38) / 2 - 4, s - std::min (s, 8), 38 };
+        // 34 high (not 38): it ends where the caption begins.
+        a.slider = { c.x + k, c.y + (c.height - 38) / 2 - 4, s - std::min (s, 8), 34 };
         a.sliderShown = true;
     }
     return a;
+}
+
+// The first cell of a row starts at the page's edge: its caption, centred
+// under the knob, would begin left of the page.
+void keepCaptionInRow (AmountCell& cell, int rowX)
+{
+    cell.caption.x = std::max (cell.caption.x, rowX);
 }
 
 // A caption over a control of at most controlHeight.
@@ -78,9 +86,9 @@ AmountCell wideAmountCell (LayoutRect cell)
     return amountCell (cell, 50, 86, 74, true);
 }
 
-AmountCell narrowAmountCell (LayoutRect cell)
+AmountCell narrowAmountCell (LayoutRect cell, int captionWidth)
 {
-    return amountCell (cell, 44, 74, 56, false);
+    return amountCell (cell, 44, captionWidth, 56, false);
 }
 
 SelectorCell selectorCell (LayoutRect cell)
@@ -126,6 +134,7 @@ Page layoutPage (LayoutRect& area)
 
         const auto clock = bodyRows (columns.left);
         p.tempo = wideAmountCell (RowCutter (clock.upper).next (std::min (columns.left.width, 260)));
+        keepCaptionInRow (p.tempo, columns.left.x);
         RowCutter clockLower (clock.lower);
         p.clockStart = selectorCell (clockLower.next (112));
         p.clockModVox = selectorCell (clockLower.next (118, 8));
@@ -137,11 +146,14 @@ Page layoutPage (LayoutRect& area)
         RowCutter keyboardUpper (keyboard.upper);
         p.detune = wideAmountCell (keyboardUpper.next (detuneWidth));
         p.unisonX = narrowAmountCell (keyboardUpper.next (118, 8));
+        // Narrower than their nominal 128 and 118 (gaps 8), so TRANSPOSE ends
+        // inside the page and each caption stays clear of the menu before it:
+        // selectors 108, amounts 100, gaps before the amounts 12.
         RowCutter keyboardLower (keyboard.lower);
-        p.polyphony = selectorCell (keyboardLower.next (128));
-        p.monovox = narrowAmountCell (keyboardLower.next (118, 8));
-        p.keyAssign = selectorCell (keyboardLower.next (128, 8));
-        p.transpose = narrowAmountCell (keyboardLower.next (118, 8));
+        p.polyphony = selectorCell (keyboardLower.next (108));
+        p.monovox = narrowAmountCell (keyboardLower.next (100, 12));
+        p.keyAssign = selectorCell (keyboardLower.next (108, 8));
+        p.transpose = narrowAmountCell (keyboardLower.next (100, 12));
     }
 
     // The arpeggiator's first row scales with the page (822 is the width its
@@ -158,23 +170,27 @@ Page layoutPage (LayoutRect& area)
         { return std::max (minimum, roundHalfAwayFromZero (nominal * s)); };
         RowCutter upper (body.upper);
         p.arpSync = selectorCell (upper.next (scaledWidth (124, 142)));
-        p.arpLocalBpm = wideAmountCell (upper.next (scaledWidth (162, 184), 8));
+        // 16 after the sync menu (not 8): room for the "LOCAL BPM" caption.
+        p.arpLocalBpm = wideAmountCell (upper.next (scaledWidth (162, 184), 16));
         p.arpLength = wideAmountCell (upper.next (scaledWidth (192, 232), 8));
         p.arpOctave = narrowAmountCell (upper.next (scaledWidth (92, 112), 8));
         const auto switchWidth = scaledWidth (56, 76);
         p.arpLatch = switchCell (upper.next (switchWidth, 6));
         p.arpRun = switchCell (upper.next (switchWidth, 6));
 
+        // The nominal row (selectors 142, switches 76) is 64 px wider than
+        // the page: selectors 124 and switches 70 with 4 before each, so the
+        // last MOD and its LED end inside.
         RowCutter lower (body.lower);
-        p.arpStep = selectorCell (lower.next (142));
-        p.arpCenter = switchCell (lower.next (76, 8));
-        p.arpType = selectorCell (lower.next (142, 8));
-        p.arpChord = switchCell (lower.next (76, 8));
+        p.arpStep = selectorCell (lower.next (124));
+        p.arpCenter = switchCell (lower.next (70, 4));
+        p.arpType = selectorCell (lower.next (124, 8));
+        p.arpChord = switchCell (lower.next (70, 4));
         p.arpProgressor = narrowAmountCell (lower.next (112, 8));
         p.arpProgMin = narrowAmountCell (lower.next (112, 8));
         p.arpProgMax = narrowAmountCell (lower.next (112, 8));
-        p.arpMod = switchCell (lower.next (76, 8));
-        p.arpTrigger = switchCell (lower.next (76, 6));
+        p.arpMod = switchCell (lower.next (70, 4));
+        p.arpTrigger = switchCell (lower.next (70, 4));
     }
 
     skipTop (area, 8);
@@ -198,7 +214,10 @@ Page layoutPage (LayoutRect& area)
         const auto wheel = bodyRows (columns.left);
         RowCutter wheelUpper (wheel.upper);
         p.wheelTopRange = narrowAmountCell (wheelUpper.next (118));
-        p.wheelBottomRange = narrowAmountCell (wheelUpper.next (130, 8));
+        keepCaptionInRow (p.wheelTopRange, columns.left.x);
+        // "BOTTOM RANGE" needs a caption of 90 (not 74), and 16 before its
+        // cell (not 8) to keep that caption clear of TOP RANGE's value box.
+        p.wheelBottomRange = narrowAmountCell (wheelUpper.next (130, 16), 90);
         p.wheelScale = wideAmountCell (wheelUpper.next (154, 8));
         RowCutter wheelLower (wheel.lower);
         p.wheelTopCurve = curveCell (wheelLower.next (curveWidth));
@@ -209,7 +228,8 @@ Page layoutPage (LayoutRect& area)
 
         const auto pw = columns.right.width;
         const auto modeWidth = std::max (86, (pw - 440) / 2);
-        const auto enableWidth = std::max (86, (pw - 200) / 3);
+        // At least 84 (not 86): the row's last LED ends inside the page.
+        const auto enableWidth = std::max (84, (pw - 200) / 3);
         const auto portamento = bodyRows (columns.right);
         RowCutter portamentoUpper (portamento.upper);
         p.portamentoEnable = switchCell (portamentoUpper.next (66));

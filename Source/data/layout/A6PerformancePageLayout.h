@@ -31,7 +31,7 @@ struct CurveCell
 };
 
 AmountCell wideAmountCell (LayoutRect cell);
-AmountCell narrowAmountCell (LayoutRect cell);
+AmountCell narrowAmountCell (LayoutRect cell, int captionWidth = 74);
 SelectorCell selectorCell (LayoutRect cell);
 SwitchCell switchCell (LayoutRect cell);
 CurveCell curveCell (LayoutRect cell);

@@ -130,6 +130,12 @@ ProgramSettingsPlacement placeProgramSettings (LayoutRect panel)
     p.dropdownColor = placeCell (row, 0, 206);
     p.font = placeCell (row, 1, 206);
     p.defaultLedColor = placeCell (row, 2, 206);
+    skipTop (column, 5);
+
+    // DIGITAL FX PARAMETERS has no place of its own in the menu's grid: the
+    // first cell of a fourth LOOK AND FEEL row.
+    row = takeTop (column, 44);
+    p.digitalFxVisibility = placeCell (row, 0, 206);
     return p;
 }
 
@@ -357,8 +363,10 @@ GenerationPlacement placeGeneration (LayoutRect panel, bool diagnosticMode)
     p.captureFilterMap = takeLeft (captureRow, 144);
     skipLeft (captureRow, 8);
     p.captureProgramDumpVerification = takeLeft (captureRow, 132);
-    skipLeft (captureRow, 8);
-    p.dumpStep = captureRow;
+    // The step text on a line of its own under the capture keys (the 66 px
+    // left beside them cut "FX MAP 001/137: ..." to "FX M...").
+    skipTop (right, 4);
+    p.dumpStep = takeTop (right, 30);
 
     skipTop (right, 6);
     p.expectedParameter = takeTop (right, 22);

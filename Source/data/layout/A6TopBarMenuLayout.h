@@ -50,6 +50,7 @@ struct ProgramSettingsPlacement
     LayoutRect resetWarnings;
     LayoutRect lookAndFeelBanner;
     Cell squareWidthFix, envelopeTimeResponse, layoutColor;
+    Cell digitalFxVisibility; // a fourth LOOK AND FEEL row of its own
     Cell valueBoxColor, lcdColor, lcdScreenType;
     Cell dropdownColor, font, defaultLedColor;
 };

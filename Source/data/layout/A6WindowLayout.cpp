@@ -41,6 +41,12 @@ TopBarPlacement placeTopBar (LayoutRect t, double scale, int logoImageWidth, int
         // The readout spans over the LAYOUT button's column to the bar's end.
         p.lastNrpn = { free.x, t.y, std::max (0, t.getRight() - free.x), lastNrpnStrip.height };
     }
+    else
+    {
+        // The window title has no place of its own: the strip the last-NRPN
+        // readout takes in diagnostic mode, over the menu row.
+        p.title = { free.x, t.y, free.width, lastNrpnStrip.height };
+    }
 
     const auto menuWidth = (free.width - 4 * bg) / 5;
     LayoutRect row { free.x, menuRowY, free.width, menuHeight };
@@ -341,9 +347,10 @@ std::array<LayoutRect, N> budgetRow (int x, int y, int budget, int height)
 {
     std::array<LayoutRect, N> cells;
     LayoutRect row { x, y, budget, height };
+    const auto keyWidth = (budget + 4) / (int) N - 4;
     for (auto& cell : cells)
     {
-        cell = takeLeft (row, 44);
+        cell = takeLeft (row, keyWidth);
         skipLeft (row, 4);
     }
     return cells;
@@ -379,16 +386,19 @@ BottomBarPlacement placeBottomBar (LayoutRect b)
     p.programNumberEntryLabel = { cx - 472, y2, 82, 20 };
 
     p.programGroupLabel = { cx - 371, y2, 112, 20 };
-    p.programGroupButtons = budgetRow<13> (cx - 249, y2, 620, 20);
-    p.programGroupValues = budgetRow<13> (cx - 249, y2 + 20, 620, 14);
+    // Keys of 35 (not 44) in 503 (not 620), so the row ends before the
+    // TRACKING and CLEAR KNOBS column.
+    p.programGroupButtons = budgetRow<13> (cx - 249, y2, 503, 20);
+    p.programGroupValues = budgetRow<13> (cx - 249, y2 + 20, 503, 14);
 
     auto rest = rows;
     skipTop (rest, 34);
     skipTop (rest, 5);
     const auto y3 = rest.y;
     p.programNumberLabel = { cx - 371, y3, 112, 20 };
-    p.programNumberButtons = budgetRow<10> (cx - 177, y3, 476, 20);
-    p.programNumberValues = budgetRow<10> (cx - 177, y3 + 20, 476, 14);
+    // Keys of 39 (not 44) in 426 (not 476): clear of CLEAR KNOBS.
+    p.programNumberButtons = budgetRow<10> (cx - 177, y3, 426, 20);
+    p.programNumberValues = budgetRow<10> (cx - 177, y3 + 20, 426, 14);
 
     auto ledColumn = LayoutRect { 0, y2, 0, h2 };
     const auto programRow = takeTop (ledColumn, 20);

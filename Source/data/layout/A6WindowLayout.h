@@ -18,6 +18,7 @@ struct TopBarPlacement
     LayoutRect logo;
     LayoutRect lastNrpn;         // empty outside diagnostic mode
     LayoutRect layoutModeButton; // empty outside diagnostic mode
+    LayoutRect title;            // the last-NRPN strip outside diagnostic mode, else empty
     std::array<LayoutRect, 5> menuButtons;
 };
 

@@ -141,7 +141,12 @@ juce::String formatInterfaceParameterDisplayValueText (const juce::String& name,
 juce::String formatInterfaceParameterFallbackValueText (const juce::String& name, int nrpn, int raw, int minRaw,
                                                         int maxRaw);
 
-// The RANGE item: "OFF TO ON", "0% TO 100%", "MAIN / AUX / OFF", ... or the raw numbers.
+// The choices of the performance page's interface menus, in menu order (the
+// menus are filled from here), by NRPN; empty for an NRPN that is no menu.
+juce::StringArray getInterfaceParameterChoices (int nrpn);
+
+// The RANGE item: "OFF TO ON", "0% TO 100%", "MAIN / AUX / OFF", a menu's
+// first and last choice ("LOCAL BPM TO MASTER CLOCK"), ... or the raw numbers.
 juce::String formatInterfaceParameterRangeText (const juce::String& name, int nrpn, int minRaw, int maxRaw);
 
 // The PAGE and SECTION items of an interface value.

@@ -4,6 +4,8 @@
 #include "data/params/A6ModRouting.h"
 #include "data/params/A6ModSources.h"
 #include "data/params/A6ParameterDetailsItems.h"
+#include "data/params/A6PerformanceRules.h"
+#include "data/params/A6StepSizes.h"
 #include "data/params/A6ValueCurves.h"
 #include "data/util/TextMatching.h"
 
@@ -63,6 +65,68 @@ constexpr std::array<const char*, 3> voiceOutputLabels { "MAIN", "AUX", "OFF" };
 
 constexpr std::array<int, 4> distortionTypeRawValues { 1011, 2039, 3067, 4095 };
 constexpr std::array<const char*, 4> distortionTypeLabels { "EASY", "LIGHT", "HEAVY", "KILLER" };
+
+// The performance page's menus. Their names carry the chosen item ("PORTAMENTO
+// MODE LEGATO") or end in words the name rules read otherwise (" SOURCE",
+// " ENABLE "), so their values and ranges come from their own choices.
+struct InterfaceChoices
+{
+    int nrpn;
+    std::initializer_list<const char*> labels;
+};
+
+const InterfaceChoices interfaceChoiceLists[] = {
+    { 652, { "NORMAL", "KEYDOWN" } },
+    { 643, { "FIRST", "OLDEST", "NEWEST" } },
+    { 3716, { "POLY", "MONO" } },
+    { 3718, { "ROTARY", "LOWEST" } },
+    { 3978, { "NONE", "OSC1", "OSC2", "OSC1 + OSC2" } },
+    { 3979, { "NONE", "FILT1", "FILT2", "FILT1 + FILT2" } },
+    { 3980, { "NORMAL", "LEGATO", "LEGATO 2" } },
+    { 3981, { "OCTAVE", "1 SPEED" } },
+    { 3983, { "LASTKEY", "OFFSET", "CHORD", "OLDEST" } },
+    { 903, { "UP", "DOWN", "UP / DOWN", "RANDOM" } },
+    { 907, { "LOCAL BPM", "MIDI CLOCK", "MASTER CLOCK" } },
+};
+
+// The menu item a raw value stands for, as each menu sends it.
+juce::String interfaceChoiceTextForRaw (int nrpn, int raw, const juce::StringArray& choices)
+{
+    const auto n = choices.size();
+    int best = 0;
+    for (int i = 1; i < n; ++i)
+    {
+        const auto valueOf = [nrpn, n] (int index)
+        {
+            switch (nrpn)
+            {
+                case 652:
+                case 3716:
+                case 3981:
+                    return A6PerformanceRules::idTwoValue (index + 1);
+                case 3718:
+                    return A6PerformanceRules::keyboardAssignValue (index + 1);
+                case 3978:
+                case 3979:
+                    return A6PerformanceRules::targetValue (index + 1);
+                case 908:
+                    return A6StepSizes::rawValues()[(size_t) index];
+                default:
+                    return A6PerformanceRules::indexSpreadValue (n, index);
+            }
+        };
+        if (std::abs (raw - valueOf (i)) < std::abs (raw - valueOf (best)))
+            best = i;
+    }
+    return choices[best];
+}
+
+// A curve shape; the performance page's four curve keys send theirs as
+// "PORTAMENTO CURVE LINEAR", "MOD WHEEL CURVE EXP 1", ...
+bool isCurveInterfaceParameter (const juce::String& upper, int nrpn)
+{
+    return upper.contains ("CURVE SHAPE") || isOneOf (nrpn, { 3842, 3844, 3968, 4098 });
+}
 
 //==============================================================================
 // -10000 -> "-100.00"
@@ -168,13 +232,30 @@ juce::String formatInterfaceParameterDisplayValueText (const juce::String& name,
     }
 }
 
+juce::StringArray getInterfaceParameterChoices (int nrpn)
+{
+    if (nrpn == 908)
+    {
+        juce::StringArray steps;
+        for (const auto& label : A6StepSizes::labels())
+            steps.add (juce::String (label.data(), label.size()));
+        return steps;
+    }
+    for (const auto& list : interfaceChoiceLists)
+        if (list.nrpn == nrpn)
+            return juce::StringArray (list.labels.begin(), (int) list.labels.size());
+    return {};
+}
+
 juce::String formatInterfaceParameterFallbackValueText (const juce::String& name, int nrpn, int raw, int minRaw,
                                                         int maxRaw)
 {
+    if (const auto choices = getInterfaceParameterChoices (nrpn); ! choices.isEmpty())
+        return interfaceChoiceTextForRaw (nrpn, raw, choices);
     const auto upper = name.toUpperCase();
     if (upper == "ANALOG DISTORTION OUTPUT ROUTE")
         return formatAnalogDistortionOutputRouteText (raw);
-    if (upper.contains ("CURVE SHAPE"))
+    if (isCurveInterfaceParameter (upper, nrpn))
         return A6ValueText::formatEnvelopeCurveTextForRawValue (raw);
     if (isOnOffInterfaceParameter (upper, nrpn, minRaw, maxRaw))
         return raw == minRaw ? "OFF" : "ON";
@@ -211,10 +292,12 @@ juce::String formatInterfaceParameterFallbackValueText (const juce::String& name
 
 juce::String formatInterfaceParameterRangeText (const juce::String& name, int nrpn, int minRaw, int maxRaw)
 {
+    if (const auto choices = getInterfaceParameterChoices (nrpn); ! choices.isEmpty())
+        return choices[0] + " TO " + choices[choices.size() - 1];
     const auto upper = name.toUpperCase();
     if (isOnOffInterfaceParameter (upper, nrpn, minRaw, maxRaw))
         return "OFF TO ON";
-    if (upper.contains ("CURVE SHAPE"))
+    if (isCurveInterfaceParameter (upper, nrpn))
         return "LINEAR TO S-CURVE 2";
     if (isModAmountInterfaceParameter (name))
         return "-100.00 TO 100.00";
@@ -239,8 +322,16 @@ juce::String formatInterfaceParameterRangeText (const juce::String& name, int nr
             break;
     }
 
-    const auto low = formatInterfaceParameterFallbackValueText (name, nrpn, minRaw, minRaw, maxRaw);
-    const auto high = formatInterfaceParameterFallbackValueText (name, nrpn, maxRaw, minRaw, maxRaw);
+    // The ends as the value reads there: by its label rule (switches, the
+    // NRPNs with a vocabulary), else by its kind.
+    const auto endText = [&] (int raw)
+    {
+        const auto label =
+            minRaw < maxRaw ? formatInterfaceParameterDisplayValueText (name, nrpn, raw) : juce::String();
+        return label.isNotEmpty() ? label : formatInterfaceParameterFallbackValueText (name, nrpn, raw, minRaw, maxRaw);
+    };
+    const auto low = endText (minRaw);
+    const auto high = endText (maxRaw);
     if (low.isNotEmpty() && high.isNotEmpty())
         return low.toUpperCase() + " TO " + high.toUpperCase();
     return Items::Writer::rawRange (minRaw, maxRaw);

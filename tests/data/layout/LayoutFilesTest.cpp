@@ -193,6 +193,11 @@ TEST (LayoutFiles, TheFourteenReleaseCorrections)
     EXPECT_FALSE (store.hasOverride ("editor.effects.digital.grid.header"));
     EXPECT_EQ (store.boundsOverrides.size(), 7u);
     EXPECT_FALSE (store.undoSnapshot.has_value());
+
+    // A layout that places nothing is left as it is.
+    LayoutOverrideModel empty;
+    A6LayoutFiles::migrateRelease011LayoutOverrides (empty);
+    EXPECT_TRUE (empty.boundsOverrides.empty());
 }
 
 TEST (LayoutFiles, NamesOfLayoutFilesBackupsAndSaveAsChoices)

@@ -52,11 +52,13 @@ TEST (FiltersPage, StripsAtTheFullWidth)
     EXPECT_EQ (p.filter1.frequency, (LayoutRect { 0, 264, 454, 78 }));
     EXPECT_EQ (p.filter1.resonance, (LayoutRect { 0, 344, 222, 46 }));
     EXPECT_EQ (p.filter1.keyTrack, (LayoutRect { 232, 344, 222, 46 }));
-    EXPECT_EQ (p.filter1.envelopeAmount, (LayoutRect { 0, 392, 222, 46 }));
-    EXPECT_EQ (p.filter1.modCells[0].button, (LayoutRect { 232, 403, 24, 24 }));
-    EXPECT_EQ (p.filter1.modCells[0].label, (LayoutRect { 256, 406, 44, 18 }));
-    EXPECT_EQ (p.filter1.modCells[0].led, (LayoutRect { 300, 406, 18, 18 }));
-    EXPECT_EQ (p.filter1.modCells[1].button.x, 332);
+    // ENV 2 AMOUNT gives up what the three MOD cells (266) need.
+    EXPECT_EQ (p.filter1.envelopeAmount, (LayoutRect { 0, 392, 178, 46 }));
+    EXPECT_EQ (p.filter1.modCells[0].button, (LayoutRect { 188, 403, 24, 24 }));
+    EXPECT_EQ (p.filter1.modCells[0].label, (LayoutRect { 212, 406, 44, 18 }));
+    EXPECT_EQ (p.filter1.modCells[0].led, (LayoutRect { 256, 406, 18, 18 }));
+    EXPECT_EQ (p.filter1.modCells[1].button.x, 278);
+    EXPECT_EQ (p.filter1.modCells[2].led.getRight(), p.filter1.banner.getRight());
     EXPECT_EQ (p.filter2.banner, (LayoutRect { 468, 234, 454, 26 }));
 
     EXPECT_EQ (p.postFilterBanner, (LayoutRect { 0, 446, 922, 26 }));

@@ -50,7 +50,7 @@ bool isHidden (const Plan& plan, const char* id)
 TEST (PageContentHeights, DefaultsOfEveryPageWithTheParameterTable)
 {
     EXPECT_EQ (getDefaultPageContentHeight (rows, 0, 0), 656);
-    EXPECT_EQ (getDefaultPageContentHeight (rows, 1, 0), 676);
+    EXPECT_EQ (getDefaultPageContentHeight (rows, 1, 0), 670);
     EXPECT_EQ (getDefaultPageContentHeight (rows, 3, 0), 629);
     EXPECT_EQ (getDefaultPageContentHeight (rows, 4, 0), 620);
     for (int tab = 0; tab < 3; ++tab)
@@ -237,8 +237,8 @@ TEST (OscillatorsPage, ColumnsFmAndSyncAndTheModulationPanel)
     EXPECT_EQ (p.fmPanel, (LayoutRect { 0, 366, 759, 84 }));
     EXPECT_EQ (p.syncPanel, (LayoutRect { 771, 366, 151, 84 }));
     EXPECT_EQ (p.modulationBanner, (LayoutRect { 0, 570, 922, 30 }));
-    EXPECT_EQ (p.modulationPanel, (LayoutRect { 0, 600, 922, 78 }));
-    EXPECT_EQ (p.modulationPanel.getBottom(), 2 + 676);
+    EXPECT_EQ (p.modulationPanel, (LayoutRect { 0, 600, 922, 72 }));
+    EXPECT_EQ (p.modulationPanel.getBottom(), 2 + 670);
 
     // Every oscillator control is stood for by a panel.
     for (size_t i = 0; i < rows.size(); ++i)

@@ -39,45 +39,50 @@ TEST (PerformancePage, AtTheDesignWidthColumnsAre453AndTheCellsTakeTheirWidths)
     EXPECT_EQ (p.clockBanner, (LayoutRect { 0, 2, 453, 28 }));
     EXPECT_EQ (p.keyboardBanner, (LayoutRect { 469, 2, 453, 28 }));
 
+    // The first caption of a row starts at the page's edge, not left of it.
+    EXPECT_EQ (p.tempo.caption.x, 0);
+    EXPECT_EQ (p.wheelTopRange.caption.x, 0);
+
     // The detune cell is 240 wide at the keyboard column's left.
     EXPECT_EQ (p.detune.knob, (LayoutRect { 469 + 6, 36 + 10 - 6, 38, 38 }));
     EXPECT_EQ (p.detune.valueBox, (LayoutRect { 469 + 240 - 74, 51, 74, 28 }));
-    EXPECT_EQ (p.detune.slider, (LayoutRect { 469 + 50, 42, 240 - 50 - 74 - 8, 38 }));
+    EXPECT_EQ (p.detune.slider, (LayoutRect { 469 + 50, 42, 240 - 50 - 74 - 8, 34 }));
     EXPECT_TRUE (p.detune.sliderShown);
     EXPECT_EQ (p.unisonX.knob.x, 469 + 248 + 3);
     EXPECT_FALSE (p.unisonX.sliderShown);
     EXPECT_EQ (p.unisonX.slider, (LayoutRect {}));
 
-    // Wheel curves 96 wide; portamento selectors 86.
+    // Wheel curves 96 wide; portamento selectors 86, the lower row's 84.
     EXPECT_EQ (p.wheelTopCurve.display.width, 96);
     EXPECT_EQ (p.modWheelCurve.display.x, 2 * (96 + 8));
     EXPECT_EQ (p.portamentoSpeed.dropdown.width, 86);
     EXPECT_EQ (p.portamentoMode.dropdown.width, 86);
-    EXPECT_EQ (p.portamentoOscEnable.dropdown.width, 86);
-    EXPECT_EQ (p.portamentoKeyboard.dropdown.width, 86);
+    EXPECT_EQ (p.portamentoOscEnable.dropdown.width, 84);
+    EXPECT_EQ (p.portamentoKeyboard.dropdown.width, 84);
 
-    // The arpeggiator's first row at full scale: 142, 184, 232, 112, 76, 76.
+    // The arpeggiator's first row at full scale: 142, 184 (16 after the
+    // menu), 232, 112, 76, 76.
     EXPECT_EQ (p.arpSync.dropdown, (LayoutRect { 0, 223, 142, 30 }));
-    EXPECT_EQ (p.arpLocalBpm.valueBox.x, 150 + 184 - 74);
-    EXPECT_EQ (p.arpLength.valueBox.x, 342 + 232 - 74);
-    EXPECT_EQ (p.arpOctave.knob.x, 582 + 3);
-    EXPECT_EQ (p.arpLatch.button.x, 700 + 26);
-    EXPECT_EQ (p.arpRun.button.x, 782 + 26);
+    EXPECT_EQ (p.arpLocalBpm.valueBox.x, 158 + 184 - 74);
+    EXPECT_EQ (p.arpLength.valueBox.x, 350 + 232 - 74);
+    EXPECT_EQ (p.arpOctave.knob.x, 590 + 3);
+    EXPECT_EQ (p.arpLatch.button.x, 708 + 26);
+    EXPECT_EQ (p.arpRun.button.x, 790 + 26);
 }
 
 TEST (PerformancePage, AtWidth640TheArpeggiatorKeepsItsMinimumsAndTheRunSwitchGetsNothing)
 {
     const auto p = pageAt (640);
-    // Cells of 124, 162, 192 and 92 at x, x + 132, x + 302 and x + 502.
+    // Cells of 124, 162, 192 and 92 at x, x + 140, x + 310 and x + 510.
     EXPECT_EQ (p.arpSync.dropdown, (LayoutRect { 0, 223, 124, 30 }));
-    EXPECT_EQ (p.arpLocalBpm.slider.x, 132 + 50);
-    EXPECT_EQ (p.arpLocalBpm.valueBox.x, 132 + 162 - 74);
-    EXPECT_EQ (p.arpLength.slider.x, 302 + 50);
-    EXPECT_EQ (p.arpLength.valueBox.x, 302 + 192 - 74);
-    EXPECT_EQ (p.arpOctave.valueBox.x, 502 + 92 - 48 - 4);
-    // The latch switch gets the remaining 40 at x + 600, the run switch none.
-    EXPECT_EQ (p.arpLatch.caption, (LayoutRect { 600, 230, 40, 19 }));
-    EXPECT_EQ (p.arpLatch.button.x, 600 + 8);
+    EXPECT_EQ (p.arpLocalBpm.slider.x, 140 + 50);
+    EXPECT_EQ (p.arpLocalBpm.valueBox.x, 140 + 162 - 74);
+    EXPECT_EQ (p.arpLength.slider.x, 310 + 50);
+    EXPECT_EQ (p.arpLength.valueBox.x, 310 + 192 - 74);
+    EXPECT_EQ (p.arpOctave.valueBox.x, 510 + 92 - 48 - 4);
+    // The latch switch gets the remaining 32 at x + 608, the run switch none.
+    EXPECT_EQ (p.arpLatch.caption, (LayoutRect { 608, 230, 32, 19 }));
+    EXPECT_EQ (p.arpLatch.button.x, 608 + 4);
     EXPECT_EQ (p.arpRun.caption.width, 0);
     EXPECT_EQ (p.arpRun.button.x, 640 - 12);
 }

@@ -195,11 +195,12 @@ TEST (GenerationLayout, ResearchControlsOnlyInDiagnosticModeInTheRightHalf)
     EXPECT_EQ (on.captureBassReference, (LayoutRect { 488, 338, 76, 30 }));
     EXPECT_EQ (on.captureFilterMap, (LayoutRect { 572, 338, 144, 30 }));
     EXPECT_EQ (on.captureProgramDumpVerification, (LayoutRect { 724, 338, 132, 30 }));
-    EXPECT_EQ (on.dumpStep, (LayoutRect { 864, 338, 66, 30 }));
-    EXPECT_EQ (on.expectedParameter, (LayoutRect { 488, 374, 442, 22 }));
-    EXPECT_EQ (on.currentParameter.y, 401);
-    EXPECT_EQ (on.progress, (LayoutRect { 488, 430, 442, 10 }));
-    EXPECT_EQ (on.status, (LayoutRect { 488, 446, 442, 26 }));
+    // The step text on its own line under the capture keys.
+    EXPECT_EQ (on.dumpStep, (LayoutRect { 488, 372, 442, 30 }));
+    EXPECT_EQ (on.expectedParameter, (LayoutRect { 488, 408, 442, 22 }));
+    EXPECT_EQ (on.currentParameter.y, 435);
+    EXPECT_EQ (on.progress, (LayoutRect { 488, 464, 442, 10 }));
+    EXPECT_EQ (on.status, (LayoutRect { 488, 480, 442, 26 }));
     EXPECT_TRUE (inside (on.status, designPanel (4)));
 }
 } // namespace

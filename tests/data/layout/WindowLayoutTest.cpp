@@ -222,12 +222,15 @@ TEST (BottomBarLayout, AtTheDesignSize)
     EXPECT_EQ (p.bankLabel, (LayoutRect { 50, 936, 108, 20 }));
     EXPECT_EQ (p.bankRightButton, (LayoutRect { 108, 961, 50, 20 }));
     EXPECT_EQ (p.programDownButton, (LayoutRect { 183, 986, 52, 20 }));
-    // Groups at 48-pixel steps, their values under them.
-    EXPECT_EQ (p.programGroupButtons[0], (LayoutRect { 391, 936, 44, 20 }));
-    EXPECT_EQ (p.programGroupButtons[12], (LayoutRect { 967, 936, 44, 20 }));
-    EXPECT_EQ (p.programGroupValues[12], (LayoutRect { 967, 956, 44, 14 }));
-    EXPECT_EQ (p.programNumberButtons[0], (LayoutRect { 463, 975, 44, 20 }));
-    EXPECT_EQ (p.programNumberButtons[9], (LayoutRect { 895, 975, 44, 20 }));
+    // Groups at 39-pixel steps, their values under them, numbers at 43: both
+    // rows end before the TRACKING and CLEAR KNOBS column.
+    EXPECT_EQ (p.programGroupButtons[0], (LayoutRect { 391, 936, 35, 20 }));
+    EXPECT_EQ (p.programGroupButtons[12], (LayoutRect { 859, 936, 35, 20 }));
+    EXPECT_EQ (p.programGroupValues[12], (LayoutRect { 859, 956, 35, 14 }));
+    EXPECT_EQ (p.programNumberButtons[0], (LayoutRect { 463, 975, 39, 20 }));
+    EXPECT_EQ (p.programNumberButtons[9], (LayoutRect { 850, 975, 39, 20 }));
+    EXPECT_LT (p.programGroupButtons[12].getRight(), p.trackingButton.x);
+    EXPECT_LT (p.programNumberButtons[9].getRight(), p.clearKnobsButton.x);
     EXPECT_EQ (p.programLed, (LayoutRect { 1029, 936, 20, 20 }));
     EXPECT_EQ (p.mixLedLabel, (LayoutRect { 1056, 970, 83, 20 }));
 }

@@ -295,4 +295,73 @@ TEST (InterfaceParameterDetails, EffectsPageValuesSplitIntoTheirItems)
             }
 }
 
+// Every interface value the window describes, as the window names it when it
+// sends it: the RANGE item reads the value's first and last choice (or its
+// numeric ends), and the value at each end of its raw range reads that
+// choice.
+TEST (InterfaceParameterDetails, EveryInterfaceTargetNamesItsOwnRange)
+{
+    struct Target
+    {
+        const char* name;
+        int nrpn, minRaw, maxRaw;
+        const char* first;
+        const char* last;
+        int firstRaw, lastRaw;
+    };
+    const Target targets[] = {
+        // The performance page's menus.
+        { "CLOCK START NORMAL", 652, 0, 4095, "NORMAL", "KEYDOWN", 0, 4095 },
+        { "CLOCK MOD VOX FIRST", 643, 0, 4095, "FIRST", "NEWEST", 0, 4095 },
+        { "KEYBOARD POLYPHONY POLY", 3716, 0, 4095, "POLY", "MONO", 0, 4095 },
+        { "KEYBOARD ASSIGN ROTARY", 3718, 0, 4095, "ROTARY", "LOWEST", 4095, 0 },
+        { "PORTAMENTO OSC ENABLE NONE", 3978, 0, 4095, "NONE", "OSC1 + OSC2", 0, 3072 },
+        { "PORTAMENTO FILTER ENABLE NONE", 3979, 0, 4095, "NONE", "FILT1 + FILT2", 0, 3072 },
+        { "PORTAMENTO MODE NORMAL", 3980, 0, 4095, "NORMAL", "LEGATO 2", 0, 4095 },
+        { "PORTAMENTO SPEED OCTAVE", 3981, 0, 4095, "OCTAVE", "1 SPEED", 0, 4095 },
+        { "PORTAMENTO KEYBOARD LASTKEY", 3983, 0, 4095, "LASTKEY", "OLDEST", 0, 4095 },
+        { "ARP TYPE", 903, 0, 4095, "UP", "RANDOM", 0, 4095 },
+        { "ARP SYNC SOURCE", 907, 0, 4095, "LOCAL BPM", "MASTER CLOCK", 0, 4095 },
+        // The switches.
+        { "ARP RUN", 897, 0, 4095, "OFF", "ON", 0, 4095 },
+        { "ARP TRIGGER ENABLE", 910, 0, 4095, "OFF", "ON", 0, 4095 },
+        { "ARP RE-TRIGGER", 914, 0, 4095, "OFF", "ON", 0, 4095 },
+        { "PORTAMENTO ENABLE ON", 3976, 0, 1, "OFF", "ON", 0, 1 },
+        { "PITCH WHEEL OSC 1 ON", 3845, 0, 1, "OFF", "ON", 0, 1 },
+        { "FILTER BYPASS", 2337, 0, 1, "OFF", "ON", 0, 1 },
+        // The values with a vocabulary of their own.
+        { "ARP TRIGGER SOURCE TYPE", 911, 0, 4095, "OFFSET ONLY", "MIDI CC H", 0, 4095 },
+        { "ARP TRIGGER TYPE", 913, 0, 4095, "NEGATIVE", "ABSOLUTE POSITIVE", 0, 4095 },
+        { "ARP TRIGGER VOX", 915, 0, 4095, "FIRST", "NEWEST", 0, 4095 },
+        { "ARP TRIGGER MODE", 916, 0, 4095, "NORMAL", "ADVANCE", 0, 4095 },
+        { "NOISE/EXT SOURCE", 2182, 0, 4095, "OFF", "EXTERNAL", 0, 4095 },
+        { "NOISE/EXT SOURCE", 2227, 0, 4, "OFF", "EXTERNAL", 0, 4 },
+        { "FILTER 2 INPUT", 2465, 0, 4095, "OFF", "BANDPASS", 0, 4095 },
+        { "PORTAMENTO CURVE LINEAR", 3968, 0, 4095, "LINEAR", "S-CURVE 2", 0, 4095 },
+        { "MOD WHEEL CURVE EXP 1", 4098, 0, 4095, "LINEAR", "S-CURVE 2", 0, 4095 },
+        // Numeric ends.
+        { "ARP TRIGGER LEVEL", 912, 0, 4095, "0%", "100%", 0, 4095 },
+        { "VOICE MIX LEVEL", 3072, 0, 4095, "0.0", "100.0", 0, 4095 },
+        { "VOICE MIX PAN", 3073, 0, 4095, "L 100.0", "R 100.0", 0, 4095 },
+        { "ANALOG DISTORTION SEND", 3331, 0, 4095, "0.0", "100.0", 0, 4095 },
+        { "ANALOG DISTORTION OUTPUT ROUTE", -1, 0, 7, "OFF", "MAIN + DFX1 + DFX2", 0, 7 },
+    };
+    for (const auto& t : targets)
+    {
+        const auto range = juce::String (t.first) + " TO " + t.last;
+        EXPECT_EQ (interfaceDetailsItem (details (t.name, t.nrpn, t.firstRaw, t.minRaw, t.maxRaw), "RANGE"), range)
+            << t.name;
+        EXPECT_EQ (formatInterfaceParameterDisplayValueText (t.name, t.nrpn, t.firstRaw).isNotEmpty()
+                       ? formatInterfaceParameterDisplayValueText (t.name, t.nrpn, t.firstRaw)
+                       : formatInterfaceParameterFallbackValueText (t.name, t.nrpn, t.firstRaw, t.minRaw, t.maxRaw),
+                   t.first)
+            << t.name;
+        EXPECT_EQ (formatInterfaceParameterDisplayValueText (t.name, t.nrpn, t.lastRaw).isNotEmpty()
+                       ? formatInterfaceParameterDisplayValueText (t.name, t.nrpn, t.lastRaw)
+                       : formatInterfaceParameterFallbackValueText (t.name, t.nrpn, t.lastRaw, t.minRaw, t.maxRaw),
+                   t.last)
+            << t.name;
+    }
+}
+
 } // namespace InterfaceParameterDetailsTestFile

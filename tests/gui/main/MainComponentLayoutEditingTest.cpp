@@ -21,14 +21,8 @@ TEST_F (MainWindowLayoutEditing, LayoutEditorStartsFromTheDefaultLayoutFile)
     const auto defaultFile = folders.orvaneDataFolder().getChildFile ("Layouts/Default.layout.json");
     EXPECT_TRUE (defaultFile.existsAsFile());
     EXPECT_EQ (store.layoutFile, defaultFile);
-    // The default has no targets: the release corrections place the four
-    // items they place only in layouts without them.
-    EXPECT_EQ (store.boundsOverrides,
-               (A6LayoutOverrideStore::IdMap<LayoutRect> {
-                   { "bottom.clearKnobs", { 1150, 965, 112, 30 } },
-                   { "bottom.tracking", { 1150, 931, 112, 30 } },
-                   { "editor.effects.digital.wedgePreset.dropdown", { 19, 259, 184, 28 } },
-                   { "editor.effects.digital.wedgePreset.label", { 57, 241, 108, 18 } } }));
+    // The default places nothing, so no older layout's correction applies.
+    EXPECT_TRUE (store.boundsOverrides.empty());
     EXPECT_TRUE (store.styleOverrides.empty());
     EXPECT_EQ (store.pageHeights, (A6LayoutOverrideStore::IdMap<int> { { "page0", 644 } }));
     ASSERT_EQ (store.groups.size(), 1u);

@@ -103,10 +103,10 @@ TEST_F (MainWindowLayout, PageAreaOverlaysAndBottomBarAtTheDesignSize)
     EXPECT_EQ (Access::bottomBarExpansionPanel (w).getBounds(), R (12, 136, 1256, 758));
     EXPECT_EQ (Access::patchNameDisplay (w).getBounds(), R (391, 894, 368, 30));
     EXPECT_EQ (Access::sequencerButton (w).getBounds(), R (899, 894, 112, 30));
-    // The start layout has no place of its own for TRACKING and CLEAR KNOBS,
-    // so the correction every load makes puts them at the bar's right end.
-    EXPECT_EQ (Access::trackingButton (w).getBounds(), R (1150, 931, 112, 30));
-    EXPECT_EQ (Access::clearKnobsButton (w).getBounds(), R (1150, 965, 112, 30));
+    // The start layout places nothing, so no older layout's correction moves
+    // TRACKING and CLEAR KNOBS.
+    EXPECT_EQ (Access::trackingButton (w).getBounds(), R (899, 931, 112, 30));
+    EXPECT_EQ (Access::clearKnobsButton (w).getBounds(), R (899, 965, 112, 30));
     // The mod overlay sits on the page's bottom and grows with its tab rows.
     auto& mod = Access::modOverlay (w);
     for (const auto& [tabs, height] : { std::pair { 2, 268 }, { 6, 306 }, { 10, 306 }, { 11, 346 } })
@@ -118,9 +118,10 @@ TEST_F (MainWindowLayout, PageAreaOverlaysAndBottomBarAtTheDesignSize)
         EXPECT_EQ (mod.getBounds(), R (334, 862 - height, 922, height)) << tabs;
     }
 
-    // CROUTES belongs to the performance page only.
+    // CROUTES belongs to the performance page only, on its wheel section's
+    // banner.
     selectTab (w, 0);
-    EXPECT_EQ (Access::croutesButton (w).getBounds(), R (672, 743, 92, 24));
+    EXPECT_EQ (Access::croutesButton (w).getBounds(), R (647, 692, 84, 24));
     EXPECT_TRUE (Access::croutesButton (w).isVisible());
     selectTab (w, 3);
     EXPECT_FALSE (Access::croutesButton (w).isVisible());
@@ -158,7 +159,7 @@ TEST_F (MainWindowLayout, PageContentHeightsAndTheirOverrides)
 {
     auto& w = buildLaidOut();
     // By page tab; the embedded default layout gives PERFORMANCE its 644.
-    const int expected[] = { 644, 620, 676, 629, 668, 590 };
+    const int expected[] = { 644, 620, 670, 629, 668, 590 };
     for (int tab = 0; tab < 6; ++tab)
     {
         selectTab (w, tab);

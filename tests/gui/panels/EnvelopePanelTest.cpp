@@ -208,18 +208,20 @@ TEST (EnvelopePanelLayout, At1000By622)
     EXPECT_EQ (panel.modLeds[0].getBounds(), juce::Rectangle<int> (507, 28, 15, 15));
 
     // The loop and polarity row.
-    EXPECT_EQ (panel.loopTypeCombo.getBounds(), juce::Rectangle<int> (908, 162, 92, 28));
-    EXPECT_EQ (panel.loopCountCombo.getBounds(), juce::Rectangle<int> (759, 162, 100, 28));
-    EXPECT_EQ (panel.loopEndCombo.getBounds(), juce::Rectangle<int> (608, 162, 100, 28));
-    EXPECT_EQ (panel.loopStartCombo.getBounds(), juce::Rectangle<int> (480, 162, 100, 28));
-    EXPECT_EQ (panel.polarityCombo.getBounds(), juce::Rectangle<int> (44, 162, 100, 28));
-    EXPECT_EQ (panel.triggerButton.getBounds(), juce::Rectangle<int> (150, 162, 82, 28));
-    EXPECT_EQ (panel.testLabel.getBounds(), juce::Rectangle<int> (232, 156, 28, 12));
-    EXPECT_EQ (panel.testButton.getBounds(), juce::Rectangle<int> (234, 170, 24, 24));
-    EXPECT_EQ (panel.retriggerButton.getBounds(), juce::Rectangle<int> (263, 162, 161, 28));
+    EXPECT_EQ (panel.loopTypeCombo.getBounds(), juce::Rectangle<int> (890, 162, 110, 28));
+    EXPECT_EQ (panel.loopCountCombo.getBounds(), juce::Rectangle<int> (741, 162, 100, 28));
+    EXPECT_EQ (panel.loopEndCombo.getBounds(), juce::Rectangle<int> (590, 162, 96, 28));
+    EXPECT_EQ (panel.loopStartCombo.getBounds(), juce::Rectangle<int> (462, 162, 96, 28));
+    EXPECT_EQ (panel.polarityCombo.getBounds(), juce::Rectangle<int> (44, 162, 90, 28));
+    EXPECT_EQ (panel.triggerButton.getBounds(), juce::Rectangle<int> (140, 162, 74, 28));
+    EXPECT_EQ (panel.testLabel.getBounds(), juce::Rectangle<int> (214, 156, 28, 12));
+    EXPECT_EQ (panel.testButton.getBounds(), juce::Rectangle<int> (216, 170, 24, 24));
+    EXPECT_EQ (panel.retriggerButton.getBounds(), juce::Rectangle<int> (245, 162, 161, 28));
 
-    // Six stage rows of 40 from y 202, 11 apart; SUSTAIN is never laid out.
-    const int rowTops[] = { 202, 253, 304, 355, -1, 406, 457 };
+    // Six stage rows of 40 from y 202, 10 apart; SUSTAIN is never laid out.
+    // The last row's curve caption ends where the dynamics banner begins.
+    const int rowTops[] = { 202, 252, 302, 352, -1, 402, 452 };
+    EXPECT_EQ (panel.stageRows[6].curveLabel.getBottom(), panel.dynamicsHeader.getY());
     for (size_t i = 0; i < 7; ++i)
     {
         const auto& row = panel.stageRows[i];
@@ -246,11 +248,11 @@ TEST (EnvelopePanelLayout, At1000By622)
     EXPECT_EQ (panel.stageRows[6].levelLabel.getText(), "OFFSET");
     EXPECT_EQ (panel.stageRows[1].levelLabel.getText(), "LEVEL");
 
-    // The LOOP caption: 52 wide, centred on the DELAY row's loop LED, 15 px
-    // above its top.
+    // The LOOP caption: 52 wide, centred on the DELAY row's loop LED but not
+    // left of the panel, 15 px above its top.
     const auto led = panel.stageRows[0].loopLed.getBounds();
     EXPECT_EQ (led, juce::Rectangle<int> (8, 214, 16, 16));
-    EXPECT_EQ (panel.loopLabel.getBounds(), juce::Rectangle<int> (-10, 199, 52, 12));
+    EXPECT_EQ (panel.loopLabel.getBounds(), juce::Rectangle<int> (0, 199, 52, 12));
 
     // The dynamics section.
     EXPECT_EQ (panel.dynamicsHeader.getBounds(), juce::Rectangle<int> (0, 502, 1000, 22));

@@ -195,24 +195,24 @@ TEST (LfoSampleHoldPanel, Layout)
     panel.setSize (600, 106);
     EXPECT_EQ (panel.sourceCategoryLabel.getBounds(), R (0, 0, 186, 18));
     EXPECT_EQ (panel.sourceCategoryBox.getBounds(), R (0, 20, 186, 30));
-    EXPECT_EQ (panel.sourceTypeLabel.getBounds(), R (0, 54, 186, 18));
-    EXPECT_EQ (panel.sourceTypeBox.getBounds(), R (0, 74, 186, 30));
+    EXPECT_EQ (panel.sourceTypeLabel.getBounds(), R (0, 53, 186, 18));
+    EXPECT_EQ (panel.sourceTypeBox.getBounds(), R (0, 73, 186, 30));
 
-    EXPECT_EQ (panel.levelGroup.knob.getBounds(), R (201, -1, 38, 38));
-    EXPECT_EQ (panel.levelGroup.titleLabel.getBounds(), R (173, 36, 94, 18));
+    EXPECT_EQ (panel.levelGroup.knob.getBounds(), R (201, 0, 38, 38));
+    EXPECT_EQ (panel.levelGroup.titleLabel.getBounds(), R (173, 36, 94, 17));
     EXPECT_EQ (panel.levelGroup.valueBox.getBounds(), R (335, 13, 58, 26));
-    EXPECT_EQ (panel.levelGroup.slider.getBounds(), R (242, -1, 87, 38));
+    EXPECT_EQ (panel.levelGroup.slider.getBounds(), R (242, 0, 87, 38));
     EXPECT_EQ (panel.offsetGroup.knob.getX(), 408);
     EXPECT_EQ (panel.offsetGroup.valueBox.getBounds(), R (542, 13, 58, 26));
 
     EXPECT_EQ (panel.rateGroup.knob.getBounds(), R (201, 53, 38, 38));
-    EXPECT_EQ (panel.rateGroup.valueBox.getBounds(), R (356, 67, 76, 26));
+    EXPECT_EQ (panel.rateGroup.valueBox.getBounds(), R (356, 66, 76, 26));
     EXPECT_EQ (panel.rateGroup.slider.getBounds(), R (242, 53, 108, 38));
 
-    EXPECT_EQ (panel.enableLabel.getBounds(), R (444, 81, 58, 18));
-    EXPECT_EQ (panel.enableButton.getBounds(), R (483, 60, 24, 24));
-    EXPECT_EQ (panel.enableLed.getBounds(), R (506, 81, 18, 18));
-    EXPECT_EQ (panel.modLabel.getBounds(), R (528, 80, 36, 18));
-    EXPECT_EQ (panel.modButton.getBounds(), R (545, 59, 24, 24));
-    EXPECT_EQ (panel.modLed.getBounds(), R (568, 80, 18, 18));
+    EXPECT_EQ (panel.enableLabel.getBounds(), R (444, 83, 58, 18));
+    EXPECT_EQ (panel.enableButton.getBounds(), R (483, 59, 24, 24));
+    EXPECT_EQ (panel.enableLed.getBounds(), R (506, 83, 18, 18));
+    EXPECT_EQ (panel.modLabel.getBounds(), R (528, 82, 36, 18));
+    EXPECT_EQ (panel.modButton.getBounds(), R (545, 58, 24, 24));
+    EXPECT_EQ (panel.modLed.getBounds(), R (568, 82, 18, 18));
 }

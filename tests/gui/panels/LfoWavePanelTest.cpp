@@ -361,7 +361,7 @@ TEST (LfoWavePanel, LayoutAtTheNominalSize)
         EXPECT_EQ (block.startModeLeds[0].getBounds(), juce::Rectangle<int> (x + 224, 177, 18, 18)) << i;
         EXPECT_EQ (block.startModeLabels[1].getBounds(), juce::Rectangle<int> (x + 243, 196, 57, 20)) << i;
         EXPECT_EQ (block.enableLabel.getBounds(), juce::Rectangle<int> (x + 154, 260, 56, 18)) << i;
-        EXPECT_EQ (block.enableButton.getBounds(), juce::Rectangle<int> (x + 183, 239, 24, 24)) << i;
+        EXPECT_EQ (block.enableButton.getBounds(), juce::Rectangle<int> (x + 183, 236, 24, 24)) << i;
         EXPECT_EQ (block.enableLed.getBounds(), juce::Rectangle<int> (x + 206, 260, 18, 18)) << i;
 
         // MOD ends where the word TRIGGER ends, measured in this system's font.
@@ -370,7 +370,7 @@ TEST (LfoWavePanel, LayoutAtTheNominalSize)
         glyphs.addLineOfText (trigger.getFont(), "TRIGGER", 0.0f, 0.0f);
         const auto e = trigger.getX() + (int) std::ceil (glyphs.getBoundingBox (0, -1, true).getWidth());
         EXPECT_EQ (block.modLabel.getBounds(), juce::Rectangle<int> (e - 64, 260, 36, 18)) << i;
-        EXPECT_EQ (block.modButton.getBounds(), juce::Rectangle<int> (e - 47, 239, 24, 24)) << i;
+        EXPECT_EQ (block.modButton.getBounds(), juce::Rectangle<int> (e - 47, 236, 24, 24)) << i;
         EXPECT_EQ (block.modLed.getBounds(), juce::Rectangle<int> (e - 24, 260, 18, 18)) << i;
         EXPECT_EQ (block.modLabel.getJustificationType(), juce::Justification::centredLeft);
     }

@@ -190,14 +190,14 @@ TEST (Osc1TuningPanel, LayoutAtTheDefaultSizeAndWithoutRoomForTheBottomRow)
     Osc1TuningPanel panel;
     panel.setSize (452, 140);
     EXPECT_EQ (panel.semitoneKnob.getBounds(), juce::Rectangle<int> (8, 1, 62, 62));
-    EXPECT_EQ (panel.semitoneLabel.getBounds(), juce::Rectangle<int> (-4, 62, 86, 16));
+    EXPECT_EQ (panel.semitoneLabel.getBounds(), juce::Rectangle<int> (0, 62, 86, 16));
     EXPECT_EQ (panel.semitoneSlider.getBounds(), juce::Rectangle<int> (79, 1, 206, 62));
     EXPECT_EQ (panel.semitoneValueBox.getBounds(), juce::Rectangle<int> (290, 22, 54, 26));
     EXPECT_EQ (panel.a4EqualsValueBox.getBounds(), juce::Rectangle<int> (352, 22, 100, 26));
-    EXPECT_EQ (panel.a4EqualsLabel.getBounds(), juce::Rectangle<int> (344, 4, 116, 16));
+    EXPECT_EQ (panel.a4EqualsLabel.getBounds(), juce::Rectangle<int> (344, 4, 108, 16));
     // Bottom row from y 70, 50 high: halves of 221 with a gap of 10.
     EXPECT_EQ (panel.centsKnob.getBounds(), juce::Rectangle<int> (6, 79, 28, 28));
-    EXPECT_EQ (panel.centsLabel.getBounds(), juce::Rectangle<int> (-4, 106, 48, 16));
+    EXPECT_EQ (panel.centsLabel.getBounds(), juce::Rectangle<int> (0, 106, 48, 16));
     EXPECT_EQ (panel.centsValueBox.getBounds(), juce::Rectangle<int> (167, 82, 54, 26));
     EXPECT_EQ (panel.centsSlider.getBounds(), juce::Rectangle<int> (40, 79, 123, 28));
     EXPECT_EQ (panel.fineKnob.getBounds(), juce::Rectangle<int> (237, 79, 28, 28));

@@ -267,5 +267,5 @@ TEST (Osc2ToOsc1FmPanel, LayoutAtTheDefaultSize)
     EXPECT_EQ (panel.pwmKnob.getX(), 485);
     EXPECT_EQ (panel.pwmValueBox.getRight(), 691);
     EXPECT_EQ (panel.assignButton.getBounds(), juce::Rectangle<int> (717, 8, 24, 24));
-    EXPECT_EQ (panel.assignLabel.getBounds(), juce::Rectangle<int> (695, 45, 68, 18));
+    EXPECT_EQ (panel.assignLabel.getBounds(), juce::Rectangle<int> (691, 45, 68, 18));
 }

@@ -55,7 +55,7 @@ TEST (OscModulationPanel, ChildrenKeepTheirNamesTypesAndOrderWithTheCaptionsBrou
     expectChildManifest (panel, built);
 
     EXPECT_EQ (panel.sourceComboBox.getSelectedId(), 1);
-    EXPECT_EQ (panel.sourceComboBox.getItemText (1), "PWM Noise");
+    EXPECT_EQ (panel.sourceComboBox.getItemText (1), "Pink Noise");
     EXPECT_EQ (panel.osc2PwmLabel.getText(), "OSC 2 PWM");
     EXPECT_EQ (panel.sourceLabel.getFont(), juce::Font (11.0f, juce::Font::bold));
     EXPECT_EQ (panel.osc1PwmValueBox.getText(), "0");
