@@ -1,6 +1,7 @@
 #include "data/help/A6ParameterHelpPage.h"
 
 #include "data/effects/A6WedgePresets.h"
+#include "data/help/ParameterHelp.h"
 
 #include <algorithm>
 #include <array>
@@ -214,8 +215,12 @@ bool isChorusFlangeParameterHelpId (const juce::String& helpId)
 
 juce::String getInterfaceParameterHelpId (const juce::String& name, int nrpn)
 {
+    // A name with " MOD" in it is a mod tab's only when that tab has help:
+    // "CLOCK MOD VOX FIRST" is the MOD VOX menu, found by its NRPN below.
     if (const auto tab = getModTabNameOfInterfaceValue (name))
-        return getParameterHelpIdForModTabName (*tab);
+        if (auto helpId = getParameterHelpIdForModTabName (*tab);
+            ParameterHelp::findParameterHelpContent (helpId) != nullptr)
+            return helpId;
 
     if (const auto* helpId = findInterfaceNrpnHelpId (nrpn))
         return helpId;

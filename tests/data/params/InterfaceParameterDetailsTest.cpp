@@ -1,3 +1,5 @@
+#include "data/help/A6ParameterHelpPage.h"
+#include "data/help/ParameterHelp.h"
 #include "data/params/A6ModRouting.h"
 #include "data/params/A6ParameterDetails.h"
 
@@ -348,6 +350,9 @@ TEST (InterfaceParameterDetails, EveryInterfaceTargetNamesItsOwnRange)
     };
     for (const auto& t : targets)
     {
+        // Each target finds its help entry.
+        const auto helpId = A6ParameterHelpPage::getInterfaceParameterHelpId (t.name, t.nrpn);
+        EXPECT_NE (ParameterHelp::findParameterHelpContent (helpId), nullptr) << t.name << " -> \"" << helpId << "\"";
         const auto range = juce::String (t.first) + " TO " + t.last;
         EXPECT_EQ (interfaceDetailsItem (details (t.name, t.nrpn, t.firstRaw, t.minRaw, t.maxRaw), "RANGE"), range)
             << t.name;
