@@ -141,6 +141,12 @@ public:
     void setPanelParameterRawValueAndSend (const juce::String& targetId, int raw);
     juce::var createEditorStateDocument() const;
     bool applyEditorStateDocument (const juce::var&);
+    // The raw value a host automation target holds in the window now; nothing
+    // when the window has no such target (a grid cell of another effect).
+    std::optional<int> getHostTargetCurrentRawValue (const juce::String& targetId) const;
+    // After a host change has been applied: when the target took another
+    // value than the host gave it, the host is told what the target holds.
+    void reportHostTargetIfAdjusted (const juce::String& targetId, int hostRaw);
     // Moves whenever what the document holds changed since the last call.
     juce::uint64 getEditorStateChangeCount() const;
 
@@ -217,6 +223,11 @@ private:
     void startHardwareMidiAfterConstruction();
     void configureLayoutEditTool();
     void configureOscillatorResendButtons();
+
+    // The editor-state document's values of the targets without a parameter
+    // control (MainComponentHost.cpp).
+    juce::var createEditorTargetValues() const;
+    void applyEditorTargetValues (juce::DynamicObject& targetValues);
 
     // LED images (MainComponentLedImages.cpp).
     juce::String getDefaultLayoutLedColourId() const;

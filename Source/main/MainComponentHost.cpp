@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/layout/A6PageTabs.h"
+#include "data/params/HostAutomationState.h"
 #include "data/util/JsonNumbers.h"
 
 #include <cmath>
@@ -44,11 +45,135 @@ bool MainComponent::applyHostParameterChangeToMidiControlTarget (const juce::Str
     return false;
 }
 
+std::optional<int> MainComponent::getHostTargetCurrentRawValue (const juce::String& targetId) const
+{
+    using namespace A6MidiControlTargets;
+    if (targetId.startsWith (interfacePrefix))
+    {
+        const auto target = getMidiControlInterfaceTarget (targetId);
+        return target.has_value() ? std::optional<int> (target->currentRaw) : std::nullopt;
+    }
+    if (targetId.startsWith (effectPrefix))
+    {
+        const auto target = getMidiControlEffectTarget (targetId);
+        return target.has_value() ? std::optional<int> (target->rawValue) : std::nullopt;
+    }
+    if (targetId.startsWith (modPrefix))
+    {
+        const auto target = getMidiControlModTarget (targetId);
+        if (! target.has_value())
+            return std::nullopt;
+        const auto raw = getModControlCurrentRawValue (*target);
+        return raw.has_value() ? std::optional<int> (juce::jlimit (target->minRaw, target->maxRaw, *raw))
+                               : std::nullopt;
+    }
+    if (const auto* control = findControlById (targetId))
+        return clampA6ParameterRaw (control->info, control->getCurrentRaw());
+    return std::nullopt;
+}
+
+// A value the target cannot hold (a mod destination between two of the
+// synth's, a raw past a parameter's range) is taken as the nearest one it
+// can. The host must hear of it, or its lane and a saved project keep a value
+// that neither the window nor the synth has. The same value is no echo and is
+// not reported.
+void MainComponent::reportHostTargetIfAdjusted (const juce::String& targetId, int hostRaw)
+{
+    if (reportToHost == nullptr)
+        return;
+    if (const auto held = getHostTargetCurrentRawValue (targetId); held.has_value() && *held != hostRaw)
+        reportToHost (targetId, *held);
+}
+
 //==============================================================================
 // The editor state a host project keeps: page, selection, the parameter
-// values and the slot's Wedge preset. Nothing here talks to the synth: the
-// selection is the editor's own, so neither a program change nor the guard
-// for its echo is involved.
+// values, the values of the targets host automation reaches besides them
+// (effects interface, the selected effect's grid, mod routing) and the slot's
+// Wedge preset. Nothing here talks to the synth: the selection is the
+// editor's own, so neither a program change nor the guard for its echo is
+// involved, and restored values are shown as values from the synth are.
+
+// Interface settings first and the grid after them, so that a reader takes
+// the effect before the cells that belong to it.
+juce::var MainComponent::createEditorTargetValues() const
+{
+    auto* values = new juce::DynamicObject();
+    const juce::var result (values);
+    const auto addRows = [this, values] (const char* prefix)
+    {
+        for (const auto& row : hostAutomationTargets)
+            if (juce::String (row.targetId).startsWith (prefix))
+                if (const auto raw = getHostTargetCurrentRawValue (row.targetId))
+                    values->setProperty (row.targetId, *raw);
+    };
+
+    addRows (A6MidiControlTargets::interfacePrefix);
+    // Every cell of the selected effect, not only those the host has rows for.
+    for (size_t row = 0; row < digitalFxSliders.size(); ++row)
+        for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
+            if (const auto cell = getMidiControlEffectTarget (row, column))
+                values->setProperty (A6MidiControlTargets::getMidiControlEffectTargetId (row, column, cell->nrpn),
+                                     cell->rawValue);
+    addRows (A6MidiControlTargets::modPrefix);
+    return result;
+}
+
+void MainComponent::applyEditorTargetValues (juce::DynamicObject& targetValues)
+{
+    using namespace A6MidiControlTargets;
+    const auto forEachValue = [&targetValues] (const char* prefix, auto&& apply)
+    {
+        for (const auto& property : targetValues.getProperties())
+        {
+            const auto id = property.name.toString();
+            if (! id.startsWith (prefix))
+                continue;
+            if (const auto number = JsonNumbers::toNumber (property.value))
+                apply (id, juce::jlimit (0, 4095, JsonNumbers::roundToSaturatedInt (*number)));
+        }
+    };
+
+    // The effect first: which cells the grid has depends on it.
+    forEachValue (interfacePrefix,
+                  [this] (const juce::String& id, int raw)
+                  {
+                      if (const auto nrpn = getNrpnForMidiControlInterfaceTargetId (id))
+                          applyIncomingEffectNrpn (*nrpn, raw, false);
+                  });
+
+    forEachValue (effectPrefix,
+                  [this] (const juce::String& id, int raw)
+                  {
+                      const auto cell = getMidiControlEffectTarget (id);
+                      if (! cell.has_value())
+                          return;
+                      updateEffectGridParameterFromIncoming (cell->row, cell->column, raw);
+                      mirrorInterfaceValueToMorphSlots (cell->nrpn, raw);
+                      if (reportToHost != nullptr)
+                          reportToHost (id, raw);
+                  });
+
+    forEachValue (modPrefix,
+                  [this] (const juce::String& id, int raw)
+                  {
+                      const auto target = getMidiControlModTarget (id);
+                      const auto index = target.has_value() ? A6ModRouting::getTabIndex (target->tabName) : -1;
+                      const auto routing = target.has_value() ? getModTabRouting (target->tabName) : std::nullopt;
+                      if (index < 0 || ! routing.has_value())
+                          return;
+                      const auto changed = applyRawToModField (target->tabName, target->field,
+                                                               juce::jlimit (target->minRaw, target->maxRaw, raw),
+                                                               *routing);
+                      applyModTabSettings (index,
+                                           { changed.sourceCategory, changed.sourceType, changed.destination,
+                                             changed.level, changed.offset },
+                                           changed.enabled);
+                      notifyHostAutomationModTargetChanged (target->tabName, target->field, raw);
+                  });
+
+    refreshAllModLedsFromStoredSettings();
+    updateSignalFlowDisplayValues();
+}
 
 juce::var MainComponent::createEditorStateDocument() const
 {
@@ -62,6 +187,7 @@ juce::var MainComponent::createEditorStateDocument() const
     document->setProperty ("selectedBankIndex", bank);
     document->setProperty ("selectedProgramIndex", program);
     document->setProperty ("parameters", createCurrentLibrarianParameterValueArray());
+    document->setProperty (HostAutomationState::targetValuesKey, createEditorTargetValues());
     document->setProperty ("controlPages", createCurrentControlPagesStateDocument());
     addWedgePresetAssignmentToObjectIfAvailable (document, bank, program);
     return result;
@@ -91,6 +217,8 @@ bool MainComponent::applyEditorStateDocument (const juce::var& document)
 
     const auto parameters = object->getProperty ("parameters");
     const auto applied = applyLibrarianParameterValueArray (parameters.getArray(), false);
+    if (auto* targetValues = object->getProperty (HostAutomationState::targetValuesKey).getDynamicObject())
+        applyEditorTargetValues (*targetValues);
     if (const auto controlPages = object->getProperty ("controlPages"); controlPages.isObject())
         applyControlPagesStateDocument (controlPages);
 
@@ -131,8 +259,30 @@ juce::uint64 MainComponent::getEditorStateChangeCount() const
     for (const auto& control : parameterControls)
         mix (control->getCurrentRaw());
 
-    const auto mixText = [&mix] (const juce::String& text) { mix (text.hashCode64()); };
+    // The targets without a control, as the window keeps them.
     const auto mixValue = [&mix] (double value) { mix (juce::roundToInt (value * 1.0e6)); };
+    for (size_t tab = 0; tab < modOverlay.tabSettings.size(); ++tab)
+    {
+        const auto& settings = modOverlay.tabSettings[tab];
+        mix (modOverlay.tabEnabled[tab] ? 1 : 0);
+        mix (settings.sourceCategory);
+        mix (settings.sourceType);
+        mix (settings.destination);
+        mixValue (settings.level);
+        mixValue (settings.offset);
+    }
+    mix (selectedDigitalEffectIndex.load());
+    for (const auto& row : digitalFxSliders)
+        for (const auto& slider : row)
+            mixValue (slider.getValue());
+    for (const auto* knob : { &voiceLevel.knob, &voicePan.knob, &distortionSend.knob, &distortionOutput.knob })
+        mixValue (knob->getValue());
+    mix (effectVoiceOutputOn ? 1 : 0);
+    mix (effectVoiceProgramOutputChoice);
+    mix (distortionType.menu.getSelectedId());
+    mix (effectDistortionRouteMask);
+
+    const auto mixText = [&mix] (const juce::String& text) { mix (text.hashCode64()); };
     mixValue (morphKnob.getValue());
     for (const auto& slot : morphState.slots)
     {

@@ -1,6 +1,7 @@
 #include "plugin/A6PluginProcessor.h"
 
 #include "data/params/A6HostAutomationTargets.h"
+#include "data/params/HostAutomationState.h"
 #include "plugin/A6PluginEditor.h"
 #include "plugin/HostSinks.h"
 #include "plugin/OrvaneScaledHost.h"
@@ -12,6 +13,12 @@ namespace
 {
 constexpr int hostPumpPeriodMs = 33;
 constexpr int outgoingQueueBytes = 8192;
+
+// The processor setting one of its own parameters on this thread, while it
+// does so. Only that thread's own change comes back as an echo; the host may
+// automate from another thread at the same moment, and that change must still
+// arrive.
+thread_local const A6PluginProcessor* processorSettingItsParameters = nullptr;
 
 std::unique_ptr<juce::Component> createScaledHost (A6PluginProcessor& processor)
 {
@@ -132,8 +139,8 @@ bool A6PluginProcessor::isBusesLayoutSupported (const BusesLayout& layouts) cons
 //==============================================================================
 void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValue)
 {
-    // A value the main window reported comes straight back through here.
-    if (notifyingThread.load() == juce::Thread::getCurrentThreadId())
+    // A value the processor set itself comes straight back through here.
+    if (processorSettingItsParameters == this)
         return;
 
     auto row = -1;
@@ -161,6 +168,14 @@ void A6PluginProcessor::parameterGestureChanged (int, bool) {}
 
 void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
 {
+    {
+        // The window still shows what it showed before a restore that it has
+        // not taken yet; the host already holds the restored values.
+        const juce::ScopedLock lock (editorStateLock);
+        if (pendingEditorStateAwaitsApply)
+            return;
+    }
+
     const auto row = HostAutomation::findRowForTarget (targetId);
     if (row < 0 || row >= (int) hostParameters.size())
         return;
@@ -172,11 +187,34 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
     if (std::abs (parameter->getValue() - value) <= 1.0e-6f)
         return;
 
-    notifyingThread = juce::Thread::getCurrentThreadId();
+    const juce::ScopedValueSetter<const A6PluginProcessor*> setting (processorSettingItsParameters, this);
     parameter->beginChangeGesture();
     parameter->setValueNotifyingHost (value);
     parameter->endChangeGesture();
-    notifyingThread = nullptr;
+}
+
+void A6PluginProcessor::setHostParameters (const std::vector<std::optional<int>>& raws)
+{
+    const juce::ScopedValueSetter<const A6PluginProcessor*> setting (processorSettingItsParameters, this);
+    for (size_t row = 0; row < raws.size() && row < hostParameters.size(); ++row)
+    {
+        if (! raws[row].has_value())
+            continue;
+        const auto& target = hostAutomationTargets[row];
+        const auto value = HostAutomation::hostValueFromRaw (target, *raws[row]);
+        lastHostRaw[row].store (HostAutomation::rawFromHostValue (target, value));
+        if (std::abs (hostParameters[row]->getValue() - value) > 1.0e-6f)
+            hostParameters[row]->setValueNotifyingHost (value);
+    }
+}
+
+std::vector<int> A6PluginProcessor::currentHostRaws() const
+{
+    std::vector<int> raws;
+    raws.reserve (hostParameters.size());
+    for (size_t row = 0; row < hostParameters.size(); ++row)
+        raws.push_back (HostAutomation::rawFromHostValue (hostAutomationTargets[row], hostParameters[row]->getValue()));
+    return raws;
 }
 
 //==============================================================================
@@ -189,10 +227,14 @@ void A6PluginProcessor::takeHostInput()
 {
     takenHostMidi.clear();
     takenAutomation.clear();
+    const auto restoresBeforeDrain = restoreCount.load();
     hostMidiFifo.drainInto (takenHostMidi);
     automationInbox.drainInto (takenAutomation);
 
     applyPendingEditorState();
+    // The host changed these before it restored a state: the restore wins.
+    if (restoreCount.load() != restoresBeforeDrain)
+        takenAutomation.clear();
 
     // Automation brings the surface to life; MIDI alone never does. When both
     // arrive in one tick the surface exists before the MIDI is handed over,
@@ -242,7 +284,9 @@ juce::Component* A6PluginProcessor::getOrCreateEditorSurface()
         pendingEditorStateAwaitsApply = (pendingEditorState.getDynamicObject() != nullptr);
     }
     applyPendingEditorState();
-    refreshEditorStateSnapshot();
+    // A new window starts from its own values (the selected slot of the
+    // default environment), which the host has not heard of.
+    setHostParametersToWindowValues();
 
     if (auto* pumpSink = dynamic_cast<a6::HostInputPumpSink*> (editorSurface.get()))
     {
@@ -282,11 +326,17 @@ juce::var A6PluginProcessor::editorStateDocumentForSave()
         refreshEditorStateSnapshot();
     }
 
-    const juce::ScopedLock lock (editorStateLock);
-    // A restore the timer has not applied yet is the newest state there is.
-    if (pendingEditorStateAwaitsApply || ! surfaceCreated)
-        return pendingEditorState;
-    return editorStateSnapshot;
+    juce::var snapshot;
+    {
+        const juce::ScopedLock lock (editorStateLock);
+        // A restore the timer has not applied yet is the newest state there is.
+        if (pendingEditorStateAwaitsApply || ! surfaceCreated)
+            return pendingEditorState;
+        snapshot = editorStateSnapshot;
+    }
+    // The host keeps values for rows the window has no value of (a grid cell
+    // the selected effect does not have); they come back with the project.
+    return HostAutomationState::withHostValuesForUnnamedRows (snapshot, currentHostRaws());
 }
 
 void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -298,12 +348,22 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
         return;
 
     setStoredEditorSize (restored->editorSize);
+    juce::var document;
     {
         const juce::ScopedLock lock (editorStateLock);
         if (restored->editorStateDocument.getDynamicObject() != nullptr)
             pendingEditorState = restored->editorStateDocument;
         pendingEditorStateAwaitsApply = (pendingEditorState.getDynamicObject() != nullptr);
+        document = pendingEditorState;
     }
+
+    // The host reads every parameter back as soon as this returns, with or
+    // without an editor: they take the restored values now, and whatever the
+    // host changed before the restore is dropped rather than applied over it.
+    ++restoreCount;
+    const auto restoredRaws = HostAutomationState::rawValuesFromEditorState (document);
+    setHostParameters ({ restoredRaws.begin(), restoredRaws.end() });
+    automationInbox.discardAll();
 
     if (juce::MessageManager::existsAndIsCurrentThread())
     {
@@ -330,16 +390,43 @@ void A6PluginProcessor::applyPendingEditorState()
         applied = sink->applyEditorStateDocument (document);
     snapshotChangeCount.reset();
 
+    auto superseded = false;
     {
         const juce::ScopedLock lock (editorStateLock);
         // A restore that arrived during the apply stays waiting for the next tick.
-        if (pendingEditorState.getDynamicObject() == document.getDynamicObject())
+        superseded = pendingEditorState.getDynamicObject() != document.getDynamicObject();
+        if (! superseded)
         {
             pendingEditorStateAwaitsApply = false;
             if (applied)
                 pendingEditorState = juce::var();
         }
     }
+
+    // The window may have taken a value otherwise than the document gave it
+    // (held to a range, or a routing choice the synth has).
+    if (applied && ! superseded)
+        setHostParametersToWindowValues();
+}
+
+// The host follows what the window holds, except where the host has changed
+// a value that the window has not taken yet. Message thread.
+void A6PluginProcessor::setHostParametersToWindowValues()
+{
+    refreshEditorStateSnapshot();
+    juce::var snapshot;
+    {
+        const juce::ScopedLock lock (editorStateLock);
+        snapshot = editorStateSnapshot;
+    }
+    auto raws = HostAutomationState::rawValuesNamedByEditor (snapshot);
+    for (const auto& change : takenAutomation)
+        if (juce::isPositiveAndBelow (change.row, (int) raws.size()))
+            raws[(size_t) change.row].reset();
+    for (size_t row = 0; row < raws.size(); ++row)
+        if (automationInbox.isWaiting ((int) row))
+            raws[row].reset();
+    setHostParameters (raws);
 }
 
 void A6PluginProcessor::refreshEditorStateSnapshot()

@@ -89,6 +89,11 @@ private:
     void applyPendingEditorState();
     void refreshEditorStateSnapshot();
     juce::var editorStateDocumentForSave();
+    // Sets each host parameter that has a raw value here, without the change
+    // coming back as automation.
+    void setHostParameters (const std::vector<std::optional<int>>& raws);
+    void setHostParametersToWindowValues();
+    std::vector<int> currentHostRaws() const;
 
     SurfaceFactory surfaceFactory;
 
@@ -123,12 +128,11 @@ private:
     // none after an apply, so the next refresh rebuilds.
     std::optional<juce::uint64> snapshotChangeCount;
     int editorStateSnapshotBuilds = 0;
+    // Counts restores, so that automation the timer took before one arrived
+    // is not applied over the restored state.
+    std::atomic<juce::uint64> restoreCount { 0 };
 
     std::atomic<int> storedEditorWidth { 0 }, storedEditorHeight { 0 };
-    // The thread reporting a window edit, while it does so. Only that
-    // thread's own change comes back as an echo; the host may automate from
-    // another thread at the same moment, and that change must still arrive.
-    std::atomic<juce::Thread::ThreadID> notifyingThread { nullptr };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (A6PluginProcessor)
 };

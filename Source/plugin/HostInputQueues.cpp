@@ -191,3 +191,14 @@ void HostAutomationInbox::drainInto (std::vector<Change>& out)
     for (const auto& s : scratch)
         out.push_back (s.change);
 }
+
+void HostAutomationInbox::discardAll() noexcept
+{
+    for (int row = 0; row < numRows; ++row)
+        slots[(size_t) row].dirty.store (false, std::memory_order_release);
+}
+
+bool HostAutomationInbox::isWaiting (int row) const noexcept
+{
+    return row >= 0 && row < numRows && slots[(size_t) row].dirty.load (std::memory_order_acquire);
+}

@@ -80,6 +80,12 @@ public:
     // order of their latest change.
     void drainInto (std::vector<Change>&);
 
+    // Any thread: forgets every change not drained yet.
+    void discardAll() noexcept;
+
+    // Any thread: whether the row has a change not drained yet.
+    bool isWaiting (int row) const noexcept;
+
 private:
     struct Slot
     {

@@ -67,12 +67,15 @@ void OrvaneScaledHost::handleHostMidiMessage (const juce::MidiMessage& message)
 
 void OrvaneScaledHost::handleHostParameterChange (const juce::String& targetId, int raw)
 {
-    // While the flag is up the main window reports nothing back to the host,
-    // so automation never echoes, and leaves the details sidebar where the
-    // user put it.
-    const juce::ScopedValueSetter<bool> applying (mainComponent.applyingHostParameterChange, true);
-    if (! mainComponent.applyHostParameterChangeToMidiControlTarget (targetId, raw))
-        mainComponent.setPanelParameterRawValueAndSend (targetId, raw);
+    {
+        // While the flag is up the main window reports nothing back to the
+        // host, so automation never echoes, and leaves the details sidebar
+        // where the user put it.
+        const juce::ScopedValueSetter<bool> applying (mainComponent.applyingHostParameterChange, true);
+        if (! mainComponent.applyHostParameterChangeToMidiControlTarget (targetId, raw))
+            mainComponent.setPanelParameterRawValueAndSend (targetId, raw);
+    }
+    mainComponent.reportHostTargetIfAdjusted (targetId, raw);
 }
 
 void OrvaneScaledHost::runBeforeEachPumpTick (std::function<void()> step)

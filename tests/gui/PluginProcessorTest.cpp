@@ -415,3 +415,135 @@ TEST (PluginState, RestoresAndSavesAwayFromTheMessageThreadWithoutTouchingTheSur
     saveAgain.join();
     EXPECT_EQ (afterEdit, chunkWith (document (3)));
 }
+
+namespace
+{
+// A document as the window writes one, with a value for two table rows, two
+// targets without a control, and a host value of a row the window has none of.
+juce::var documentWithValues (int resonance, int modDestination)
+{
+    auto result = document (1);
+    auto* object = result.getDynamicObject();
+    juce::Array<juce::var> parameters;
+    for (const auto& [id, raw] : { std::pair { "filter1.resonance", resonance }, std::pair { "osc2.sync", 2 } })
+    {
+        auto* entry = new juce::DynamicObject();
+        entry->setProperty ("id", id);
+        entry->setProperty ("rawValue", raw);
+        parameters.add (juce::var (entry));
+    }
+    object->setProperty ("parameters", parameters);
+    auto* targets = new juce::DynamicObject();
+    targets->setProperty ("__mod:OSC1 PWM:destination", modDestination);
+    targets->setProperty ("__interface:3072", 1500);
+    object->setProperty ("targetValues", juce::var (targets));
+    auto* hostValues = new juce::DynamicObject();
+    hostValues->setProperty ("a6_fx_grid_r1_c1", 99);
+    object->setProperty ("hostValues", juce::var (hostValues));
+    return result;
+}
+
+int rawOf (A6PluginProcessor& processor, const char* parameterId)
+{
+    auto& parameter = parameterWithId (processor, parameterId);
+    for (const auto& row : hostAutomationTargets)
+        if (juce::String (row.parameterId) == parameterId)
+            return HostAutomation::rawFromHostValue (row, parameter.getValue());
+    return -1;
+}
+} // namespace
+
+// A host reads every parameter back as soon as the restore returns, whether
+// or not the editor was ever opened, and on whatever thread it restored.
+TEST (PluginState, ARestoreSetsEveryHostParameterAtOnceWithoutASurface)
+{
+    RecordingProcessor host;
+    parameterWithId (host.processor, "a6_filter1_frequency").setValueNotifyingHost (0.5f);
+    parameterWithId (host.processor, "a6_lfo1_wave").setValueNotifyingHost (1.0f);
+
+    const auto chunk = chunkWith (documentWithValues (1000, 0));
+    std::thread hostThread ([&] { host.processor.setStateInformation (chunk.getData(), (int) chunk.getSize()); });
+    hostThread.join();
+
+    struct Case
+    {
+        const char* parameterId;
+        int raw;
+    };
+    for (const auto& c : { Case { "a6_filter1_resonance", 1000 }, Case { "a6_osc2_sync", 2 },
+                           Case { "a6_mod_osc1_pwm_destination", 0 }, Case { "a6_fx_voice_level", 1500 },
+                           Case { "a6_fx_grid_r1_c1", 99 },
+                           // Named by nothing in the document: back to the default.
+                           Case { "a6_filter1_frequency", 0 }, Case { "a6_lfo1_wave", 0 } })
+        EXPECT_EQ (rawOf (host.processor, c.parameterId), c.raw) << c.parameterId;
+
+    // Neither the restore's own changes nor the host's earlier ones come back
+    // as automation: nothing brings the surface to life.
+    host.tick();
+    EXPECT_EQ (host.surfacesCreated, 0);
+}
+
+TEST (HostAutomation, AChangeMadeBeforeARestoreIsNotAppliedOverIt)
+{
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    host.tick();
+
+    std::thread hostThread ([&]
+                            {
+                                parameterWithId (host.processor, "a6_filter1_resonance").setValueNotifyingHost (0.9f);
+                                const auto chunk = chunkWith (documentWithValues (1000, 0));
+                                host.processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+                            });
+    hostThread.join();
+    host.tick();
+
+    EXPECT_TRUE (host.surface->changes.empty());
+    EXPECT_EQ (host.surface->applyCalls, 1);
+    EXPECT_EQ (rawOf (host.processor, "a6_filter1_resonance"), 1000);
+}
+
+// Until the window has taken a restored state, what it reports is what it
+// showed before; after, the host follows what the window holds.
+TEST (HostAutomation, TheHostFollowsTheWindowOnceItHasTakenARestoredState)
+{
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    host.tick();
+    // The window holds another destination than the document names.
+    host.surface->holdsAfterApply = documentWithValues (1000, 1760);
+
+    const auto chunk = chunkWith (documentWithValues (1000, 1763));
+    std::thread hostThread ([&] { host.processor.setStateInformation (chunk.getData(), (int) chunk.getSize()); });
+    hostThread.join();
+    EXPECT_EQ (rawOf (host.processor, "a6_mod_osc1_pwm_destination"), 1763);
+
+    host.processor.reportToHost ("filter1.resonance", 3000);
+    EXPECT_EQ (rawOf (host.processor, "a6_filter1_resonance"), 1000) << "a report from before the restore";
+
+    host.tick();
+    EXPECT_EQ (host.surface->applyCalls, 1);
+    EXPECT_EQ (rawOf (host.processor, "a6_mod_osc1_pwm_destination"), 1760);
+    host.processor.reportToHost ("filter1.resonance", 3000);
+    EXPECT_EQ (rawOf (host.processor, "a6_filter1_resonance"), 3000);
+}
+
+// A grid cell of another effect has no value in the window; the host's own
+// value of it is saved with the project and comes back with it.
+TEST (PluginState, AHostValueTheWindowHasNoneOfIsSavedAndRestored)
+{
+    RecordingProcessor saving;
+    saving.processor.getOrCreateEditorSurface();
+    saving.surface->document = document (2);
+    parameterWithId (saving.processor, "a6_fx_grid_r5_c6").setValueNotifyingHost (0.25f);
+    saving.tick();
+    juce::MemoryBlock project;
+    saving.processor.getStateInformation (project);
+
+    RecordingProcessor reopened;
+    reopened.processor.setStateInformation (project.getData(), (int) project.getSize());
+    EXPECT_EQ (rawOf (reopened.processor, "a6_fx_grid_r5_c6"), 1024);
+    juce::MemoryBlock again;
+    reopened.processor.getStateInformation (again);
+    EXPECT_EQ (again, project);
+}

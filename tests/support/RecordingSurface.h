@@ -27,7 +27,8 @@ struct RecordingSurface : juce::Component,
         ++applyCalls;
         if (! acceptDocuments)
             return false;
-        document = d;
+        // A window takes some values otherwise than a document gives them.
+        document = holdsAfterApply.isVoid() ? d : holdsAfterApply;
         return true;
     }
 
@@ -35,6 +36,7 @@ struct RecordingSurface : juce::Component,
     std::vector<std::pair<juce::String, int>> changes;
     std::vector<size_t> midiCountAtChange;
     juce::var document;
+    juce::var holdsAfterApply;
     bool acceptDocuments = true;
     int applyCalls = 0;
 };

@@ -91,3 +91,33 @@ TEST (MidiControlModValues, SourcesAndDestinationsReadBackWithTheirTexts)
     EXPECT_EQ (A6MidiControlTargets::getModFieldRawValue ("CLOCK MOD", Field::destination, {}), std::nullopt);
     EXPECT_EQ (A6MidiControlTargets::getModFieldRawValue ("CLOCK MOD", Field::enable, { true }), 1);
 }
+
+// A host value that no choice of a tab stands for is taken as the nearest
+// choice, and the host is told the raw of that choice. Applying that raw again
+// must hold still: otherwise the window and the host would hand a value back
+// and forth.
+TEST (MidiControlModValues, TheRawAFieldReadsBackAsHoldsWhenAppliedAgain)
+{
+    // Every third raw and the top: each band of the longest list (79 sources)
+    // is wider than that.
+    std::vector<int> raws;
+    for (int raw = 0; raw < 4095; raw += 3)
+        raws.push_back (raw);
+    raws.push_back (4095);
+
+    for (const auto* name : A6ModRouting::tabNames)
+    {
+        const juce::String tab (name);
+        for (const auto field : { Field::enable, Field::source, Field::destination, Field::level, Field::offset })
+            for (const auto raw : raws)
+            {
+                const auto routing = A6MidiControlTargets::applyRawToModField (tab, field, raw, ModRouting {});
+                const auto held = A6MidiControlTargets::getModFieldRawValue (tab, field, routing);
+                if (! held.has_value())
+                    continue;
+                const auto again = A6MidiControlTargets::getModFieldRawValue (
+                    tab, field, A6MidiControlTargets::applyRawToModField (tab, field, *held, ModRouting {}));
+                ASSERT_EQ (again, held) << tab << " field " << (int) field << " raw " << raw;
+            }
+    }
+}

@@ -1,7 +1,9 @@
 #include "MainComponentTestAccess.h"
 #include "PluginHostFixture.h"
+#include "RecordingSurface.h"
 #include "SentNrpns.h"
 
+#include "data/params/A6HostAutomationTargets.h"
 #include "data/params/A6ModRouting.h"
 
 #include <gtest/gtest.h>
@@ -206,4 +208,122 @@ TEST_F (HostEditorStateTest, AnIdleEditorRebuildsNoSnapshot)
     Access::morphKnob (window()).setValue (40.0, juce::dontSendNotification);
     tick();
     EXPECT_EQ (processor.getNumEditorStateSnapshotBuilds(), builds + 2);
+}
+
+namespace
+{
+std::vector<float> hostValuesOf (A6PluginProcessor& p)
+{
+    std::vector<float> values;
+    for (int row = 0; row < hostAutomationTargetCount; ++row)
+        values.push_back (p.getParameters()[row]->getValue());
+    return values;
+}
+
+juce::String hostValueDifferences (A6PluginProcessor& p, const std::vector<float>& expected)
+{
+    juce::StringArray lines;
+    const auto values = hostValuesOf (p);
+    for (size_t row = 0; row < values.size(); ++row)
+        if (std::abs (values[row] - expected[row]) > 1.0e-6f)
+            lines.add (juce::String (hostAutomationTargets[row].parameterId) + " expected "
+                       + juce::String (expected[row], 6) + ", reads " + juce::String (values[row], 6));
+    return lines.joinIntoString ("\n");
+}
+} // namespace
+
+// The effect, its grid, the effects interface and the mod routing have no
+// parameter control, yet a project keeps them: the host reads them back at
+// once, and the window shows them when it opens, sending nothing.
+TEST_F (HostEditorStateTest, AProjectBringsBackTheTargetsWithoutAControlForTheHostAndTheWindow)
+{
+    auto& scaledHost = surface();
+    auto& w = scaledHost.getMainComponent();
+    scaledHost.handleHostParameterChange ("__interface:3603", 142);
+    clock.runPending();
+    ASSERT_EQ (Access::selectedDigitalEffectIndex (w).load(), 1);
+
+    juce::StringArray ids { "__interface:3603", "__interface:3072", "__interface:3333",
+                            "__mod:FILTER 1 MOD 1:destination", "__mod:FILTER 1 MOD 1:level",
+                            "__mod:FILTER 1 MOD 1:enable", "__mod:LFO 2 MOD:source" };
+    for (size_t row = 0; row < 6; ++row)
+        for (size_t column = 0; column < 6; ++column)
+            if (const auto cell = Access::getMidiControlEffectTarget (w, row, column))
+                ids.add ("__effect:" + juce::String (cell->nrpn) + ":" + juce::String ((int) row) + ":"
+                         + juce::String ((int) column));
+    ASSERT_GT (ids.size(), 8);
+
+    juce::Random random (11);
+    for (const auto& id : ids)
+        if (id != "__interface:3603")
+            scaledHost.handleHostParameterChange (id, random.nextInt (4096));
+    clock.runPending();
+    tick();
+
+    std::map<juce::String, int> held;
+    for (const auto& id : ids)
+    {
+        const auto raw = w.getHostTargetCurrentRawValue (id);
+        ASSERT_TRUE (raw.has_value()) << id;
+        held[id] = *raw;
+    }
+    const auto hostValues = hostValuesOf (processor);
+    const auto saved = save (processor);
+
+    SecondInstance reopened (clock, devices);
+    reopened.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+    EXPECT_TRUE (hostValueDifferences (reopened.processor, hostValues).isEmpty())
+        << "before the editor opens:\n" << hostValueDifferences (reopened.processor, hostValues);
+
+    auto& restored = reopened.window();
+    clock.runPending();
+    for (const auto& [id, raw] : held)
+        EXPECT_EQ (restored.getHostTargetCurrentRawValue (id), raw) << id;
+    EXPECT_TRUE (hostValueDifferences (reopened.processor, hostValues).isEmpty())
+        << "after the window took the project:\n" << hostValueDifferences (reopened.processor, hostValues);
+    EXPECT_TRUE (reopened.sent.empty());
+    EXPECT_EQ (save (reopened.processor), saved);
+}
+
+// A mod destination between the synth's own, or past the one a tab has, is
+// taken as the nearest the tab has; the host hears that value at once, as it
+// hears a raw a control holds otherwise (at its step). A value the target
+// holds as given is not reported back.
+TEST_F (HostEditorStateTest, AHostValueATargetCannotHoldComesBackAsTheValueItHolds)
+{
+    window();
+    tick();
+    struct Case
+    {
+        const char* parameterId;
+        float hostValue;
+        std::optional<bool> adjusted; // unset: whichever the target's resolution gives
+    };
+    for (const auto& c : { Case { "a6_mod_osc1_pwm_destination", 0.43f, true },
+                           Case { "a6_mod_lfo2_mod_source", 0.4321f, {} },
+                           Case { "a6_mod_filter1_mod1_level", 0.75f, {} },
+                           Case { "a6_filter1_resonance", 0.31f, {} }, Case { "a6_lfo1_wave", 0.6f, false } })
+    {
+        SCOPED_TRACE (c.parameterId);
+        auto& parameter = parameterWithId (processor, c.parameterId);
+        parameter.setValueNotifyingHost (c.hostValue);
+        const auto given = parameter.getValue();
+        tick();
+        const auto row = hostAutomationTargets[(size_t) parameter.getParameterIndex()];
+        const auto held = window().getHostTargetCurrentRawValue (row.targetId);
+        ASSERT_TRUE (held.has_value());
+        EXPECT_FLOAT_EQ (parameter.getValue(), HostAutomation::hostValueFromRaw (row, *held));
+        if (c.adjusted.has_value())
+            EXPECT_EQ (parameter.getValue() != given, *c.adjusted);
+
+        // What the host now holds, given again, holds still.
+        const auto reported = parameter.getValue();
+        parameter.setValueNotifyingHost (0.0f);
+        tick();
+        parameter.setValueNotifyingHost (reported);
+        tick();
+        EXPECT_EQ (window().getHostTargetCurrentRawValue (row.targetId), held);
+        EXPECT_EQ (parameter.getValue(), reported);
+    }
+    EXPECT_FLOAT_EQ (parameterWithId (processor, "a6_mod_osc1_pwm_destination").getValue(), 0.0f);
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "data/params/A6HostAutomationTargets.h"
+
+#include <juce_core/juce_core.h>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// The host parameters' values as the editor-state document holds them. A host
+// that reopens a project restores the plug-in's state and then reads every
+// parameter back, whether or not an editor was ever opened, so the values
+// have to come out of the document itself:
+// - a table parameter's row from "parameters", the editor's own values;
+// - another row (effects interface, digital-effect cell, mod routing) from
+//   "targetValues", the window's values of those targets by target id;
+// - a row neither of those names (a grid cell the selected effect does not
+//   have) from "hostValues", the host's own value at the time of the save,
+//   by parameter id, kept only where it is not the row's default;
+// - any other row (also every row of a document written before these keys
+//   existed) takes its default.
+namespace HostAutomationState
+{
+inline constexpr const char* targetValuesKey = "targetValues";
+inline constexpr const char* hostValuesKey = "hostValues";
+
+// Per row of hostAutomationTargets, the raw value "parameters" or
+// "targetValues" give it; nothing where they give none.
+std::vector<std::optional<int>> rawValuesNamedByEditor (const juce::var& document);
+
+// Per row, the raw value a restore of the document gives the host parameter,
+// by the rules above. Empty when the document is not a JSON object.
+std::vector<int> rawValuesFromEditorState (const juce::var& document);
+
+// A copy of the document whose "hostValues" holds the host's raw value of
+// each row that "parameters" and "targetValues" do not name and that is not
+// at its default (replacing any "hostValues" it had; none when no row needs
+// one). hostRaws has one entry per row. Not a JSON object: returned unchanged.
+juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<const int> hostRaws);
+
+// The raw value the row's host parameter holds at its default.
+int defaultRaw (const HostAutomationTarget&);
+
+// The first row whose host parameter id equals parameterId, or -1.
+int findRowForParameterId (const juce::String& parameterId);
+
+// True for the rows that stand for a parameter control (the "parameters"
+// array names them), false for the interface, grid and mod rows.
+bool isParameterTableRow (const HostAutomationTarget&);
+} // namespace HostAutomationState

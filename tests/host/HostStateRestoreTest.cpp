@@ -1,0 +1,190 @@
+#include "LoadPlugin.h"
+#include "MessagePump.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <vector>
+
+// A host that reopens a project restores the plug-in's state and then reads
+// every parameter back; a validator checks the same by changing one parameter,
+// giving an earlier state back and reading that parameter again. Both go
+// through JUCE's own VST3 hosting here, as a DAW would.
+namespace HostStateRestoreTestFile
+{
+// Values compared as the plug-in's own text for them (the raw value of a
+// 0..4095 or 0..127 parameter, a choice's label): a restored value must be
+// the saved one, not merely near it. A host keeps a value as it was set (0.98
+// on a two-choice switch), the plug-in as what it stands for (the choice,
+// 1.0); both mean the same.
+bool sameStep (juce::AudioProcessorParameter& parameter, float a, float b)
+{
+    return parameter.getText (a, 64) == parameter.getText (b, 64);
+}
+
+// The plug-in's own parameters; JUCE's bypass and MIDI CC stand-ins follow.
+std::vector<juce::AudioProcessorParameter*> automationParameters (juce::AudioPluginInstance& plugin)
+{
+    std::vector<juce::AudioProcessorParameter*> parameters;
+    for (auto* p : plugin.getParameters())
+        if (p->isAutomatable() && p->getName (64) != "Bypass")
+            parameters.push_back (p);
+    return parameters;
+}
+
+std::vector<float> valuesOf (const std::vector<juce::AudioProcessorParameter*>& parameters)
+{
+    std::vector<float> values;
+    for (auto* p : parameters)
+        values.push_back (p->getValue());
+    return values;
+}
+
+juce::MemoryBlock stateOf (juce::AudioPluginInstance& plugin)
+{
+    juce::MemoryBlock state;
+    plugin.getStateInformation (state);
+    return state;
+}
+
+// The editor-state document inside a saved state; void when there is none.
+juce::var editorDocumentOf (const juce::MemoryBlock& state)
+{
+    const auto host = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    auto* component = host != nullptr ? host->getChildByName ("IComponent") : nullptr;
+    juce::MemoryBlock chunk;
+    if (component == nullptr || ! chunk.fromBase64Encoding (component->getAllSubText()))
+        return {};
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
+    auto* json = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
+    return json != nullptr ? juce::JSON::parse (json->getAllSubText()) : juce::var();
+}
+
+int savedTempo (const juce::MemoryBlock& state)
+{
+    const auto document = editorDocumentOf (state);
+    if (const auto* parameters = document["parameters"].getArray())
+        for (const auto& entry : *parameters)
+            if (entry["id"].toString() == "performance.tempo")
+                return (int) entry["rawValue"];
+    return -1;
+}
+
+// The plug-in takes host changes on its own message thread, in the order they
+// came, building its window for the first one (seconds, in a sanitizer
+// build). A last change of the tempo marks the end: once the saved state
+// holds it, the window has taken every change before it too.
+void waitUntilTheWindowHasTakenEverything (juce::AudioPluginInstance& plugin,
+                                           const std::vector<juce::AudioProcessorParameter*>& parameters)
+{
+    auto* tempo = parameters.front();
+    ASSERT_EQ (tempo->getName (64), "P Tempo");
+    // A value neither the saved state nor the host holds yet.
+    const auto saved = savedTempo (stateOf (plugin));
+    const auto held = tempo->getText (tempo->getValue(), 64).getIntValue();
+    auto marker = (juce::jmax (saved, held) + 1111) % 4096;
+    while (marker == saved || marker == held)
+        marker = (marker + 1) % 4096;
+    tempo->setValue ((float) marker / 4095.0f);
+    const auto end = juce::Time::getMillisecondCounter() + 120000;
+    while (savedTempo (stateOf (plugin)) != marker)
+    {
+        ASSERT_LT (juce::Time::getMillisecondCounter(), end) << "the window never took the host's changes";
+        pumpMessagesFor (100);
+    }
+}
+
+// Every parameter whose value differs from the expected one, by name.
+juce::String differences (const std::vector<juce::AudioProcessorParameter*>& parameters,
+                          const std::vector<float>& expected)
+{
+    juce::StringArray lines;
+    for (size_t i = 0; i < parameters.size(); ++i)
+        if (! sameStep (*parameters[i], parameters[i]->getValue(), expected[i]))
+            lines.add ("'" + parameters[i]->getName (64) + "' expected " + parameters[i]->getText (expected[i], 64)
+                       + ", reads " + parameters[i]->getText (parameters[i]->getValue(), 64));
+    return lines.joinIntoString ("\n");
+}
+
+struct HostedInstance
+{
+    // Not processing: JUCE's VST3 client then hands a host change straight
+    // to the processor's parameter, as a DAW's stopped transport does.
+    explicit HostedInstance (bool withEditor)
+    {
+        if (plugin != nullptr && withEditor)
+            editor.reset (plugin->createEditorIfNeeded());
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin = loadPlugin();
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
+} // namespace HostStateRestoreTestFile
+
+using namespace HostStateRestoreTestFile;
+
+// What a validator does: every parameter at random, the state taken, every
+// parameter at random again, the state given back; every parameter must then
+// read its first value again, and the state must save back unchanged. A few
+// rounds with fixed seeds, on one instance without an editor and on one with.
+TEST (HostStateRestore, EveryParameterReadsItsSavedValueAfterARestoreWithOrWithoutAnEditor)
+{
+    for (const auto withEditor : { false, true })
+    {
+        HostedInstance hosted (withEditor);
+        ASSERT_NE (hosted.plugin, nullptr);
+        ASSERT_EQ (withEditor, hosted.editor != nullptr);
+        const auto parameters = automationParameters (*hosted.plugin);
+        ASSERT_EQ (parameters.size(), 495u);
+
+        for (const auto seed : { 1234567, 7654321, 2468013 })
+        {
+            SCOPED_TRACE ((withEditor ? "with an editor, seed " : "without an editor, seed ") + std::to_string (seed));
+            juce::Random random (seed);
+            for (auto* p : parameters)
+                p->setValue (random.nextFloat());
+            waitUntilTheWindowHasTakenEverything (*hosted.plugin, parameters);
+            const auto saved = stateOf (*hosted.plugin);
+            const auto savedValues = valuesOf (parameters);
+
+            for (auto* p : parameters)
+                p->setValue (random.nextFloat());
+            hosted.plugin->setStateInformation (saved.getData(), (int) saved.getSize());
+
+            const auto notRestored = differences (parameters, savedValues);
+            EXPECT_TRUE (notRestored.isEmpty()) << notRestored;
+            EXPECT_EQ (stateOf (*hosted.plugin), saved) << "the restored state saves back as it was given";
+        }
+    }
+}
+
+// A DAW reopening a project: a fresh instance, no editor, the saved state,
+// and every parameter read back at once. The window built later takes the
+// same values on.
+TEST (HostStateRestore, AFreshInstanceWithoutAnEditorReadsBackEveryValueOfTheSavedProject)
+{
+    HostedInstance saving (false);
+    ASSERT_NE (saving.plugin, nullptr);
+    const auto savingParameters = automationParameters (*saving.plugin);
+    ASSERT_EQ (savingParameters.size(), 495u);
+    juce::Random random (7);
+    for (auto* p : savingParameters)
+        p->setValue (random.nextFloat());
+    waitUntilTheWindowHasTakenEverything (*saving.plugin, savingParameters);
+    const auto project = stateOf (*saving.plugin);
+    const auto projectValues = valuesOf (savingParameters);
+
+    HostedInstance reopened (false);
+    ASSERT_NE (reopened.plugin, nullptr);
+    const auto parameters = automationParameters (*reopened.plugin);
+    reopened.plugin->setStateInformation (project.getData(), (int) project.getSize());
+    EXPECT_TRUE (differences (parameters, projectValues).isEmpty()) << differences (parameters, projectValues);
+    EXPECT_EQ (stateOf (*reopened.plugin), project) << "saved again unchanged before the editor opens";
+
+    reopened.editor.reset (reopened.plugin->createEditorIfNeeded());
+    ASSERT_NE (reopened.editor, nullptr);
+    pumpMessagesFor (500);
+    EXPECT_TRUE (differences (parameters, projectValues).isEmpty())
+        << "after the window took the state on:\n" << differences (parameters, projectValues);
+    EXPECT_EQ (stateOf (*reopened.plugin), project) << "the window holds what the project holds";
+}
