@@ -1,7 +1,7 @@
+#include "data/util/OrvanePaths.h"
 #include "plugin/OrvaneScaledHost.h"
 #include "plugin/OrvaneSingleInstance.h"
 #include "plugin/OrvaneStandaloneWindow.h"
-#include "data/util/OrvanePaths.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 

@@ -14,7 +14,8 @@ class OrvaneSingleInstance::Listener : private juce::Thread
 {
 public:
     Listener (const juce::File& pipePath, std::function<void()> callback)
-        : Thread ("Orvane instance pipe"), onKnock (std::move (callback))
+        : Thread ("Orvane instance pipe")
+        , onKnock (std::move (callback))
     {
         if (pipe.createNewPipe (pipePath.getFullPathName(), false))
             startThread();
@@ -55,7 +56,8 @@ private:
     std::shared_ptr<bool> alive = std::make_shared<bool> (true);
 };
 
-OrvaneSingleInstance::OrvaneSingleInstance (const juce::File& settingsFolder) : folder (settingsFolder)
+OrvaneSingleInstance::OrvaneSingleInstance (const juce::File& settingsFolder)
+    : folder (settingsFolder)
 {
     if (folder.createDirectory().failed() || lockFile (folder).create().failed())
         return;

@@ -8,8 +8,8 @@ OrvaneStandaloneWindow::OrvaneStandaloneWindow (const juce::String& name, std::u
     setUsingNativeTitleBar (true);
     setContentOwned (content.release(), true);
     setResizable (true, false);
-    setResizeLimits (PluginWindowState::minimumWidth, PluginWindowState::minimumHeight,
-                     PluginWindowState::maximumWidth, PluginWindowState::maximumHeight);
+    setResizeLimits (PluginWindowState::minimumWidth, PluginWindowState::minimumHeight, PluginWindowState::maximumWidth,
+                     PluginWindowState::maximumHeight);
     getConstrainer()->setFixedAspectRatio (1.25);
 
     auto size = PluginWindowState::designSize;
@@ -17,8 +17,8 @@ OrvaneStandaloneWindow::OrvaneStandaloneWindow (const juce::String& name, std::u
     {
         const auto area = display->userArea;
         if (area.getWidth() < size.width || area.getHeight() < size.height)
-            size = PluginWindowState::constrainEditorSize (
-                juce::jmin (area.getWidth(), (int) (area.getHeight() * 1.25)));
+            size =
+                PluginWindowState::constrainEditorSize (juce::jmin (area.getWidth(), (int) (area.getHeight() * 1.25)));
     }
     centreWithSize (size.width, size.height);
     setVisible (true);
