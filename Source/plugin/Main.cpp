@@ -14,11 +14,18 @@ class OrvaneApplication : public juce::JUCEApplication
 public:
     const juce::String getApplicationName() override { return "Orvane"; }
     const juce::String getApplicationVersion() override { return JucePlugin_VersionString; }
+
+#if JUCE_WINDOWS
+    // JUCE's own guard passes a second start on to anotherInstanceStarted.
+    bool moreThanOneInstanceAllowed() override { return false; }
+#else
     // One app per settings folder, which OrvaneSingleInstance decides.
     bool moreThanOneInstanceAllowed() override { return true; }
+#endif
 
     void initialise (const juce::String&) override
     {
+#if ! JUCE_WINDOWS
         const auto folder = OrvanePaths::configFolder();
         instance = std::make_unique<OrvaneSingleInstance> (folder);
         if (! instance->isFirst())
@@ -27,11 +34,13 @@ public:
             quit();
             return;
         }
+#endif
 
         mainWindow = std::make_unique<OrvaneStandaloneWindow> (
             getApplicationName(), std::make_unique<OrvaneScaledHost> (true, MainComponent::HostMidiSend {}, true,
                                                                       MainComponent::HostReport {}));
-        instance->listen ([this] { anotherInstanceStarted ({}); });
+        if (instance != nullptr)
+            instance->listen ([this] { anotherInstanceStarted ({}); });
     }
 
     // A second start shows the running window instead of a second one.

@@ -5,11 +5,12 @@
 #include <functional>
 #include <memory>
 
-// One standalone app per settings folder. The first start holds a lock file
-// in the folder and listens on a named pipe beside it; a later start finds
-// the lock taken, knocks on the pipe and quits, and the running app brings
-// its window up. (JUCE's own message between two instances of an app is not
-// delivered on Linux, so a second start would otherwise end unseen.)
+// One standalone app per settings folder (Linux and macOS). The first start
+// holds a lock file in the folder and listens on a named pipe beside it; a
+// later start finds the lock taken, knocks on the pipe and quits, and the
+// running app brings its window up. (JUCE's own message between two
+// instances of an app is not delivered on Linux, so a second start would
+// otherwise end unseen; on Windows JUCE's guard is used instead.)
 class OrvaneSingleInstance
 {
 public:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 // The standalone app's window and its guard against a second start. Two
 // processes cannot meet in one test: a later start's knock and the running
 // app's answer are checked here from both ends.
@@ -33,6 +35,9 @@ TEST (StandaloneApp, ALaterStartsKnockReachesTheRunningAppOnTheMessageThread)
 {
     const TemporaryXdgFolders folders;
     const auto folder = OrvanePaths::configFolder();
+    ASSERT_TRUE (folder.createDirectory());
+    // The pipe a crashed run left behind is taken over.
+    ASSERT_EQ (::mkfifo (OrvaneSingleInstance::pipeFile (folder).getFullPathName().toRawUTF8(), 0600), 0);
     {
         OrvaneSingleInstance running (folder);
         EXPECT_TRUE (running.isFirst());
@@ -54,6 +59,21 @@ TEST (StandaloneApp, ALaterStartsKnockReachesTheRunningAppOnTheMessageThread)
     }
     // The app that quit leaves nobody to knock on.
     EXPECT_FALSE (OrvaneSingleInstance::knockOnFirstInstance (folder, 50));
+}
+
+TEST (StandaloneApp, APlainFileWhereThePipeBelongsIsLeftAlone)
+{
+    const TemporaryXdgFolders folders;
+    const auto folder = OrvanePaths::configFolder();
+    ASSERT_TRUE (folder.createDirectory());
+    const auto pipe = OrvaneSingleInstance::pipeFile (folder);
+    ASSERT_TRUE (pipe.replaceWithText ("notes"));
+    {
+        OrvaneSingleInstance running (folder);
+        running.listen ([] {});
+        EXPECT_FALSE (OrvaneSingleInstance::knockOnFirstInstance (folder, 50));
+    }
+    EXPECT_EQ (pipe.loadFileAsString(), "notes");
 }
 
 TEST (StandaloneApp, AFolderThatCannotHoldTheLockLetsTheAppStart)
