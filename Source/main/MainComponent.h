@@ -92,8 +92,7 @@ struct A6MidiLinkServices
 //   2. private operations, one block per subsystem, in subsystem order;
 //   3. the data members, one block per group, in declaration order. Members
 //      are built in that order and destroyed in reverse, so a member that a
-//      later change adds goes at the place its group gives it (the comment
-//      lines naming members still to come mark those places), never at the
+//      later change adds goes at the place its group gives it, never at the
 //      end of the class.
 // Every member takes its construction arguments as a default member
 // initialiser, so adding one never edits the constructor; the constructor
@@ -633,6 +632,7 @@ private:
     void setSwitchLed (juce::ImageComponent& led, bool on);
     void applyIncomingArpTriggerSetting (int nrpn, int value);
     void applyModTabSettings (int tabIndex, const ModOverlayPanel::TabSettings& settings, bool enabled);
+    void showSectionTabOfModTab (int tabIndex, int tabSet);
 
     //==== MIDI link ========================================================
     using PendingInterfaceNrpn = A6MidiLinkState::PendingInterfaceNrpn;

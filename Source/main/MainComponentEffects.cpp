@@ -265,7 +265,7 @@ void MainComponent::configureDigitalEffectsControls()
     wedgeBox.getProperties().set (a6LayoutExcludeFromLegacyOrderProperty, true);
     wedgeBox.addMouseListener (this, true);
     wedgeBox.setTextWhenNothingSelected ("SELECT PRESET");
-    wedgeBox.setTooltip (A6WedgePresets::dropdownTooltip);
+    wedgeBox.setTooltip (A6WedgePresets::getDropdownTooltip());
     configureEffectsCaption (pageContent, fxCategory.captionLabel, "EFFECT CATEGORY", 13.0f,
                              juce::Justification::centredLeft, nullptr);
     configureEffectsDropdown (pageContent, fxCategory.menu, palette);

@@ -207,6 +207,27 @@ void MainComponent::applyModTabSettings (int tabIndex, const ModOverlayPanel::Ta
     }
 }
 
+// The LFO page shows one LFO and the envelope page one envelope at a time:
+// a tab of another one brings its tab up first.
+void MainComponent::showSectionTabOfModTab (int tabIndex, int tabSet)
+{
+    if (tabSet == A6ModRouting::lfoMods)
+    {
+        const auto lfo = tabIndex - A6ModRouting::getTabSet (A6ModRouting::lfoMods).firstTab;
+        if (lfo != selectedLfoIndex)
+            selectLfoTab (lfo);
+    }
+    else if (tabSet >= A6ModRouting::envelope1Mods && tabSet <= A6ModRouting::envelope3Mods)
+    {
+        const auto envelope = tabSet - A6ModRouting::envelope1Mods;
+        if (envelope != selectedEnvelopeIndex)
+        {
+            showEnvelopeTab (envelope);
+            scheduleDeferredEnvelopePanelRefresh();
+        }
+    }
+}
+
 bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
 {
     const auto v = Rules::limitWide (value);
@@ -219,9 +240,14 @@ bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
 
         if (v == 16383)
         {
-            // The synth shows the tab: the window follows to its page.
+            // The synth shows the tab: the window follows to its page and to
+            // the LFO or envelope the tab routes, so that the routing shows
+            // beside that section's own panels and help.
             if (selectedPageTab != tab->pageTab)
                 selectPageTab (tab->pageTab);
+            showSectionTabOfModTab (index, tab->tabSet);
+            selectedHelpId = getParameterHelpIdForModTabName (tab->tabName);
+            updateParameterHelpText();
             modOverlay.setTabSet (tab->tabSet);
             modOverlay.setSelectedTab (tab->tabName);
             modOverlay.setVisible (true);
@@ -231,6 +257,7 @@ bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
         }
 
         applyModTabSettings (index, modOverlay.tabSettings[(size_t) index], v == 1);
+        refreshParameterDetailsDisplayForCurrentMode();
         notifyHostAutomationModTargetChanged (tab->tabName, A6ModRouting::ControlField::enable, v == 1 ? 1 : 0);
         return true;
     }
@@ -266,6 +293,7 @@ bool MainComponent::applyIncomingModNrpn (int nrpn, int value)
                              { routing.sourceCategory, routing.sourceType, routing.destination, routing.level,
                                routing.offset },
                              routing.enabled);
+        refreshParameterDetailsDisplayForCurrentMode();
         notifyHostAutomationModTargetChanged (tabName, field, v);
         return true;
     }

@@ -189,16 +189,15 @@ void MainComponent::followReportedA6ProgramSelection (int bank, int program, boo
 
     if (startsBankSync && A6Library::isProgramBank (bank))
         requestA6ProgramBankForEnvironmentCheck (bank, A6MidiLinkState::bankSync);
+    // The display refresh above has put the slot's Program on the controls.
     if (! refreshesEditBuffer)
         return;
     if (A6Library::isMixBank (bank))
     {
         appendLog ("Skipped A6 Program edit-buffer refresh for " + describeProgramSelection (bank, slot)
                    + ": Mix banks do not use the Program edit-buffer refresh.\n");
-        applySelectedProgramDumpToMappedControls();
         return;
     }
-    applySelectedProgramDumpToMappedControls();
     scheduleProgramEditBufferRefreshIfNeeded (bank, slot, "incoming bank/program selection");
 }
 

@@ -47,19 +47,22 @@ void MainComponent::mouseDown (const juce::MouseEvent& event)
         return;
     }
 
-    if (event.mods.isLeftButtonDown() && (&patchNameDisplay == c || patchNameDisplay.isParentOf (c))
-        && event.getNumberOfClicks() >= 2)
+    // The program readouts answer the left button only.
+    if (event.mods.isLeftButtonDown())
     {
-        showCurrentProgramRenamePrompt();
-        return;
-    }
-
-    for (const auto* readout : { &patchNameDisplay, &bankNameDisplay, &numberDisplay })
-        if (readout == c || readout->isParentOf (c))
+        if ((&patchNameDisplay == c || patchNameDisplay.isParentOf (c)) && event.getNumberOfClicks() >= 2)
         {
-            showProgramSelectionPanel();
+            showCurrentProgramRenamePrompt();
             return;
         }
+
+        for (const auto* readout : { &patchNameDisplay, &bankNameDisplay, &numberDisplay })
+            if (readout == c || readout->isParentOf (c))
+            {
+                showProgramSelectionPanel();
+                return;
+            }
+    }
 
     // The name editors remember what they edit from the first press on.
     if (&programNameEditor == c || programNameEditor.isParentOf (c))

@@ -6,8 +6,7 @@
 //
 // The page table, the deferred groups and the edit list of
 // MainComponentParameters.cpp each call the panel refreshes of their panels
-// in one function; the section panels' refreshes join those functions as the
-// panels are wired, in the order each comment gives.
+// in one function.
 
 void MainComponent::selectPageTab (int tab)
 {
@@ -15,15 +14,16 @@ void MainComponent::selectPageTab (int tab)
     selectedPageTab = A6PageTabs::clampTab (tab);
     currentPage = A6PageTabs::getPageForTab (tab);
 
-    // The page's own pop-ups belong to the page that opened them. Still to
-    // join here as they are built: both envelope trigger pop-ups and the
-    // three construction notices. The mix settings overlay goes with its
-    // click catcher, which would otherwise swallow the next click.
+    // The pop-ups belong to the page that opened them: left open, a trigger
+    // pop-up would go on editing its envelope over another page. The mix
+    // settings overlay goes with its click catcher, which would otherwise
+    // swallow the next click. The relayout below places what stays.
     if (currentPage != previousPage)
     {
         modOverlay.setVisible (false);
-        if (mixSettingsOverlay.isVisible())
-            closeMixSettingsGroup();
+        envelopeTriggerOverlay.setVisible (false);
+        envelopeRetriggerOverlay.setVisible (false);
+        hideMixSettingsAndNotices();
     }
 
     // From here on, selecting the page already shown refreshes it.

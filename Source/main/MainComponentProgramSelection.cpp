@@ -310,8 +310,8 @@ void MainComponent::requestProgramSelectionFromApp (int program, const juce::Str
             windowLibrary.setSelectedProgramSlot (slot);
             A6SelectionSends::armAppSelectionGuard (window->midiLink, windowLibrary.selectedBankIndex.load(), slot,
                                                     window->timeSource.currentTimeMillis());
+            // The display refresh puts the slot's Program on the controls.
             window->updateSelectedProgramDisplay (true);
-            window->applySelectedProgramDumpToMappedControls();
             window->sendCurrentA6ProgramSelection (source);
         });
 }
@@ -337,7 +337,6 @@ void MainComponent::cycleBank (int delta)
             window->bankNameDisplay.setText (A6Library::bankIds[(size_t) bank], juce::dontSendNotification);
             window->updateSelectedProgramDisplay (false);
             window->updateProgramMixLeds();
-            window->applySelectedProgramDumpToMappedControls();
             window->releaseBankButtons();
             window->appendLog ("Bank button selected " + juce::String (A6Library::bankIds[(size_t) bank]) + ".\n");
             window->sendCurrentA6ProgramSelection ("bank button");

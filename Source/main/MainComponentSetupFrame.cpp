@@ -203,7 +203,13 @@ void MainComponent::configureTopBarMenus()
 
     addAndMakeVisible (topBarDismissOverlay);
     topBarDismissOverlay.setVisible (false);
-    topBarDismissOverlay.onDismiss = [this] { closeTopBarMenu(); };
+    // A click beside the open menu also closes MIX SETTINGS and the notices:
+    // one click clears every transient panel of the window.
+    topBarDismissOverlay.onDismiss = [this]
+    {
+        closeTopBarMenu();
+        closeMixSettingsGroup();
+    };
 
     addAndMakeVisible (topBarExpansionPanel);
     topBarExpansionPanel.setVisible (false);

@@ -1,5 +1,7 @@
+#include "data/util/OrvanePaths.h"
 #include "plugin/OrvaneScaledHost.h"
-#include "data/util/PluginWindowState.h"
+#include "plugin/OrvaneSingleInstance.h"
+#include "plugin/OrvaneStandaloneWindow.h"
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
@@ -12,49 +14,53 @@ class OrvaneApplication : public juce::JUCEApplication
 public:
     const juce::String getApplicationName() override { return "Orvane"; }
     const juce::String getApplicationVersion() override { return JucePlugin_VersionString; }
+
+#if JUCE_WINDOWS
+    // JUCE's own guard passes a second start on to anotherInstanceStarted.
     bool moreThanOneInstanceAllowed() override { return false; }
+#else
+    // One app per settings folder, which OrvaneSingleInstance decides.
+    bool moreThanOneInstanceAllowed() override { return true; }
+#endif
 
     void initialise (const juce::String&) override
     {
-        mainWindow = std::make_unique<MainWindow> (getApplicationName());
+#if ! JUCE_WINDOWS
+        const auto folder = OrvanePaths::configFolder();
+        instance = std::make_unique<OrvaneSingleInstance> (folder);
+        if (! instance->isFirst())
+        {
+            OrvaneSingleInstance::knockOnFirstInstance (folder, 1000);
+            quit();
+            return;
+        }
+#endif
+
+        mainWindow = std::make_unique<OrvaneStandaloneWindow> (
+            getApplicationName(), std::make_unique<OrvaneScaledHost> (true, MainComponent::HostMidiSend {}, true,
+                                                                      MainComponent::HostReport {}));
+        if (instance != nullptr)
+            instance->listen ([this] { anotherInstanceStarted ({}); });
     }
 
-    void shutdown() override { mainWindow = nullptr; }
+    // A second start shows the running window instead of a second one.
+    void anotherInstanceStarted (const juce::String&) override
+    {
+        if (mainWindow != nullptr)
+            mainWindow->showInFront();
+    }
+
+    // The lock goes last: the window's teardown may still write settings.
+    void shutdown() override
+    {
+        mainWindow = nullptr;
+        instance = nullptr;
+    }
     void systemRequestedQuit() override { quit(); }
 
 private:
-    class MainWindow : public juce::DocumentWindow
-    {
-    public:
-        explicit MainWindow (const juce::String& name)
-            : DocumentWindow (name, juce::Colours::black, DocumentWindow::allButtons)
-        {
-            setUsingNativeTitleBar (true);
-            setContentOwned (new OrvaneScaledHost (true, {}, true, {}), true);
-            setResizable (true, false);
-            setResizeLimits (PluginWindowState::minimumWidth, PluginWindowState::minimumHeight,
-                             PluginWindowState::maximumWidth, PluginWindowState::maximumHeight);
-            getConstrainer()->setFixedAspectRatio (1.25);
-
-            auto size = PluginWindowState::designSize;
-            if (const auto* display = juce::Desktop::getInstance().getDisplays().getPrimaryDisplay())
-            {
-                const auto area = display->userArea;
-                if (area.getWidth() < size.width || area.getHeight() < size.height)
-                    size = PluginWindowState::constrainEditorSize (
-                        juce::jmin (area.getWidth(), (int) (area.getHeight() * 1.25)));
-            }
-            centreWithSize (size.width, size.height);
-            setVisible (true);
-        }
-
-        void closeButtonPressed() override { juce::JUCEApplication::getInstance()->systemRequestedQuit(); }
-
-    private:
-        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MainWindow)
-    };
-
-    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<OrvaneSingleInstance> instance;
+    std::unique_ptr<OrvaneStandaloneWindow> mainWindow;
 };
 
 START_JUCE_APPLICATION (OrvaneApplication)

@@ -163,6 +163,18 @@ juce::String formatWedgePresetNumber (int index)
     return juce::String (index).paddedLeft ('0', 3);
 }
 
+juce::String getDropdownTooltip()
+{
+    juce::StringArray numbers;
+    for (const auto& preset : getEmbeddedWedgeA6Presets())
+        numbers.add (formatWedgePresetNumber (preset.index));
+    const auto last = numbers.size() - 1;
+    const auto list = last > 0 ? numbers.joinIntoString (", ", 0, last) + " and " + numbers[last] : numbers[0];
+    return "Assigns a Wedge program to the current Program. Only " + list
+           + " carry captured A6 settings: choosing one of them applies it to the editor and sends it to the "
+             "connected A6. The others are kept with the Program and send nothing.";
+}
+
 std::vector<DropdownEntry> buildWedgePresetDropdownEntries()
 {
     std::vector<DropdownEntry> entries;

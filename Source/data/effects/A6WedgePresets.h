@@ -68,7 +68,6 @@ struct DropdownEntry
 };
 std::vector<DropdownEntry> buildWedgePresetDropdownEntries();
 
-inline constexpr const char* dropdownTooltip =
-    "Wedge programs 000-227 include captured A6 settings. Selecting one associates it with the current Program, "
-    "applies it to the editor, and sends it to the connected A6.";
+// The dropdown's tooltip: it names the presets that have something to send.
+juce::String getDropdownTooltip();
 } // namespace A6WedgePresets

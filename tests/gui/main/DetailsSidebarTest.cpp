@@ -3,6 +3,7 @@
 #include "MouseEvents.h"
 #include "WindowSnapshots.h"
 
+#include "data/control/A6MidiControlTargets.h"
 #include "data/help/A6ParameterHelpPage.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,29 @@ TEST_F (DetailsSidebar, ModSetReadsTheRoutingTheModOverlayKeeps)
 
     overlay.tabEnabled[tab] = false;
     Access::refreshParameterDetailsDisplayForCurrentMode (w);
+    EXPECT_TRUE (detailsText().contains ("MOD SET: NONE")) << detailsText();
+}
+
+TEST_F (DetailsSidebar, ModSetFollowsTheSynthsModMessages)
+{
+    auto& w = build();
+    clickKnob ("osc1.semitone");
+    auto& overlay = Access::modOverlay (w);
+    const auto tab = (size_t) A6ModRouting::getTabIndex ("OSC1 MOD1");
+    overlay.tabSettings[tab].sourceCategory = 3;
+    overlay.tabSettings[tab].sourceType = 1;
+    overlay.tabSettings[tab].destination = 1;
+
+    // The synth switches the tab on (its tab NRPN), then picks LFO 2 as the
+    // source (a field NRPN), then switches it off.
+    ASSERT_TRUE (Access::applyIncomingModNrpn (w, 1958, 1));
+    EXPECT_TRUE (detailsText().contains ("MOD SET: OSC1 MOD1 BY LFO 1\n")) << detailsText();
+    const auto spec = A6MidiControlTargets::getModNrpnSpecForTabName ("OSC1 MOD1");
+    const auto lfo2 = A6ModRouting::getModSourceRawValue ("OSC1 MOD1", 3, 2);
+    ASSERT_TRUE (spec.has_value() && lfo2.has_value());
+    ASSERT_TRUE (Access::applyIncomingModNrpn (w, spec->sourceNrpn, *lfo2));
+    EXPECT_TRUE (detailsText().contains ("MOD SET: OSC1 MOD1 BY LFO 2\n")) << detailsText();
+    ASSERT_TRUE (Access::applyIncomingModNrpn (w, 1958, 0));
     EXPECT_TRUE (detailsText().contains ("MOD SET: NONE")) << detailsText();
 }
 

@@ -338,6 +338,11 @@ TEST_F (EffectsTransfers, WithoutCapturedSettingsOrAnOutputNothingIsSent)
     auto& notice = Access::wedgePresetNoticeLabel (w);
     w.resized();
 
+    // The dropdown's tooltip names the presets that send, and only those.
+    const auto tooltip = Access::wedgePreset (w).menu.getTooltip();
+    EXPECT_TRUE (tooltip.contains ("Only 000, 034, 100 and 124 carry captured A6 settings")) << tooltip;
+    EXPECT_FALSE (tooltip.contains ("000-227")) << tooltip;
+
     // A preset without captured settings while another transfer runs: kept
     // and saved, nothing applied or sent, the running transfer finishes.
     Access::wedgePreset (w).menu.choose (1);

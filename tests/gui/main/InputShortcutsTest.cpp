@@ -247,6 +247,18 @@ TEST_F (InputShortcutsTest, PressDispatch)
     w.mouseDown (press (Access::topLogo (w), 1));
     EXPECT_TRUE (Access::creditsVisible (w));
 
+    // The program readouts open Program Selection for the left button only.
+    auto& card = Access::bottomBarExpansionPanel (w);
+    for (auto* readout : std::initializer_list<juce::Component*> {
+             &Access::patchNameDisplay (w), &Access::numberDisplay (w), &Access::bankNameDisplay (w) })
+    {
+        w.mouseDown (press (*readout, 1, juce::ModifierKeys::rightButtonModifier));
+        EXPECT_FALSE (card.isVisible()) << readout->getName();
+        w.mouseDown (press (*readout, 1));
+        EXPECT_TRUE (card.isVisible()) << readout->getName();
+        Access::collapseBottomBarExpansion (w);
+    }
+
     // The rename refusals: the initial sync first, then the USER bank.
     Access::library (w).selectedBankIndex = 1;
     w.mouseDown (press (Access::patchNameDisplay (w), 2));

@@ -1,6 +1,7 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "SentNrpns.h"
+#include "data/help/A6ParameterHelpPage.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,49 @@ TEST_F (InterfaceEdits, TheSecondKeyOnlySelectsItsEnvelopeAndClosesBothTriggerPo
     EXPECT_FALSE (Access::envelopeTriggerOverlay (w).isVisible());
     EXPECT_FALSE (Access::envelopeRetriggerOverlay (w).isVisible());
     EXPECT_EQ (triggerEnable (3), before);
+    expectNothingLeft();
+}
+
+TEST_F (InterfaceEdits, AModTabTheSynthShowsBringsUpItsLfoOrEnvelopeAndItsHelp)
+{
+    struct Case
+    {
+        int nrpn;
+        const char* tab;
+        int pageTab, lfo, envelope;
+    };
+    // Each case leaves the window on another LFO or envelope than it asks for.
+    const Case cases[] = {
+        { 1161, "LFO 2 MOD", 1, 1, -1 },   { 1421, "S&H MOD", 1, 3, -1 },     { 1033, "LFO 1 MOD", 1, 0, -1 },
+        { 2836, "ENV 2 MOD 2", 4, -1, 1 }, { 2963, "ENV 3 MOD 1", 4, -1, 2 }, { 2708, "ENV 1 MOD 2", 4, -1, 0 },
+    };
+    auto& overlay = Access::modOverlay (w);
+    for (const auto& c : cases)
+    {
+        EXPECT_TRUE (Access::applyIncomingModNrpn (w, c.nrpn, 16383));
+        EXPECT_EQ (Access::selectedPageTab (w), c.pageTab) << c.tab;
+        EXPECT_TRUE (overlay.isVisible()) << c.tab;
+        EXPECT_EQ (overlay.selectedTabName, c.tab);
+        if (c.lfo >= 0)
+        {
+            EXPECT_EQ (Access::selectedLfoIndex (w), c.lfo) << c.tab;
+            EXPECT_TRUE (Access::lfoTabButtons (w)[(size_t) c.lfo].getToggleState()) << c.tab;
+            EXPECT_EQ (Access::lfoWavePanel (w).selectedLfoTabIndex, c.lfo) << c.tab;
+            EXPECT_EQ (Access::lfoTriggerPanel (w).selectedLfoTabIndex, c.lfo) << c.tab;
+            EXPECT_EQ (Access::lfoSyncPanel (w).selectedLfoTabIndex, c.lfo) << c.tab;
+        }
+        else
+        {
+            EXPECT_EQ (Access::selectedEnvelopeIndex (w), c.envelope) << c.tab;
+            EXPECT_TRUE (Access::envelopeTabButtons (w)[(size_t) c.envelope].getToggleState()) << c.tab;
+            EXPECT_EQ (Access::envelopePanel (w).selectedEnvelopeTabIndex, c.envelope) << c.tab;
+            EXPECT_EQ (Access::envelopeTriggerOverlay (w).triggerPanel.selectedLfoTabIndex, c.envelope) << c.tab;
+        }
+        // The help follows the tab, as a MOD button's press makes it.
+        EXPECT_EQ (Access::selectedHelpId (w), A6ParameterHelpPage::getParameterHelpIdForModTabName (c.tab));
+        EXPECT_TRUE (Access::parameterHelpDisplay (w).getText().contains (c.tab))
+            << Access::parameterHelpDisplay (w).getText();
+    }
     expectNothingLeft();
 }
 

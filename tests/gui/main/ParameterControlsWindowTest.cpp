@@ -392,6 +392,43 @@ TEST_F (ParameterControlsWindow, SelectingAPageClampsItsTabClosesTheOverlayAndLo
     EXPECT_EQ (log.getText(), "Page changed to ENVELOPES.\n");
 }
 
+TEST_F (ParameterControlsWindow, APageChangeClosesTheTriggerPopUpsAndTheNotices)
+{
+    auto& w = build();
+    auto& trigger = Access::envelopeTriggerOverlay (w);
+    auto& retrigger = Access::envelopeRetriggerOverlay (w);
+
+    // ENVELOPES, TRIGGER: the page itself may be refreshed under it, another
+    // page closes it, as it does RE-TRIGGER.
+    Access::selectPageTab (w, 4);
+    for (auto [again, other] : { std::pair { false, 1 }, std::pair { true, 0 } })
+    {
+        auto& popUp = again ? retrigger : trigger;
+        Access::selectPageTab (w, 4);
+        Access::showEnvelopeTriggerOverlay (w, again, false);
+        Access::selectPageTab (w, 4);
+        EXPECT_TRUE (popUp.isVisible()) << again;
+        Access::selectPageTab (w, other);
+        EXPECT_FALSE (trigger.isVisible()) << again;
+        EXPECT_FALSE (retrigger.isVisible()) << again;
+    }
+
+    // SEQUENCER, TRACKING and CROUTES do not stay over the next page either.
+    Access::selectPageTab (w, 0);
+    for (auto [button, notice] :
+         { std::pair { &Access::sequencerButton (w), &Access::sequencerOverlay (w) },
+           std::pair { &Access::trackingButton (w), &Access::trackingOverlay (w) },
+           std::pair { &Access::croutesButton (w), &Access::croutesOverlay (w) } })
+    {
+        button->onClick();
+        Access::selectPageTab (w, 0);
+        EXPECT_TRUE (notice->isVisible()) << notice->getName();
+        Access::selectPageTab (w, 3);
+        EXPECT_FALSE (notice->isVisible()) << notice->getName();
+        Access::selectPageTab (w, 0);
+    }
+}
+
 TEST_F (ParameterControlsWindow, TabRowsTakeTheThemeColours)
 {
     auto& w = build();

@@ -100,6 +100,8 @@ TEST_F (ProgramSelectionWindowTest, ARequestSendsModeBankAndProgramAndArmsTheGua
     EXPECT_EQ (link.appSelectionGuardProgram.load(), 127);
     EXPECT_EQ (link.appSelectionGuardDeadlineMs.load(), clock.currentTimeMillis() + 8000);
     EXPECT_EQ (Access::numberDisplay (w).getText(), "127");
+    // A slot without data says so once per selection.
+    EXPECT_EQ (countOf (log (w), "No local Program data available for PRESET2 127;"), 1);
 
     // Bank up from PRESET2 5 with the Mix channel 3 and type 1.
     link.mixSelectChannel = 3;
@@ -110,6 +112,7 @@ TEST_F (ProgramSelectionWindowTest, ARequestSendsModeBankAndProgramAndArmsTheGua
     Access::bankRightButton (w).onClick();
     EXPECT_EQ (takeSentToHost(), (std::vector<Bytes> { selectionMixMode, { 0xB2, 0x00, 0x00 }, { 0xC2, 0x05 } }));
     EXPECT_TRUE (log (w).contains ("Bank button selected MIX (USER).\n"));
+    EXPECT_EQ (countOf (log (w), "No local Program data available for MIX (USER) 005;"), 1);
     EXPECT_TRUE (log (w).contains ("Sent A6 Mix select from bank button: ch=3 bank=0 program=005 "
                                    "bank-select-type=1.\n"));
     EXPECT_EQ (Access::library (w).selectedBankIndex.load(), 3);
@@ -264,8 +267,8 @@ TEST_F (ProgramSelectionWindowTest, AReportedProgramChangeRedrawsAndAppliesAndAB
     EXPECT_EQ (Access::programSlotButtons (w)[3].findColour (juce::TextButton::buttonColourId),
                juce::Colour (0xffc9d900));
     EXPECT_TRUE (log (w).contains ("SYNC: matched app to A6 Global state: PRESET1 003.\n\n"));
-    // Applied by the display refresh and once more for the program change.
-    EXPECT_EQ (countOf (log (w), "No local Program data available for PRESET1 003;"), 2);
+    // Applied once, by the display refresh.
+    EXPECT_EQ (countOf (log (w), "No local Program data available for PRESET1 003;"), 1);
 
     // A USER report that asks for a Bank Sync puts the bank request on the wire.
     sentToSynthPort();

@@ -163,6 +163,30 @@ TEST_F (TopBarMenusTest, OpeningAMenuHidesTheModOverlayAndTheBottomExpansion)
     EXPECT_FALSE (Access::bottomBarExpansionPanel (w).isVisible());
 }
 
+TEST_F (TopBarMenusTest, ClickingBesideAnOpenMenuAlsoClosesMixSettingsAndTheNotices)
+{
+    auto& w = buildWithMenus();
+    auto& catcher = Access::topBarDismissOverlay (w);
+
+    // A notice has no click catcher of its own: a menu opens over it.
+    Access::trackingButton (w).onClick();
+    Access::handleTopBarMenuButtonClicked (w, 1);
+    ASSERT_TRUE (Access::trackingOverlay (w).isVisible());
+    catcher.mouseDown (mouseOn (catcher));
+    EXPECT_FALSE (Access::topBarExpansionPanel (w).isVisible());
+    EXPECT_FALSE (Access::trackingOverlay (w).isVisible());
+
+    // MIX SETTINGS (open on a Mix bank) goes with its catcher.
+    Access::library (w).selectedBankIndex = 3;
+    Access::toggleMixSettingsOverlay (w);
+    Access::handleTopBarMenuButtonClicked (w, 0);
+    ASSERT_TRUE (Access::mixSettingsOverlay (w).isVisible());
+    catcher.mouseDown (mouseOn (catcher));
+    EXPECT_FALSE (Access::topBarExpansionPanel (w).isVisible());
+    EXPECT_FALSE (Access::mixSettingsOverlay (w).isVisible());
+    EXPECT_FALSE (Access::mixSettingsDismissOverlay (w).isVisible());
+}
+
 TEST_F (TopBarMenusTest, HoverShowsTheControlsTextAndLeavingRestoresTheRestingText)
 {
     auto& w = buildWithMenus();
