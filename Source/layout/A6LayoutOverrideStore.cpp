@@ -276,7 +276,8 @@ void captureDefaultStyle (LayoutOverrideModel::Target& target, juce::Component& 
 // a menu's title, typed notes) is its own: without a text override the store
 // leaves it alone. An override's text is written on every application; the
 // text it covers is kept beside it (updated when the window set another one
-// meanwhile) and comes back when the override is removed.
+// meanwhile) and comes back when the override is removed, unless the window
+// has already replaced the override's text with a newer one of its own.
 void applyTextOverride (const TextParts& parts, juce::NamedValueSet& properties,
                         const std::optional<juce::String>& overrideText)
 {
@@ -292,10 +293,12 @@ void applyTextOverride (const TextParts& parts, juce::NamedValueSet& properties,
     }
     if (shownOverride == nullptr)
         return;
+    const auto stillShown = parts.text() == shownOverride->toString();
     const auto windowText = properties[Props::textUnderOverride].toString();
     properties.remove (Props::overrideTextShown);
     properties.remove (Props::textUnderOverride);
-    parts.setText (windowText);
+    if (stillShown)
+        parts.setText (windowText);
 }
 
 juce::String captureDefaultText (const LayoutOverrideModel::TargetMetadata& metadata, juce::Component& component)

@@ -88,11 +88,14 @@ TEST (LayoutOverrideStore, OnlyATextOverrideWritesATextAndItsRemovalBringsTheWin
     EXPECT_EQ (label.getText(), juce::String ("BRIGHT"));
     EXPECT_EQ (button.getButtonText(), juce::String ("DARK"));
 
+    // The window's latest text comes back, also one it set over the
+    // override since the last application.
+    button.setButtonText ("RANDOM");
     store.clearOverride ("macro.label");
     store.clearOverride ("morph.action");
     store.applyOverrides();
     EXPECT_EQ (label.getText(), juce::String ("RESONANCE"));
-    EXPECT_EQ (button.getButtonText(), juce::String ("CLEAR"));
+    EXPECT_EQ (button.getButtonText(), juce::String ("RANDOM"));
     button.setButtonText ("FLIP");
     store.applyOverrides();
     EXPECT_EQ (button.getButtonText(), juce::String ("FLIP")) << "nothing is written once the override is gone";
