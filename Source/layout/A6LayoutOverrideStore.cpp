@@ -90,6 +90,17 @@ struct TextParts
             editor->applyFontToAllText (juce::Font (current->getHeight(), flags), true);
     }
 
+    juce::String text() const
+    {
+        if (label != nullptr)
+            return label->getText();
+        if (button != nullptr)
+            return button->getButtonText();
+        if (editor != nullptr)
+            return editor->getText();
+        return {};
+    }
+
     void setText (const juce::String& text) const
     {
         if (label != nullptr)
@@ -261,6 +272,35 @@ void captureDefaultStyle (LayoutOverrideModel::Target& target, juce::Component& 
         publishedOrMeasured (properties, Props::defaultTextVerticalShift, measured (Props::textVerticalShift, 0));
 }
 
+// A text the window sets while it runs (a tool's mode, a bound macro's name,
+// a menu's title, typed notes) is its own: without a text override the store
+// leaves it alone. An override's text is written on every application; the
+// text it covers is kept beside it (updated when the window set another one
+// meanwhile) and comes back when the override is removed, unless the window
+// has already replaced the override's text with a newer one of its own.
+void applyTextOverride (const TextParts& parts, juce::NamedValueSet& properties,
+                        const std::optional<juce::String>& overrideText)
+{
+    const auto* shownOverride = properties.getVarPointer (Props::overrideTextShown);
+    if (overrideText.has_value())
+    {
+        const auto shown = parts.text();
+        if (shownOverride == nullptr || shown != shownOverride->toString())
+            properties.set (Props::textUnderOverride, shown);
+        properties.set (Props::overrideTextShown, *overrideText);
+        parts.setText (*overrideText);
+        return;
+    }
+    if (shownOverride == nullptr)
+        return;
+    const auto stillShown = parts.text() == shownOverride->toString();
+    const auto windowText = properties[Props::textUnderOverride].toString();
+    properties.remove (Props::overrideTextShown);
+    properties.remove (Props::textUnderOverride);
+    if (stillShown)
+        parts.setText (windowText);
+}
+
 juce::String captureDefaultText (const LayoutOverrideModel::TargetMetadata& metadata, juce::Component& component)
 {
     if (! metadata.supportsText)
@@ -269,7 +309,11 @@ juce::String captureDefaultText (const LayoutOverrideModel::TargetMetadata& meta
     if (! defaultTextFollowsTheEffect (metadata.role))
         if (const auto* published = properties.getVarPointer (Props::defaultText))
             return published->toString();
-    const auto text = currentTextOf (component);
+    // Under a text override the window's own text is the one it covers.
+    auto text = currentTextOf (component);
+    if (const auto* shownOverride = properties.getVarPointer (Props::overrideTextShown);
+        shownOverride != nullptr && text == shownOverride->toString())
+        text = properties[Props::textUnderOverride].toString();
     properties.set (Props::defaultText, text);
     return text;
 }
@@ -310,7 +354,7 @@ void applyStyle (const LayoutOverrideModel::Target& target, const LayoutOverride
             parts.setFontHeight (target.defaultFontSize);
     }
     if (supports.supportsText)
-        parts.setText (style.text.value_or (target.defaultText));
+        applyTextOverride (parts, component.getProperties(), style.text);
     if (supports.supportsBold)
         parts.setDefaultTypeface (style.bold.value_or (target.defaultBold));
     component.repaint();

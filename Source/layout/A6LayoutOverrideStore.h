@@ -21,7 +21,9 @@ public:
 
     // Bounds, fonts, texts, bold and the style properties of every target
     // whose saved type matches, then the layer order. Runs on every relayout,
-    // after the components have been placed by code.
+    // after the components have been placed by code. A text is written only
+    // by a text override, and when one is removed: what the window set is
+    // never replaced by the text of the first registration.
     void applyOverrides() const;
 
     void setOverride (const juce::String& id, juce::Rectangle<int> bounds, bool recordUndo);

@@ -221,7 +221,7 @@ void MainComponent::refreshAppearanceAfterLayout()
     updateEnvelopeTabButtons();
     updateProgramSelectionButtonState();
     refreshProgramSelectionButtons();
-    // The MORPH KNOB visuals were refreshed with its pane's layout.
+    recolourMorphButtonsAfterAppearance();
     refreshLayoutLedImages (false);
     layoutEditPanel.refreshTargets();
     layoutEditPanel.updateFieldsFromSelection();

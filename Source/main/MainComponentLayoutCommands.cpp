@@ -158,6 +158,7 @@ void MainComponent::applyLayoutStylesWhereTheyAre()
     updatePageTabButtons();
     updateLfoTabButtons();
     updateEnvelopeTabButtons();
+    recolourMorphButtonsAfterAppearance();
     refreshLayoutLedImages (true);
 }
 

@@ -91,8 +91,6 @@ void MainComponent::refreshWindowAfterLayoutLoad()
     refreshParameterPropertiesPanel();
     resized();
     applyLayoutStylesWhereTheyAre();
-    if (eitherSidebarToolIs (A6Preferences::morphKnobTool))
-        updateMorphSlotVisuals();
     layoutEditOverlay.repaint();
     pageContent.repaint();
     repaint();

@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/effects/A6DigitalEffects.h"
+#include "data/util/A6Preferences.h"
 
 // The MORPH KNOB tool: one knob blends four slots between their endpoints.
 // The rules (which slots change, endpoints, presses, RANDOM, SHUFFLE, texts)
@@ -256,20 +257,18 @@ void MainComponent::randomAssignMorphSlots()
     for (const auto& control : parameterControls)
         if (A6MorphSlots::isRandomParameterCandidate (control->info))
             candidates.push_back (A6MorphSlots::makeParameterCandidate (control->info, control->getCurrentRaw()));
+    for (const auto nrpn : A6MorphSlots::randomInterfaceTargetNrpns)
+        if (const auto setting = getMidiControlInterfaceTarget (nrpn))
+            candidates.push_back (A6MorphSlots::makeInterfaceCandidate (setting->name, setting->nrpn,
+                                                                        setting->currentRaw, setting->usesPanDisplay));
     // The selected digital effect's cells, row by row.
     const auto selectedEffect = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
     for (size_t row = 0; row < digitalFxSliders.size(); ++row)
         for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
             if (const auto cell = A6DigitalEffects::getMidiControlEffectTarget (selectedEffect, row, column,
                                                                                 digitalFxSliders[row][column].getValue()))
-            {
-                A6MorphSlots::RandomCandidate candidate;
-                candidate.interfaceName = cell->displayName;
-                candidate.interfaceNrpn = cell->nrpn;
-                candidate.currentRaw = cell->rawValue;
-                candidate.usesPanDisplay = cell->isPan;
-                candidates.push_back (candidate);
-            }
+                candidates.push_back (
+                    A6MorphSlots::makeInterfaceCandidate (cell->displayName, cell->nrpn, cell->rawValue, cell->isPan));
     if (! A6MorphSlots::randomAssignSlots (morphState, std::move (candidates), morphRandomSource))
         return;
     updateMorphSlotVisuals();
@@ -340,40 +339,10 @@ void MainComponent::updateMorphSlotVisuals()
     const auto targets = A6MorphSlots::resolveSlotTargets (morphState.slots, makeMorphTargetLookup());
     const auto look = A6MorphSlots::computeToolLook (morphState, targets);
 
-    // The theme's button (B) and active (A) colours, the highlight of a mode
-    // (H) and its text (T), and the disabled colour (G).
-    const auto theme = juce::jlimit (1, 3, getLayoutColourId());
-    const auto [buttonColour, activeColour] = getLayoutAccentColours();
-    const auto highlight = theme == 1   ? brightenedTowardWhite (palette.a6PanelBlueActive, 0.42)
-                           : theme == 2 ? brightenedTowardWhite (A6Palette::limitedRedButtonColour, 0.55)
-                                        : juce::Colours::white;
-    const auto highlightText = theme == 3 ? juce::Colours::black : juce::Colours::white;
-    const auto disabled = buttonColour.interpolatedWith (juce::Colour (0xff7d8084), 0.68f);
-    const auto lightGrey = juce::Colours::lightgrey;
-    const auto colour = [] (juce::TextButton& button, juce::Colour off, juce::Colour on, juce::Colour text)
-    {
-        button.setColour (juce::TextButton::buttonColourId, off);
-        button.setColour (juce::TextButton::buttonOnColourId, on);
-        button.setColour (juce::TextButton::textColourOffId, text);
-        button.setColour (juce::TextButton::textColourOnId, text);
-    };
-
-    auto& flip = morphSlotButtons[0];
-    auto& assign = morphSlotButtons[1];
-    auto& shuffle = morphSlotButtons[2];
-    flip.setButtonText (look.firstButtonText);
-    shuffle.setButtonText (look.thirdButtonText);
-    assign.setToggleState (morphState.assignMode, juce::dontSendNotification);
-    flip.setEnabled (look.firstButtonEnabled);
-    shuffle.setEnabled (look.thirdButtonEnabled);
-    colour (flip,
-            ! look.firstButtonEnabled ? disabled : look.modeHighlighted ? highlight : buttonColour,
-            look.modeHighlighted ? highlight : activeColour,
-            ! look.firstButtonEnabled ? lightGrey : look.modeHighlighted ? highlightText : juce::Colours::white);
-    colour (assign, morphState.assignMode ? highlight : buttonColour, morphState.assignMode ? highlight : activeColour,
-            morphState.assignMode ? highlightText : juce::Colours::white);
-    colour (shuffle, look.thirdButtonEnabled ? buttonColour : disabled, activeColour,
-            look.thirdButtonEnabled ? juce::Colours::white : lightGrey);
+    morphSlotButtons[0].setButtonText (look.firstButtonText);
+    morphSlotButtons[2].setButtonText (look.thirdButtonText);
+    morphSlotButtons[1].setToggleState (morphState.assignMode, juce::dontSendNotification);
+    colourMorphButtons (look);
 
     {
         const juce::ScopedValueSetter<bool> fromCode (updatingMorphEndpointTexts, true);
@@ -395,4 +364,52 @@ void MainComponent::updateMorphSlotVisuals()
         display.setAlpha (look.slots[s].alpha);
         display.setText (look.slots[s].text, juce::dontSendNotification);
     }
+}
+
+void MainComponent::colourMorphButtons (const A6MorphSlots::ToolLook& look)
+{
+    // The theme's button (B) and active (A) colours, the highlight of a mode
+    // (H) and its text (T), and the disabled colour (G).
+    const auto theme = juce::jlimit (1, 3, getLayoutColourId());
+    const auto [buttonColour, activeColour] = getLayoutAccentColours();
+    const auto highlight = theme == 1   ? brightenedTowardWhite (palette.a6PanelBlueActive, 0.42)
+                           : theme == 2 ? brightenedTowardWhite (A6Palette::limitedRedButtonColour, 0.55)
+                                        : juce::Colours::white;
+    const auto highlightText = theme == 3 ? juce::Colours::black : juce::Colours::white;
+    const auto disabled = buttonColour.interpolatedWith (juce::Colour (0xff7d8084), 0.68f);
+    const auto lightGrey = juce::Colours::lightgrey;
+    const auto colour = [] (juce::TextButton& button, juce::Colour off, juce::Colour on, juce::Colour text)
+    {
+        button.setColour (juce::TextButton::buttonColourId, off);
+        button.setColour (juce::TextButton::buttonOnColourId, on);
+        button.setColour (juce::TextButton::textColourOffId, text);
+        button.setColour (juce::TextButton::textColourOnId, text);
+    };
+
+    auto& flip = morphSlotButtons[0];
+    auto& assign = morphSlotButtons[1];
+    auto& shuffle = morphSlotButtons[2];
+    flip.setEnabled (look.firstButtonEnabled);
+    shuffle.setEnabled (look.thirdButtonEnabled);
+    colour (flip,
+            ! look.firstButtonEnabled ? disabled : look.modeHighlighted ? highlight : buttonColour,
+            look.modeHighlighted ? highlight : activeColour,
+            ! look.firstButtonEnabled ? lightGrey : look.modeHighlighted ? highlightText : juce::Colours::white);
+    colour (assign, morphState.assignMode ? highlight : buttonColour, morphState.assignMode ? highlight : activeColour,
+            morphState.assignMode ? highlightText : juce::Colours::white);
+    colour (shuffle, look.thirdButtonEnabled ? buttonColour : disabled, activeColour,
+            look.thirdButtonEnabled ? juce::Colours::white : lightGrey);
+}
+
+// The layout's appearance gives every button the theme's resting colours;
+// the MORPH KNOB's buttons show the tool's modes on top of them (a disabled
+// FLIP or SHUFFLE greyed, ASSIGN highlighted in assign mode). Their words
+// are left as they are: a text override of the layout stays on them.
+void MainComponent::recolourMorphButtonsAfterAppearance()
+{
+    if (! eitherSidebarToolIs (A6Preferences::morphKnobTool))
+        return;
+    colourMorphButtons (
+        A6MorphSlots::computeToolLook (morphState, A6MorphSlots::resolveSlotTargets (morphState.slots,
+                                                                                     makeMorphTargetLookup())));
 }

@@ -3,6 +3,8 @@
 #include "MainComponentTestAccess.h"
 #include "data/layout/LayoutTargetIds.h"
 
+#include <functional>
+
 // The walk of the main window through every state that changes which layout
 // targets it registers, collecting the union of the ids and every refused
 // registration. Shared by the id contract test and scripts/layout-target-ids.
@@ -11,6 +13,8 @@ struct LayoutTargetIdWalk
     juce::StringArray ids;
     juce::StringArray refusals;
     int passes = 0;
+    // Called in every state after its relayout, for checks over what it shows.
+    std::function<void (MainComponent&, const juce::String& state)> visitState;
 
     void collect (MainComponent& window, const juce::String& state)
     {
@@ -21,6 +25,8 @@ struct LayoutTargetIdWalk
             ids.add (target.id);
         if (store.refusedDuplicateIdCount != 0 || store.refusedSecondIdCount != 0)
             refusals.add (state + ": " + store.registrationDiagnostics.joinIntoString ("; "));
+        if (visitState)
+            visitState (window, state);
     }
 
     // MIDI CONTROL in either pane with a one-number and a two-number input

@@ -413,6 +413,16 @@ RandomCandidate makeParameterCandidate (const A6ParameterInfo& info, int current
     return candidate;
 }
 
+RandomCandidate makeInterfaceCandidate (const juce::String& name, int nrpn, int currentRaw, bool usesPanDisplay)
+{
+    RandomCandidate candidate;
+    candidate.interfaceName = name;
+    candidate.interfaceNrpn = nrpn;
+    candidate.currentRaw = currentRaw;
+    candidate.usesPanDisplay = usesPanDisplay;
+    return candidate;
+}
+
 bool randomAssignSlots (MorphState& state, std::vector<RandomCandidate> candidates, const RandomSource& nextInt)
 {
     if (candidates.empty())

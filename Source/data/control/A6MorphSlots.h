@@ -249,6 +249,11 @@ struct RandomCandidate
 // or effects pages (never performance or envelopes).
 bool isRandomParameterCandidate (const A6ParameterInfo& info);
 RandomCandidate makeParameterCandidate (const A6ParameterInfo& info, int currentRaw);
+// The effects page's settings RANDOM may pick, after the table rows and before the
+// digital-effect cells: VOICE MIX LEVEL, VOICE MIX PAN, ANALOG DISTORTION SEND and
+// ANALOG DISTORTION OUTPUT.
+inline constexpr std::array<int, 4> randomInterfaceTargetNrpns { 3072, 3073, 3331, 3332 };
+RandomCandidate makeInterfaceCandidate (const juce::String& name, int nrpn, int currentRaw, bool usesPanDisplay);
 
 // nextInt (n): a whole number 0..n-1 (the app passes juce::Random::getSystemRandom()).
 using RandomSource = std::function<int (int)>;

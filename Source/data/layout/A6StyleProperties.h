@@ -56,6 +56,10 @@ struct LayoutEditorStyleProperties
     static inline const juce::Identifier buttonTextVerticalOffset{"layoutEditorButtonTextVerticalOffset"};
     static inline const juce::Identifier ledColor{"layoutEditorLedColor"};
     static inline const juce::Identifier resizeFromBottom{"layoutEditorResizeFromBottom"};
+    // While a text override shows: the text the override last wrote, and the
+    // text the window itself had set, which comes back when the override goes.
+    static inline const juce::Identifier overrideTextShown{"layoutEditorOverrideTextShown"};
+    static inline const juce::Identifier textUnderOverride{"layoutEditorTextUnderOverride"};
 
     // Button-style ids as layout files store them; the last four are older
     // spellings kept so that saved layouts still load.

@@ -50,8 +50,55 @@ TEST (LayoutOverrideStore, LabelStyleIsAppliedAndRemovedAgain)
     window.store.setStyleOverride ("param.cutoff.label", {}, false);
     window.store.applyOverrides();
     EXPECT_EQ (label.getFont().getHeight(), 15.0f);
-    EXPECT_EQ (label.getText(), juce::String ("param.cutoff.label"));
+    EXPECT_EQ (label.getText(), juce::String ("Cutoff")) << "the text the override covered";
     EXPECT_FALSE (hasProperty (label, Props::fontSize));
+}
+
+TEST (LayoutOverrideStore, OnlyATextOverrideWritesATextAndItsRemovalBringsTheWindowsTextBack)
+{
+    LayoutTestWindow window (false);
+    auto& store = window.store;
+    auto& label = window.add ("macro.label", { 0, 0, 80, 20 }, textMetadata());
+    juce::TextButton button ("FLIP");
+    window.window.addAndMakeVisible (button);
+    store.registerTarget ("morph.action", "Action", button, true, textMetadata());
+
+    // No override: what the window set stays, the first registration's text
+    // does not come back.
+    label.setText ("CUTOFF", juce::dontSendNotification);
+    button.setButtonText ("CLEAR");
+    store.applyOverrides();
+    EXPECT_EQ (label.getText(), juce::String ("CUTOFF"));
+    EXPECT_EQ (button.getButtonText(), juce::String ("CLEAR"));
+
+    Store::StyleOverride style;
+    style.text = "BRIGHT";
+    store.setStyleOverride ("macro.label", style, false);
+    store.setStyleOverride ("morph.action", style, false);
+    store.applyOverrides();
+    EXPECT_EQ (label.getText(), juce::String ("BRIGHT"));
+    EXPECT_EQ (button.getButtonText(), juce::String ("BRIGHT"));
+
+    // The window moves on under the override; a changed override is written
+    // over the one before, and neither is taken for the window's text.
+    label.setText ("RESONANCE", juce::dontSendNotification);
+    style.text = "DARK";
+    store.setStyleOverride ("morph.action", style, false);
+    store.applyOverrides();
+    EXPECT_EQ (label.getText(), juce::String ("BRIGHT"));
+    EXPECT_EQ (button.getButtonText(), juce::String ("DARK"));
+
+    // The window's latest text comes back, also one it set over the
+    // override since the last application.
+    button.setButtonText ("RANDOM");
+    store.clearOverride ("macro.label");
+    store.clearOverride ("morph.action");
+    store.applyOverrides();
+    EXPECT_EQ (label.getText(), juce::String ("RESONANCE"));
+    EXPECT_EQ (button.getButtonText(), juce::String ("RANDOM"));
+    button.setButtonText ("FLIP");
+    store.applyOverrides();
+    EXPECT_EQ (button.getButtonText(), juce::String ("FLIP")) << "nothing is written once the override is gone";
 }
 
 TEST (LayoutOverrideStore, RegistrationRefusesSharedIdsAndSecondIds)

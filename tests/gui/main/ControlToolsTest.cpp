@@ -248,6 +248,78 @@ TEST_F (ControlTools, SlotPressesAssignModeAndRightDrags)
     EXPECT_EQ (picked.size(), 4);
 }
 
+TEST_F (ControlTools, TheMorphButtonsKeepTheToolsLookAndWordsThroughARelayout)
+{
+    auto& w = buildTools();
+    Access::rebuildSidebarToolBoxItems (w, Access::sidebarTopToolBox (w), 3);
+    auto& buttons = Access::morphSlotButtons (w);
+    const auto look = [&buttons]
+    {
+        juce::StringArray rows;
+        for (size_t b = 0; b < 3; ++b)
+        {
+            auto& button = buttons[b];
+            rows.add (button.getButtonText() + (button.isEnabled() ? " enabled" : " disabled")
+                      + (button.getToggleState() ? " on " : " off ")
+                      + button.findColour (juce::TextButton::buttonColourId).toDisplayString (true) + " "
+                      + button.findColour (juce::TextButton::buttonOnColourId).toDisplayString (true) + " "
+                      + button.findColour (juce::TextButton::textColourOffId).toDisplayString (true) + " "
+                      + button.findColour (juce::TextButton::textColourOnId).toDisplayString (true));
+        }
+        return rows;
+    };
+
+    // No slot assigned: FLIP and SHUFFLE are greyed, the theme's button
+    // colour taken 0.68 of the way toward grey, with light grey words.
+    w.resized();
+    const auto disabled = juce::Colour (0xff17457d).interpolatedWith (juce::Colour (0xff7d8084), 0.68f);
+    for (const auto b : { 0, 2 })
+    {
+        EXPECT_FALSE (buttons[(size_t) b].isEnabled());
+        EXPECT_EQ (buttons[(size_t) b].findColour (juce::TextButton::buttonColourId), disabled) << b;
+        EXPECT_EQ (buttons[(size_t) b].findColour (juce::TextButton::textColourOffId), juce::Colours::lightgrey) << b;
+    }
+
+    // ASSIGN on: CLEAR (greyed while no slot is assigned), a highlighted
+    // ASSIGN and RANDOM; a page tab and a relayout change none of it.
+    buttons[1].triggerClick();
+    pumpMessagesFor (20);
+    const auto inAssignMode = look();
+    EXPECT_TRUE (inAssignMode[0].startsWith ("CLEAR disabled")) << inAssignMode[0];
+    EXPECT_TRUE (inAssignMode[2].startsWith ("RANDOM enabled")) << inAssignMode[2];
+    EXPECT_FALSE (inAssignMode[1].contains ("ff17457d")) << "ASSIGN is highlighted: " << inAssignMode[1];
+    Access::selectPageTab (w, 3);
+    w.resized();
+    EXPECT_EQ (look(), inAssignMode);
+}
+
+TEST_F (ControlTools, RandomDrawsTheEffectsSettingsBetweenTheParametersAndTheGridCells)
+{
+    auto& w = buildTools();
+    int parameterCandidates = 0;
+    for (const auto& info : a6Parameters)
+        parameterCandidates += A6MorphSlots::isRandomParameterCandidate (info) ? 1 : 0;
+    // Each draw takes the candidate right after the parameters.
+    Access::morphRandomSource (w) = [parameterCandidates] (int) { return parameterCandidates; };
+    auto& buttons = Access::morphSlotButtons (w);
+    buttons[1].triggerClick();
+    buttons[2].triggerClick();
+    pumpMessagesFor (20);
+
+    const auto& slots = Access::morphState (w).slots;
+    const std::array<std::pair<int, const char*>, 4> expected { { { 3072, "VOICE MIX LEVEL" },
+                                                                  { 3073, "VOICE MIX PAN" },
+                                                                  { 3331, "ANALOG DISTORTION SEND" },
+                                                                  { 3332, "ANALOG DISTORTION OUTPUT" } } };
+    for (size_t s = 0; s < slots.size(); ++s)
+    {
+        EXPECT_EQ (slots[s].interfaceNrpn, expected[s].first) << s;
+        EXPECT_EQ (slots[s].interfaceName, juce::String (expected[s].second)) << s;
+        EXPECT_EQ (slots[s].interfaceUsesPanDisplay, s == 1) << s;
+        EXPECT_EQ (slots[s].lowRaw, 0);
+        EXPECT_EQ (slots[s].highRaw, 4095);
+    }
+}
 
 TEST_F (ControlTools, AMorphSlotOnAnEffectCellDrivesOnlyTheEffectItWasTakenFrom)
 {
