@@ -68,7 +68,7 @@ struct LayoutTargetIdWalk
         Access::selectedHelpId (window) = "filter1.frequency";
         Access::updateParameterHelpText (window);
         Access::expandParameterHelp (window);
-        collect (window, "expanded help");
+        collectPopup (window, "expanded help", "popup.parameterHelp");
         Access::collapseParameterHelp (window);
         Access::rebuildSidebarToolBoxItems (window, top, 1);
 
@@ -164,14 +164,16 @@ struct LayoutTargetIdWalk
             Access::selectPageTab (window, tab);
             for (int menu = 0; menu < 5; ++menu)
             {
+                const char* menuKeys[] = { "a6", "program", "midi", "librarian", "generation" };
                 Access::handleTopBarMenuButtonClicked (window, menu);
-                collect (window, "top-bar menu " + juce::String (menu) + " on tab " + juce::String (tab));
+                collectPopup (window, "top-bar menu " + juce::String (menu) + " on tab " + juce::String (tab),
+                              juce::String ("popup.topBar.") + menuKeys[menu]);
                 Access::closeTopBarMenu (window);
             }
         }
         Access::selectPageTab (window, 0);
         Access::showProgramSelectionPanel (window);
-        collect (window, "program grid");
+        collectPopup (window, "program grid", "popup.bottomBar");
         Access::collapseBottomBarExpansion (window);
         walkMidiControlAndPopups (window);
         ids = LayoutTargetIds::sortedIds (ids);
