@@ -482,7 +482,11 @@ void MainComponent::updateSelectedProgramDisplay (bool logSelection)
     midiLink.raiseInterfaceNrpnHoldOff (timeSource.currentTimeMillis() + selectionHoldOffMs);
     midiLink.clearPendingInterfaceNrpns();
 
+    // The Program just applied may have changed what the macros' targets are
+    // (another digital effect), not only their values.
     applySelectedProgramDumpToMappedControls();
     refreshAllMacroMirrors();
+    updateMacroControlVisuals();
+    refreshMacroInfoDisplay();
 }
 

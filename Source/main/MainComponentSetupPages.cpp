@@ -232,8 +232,14 @@ void MainComponent::configureBottomBarProgramDisplay()
     bankBadge.setText ("BANK", juce::dontSendNotification);
     setLargeLcdReadout (bankNameDisplay, 8, library.getBankDisplayNameForIndex (library.selectedBankIndex.load()),
                         "Single-click to open Program Selection.");
-    for (auto* arrow : { &bankLeftButton, &bankRightButton, &programDownButton, &programUpButton })
-        arrow->setButtonText ({});
+    // The keys say which way they step; the texts are the layout targets'
+    // defaults, which a layout file may replace.
+    programDownButton.setButtonText ("-");
+    programUpButton.setButtonText ("+");
+    bankLeftButton.setButtonText ("<");
+    bankRightButton.setButtonText (">");
+    bankLeftButton.setTooltip ("Previous bank (USER steps to MIX (PRESET)); the program number stays.");
+    bankRightButton.setTooltip ("Next bank (MIX (PRESET) steps to USER); the program number stays.");
     bankLeftButton.onClick = [this] { cycleBank (-1); };
     bankRightButton.onClick = [this] { cycleBank (1); };
     programDownButton.onClick = [this] { stepProgram (-1); };
@@ -249,8 +255,7 @@ void MainComponent::configureBottomBarProgramDisplay()
                 A6ProgramSelection::slotForGroupKey ((int) group * 10, library.selectedProgramDigit),
                 "program group button");
         };
-        programGroupLabels[group].setText (juce::String ((int) group * 10).paddedLeft ('0', 3),
-                                           juce::dontSendNotification);
+        programGroupLabels[group].setText (juce::String ((int) group * 10), juce::dontSendNotification);
         programGroupLabels[group].setColour (juce::Label::textColourId, juce::Colours::white);
     }
     programNumberBadge.setText ("PROGRAM NUMBER", juce::dontSendNotification);

@@ -12,6 +12,10 @@ struct LayoutTargetIdWalk
 {
     juce::StringArray ids;
     juce::StringArray refusals;
+    // Popups the walk opened that registered no id of their own: a popup
+    // closed again before the pass, or skipped by it, leaves no trace in the
+    // id list otherwise.
+    juce::StringArray silentPopups;
     int passes = 0;
     // Called in every state after its relayout, for checks over what it shows.
     std::function<void (MainComponent&, const juce::String& state)> visitState;
@@ -27,6 +31,19 @@ struct LayoutTargetIdWalk
             refusals.add (state + ": " + store.registrationDiagnostics.joinIntoString ("; "));
         if (visitState)
             visitState (window, state);
+    }
+
+    // A pass with a popup open: the popup and its elements must be among the
+    // targets, under `popupId` and ids below it.
+    void collectPopup (MainComponent& window, const juce::String& state, const juce::String& popupId)
+    {
+        collect (window, state);
+        const auto& store = MainComponentTestAccess::layoutStore (window);
+        int own = 0;
+        for (const auto& target : store.targets)
+            own += target.id == popupId || target.id.startsWith (popupId + ".") ? 1 : 0;
+        if (own == 0)
+            silentPopups.add (state + ": " + juce::String (own) + " target(s) under " + popupId);
     }
 
     // MIDI CONTROL in either pane with a one-number and a two-number input
@@ -57,7 +74,7 @@ struct LayoutTargetIdWalk
         Access::selectedHelpId (window) = "filter1.frequency";
         Access::updateParameterHelpText (window);
         Access::expandParameterHelp (window);
-        collect (window, "expanded help");
+        collectPopup (window, "expanded help", "popup.parameterHelp");
         Access::collapseParameterHelp (window);
         Access::rebuildSidebarToolBoxItems (window, top, 1);
 
@@ -65,29 +82,41 @@ struct LayoutTargetIdWalk
         {
             const auto tab = ModOverlayPanel::tabNames[(size_t) A6ModRouting::getTabSet (set).firstTab];
             Access::toggleModOverlay (window, juce::String (tab), (ModOverlayPanel::TabSet) set);
-            collect (window, "mod popup, tab set " + juce::String (set));
+            collectPopup (window, "mod popup, tab set " + juce::String (set), "popup.mod");
             Access::hideModOverlay (window);
         }
         Access::selectPageTab (window, 4);
         for (const auto retrigger : { false, true })
         {
             Access::showEnvelopeTriggerOverlay (window, retrigger);
-            collect (window, retrigger ? "envelope retrigger popup" : "envelope trigger popup");
+            collectPopup (window, retrigger ? "envelope retrigger popup" : "envelope trigger popup",
+                          retrigger ? "popup.envelopeRetrigger" : "popup.envelopeTrigger");
             Access::hideEnvelopeTriggerOverlays (window);
         }
         Access::selectPageTab (window, 0);
+        // MIX SETTINGS opens on a Mix bank only: a Program bank closes it.
+        auto& library = Access::library (window);
+        const auto programBank = library.selectedBankIndex.load();
+        library.selectedBankIndex = 3;
+        Access::updateProgramMixLeds (window);
         Access::toggleMixSettingsOverlay (window);
-        collect (window, "mix settings popup");
+        collectPopup (window, "mix settings popup", "popup.mixSettings");
         Access::hideMixSettingsAndNotices (window);
-        for (auto* notice : { &Access::sequencerOverlay (window), &Access::trackingOverlay (window),
-                              &Access::croutesOverlay (window) })
+        library.selectedBankIndex = programBank;
+        Access::updateProgramMixLeds (window);
+        const std::pair<ConstructionOverlayPanel*, const char*> notices[] = {
+            { &Access::sequencerOverlay (window), "popup.sequencer" },
+            { &Access::trackingOverlay (window), "popup.tracking" },
+            { &Access::croutesOverlay (window), "popup.croutes" },
+        };
+        for (const auto& [notice, popupId] : notices)
         {
             Access::showBottomBarConstructionOverlay (window, *notice);
-            collect (window, "notice " + notice->getName());
+            collectPopup (window, "notice " + notice->getName(), popupId);
             Access::hideMixSettingsAndNotices (window);
         }
         Access::creditsVisible (window) = true;
-        collect (window, "credits");
+        collectPopup (window, "credits", "popup.credits");
         Access::creditsVisible (window) = false;
         window.resized();
     }
@@ -141,14 +170,16 @@ struct LayoutTargetIdWalk
             Access::selectPageTab (window, tab);
             for (int menu = 0; menu < 5; ++menu)
             {
+                const char* menuKeys[] = { "a6", "program", "midi", "librarian", "generation" };
                 Access::handleTopBarMenuButtonClicked (window, menu);
-                collect (window, "top-bar menu " + juce::String (menu) + " on tab " + juce::String (tab));
+                collectPopup (window, "top-bar menu " + juce::String (menu) + " on tab " + juce::String (tab),
+                              juce::String ("popup.topBar.") + menuKeys[menu]);
                 Access::closeTopBarMenu (window);
             }
         }
         Access::selectPageTab (window, 0);
         Access::showProgramSelectionPanel (window);
-        collect (window, "program grid");
+        collectPopup (window, "program grid", "popup.bottomBar");
         Access::collapseBottomBarExpansion (window);
         walkMidiControlAndPopups (window);
         ids = LayoutTargetIds::sortedIds (ids);

@@ -392,8 +392,11 @@ const NamedState states[] = {
           // MIX SETTINGS over the performance page, showing a Mix as its read
           // would bring it: four channels split over the keyboard, the first
           // two enabled.
+          // The overlay opens on a Mix bank only: MIX (USER), three banks up.
           auto& w = r.window;
           Access::selectPageTab (w, 0);
+          Access::cycleBank (w, 3);
+          pumpMessagesFor (50);
           Access::mixSettingsButton (w).onClick();
           A6MixPayloadBuilder mix;
           mix.defaultChannels().name ("Stage Split");
@@ -415,6 +418,7 @@ const NamedState states[] = {
           pumpMessagesFor (150);
           r.save (40, "mix-settings");
           Access::mixSettingsOverlay (w).closeButton.onClick();
+          Access::cycleBank (w, -3);
           pumpMessagesFor (100);
       } },
     { "credits",

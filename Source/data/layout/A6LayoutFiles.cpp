@@ -150,39 +150,45 @@ void migrateMacroSidebarLayoutOverrides (LayoutOverrideModel& store)
 
 void migrateRelease011LayoutOverrides (LayoutOverrideModel& store)
 {
-    // A layout that places nothing (the embedded default) is no older layout:
-    // the corrections below fit the placements of one, and over the window's
-    // own placement the WEDGE PRESET menu would lie on the category menu.
-    if (store.boundsOverrides.empty())
-        return;
+    // The rows for an id without an override place it beside the neighbour
+    // it was written against, where the older layout kept that neighbour.
+    // Without the neighbour in the layout, the window places the neighbour
+    // itself, and the row would put the id on top of it (the WEDGE PRESET
+    // menu on the category menu) or far from its own place (TRACKING and
+    // CLEAR KNOBS at the right end of the bottom bar).
     struct Correction
     {
         const char* id;
         std::optional<LayoutRect> whenEquals; // none: only when the id has no override
+        const char* neighbour;                // for a none row: placed by the layout as well
         LayoutRect bounds;
     };
     static const Correction corrections[] = {
-        { "bottom.programUp", LayoutRect { 1180, 936, 52, 20 }, { 189, 961, 52, 20 } },
-        { "bottom.programDown", LayoutRect { 1180, 970, 52, 20 }, { 189, 986, 52, 20 } },
-        { "bottom.tracking", std::nullopt, { 1150, 931, 112, 30 } },
-        { "bottom.clearKnobs", std::nullopt, { 1150, 965, 112, 30 } },
-        { "editor.effects.digital.grid.header", LayoutRect { -3, 209, 630, 28 }, { 4, 209, 635, 28 } },
-        { "editor.effects.digital.category.label", LayoutRect { 109, 241, 124, 18 }, { 225, 241, 120, 18 } },
-        { "editor.effects.digital.category.dropdown", LayoutRect { 65, 259, 213, 28 }, { 216, 259, 140, 28 } },
-        { "editor.effects.digital.effect.label", LayoutRect { 398, 241, 54, 18 }, { 444, 241, 54, 18 } },
-        { "editor.effects.digital.effect.dropdown", LayoutRect { 289, 259, 272, 28 }, { 371, 259, 200, 28 } },
-        { "editor.effects.digital.mod.button", LayoutRect { 579, 260, 24, 24 }, { 581, 261, 24, 24 } },
-        { "editor.effects.digital.mod.label", LayoutRect { 563, 242, 58, 17 }, { 564, 242, 58, 17 } },
-        { "editor.effects.digital.mod.led", LayoutRect { 605, 276, 18, 18 }, { 607, 277, 18, 18 } },
-        { "editor.effects.digital.wedgePreset.label", std::nullopt, { 57, 241, 108, 18 } },
-        { "editor.effects.digital.wedgePreset.dropdown", std::nullopt, { 19, 259, 184, 28 } },
+        { "bottom.programUp", LayoutRect { 1180, 936, 52, 20 }, nullptr, { 189, 961, 52, 20 } },
+        { "bottom.programDown", LayoutRect { 1180, 970, 52, 20 }, nullptr, { 189, 986, 52, 20 } },
+        { "bottom.tracking", std::nullopt, "bottom.programUp", { 1150, 931, 112, 30 } },
+        { "bottom.clearKnobs", std::nullopt, "bottom.programDown", { 1150, 965, 112, 30 } },
+        { "editor.effects.digital.grid.header", LayoutRect { -3, 209, 630, 28 }, nullptr, { 4, 209, 635, 28 } },
+        { "editor.effects.digital.category.label", LayoutRect { 109, 241, 124, 18 }, nullptr, { 225, 241, 120, 18 } },
+        { "editor.effects.digital.category.dropdown", LayoutRect { 65, 259, 213, 28 }, nullptr,
+          { 216, 259, 140, 28 } },
+        { "editor.effects.digital.effect.label", LayoutRect { 398, 241, 54, 18 }, nullptr, { 444, 241, 54, 18 } },
+        { "editor.effects.digital.effect.dropdown", LayoutRect { 289, 259, 272, 28 }, nullptr, { 371, 259, 200, 28 } },
+        { "editor.effects.digital.mod.button", LayoutRect { 579, 260, 24, 24 }, nullptr, { 581, 261, 24, 24 } },
+        { "editor.effects.digital.mod.label", LayoutRect { 563, 242, 58, 17 }, nullptr, { 564, 242, 58, 17 } },
+        { "editor.effects.digital.mod.led", LayoutRect { 605, 276, 18, 18 }, nullptr, { 607, 277, 18, 18 } },
+        { "editor.effects.digital.wedgePreset.label", std::nullopt, "editor.effects.digital.category.label",
+          { 57, 241, 108, 18 } },
+        { "editor.effects.digital.wedgePreset.dropdown", std::nullopt, "editor.effects.digital.category.dropdown",
+          { 19, 259, 184, 28 } },
     };
+    const auto placed = [&store] (const char* id) { return store.boundsOverrides.count (id) > 0; };
     for (const auto& row : corrections)
     {
         const auto found = store.boundsOverrides.find (row.id);
         const auto applies = row.whenEquals.has_value()
                                  ? found != store.boundsOverrides.end() && found->second == *row.whenEquals
-                                 : found == store.boundsOverrides.end();
+                                 : found == store.boundsOverrides.end() && placed (row.neighbour);
         if (applies)
             store.setOverride (row.id, row.bounds, false, {});
     }

@@ -47,6 +47,8 @@ void migrateMacroSidebarPaneLayoutOverrides (LayoutOverrideModel& store, const j
 void migrateMacroSidebarLayoutOverrides (LayoutOverrideModel& store);
 
 // Fourteen fixed corrections of rectangles that one release wrote wrongly.
+// The four that place an id the layout leaves unplaced apply only when the
+// layout places the neighbour each was written against.
 void migrateRelease011LayoutOverrides (LayoutOverrideModel& store);
 
 // Both migrations, in the order every load runs them.

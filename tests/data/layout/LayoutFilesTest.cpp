@@ -181,6 +181,7 @@ TEST (LayoutFiles, TheFourteenReleaseCorrections)
     store.boundsOverrides["bottom.programDown"] = Rect { 1181, 970, 52, 20 }; // one pixel off: kept
     store.boundsOverrides["bottom.clearKnobs"] = Rect { 1, 2, 30, 40 };      // "none" row: kept
     store.boundsOverrides["editor.effects.digital.mod.led"] = Rect { 605, 276, 18, 18 };
+    store.boundsOverrides["editor.effects.digital.category.dropdown"] = Rect { 65, 259, 213, 28 };
 
     A6LayoutFiles::migrateRelease011LayoutOverrides (store);
 
@@ -189,15 +190,45 @@ TEST (LayoutFiles, TheFourteenReleaseCorrections)
     EXPECT_EQ (store.boundsOverrides.at ("bottom.tracking"), (Rect { 1150, 931, 112, 30 }));
     EXPECT_EQ (store.boundsOverrides.at ("bottom.clearKnobs"), (Rect { 1, 2, 30, 40 }));
     EXPECT_EQ (store.boundsOverrides.at ("editor.effects.digital.mod.led"), (Rect { 607, 277, 18, 18 }));
+    EXPECT_EQ (store.boundsOverrides.at ("editor.effects.digital.category.dropdown"), (Rect { 216, 259, 140, 28 }));
     EXPECT_EQ (store.boundsOverrides.at ("editor.effects.digital.wedgePreset.dropdown"), (Rect { 19, 259, 184, 28 }));
+    // Its neighbour, the category caption, is the window's: the caption stays.
+    EXPECT_FALSE (store.hasOverride ("editor.effects.digital.wedgePreset.label"));
     EXPECT_FALSE (store.hasOverride ("editor.effects.digital.grid.header"));
     EXPECT_EQ (store.boundsOverrides.size(), 7u);
     EXPECT_FALSE (store.undoSnapshot.has_value());
+}
 
-    // A layout that places nothing is left as it is.
+// A layout that places none of the neighbours (the embedded default places
+// nothing; SAVE on the PERFORMANCE page places that page) gets none of the
+// four ids: the window's own placement holds for them and their neighbours.
+TEST (LayoutFiles, AnIdWithoutOverrideIsPlacedOnlyBesideANeighbourTheLayoutPlaces)
+{
+    using Rect = LayoutRect;
     LayoutOverrideModel empty;
     A6LayoutFiles::migrateRelease011LayoutOverrides (empty);
     EXPECT_TRUE (empty.boundsOverrides.empty());
+
+    LayoutOverrideModel performance;
+    performance.boundsOverrides["editor.performance.clock.tempo.knob"] = Rect { 40, 300, 60, 60 };
+    A6LayoutFiles::migrateRelease011LayoutOverrides (performance);
+    EXPECT_EQ (performance.boundsOverrides.size(), 1u);
+
+    // Each neighbour brings its own id only.
+    const std::pair<const char*, const char*> pairs[] = {
+        { "bottom.programUp", "bottom.tracking" },
+        { "bottom.programDown", "bottom.clearKnobs" },
+        { "editor.effects.digital.category.label", "editor.effects.digital.wedgePreset.label" },
+        { "editor.effects.digital.category.dropdown", "editor.effects.digital.wedgePreset.dropdown" },
+    };
+    for (const auto& [neighbour, id] : pairs)
+    {
+        LayoutOverrideModel store;
+        store.boundsOverrides[neighbour] = Rect { 500, 500, 20, 20 };
+        A6LayoutFiles::migrateRelease011LayoutOverrides (store);
+        EXPECT_TRUE (store.hasOverride (id)) << neighbour;
+        EXPECT_EQ (store.boundsOverrides.size(), 2u) << neighbour;
+    }
 }
 
 TEST (LayoutFiles, NamesOfLayoutFilesBackupsAndSaveAsChoices)

@@ -18,6 +18,7 @@ TEST_F (LayoutTargetIdContract, TheWindowRegistersExactlyTheCommittedIds)
     LayoutTargetIdWalk walk;
     walk.walk (shown);
     EXPECT_TRUE (walk.refusals.isEmpty()) << walk.refusals.joinIntoString ("\n");
+    EXPECT_TRUE (walk.silentPopups.isEmpty()) << walk.silentPopups.joinIntoString ("\n");
 
     const juce::File listFile (juce::String (ORVANE_FIXTURES_DIR) + "/layout-target-ids.txt");
     juce::StringArray errors;
@@ -95,3 +96,4 @@ TEST_F (LayoutTargetIdContract, TwoPassesGiveTheSameTableAndLeaveOverridesAlone)
         EXPECT_EQ (presetSize ("bottom.programBrowser"), 10u);
     }
 }
+

@@ -1,3 +1,4 @@
+#include "Fixtures.h"
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "MouseEvents.h"
@@ -6,6 +7,7 @@
 #include "data/effects/A6DigitalEffects.h"
 #include "data/menus/A6EditClipboard.h"
 #include "data/params/A6ControlValues.h"
+#include "data/sysex/A6Sysex.h"
 
 // The control tools in the window: the MORPH KNOB (its knob, paced sends,
 // presses and right-drags), the MACROS (turning, binding, mirrors), the
@@ -458,6 +460,54 @@ TEST_F (ControlTools, MacrosDriveEffectsSettingsAndTheSelectedEffectsCells)
     Access::refreshAllMacroMirrors (w);
     EXPECT_EQ (knobs[0].getValue(), 25.0);
     EXPECT_NEAR (knobs[1].getValue(), 40.0, 1.0);
+}
+
+// The macros are drawn again once the new slot's Program has landed: a macro
+// on an effect cell of the effect shown before names nothing once the slot's
+// own effect is on the page.
+TEST_F (ControlTools, ASlotChangeRedrawsTheMacrosAfterItsProgramLands)
+{
+    auto& w = buildTools();
+    auto& library = Access::library (w);
+    const auto& stored = Fixtures::realStoredDump();
+    const auto payload = A6Sysex::unpackProgramDumpPayload (stored.data(), (int) stored.size());
+    const auto dump = A6Sysex::buildProgramDumpWithHeader (payload, 0, 0, 1);
+    library.setProgramSlotRawSysEx (0, 1, juce::MemoryBlock (dump.data(), dump.size()));
+
+    // The effect slot 1's Program brings.
+    library.setSelectedProgramSlot (1);
+    Access::updateSelectedProgramDisplay (w, false);
+    const auto slotEffect = Access::selectedDigitalEffectIndex (w).load();
+    library.setSelectedProgramSlot (0);
+    Access::updateSelectedProgramDisplay (w, false);
+
+    // A cell of another effect that the slot's effect does not have.
+    std::optional<A6DigitalEffects::MidiControlEffectTarget> cell;
+    int cellEffect = -1;
+    for (int effect = 0; effect < A6DigitalEffects::numEffects && ! cell; ++effect)
+        for (size_t row = 0; row < 6 && effect != slotEffect && ! cell; ++row)
+            for (size_t column = 0; column < 6 && ! cell; ++column)
+                if (const auto t = A6DigitalEffects::getMidiControlEffectTarget (effect, row, column, 0.0);
+                    t.has_value()
+                    && ! A6DigitalEffects::getMidiControlEffectTarget (slotEffect, row, column, 0.0).has_value())
+                {
+                    cell = t;
+                    cellEffect = effect;
+                }
+    ASSERT_TRUE (cell.has_value());
+    Access::selectDigitalEffectByOrderIndex (w, cellEffect, false, true);
+    Access::macroTargetIds (w)[0] =
+        A6MidiControlTargets::getMidiControlEffectTargetId (cell->row, cell->column, cell->nrpn);
+    Access::updateMacroControlVisuals (w);
+    ASSERT_EQ (Access::macroLabels (w)[0].getText(), A6Macros::formatMacroSidebarLabelText (cell->displayName));
+    library.currentProgramSlotControlPages[0][1] = Access::createCurrentControlPagesStateDocument (w);
+
+    library.setSelectedProgramSlot (1);
+    Access::updateSelectedProgramDisplay (w, false);
+    EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), slotEffect);
+    EXPECT_EQ (Access::macroTargetIds (w)[0],
+               A6MidiControlTargets::getMidiControlEffectTargetId (cell->row, cell->column, cell->nrpn));
+    EXPECT_EQ (Access::macroLabels (w)[0].getText(), "NOT FOUND");
 }
 
 TEST_F (ControlTools, AssignAndClearModesOfTheMacros)

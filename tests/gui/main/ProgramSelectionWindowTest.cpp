@@ -241,6 +241,38 @@ TEST_F (ProgramSelectionWindowTest, TheSelectorKeysAndTheGridSelectOnTheSynthAnd
     EXPECT_EQ (Access::programSlotButtons (w)[33].getButtonText(), "033  Typed Name");
 }
 
+// The selector's keys say which way they step; their texts are the layout
+// targets' defaults, so a relayout keeps them and a layout file's text wins.
+TEST_F (ProgramSelectionWindowTest, TheSelectorKeysSayWhichWayTheyStepAndALayoutTextWins)
+{
+    auto& w = buildStill();
+    w.setSize (1280, 1024);
+    auto& left = Access::bankLeftButton (w);
+    auto& right = Access::bankRightButton (w);
+    const std::pair<juce::TextButton*, const char*> keys[] = {
+        { &Access::programDownButton (w), "-" }, { &Access::programUpButton (w), "+" }, { &left, "<" }, { &right, ">" }
+    };
+    for (const auto& [key, text] : keys)
+        EXPECT_EQ (key->getButtonText(), text);
+    EXPECT_TRUE (left.getTooltip().containsIgnoreCase ("previous bank")) << left.getTooltip();
+    EXPECT_TRUE (right.getTooltip().containsIgnoreCase ("next bank")) << right.getTooltip();
+    for (size_t group = 0; group < 13; ++group)
+        EXPECT_EQ (Access::programGroupLabels (w)[group].getText(), juce::String ((int) group * 10));
+
+    const auto& store = Access::layoutStore (w);
+    ASSERT_NE (store.findTarget ("bottom.bankLeft"), nullptr);
+    EXPECT_EQ (store.findTarget ("bottom.bankLeft")->defaultText, "<");
+    EXPECT_EQ (store.findTarget ("bottom.programGroup.value.2")->defaultText, "10");
+
+    const auto file = folders.orvaneDataFolder().getChildFile ("Layouts/Default.layout.json");
+    ASSERT_TRUE (file.replaceWithText (R"({"format":"A6LayoutOverrides","version":6,"targets":[],)"
+                                       R"("styles":[{"id":"bottom.bankLeft","text":"BANK DOWN"}]})"));
+    Access::revertLayoutOverrides (w);
+    EXPECT_EQ (left.getButtonText(), "BANK DOWN");
+    EXPECT_EQ (right.getButtonText(), ">");
+    EXPECT_EQ (Access::programUpButton (w).getButtonText(), "+");
+}
+
 //==============================================================================
 // Selections the synth reports.
 

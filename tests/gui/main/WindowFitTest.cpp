@@ -29,6 +29,33 @@ const std::vector<Exception> fitExceptions = {
       "a CONFIG row of just SEND and OUTPUT shows each value box at the end of its wide slider" },
 };
 
+// A fixture's window at its design size with the real program dump applied.
+MainComponent& prepareFitWindow (MainComponent& w)
+{
+    w.setSize (MainComponent::designWidth, MainComponent::designHeight);
+    juce::MemoryBlock dump;
+    A6ProgramDumpMappings::AppliedProgramControls program;
+    const auto file = juce::File (ORVANE_FIXTURES_DIR).getChildFile ("a6-program-user-000-edit-buffer.syx");
+    if (file.loadFileAsData (dump)
+        && A6ProgramDumpMappings::extractAppliedProgramControls (static_cast<const uint8_t*> (dump.getData()),
+                                                                 static_cast<int> (dump.getSize()), program))
+        Access::applyProgramControlsToMappedControls (w, program);
+    else
+        ADD_FAILURE() << "The program dump could not be read";
+    return w;
+}
+
+juce::StringArray fitFaultsOf (MainComponent& w, const juce::String& state)
+{
+    w.resized();
+    pumpMessagesFor (30);
+    WindowFitCheck::Names names;
+    for (const auto& target : Access::layoutStore (w).targets)
+        if (target.component != nullptr)
+            names.layoutIds.emplace (target.component, target.id);
+    return WindowFitCheck::check (w, names, fitExceptions, state);
+}
+
 class WindowFit : public ::testing::Test
 {
 protected:
@@ -38,22 +65,7 @@ protected:
         void TestBody() override {}
         MainComponent& get() { return *window; }
 
-        MainComponent& open()
-        {
-            auto& w = buildStill();
-            w.setSize (MainComponent::designWidth, MainComponent::designHeight);
-            juce::MemoryBlock dump;
-            A6ProgramDumpMappings::AppliedProgramControls program;
-            const auto file =
-                juce::File (ORVANE_FIXTURES_DIR).getChildFile ("a6-program-user-000-edit-buffer.syx");
-            if (file.loadFileAsData (dump)
-                && A6ProgramDumpMappings::extractAppliedProgramControls (
-                    static_cast<const uint8_t*> (dump.getData()), static_cast<int> (dump.getSize()), program))
-                Access::applyProgramControlsToMappedControls (w, program);
-            else
-                ADD_FAILURE() << "The program dump could not be read";
-            return w;
-        }
+        MainComponent& open() { return prepareFitWindow (buildStill()); }
     };
 
     static void SetUpTestSuite()
@@ -65,17 +77,7 @@ protected:
 
     static MainComponent& window() { return shared->get(); }
 
-    static juce::StringArray faultsOf (const juce::String& state)
-    {
-        auto& w = window();
-        w.resized();
-        pumpMessagesFor (30);
-        WindowFitCheck::Names names;
-        for (const auto& target : Access::layoutStore (w).targets)
-            if (target.component != nullptr)
-                names.layoutIds.emplace (target.component, target.id);
-        return WindowFitCheck::check (w, names, fitExceptions, state);
-    }
+    static juce::StringArray faultsOf (const juce::String& state) { return fitFaultsOf (window(), state); }
 
     static void setDiagnosticMode (bool on)
     {
@@ -165,13 +167,23 @@ std::vector<FitState> fitStates()
                             Access::showProgramSelectionPanel (w);
                         },
                         [] (MainComponent& w) { Access::collapseBottomBarExpansion (w); } });
+    // On a Mix bank: a Program bank closes the overlay at once.
     states.push_back ({ "MIX SETTINGS overlay",
                         [] (MainComponent& w)
                         {
                             Access::selectPageTab (w, 0);
+                            Access::library (w).selectedBankIndex = 3;
+                            Access::updateProgramMixLeds (w);
                             Access::mixSettingsButton (w).onClick();
+                            if (! Access::mixSettingsOverlay (w).isVisible())
+                                ADD_FAILURE() << "MIX SETTINGS did not open";
                         },
-                        [] (MainComponent& w) { Access::mixSettingsOverlay (w).closeButton.onClick(); } });
+                        [] (MainComponent& w)
+                        {
+                            Access::mixSettingsOverlay (w).closeButton.onClick();
+                            Access::library (w).selectedBankIndex = 0;
+                            Access::updateProgramMixLeds (w);
+                        } });
 
     // Each sidebar tool in the upper pane; the diagnostic ones in diagnostic
     // mode, DIGITAL FX CONFIG beside the EFFECTS page.
@@ -245,5 +257,54 @@ TEST_F (WindowFit, AControlMisplacedByALayoutOverrideIsNamed)
     ASSERT_FALSE (faults.isEmpty());
     EXPECT_TRUE (faults.joinIntoString ("\n").contains ("moved: bottom.tracking ")) << faults.joinIntoString ("\n");
     EXPECT_TRUE (faultsOf ("after").isEmpty());
+}
+
+// A layout file that places one knob of the PERFORMANCE page (what SAVE there
+// writes) moves nothing else: the corrections written for older layouts find
+// none of the neighbours they were written against, so the effects page's
+// selectors and the bottom bar keep the window's own placement.
+struct WindowFitAfterLayoutLoad : MainWindowFixture
+{
+};
+
+TEST_F (WindowFitAfterLayoutLoad, AOneKnobLayoutLeavesTheEffectsPageAndTheBottomBarClear)
+{
+    auto& w = prepareFitWindow (buildStill());
+    auto& store = Access::layoutStore (w);
+    const char* const untouched[] = { "bottom.tracking", "bottom.clearKnobs",
+                                      "editor.effects.digital.wedgePreset.label",
+                                      "editor.effects.digital.wedgePreset.dropdown",
+                                      "editor.effects.digital.category.dropdown" };
+    const auto boundsOnEffectsPage = [&]
+    {
+        Access::selectPageTab (w, 5);
+        w.resized();
+        juce::StringArray bounds;
+        for (const auto* id : untouched)
+            if (const auto* target = store.findTarget (id); target != nullptr && target->component != nullptr)
+                bounds.add (juce::String (id) + " " + target->component->getBounds().toString());
+        return bounds;
+    };
+    const auto before = boundsOnEffectsPage();
+    ASSERT_EQ (before.size(), (int) std::size (untouched));
+
+    Access::selectPageTab (w, 0);
+    w.resized();
+    const auto* tempo = store.findTarget ("editor.performance.clock.tempo.knob");
+    ASSERT_NE (tempo, nullptr);
+    const auto r = tempo->component->getBounds();
+    const auto file = folders.orvaneDataFolder().getChildFile ("Layouts/Default.layout.json");
+    ASSERT_TRUE (file.replaceWithText (
+        R"({"format":"A6LayoutOverrides","version":6,"targets":[{"id":"editor.performance.clock.tempo.knob","x":)"
+        + juce::String (r.getX()) + R"(,"y":)" + juce::String (r.getY()) + R"(,"width":)" + juce::String (r.getWidth())
+        + R"(,"height":)" + juce::String (r.getHeight()) + "}]}"));
+    Access::revertLayoutOverrides (w);
+    EXPECT_EQ (store.boundsOverrides.size(), 1u);
+
+    const auto faults = fitFaultsOf (w, "PERFORMANCE after the load");
+    EXPECT_TRUE (faults.isEmpty()) << faults.joinIntoString ("\n");
+    EXPECT_EQ (boundsOnEffectsPage().joinIntoString ("\n"), before.joinIntoString ("\n"));
+    const auto effectsFaults = fitFaultsOf (w, "EFFECTS after the load");
+    EXPECT_TRUE (effectsFaults.isEmpty()) << effectsFaults.joinIntoString ("\n");
 }
 } // namespace WindowFitTestFile
