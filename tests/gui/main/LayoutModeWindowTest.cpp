@@ -307,7 +307,7 @@ TEST_F (LayoutModeWindow, SaveAsProposesAStampedNameAndAFailureKeepsTheFile)
                juce::File (previous).getFileName().upToFirstOccurrenceOf (".", false, false));
     EXPECT_TRUE (name.fromFirstOccurrenceOf (" ", false, false)
                      .upToFirstOccurrenceOf (".", false, false)
-                     .matchesWildcard ("????????-??????", false))
+                     .matchesWildcard ("????????" "-??????", false)) // split, or "??-" reads as a trigraph
         << name;
 
     // A folder taken by a plain file: the save fails and the path goes back.
