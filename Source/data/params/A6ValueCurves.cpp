@@ -122,17 +122,17 @@ int calibratedDisplayToRaw (double display, double displayMin, double displayMax
 template <const auto& table>
 constexpr CalibratedRow calibrated (const char* id, double displayMin, double displayMax)
 {
-    return {id, displayMin, displayMax, &calibratedRawToDisplay<table>, &calibratedDisplayToRaw<table>};
+    return { id, displayMin, displayMax, &calibratedRawToDisplay<table>, &calibratedDisplayToRaw<table> };
 }
 
 // The rows the synth displays through a measured table, recognised by id.
-constexpr std::array<CalibratedRow, 5> calibratedRows{{
+constexpr std::array<CalibratedRow, 5> calibratedRows { {
     calibrated<a6Filter1FrequencyCurve> ("filter1.frequency", 0.0218, 22.3482),
     calibrated<a6Filter2FrequencyCurve> ("filter2.frequency", 0.0218, 44.696),
     calibrated<A6ProgramDumpMappings::tempoCurve> ("performance.tempo", 0.458, 500.0),
     calibrated<A6ProgramDumpMappings::arpLocalBpmCurve> ("performance.arp.localbpm", 0.46, 600.0),
     calibrated<a6ArpLengthCurve> ("performance.arp.length", 0.0, 100.0),
-}};
+} };
 
 const CalibratedRow* findCalibratedRow (const A6ParameterInfo& info)
 {

@@ -165,7 +165,8 @@ void decodeFilterSection (ProgramPayloadReader& reader)
     trace << "(source index " << source << " byte value " << sourceByte << " byte 123)";
 
     const auto mask = reader.byte (113) & 7;
-    const auto noise = reader.addRaw ("postfilter.noiseext", A6SourceSelectors::postFilterSourceRaws[static_cast<size_t> (mask)]);
+    const auto noise =
+        reader.addRaw ("postfilter.noiseext", A6SourceSelectors::postFilterSourceRaws[static_cast<size_t> (mask)]);
     trace << " postfilter.noiseext=" << noise << "(source mask " << mask << " byte 113)";
 
     reader.record().filterTrace = trace.str();
