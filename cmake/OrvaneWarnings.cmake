@@ -50,7 +50,7 @@ function(orvane_batch_sources target)
     set_source_files_properties(${orvaneJuceModuleSources} ${ARG_ALONE}
         TARGET_DIRECTORY ${target}
         PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-    if(ARG_TESTS)
+    if(ARG_TESTS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
         target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
 endfunction()

@@ -18,6 +18,28 @@ from pathlib import Path
 
 ROW_COUNT = 495
 
+# Labels the design text gives differently from the rest of the window: the
+# host names a choice as the panel menu does. Each old label must still be in
+# the design text, so a changed text is noticed here.
+LABEL_CORRECTIONS = {
+    # The NZEXT source at raw 1026 is pink noise, as the panel menu and the value texts say.
+    "nzextSourceChoiceLabels": {"PWM Noise": "Pink Noise"},
+}
+
+# Choice raw values that the data layer already keeps: the design table is
+# checked against them instead of being a second copy.
+SHARED_RAW_VALUES = {
+    "nzextSourceChoiceRawValues": ("data/params/A6SourceSelectors.h", "A6SourceSelectors::nzextSourceRaws"),
+    "envelopeCurveChoiceRawValues": ("data/params/A6PanelValueRules.h", "A6PanelValueRules::envelopeCurveRaws"),
+    "envelopePolarityChoiceRawValues": ("data/params/A6PanelValueRules.h", "A6PanelValueRules::envelopePolarityRaws"),
+    "envelopeTriggerModeChoiceRawValues": ("data/params/A6PanelValueRules.h",
+                                           "A6PanelValueRules::envelopeTriggerModeRaws"),
+    "envelopeLoopStartChoiceRawValues": ("data/params/A6PanelValueRules.h", "A6PanelValueRules::envelopeLoopStartRaws"),
+    "envelopeLoopEndChoiceRawValues": ("data/params/A6PanelValueRules.h", "A6PanelValueRules::envelopeLoopEndRaws"),
+    "envelopeLoopTypeChoiceRawValues": ("data/params/A6PanelValueRules.h", "A6PanelValueRules::envelopeLoopTypeRaws"),
+    "envelopeResetChoiceRawValues": ("data/params/A6PanelValueRules.h", "A6PanelValueRules::envelopeResetRaws"),
+}
+
 
 def section_text(text):
     """The chapter titled "Host automation parameters", up to the next chapter."""
@@ -180,9 +202,19 @@ def cpp_string(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
 
+def corrected(labels):
+    result = {name: list(values) for name, values in labels.items()}
+    for name, corrections in LABEL_CORRECTIONS.items():
+        for old, new in corrections.items():
+            assert old in result[name], (name, old)
+            result[name][result[name].index(old)] = new
+    return result
+
+
 def generate(design_path):
     text = section_text(Path(design_path).read_text(encoding="utf-8"))
     labels, raws = parse_choice_lists(text)
+    labels = corrected(labels)
     rows, counts = build_rows(text)
 
     assert counts["table"] == 231, counts
@@ -202,27 +234,17 @@ def generate(design_path):
     out.append("")
     out.append('#include "data/params/A6HostAutomationTargets.h"')
     out.append("")
-    out.append('#include "data/params/A6PanelValueRules.h"')
+    for header in sorted({header for header, _ in SHARED_RAW_VALUES.values()}):
+        out.append('#include "%s"' % header)
     out.append("")
     out.append("namespace")
     out.append("{")
     for name, values in labels.items():
         out.append("constexpr const char* %s[] { %s };" % (name, ", ".join(cpp_string(v) for v in values)))
     out.append("")
-    # The envelope menus share their raw values with the panels' rules; the
-    # design table is checked against them instead of being a second copy.
-    shared = {
-        "envelopeCurveChoiceRawValues": "envelopeCurveRaws",
-        "envelopePolarityChoiceRawValues": "envelopePolarityRaws",
-        "envelopeTriggerModeChoiceRawValues": "envelopeTriggerModeRaws",
-        "envelopeLoopStartChoiceRawValues": "envelopeLoopStartRaws",
-        "envelopeLoopEndChoiceRawValues": "envelopeLoopEndRaws",
-        "envelopeLoopTypeChoiceRawValues": "envelopeLoopTypeRaws",
-        "envelopeResetChoiceRawValues": "envelopeResetRaws",
-    }
     for name, (_, values) in raws.items():
-        if name in shared:
-            table = "A6PanelValueRules::" + shared[name]
+        if name in SHARED_RAW_VALUES:
+            table = SHARED_RAW_VALUES[name][1]
             out.append("static_assert (%s == std::array<int, %d> { %s });" % (table, len(values), ", ".join(str(v) for v in values)))
             out.append("constexpr const int* %s = %s.data();" % (name, table))
         else:

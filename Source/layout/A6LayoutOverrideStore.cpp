@@ -458,8 +458,11 @@ std::vector<TargetOverrides> findTargetOverrides (const A6LayoutOverrideStore& s
     {
         const LayoutOverrideModel::IdOrder before;
         auto type = savedTypes.begin();
-        for (const auto& [id, value] : overrides)
+        for (const auto& entry : overrides)
         {
+            // Named references, not a structured binding: the lambda below captures `value`.
+            const auto& id = entry.first;
+            const auto& value = entry.second;
             for (; type != savedTypes.end() && before (type->first, id); ++type)
                 forTargetsWithId (type->first, checkSavedType (type->second));
             const bool typed = type != savedTypes.end() && ! before (id, type->first);

@@ -107,7 +107,12 @@ inline int roundHalfEven (double value)
     return (int) std::nearbyint (value);
 }
 
-inline juce::Rectangle<int> textArea (double x, double y, double width, double height)
+inline int roundHalfEven (float value)
+{
+    return (int) std::nearbyint (value);
+}
+
+inline juce::Rectangle<int> textArea (float x, float y, float width, float height)
 {
     return { roundHalfEven (x), roundHalfEven (y), roundHalfEven (width), roundHalfEven (height) };
 }

@@ -164,7 +164,7 @@ void LoopPlaybackDisplay::paint (juce::Graphics& g)
 
     const auto timeline = makeTimeline();
     const auto frame = getFrame (timeline.duration);
-    const auto titleArea = textArea (15.0, 11.0, frame.width, frame.titleHeight);
+    const auto titleArea = textArea (15.0f, 11.0f, frame.width, frame.titleHeight);
     g.setColour (text);
     g.setFont (boldFont (14.0f));
     g.drawFittedText ("LOOP PLAYBACK", titleArea, juce::Justification::centredLeft, 1);

@@ -1,6 +1,7 @@
 #include "panels/OscModulationPanel.h"
 
 #include "data/params/A6NearestValue.h"
+#include "data/params/A6SourceSelectors.h"
 #include "data/params/A6ValueCurves.h"
 #include "panels/SectionPanel.h"
 #include "style/A6Palette.h"
@@ -11,8 +12,6 @@ constexpr float oscModulationCaptionFontHeight = 11.5f;
 constexpr float sourceCaptionFontHeight = 11.0f;
 constexpr float oscModulationValueBoxFontHeight = 16.0f;
 
-// The second source is pink noise, as the value texts name it.
-constexpr const char* sourceItems[] = { "White Noise", "Pink Noise", "Red Noise", "OSC 1" };
 constexpr const char* captions[] = { "OSC 1 LIN FM", "OSC 1 EXP FM", "OSC 1 PWM", "OSC 2 EXP FM", "OSC 2 PWM" };
 constexpr const char* componentNames[] = { "OSC 1 Linear FM", "OSC 1 Exponential FM", "OSC 1 PWM",
                                            "OSC 2 Exponential FM", "OSC 2 PWM" };
@@ -20,13 +19,14 @@ constexpr const char* componentNames[] = { "OSC 1 Linear FM", "OSC 1 Exponential
 
 int OscModulationPanel::sourceRawForItemId (int itemId)
 {
-    const auto index = juce::jlimit (0, static_cast<int> (nzextSourceRawValues.size()) - 1, itemId - 1);
-    return nzextSourceRawValues[static_cast<size_t> (index)];
+    const auto& raws = A6SourceSelectors::nzextSourceRaws;
+    const auto index = juce::jlimit (0, static_cast<int> (raws.size()) - 1, itemId - 1);
+    return raws[static_cast<size_t> (index)];
 }
 
 int OscModulationPanel::sourceItemIdForRaw (int raw)
 {
-    return a6NearestValueIndex (nzextSourceRawValues, raw) + 1;
+    return a6NearestValueIndex (A6SourceSelectors::nzextSourceRaws, raw) + 1;
 }
 
 juce::String OscModulationPanel::wholeNumberText (double value)
@@ -49,7 +49,7 @@ OscModulationPanel::OscModulationPanel()
 
     addAndMakeVisible (sourceComboBox);
     for (int id = 1; id <= 4; ++id)
-        sourceComboBox.addItem (sourceItems[id - 1], id);
+        sourceComboBox.addItem (A6SourceSelectors::nzextSourceMenuTexts[static_cast<size_t> (id - 1)], id);
     sourceComboBox.setSelectedId (1, juce::dontSendNotification);
     setA6LcdComboBoxColours (sourceComboBox, true);
     sourceComboBox.onChange = [this]

@@ -8,16 +8,13 @@
 #include <functional>
 
 // The oscillators' noise/external modulation: a SOURCE menu choosing the one
-// signal all five amounts share (white, PWM or red noise, or oscillator 1) and
+// signal all five amounts share (white, pink or red noise, or oscillator 1) and
 // five amounts, each a knob with a value box: OSC 1 linear FM, OSC 1
 // exponential FM, OSC 1 PWM, OSC 2 exponential FM and OSC 2 PWM (display
 // values 0..100). No LEDs, no twin faders.
 class OscModulationPanel : public juce::Component
 {
 public:
-    // The raw value of "osc.nzext.source" for menu item id 1..4.
-    static constexpr std::array<int, 4> nzextSourceRawValues { 0, 1026, 2052, 3075 };
-
     // What a menu selection reports: ids below 1 (no selection) read as the
     // first item, ids above 4 as the last.
     static int sourceRawForItemId (int itemId);

@@ -314,7 +314,10 @@ HelpPage buildHelpPage (const HelpState& state, const HelpLookup& lookup, const 
 {
     HelpPage page;
     page.state = state;
-    const auto [helpId, parameterId] = chooseHelpSubject (state);
+    // Named variables, not a structured binding: the lambdas below capture them.
+    const auto subject = chooseHelpSubject (state);
+    const auto& helpId = subject.first;
+    const auto& parameterId = subject.second;
 
     if (helpId.isEmpty())
     {

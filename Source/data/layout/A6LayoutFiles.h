@@ -96,7 +96,7 @@ struct SaveRequest
     juce::String subject { "layout" };
     // A test's stand-in for another program changing the file between the
     // write and the read-back.
-    std::function<void (const juce::File&)> beforeVerify;
+    std::function<void (const juce::File&)> beforeVerify {};
 };
 
 struct SaveResult

@@ -3,6 +3,7 @@
 #include "data/params/A6HostAutomationTargets.h"
 
 #include "data/params/A6PanelValueRules.h"
+#include "data/params/A6SourceSelectors.h"
 
 namespace
 {
@@ -10,7 +11,7 @@ constexpr const char* offOnChoiceLabels[] { "Off", "On" };
 constexpr const char* sawChoiceLabels[] { "Off", "Pos", "Neg" };
 constexpr const char* osc2SyncChoiceLabels[] { "Off", "Hard", "Soft" };
 constexpr const char* osc2ToOsc1AssignChoiceLabels[] { "None", "LinFM", "ExpFM", "PWM", "Lin+Exp", "Lin+PWM", "Exp+PWM", "Lin+Exp+PWM" };
-constexpr const char* nzextSourceChoiceLabels[] { "White Noise", "PWM Noise", "Red Noise", "OSC 1" };
+constexpr const char* nzextSourceChoiceLabels[] { "White Noise", "Pink Noise", "Red Noise", "OSC 1" };
 constexpr const char* lfoWaveChoiceLabels[] { "Square", "Saw", "Triangle", "Sine", "Random", "Noise" };
 constexpr const char* lfoPolarityChoiceLabels[] { "Positive", "Bipolar", "Negative" };
 constexpr const char* lfoTriggerTypeChoiceLabels[] { "Negative", "Bipolar", "Positive", "Abs Negative", "Abs Bipolar", "Abs Positive" };
@@ -37,7 +38,8 @@ constexpr int lfo3EnableChoiceRawValues[] { 0, 2069 };
 constexpr int sawChoiceRawValues[] { 0, 1, 2 };
 constexpr int osc2SyncChoiceRawValues[] { 0, 1, 2 };
 constexpr int osc2ToOsc1AssignChoiceRawValues[] { 0, 513, 1025, 1536, 2050, 2561, 3073, 3584 };
-constexpr int nzextSourceChoiceRawValues[] { 0, 1026, 2052, 3075 };
+static_assert (A6SourceSelectors::nzextSourceRaws == std::array<int, 4> { 0, 1026, 2052, 3075 });
+constexpr const int* nzextSourceChoiceRawValues = A6SourceSelectors::nzextSourceRaws.data();
 constexpr int lfoWaveChoiceRawValues[] { 0, 800, 1600, 2400, 3200, 4095 };
 constexpr int lfoPolarityChoiceRawValues[] { 4095, 2050, 0 };
 constexpr int lfoTriggerTypeChoiceRawValues[] { 0, 800, 1600, 2500, 3200, 4095 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/params/A6SourceSelectors.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -39,9 +41,9 @@ int arpTriggerMenuId (int itemCount, int value) noexcept;
 inline int arpRetriggerId (int value) noexcept { return value != 0 ? 3 : 1; }
 
 // Filter routing.
-inline constexpr std::array<int, 5> noiseExtSourceRaws { 0, 820, 1639, 2457, 3277 };
-inline constexpr std::array<int, 4> filter2InputRaws { 0, 1025, 2051, 3074 };
-inline constexpr std::array<int, 8> postFilterSourceRaws { 0, 600, 1200, 1800, 2400, 3000, 3600, 4095 };
+using A6SourceSelectors::filter2InputRaws;
+using A6SourceSelectors::noiseExtSourceRaws;
+using A6SourceSelectors::postFilterSourceRaws;
 // A small value 0..4 is an index into the source list; others are raws.
 int noiseExtSourceRaw (int value) noexcept;
 // A small value 0..7 is an index (mod 4) into the input list.

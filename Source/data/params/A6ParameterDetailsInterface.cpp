@@ -5,6 +5,7 @@
 #include "data/params/A6ModSources.h"
 #include "data/params/A6ParameterDetailsItems.h"
 #include "data/params/A6PerformanceRules.h"
+#include "data/params/A6SourceSelectors.h"
 #include "data/params/A6StepSizes.h"
 #include "data/params/A6ValueCurves.h"
 #include "data/util/TextMatching.h"
@@ -54,10 +55,8 @@ constexpr std::array<const char*, 2> arpTriggerModeLabels { "NORMAL", "ADVANCE" 
 
 // The pre-filter noise source: one NRPN takes the five sources spread over 0..4095, the
 // other their index 0..4.
-constexpr std::array<int, 5> noiseSourceRawValues { 0, 820, 1639, 2457, 3277 };
 constexpr std::array<const char*, 5> noiseSourceLabels { "OFF", "WHITE", "PINK", "RED", "EXTERNAL" };
 
-constexpr std::array<int, 4> filter2InputRawValues { 0, 1025, 2051, 3074 };
 constexpr std::array<const char*, 4> filter2InputLabels { "OFF", "MIX", "NOTCH", "BANDPASS" };
 
 constexpr std::array<int, 3> voiceOutputRawValues { 1365, 2730, 4095 };
@@ -218,11 +217,11 @@ juce::String formatInterfaceParameterDisplayValueText (const juce::String& name,
         case 916:
             return getClosestMappedText (raw, arpTriggerModeRawValues, arpTriggerModeLabels);
         case 2182:
-            return getClosestMappedText (raw, noiseSourceRawValues, noiseSourceLabels);
+            return getClosestMappedText (raw, A6SourceSelectors::noiseExtSourceRaws, noiseSourceLabels);
         case 2227:
             return noiseSourceLabels[static_cast<std::size_t> (std::clamp (raw, 0, 4))];
         case 2465:
-            return getClosestMappedText (raw, filter2InputRawValues, filter2InputLabels);
+            return getClosestMappedText (raw, A6SourceSelectors::filter2InputRaws, filter2InputLabels);
         case 3078:
             return getClosestMappedText (raw, voiceOutputRawValues, voiceOutputLabels);
         case 3333:

@@ -100,26 +100,39 @@ std::int64_t exactHundredths (int kind, int a, int e)
 struct CalibratedRow
 {
     const char* id;
-    double (*rawToDisplay) (int raw);
-    int (*displayToRaw) (double display);
+    double displayMin, displayMax;
+    double (*rawToDisplay) (int raw, double displayMin, double displayMax);
+    int (*displayToRaw) (double display, double displayMin, double displayMax);
 };
 
-template <const auto& table, double displayMin, double displayMax>
-constexpr CalibratedRow calibrated (const char* id)
+template <const auto& table>
+double calibratedRawToDisplay (int raw, double displayMin, double displayMax)
 {
-    return {id, [] (int raw) { return a6GroundTruthRawToDisplay (table, raw, 0, rawLimit, displayMin, displayMax); },
-            [] (double display)
-            { return a6GroundTruthDisplayToRaw (table, display, 0, rawLimit, displayMin, displayMax); }};
+    return a6GroundTruthRawToDisplay (table, raw, 0, rawLimit, displayMin, displayMax);
+}
+
+template <const auto& table>
+int calibratedDisplayToRaw (double display, double displayMin, double displayMax)
+{
+    return a6GroundTruthDisplayToRaw (table, display, 0, rawLimit, displayMin, displayMax);
+}
+
+// The display bounds are plain data rather than template arguments: floating-point
+// template parameters are not taken by every compiler the plug-in is built with.
+template <const auto& table>
+constexpr CalibratedRow calibrated (const char* id, double displayMin, double displayMax)
+{
+    return { id, displayMin, displayMax, &calibratedRawToDisplay<table>, &calibratedDisplayToRaw<table> };
 }
 
 // The rows the synth displays through a measured table, recognised by id.
-constexpr std::array<CalibratedRow, 5> calibratedRows{{
-    calibrated<a6Filter1FrequencyCurve, 0.0218, 22.3482> ("filter1.frequency"),
-    calibrated<a6Filter2FrequencyCurve, 0.0218, 44.696> ("filter2.frequency"),
-    calibrated<A6ProgramDumpMappings::tempoCurve, 0.458, 500.0> ("performance.tempo"),
-    calibrated<A6ProgramDumpMappings::arpLocalBpmCurve, 0.46, 600.0> ("performance.arp.localbpm"),
-    calibrated<a6ArpLengthCurve, 0.0, 100.0> ("performance.arp.length"),
-}};
+constexpr std::array<CalibratedRow, 5> calibratedRows { {
+    calibrated<a6Filter1FrequencyCurve> ("filter1.frequency", 0.0218, 22.3482),
+    calibrated<a6Filter2FrequencyCurve> ("filter2.frequency", 0.0218, 44.696),
+    calibrated<A6ProgramDumpMappings::tempoCurve> ("performance.tempo", 0.458, 500.0),
+    calibrated<A6ProgramDumpMappings::arpLocalBpmCurve> ("performance.arp.localbpm", 0.46, 600.0),
+    calibrated<a6ArpLengthCurve> ("performance.arp.length", 0.0, 100.0),
+} };
 
 const CalibratedRow* findCalibratedRow (const A6ParameterInfo& info)
 {
@@ -403,7 +416,7 @@ double a6RawToDisplayValue (const A6ParameterInfo& info, int raw)
     const auto a = clampA6ParameterRaw (info, raw);
 
     if (const auto* row = findCalibratedRow (info))
-        return row->rawToDisplay (a);
+        return row->rawToDisplay (a, row->displayMin, row->displayMax);
 
     if (isA6ExactValueCurveKind (info.valueCurveKind))
         return a6ExactValueCurveRawToDisplay (info, a);
@@ -429,7 +442,7 @@ double a6RawToDisplayValue (const A6ParameterInfo& info, int raw)
 int a6DisplayValueToRaw (const A6ParameterInfo& info, double display)
 {
     if (const auto* row = findCalibratedRow (info))
-        return clampA6ParameterRaw (info, row->displayToRaw (display));
+        return clampA6ParameterRaw (info, row->displayToRaw (display, row->displayMin, row->displayMax));
 
     if (isA6ExactValueCurveKind (info.valueCurveKind))
         return a6ExactValueCurveDisplayToRaw (info, display);

@@ -3,6 +3,7 @@
 #include "data/params/A6KeyNames.h"
 #include "data/params/A6ModRouting.h"
 #include "data/params/A6ModSources.h"
+#include "data/params/A6SourceSelectors.h"
 #include "data/params/A6StepSizes.h"
 #include "data/params/A6ValueCurves.h"
 
@@ -88,7 +89,6 @@ juce::String formatEnvelopeTime (const char* id, double units)
 
 //==============================================================================
 // Label tables, each beside the rule that reads it.
-constexpr std::array<int, 4> nzextSourceRawValues { 0, 1026, 2052, 3075 };
 constexpr std::array<const char*, 4> nzextSourceLabels { "WHITE NOISE", "PINK NOISE", "RED NOISE", "OSC 1" };
 
 // The synth sets the post-filter sources with three switches; the selector walks their
@@ -301,7 +301,7 @@ juce::String formatPanelDropdownValueText (const A6ParameterInfo& info, int raw)
 {
     const std::string_view id (info.id);
     if (id == "osc.nzext.source")
-        return getClosestMappedText (raw, nzextSourceRawValues, nzextSourceLabels);
+        return getClosestMappedText (raw, A6SourceSelectors::nzextSourceRaws, nzextSourceLabels);
     if (id == "postfilter.noiseext")
         return postFilterSourceText (raw);
 

@@ -1,3 +1,4 @@
+#include "data/params/A6SourceSelectors.h"
 #include "data/sysex/A6ProgramDumpReader.h"
 
 #include <array>
@@ -47,8 +48,8 @@ void decodeOscillator1Section (ProgramPayloadReader& reader)
     reader.asic (trace, "prefilter.osc2", 98);
     reader.asic (trace, "prefilter.subosc2", 88);
 
-    static constexpr std::array<int, 4> noiseSources{0, 1026, 2052, 3075};
-    const auto source = reader.addRaw ("osc.nzext.source", noiseSources[static_cast<size_t> (reader.byte (111) & 3)]);
+    const auto source = reader.addRaw ("osc.nzext.source",
+                                       A6SourceSelectors::nzextSourceRaws[static_cast<size_t> (reader.byte (111) & 3)]);
     trace << " osc.nzext.source=" << source << "(bits 111:0-1)";
 
     reader.asic (trace, "osc2toosc1.linfm", 20);
@@ -143,14 +144,12 @@ void decodeFilterSection (ProgramPayloadReader& reader)
     for (const auto& enable : modEnables)
         reader.invertedEnable (trace, enable.id, enable.nrpn, enable.offset);
 
-    static constexpr std::array<int, 4> filter2Inputs{0, 1025, 2051, 3074};
     const auto inputByte = reader.byte (124);
     const auto input = inputByte & 3;
-    const auto inputValue = filter2Inputs[static_cast<size_t> (input)];
+    const auto inputValue = A6SourceSelectors::filter2InputRaws[static_cast<size_t> (input)];
     reader.addInterface (2465, inputValue);
     trace << " filter2.input=" << inputValue << "(input index " << input << " byte value " << inputByte << " byte 124)";
 
-    static constexpr std::array<int, 5> noiseSources{0, 820, 1639, 2457, 3277};
     const auto sourceByte = reader.byte (123);
     const auto source = sourceByte & 7;
     if (source > 4)
@@ -159,15 +158,15 @@ void decodeFilterSection (ProgramPayloadReader& reader)
     }
     else
     {
-        const auto sourceValue = noiseSources[static_cast<size_t> (source)];
+        const auto sourceValue = A6SourceSelectors::noiseExtSourceRaws[static_cast<size_t> (source)];
         reader.addInterface (2182, sourceValue);
         trace << " noiseext.source=" << sourceValue;
     }
     trace << "(source index " << source << " byte value " << sourceByte << " byte 123)";
 
-    static constexpr std::array<int, 8> postFilterNoise{0, 600, 1200, 1800, 2400, 3000, 3600, 4095};
     const auto mask = reader.byte (113) & 7;
-    const auto noise = reader.addRaw ("postfilter.noiseext", postFilterNoise[static_cast<size_t> (mask)]);
+    const auto noise =
+        reader.addRaw ("postfilter.noiseext", A6SourceSelectors::postFilterSourceRaws[static_cast<size_t> (mask)]);
     trace << " postfilter.noiseext=" << noise << "(source mask " << mask << " byte 113)";
 
     reader.record().filterTrace = trace.str();

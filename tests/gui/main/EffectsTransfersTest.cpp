@@ -15,9 +15,10 @@
 // (DigitalEffectReadbackTest, WedgePresetTransferTest); here the wire, the
 // page and the log.
 
+using Access = MainComponentTestAccess;
+
 namespace
 {
-using Access = MainComponentTestAccess;
 using TransferBytes = std::vector<uint8_t>;
 
 struct EffectsTransfers : MainWindowFixture

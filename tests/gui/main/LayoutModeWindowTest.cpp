@@ -307,7 +307,8 @@ TEST_F (LayoutModeWindow, SaveAsProposesAStampedNameAndAFailureKeepsTheFile)
                juce::File (previous).getFileName().upToFirstOccurrenceOf (".", false, false));
     EXPECT_TRUE (name.fromFirstOccurrenceOf (" ", false, false)
                      .upToFirstOccurrenceOf (".", false, false)
-                     .matchesWildcard ("????????-??????", false))
+                     .matchesWildcard (
+                         juce::String::repeatedString ("?", 8) + "-" + juce::String::repeatedString ("?", 6), false))
         << name;
 
     // A folder taken by a plain file: the save fails and the path goes back.

@@ -193,8 +193,11 @@ std::vector<FitState> fitStates()
                                                   { 6, "PARAMETER HELP" },    { 8, "LAYOUT EDIT" },
                                                   { 9, "PARAMETER ATTRIBUTES" }, { 10, "PARAMETER PROPERTIES" },
                                                   { 11, "DIGITAL FX CONFIG" } };
-    for (const auto& [tool, toolName] : tools)
-        states.push_back ({ juce::String ("sidebar ") + toolName,
+    for (const auto& entry : tools)
+    {
+        // A plain variable, not a structured binding: the lambdas capture it.
+        const int tool = entry.first;
+        states.push_back ({ juce::String ("sidebar ") + entry.second,
                             [tool] (MainComponent& w)
                             {
                                 Access::selectPageTab (w, tool == 11 ? 5 : 3);
@@ -219,6 +222,7 @@ std::vector<FitState> fitStates()
                                     Access::handleDiagnosticModeChanged (w);
                                 }
                             } });
+    }
     return states;
 }
 

@@ -1,5 +1,8 @@
 #include "panels/OscModulationPanel.h"
 #include "PanelTestSupport.h"
+#include "data/params/A6HostAutomationTargets.h"
+#include "data/params/A6ParameterDetails.h"
+#include "data/params/A6Parameters.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +81,30 @@ TEST (OscModulationPanel, SourceItemsAndRawValuesMapBothWays)
     };
     for (const auto& [value, text] : texts)
         EXPECT_EQ (OscModulationPanel::wholeNumberText (value), text) << value;
+}
+
+// The host's choices, the panel's menu and the parameter details name each of
+// the four sources alike (the details in capitals), at the same raw values.
+TEST (OscModulationPanel, HostChoicesMenuItemsAndDetailsNameTheSameFourSources)
+{
+    OscModulationPanel panel;
+    const auto hostRow = HostAutomation::findRowForTarget ("osc.nzext.source");
+    ASSERT_GE (hostRow, 0);
+    const auto& host = hostAutomationTargets[static_cast<size_t> (hostRow)];
+    const auto* info = findA6ParameterById ("osc.nzext.source");
+    ASSERT_NE (info, nullptr);
+    ASSERT_EQ (host.valueCount, 4);
+    ASSERT_EQ (panel.sourceComboBox.getNumItems(), 4);
+
+    for (int i = 0; i < 4; ++i)
+    {
+        const auto menuText = panel.sourceComboBox.getItemText (i);
+        const auto raw = OscModulationPanel::sourceRawForItemId (panel.sourceComboBox.getItemId (i));
+        EXPECT_EQ (juce::String (host.valueLabels[i]), menuText) << "host choice " << i;
+        EXPECT_EQ (host.rawValues[i], raw) << menuText;
+        const auto details = A6ParameterDetails::buildParameterDetailsText (*info, raw, {});
+        EXPECT_TRUE (details.contains ("VALUE:\n" + menuText.toUpperCase() + "\n")) << details;
+    }
 }
 
 TEST (OscModulationPanel, PicksAndAmountsReportUnlessUpdatingButTheBoxesAlwaysFollow)
