@@ -393,8 +393,11 @@ const NamedState states[] = {
           // would bring it: four channels split over the keyboard, the first
           // two enabled.
           // The overlay opens on a Mix bank only: MIX (USER), three banks up.
+          // The states rendered before this one leave edits the bank keys'
+          // unsaved-changes question would stop at.
           auto& w = r.window;
           Access::selectPageTab (w, 0);
+          Access::programHasUnsavedEdits (w) = false;
           Access::cycleBank (w, 3);
           pumpMessagesFor (50);
           Access::mixSettingsButton (w).onClick();
