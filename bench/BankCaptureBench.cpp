@@ -1,3 +1,4 @@
+#include "BenchRunFolder.h"
 #include "data/library/A6ProgramBankCapture.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/SafeFile.h"
@@ -13,9 +14,7 @@ namespace
 {
 juce::File bankCaptureBenchFolder()
 {
-    static const auto folder =
-        juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-bench-bank-capture");
-    return folder;
+    return benchRunFolder().getChildFile ("bank-capture");
 }
 
 const A6ProgramBankCapture::BankReadSnapshot& fullBankSnapshot()

@@ -1,3 +1,4 @@
+#include "BenchRunFolder.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianLoad.h"
@@ -17,9 +18,7 @@ namespace
 {
 juce::File benchFolder()
 {
-    static const auto folder =
-        juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-bench-environment");
-    return folder;
+    return benchRunFolder().getChildFile ("environment");
 }
 
 juce::File environmentFile()
@@ -179,12 +178,7 @@ juce::File matcherFolder()
 {
     static const auto folder = []
     {
-        const auto root = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                              .getChildFile ("orvane-bench-programs")
-                              .getChildFile ("Programs");
-        if (root.getChildFile ("Sub 9").getNumberOfChildFiles (juce::File::findFiles) == 10)
-            return root;
-        root.deleteRecursively();
+        const auto root = benchRunFolder().getChildFile ("Programs");
         const auto values = juce::JSON::toString (fullLibrary().currentProgramSlotParameterValues[0][0], true);
         const auto dump = storedDump (0, 0);
         const auto base64 = juce::Base64::toBase64 (dump.getData(), dump.getSize());

@@ -1,8 +1,8 @@
+#include "TemporaryXdgFolders.h"
 #include "main/MainComponent.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 
 // One tick of the 33 ms pump on a fully built window with every queue empty,
@@ -17,26 +17,15 @@ struct EmptyTimer : juce::Timer
 
 struct PumpBenchWindow
 {
-    // The window's settings and data go to a folder of their own, never the
+    // The window's settings and data go to folders of their own, never the
     // user's, and its captures never into the source tree.
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
-                            .getNonexistentChildFile ("orvane-pump-bench", "", false);
+    TemporaryXdgFolders folders;
     std::unique_ptr<MainComponent> window;
 
     PumpBenchWindow()
     {
-        folder.createDirectory();
-        ::setenv ("XDG_CONFIG_HOME", folder.getChildFile ("config").getFullPathName().toRawUTF8(), 1);
-        ::setenv ("XDG_DATA_HOME", folder.getChildFile ("data").getFullPathName().toRawUTF8(), 1);
-        ::setenv ("ORVANE_DEVELOPMENT_TREE_START", folder.getFullPathName().toRawUTF8(), 1);
         window = std::make_unique<MainComponent> (false, nullptr, false, nullptr);
         window->stopTimer();
-    }
-
-    ~PumpBenchWindow()
-    {
-        window.reset();
-        folder.deleteRecursively();
     }
 };
 

@@ -1,3 +1,4 @@
+#include "BenchRunFolder.h"
 #include "data/util/SafeFile.h"
 
 #include <benchmark/benchmark.h>
@@ -16,8 +17,7 @@ const std::vector<char>& bankData()
 
 juce::File benchFile()
 {
-    static const auto file = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("orvane-bench.syx");
-    return file;
+    return benchRunFolder().getChildFile ("bank.syx");
 }
 
 void SafeFileBankSave_baseline (benchmark::State& state)

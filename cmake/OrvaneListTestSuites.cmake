@@ -29,13 +29,19 @@ foreach(line IN LISTS lines)
     endif()
 endforeach()
 
+# A launcher (the own-display wrapper) goes before the executable.
+set(command "[=[${TEST_EXECUTABLE}]=]")
+if(NOT TEST_LAUNCHER STREQUAL "")
+    set(command "[=[${TEST_LAUNCHER}]=] ${command}")
+endif()
+
 set(content "# Generated from ${TEST_TARGET} --gtest_list_tests: ${total} tests\n")
 foreach(suite IN LISTS suites)
     if(count_${suite} EQUAL 0)
         continue()
     endif()
     string(APPEND content
-        "add_test([=[${TEST_TARGET}.${suite}]=] [=[${TEST_EXECUTABLE}]=] [=[--gtest_filter=${suite}.*]=])\n"
+        "add_test([=[${TEST_TARGET}.${suite}]=] ${command} [=[--gtest_filter=${suite}.*]=])\n"
         "set_tests_properties([=[${TEST_TARGET}.${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${TEST_WORKING_DIR}]=]"
         " LABELS [=[${TEST_LABELS}]=]")
     if(NOT TEST_TIMEOUT STREQUAL "")

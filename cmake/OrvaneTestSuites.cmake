@@ -5,19 +5,29 @@
 # process per test spent more time starting than testing. A suite is still a
 # small unit: a failure names it, and the suites run side by side.
 #
-# orvane_add_test_suites (<target> LABELS <label> [TIMEOUT <seconds>])
+# orvane_add_test_suites (<target> LABELS <label> [TIMEOUT <seconds>] [OWN_DISPLAY])
+#
+# OWN_DISPLAY runs each suite on a virtual display of its own
+# (tests/support/with-own-display): suites running side by side on one
+# display cover each other's windows, which then paint again.
 
 set(ORVANE_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/OrvaneListTestSuites.cmake")
+set(ORVANE_OWN_DISPLAY_LAUNCHER "${PROJECT_SOURCE_DIR}/tests/support/with-own-display")
 
 function(orvane_add_test_suites target)
-    cmake_parse_arguments(ARG "" "LABELS;TIMEOUT" "" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_DISPLAY" "LABELS;TIMEOUT" "" ${ARGN})
     set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+    set(launcher "")
+    if(ARG_OWN_DISPLAY)
+        set(launcher "${ORVANE_OWN_DISPLAY_LAUNCHER}")
+    endif()
     add_custom_command(TARGET ${target} POST_BUILD
         COMMAND "${CMAKE_COMMAND}"
                 -D "TEST_EXECUTABLE=$<TARGET_FILE:${target}>"
                 -D "TEST_TARGET=${target}"
                 -D "TEST_LABELS=${ARG_LABELS}"
                 -D "TEST_TIMEOUT=${ARG_TIMEOUT}"
+                -D "TEST_LAUNCHER=${launcher}"
                 -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
                 -D "CTEST_FILE=${ctest_file}"
                 -P "${ORVANE_TEST_SUITES_SCRIPT}"

@@ -1,3 +1,4 @@
+#include "TemporaryFolder.h"
 #include "data/util/PluginStateChunk.h"
 #include "data/util/PluginWindowState.h"
 
@@ -31,12 +32,10 @@ juce::var documentWith (const juce::String& key, const juce::var& value)
 class PluginStateFolder
 {
 public:
-    PluginStateFolder() { folder.createDirectory(); }
-    ~PluginStateFolder() { folder.deleteRecursively(); }
-    juce::File file (const char* name) const { return folder.getChildFile (name); }
+    juce::File file (const char* name) const { return folder.root.getChildFile (name); }
 
 private:
-    juce::File folder = juce::File::createTempFile ("orvane-window-state");
+    TemporaryFolder folder { "orvane-window-state" };
 };
 } // namespace
 

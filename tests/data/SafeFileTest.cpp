@@ -1,3 +1,4 @@
+#include "TemporaryFolder.h"
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -6,9 +7,8 @@ namespace
 {
 struct TempDir
 {
-    juce::File dir = juce::File::createTempFile ("orvane-safefile");
-    TempDir() { dir.createDirectory(); }
-    ~TempDir() { dir.deleteRecursively(); }
+    TemporaryFolder scratch { "orvane-safefile" };
+    juce::File dir = scratch.root;
 };
 } // namespace
 

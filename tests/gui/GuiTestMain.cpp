@@ -1,5 +1,5 @@
 #include "AssertionWatch.h"
-#include "TemporaryConfigHome.h"
+#include "TemporaryXdgFolders.h"
 #include "WindowManagerAtoms.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +12,13 @@ int main (int argc, char** argv)
     ::testing::InitGoogleTest (&argc, argv);
     // After the result printer, so that the printer hears of the failure.
     ::testing::UnitTest::GetInstance()->listeners().Append (new AssertionWatchListener());
-    const auto configHome = useTemporaryConfigHome();
+    // Settings, data and documents folders of the process's own for every
+    // window that no test gives folders of its own, removed at the end.
+    const TemporaryXdgFolders processFolders;
     // Before JUCE opens the display, so that test windows can open on a bare
     // X server.
     ensureWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI gui;
     const auto result = RUN_ALL_TESTS();
-    std::filesystem::remove_all (configHome);
     return result;
 }

@@ -1,5 +1,6 @@
 #include "plugin/A6PluginEditor.h"
 #include "MessagePump.h"
+#include "WindowSnapshots.h"
 #include "plugin/OrvaneScaledHost.h"
 #include "data/util/PluginWindowState.h"
 
@@ -187,11 +188,9 @@ TEST (OrvaneScaledHost, RendersTheMainWindowCentredBetweenMargins)
 
         if (const auto folder = juce::SystemStats::getEnvironmentVariable ("ORVANE_SNAPSHOT_DIR", {}); folder.isNotEmpty())
         {
-            juce::FileOutputStream out (juce::File (folder).getChildFile ("surface-" + juce::String (c.width) + "x"
-                                                                          + juce::String (c.height) + ".png"));
-            out.setPosition (0);
-            out.truncate();
-            juce::PNGImageFormat().writeImageToStream (image, out);
+            const auto file = juce::File (folder).getChildFile ("surface-" + juce::String (c.width) + "x"
+                                                                + juce::String (c.height) + ".png");
+            EXPECT_TRUE (writeSnapshotPngFile (file, image)) << file.getFullPathName();
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -99,6 +100,17 @@ struct HostedPlugin
             output.take (metadata.getMessage());
         pumpMessagesFor (40);
     }
+
+    // Blocks until `done` holds. The plug-in's timers run on the message
+    // thread, which a loaded machine (test processes side by side) may leave
+    // waiting for seconds, so the bound is generous; a healthy run ends after
+    // a block or two.
+    void runBlocksUntil (const std::function<bool()>& done)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 20000u;
+        while (! done() && juce::Time::getMillisecondCounter() < end)
+            runBlock();
+    }
 };
 } // namespace
 
@@ -111,8 +123,7 @@ TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnComesBackAsTh
     ASSERT_NE (resonance, nullptr);
 
     resonance->setValueNotifyingHost (0.25f);
-    for (int block = 0; block < 12 && hosted.output.nrpns.empty(); ++block)
-        hosted.runBlock();
+    hosted.runBlocksUntil ([&] { return ! hosted.output.nrpns.empty(); });
     ASSERT_EQ (hosted.output.nrpns.size(), 1u) << describe (hosted.output.nrpns);
     const auto nrpn = hosted.output.nrpns[0].number;
     EXPECT_GT (nrpn, 0);
@@ -127,10 +138,8 @@ TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnComesBackAsTh
                                  juce::MidiMessage::controllerEvent (1, 6, value / 128),
                                  juce::MidiMessage::controllerEvent (1, 38, value % 128) })
         hosted.runBlock (message);
-    // The window's pump runs on the message thread's timer: under a loaded
-    // machine it may take a few blocks more; the loop ends once it has.
-    for (int block = 0; block < 50 && resonance->getValue() == before; ++block)
-        hosted.runBlock();
+    // The window's pump runs on the message thread's timer.
+    hosted.runBlocksUntil ([&] { return resonance->getValue() != before; });
 
     EXPECT_NE (resonance->getValue(), before);
     EXPECT_GT (resonance->getValue(), 0.25f);
@@ -147,8 +156,7 @@ TEST (HostRoundTrip, AGridCellsHostParameterLeavesAsThatCellsNrpn)
     ASSERT_NE (cell, nullptr);
 
     cell->setValueNotifyingHost (0.5f);
-    for (int block = 0; block < 12 && hosted.output.nrpns.empty(); ++block)
-        hosted.runBlock();
+    hosted.runBlocksUntil ([&] { return ! hosted.output.nrpns.empty(); });
     ASSERT_FALSE (hosted.output.nrpns.empty());
     EXPECT_EQ (hosted.output.nrpns.front().number, 3604) << describe (hosted.output.nrpns);
 }

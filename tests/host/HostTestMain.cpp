@@ -1,4 +1,4 @@
-#include "TemporaryConfigHome.h"
+#include "TemporaryXdgFolders.h"
 #include "WindowManagerAtoms.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +7,12 @@
 int main (int argc, char** argv)
 {
     ::testing::InitGoogleTest (&argc, argv);
-    const auto configHome = useTemporaryConfigHome();
+    // Settings, data and documents folders of the process's own for every
+    // window that no test gives folders of its own, removed at the end.
+    const TemporaryXdgFolders processFolders;
     // Before JUCE (ours and the plug-in's) reads the atoms it caches.
     ensureWindowManagerAtoms();
     juce::ScopedJuceInitialiser_GUI gui;
     const auto result = RUN_ALL_TESTS();
-    std::filesystem::remove_all (configHome);
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Fixtures.h"
+#include "TemporaryFolder.h"
 #include "data/library/A6Library.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/sysex/A6Sysex.h"
@@ -15,22 +16,14 @@
 // from the real fixture, and the embedded tag table the plug-in would install.
 namespace LibraryTestSupport
 {
-// A fresh folder below the system's temporary folder, removed afterwards.
-// Every file a librarian test writes goes below it.
-class ScratchFolder
+// A folder of the test's own, removed afterwards. Every file a librarian test
+// writes goes below it.
+class ScratchFolder : public TemporaryFolder
 {
 public:
-    ScratchFolder()
-        : root (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                    .getNonexistentChildFile ("orvane-library-test", "", false))
-    {
-        root.createDirectory();
-    }
-    ~ScratchFolder() { root.deleteRecursively(); }
+    ScratchFolder() : TemporaryFolder ("orvane-library-test") {}
 
     A6Librarian::LibraryFolders folders() const { return { root.getChildFile ("Orvane"), {} }; }
-
-    juce::File root;
 };
 
 // The fixture's 2048-byte payload (USER 000, "Brain Activity").

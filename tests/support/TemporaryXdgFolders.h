@@ -1,27 +1,25 @@
 #pragma once
 
+#include "TemporaryFolder.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstdlib>
 #include <optional>
 #include <string>
 
-// Points $XDG_CONFIG_HOME, $XDG_DATA_HOME and $XDG_DOCUMENTS_DIR at fresh folders for one test (or
-// one picture or benchmark run) and puts the previous values back afterwards,
-// so every window starts from an empty settings store and data folder and
-// never touches the developer's own. $ORVANE_DEVELOPMENT_TREE_START names the
+// Points $XDG_CONFIG_HOME, $XDG_DATA_HOME and $XDG_DOCUMENTS_DIR at fresh
+// folders for one test (or one picture or benchmark run, or a whole test
+// process) and puts the previous values back afterwards, so every window
+// starts from an empty settings store and data folder and never touches the
+// developer's own. $ORVANE_DEVELOPMENT_TREE_START names the
 // root too, so the window finds no source tree above it and keeps its
 // captures in the data folder instead of the repository.
-class TemporaryXdgFolders
+class TemporaryXdgFolders : public TemporaryFolder
 {
 public:
-    TemporaryXdgFolders()
-        // A name of its own: test processes running side by side must never
-        // pick the same free name and delete each other's folders.
-        : root (juce::File::getSpecialLocation (juce::File::tempDirectory)
-                    .getChildFile ("orvane-window-test-" + juce::Uuid().toDashedString()))
+    TemporaryXdgFolders() : TemporaryFolder ("orvane-window-test")
     {
-        root.createDirectory();
         configHome.createDirectory();
         dataHome.createDirectory();
         documents.createDirectory();
@@ -37,10 +35,8 @@ public:
         restore ("XDG_DATA_HOME", previousData);
         restore ("XDG_DOCUMENTS_DIR", previousDocuments);
         restore ("ORVANE_DEVELOPMENT_TREE_START", previousTreeStart);
-        root.deleteRecursively();
     }
 
-    juce::File root;
     juce::File configHome = root.getChildFile ("config");
     juce::File dataHome = root.getChildFile ("data");
     juce::File documents = root.getChildFile ("documents");

@@ -1,8 +1,21 @@
 #pragma once
 
+#include "data/util/SafeFile.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <gtest/gtest.h>
+
+// Writes `image` as the PNG `file`, whole: through a file of its own beside it
+// that then takes its place, because test processes running side by side may
+// write the same picture at the same moment.
+inline bool writeSnapshotPngFile (const juce::File& file, const juce::Image& image)
+{
+    // A folder that another process makes at the same moment serves as well.
+    file.getParentDirectory().createDirectory();
+    return SafeFile::replaceWithWriter (file, [&image] (juce::OutputStream& out)
+                                        { return juce::PNGImageFormat().writeImageToStream (image, out); });
+}
 
 // Writes a component as the window draws it to "<folder>/<name>.png" under
 // the build's snapshot folder, for review; never into the source tree.
@@ -10,11 +23,6 @@ inline void writeWindowSnapshot (juce::Component& component, const juce::String&
 {
     ASSERT_FALSE (component.getBounds().isEmpty()) << name;
     const auto image = component.createComponentSnapshot (component.getLocalBounds(), true, 1.0f);
-    const auto folder = juce::File (ORVANE_SNAPSHOT_OUTPUT_DIR).getChildFile (folderName);
-    folder.createDirectory();
-    auto file = folder.getChildFile (name + ".png");
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    ASSERT_TRUE (out.openedOk());
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    const auto file = juce::File (ORVANE_SNAPSHOT_OUTPUT_DIR).getChildFile (folderName).getChildFile (name + ".png");
+    ASSERT_TRUE (writeSnapshotPngFile (file, image)) << file.getFullPathName();
 }

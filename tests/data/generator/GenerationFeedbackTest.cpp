@@ -1,3 +1,4 @@
+#include "TemporaryFolder.h"
 #include "data/generator/A6GenerationFeedback.h"
 #include "data/util/A6DocumentTime.h"
 #include "data/util/JsonTextCheck.h"
@@ -28,8 +29,6 @@ BassGenerationFeedbackSnapshot ratedSnapshot()
 class GenerationFeedback : public ::testing::Test
 {
 protected:
-    void TearDown() override { root.deleteRecursively(); }
-
     FeedbackOutcome rate (const juce::String& rating, const juce::String& reason = {},
                           const juce::String& label = {}, bool blocked = false)
     {
@@ -43,8 +42,10 @@ protected:
         return juce::JSON::parse (text);
     }
 
-    juce::File root { juce::File::getSpecialLocation (juce::File::tempDirectory)
-                          .getNonexistentChildFile ("orvane-feedback-test", "", false) };
+    // Below a folder of the test's own, and not made up front: a refused
+    // rating must leave it missing.
+    TemporaryFolder scratch { "orvane-feedback-test" };
+    juce::File root { scratch.root.getChildFile ("tree") };
     juce::File folder { root.getChildFile ("Generator Intake").getChildFile ("BassFeedback") };
     BassGenerationFeedbackSnapshot snapshot { ratedSnapshot() };
     juce::File file;

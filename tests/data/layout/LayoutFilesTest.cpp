@@ -1,3 +1,4 @@
+#include "TemporaryFolder.h"
 #include "data/layout/A6LayoutFiles.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,6 @@ namespace
 class LayoutFilesFolder
 {
 public:
-    LayoutFilesFolder() { folder.createDirectory(); }
-    ~LayoutFilesFolder() { folder.deleteRecursively(); }
-
     juce::File write (const juce::String& name, const juce::String& text, int ageSeconds = 0) const
     {
         const auto file = folder.getChildFile (name);
@@ -24,7 +22,8 @@ public:
         return file;
     }
 
-    juce::File folder = juce::File::createTempFile ("orvane-layout-files");
+    TemporaryFolder scratch { "orvane-layout-files" };
+    juce::File folder = scratch.root;
 };
 
 const juce::String layoutFilesMinimalDocument = R"({"format":"A6LayoutOverrides","version":6,"targets":[]})";

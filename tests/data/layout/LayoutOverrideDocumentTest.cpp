@@ -1,4 +1,5 @@
 #include "DefaultShapedLayout.h"
+#include "TemporaryFolder.h"
 #include "data/layout/LayoutOverrideModel.h"
 
 #include <gtest/gtest.h>
@@ -47,12 +48,10 @@ bool sameOverrides (const Model& a, const Model& b)
 class LayoutDocumentFolder
 {
 public:
-    LayoutDocumentFolder() { folder.createDirectory(); }
-    ~LayoutDocumentFolder() { folder.deleteRecursively(); }
-    juce::File file (const juce::String& name) const { return folder.getChildFile (name); }
+    juce::File file (const juce::String& name) const { return folder.root.getChildFile (name); }
 
 private:
-    juce::File folder = juce::File::createTempFile ("orvane-layout-test");
+    TemporaryFolder folder { "orvane-layout-test" };
 };
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "LibraryTestSupport.h"
+#include "TemporaryFolder.h"
 #include "data/presets/A6UserPresetStore.h"
 #include "data/util/A6Preferences.h"
 #include "data/util/SafeFile.h"
@@ -78,7 +79,8 @@ TEST (UserPresetFileNames, FollowTheNameRuleAndStayOnePathComponent)
     // A non-ASCII letter is one character and hashes as its code point.
     EXPECT_EQ (makeUserPresetFileName (juce::String::fromUTF8 ("\xc3\xa9")), juce::String::fromUTF8 ("\xc3\xa9-e9.a6preset"));
 
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("presets");
+    const TemporaryFolder scratch { "orvane-preset-names" };
+    const auto folder = scratch.root.getChildFile ("presets");
     const juce::String hostile[] = { "../x", "a/b", "a\\b", "/abs/name", "..", juce::String::charToString (0),
                                      "tab\there\nnewline" + juce::String::charToString (0x7f) };
     for (const auto& name : hostile)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "WindowSnapshots.h"
 #include "layout/A6LayoutOverrideStore.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -55,10 +56,6 @@ inline void writeSnapshot (juce::Component& component, const juce::String& name)
         g.addTransform (juce::AffineTransform::scale ((float) scale));
         component.paintEntireComponent (g, true);
     }
-    const auto folder = juce::File (ORVANE_SNAPSHOT_OUTPUT_DIR);
-    folder.createDirectory();
-    const auto file = folder.getChildFile (name + ".png");
-    file.deleteFile();
-    juce::FileOutputStream out (file);
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    const auto file = juce::File (ORVANE_SNAPSHOT_OUTPUT_DIR).getChildFile (name + ".png");
+    EXPECT_TRUE (writeSnapshotPngFile (file, image)) << file.getFullPathName();
 }

@@ -2,6 +2,7 @@
 
 #include "panels/EnvelopePanel.h"
 #include "StyleTestSupport.h"
+#include "WindowSnapshots.h"
 #include "data/layout/A6StyleProperties.h"
 #include "panels/SectionPanel.h"
 #include "panels/SectionPanelLooks.h"
@@ -126,10 +127,8 @@ inline void writeSnapshotIfAsked (const juce::Image& image, const juce::String& 
     const auto folder = juce::SystemStats::getEnvironmentVariable ("ORVANE_SNAPSHOT_DIR", {});
     if (folder.isEmpty())
         return;
-    juce::FileOutputStream out (juce::File (folder).getChildFile (name + ".png"));
-    out.setPosition (0);
-    out.truncate();
-    juce::PNGImageFormat().writeImageToStream (image, out);
+    const auto file = juce::File (folder).getChildFile (name + ".png");
+    EXPECT_TRUE (writeSnapshotPngFile (file, image)) << file.getFullPathName();
 }
 
 // A window with the main window's looks and the embedded LED images, on which
