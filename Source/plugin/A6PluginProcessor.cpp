@@ -227,14 +227,14 @@ void A6PluginProcessor::takeHostInput()
 {
     takenHostMidi.clear();
     takenAutomation.clear();
-    const auto restoresBeforeDrain = restoreCount.load();
     hostMidiFifo.drainInto (takenHostMidi);
     automationInbox.drainInto (takenAutomation);
 
     applyPendingEditorState();
-    // The host changed these before it restored a state: the restore wins.
-    if (restoreCount.load() != restoresBeforeDrain)
-        takenAutomation.clear();
+    // A restore may have come in since the drain: what the host changed
+    // before it is not applied over the restored state. Changes the host made
+    // after it stay, even when drained in this very tick.
+    automationInbox.dropDiscarded (takenAutomation);
 
     // Automation brings the surface to life; MIDI alone never does. When both
     // arrive in one tick the surface exists before the MIDI is handed over,
@@ -347,6 +347,10 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     if (! restored.has_value())
         return;
 
+    // Marked before the restored document is published: a tick that sees the
+    // document then also sees that every change made until now is void.
+    automationInbox.discardAll();
+
     setStoredEditorSize (restored->editorSize);
     juce::var document;
     {
@@ -360,10 +364,8 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     // The host reads every parameter back as soon as this returns, with or
     // without an editor: they take the restored values now, and whatever the
     // host changed before the restore is dropped rather than applied over it.
-    ++restoreCount;
     const auto restoredRaws = HostAutomationState::rawValuesFromEditorState (document);
     setHostParameters ({ restoredRaws.begin(), restoredRaws.end() });
-    automationInbox.discardAll();
 
     if (juce::MessageManager::existsAndIsCurrentThread())
     {

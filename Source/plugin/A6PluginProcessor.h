@@ -128,9 +128,6 @@ private:
     // none after an apply, so the next refresh rebuilds.
     std::optional<juce::uint64> snapshotChangeCount;
     int editorStateSnapshotBuilds = 0;
-    // Counts restores, so that automation the timer took before one arrived
-    // is not applied over the restored state.
-    std::atomic<juce::uint64> restoreCount { 0 };
 
     std::atomic<int> storedEditorWidth { 0 }, storedEditorHeight { 0 };
 

@@ -180,25 +180,42 @@ void HostAutomationInbox::drainInto (std::vector<Change>& out)
         return;
 
     scratch.clear();
+    const auto discarded = discardBelow.load (std::memory_order_acquire);
     for (int row = 0; row < numRows; ++row)
     {
         auto& slot = slots[(size_t) row];
-        if (slot.dirty.exchange (false, std::memory_order_acq_rel))
-            scratch.push_back ({ slot.stamp.load (std::memory_order_relaxed),
-                                 { row, slot.raw.load (std::memory_order_relaxed) } });
+        if (! slot.dirty.exchange (false, std::memory_order_acq_rel))
+            continue;
+        const auto stamp = slot.stamp.load (std::memory_order_relaxed);
+        if (stamp >= discarded)
+            scratch.push_back ({ stamp, { row, slot.raw.load (std::memory_order_relaxed), stamp } });
     }
     std::sort (scratch.begin(), scratch.end(), [] (const auto& a, const auto& b) { return a.stamp < b.stamp; });
     for (const auto& s : scratch)
         out.push_back (s.change);
 }
 
+// A mark rather than clearing the rows: a change posted while this runs keeps
+// its flag, and a consumer that drained before the mark can still tell which
+// of its changes the discard overtook.
 void HostAutomationInbox::discardAll() noexcept
 {
-    for (int row = 0; row < numRows; ++row)
-        slots[(size_t) row].dirty.store (false, std::memory_order_release);
+    discardBelow.store (nextStamp.load (std::memory_order_acquire) + 1, std::memory_order_release);
+}
+
+void HostAutomationInbox::dropDiscarded (std::vector<Change>& changes) const
+{
+    const auto discarded = discardBelow.load (std::memory_order_acquire);
+    changes.erase (std::remove_if (changes.begin(), changes.end(),
+                                   [discarded] (const Change& c) { return c.stamp < discarded; }),
+                   changes.end());
 }
 
 bool HostAutomationInbox::isWaiting (int row) const noexcept
 {
-    return row >= 0 && row < numRows && slots[(size_t) row].dirty.load (std::memory_order_acquire);
+    if (row < 0 || row >= numRows)
+        return false;
+    const auto& slot = slots[(size_t) row];
+    return slot.dirty.load (std::memory_order_acquire)
+           && slot.stamp.load (std::memory_order_relaxed) >= discardBelow.load (std::memory_order_acquire);
 }

@@ -74,14 +74,23 @@ public:
     {
         int row;
         int raw;
+        // Arrival order; a change below the last discard mark came before it.
+        juce::uint64 stamp = 0;
     };
 
     // Message thread: appends the rows changed since the last drain, in the
-    // order of their latest change.
+    // order of their latest change, leaving out changes made before the last
+    // discard.
     void drainInto (std::vector<Change>&);
 
-    // Any thread: forgets every change not drained yet.
+    // Any thread: every change made until now is forgotten, whether it still
+    // waits or a consumer has already drained it (see dropDiscarded). A change
+    // posted from now on is kept.
     void discardAll() noexcept;
+
+    // Message thread: removes drained changes that a discard has overtaken
+    // since they were drained.
+    void dropDiscarded (std::vector<Change>&) const;
 
     // Any thread: whether the row has a change not drained yet.
     bool isWaiting (int row) const noexcept;
@@ -104,5 +113,7 @@ private:
     std::unique_ptr<Slot[]> slots;
     std::vector<Stamped> scratch;
     std::atomic<juce::uint64> nextStamp { 0 };
+    // Stamps below this were discarded.
+    std::atomic<juce::uint64> discardBelow { 0 };
     std::atomic<bool> anyDirty { false };
 };

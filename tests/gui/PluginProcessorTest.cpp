@@ -503,6 +503,76 @@ TEST (HostAutomation, AChangeMadeBeforeARestoreIsNotAppliedOverIt)
     EXPECT_EQ (rawOf (host.processor, "a6_filter1_resonance"), 1000);
 }
 
+// A discard voids what was posted before it, drained or not, and nothing
+// posted after it.
+TEST (HostAutomation, ADiscardVoidsEveryEarlierChangeWhetherDrainedOrWaiting)
+{
+    HostAutomationInbox inbox (4);
+    std::vector<HostAutomationInbox::Change> drainedEarly, drainedLate;
+    inbox.post (0, 10);
+    inbox.drainInto (drainedEarly);
+    inbox.post (1, 11);
+    inbox.post (3, 13);
+    inbox.discardAll();
+    inbox.post (2, 12);
+    inbox.post (3, 23);
+
+    EXPECT_FALSE (inbox.isWaiting (1));
+    EXPECT_TRUE (inbox.isWaiting (2));
+    inbox.drainInto (drainedLate);
+    ASSERT_EQ (drainedLate.size(), 2u);
+    EXPECT_EQ (drainedLate[0].row, 2);
+    EXPECT_EQ (drainedLate[1].raw, 23);
+
+    inbox.dropDiscarded (drainedEarly);
+    EXPECT_TRUE (drainedEarly.empty());
+    inbox.dropDiscarded (drainedLate);
+    EXPECT_EQ (drainedLate.size(), 2u);
+}
+
+// The timer may run while a restore is still setting the host's parameters
+// (a host restores on a thread of its own). Once it can see the restored
+// document it must also see that the host's earlier changes are void, or it
+// applies them over the restored state and the window and host disagree.
+TEST (HostAutomation, ATickDuringARestoreAppliesNoneOfTheChangesMadeBeforeIt)
+{
+    struct TickDuringRestore : juce::AudioProcessorParameter::Listener
+    {
+        void parameterValueChanged (int, float) override
+        {
+            if (std::exchange (fired, true))
+                return;
+            host->tick();
+        }
+        void parameterGestureChanged (int, bool) override {}
+        RecordingProcessor* host = nullptr;
+        bool fired = false;
+    };
+
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    host.tick();
+    parameterWithId (host.processor, "a6_filter1_resonance").setValueNotifyingHost (0.9f);
+
+    TickDuringRestore listener;
+    listener.host = &host;
+    auto& restoredFirst = parameterWithId (host.processor, "a6_performance_tempo");
+    restoredFirst.addListener (&listener);
+    auto restored = documentWithValues (1000, 0);
+    auto* tempo = new juce::DynamicObject();
+    tempo->setProperty ("id", "performance.tempo");
+    tempo->setProperty ("rawValue", 77);
+    restored.getDynamicObject()->getProperty ("parameters").getArray()->insert (0, juce::var (tempo));
+    const auto chunk = chunkWith (restored);
+    host.processor.setStateInformation (chunk.getData(), (int) chunk.getSize());
+    restoredFirst.removeListener (&listener);
+    ASSERT_TRUE (listener.fired);
+    host.tick();
+
+    EXPECT_TRUE (host.surface->changes.empty()) << "the resonance the host set before the restore";
+    EXPECT_EQ (rawOf (host.processor, "a6_filter1_resonance"), 1000);
+}
+
 // Until the window has taken a restored state, what it reports is what it
 // showed before; after, the host follows what the window holds.
 TEST (HostAutomation, TheHostFollowsTheWindowOnceItHasTakenARestoredState)
