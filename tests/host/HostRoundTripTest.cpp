@@ -78,6 +78,13 @@ struct HostedPlugin
             return;
         plugin->prepareToPlay (48000.0, 512);
         editor.reset (plugin->createEditorIfNeeded());
+        // The new window tells the host its own values. Asked for the editor
+        // on the host's thread, the plug-in hands them over with the next
+        // block, and JUCE's host passes them back to the plug-in as they were
+        // then; a host change made before that block would be overtaken by
+        // the older value.
+        if (editor != nullptr)
+            runBlock();
     }
 
     ~HostedPlugin()
@@ -143,7 +150,7 @@ TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnComesBackAsTh
 
     EXPECT_NE (resonance->getValue(), before);
     EXPECT_GT (resonance->getValue(), 0.25f);
-    EXPECT_TRUE (hosted.output.nrpns.empty());
+    EXPECT_TRUE (hosted.output.nrpns.empty()) << describe (hosted.output.nrpns);
 }
 
 // A digital-effect grid cell has no parameter control: its host parameter
