@@ -7,7 +7,7 @@ namespace HostAutomationStateTestFile
 {
 int rowOf (const char* parameterId)
 {
-    const auto row = HostAutomationState::findRowForParameterId (parameterId);
+    const auto row = HostAutomation::findRowForParameterId (parameterId);
     EXPECT_GE (row, 0) << parameterId;
     return row;
 }

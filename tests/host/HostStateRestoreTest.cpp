@@ -94,6 +94,20 @@ void waitUntilTheWindowHasTakenEverything (juce::AudioPluginInstance& plugin,
     }
 }
 
+// Where two saved states' editor documents part, for a failure message.
+juce::String documentDifference (const juce::MemoryBlock& actual, const juce::MemoryBlock& expected)
+{
+    const auto a = juce::JSON::toString (editorDocumentOf (actual), true);
+    const auto b = juce::JSON::toString (editorDocumentOf (expected), true);
+    auto at = 0;
+    while (at < a.length() && at < b.length() && a[at] == b[at])
+        ++at;
+    if (at == a.length() && at == b.length())
+        return "the editor documents are the same";
+    const auto from = juce::jmax (0, at - 160);
+    return "saved: ..." + a.substring (from, at + 80) + "\nexpected: ..." + b.substring (from, at + 80);
+}
+
 // Every parameter whose value differs from the expected one, by name.
 juce::String differences (const std::vector<juce::AudioProcessorParameter*>& parameters,
                           const std::vector<float>& expected)
@@ -153,7 +167,8 @@ TEST (HostStateRestore, EveryParameterReadsItsSavedValueAfterARestoreWithOrWitho
 
             const auto notRestored = differences (parameters, savedValues);
             EXPECT_TRUE (notRestored.isEmpty()) << notRestored;
-            EXPECT_EQ (stateOf (*hosted.plugin), saved) << "the restored state saves back as it was given";
+            EXPECT_EQ (stateOf (*hosted.plugin), saved)
+                << "the restored state saves back as it was given\n" << documentDifference (stateOf (*hosted.plugin), saved);
         }
     }
 }
@@ -179,12 +194,17 @@ TEST (HostStateRestore, AFreshInstanceWithoutAnEditorReadsBackEveryValueOfTheSav
     const auto parameters = automationParameters (*reopened.plugin);
     reopened.plugin->setStateInformation (project.getData(), (int) project.getSize());
     EXPECT_TRUE (differences (parameters, projectValues).isEmpty()) << differences (parameters, projectValues);
-    EXPECT_EQ (stateOf (*reopened.plugin), project) << "saved again unchanged before the editor opens";
+    EXPECT_EQ (stateOf (*reopened.plugin), project)
+        << "saved again unchanged before the editor opens\n" << documentDifference (stateOf (*reopened.plugin), project);
 
     reopened.editor.reset (reopened.plugin->createEditorIfNeeded());
     ASSERT_NE (reopened.editor, nullptr);
     pumpMessagesFor (500);
     EXPECT_TRUE (differences (parameters, projectValues).isEmpty())
         << "after the window took the state on:\n" << differences (parameters, projectValues);
-    EXPECT_EQ (stateOf (*reopened.plugin), project) << "the window holds what the project holds";
+    // The window's size is not compared: a new editor opens at the size the
+    // user last gave one when the project names none.
+    EXPECT_EQ (juce::JSON::toString (editorDocumentOf (stateOf (*reopened.plugin))),
+               juce::JSON::toString (editorDocumentOf (project)))
+        << "the window holds what the project holds\n" << documentDifference (stateOf (*reopened.plugin), project);
 }

@@ -46,4 +46,7 @@ float hostValueFromRaw (const HostAutomationTarget&, int raw);
 
 // The first row whose target id equals targetId exactly, or -1.
 int findRowForTarget (const juce::String& targetId);
+
+// The first row whose host parameter id equals parameterId, or -1.
+int findRowForParameterId (const juce::String& parameterId);
 } // namespace HostAutomation

@@ -49,19 +49,33 @@ float hostValueFromRaw (const HostAutomationTarget& row, int raw)
     return juce::jlimit (0.0f, 1.0f, (float) (raw - row.min) / (float) (row.max - row.min));
 }
 
-int findRowForTarget (const juce::String& targetId)
+namespace
 {
-    // Built once: the table is constant, and the main window reports every
-    // edit through here.
-    static const auto rowByTarget = []
+// Rows by one of their ids, built once: the table is constant, and the main
+// window reports every edit through here.
+template <const char* HostAutomationTarget::*id>
+int findRowBy (const juce::String& key)
+{
+    static const auto rowById = []
     {
         std::unordered_map<std::string, int> map;
         for (int i = 0; i < hostAutomationTargetCount; ++i)
-            map.emplace (hostAutomationTargets[(size_t) i].targetId, i);
+            map.emplace (hostAutomationTargets[(size_t) i].*id, i);
         return map;
     }();
 
-    const auto found = rowByTarget.find (targetId.toStdString());
-    return found == rowByTarget.end() ? -1 : found->second;
+    const auto found = rowById.find (key.toStdString());
+    return found == rowById.end() ? -1 : found->second;
+}
+} // namespace
+
+int findRowForTarget (const juce::String& targetId)
+{
+    return findRowBy<&HostAutomationTarget::targetId> (targetId);
+}
+
+int findRowForParameterId (const juce::String& parameterId)
+{
+    return findRowBy<&HostAutomationTarget::parameterId> (parameterId);
 }
 } // namespace HostAutomation

@@ -3,7 +3,6 @@
 #include "data/util/JsonNumbers.h"
 
 #include <string>
-#include <unordered_map>
 
 namespace HostAutomationState
 {
@@ -54,20 +53,6 @@ bool isParameterTableRow (const HostAutomationTarget& row)
     return ! juce::String (row.targetId).startsWith ("__");
 }
 
-int findRowForParameterId (const juce::String& parameterId)
-{
-    static const auto rowByParameter = []
-    {
-        std::unordered_map<std::string, int> map;
-        for (int i = 0; i < hostAutomationTargetCount; ++i)
-            map.emplace (hostAutomationTargets[(size_t) i].parameterId, i);
-        return map;
-    }();
-
-    const auto found = rowByParameter.find (parameterId.toStdString());
-    return found == rowByParameter.end() ? -1 : found->second;
-}
-
 int defaultRaw (const HostAutomationTarget& row)
 {
     return HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, row.defaultValue));
@@ -90,7 +75,7 @@ std::vector<int> rawValuesFromEditorState (const juce::var& document)
     if (auto* hostValues = object->getProperty (hostValuesKey).getDynamicObject())
         for (const auto& property : hostValues->getProperties())
         {
-            const auto row = findRowForParameterId (property.name.toString());
+            const auto row = HostAutomation::findRowForParameterId (property.name.toString());
             if (row >= 0 && ! named[(size_t) row].has_value())
                 named[(size_t) row] = readRaw (property.value);
         }

@@ -42,9 +42,6 @@ juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<con
 // The raw value the row's host parameter holds at its default.
 int defaultRaw (const HostAutomationTarget&);
 
-// The first row whose host parameter id equals parameterId, or -1.
-int findRowForParameterId (const juce::String& parameterId);
-
 // True for the rows that stand for a parameter control (the "parameters"
 // array names them), false for the interface, grid and mod rows.
 bool isParameterTableRow (const HostAutomationTarget&);
