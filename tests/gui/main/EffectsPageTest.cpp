@@ -551,22 +551,36 @@ TEST_F (EffectsPage, FontReachesTheRoutingScreensWhichRepaintOnlyOnAChange)
     ASSERT_TRUE (analog.isShowing());
     {
         PaintCounter analogPasses (analog), digitalPasses (digital);
-        pumpMessagesFor (100);
-        analogPasses.take();
-        digitalPasses.take();
+        // A new window paints a few times while its start-up work lands,
+        // later on a loaded machine; count only once both screens are quiet
+        // for a moment (the change's own paint, too, may come late).
+        const auto settle = [&]
+        {
+            const auto end = juce::Time::getMillisecondCounter() + 10000u;
+            for (auto painted = true; painted && juce::Time::getMillisecondCounter() < end;)
+            {
+                pumpMessagesFor (150);
+                painted = analogPasses.take() + digitalPasses.take() > 0;
+            }
+        };
+        settle();
 
         font.setSelectedId (3, juce::dontSendNotification);
         Access::updateValueBoxFontSettings (w);
+        auto analogCount = 0, digitalCount = 0;
+        for (const auto end = juce::Time::getMillisecondCounter() + 10000u;
+             (analogCount == 0 || digitalCount == 0) && juce::Time::getMillisecondCounter() < end;)
+        {
+            pumpMessagesFor (50);
+            analogCount += analogPasses.take();
+            digitalCount += digitalPasses.take();
+        }
         pumpMessagesFor (150);
-        EXPECT_EQ (analogPasses.take(), 1);
-        EXPECT_EQ (digitalPasses.take(), 1);
+        EXPECT_EQ (analogCount + analogPasses.take(), 1);
+        EXPECT_EQ (digitalCount + digitalPasses.take(), 1);
         EXPECT_FALSE (analog.useBitmapLcdFont);
 
-        // A loaded machine can deliver the change's paint late; let it land
-        // before asking whether an unchanged font paints again.
-        pumpMessagesFor (300);
-        analogPasses.take();
-        digitalPasses.take();
+        settle();
         Access::updateValueBoxFontSettings (w);
         pumpMessagesFor (150);
         EXPECT_EQ (analogPasses.take(), 0);
