@@ -13,8 +13,10 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 } // namespace juce
 
 // Dispatches messages (timer callbacks and delayed calls included) until `done`
-// holds or the time runs out; returns whether `done` held.
-inline bool pumpMessagesUntil (const std::function<bool()>& done, int timeoutMs = 2000)
+// holds or the time runs out; returns whether `done` held. A healthy run ends
+// as soon as `done` holds; the bound is for a machine loaded with test
+// processes side by side, where a deferred step can wait for seconds.
+inline bool pumpMessagesUntil (const std::function<bool()>& done, int timeoutMs = 20000)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
     while (! done())
