@@ -149,8 +149,6 @@ void MainComponent::applyEditorTargetValues (juce::DynamicObject& targetValues)
                           return;
                       updateEffectGridParameterFromIncoming (cell->row, cell->column, raw);
                       mirrorInterfaceValueToMorphSlots (cell->nrpn, raw);
-                      if (reportToHost != nullptr)
-                          reportToHost (id, raw);
                   });
 
     forEachValue (modPrefix,
