@@ -314,7 +314,9 @@ TEST_F (HostEditorStateTest, AHostValueATargetCannotHoldComesBackAsTheValueItHol
         ASSERT_TRUE (held.has_value());
         EXPECT_FLOAT_EQ (parameter.getValue(), HostAutomation::hostValueFromRaw (row, *held));
         if (c.adjusted.has_value())
+        {
             EXPECT_EQ (parameter.getValue() != given, *c.adjusted);
+        }
 
         // What the host now holds, given again, holds still.
         const auto reported = parameter.getValue();
