@@ -22,6 +22,11 @@ MainComponent::MainComponent (bool allowDirectHardwareMidi, HostMidiSend sendToH
     for (auto* screen : getSettingsScreens())
         setA6LcdLabelColours (*screen, true, palette);
 
+    // What the settings, preset and layout readers find wrong reaches the log
+    // before the monitor's phase sets the pane up; a single-line editor would
+    // turn their line breaks into spaces.
+    logPane.setMultiLine (true);
+
     openSettingsStore();
     loadUserPresetsAtStartup();
     startLayoutStorageAndAddChildren();

@@ -58,6 +58,7 @@
 #include "main/MainComponentRules.h"
 #include "main/MainComponentSessionState.h"
 #include "main/MainComponentSurface.h"
+#include "main/OrvaneSettingsFile.h"
 
 #include <juce_audio_devices/juce_audio_devices.h>
 #include <juce_gui_basics/juce_gui_basics.h>
@@ -417,6 +418,12 @@ private:
     void trimLogIfNeeded();
     // appendLogUnchecked for a text that is not empty, while logging is on.
     void appendLog (const juce::String& text);
+    // A file that could not be saved (its line built with
+    // SafeFile::failureLine) or that start-up could not read: a failing disk
+    // or a damaged file is worth seeing even with the log hidden, so the line
+    // goes to the log pane whatever the logging setting says, and to
+    // standard error.
+    void logFileProblem (const juce::String& line);
     // Logging follows the MONITOR tool; turning it off drops the monitor
     // lines still queued.
     void setLogEnabled (bool enabled);
@@ -1289,7 +1296,7 @@ private:
     A6AlertHost alertOverlay { *this };
 
     //==== 20. Settings, files, controls, devices, host functions ===========
-    std::unique_ptr<juce::PropertiesFile> settingsStore;
+    std::unique_ptr<OrvaneSettingsFile> settingsStore;
     // The diagnostic-mode preference (PROGRAM SETTINGS).
     bool diagnosticMode = false;
     // SQR WIDTH FIX is 52% (Fixed); AUTO SAVE TOOLS is on.

@@ -106,8 +106,6 @@ struct MainComponentDocumentState
     // The desktop's clipboard unless a test hands in another.
     A6SystemTextClipboard systemTextClipboard;
     A6TextClipboard* textClipboard = &systemTextClipboard;
-    // A failed write of the settings file is reported once.
-    bool settingsWriteFailureLogged = false;
     // The CREATE TAG HASH FILE export: its candidates, the banks it reads
     // first, the current one's index and request time (high-resolution ms,
     // 0: none), and what its reads received (bank x 128 + slot), which only

@@ -41,7 +41,7 @@ bool MainComponent::shouldCaptureLayoutTargetForSave (const A6LayoutOverrideStor
 
 void MainComponent::showLayoutSaveFailure (const juce::String& message)
 {
-    appendLog ("LAYOUT SAVE FAILED: " + message + "\n");
+    logFileProblem ("LAYOUT SAVE FAILED: " + message);
     showA6InfoAlert ("Layout Save Failed", message);
 }
 

@@ -64,16 +64,34 @@ void MainComponent::initialiseLayoutStorage()
     layoutFilePath = defaultFile.getFullPathName();
     layoutStore.layoutFile = defaultFile;
 
-    // A failed write leaves the start with whatever loads below.
-    if (! defaultFile.existsAsFile() && defaultFile.getParentDirectory().createDirectory())
-        SafeFile::replaceWithData (defaultFile, BinaryData::Default_layout_json,
-                                   (size_t) BinaryData::Default_layout_jsonSize);
+    // A first start writes the default layout. A default file that a full
+    // disk cut short at its first start holds nothing of the musician's and
+    // is written again whole; a failed write leaves the start with whatever
+    // loads below, and says so.
+    const auto* embedded = BinaryData::Default_layout_json;
+    const auto embeddedSize = (size_t) BinaryData::Default_layout_jsonSize;
+    const auto cut = SafeFile::isCutShortCopyOf (defaultFile, embedded, embeddedSize);
+    if (! defaultFile.existsAsFile() || cut)
+    {
+        const auto written = SafeFile::replaceWithData (defaultFile, embedded, embeddedSize);
+        if (written.failed())
+            logFileProblem (SafeFile::failureLine ("Could not save the layout file: " + defaultFile.getFullPathName(),
+                                                   written));
+        else if (cut)
+            logFileProblem ("The layout file " + defaultFile.getFullPathName()
+                            + " was cut short when it was first written; it was written again whole.");
+    }
 
+    // A layout file that cannot be read is left as it is, and said so: the
+    // layout it holds is not on the window.
     for (const auto& file : getAvailableLayoutFilesNewestFirst())
     {
-        juce::String ignored;
-        if (loadLayoutFileFromDisk (file, ignored, true))
+        juce::String error;
+        if (loadLayoutFileFromDisk (file, error, true))
             return;
+        logFileProblem ("Could not load the layout file " + file.getFullPathName() + " ("
+                        + error.upToLastOccurrenceOf (": " + file.getFullPathName(), false, false)
+                        + "); it is left as it is.");
     }
     layoutStore.loadFromDisk();
     migrateMacroSidebarLayoutOverrides();

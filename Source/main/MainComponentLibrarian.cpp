@@ -6,6 +6,7 @@
 #include "data/library/A6LibrarianNames.h"
 #include "data/util/A6Preferences.h"
 #include "data/util/OrvanePaths.h"
+#include "data/util/SafeFile.h"
 
 #include <iostream>
 #include <utility>
@@ -268,18 +269,14 @@ void MainComponent::saveCurrentExchangeEnvironment()
     captureLiveSlotState();
     const auto failure =
         A6Librarian::saveCurrentExchangeEnvironment (library, getLiveControlPages(), getDefaultExchangeFile());
-    // A failing disk is worth seeing even with the log hidden; it is written
-    // once until a save succeeds again.
-    if (failure.isNotEmpty())
-    {
-        appendLogUnchecked (failure);
-        std::cerr << failure.trimEnd() << std::endl;
-    }
+    // Written once until a save succeeds again.
+    logFileProblem (failure);
 }
 
 void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
 {
     ensureOrvaneLibraryDirectories();
+    logFileProblem (A6Librarian::checkKnownProgramTagsAtStartup (getOrvaneDataDirectory()));
 
     const auto exchangeFile = getDefaultExchangeFile();
     const auto startup = A6Librarian::startCurrentExchangeEnvironment (library, exchangeFile, getLiveControlPages(),
@@ -290,7 +287,8 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
 
         const auto kept =
             startup.preservedCopy.getFullPathName().isNotEmpty()
-                ? "The unreadable environment file was kept as " + startup.preservedCopy.getFullPathName() + "."
+                ? "The unreadable environment file " + juce::String (startup.copyExisted ? "is already kept" : "was kept")
+                      + " as " + startup.preservedCopy.getFullPathName() + "."
                 : "The unreadable environment file " + exchangeFile.getFullPathName()
                       + " could not be copied; it is left as it is.";
         std::cerr << kept << std::endl;
@@ -299,9 +297,25 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
     }
     else if (startup.writeFailed)
     {
-        appendLogUnchecked ("Could not save the environment file: " + exchangeFile.getFullPathName() + "\n");
+        logFileProblem (SafeFile::failureLine ("Could not save the environment file: " + exchangeFile.getFullPathName(),
+                                               startup.problem));
     }
     refreshWedgePresetAssignmentForCurrentSelection();
+}
+
+// Saves that a crash cut short leave hidden temporary files beside their
+// targets; nothing else ever removes them.
+void MainComponent::removeStaleTemporaryFilesAtStartup()
+{
+    const auto now = juce::Time::getCurrentTime();
+    A6Librarian::removeStaleTemporaryFiles (getLibraryFolders(), now);
+
+    const auto since = now - juce::RelativeTime::minutes (1.0);
+    SafeFile::removeStaleTemporaryFiles (OrvanePaths::configFolder(), since);
+    const auto& presets = userPresets.getRootDirectory();
+    SafeFile::removeStaleTemporaryFiles (presets, since);
+    for (const auto& entry : juce::RangedDirectoryIterator (presets, true, "*", juce::File::findDirectories))
+        SafeFile::removeStaleTemporaryFiles (entry.getFile(), since);
 }
 
 juce::File MainComponent::saveCurrentEnvironmentBackup()

@@ -121,7 +121,10 @@ bool MainComponent::saveLibrarianDocumentToFile (const juce::File& file, const j
 {
     juce::String logLine;
     const auto saved = A6Librarian::saveLibrarianDocumentToFile (file, document, kind, logLine);
-    appendLog (logLine);
+    if (saved)
+        appendLog (logLine);
+    else
+        logFileProblem (logLine);
     return saved;
 }
 

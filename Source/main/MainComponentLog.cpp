@@ -2,6 +2,8 @@
 
 #include "data/util/A6LogText.h"
 
+#include <iostream>
+
 // The log pane: the one place for status and diagnostic sentences. It bounds
 // itself (just over 50,000 characters, then back to about 32,000), and nothing
 // is written while the MONITOR tool is hidden, so it costs nothing then.
@@ -39,6 +41,14 @@ void MainComponent::appendLog (const juce::String& text)
 {
     if (text.isNotEmpty() && logEnabled.load())
         appendLogUnchecked (text);
+}
+
+void MainComponent::logFileProblem (const juce::String& line)
+{
+    if (line.isEmpty())
+        return;
+    appendLogUnchecked (line.endsWithChar ('\n') ? line : line + "\n");
+    std::cerr << line.trimEnd() << std::endl;
 }
 
 void MainComponent::setLogEnabled (bool enabled)

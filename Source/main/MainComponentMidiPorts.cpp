@@ -163,14 +163,9 @@ void MainComponent::scanMidiDevices()
             << "  8. Move OSC tuning, OSC waveform, or FILTERS controls on the A6.\n"
             << "  9. Move a software knob, slider, toggle, or button to transmit NRPN back to the A6.\n\n";
 
-    // The listing replaces the log rather than adding to it.
-    if (logEnabled.load())
-    {
-        logPane.setText (listing, false);
-        logCharacterCount = listing.length();
-        logPane.moveCaretToEnd (false);
-        trimLogIfNeeded();
-    }
+    // The listing is added to the log, never put in its place: what start-up
+    // reported a second earlier (a damaged file, a failed save) stays there.
+    appendLog (listing);
 
     // Only the first scan of the window's life reopens the stored pair.
     if (! a6PortsAutoConnectTried)

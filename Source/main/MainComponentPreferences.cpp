@@ -47,17 +47,8 @@ void MainComponent::saveDefaultProgramSettings()
     p.controllerListenChannel = controllerListenChannel.load();
     p.controllerDecodeMode = midiControllerMode.menu.getSelectedId();
     A6Preferences::writeMenuPreferences (*settingsStore, p);
-
-    // The choice stays applied even when the file cannot be written; say so
-    // once rather than on every click.
-    if (settingsStore->saveIfNeeded())
-        settingsWriteFailureLogged = false;
-    else if (! settingsWriteFailureLogged)
-    {
-        settingsWriteFailureLogged = true;
-        appendLog ("Could not write the settings file " + settingsStore->getFile().getFullPathName()
-                   + ". The changed setting applies until the editor closes.\n");
-    }
+    // A failed write is reported by the store itself, once.
+    settingsStore->saveIfNeeded();
 }
 
 void MainComponent::populateSidebarDefaultBox (juce::ComboBox& box)

@@ -4,9 +4,8 @@
 #include "data/util/SafeFile.h"
 
 // The settings store: one XML properties file, written the moment a value
-// changes. JUCE writes it through a temporary file and a rename, the
-// guarantee every other file of ours gets from SafeFile, so the store keeps
-// JUCE's own writer.
+// changes, through SafeFile like every other file of ours (JUCE's own writer
+// would put a file a full disk cut short in its place).
 void MainComponent::openSettingsStore()
 {
     juce::PropertiesFile::Options options;
@@ -24,7 +23,14 @@ void MainComponent::openSettingsStore()
     // JUCE's own default on Linux would be ~/Orvane; ours follows the XDG
     // rules, beside the window-state file.
     const auto file = OrvanePaths::configFolder().getChildFile ("Orvane.settings");
-    settingsStore = std::make_unique<juce::PropertiesFile> (file, options);
+    settingsStore = std::make_unique<OrvaneSettingsFile> (file, options);
+    // Every writer of a preference meets the same report. The choice stays
+    // applied even when the file cannot be written.
+    settingsStore->onWriteFailure = [this, path = file.getFullPathName()] (const juce::Result& failure)
+    {
+        logFileProblem (SafeFile::failureLine ("Could not save the settings file " + path, failure)
+                        + ". The changed setting applies until the editor closes.");
+    };
 
     // A file JUCE cannot read leaves the store empty, and the first preference
     // written would replace the user's file with defaults. Keep it first.

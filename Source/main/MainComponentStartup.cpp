@@ -80,6 +80,7 @@ void MainComponent::configureOscillatorResendButtons()
 
 void MainComponent::completeStartup()
 {
+    removeStaleTemporaryFilesAtStartup();
     // The factory presets need the parameter controls' value curves.
     seedFactoryUserPresetsIfNeeded();
 

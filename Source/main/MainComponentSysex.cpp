@@ -314,15 +314,16 @@ void MainComponent::saveLibrarianSysexExportFile (const juce::File& file, const 
     if (file.getFullPathName().isEmpty() || data.isEmpty())
         return;
 
-    file.getParentDirectory().createDirectory();
-    if (SafeFile::replaceWithData (file, data.getData(), data.getSize(), true))
+    const auto written = SafeFile::replaceWithData (file, data.getData(), data.getSize(), true);
+    if (written)
     {
         appendLog ("Exported " + description + " file: " + file.getFullPathName() + " ("
                    + juce::String ((juce::int64) data.getSize()) + " bytes)\n");
         return;
     }
 
-    const auto message = "Could not save " + description + " file:\n" + file.getFullPathName();
-    appendLog (message + "\n");
+    const auto message =
+        SafeFile::failureLine ("Could not save " + description + " file:\n" + file.getFullPathName(), written);
+    logFileProblem (message);
     showA6InfoAlert (exportTitle, message);
 }

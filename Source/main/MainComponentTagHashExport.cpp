@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/util/A6DocumentTime.h"
+#include "data/util/SafeFile.h"
 
 // CREATE TAG HASH FILE: the tagged slots' fingerprints in one file. Banks
 // whose cached dumps are missing or carry other names are read from the synth
@@ -120,7 +121,8 @@ void MainComponent::finishTagHashFileExport (bool cancelled)
     }
     else
     {
-        appendLog ("TAG HASH EXPORT: could not write " + file.getFullPathName() + ".\n");
+        logFileProblem (SafeFile::failureLine ("TAG HASH EXPORT: could not write " + file.getFullPathName(), written)
+                        + ".");
         message = "The tag hash file could not be written to the Orvane storage folder.\n\nAttempted location:\n"
                   + file.getFullPathName();
     }

@@ -3,6 +3,7 @@
 #include "data/layout/A6StyleProperties.h"
 #include "data/presets/A6FactoryUserPresets.h"
 #include "data/util/A6Preferences.h"
+#include "data/util/SafeFile.h"
 
 // User presets: the lists read at start, the factory set, the section
 // presets and what the three kinds share. A load drives the controls without
@@ -39,15 +40,18 @@ void MainComponent::seedFactoryUserPresetsIfNeeded()
 {
     const auto result = A6FactoryUserPresets::seedFactoryUserPresetsIfNeeded (
         userPresets, settingsStore.get(), [this] { saveSettingsAfterUserPresetChange(); });
-    for (const auto& file : result.writeFailures)
-        appendLogUnchecked ("Could not write user preset file: " + file.getFullPathName()
-                            + ". The factory presets are added again at the next start.\n");
+    for (int i = 0; i < result.writeFailures.size(); ++i)
+        logFileProblem (SafeFile::failureLine ("Could not write user preset file: "
+                                                   + result.writeFailures.getReference (i).getFullPathName(),
+                                               result.writeFailureReasons[i])
+                        + ". The factory presets are added again at the next start.");
 }
 
 void MainComponent::saveSettingsAfterUserPresetChange()
 {
-    if (settingsStore != nullptr && ! settingsStore->saveIfNeeded())
-        appendLogUnchecked ("Could not write the settings file " + settingsStore->getFile().getFullPathName() + ".\n");
+    // A failed write is reported by the store itself.
+    if (settingsStore != nullptr)
+        settingsStore->saveIfNeeded();
 }
 
 //==============================================================================
@@ -102,8 +106,10 @@ bool MainComponent::reportUserPresetWrite (bool written)
     if (written)
         return true;
     const auto path = userPresets.lastWriteFailure.getFullPathName();
-    appendLogUnchecked ("Could not write user preset file: " + path + "\n");
-    showA6InfoAlert ("User Presets", "The user preset file could not be written:\n" + path
+    const auto& failure = userPresets.lastWriteFailureReason;
+    logFileProblem (SafeFile::failureLine ("Could not write user preset file: " + path, failure));
+    showA6InfoAlert ("User Presets", "The user preset file could not be written:\n"
+                                         + SafeFile::failureLine (path, failure)
                                          + "\nThe change applies until the editor closes.");
     return false;
 }

@@ -5,6 +5,8 @@
 
 #include <juce_gui_extra/juce_gui_extra.h>
 
+#include <iostream>
+
 // The standalone app: a desktop window that holds the main window and opens the
 // saved hardware MIDI ports itself, with no host behind it. It shows the main
 // window through the same scaled surface as the plug-in, so it can be sized to
@@ -30,7 +32,7 @@ public:
         instance = std::make_unique<OrvaneSingleInstance> (folder);
         if (! instance->isFirst())
         {
-            OrvaneSingleInstance::knockOnFirstInstance (folder, 1000);
+            OrvaneSingleInstance::bringFirstInstanceToFront (folder, 1000, std::cerr);
             quit();
             return;
         }

@@ -109,7 +109,14 @@ public:
 OrvaneSingleInstance::OrvaneSingleInstance (const juce::File& settingsFolder)
     : folder (settingsFolder)
 {
-    if (folder.createDirectory().failed() || lockFile (folder).create().failed())
+    // A copy started at the same moment may make the folder, or one of its
+    // parents, between this start's look and its own mkdir, which then fails:
+    // what counts is that the folder is there. A try that loses such a race
+    // still gets one level further, so a few are enough; a folder that cannot
+    // be made (a plain file in the way) costs a few quick tries.
+    for (int attempt = 0; attempt < 32 && ! folder.isDirectory(); ++attempt)
+        folder.createDirectory();
+    if (! folder.isDirectory() || lockFile (folder).create().failed())
         return;
     lock = std::make_unique<juce::InterProcessLock> (lockFile (folder).getFullPathName());
     first = lock->enter (0);
@@ -153,6 +160,16 @@ bool OrvaneSingleInstance::knockOnFirstInstance (const juce::File& folder, int t
     juce::ignoreUnused (folder, timeoutMilliseconds);
     return false;
 #endif
+}
+
+bool OrvaneSingleInstance::bringFirstInstanceToFront (const juce::File& folder, int timeoutMilliseconds,
+                                                      std::ostream& errors)
+{
+    if (knockOnFirstInstance (folder, timeoutMilliseconds))
+        return true;
+    errors << "Orvane is already running (its settings folder " << folder.getFullPathName()
+           << " is in use) and could not be brought to the front." << std::endl;
+    return false;
 }
 
 juce::File OrvaneSingleInstance::lockFile (const juce::File& folder)

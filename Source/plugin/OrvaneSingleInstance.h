@@ -3,6 +3,7 @@
 #include <juce_events/juce_events.h>
 
 #include <functional>
+#include <ostream>
 #include <memory>
 
 // One standalone app per settings folder (Linux and macOS). The first start
@@ -28,6 +29,11 @@ public:
     // A later start: knocks on the pipe of the instance that holds the
     // folder; false when none listened within the time.
     static bool knockOnFirstInstance (const juce::File& folder, int timeoutMilliseconds);
+
+    // A later start's whole hand-over: the knock, and when it reaches nobody
+    // (a plain file or a folder where the pipe belongs, an app that hangs)
+    // the sentence on `errors` that says why no window came up.
+    static bool bringFirstInstanceToFront (const juce::File& folder, int timeoutMilliseconds, std::ostream& errors);
 
     // The files in the folder.
     static juce::File lockFile (const juce::File& folder);

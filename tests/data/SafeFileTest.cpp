@@ -1,7 +1,11 @@
+#include "FileSizeLimit.h"
 #include "TemporaryFolder.h"
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 namespace
 {
@@ -82,4 +86,218 @@ TEST (SafeFile, CopiesAFileByteForByte)
     EXPECT_EQ (read, juce::MemoryBlock (bytes, sizeof (bytes)));
     EXPECT_FALSE (SafeFile::copyFile (tmp.dir.getChildFile ("missing"), copy));
     EXPECT_FALSE (SafeFile::copyFile (source, source));
+}
+
+//==============================================================================
+// A disk that fills up part-way through a write (see FileSizeLimit.h): the
+// system takes the first bytes and says nothing; the next write fails.
+
+namespace SafeFileTestFile
+{
+juce::String bytesOf (int size, char fill)
+{
+    return juce::String::repeatedString (juce::String::charToString (fill), size);
+}
+
+// Every file of the folder, hidden ones (temporary files) included.
+juce::StringArray namesIn (const juce::File& folder)
+{
+    juce::StringArray names;
+    for (const auto& file : folder.findChildFiles (juce::File::findFiles, false, "*"))
+        names.add (file.getFileName());
+    names.sort (false);
+    return names;
+}
+
+std::string outcome (const juce::Result& result)
+{
+    return result.wasOk() ? "ok" : result.getErrorMessage().toStdString();
+}
+} // namespace SafeFileTestFile
+
+TEST (SafeFile, AWriteTheDiskCutsShortLeavesTheFileAndItsBackupWhole)
+{
+    using namespace SafeFileTestFile;
+    enum class Backup
+    {
+        none,
+        previousBackup,
+        previousFile
+    };
+    struct Case
+    {
+        const char* what;
+        int oldSize;    // 0: no file yet
+        int backupSize; // 0: no backup yet
+        int newSize;
+        bool keepBackup;
+        const char* reason;
+        Backup backupAfter;
+    };
+    // The limit is 32 KB throughout, as on a disk with 32 KB free.
+    const Case cases[] = {
+        { "a first write", 0, 0, 95291, false, "file too large", Backup::none },
+        // The backup fits and is kept; the new file does not fit.
+        { "a small file replaced by a large one", 2000, 0, 40000, true, "file too large", Backup::previousFile },
+        { "a large file whose backup cannot be copied", 72000, 70000, 1000, true,
+          "file too large while keeping the backup Default.a6x.bak", Backup::previousBackup },
+        { "a large file whose backup cannot be copied, none kept before", 72000, 0, 1000, true,
+          "file too large while keeping the backup Default.a6x.bak", Backup::none },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TempDir tmp;
+        const auto target = tmp.dir.getChildFile ("Default.a6x");
+        const auto backup = SafeFile::backupFileFor (target);
+        const auto old = bytesOf (c.oldSize, 'o');
+        const auto kept = bytesOf (c.backupSize, 'b');
+        if (c.oldSize > 0)
+        {
+            ASSERT_TRUE (target.replaceWithText (old));
+        }
+        if (c.backupSize > 0)
+        {
+            ASSERT_TRUE (backup.replaceWithText (kept));
+        }
+
+        const auto text = bytesOf (c.newSize, 'n');
+        const auto result = runWithFileSizeLimit (
+            32 * 1024, [&] { return outcome (SafeFile::replaceWithText (target, text, c.keepBackup)); });
+
+        EXPECT_EQ (result, c.reason);
+        EXPECT_EQ (target.existsAsFile(), c.oldSize > 0);
+        if (c.oldSize > 0)
+        {
+            EXPECT_EQ (target.loadFileAsString(), old);
+        }
+        EXPECT_EQ (backup.existsAsFile(), c.backupAfter != Backup::none);
+        if (c.backupAfter != Backup::none)
+        {
+            EXPECT_EQ (backup.loadFileAsString(), c.backupAfter == Backup::previousFile ? old : kept);
+        }
+        // Nothing else: no temporary file is left behind.
+        EXPECT_EQ (namesIn (tmp.dir).size(), (c.oldSize > 0 ? 1 : 0) + (c.backupAfter != Backup::none ? 1 : 0));
+    }
+}
+
+TEST (SafeFile, AWriteThatFitsExactlyIsWhole)
+{
+    using namespace SafeFileTestFile;
+    TempDir tmp;
+    const auto target = tmp.dir.getChildFile ("Default.a6x");
+    ASSERT_TRUE (target.replaceWithText ("old"));
+    const auto text = bytesOf (4096, 'n');
+    EXPECT_EQ (runWithFileSizeLimit (4096, [&] { return outcome (SafeFile::replaceWithText (target, text, true)); }),
+               "ok");
+    EXPECT_EQ (target.loadFileAsString(), text);
+    EXPECT_EQ (SafeFile::backupFileFor (target).loadFileAsString(), "old");
+    EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x Default.a6x.bak");
+}
+
+TEST (SafeFile, ACopyTheDiskCutsShortLeavesTheTargetAsItWas)
+{
+    using namespace SafeFileTestFile;
+    TempDir tmp;
+    const auto source = tmp.dir.getChildFile ("Default.a6x");
+    const auto copy = tmp.dir.getChildFile ("Default.a6x.unreadable-20250101-120000");
+    ASSERT_TRUE (source.replaceWithText (bytesOf (70000, 's')));
+    EXPECT_EQ (runWithFileSizeLimit (64 * 1024, [&] { return outcome (SafeFile::copyFile (source, copy)); }),
+               "file too large");
+    EXPECT_FALSE (copy.exists());
+    EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x");
+
+    ASSERT_TRUE (copy.replaceWithText ("an earlier copy"));
+    EXPECT_EQ (runWithFileSizeLimit (4096, [&] { return outcome (SafeFile::copyFile (source, copy)); }),
+               "file too large");
+    EXPECT_EQ (copy.loadFileAsString(), "an earlier copy");
+}
+
+TEST (SafeFile, FailuresSayWhyInTheLogsOwnWords)
+{
+    EXPECT_EQ (SafeFile::reasonForError (ENOSPC), "the disk is full");
+    EXPECT_EQ (SafeFile::reasonForError (EDQUOT), "the disk is full");
+    EXPECT_EQ (SafeFile::reasonForError (EACCES), "permission denied");
+    EXPECT_EQ (SafeFile::reasonForError (EROFS), "read-only file system");
+    EXPECT_EQ (SafeFile::failureLine ("Could not save the environment file: /x/Default.a6x",
+                                      juce::Result::fail ("the disk is full")),
+               "Could not save the environment file: /x/Default.a6x: the disk is full");
+
+    TempDir tmp;
+    const auto plain = tmp.dir.getChildFile ("plain");
+    ASSERT_TRUE (plain.replaceWithText ("x"));
+    EXPECT_EQ (SafeFile::replaceWithText (plain.getChildFile ("Lead.syx"), "y").getErrorMessage(),
+               "a file stands where its folder belongs");
+    EXPECT_EQ (SafeFile::replaceWithText (tmp.dir, "y").getErrorMessage(), "a folder of that name is in the way");
+    EXPECT_EQ (plain.loadFileAsString(), "x");
+}
+
+TEST (SafeFile, ACopyCutShortByAFullDiskIsRecognised)
+{
+    const juce::String whole ("{\"format\": \"A6LayoutOverrides\", \"targets\": []}");
+    struct Case
+    {
+        juce::String content;
+        bool cut;
+    };
+    const Case cases[] = {
+        { {}, true },
+        { whole.substring (0, 10), true },
+        { whole.dropLastCharacters (1), true },
+        { whole, false },
+        { whole + " ", false },
+        { "{\"format\": \"Other", false },
+    };
+    TempDir tmp;
+    const auto file = tmp.dir.getChildFile ("Default.layout.json");
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.content);
+        ASSERT_TRUE (file.replaceWithText (c.content));
+        EXPECT_EQ (SafeFile::isCutShortCopyOf (file, whole.toRawUTF8(), whole.getNumBytesAsUTF8()), c.cut);
+    }
+    EXPECT_FALSE (SafeFile::isCutShortCopyOf (tmp.dir.getChildFile ("missing"), whole.toRawUTF8(), 4));
+}
+
+TEST (SafeFile, OnlyTheTemporaryFilesOfInterruptedSavesAreSweptAway)
+{
+    const std::pair<const char*, bool> names[] = {
+        { ".Default_temp66df2bc1.a6x", true },
+        { ".Orvane_temp1.settings", true },
+        { ".Default.a6x_tempabcdef.bak", true },
+        { ".Lead_tempFFFFFFFF", true },
+        { "Default_temp66df2bc1.a6x", false },   // not hidden
+        { ".my_temperature.txt", false },        // a word, not a number
+        { ".Default_temp123456789.a6x", false }, // longer than a number of ours
+        { "._temp12.a6x", false },
+        { ".Default_temp.a6x", false },
+    };
+    for (const auto& [name, temporary] : names)
+        EXPECT_EQ (SafeFile::isTemporaryFileName (name), temporary) << name;
+
+    TempDir tmp;
+    const auto now = juce::Time::getCurrentTime();
+    const auto make = [&] (const char* name, juce::RelativeTime age)
+    {
+        const auto file = tmp.dir.getChildFile (name);
+        EXPECT_TRUE (file.replaceWithText ("cut"));
+        EXPECT_TRUE (file.setLastModificationTime (now - age));
+        return file;
+    };
+    const auto stale = make (".Default_temp66df2bc1.a6x", juce::RelativeTime::hours (2));
+    const auto recent = make (".Default_temp0badf00d.a6x", juce::RelativeTime::seconds (5));
+    const auto held = make (".Banks_temp12345678.a6b", juce::RelativeTime::hours (2));
+    const auto foreign = make (".my_temperature.txt", juce::RelativeTime::hours (2));
+
+    // A save in progress holds its file locked, however old the file looks.
+    const auto fd = ::open (held.getFullPathName().toRawUTF8(), O_RDONLY);
+    ASSERT_GE (fd, 0);
+    ASSERT_EQ (::flock (fd, LOCK_EX), 0);
+    EXPECT_EQ (SafeFile::removeStaleTemporaryFiles (tmp.dir, now - juce::RelativeTime::minutes (1)), 1);
+    ::close (fd);
+
+    EXPECT_FALSE (stale.exists());
+    EXPECT_TRUE (recent.exists());
+    EXPECT_TRUE (held.exists());
+    EXPECT_TRUE (foreign.exists());
 }

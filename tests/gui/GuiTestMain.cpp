@@ -1,14 +1,44 @@
 #include "AssertionWatch.h"
 #include "TemporaryXdgFolders.h"
 #include "WindowManagerAtoms.h"
+#include "plugin/OrvaneSingleInstance.h"
 
 #include <gtest/gtest.h>
 #include <juce_gui_basics/juce_gui_basics.h>
+
+#include <cstdlib>
+#include <string>
+
+#include <unistd.h>
+
+// The second process of the single-instance tests (fcntl locks never
+// conflict within one process): the tests run this binary again with
+// ORVANE_SINGLE_INSTANCE_PROBE naming a settings folder. It waits for one
+// byte on its standard input, so that two of them start at the same moment,
+// takes the folder's guard as the standalone app does, prints "first" or
+// "second", and holds the guard until its standard input closes.
+static int runSingleInstanceProbe (const char* folder)
+{
+    char byte = 0;
+    if (::read (0, &byte, 1) != 1)
+        return 2;
+    const OrvaneSingleInstance instance (juce::File (juce::String::fromUTF8 (folder)));
+    const std::string answer = instance.isFirst() ? "first\n" : "second\n";
+    if (::write (1, answer.data(), answer.size()) != (ssize_t) answer.size())
+        return 3;
+    while (::read (0, &byte, 1) > 0)
+    {
+    }
+    return 0;
+}
 
 // JUCE's GUI is started once for the whole binary: components may only be
 // created while a MessageManager exists.
 int main (int argc, char** argv)
 {
+    if (const auto* probeFolder = std::getenv ("ORVANE_SINGLE_INSTANCE_PROBE"))
+        return runSingleInstanceProbe (probeFolder);
+
     ::testing::InitGoogleTest (&argc, argv);
     // After the result printer, so that the printer hears of the failure.
     ::testing::UnitTest::GetInstance()->listeners().Append (new AssertionWatchListener());

@@ -103,9 +103,12 @@ FeedbackOutcome saveBassGenerationFeedback (const BassGenerationFeedbackSnapshot
     }
 
     const auto document = makeBassGenerationFeedbackDocument (snapshot, rating, badReason, badReasonLabel, now);
-    if (! SafeFile::replaceWithText (feedbackFile, juce::JSON::toString (document, true)))
+    if (const auto written = SafeFile::replaceWithText (feedbackFile, juce::JSON::toString (document, true));
+        written.failed())
         return refusal ("Could not save feedback.",
-                        label + " FEEDBACK: could not save " + feedbackFile.getFullPathName() + "\n\n");
+                        SafeFile::failureLine (label + " FEEDBACK: could not save " + feedbackFile.getFullPathName(),
+                                               written)
+                            + "\n\n");
 
     FeedbackOutcome outcome;
     outcome.showStatus = true;

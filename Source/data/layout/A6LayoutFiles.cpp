@@ -233,19 +233,26 @@ juce::String fileTimeStamp (juce::Time time)
     return time.formatted ("%Y%m%d-%H%M%S");
 }
 
-juce::File createSaveBackup (const juce::File& file, juce::Time now)
+juce::File createSaveBackup (const juce::File& file, juce::Time now, juce::String* failure)
 {
     if (! file.existsAsFile())
         return {};
     const auto folder = file.getSiblingFile ("Backups");
     if (! folder.createDirectory() || ! folder.isDirectory())
+    {
+        if (failure != nullptr)
+            *failure = "the folder " + folder.getFullPathName() + " could not be made";
         return {};
+    }
 
     const auto stem = getLayoutFileBaseName (file) + ".backup-" + fileTimeStamp (now);
     auto backup = folder.getChildFile (stem + ".layout.json");
     for (int n = 2; backup.exists(); ++n)
         backup = folder.getChildFile (stem + "-" + juce::String (n) + ".layout.json");
-    return SafeFile::copyFile (file, backup) ? backup : juce::File();
+    const auto copied = SafeFile::copyFile (file, backup);
+    if (copied.failed() && failure != nullptr)
+        *failure = copied.getErrorMessage();
+    return copied ? backup : juce::File();
 }
 
 bool verifySavedTargets (const juce::File& file, const ExpectedTargets& expected, juce::String& failure,
@@ -311,18 +318,21 @@ SaveResult writeAndVerify (const LayoutOverrideModel& store, const SaveRequest& 
     target.getParentDirectory().createDirectory();
 
     const auto existed = target.existsAsFile();
-    result.backup = createSaveBackup (target, request.now);
+    juce::String backupFailure;
+    result.backup = createSaveBackup (target, request.now, &backupFailure);
     if (existed && result.backup == juce::File())
     {
-        result.failure = "Could not create a backup, so the " + request.subject + " was not written.";
+        result.failure = "Could not create a backup"
+                         + (backupFailure.isNotEmpty() ? " (" + backupFailure + ")" : juce::String())
+                         + ", so the " + request.subject + " was not written.";
         return result;
     }
 
     // The write is atomic: when it fails the previous file is still in place.
-    if (! store.writeDocumentFile (target))
+    if (const auto written = store.writeDocumentFile (target); written.failed())
     {
-        result.failure = "The " + request.subject
-                         + " file could not be written. The previous layout was restored from backup.";
+        result.failure = SafeFile::failureLine ("The " + request.subject + " file could not be written", written)
+                         + ". The previous layout was restored from backup.";
         return result;
     }
 

@@ -70,8 +70,9 @@ juce::String fileTimeStamp (juce::Time time);
 
 // Copies an existing file to "Backups" beside it under the first free name of
 // base + ".backup-" + stamp [+ "-" + n from 2] + ".layout.json"; an empty
-// file when there was nothing to back up or the copy failed.
-juce::File createSaveBackup (const juce::File& file, juce::Time now);
+// file when there was nothing to back up or the copy failed (`failure`, when
+// given, then says why).
+juce::File createSaveBackup (const juce::File& file, juce::Time now, juce::String* failure = nullptr);
 
 // The items a save must find in the written file, in the order they are
 // checked.

@@ -244,7 +244,7 @@ public:
     juce::var createDocument() const;
 
     // The document on one line, written through SafeFile.
-    bool writeDocumentFile (const juce::File& file) const;
+    juce::Result writeDocumentFile (const juce::File& file) const;
 
     // Layout text checked by JsonTextCheck, then parsed; a void result with
     // the reason in `problem` when either refuses it.

@@ -382,7 +382,7 @@ juce::var LayoutOverrideModel::createDocument() const
     return document;
 }
 
-bool LayoutOverrideModel::writeDocumentFile (const juce::File& file) const
+juce::Result LayoutOverrideModel::writeDocumentFile (const juce::File& file) const
 {
     return SafeFile::replaceWithText (file, juce::JSON::toString (createDocument(), true));
 }

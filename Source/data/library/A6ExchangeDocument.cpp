@@ -216,7 +216,7 @@ bool loadExchangeDocument (A6Library& library, const juce::var& document)
     return true;
 }
 
-bool writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup)
+juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup)
 {
     return SafeFile::replaceWithWriter (
         file,
@@ -236,6 +236,16 @@ juce::File getUnreadableEnvironmentCopyFile (const juce::File& exchangeFile, juc
     for (int n = 2; copy.exists(); ++n)
         copy = exchangeFile.getSiblingFile (base + "-" + juce::String (n));
     return copy;
+}
+
+juce::File findUnreadableEnvironmentCopyOf (const juce::File& exchangeFile)
+{
+    const auto pattern = exchangeFile.getFileName() + ".unreadable-*";
+    for (const auto& entry :
+         juce::RangedDirectoryIterator (exchangeFile.getParentDirectory(), false, pattern, juce::File::findFiles))
+        if (entry.getFileSize() == exchangeFile.getSize() && entry.getFile().hasIdenticalContentTo (exchangeFile))
+            return entry.getFile();
+    return {};
 }
 
 EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
@@ -268,13 +278,28 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
         // wrong with it, its bytes are kept before anything can replace it.
         startup.refused = true;
         if (exchangeFile.existsAsFile())
-            if (const auto copy = getUnreadableEnvironmentCopyFile (exchangeFile, now);
-                SafeFile::copyFile (exchangeFile, copy))
+        {
+            // Every start finds the same refused file again: one copy of
+            // each content is enough.
+            if (const auto kept = findUnreadableEnvironmentCopyOf (exchangeFile); kept != juce::File())
+            {
+                startup.preservedCopy = kept;
+                startup.copyExisted = true;
+            }
+            else if (const auto copy = getUnreadableEnvironmentCopyFile (exchangeFile, now);
+                     SafeFile::copyFile (exchangeFile, copy))
+            {
                 startup.preservedCopy = copy;
+            }
+        }
     }
     else
     {
-        startup.writeFailed = ! writeDocumentFile (exchangeFile, document, false);
+        if (const auto written = writeDocumentFile (exchangeFile, document, false); written.failed())
+        {
+            startup.writeFailed = true;
+            startup.problem = written.getErrorMessage();
+        }
     }
 
     loadExchangeDocument (library, document);
@@ -289,14 +314,15 @@ juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveContr
         library.currentExchangeFile = defaultExchangeFile;
 
     const auto& file = library.currentExchangeFile;
-    if (writeDocumentFile (file, createCurrentExchangeDocument (library, live), true))
+    const auto written = writeDocumentFile (file, createCurrentExchangeDocument (library, live), true);
+    if (written.wasOk())
     {
         library.exchangeSaveFailureReported = false;
         return {};
     }
     if (std::exchange (library.exchangeSaveFailureReported, true))
         return {};
-    return "Could not save the environment file: " + file.getFullPathName() + "\n";
+    return SafeFile::failureLine ("Could not save the environment file: " + file.getFullPathName(), written) + "\n";
 }
 
 juce::File getEnvironmentBackupFile (const juce::File& environmentsFolder, juce::Time now)

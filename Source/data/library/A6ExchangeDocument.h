@@ -24,8 +24,8 @@ bool loadExchangeDocument (A6Library& library, const juce::var& document);
 void resetToGeneratedEnvironment (A6Library& library);
 
 // One-line JSON written through a temporary file and a rename; with a backup,
-// the previous file is kept as "<name>.bak" first.
-bool writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup);
+// the previous file is kept as "<name>.bak" first. A failure says why.
+juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup);
 
 //==============================================================================
 // Start-up
@@ -37,24 +37,30 @@ struct EnvironmentStartup
     // The file existed but was not taken; the editor runs on the generated
     // environment and the STARTUP line says so.
     bool refused = false;
-    // Why it was not taken (for the log).
+    // Why it was not taken, or why it could not be written (for the log).
     juce::String problem;
     // The refused file's bytes, kept beside it before anything could write
     // it; an empty path when no copy could be made.
     juce::File preservedCopy;
+    // That copy was made at an earlier start (the file has not changed since).
+    bool copyExisted = false;
     // The file was missing and the generated environment could not be written.
     bool writeFailed = false;
 };
 
 // Sets currentExchangeFile, reads it, and otherwise builds the generated
 // environment: a missing file is written from it; a refused one is first
-// copied as "Default.a6x.unreadable-<stamp>" (stamp from `now`) and then left
-// as it is.
+// copied as "Default.a6x.unreadable-<stamp>" (stamp from `now`), unless an
+// earlier start kept the same bytes, and then left as it is.
 EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
                                                     const LiveControlPages& live, juce::Time now);
 
 // "<name>.unreadable-YYYYMMDD-HHMMSS" beside the file, "-2", "-3" ... when taken.
 juce::File getUnreadableEnvironmentCopyFile (const juce::File& exchangeFile, juce::Time now);
+
+// The earlier copy ("<name>.unreadable-*" beside it) that holds exactly the
+// file's bytes; an empty path when there is none.
+juce::File findUnreadableEnvironmentCopyOf (const juce::File& exchangeFile);
 
 //==============================================================================
 // Saving

@@ -5,6 +5,7 @@
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6SlotObject.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/SafeFile.h"
 
 #include <vector>
 
@@ -162,8 +163,10 @@ bool saveLibrarianDocumentToFile (const juce::File& file, const juce::var& docum
                                   juce::String& logLine)
 {
     const auto saved = writeDocumentFile (file, document, true);
-    logLine = (saved ? "Saved " : "Could not save ") + kind + " file: " + file.getFullPathName() + "\n";
-    return saved;
+    logLine = (saved ? "Saved " + kind + " file: " + file.getFullPathName()
+                     : SafeFile::failureLine ("Could not save " + kind + " file: " + file.getFullPathName(), saved))
+              + "\n";
+    return saved.wasOk();
 }
 
 //==============================================================================
@@ -271,15 +274,18 @@ juce::String saveSyncedProgramBankLibraryFiles (const A6Library& library, const 
                                                 { return isBankSyncProgramDocumentOf (document, bank, program.slot); });
             const auto written =
                 file.getFullPathName().isNotEmpty()
-                && writeDocumentFile (
-                    file, createBankSyncProgramDocument (name, bank, program.slot, capturedAt, program.dump), true);
+                    ? writeDocumentFile (
+                          file, createBankSyncProgramDocument (name, bank, program.slot, capturedAt, program.dump), true)
+                    : juce::Result::fail ("no free file name was found");
             if (written)
                 ++saved;
             else
-                failures << "SYNC: could not save Program file: "
-                         << (file.getFullPathName().isNotEmpty()
-                                 ? file.getFullPathName()
-                                 : programsFolder.getChildFile (stem + ".a6p").getFullPathName())
+                failures << SafeFile::failureLine (
+                    "SYNC: could not save Program file: "
+                        + (file.getFullPathName().isNotEmpty()
+                               ? file.getFullPathName()
+                               : programsFolder.getChildFile (stem + ".a6p").getFullPathName()),
+                    written)
                          << "\n";
             slotObject->setProperty ("programFile", written ? file.getFileName() : juce::String());
             slotObject->setProperty ("nameCollision", false);
@@ -302,8 +308,9 @@ juce::String saveSyncedProgramBankLibraryFiles (const A6Library& library, const 
     const auto bankFile = chooseSyncedFile (
         folders.dataFolder.getChildFile ("Banks"), makeLibraryFileStem (displayName, "program-bank"), ".a6b",
         [&bankId] (const juce::DynamicObject& document) { return isBankSyncBankDocumentOf (document, bankId); });
-    const auto bankSaved =
-        bankFile.getFullPathName().isNotEmpty() && writeDocumentFile (bankFile, juce::var (bankDocument), true);
+    const auto bankSaved = bankFile.getFullPathName().isNotEmpty()
+                               ? writeDocumentFile (bankFile, juce::var (bankDocument), true)
+                               : juce::Result::fail ("no free file name was found");
 
     juce::String text;
     text << failures << "SYNC: saved " << saved << " Program files";
@@ -313,28 +320,71 @@ juce::String saveSyncedProgramBankLibraryFiles (const A6Library& library, const 
     if (bankSaved)
         text << "SYNC: saved Program bank file: " << bankFile.getFullPathName() << "\n\n";
     else
-        text << "SYNC: could not save Program bank file.\n\n";
+        text << SafeFile::failureLine ("SYNC: could not save Program bank file", bankSaved) << ".\n\n";
     return text;
 }
 
 //==============================================================================
+namespace
+{
+// The table file into `table`; false with the reason in `error` when it
+// cannot be taken.
+bool readKnownProgramTagsFile (const juce::File& file, A6ProgramTagAssociations::Library& table, juce::String& error)
+{
+    if (file.getSize() == 0 || (size_t) file.getSize() > A6ProgramTagAssociations::maxTableBytes)
+    {
+        error = "The tag association table is empty or could not be read.";
+        return false;
+    }
+    juce::MemoryBlock bytes;
+    if (! file.loadFileAsData (bytes))
+    {
+        error = "The tag association table is empty or could not be read.";
+        return false;
+    }
+    return table.loadFromJsonData (bytes.getData(), bytes.getSize(), file.getFileName(), error);
+}
+} // namespace
+
 A6ProgramTagAssociations::Library loadKnownProgramTagAssociations (const juce::File& dataFolder)
 {
     A6ProgramTagAssociations::Library table;
     juce::String error;
 
-    const auto file = dataFolder.getChildFile (knownProgramTagsFileName);
-    if (file.existsAsFile() && file.getSize() > 0 && (size_t) file.getSize() <= A6ProgramTagAssociations::maxTableBytes)
-    {
-        juce::MemoryBlock bytes;
-        if (file.loadFileAsData (bytes)
-            && table.loadFromJsonData (bytes.getData(), bytes.getSize(), file.getFileName(), error))
-            return table;
-    }
+    if (const auto file = dataFolder.getChildFile (knownProgramTagsFileName);
+        file.existsAsFile() && readKnownProgramTagsFile (file, table, error))
+        return table;
 
     const auto embedded = getEmbeddedKnownProgramTags();
     table.loadFromJsonData (embedded.data(), embedded.size(), "bundled KnownProgramTags.json", error);
     return table;
+}
+
+juce::String checkKnownProgramTagsAtStartup (const juce::File& dataFolder)
+{
+    const auto file = dataFolder.getChildFile (knownProgramTagsFileName);
+    if (! file.existsAsFile())
+        return {};
+
+    const auto embedded = getEmbeddedKnownProgramTags();
+    if (! embedded.empty() && SafeFile::isCutShortCopyOf (file, embedded.data(), embedded.size()))
+    {
+        const auto written = SafeFile::replaceWithData (file, embedded.data(), embedded.size());
+        if (written)
+            return "The tag table " + file.getFullPathName()
+                   + " was cut short when it was first written; it was written again whole.\n";
+        return SafeFile::failureLine ("The tag table " + file.getFullPathName()
+                                          + " was cut short when it was first written and could not be written again",
+                                      written)
+               + ". The built-in table is used.\n";
+    }
+
+    A6ProgramTagAssociations::Library table;
+    juce::String error;
+    if (readKnownProgramTagsFile (file, table, error))
+        return {};
+    return "Could not read the tag table " + file.getFullPathName() + ": " + error.trimCharactersAtEnd (".")
+           + ". The built-in table is used; the file is left as it is.\n";
 }
 
 juce::StringArray tagsFromLibrarianDocumentWithKnownProgramTags (const juce::DynamicObject* document, int slot,

@@ -105,6 +105,13 @@ juce::String saveSyncedProgramBankLibraryFiles (const A6Library& library, const 
 // read and parsed, else the embedded copy. Why one was not taken is not shown.
 A6ProgramTagAssociations::Library loadKnownProgramTagAssociations (const juce::File& dataFolder);
 
+// What start-up says of the data folder's "KnownProgramTags.json": nothing
+// when it reads or is missing. A file a full disk cut short when it was
+// first written is written again whole from the embedded copy; any other
+// file that cannot be taken is left as it is (the embedded copy serves). The
+// line for the log, or an empty text.
+juce::String checkKnownProgramTagsAtStartup (const juce::File& dataFolder);
+
 // The supported tags of a program, bank-slot or environment-slot object.
 juce::StringArray tagsFromLibrarianDocumentWithKnownProgramTags (const juce::DynamicObject* document, int slot,
                                                                  const A6ProgramTagAssociations::Library& knownTags);

@@ -133,6 +133,16 @@ void ensureOrvaneLibraryDirectories (const LibraryFolders& folders)
         getGeneratorIntakeDirectory (folders).getChildFile (name).createDirectory();
 }
 
+int removeStaleTemporaryFiles (const LibraryFolders& folders, juce::Time now)
+{
+    const auto since = now - juce::RelativeTime::minutes (1.0);
+    const auto& data = folders.dataFolder;
+    auto removed = SafeFile::removeStaleTemporaryFiles (data, since);
+    for (const auto* name : { "Environments", "Programs", "Mixes", "Banks", "Layouts", "Layouts/Backups" })
+        removed += SafeFile::removeStaleTemporaryFiles (data.getChildFile (name), since);
+    return removed;
+}
+
 void setKnownProgramTagsResourceProvider (KnownProgramTagsResourceProvider provider)
 {
     knownTagsProvider.store (provider);

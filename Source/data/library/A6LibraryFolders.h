@@ -61,6 +61,13 @@ juce::File getGenerationFeedbackDirectory (const LibraryFolders& folders, int ki
 // name exists, so the musician's edits survive.
 void ensureOrvaneLibraryDirectories (const LibraryFolders& folders);
 
+// Removes what saves that a crash or a power cut interrupted left behind:
+// the temporary files in the data folder and in its "Environments",
+// "Programs", "Mixes", "Banks", "Layouts" and "Layouts/Backups" that no
+// write holds and that nothing wrote to in the minute before `now`. Returns
+// how many went.
+int removeStaleTemporaryFiles (const LibraryFolders& folders, juce::Time now);
+
 //==============================================================================
 // The embedded "A6KnownProgramTags.json". The data layer cannot see the
 // plug-in's binary resources, so the plug-in installs a provider at start-up;

@@ -89,10 +89,10 @@ Outcome collectRecords (const std::vector<TagHashExportCandidate>& candidates, c
     return outcome;
 }
 
-bool writeExportFile (const juce::File& file, const juce::var& document)
+juce::Result writeExportFile (const juce::File& file, const juce::var& document)
 {
     if (! file.getParentDirectory().isDirectory())
-        return false;
+        return juce::Result::fail ("its folder could not be made");
     return SafeFile::replaceWithText (file, juce::JSON::toString (document, true));
 }
 

@@ -46,8 +46,9 @@ struct Outcome
 // The records and counters for the candidates, with the dumps at hand now.
 Outcome collectRecords (const std::vector<TagHashExportCandidate>& candidates, const DumpLookup& dumps);
 
-// The export file written whole, on one line, through a temporary file.
-bool writeExportFile (const juce::File& file, const juce::var& document);
+// The export file written whole, on one line, through a temporary file; a
+// failure says why.
+juce::Result writeExportFile (const juce::File& file, const juce::var& document);
 
 // The alert text of a written file.
 juce::String describeSavedExport (const Summary& summary, bool cancelled, const juce::File& file);

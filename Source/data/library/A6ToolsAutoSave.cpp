@@ -3,6 +3,7 @@
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianNames.h"
 #include "data/util/JsonTextCheck.h"
+#include "data/util/SafeFile.h"
 
 #include <algorithm>
 
@@ -111,12 +112,10 @@ void updateBankDocumentForSlot (juce::DynamicObject* document, const A6Library& 
     setLibrarianSlotToolProperties (element, library, b, slot, live);
 }
 
-bool writeAutoSavedLibrarianDocument (const juce::File& file, const juce::var& document)
+juce::Result writeAutoSavedLibrarianDocument (const juce::File& file, const juce::var& document)
 {
     if (file.getFullPathName().isEmpty())
-        return false;
-    if (! file.getParentDirectory().createDirectory().wasOk())
-        return false;
+        return juce::Result::fail ("no file was named");
     return writeDocumentFile (file, document, true);
 }
 
@@ -147,9 +146,11 @@ std::vector<AutoSaveProblem> flushPendingToolsAutoSave (ToolsAutoSavePending& pe
 
     const auto write = [&] (const juce::File& file, const juce::var& document, const char* kind)
     {
-        if (! writer (file, document))
-            log.push_back ({ file, "Auto Save Tools could not update " + juce::String (kind) + ": "
-                                       + file.getFullPathName() + "\n" });
+        if (const auto written = writer (file, document); written.failed())
+            log.push_back ({ file, SafeFile::failureLine ("Auto Save Tools could not update " + juce::String (kind)
+                                                              + ": " + file.getFullPathName(),
+                                                          written)
+                                       + "\n" });
     };
     // Source files are recorded as absolute paths; anything else names no file.
     const auto absoluteOrEmpty = [] (const juce::String& path)

@@ -58,10 +58,10 @@ void updateBankDocumentForSlot (juce::DynamicObject* document, const A6Library& 
 void updateBankDocumentNotes (juce::DynamicObject* document, const A6Library& library, int bank);
 
 // Writes one rewritten document as one line of JSON replacing the file, the
-// previous file kept as "<name>.bak"; false for an empty path or a failed
-// write. Tests hand in their own.
-using AutoSaveWriter = std::function<bool (const juce::File&, const juce::var&)>;
-bool writeAutoSavedLibrarianDocument (const juce::File& file, const juce::var& document);
+// previous file kept as "<name>.bak"; a failure, with its reason, for an
+// empty path or a failed write. Tests hand in their own.
+using AutoSaveWriter = std::function<juce::Result (const juce::File&, const juce::var&)>;
+juce::Result writeAutoSavedLibrarianDocument (const juce::File& file, const juce::var& document);
 
 // Only what this editor wrote is rewritten: a Program or Mix file by its
 // "schema", a Bank file by its "schema" and its "slots" array. Anything else

@@ -503,7 +503,10 @@ SeedResult seedFactoryUserPresetsIfNeeded (UserPresetStore& store, juce::Propert
     const auto written = [&result, &store] (bool ok)
     {
         if (! ok)
+        {
             result.writeFailures.add (store.lastWriteFailure);
+            result.writeFailureReasons.add (store.lastWriteFailureReason);
+        }
     };
 
     if (appendMissing (store.effectsUserPresets, makeFactoryEffectsPresets()))

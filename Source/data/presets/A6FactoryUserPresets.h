@@ -59,6 +59,8 @@ struct SeedResult
     // The preset files that could not be written; the version is stored only
     // when this is empty.
     juce::Array<juce::File> writeFailures;
+    // Why each of them failed, in the same order.
+    juce::StringArray writeFailureReasons;
 };
 
 // Adds each factory preset whose name (ignoring case) is not in its list yet

@@ -283,8 +283,10 @@ void UserPresetStore::loadEffectsUserPresets (juce::PropertySet* settings, const
 
     if (! persistEffectsUserPresets())
     {
-        readProblems.add ("Could not move the effects user presets out of the settings; they stay there: "
-                          + lastWriteFailure.getFullPathName());
+        readProblems.add (SafeFile::failureLine (
+            "Could not move the effects user presets out of the settings; they stay there: "
+                + lastWriteFailure.getFullPathName(),
+            lastWriteFailureReason));
         return;
     }
 
@@ -411,6 +413,7 @@ bool UserPresetStore::persistSectionUserPresets (const juce::String& sectionId)
     if (! A6UserPresetFiles::isKnownSectionId (sectionId))
     {
         lastWriteFailure = getSectionDirectory ("_unknown section_");
+        lastWriteFailureReason = "the section is unknown";
         return false;
     }
     juce::StringArray texts, names;
@@ -428,6 +431,7 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
     if (! folder.isDirectory() && (folder.createDirectory().failed() || ! folder.isDirectory()))
     {
         lastWriteFailure = folder;
+        lastWriteFailureReason = "the folder could not be made";
         return false;
     }
 
@@ -486,14 +490,16 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
         {
             failed = true;
             lastWriteFailure = folder.getChildFile (fileName);
+            lastWriteFailureReason = "no free file name was found";
             continue;
         }
 
         const auto index = ownedIndex (target);
-        if (! SafeFile::replaceWithText (target, texts[i], target.existsAsFile()))
+        if (const auto written = SafeFile::replaceWithText (target, texts[i], target.existsAsFile()); written.failed())
         {
             failed = true;
             lastWriteFailure = target;
+            lastWriteFailureReason = written.getErrorMessage();
             continue;
         }
         if (index >= 0)
@@ -511,6 +517,7 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
         {
             failed = true;
             lastWriteFailure = owned[j].file;
+            lastWriteFailureReason = "the file of a removed preset could not be deleted";
         }
         if (owned[j].file.existsAsFile())
             next.push_back (owned[j]);

@@ -145,12 +145,14 @@ public:
     // kept as "<file>.bak"), and the files of presets that are gone are
     // deleted. Only files this store read or wrote are ever replaced or
     // deleted. Returns false when a file could not be written (nothing is
-    // deleted then); `lastWriteFailure` names the file.
+    // deleted then); `lastWriteFailure` names the file and
+    // `lastWriteFailureReason` says why (SafeFile's words).
     bool persistEffectsUserPresets();
     bool persistEnvelopeUserPresets (int envelopeIndex);
     // Refuses a section id that is not one of the thirteen.
     bool persistSectionUserPresets (const juce::String& sectionId);
     juce::File lastWriteFailure;
+    juce::String lastWriteFailureReason;
 
     // The per-object step of the effects reader, also applied to each element
     // of the legacy array: a preset, or nothing for a value that is not an

@@ -177,7 +177,8 @@ TEST_F (GenerationFeedback, RefusalsAndFailuresSayWhyAndWriteNothing)
     folder.getChildFile (snapshot.generationId + ".json").createDirectory();
     const auto noFile = rate ("safe");
     EXPECT_EQ (noFile.statusText, "Could not save feedback.");
-    EXPECT_EQ (noFile.logText, "BASS FEEDBACK: could not save " + file.getFullPathName() + "\n\n");
+    EXPECT_EQ (noFile.logText,
+               "BASS FEEDBACK: could not save " + file.getFullPathName() + ": a folder of that name is in the way\n\n");
     EXPECT_EQ (file, folder.getChildFile (snapshot.generationId + ".json"));
     file.deleteRecursively();
     EXPECT_TRUE (rate ("safe").saved);

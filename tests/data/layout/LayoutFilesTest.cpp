@@ -344,15 +344,16 @@ TEST (LayoutFiles, AFailedSaveLeavesThePreviousFileInPlace)
     ASSERT_TRUE (f.folder.getChildFile ("Backups").deleteRecursively());
     ASSERT_TRUE (f.folder.getChildFile ("Backups").replaceWithText ("not a folder"));
     result = A6LayoutFiles::writeAndVerify (store, request);
-    EXPECT_EQ (result.failure, "Could not create a backup, so the Digital FX layout was not written.");
+    EXPECT_EQ (result.failure, "Could not create a backup (the folder " + f.folder.getChildFile ("Backups").getFullPathName()
+                                   + " could not be made), so the Digital FX layout was not written.");
     EXPECT_EQ (target.loadFileAsString(), written);
 
     // A target taken by a folder cannot be written.
     request.target = f.folder.getChildFile ("Folder.layout.json");
     ASSERT_TRUE (request.target.createDirectory());
     result = A6LayoutFiles::writeAndVerify (store, request);
-    EXPECT_EQ (result.failure,
-               "The Digital FX layout file could not be written. The previous layout was restored from backup.");
+    EXPECT_EQ (result.failure, "The Digital FX layout file could not be written: a folder of that name is in the "
+                               "way. The previous layout was restored from backup.");
     EXPECT_TRUE (request.target.isDirectory());
 }
 

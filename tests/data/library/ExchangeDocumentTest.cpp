@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "LibraryTestSupport.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
@@ -369,6 +370,49 @@ TEST (ExchangeDocument, AnUnreadableEnvironmentIsKeptBeforeAnythingWritesIt)
     EXPECT_TRUE (again.refused);
     EXPECT_EQ (again.preservedCopy.getFileName(), "Default.a6x.unreadable-20240305-140709-2");
     EXPECT_EQ (again.problem, "the document is not an A6Exchange environment");
+    EXPECT_FALSE (again.copyExisted);
+
+    // Every later start with the same file finds its copy made: no new one.
+    A6Library third;
+    const auto later = startCurrentExchangeEnvironment (third, file, {}, now + juce::RelativeTime::days (1));
+    EXPECT_TRUE (later.refused);
+    EXPECT_TRUE (later.copyExisted);
+    EXPECT_EQ (later.preservedCopy, again.preservedCopy);
+    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Default.a6x.unreadable-*"), 2);
+}
+
+// A librarian change on a disk with 4, 32 or 64 KB free: the environment and
+// its backup stay whole, the next start reads the environment, and the line
+// for the log says what failed and why.
+TEST (ExchangeDocument, ALibrarianChangeOnANearlyFullDiskKeepsTheEnvironmentWhole)
+{
+    for (const rlim_t free : { 4 * 1024, 32 * 1024, 64 * 1024 })
+    {
+        SCOPED_TRACE (free);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        A6Library library;
+        fillLibrary (library);
+        library.currentExchangeFile = file;
+        ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+        library.currentProgramNames[0][0] = "Second";
+        ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+        const auto stored = file.loadFileAsString();
+        const auto backup = SafeFile::backupFileFor (file).loadFileAsString();
+        ASSERT_GT (stored.length(), 72 * 1024);
+
+        library.currentProgramNames[0][0] = "Third";
+        const auto line = runWithFileSizeLimit (
+            free, [&] { return saveCurrentExchangeEnvironment (library, {}, file).toStdString(); });
+
+        EXPECT_EQ (line, "Could not save the environment file: " + file.getFullPathName()
+                             + ": file too large while keeping the backup Default.a6x.bak\n");
+        EXPECT_EQ (file.loadFileAsString(), stored);
+        EXPECT_EQ (SafeFile::backupFileFor (file).loadFileAsString(), backup);
+        A6Library next;
+        EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}, juce::Time::getCurrentTime()).loaded);
+        EXPECT_EQ (next.currentProgramNames[0][0], "Second");
+    }
 }
 
 TEST (ExchangeDocument, AFailedSaveKeepsThePreviousFileAndIsReportedOnce)
@@ -383,8 +427,8 @@ TEST (ExchangeDocument, AFailedSaveKeepsThePreviousFileAndIsReportedOnce)
     const auto blocker = scratch.root.getChildFile ("Blocked");
     ASSERT_TRUE (blocker.replaceWithText ("not a folder"));
     library.currentExchangeFile = blocker.getChildFile ("Default.a6x");
-    const auto expected =
-        "Could not save the environment file: " + library.currentExchangeFile.getFullPathName() + "\n";
+    const auto expected = "Could not save the environment file: " + library.currentExchangeFile.getFullPathName()
+                          + ": a file stands where its folder belongs\n";
     EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, good), expected);
     EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, good).isEmpty()) << "reported once";
 

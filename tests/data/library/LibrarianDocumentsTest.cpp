@@ -382,7 +382,8 @@ TEST (SyncedBankFiles, AWriteThatFailsLeavesProgramFileEmpty)
     ASSERT_TRUE (SafeFile::replaceWithText (blocked.dataFolder.getChildFile ("Programs"), "a file"));
     const auto failed = saveSyncedProgramBankLibraryFiles (library, blocked, 0, capturedAt);
     EXPECT_TRUE (failed.contains ("SYNC: could not save Program file: "
-                                  + blocked.dataFolder.getChildFile ("Programs/Bass.a6p").getFullPathName() + "\n"))
+                                  + blocked.dataFolder.getChildFile ("Programs/Bass.a6p").getFullPathName()
+                                  + ": a file stands where its folder belongs\n"))
         << failed;
     EXPECT_TRUE (failed.contains ("SYNC: saved 0 Program files.\n"));
     const auto blockedBank = read (blocked.dataFolder.getChildFile ("Banks/USER.a6b"));

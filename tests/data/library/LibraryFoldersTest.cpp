@@ -1,4 +1,5 @@
 #include "LibraryTestSupport.h"
+#include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/util/SafeFile.h"
 
@@ -108,6 +109,67 @@ TEST (LibraryFolders, TheTreeAndTheSeededTagTable)
     ASSERT_TRUE (table.deleteFile());
     ensureOrvaneLibraryDirectories (folders);
     EXPECT_EQ (readBytes (table), juce::MemoryBlock (embedded.data(), embedded.size()));
+}
+
+// What start-up says of the tag table: a table a full disk cut short at its
+// first writing is written again whole; any other unreadable one is left as
+// it is and reported.
+TEST (LibraryFolders, AnUnreadableTagTableIsReportedAndACutOneWrittenAgain)
+{
+    installEmbeddedKnownTags();
+    ScratchFolder scratch;
+    const auto data = scratch.folders().dataFolder;
+    const auto table = data.getChildFile ("KnownProgramTags.json");
+    const auto embedded = embeddedKnownTags();
+    const juce::MemoryBlock whole (embedded.data(), embedded.size());
+
+    EXPECT_EQ (checkKnownProgramTagsAtStartup (data), "") << "no table: nothing to say";
+    ASSERT_TRUE (SafeFile::replaceWithData (table, embedded.data(), embedded.size()));
+    EXPECT_EQ (checkKnownProgramTagsAtStartup (data), "");
+
+    for (const size_t kept : { (size_t) 0, (size_t) 100, embedded.size() - 1 })
+    {
+        ASSERT_TRUE (SafeFile::replaceWithData (table, embedded.data(), kept));
+        EXPECT_EQ (checkKnownProgramTagsAtStartup (data),
+                   "The tag table " + table.getFullPathName()
+                       + " was cut short when it was first written; it was written again whole.\n");
+        EXPECT_EQ (readBytes (table), whole);
+    }
+
+    const juce::String edited ("{\"programs\": [ {\"name\": \"Mine\"");
+    ASSERT_TRUE (SafeFile::replaceWithText (table, edited));
+    EXPECT_EQ (checkKnownProgramTagsAtStartup (data),
+               "Could not read the tag table " + table.getFullPathName()
+                   + ": The tag association table is not valid JSON. The built-in table is used; the file is left "
+                     "as it is.\n");
+    EXPECT_EQ (table.loadFileAsString(), edited);
+}
+
+TEST (LibraryFolders, StartUpSweepsTheTemporaryFilesOfInterruptedSaves)
+{
+    ScratchFolder scratch;
+    const auto folders = scratch.folders();
+    const auto now = juce::Time::getCurrentTime();
+    const auto leave = [&] (const char* path, juce::RelativeTime age)
+    {
+        const auto file = folders.dataFolder.getChildFile (path);
+        EXPECT_TRUE (SafeFile::replaceWithText (file, "cut"));
+        EXPECT_TRUE (file.setLastModificationTime (now - age));
+        return file;
+    };
+    const auto hour = juce::RelativeTime::hours (1);
+    const juce::File swept[] = { leave ("Environments/.Default_temp66df2bc1.a6x", hour),
+                                 leave (".KnownProgramTags_temp1234abcd.json", hour),
+                                 leave ("Layouts/Backups/.Default.backup-20250101-101010_temp9.layout.json", hour),
+                                 leave ("Banks/.USER_tempdeadbeef.a6b", hour) };
+    const auto writing = leave ("Environments/.Default_temp0000beef.a6x", juce::RelativeTime::seconds (2));
+    const auto mine = leave ("Environments/Default.a6x", hour);
+
+    EXPECT_EQ (removeStaleTemporaryFiles (folders, now), 4);
+    for (const auto& file : swept)
+        EXPECT_FALSE (file.exists()) << file.getFullPathName();
+    EXPECT_TRUE (writing.exists());
+    EXPECT_TRUE (mine.exists());
 }
 
 } // namespace LibraryFoldersTestFile

@@ -144,11 +144,12 @@ TEST_F (ToolsAutoSaveTest, InvalidAndUnwritableFilesAreReportedAndTheRestIsStill
     const auto programFile = writeFile ("Seven.a6m", R"({"schema":"a6.mix.v1"})");
     library.currentLibrarianSourceFiles[0][7] = programFile.getFullPathName();
     const auto failed = flushPendingToolsAutoSave (again, library, {},
-                                                   [] (const juce::File&, const juce::var&) { return false; });
+                                                   [] (const juce::File&, const juce::var&)
+                                                   { return juce::Result::fail ("the disk is full"); });
     ASSERT_EQ (failed.size(), 1u);
     EXPECT_EQ (failed[0].file, programFile);
-    EXPECT_EQ (failed[0].logLine,
-               "Auto Save Tools could not update Program file: " + programFile.getFullPathName() + "\n");
+    EXPECT_EQ (failed[0].logLine, "Auto Save Tools could not update Program file: " + programFile.getFullPathName()
+                                      + ": the disk is full\n");
 }
 
 TEST (ToolsAutoSaveRules, TheQuietPeriodAndThePendingLists)

@@ -359,7 +359,8 @@ TEST_F (LayoutModeWindow, SaveFxLayout)
     ASSERT_TRUE (backups.moveFileTo (movedBackups));
     ASSERT_TRUE (backups.replaceWithText ("a file"));
     Access::saveFxLayoutButton (w).onClick();
-    EXPECT_EQ (takeAlert().second, "Could not create a backup, so the Digital FX layout was not written.");
+    EXPECT_EQ (takeAlert().second, "Could not create a backup (the folder " + backups.getFullPathName()
+                                       + " could not be made), so the Digital FX layout was not written.");
     EXPECT_EQ (file.loadFileAsString(), saved);
     ASSERT_TRUE (backups.deleteFile());
     ASSERT_TRUE (movedBackups.moveFileTo (backups));

@@ -83,18 +83,21 @@ TEST_F (LogPaneTest, MonitorLinesArriveInOneAppendAndAreDroppedWhenLoggingStops)
     EXPECT_EQ (Access::logPane (w).getText(), text);
 }
 
-TEST_F (LogPaneTest, TheDeviceScanReplacesTheLogWithItsListing)
+// What start-up reported (a damaged file, a failed save) is still there after
+// the scan that follows it a second later.
+TEST_F (LogPaneTest, TheDeviceScanAddsItsListingAfterWhatTheLogHolds)
 {
     auto& w = build();
     Access::setLogEnabled (w, true);
+    Access::logPane (w).clear();
+    Access::logCharacterCount (w) = 0;
     Access::appendLog (w, "earlier text\n");
     midiDevices.addInput ("Keyboard", "kbd-1");
 
     Access::scanMidiDevices (w);
     const auto text = Access::logPane (w).getText();
-    EXPECT_TRUE (text.startsWith ("MIDI Inputs:\n  [1] Keyboard\n      ID: kbd-1\n\n\nMIDI Outputs:\n"
+    EXPECT_TRUE (text.startsWith ("earlier text\nMIDI Inputs:\n  [1] Keyboard\n      ID: kbd-1\n\n\nMIDI Outputs:\n"
                                   "  No MIDI output devices found.\n\nInstructions:\n"));
-    EXPECT_FALSE (text.contains ("earlier"));
     EXPECT_TRUE (text.endsWith ("No saved A6 MIDI ports. Select the MIDI input and output connected to your A6, then "
                                 "open both ports.\n\n"));
     EXPECT_EQ (Access::logCharacterCount (w), text.length());

@@ -385,8 +385,8 @@ TEST_F (SysExWindowTest, ExportFailuresAreReportedAndAReplacedFileKeepsItsBackup
     exportFrom (w, 3, [&] { return dialogOpened (2); });
     dialogs()[1].answer (blocked.getChildFile ("Lead.syx"));
     ASSERT_NE (openAlert (w), nullptr);
-    const auto failed =
-        "Could not save Cached Program SysEx file:\n" + blocked.getChildFile ("Lead.syx").getFullPathName();
+    const auto failed = "Could not save Cached Program SysEx file:\n" + blocked.getChildFile ("Lead.syx").getFullPathName()
+                        + ": a file stands where its folder belongs";
     EXPECT_EQ (openAlert (w)->getMessage(), failed);
     EXPECT_TRUE (log (w).endsWith (failed + "\n"));
 }

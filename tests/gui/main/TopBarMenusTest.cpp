@@ -646,7 +646,7 @@ TEST_F (TopBarMenusTest, AnUnwritableSettingsFileKeepsTheChoiceAndSaysSoOnce)
 {
     auto& w = buildWithMenus();
     Access::showMonitorTool (w);
-    // A folder where the file should be: JUCE's temporary file cannot replace it.
+    // A folder where the file should be: no write can replace it.
     settingsFile().deleteFile();
     ASSERT_TRUE (settingsFile().createDirectory());
 
@@ -657,7 +657,10 @@ TEST_F (TopBarMenusTest, AnUnwritableSettingsFileKeepsTheChoiceAndSaysSoOnce)
         EXPECT_EQ (Access::lcdColorChoice (w).menu.getSelectedId(), id);
     }
     const auto log = Access::logPane (w).getText();
-    EXPECT_TRUE (log.startsWith ("Could not write the settings file ")) << log;
-    EXPECT_EQ (log.indexOf ("Could not write"), log.lastIndexOf ("Could not write"));
+    EXPECT_TRUE (log.startsWith ("Could not save the settings file " + settingsFile().getFullPathName()
+                                 + ": a folder of that name is in the way. The changed setting applies until the "
+                                   "editor closes.\n"))
+        << log;
+    EXPECT_EQ (log.indexOf ("Could not save"), log.lastIndexOf ("Could not save"));
 }
 } // namespace

@@ -6,11 +6,94 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
 
-// The standalone app's window and its guard against a second start. Two
-// processes cannot meet in one test: a later start's knock and the running
-// app's answer are checked here from both ends.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The standalone app's window and its guard against a second start. A later
+// start's knock and the running app's answer are checked here from both
+// ends; the guard itself between processes of their own (see the probe in
+// GuiTestMain.cpp), as fcntl locks never conflict within one process.
+
+extern char** environ;
+
+namespace StandaloneAppTestFile
+{
+// This test binary run once more as a probe on `folder`: it holds at its start
+// until start() and answers "first" or "second"; it ends when this object goes.
+class SingleInstanceProbe
+{
+public:
+    explicit SingleInstanceProbe (const juce::File& folder)
+    {
+        int toChild[2] = { -1, -1 }, fromChild[2] = { -1, -1 };
+        if (::pipe2 (toChild, O_CLOEXEC) != 0 || ::pipe2 (fromChild, O_CLOEXEC) != 0)
+            return;
+
+        // Everything the child needs is made before the fork.
+        std::vector<std::string> environment;
+        for (auto** entry = environ; *entry != nullptr; ++entry)
+            environment.emplace_back (*entry);
+        environment.push_back ("ORVANE_SINGLE_INSTANCE_PROBE=" + folder.getFullPathName().toStdString());
+        std::vector<char*> envp;
+        for (auto& entry : environment)
+            envp.push_back (entry.data());
+        envp.push_back (nullptr);
+        std::string program ("/proc/self/exe");
+        char* argv[] = { program.data(), nullptr };
+
+        pid = ::fork();
+        if (pid == 0)
+        {
+            ::dup2 (toChild[0], 0);
+            ::dup2 (fromChild[1], 1);
+            ::execve (program.c_str(), argv, envp.data());
+            ::_exit (127);
+        }
+        ::close (toChild[0]);
+        ::close (fromChild[1]);
+        input = toChild[1];
+        output = fromChild[0];
+    }
+
+    ~SingleInstanceProbe()
+    {
+        if (input >= 0)
+            ::close (input);
+        if (output >= 0)
+            ::close (output);
+        if (pid > 0)
+            ::waitpid (pid, nullptr, 0);
+    }
+
+    SingleInstanceProbe (const SingleInstanceProbe&) = delete;
+    SingleInstanceProbe& operator= (const SingleInstanceProbe&) = delete;
+
+    void start() { [[maybe_unused]] const auto written = ::write (input, "g", 1); }
+
+    // Its answer, once it has taken the guard or been refused.
+    std::string answer()
+    {
+        std::string line;
+        for (char c; ::read (output, &c, 1) == 1 && c != '\n';)
+            line += c;
+        return line;
+    }
+
+private:
+    pid_t pid = -1;
+    int input = -1;
+    int output = -1;
+};
+} // namespace StandaloneAppTestFile
+
+using StandaloneAppTestFile::SingleInstanceProbe;
 
 TEST (StandaloneApp, ShowingInFrontRaisesTheWindowOverAnother)
 {
@@ -61,7 +144,7 @@ TEST (StandaloneApp, ALaterStartsKnockReachesTheRunningAppOnTheMessageThread)
     EXPECT_FALSE (OrvaneSingleInstance::knockOnFirstInstance (folder, 50));
 }
 
-TEST (StandaloneApp, APlainFileWhereThePipeBelongsIsLeftAlone)
+TEST (StandaloneApp, APlainFileWhereThePipeBelongsIsLeftAloneAndTheLaterStartSaysSo)
 {
     const TemporaryXdgFolders folders;
     const auto folder = OrvanePaths::configFolder();
@@ -71,9 +154,47 @@ TEST (StandaloneApp, APlainFileWhereThePipeBelongsIsLeftAlone)
     {
         OrvaneSingleInstance running (folder);
         running.listen ([] {});
-        EXPECT_FALSE (OrvaneSingleInstance::knockOnFirstInstance (folder, 50));
+        std::ostringstream errors;
+        EXPECT_FALSE (OrvaneSingleInstance::bringFirstInstanceToFront (folder, 50, errors));
+        EXPECT_EQ (errors.str(), "Orvane is already running (its settings folder " + folder.getFullPathName().toStdString()
+                                     + " is in use) and could not be brought to the front.\n");
     }
     EXPECT_EQ (pipe.loadFileAsString(), "notes");
+}
+
+TEST (StandaloneApp, ASecondProcessIsRefusedWhileTheFirstHoldsTheFolder)
+{
+    const TemporaryXdgFolders folders;
+    const auto folder = OrvanePaths::configFolder();
+    {
+        const OrvaneSingleInstance running (folder);
+        ASSERT_TRUE (running.isFirst());
+        SingleInstanceProbe later (folder);
+        later.start();
+        EXPECT_EQ (later.answer(), "second");
+    }
+    // Once the first has quit, the next start runs.
+    SingleInstanceProbe next (folder);
+    next.start();
+    EXPECT_EQ (next.answer(), "first");
+}
+
+// Two copies started at the same moment on a settings folder that does not
+// exist yet: both make it (one of the two mkdirs fails), one runs.
+TEST (StandaloneApp, TwoCopiesStartedAtOnceOnANewFolderEndWithOneRunning)
+{
+    for (int trial = 0; trial < 10; ++trial)
+    {
+        SCOPED_TRACE (trial);
+        const TemporaryFolder scratch ("orvane-two-starts");
+        const auto folder = scratch.root.getChildFile ("config").getChildFile ("Orvane");
+        SingleInstanceProbe one (folder), two (folder);
+        one.start();
+        two.start();
+        std::vector<std::string> answers { one.answer(), two.answer() };
+        std::sort (answers.begin(), answers.end());
+        EXPECT_EQ (answers, (std::vector<std::string> { "first", "second" }));
+    }
 }
 
 TEST (StandaloneApp, AFolderThatCannotHoldTheLockLetsTheAppStart)

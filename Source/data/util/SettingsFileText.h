@@ -1,0 +1,17 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+// The settings file's own format, byte for byte what JUCE's properties file
+// writes as XML (so users' "Orvane.settings" and files written by either stay
+// readable by both): a PROPERTIES element with one VALUE per key, in the
+// order the keys were added, the value as a "val" attribute or, when the
+// value itself parses as XML, as a child element.
+namespace SettingsFileText
+{
+std::unique_ptr<juce::XmlElement> createDocument (const juce::StringPairArray& properties);
+
+// Writes the document through SafeFile: every byte reaches the disk or the
+// file stays as it was; a failure says why.
+juce::Result write (const juce::File& file, const juce::StringPairArray& properties);
+} // namespace SettingsFileText

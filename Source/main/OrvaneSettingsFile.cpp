@@ -1,0 +1,63 @@
+#include "main/OrvaneSettingsFile.h"
+
+#include "data/util/SettingsFileText.h"
+
+#include <utility>
+
+namespace
+{
+juce::PropertiesFile::Options withJuceWriterSealed (juce::PropertiesFile::Options options)
+{
+    options.doNotSave = true;
+    return options;
+}
+} // namespace
+
+OrvaneSettingsFile::OrvaneSettingsFile (const juce::File& settingsFile, const Options& storeOptions)
+    : juce::PropertiesFile (settingsFile, withJuceWriterSealed (storeOptions))
+    , millisecondsBeforeSaving (storeOptions.millisecondsBeforeSaving)
+{
+    // Only the XML form is written; a binary file is still read.
+    jassert (storeOptions.storageFormat == storeAsXML);
+    // Writes wait for nobody but the caller: a delayed write would need a timer of its own.
+    jassert (millisecondsBeforeSaving <= 0);
+}
+
+OrvaneSettingsFile::~OrvaneSettingsFile()
+{
+    // Nobody is left to tell.
+    onWriteFailure = nullptr;
+    saveIfNeeded();
+    // The base class must not try again with its own writer (it is sealed off
+    // anyway).
+    setNeedsToBeSaved (false);
+}
+
+bool OrvaneSettingsFile::save()
+{
+    const juce::ScopedLock propertiesLocked (getLock());
+    const auto written = SettingsFileText::write (getFile(), getAllProperties());
+    if (written.wasOk())
+    {
+        setNeedsToBeSaved (false);
+        failureReported = false;
+        return true;
+    }
+    if (! std::exchange (failureReported, true) && onWriteFailure != nullptr)
+        onWriteFailure (written);
+    return false;
+}
+
+bool OrvaneSettingsFile::saveIfNeeded()
+{
+    const juce::ScopedLock propertiesLocked (getLock());
+    return ! needsToBeSaved() || save();
+}
+
+void OrvaneSettingsFile::propertyChanged()
+{
+    sendChangeMessage();
+    setNeedsToBeSaved (true);
+    if (millisecondsBeforeSaving == 0)
+        saveIfNeeded();
+}
