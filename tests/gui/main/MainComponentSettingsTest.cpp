@@ -1,6 +1,8 @@
 #include "AssertionWatch.h"
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "TemporaryFolder.h"
+#include "main/OrvaneSettingsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -54,4 +56,42 @@ TEST_F (MainWindowSettings, AnUnreadableFileIsKeptBeforeAnythingWritesTheStore)
     EXPECT_TRUE (Access::startupLog (w).startsWith (expected));
     EXPECT_EQ (Access::startupLog (w).indexOf ("STARTUP:"), Access::startupLog (w).lastIndexOf ("STARTUP:"));
     EXPECT_NE (standardError.text().find (expected.toStdString()), std::string::npos);
+}
+
+// The store's own writer puts down what JUCE's properties file writes, byte
+// for byte (users' files and ours stay readable by both), and JUCE's writer,
+// which trusts a write a full disk cut short, never runs.
+TEST (SettingsStoreFile, WritesWhatJucesWriterWritesAndNeverLetsItWrite)
+{
+    const TemporaryFolder scratch ("orvane-settings-store");
+    juce::PropertiesFile::Options options;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.millisecondsBeforeSaving = 0;
+    const auto ours = scratch.root.getChildFile ("ours/Orvane.settings");
+    const auto juces = scratch.root.getChildFile ("juces/Orvane.settings");
+
+    juce::PropertiesFile reference (juces, options);
+    OrvaneSettingsFile store (ours, options);
+    for (auto* set : std::initializer_list<juce::PropertySet*> { &reference, &store })
+    {
+        set->setValue ("defaultPage", 3);
+        set->setValue ("libraryRootDirectory", "/home/me/A6 & more <stuff> \"quoted\"");
+        set->setValue ("midiControl.ccAssignments", "<ASSIGNMENTS><CC number=\"7\" target=\"a\"/></ASSIGNMENTS>");
+        set->setValue ("notes", juce::String::fromUTF8 ("caf\xc3\xa9 \xe2\x80\x94 line\nnext"));
+    }
+    ASSERT_TRUE (reference.saveIfNeeded());
+    juce::MemoryBlock expected, written;
+    ASSERT_TRUE (juces.loadFileAsData (expected));
+    ASSERT_TRUE (ours.loadFileAsData (written)) << "every change is written at once";
+    EXPECT_EQ (written, expected);
+    EXPECT_FALSE (store.needsToBeSaved());
+
+    // Through the base class JUCE's own save writes nothing.
+    ASSERT_TRUE (ours.deleteFile());
+    store.setValue ("defaultPage", 4);
+    ASSERT_TRUE (ours.deleteFile());
+    EXPECT_FALSE (static_cast<juce::PropertiesFile&> (store).save());
+    EXPECT_FALSE (ours.exists());
+    EXPECT_TRUE (store.save());
+    EXPECT_EQ (juce::PropertiesFile (ours, options).getIntValue ("defaultPage"), 4);
 }
