@@ -415,6 +415,34 @@ TEST (ExchangeDocument, ALibrarianChangeOnANearlyFullDiskKeepsTheEnvironmentWhol
     }
 }
 
+// A first start on a nearly full disk writes no environment rather than a
+// cut one (which the next start would refuse); the next start writes it whole.
+TEST (ExchangeDocument, AFirstStartOnANearlyFullDiskWritesNoCutEnvironment)
+{
+    for (const rlim_t free : { 4 * 1024, 32 * 1024 })
+    {
+        SCOPED_TRACE (free);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        const auto problem = runWithFileSizeLimit (
+            free,
+            [&]
+            {
+                A6Library library;
+                const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+                return startup.writeFailed ? startup.problem.toStdString() : std::string ("written");
+            });
+        EXPECT_EQ (problem, "file too large");
+        EXPECT_FALSE (file.exists());
+        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 0);
+
+        A6Library library;
+        const auto next = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        EXPECT_FALSE (next.writeFailed);
+        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentByteLimit).isObject());
+    }
+}
+
 TEST (ExchangeDocument, AFailedSaveKeepsThePreviousFileAndIsReportedOnce)
 {
     ScratchFolder scratch;
