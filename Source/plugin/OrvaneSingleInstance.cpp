@@ -112,9 +112,9 @@ OrvaneSingleInstance::OrvaneSingleInstance (const juce::File& settingsFolder)
     // A copy started at the same moment may make the folder, or one of its
     // parents, between this start's look and its own mkdir, which then fails:
     // what counts is that the folder is there. A try that loses such a race
-    // still gets one level further, so a few are enough; a folder that cannot
-    // be made (a plain file in the way) costs a few quick tries.
-    for (int attempt = 0; attempt < 32 && ! folder.isDirectory(); ++attempt)
+    // still gets at least one folder further; a folder that cannot be made
+    // (a plain file in the way) costs some quick tries.
+    for (int attempt = 0; attempt < 128 && ! folder.isDirectory(); ++attempt)
         folder.createDirectory();
     if (! folder.isDirectory() || lockFile (folder).create().failed())
         return;

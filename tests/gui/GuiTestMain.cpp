@@ -9,24 +9,31 @@
 #include <cstdlib>
 #include <string>
 
+#include <cerrno>
+#include <poll.h>
 #include <unistd.h>
 
 // The second process of the single-instance tests (fcntl locks never
 // conflict within one process): the tests run this binary again with
-// ORVANE_SINGLE_INSTANCE_PROBE naming a settings folder. It waits for one
-// byte on its standard input, so that two of them start at the same moment,
-// takes the folder's guard as the standalone app does, prints "first" or
-// "second", and holds the guard until its standard input closes.
+// ORVANE_SINGLE_INSTANCE_PROBE naming a settings folder. It prints "ready",
+// waits until its descriptor 3 (one pipe shared by every probe of a trial)
+// turns readable, so that all of them start at the same moment, takes the
+// folder's guard as the standalone app does, prints "first" or "second",
+// and holds the guard until its standard input closes.
 static int runSingleInstanceProbe (const char* folder)
 {
-    char byte = 0;
-    if (::read (0, &byte, 1) != 1)
-        return 2;
+    const std::string ready ("ready\n");
+    if (::write (1, ready.data(), ready.size()) != (ssize_t) ready.size())
+        return 3;
+    pollfd gate { 3, POLLIN, 0 };
+    while (::poll (&gate, 1, -1) < 0)
+        if (errno != EINTR)
+            return 2;
     const OrvaneSingleInstance instance (juce::File (juce::String::fromUTF8 (folder)));
     const std::string answer = instance.isFirst() ? "first\n" : "second\n";
     if (::write (1, answer.data(), answer.size()) != (ssize_t) answer.size())
         return 3;
-    while (::read (0, &byte, 1) > 0)
+    for (char byte; ::read (0, &byte, 1) > 0;)
     {
     }
     return 0;

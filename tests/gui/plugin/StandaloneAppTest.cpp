@@ -25,18 +25,21 @@ extern char** environ;
 
 namespace StandaloneAppTestFile
 {
-// This test binary run once more as a probe on `folder`: it holds at its start
-// until start() and answers "first" or "second"; it ends when this object goes.
-class SingleInstanceProbe
+// Starts of the standalone app's guard in processes of their own: this test
+// binary run again as a probe on a folder (see GuiTestMain.cpp). The probes
+// of one gate wait until open() lets all of them go at the same moment; each
+// answers "first" or "second" and holds the guard until this object goes.
+class SingleInstanceProbes
 {
 public:
-    explicit SingleInstanceProbe (const juce::File& folder)
+    SingleInstanceProbes (const juce::File& folder, int count)
     {
-        int toChild[2] = { -1, -1 }, fromChild[2] = { -1, -1 };
-        if (::pipe2 (toChild, O_CLOEXEC) != 0 || ::pipe2 (fromChild, O_CLOEXEC) != 0)
+        int gate[2] = { -1, -1 };
+        if (::pipe2 (gate, O_CLOEXEC) != 0)
             return;
+        gateOut = gate[1];
 
-        // Everything the child needs is made before the fork.
+        // Everything a child needs is made before the fork.
         std::vector<std::string> environment;
         for (auto** entry = environ; *entry != nullptr; ++entry)
             environment.emplace_back (*entry);
@@ -48,52 +51,78 @@ public:
         std::string program ("/proc/self/exe");
         char* argv[] = { program.data(), nullptr };
 
-        pid = ::fork();
-        if (pid == 0)
+        for (int i = 0; i < count; ++i)
         {
-            ::dup2 (toChild[0], 0);
-            ::dup2 (fromChild[1], 1);
-            ::execve (program.c_str(), argv, envp.data());
-            ::_exit (127);
+            int hold[2] = { -1, -1 }, answer[2] = { -1, -1 };
+            if (::pipe2 (hold, O_CLOEXEC) != 0 || ::pipe2 (answer, O_CLOEXEC) != 0)
+                return;
+            const auto pid = ::fork();
+            if (pid == 0)
+            {
+                ::dup2 (hold[0], 0);
+                ::dup2 (answer[1], 1);
+                ::dup2 (gate[0], 3);
+                ::execve (program.c_str(), argv, envp.data());
+                ::_exit (127);
+            }
+            ::close (hold[0]);
+            ::close (answer[1]);
+            probes.push_back ({ pid, hold[1], answer[0] });
         }
-        ::close (toChild[0]);
-        ::close (fromChild[1]);
-        input = toChild[1];
-        output = fromChild[0];
+        ::close (gate[0]);
     }
 
-    ~SingleInstanceProbe()
+    ~SingleInstanceProbes()
     {
-        if (input >= 0)
-            ::close (input);
-        if (output >= 0)
-            ::close (output);
-        if (pid > 0)
-            ::waitpid (pid, nullptr, 0);
+        if (gateOut >= 0)
+            ::close (gateOut);
+        for (const auto& probe : probes)
+        {
+            ::close (probe.hold);
+            ::close (probe.answer);
+            ::waitpid (probe.pid, nullptr, 0);
+        }
     }
 
-    SingleInstanceProbe (const SingleInstanceProbe&) = delete;
-    SingleInstanceProbe& operator= (const SingleInstanceProbe&) = delete;
+    SingleInstanceProbes (const SingleInstanceProbes&) = delete;
+    SingleInstanceProbes& operator= (const SingleInstanceProbes&) = delete;
 
-    void start() { [[maybe_unused]] const auto written = ::write (input, "g", 1); }
+    // Once every probe waits at the gate, lets all of them go, and returns
+    // their answers once all have taken the guard or been refused, in the
+    // order the probes were started.
+    std::vector<std::string> open()
+    {
+        for (const auto& probe : probes)
+            if (readLine (probe.answer) != "ready")
+                return { "a probe did not start" };
+        [[maybe_unused]] const auto written = ::write (gateOut, "g", 1);
+        std::vector<std::string> answers;
+        for (const auto& probe : probes)
+            answers.push_back (readLine (probe.answer));
+        return answers;
+    }
 
-    // Its answer, once it has taken the guard or been refused.
-    std::string answer()
+private:
+    static std::string readLine (int fd)
     {
         std::string line;
-        for (char c; ::read (output, &c, 1) == 1 && c != '\n';)
+        for (char c; ::read (fd, &c, 1) == 1 && c != '\n';)
             line += c;
         return line;
     }
 
-private:
-    pid_t pid = -1;
-    int input = -1;
-    int output = -1;
+    struct Probe
+    {
+        pid_t pid;
+        int hold;
+        int answer;
+    };
+    std::vector<Probe> probes;
+    int gateOut = -1;
 };
 } // namespace StandaloneAppTestFile
 
-using StandaloneAppTestFile::SingleInstanceProbe;
+using StandaloneAppTestFile::SingleInstanceProbes;
 
 TEST (StandaloneApp, ShowingInFrontRaisesTheWindowOverAnother)
 {
@@ -169,29 +198,29 @@ TEST (StandaloneApp, ASecondProcessIsRefusedWhileTheFirstHoldsTheFolder)
     {
         const OrvaneSingleInstance running (folder);
         ASSERT_TRUE (running.isFirst());
-        SingleInstanceProbe later (folder);
-        later.start();
-        EXPECT_EQ (later.answer(), "second");
+        SingleInstanceProbes later (folder, 1);
+        EXPECT_EQ (later.open(), std::vector<std::string> { "second" });
     }
     // Once the first has quit, the next start runs.
-    SingleInstanceProbe next (folder);
-    next.start();
-    EXPECT_EQ (next.answer(), "first");
+    SingleInstanceProbes next (folder, 1);
+    EXPECT_EQ (next.open(), std::vector<std::string> { "first" });
 }
 
 // Two copies started at the same moment on a settings folder that does not
-// exist yet: both make it (one of the two mkdirs fails), one runs.
-TEST (StandaloneApp, TwoCopiesStartedAtOnceOnANewFolderEndWithOneRunning)
+// exist yet: each makes the folders of the path, and a mkdir one of them
+// loses fails; one runs.
+TEST (StandaloneApp, CopiesStartedAtOnceOnANewFolderEndWithOneRunning)
 {
     for (int trial = 0; trial < 10; ++trial)
     {
         SCOPED_TRACE (trial);
         const TemporaryFolder scratch ("orvane-two-starts");
-        const auto folder = scratch.root.getChildFile ("config").getChildFile ("Orvane");
-        SingleInstanceProbe one (folder), two (folder);
-        one.start();
-        two.start();
-        std::vector<std::string> answers { one.answer(), two.answer() };
+        // Each start looks at every folder of the path before it makes the
+        // first: a deep new path keeps the two in each other's way longer.
+        const auto folder =
+            scratch.root.getChildFile (juce::String::repeatedString ("deeper/", 60) + "config/Orvane");
+        SingleInstanceProbes copies (folder, 2);
+        auto answers = copies.open();
         std::sort (answers.begin(), answers.end());
         EXPECT_EQ (answers, (std::vector<std::string> { "first", "second" }));
     }
