@@ -199,6 +199,11 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
     static_cast<unsigned char*> (badUtf8.getData())[8 + 63] = 0xff;
     static_cast<unsigned char*> (badUtf8.getData())[8 + 64] = 0xc3;
     const auto depth = 100000;
+    const auto withBytesAfter = [] (juce::MemoryBlock chunk)
+    {
+        chunk.append ("\0\0\0\0JUCEPrivateData", 19);
+        return chunk;
+    };
 
     struct Case
     {
@@ -214,6 +219,9 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
         { "negative length", negativeLength, "text length is -" },
         { "XML cut short", chunkWithText (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"><EditorStateJson>{})"),
           "XML does not parse" },
+        { "bytes cut off the end", juce::MemoryBlock (valid.getData(), valid.getSize() - 5),
+          "bytes where its header announces" },
+        { "bytes after the end", withBytesAfter (valid), "bytes where its header announces" },
         { "other root", chunkWithText (R"(<PluginState editorWidth="1000" editorHeight="800"/>)"), "root element is \"PluginState\"" },
         { "not UTF-8", badUtf8, "not valid UTF-8" },
         { "XML 30,000 elements deep", nested (30000), "nested more than 64 elements deep" },

@@ -51,8 +51,14 @@ Decoded decode (const void* data, size_t numBytes)
     if (length <= 0)
         return refused ("its text length is " + juce::String (length));
 
+    // Exactly the header, the text and its zero byte, as every chunk is
+    // written: a state cut short, or one with bytes after it (a trailer of
+    // JUCE's wrapper that it could not take off, being damaged), is not whole.
+    const auto textBytes = (size_t) length;
+    if (textBytes + headerBytes + 1 != numBytes)
+        return refused ("it holds " + juce::String ((juce::int64) numBytes) + " bytes where its header announces "
+                        + juce::String ((juce::int64) (textBytes + headerBytes + 1)));
     const auto* text = bytes + headerBytes;
-    const auto textBytes = juce::jmin ((size_t) length, numBytes - headerBytes);
     // JUCE's own test, so that decoding the text below never meets a byte
     // sequence it asserts on.
     if (! juce::CharPointer_UTF8::isValidString (text, (int) textBytes))

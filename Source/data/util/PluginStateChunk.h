@@ -43,7 +43,9 @@ struct Decoded
 };
 
 // The chunk is taken whole or not at all: too short, another magic, a
-// non-positive length, larger than maxChunkBytes, text that is not UTF-8,
+// non-positive length, a size other than its length announces (cut short, or
+// followed by bytes that are not its own), larger than maxChunkBytes, text
+// that is not UTF-8,
 // XML nested too deep or that does not parse, another root element, or a
 // document element whose text is not a JSON object the parser may be given
 // are all refused. Whether the document holds what every version writes is
