@@ -1072,6 +1072,8 @@ private:
     int getDigitalConfigSliderColumn (bool sendSlider) const;
     void queueDigitalEffectSelectionFromDropdown (int index, bool sendToA6, bool updateCategory);
     void selectDigitalEffectByOrderIndex (int index, bool sendToA6, bool updateCategory);
+    // Every cell of the selected effect, as the host reads it.
+    void reportDigitalEffectCellsToHost();
     void setEffectCategoryForOrderIndex (int index);
     void populateEffectNameBox (bool selectFirstWhenMissing);
     void syncMainDigitalFxEffectBoxToSelectedEffect();

@@ -1,4 +1,5 @@
 #include "main/MainComponent.h"
+#include "data/control/HostStartValues.h"
 
 #include "data/effects/A6DigitalEffects.h"
 #include "data/effects/A6EffectValueText.h"
@@ -106,10 +107,12 @@ void MainComponent::configureEffectsPageControls()
     }
     configureEffectsCaption (pageContent, voiceOutputLabel, "VOICE OUT", 12.0f, juce::Justification::centred, this);
     configureEffectOutputControls();
+    // The page starts where the host parameters of a new instance already stand.
+    const auto start = HostStartValues::effectsPageAtStart();
     configureEffectAmountControl (voiceLevel.captionLabel, voiceLevel.knob, voiceLevel.slider, voiceLevel.valueLabel,
-                                  "LEVEL", 0.0, 100.0, 100.0, false, 3072, "VOICE MIX LEVEL");
+                                  "LEVEL", 0.0, start.voiceMixLevel, 100.0, false, 3072, "VOICE MIX LEVEL");
     configureEffectAmountControl (voicePan.captionLabel, voicePan.knob, voicePan.slider, voicePan.valueLabel, "PAN",
-                                  -100.0, 0.0, 100.0, true, 3073, "VOICE MIX PAN");
+                                  -100.0, start.voiceMixPan, 100.0, true, 3073, "VOICE MIX PAN");
     configureEffectModButton (voiceMod.button, voiceMod.captionLabel, voiceMod.led, "VOICE MIX MOD");
     configureEffectDistortionControls();
     configureEffectModButton (distortionMod.button, distortionMod.captionLabel, distortionMod.led,
@@ -222,12 +225,13 @@ void MainComponent::configureEffectsOutputBlock (juce::TextButton& button, juce:
 
 void MainComponent::configureEffectDistortionControls()
 {
+    const auto start = HostStartValues::effectsPageAtStart();
     configureEffectAmountControl (distortionSend.captionLabel, distortionSend.knob, distortionSend.slider,
-                                  distortionSend.valueLabel, "SEND", 0.0, 0.0, 100.0, false, 3331,
+                                  distortionSend.valueLabel, "SEND", 0.0, start.analogDistortionSend, 100.0, false, 3331,
                                   "ANALOG DISTORTION SEND");
     configureEffectAmountControl (distortionOutput.captionLabel, distortionOutput.knob, distortionOutput.slider,
-                                  distortionOutput.valueLabel, "OUTPUT", 0.0, 100.0, 100.0, false, 3332,
-                                  "ANALOG DISTORTION OUTPUT");
+                                  distortionOutput.valueLabel, "OUTPUT", 0.0, start.analogDistortionOutput, 100.0, false,
+                                  3332, "ANALOG DISTORTION OUTPUT");
     configureEffectsCaption (pageContent, distortionType.captionLabel, "DIST. TYPE", 12.0f,
                              juce::Justification::centredLeft, this);
     auto& box = distortionType.menu;

@@ -463,6 +463,9 @@ void MainComponent::selectDigitalEffectByOrderIndex (int index, bool sendToA6, b
     syncMainDigitalFxEffectBoxToSelectedEffect();
     syncDigitalFxConfigEffectBoxToSelectedEffect();
     updateEffectParameterRows();
+    // The grid now holds the new effect's cells; the host parameters of the
+    // cells they share with the last one must not keep its values.
+    reportDigitalEffectCellsToHost();
 
     if (sendToA6 && fxEffect.menu.getNumItems() > 0)
     {
@@ -474,6 +477,17 @@ void MainComponent::selectDigitalEffectByOrderIndex (int index, bool sendToA6, b
     updateSignalFlowDisplayValues();
     scheduleDigitalFxEffectComboBoxDisplayRefresh();
     scheduleDigitalEffectSelectionRelayout();
+}
+
+void MainComponent::reportDigitalEffectCellsToHost()
+{
+    if (reportToHost == nullptr)
+        return;
+    for (size_t row = 0; row < digitalFxSliders.size(); ++row)
+        for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
+            if (const auto cell = getMidiControlEffectTarget (row, column))
+                reportToHost (A6MidiControlTargets::getMidiControlEffectTargetId (row, column, cell->nrpn),
+                              juce::jlimit (0, 4095, cell->rawValue));
 }
 
 void MainComponent::setEffectCategoryForOrderIndex (int index)

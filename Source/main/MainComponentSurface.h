@@ -331,7 +331,8 @@ struct MainComponentSurface
     RoutingLcdDisplay analogRoutingDisplay, digitalRoutingDisplay;
     // The page's stepped settings: the voice output switch (NRPN 3077), the
     // program output (3078: 1 Main, 2 Aux, 3 Off) and the distortion routes
-    // (bit 1 MAIN 3336, 2 DFX1 3334, 4 DFX2 3335).
+    // (bit 1 MAIN 3336, 2 DFX1 3334, 4 DFX2 3335), starting where
+    // HostStartValues::effectsPageAtStart() has them.
     bool effectVoiceOutputOn = false;
     int effectVoiceProgramOutputChoice = 1;
     int effectDistortionRouteMask = 1;

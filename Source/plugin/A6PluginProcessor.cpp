@@ -1,7 +1,11 @@
 #include "plugin/A6PluginProcessor.h"
 
+#include "data/control/EditorStateDocument.h"
+#include "data/control/HostStartValues.h"
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/params/HostAutomationState.h"
+#include "data/util/A6Preferences.h"
+#include "data/util/OrvanePaths.h"
 #include "plugin/A6PluginEditor.h"
 #include "plugin/HostSinks.h"
 #include "plugin/OrvaneScaledHost.h"
@@ -19,6 +23,27 @@ constexpr int outgoingQueueBytes = 8192;
 // automate from another thread at the same moment, and that change must still
 // arrive.
 thread_local const A6PluginProcessor* processorSettingItsParameters = nullptr;
+
+// The SQUARE WIDTH FIX preference, which places the new window's two pulse
+// widths, read without writing anything: the window owns the settings file.
+double squareWidthCentreFromSettings()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "Orvane";
+    options.doNotSave = true;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    const auto file = OrvanePaths::configFolder().getChildFile ("Orvane.settings");
+    if (! file.existsAsFile())
+        return A6Preferences::read (nullptr).oscSquareWidthCenter52 ? 52.0 : 50.0;
+    juce::PropertiesFile settings (file, options);
+    return A6Preferences::read (&settings).oscSquareWidthCenter52 ? 52.0 : 50.0;
+}
+
+void logRefusedState (const juce::String& problem)
+{
+    juce::Logger::writeToLog ("The host gave Orvane a saved state it cannot use (" + problem
+                              + "); the plug-in keeps the state it had.");
+}
 
 std::unique_ptr<juce::Component> createScaledHost (A6PluginProcessor& processor)
 {
@@ -45,6 +70,7 @@ A6PluginProcessor::A6PluginProcessor (SurfaceFactory factory)
     for (auto& raw : lastHostRaw)
         raw.store (std::numeric_limits<int>::min());
     createHostParameters();
+    setHostParametersToWindowStartValues();
     outgoingMidiQueue.ensureSize (outgoingQueueBytes);
     takenHostMidi.reserve ((size_t) HostMidiFifo::trimThreshold);
     takenAutomation.reserve ((size_t) hostAutomationTargetCount);
@@ -88,6 +114,19 @@ void A6PluginProcessor::createHostParameters()
         hostParameters.push_back (raw);
         hostParameterIndices.push_back (raw->getParameterIndex());
     }
+}
+
+// Before the host reads anything: the host holds from the start what a new
+// window will show, so opening the editor changes none of it. Nothing is
+// marked as agreed with the host, since the window may still load a Program
+// at start; what it loads is reported as the window's edits are.
+void A6PluginProcessor::setHostParametersToWindowStartValues()
+{
+    const auto raws = HostStartValues::windowStartRaws (squareWidthCentreFromSettings());
+    const juce::ScopedValueSetter<const A6PluginProcessor*> setting (processorSettingItsParameters, this);
+    for (size_t row = 0; row < raws.size() && row < hostParameters.size(); ++row)
+        hostParameters[row]->setValueNotifyingHost (
+            HostAutomation::hostValueFromRaw (hostAutomationTargets[row], raws[row]));
 }
 
 const juce::String A6PluginProcessor::getName() const { return "Orvane"; }
@@ -251,6 +290,9 @@ void A6PluginProcessor::takeHostInput()
             parameterSink->handleHostParameterChange (hostAutomationTargets[(size_t) change.row].targetId,
                                                       change.raw);
 
+    if (windowValuesAwaitReport.exchange (false))
+        reportWindowValuesToHost();
+
     if (const auto drops = hostMidiFifo.getNumDropped(); drops != reportedHostMidiDrops)
     {
         juce::Logger::writeToLog ("Host MIDI arrived faster than the editor could take it: "
@@ -284,9 +326,14 @@ juce::Component* A6PluginProcessor::getOrCreateEditorSurface()
         pendingEditorStateAwaitsApply = (pendingEditorState.getDynamicObject() != nullptr);
     }
     applyPendingEditorState();
-    // A new window starts from its own values (the selected slot of the
-    // default environment), which the host has not heard of.
-    setHostParametersToWindowValues();
+    // The host already holds what a new window starts from; a Program the
+    // window loaded at start reaches it as the window's edits do, from the
+    // message thread (a host may ask for the editor on a thread of its own,
+    // where a parameter change would wait for the next audio block).
+    if (juce::MessageManager::existsAndIsCurrentThread())
+        reportWindowValuesToHost();
+    else
+        windowValuesAwaitReport = true;
 
     if (auto* pumpSink = dynamic_cast<a6::HostInputPumpSink*> (editorSurface.get()))
     {
@@ -341,24 +388,41 @@ juce::var A6PluginProcessor::editorStateDocumentForSave()
 
 void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    if (sizeInBytes <= 0)
+    // Checked whole before anything of it is applied: a state that is refused
+    // changes nothing, neither the window nor the host's values nor the host
+    // changes still on their way.
+    const auto decoded = PluginStateChunk::decode (data, (size_t) juce::jmax (0, sizeInBytes));
+    if (! decoded.restored.has_value())
+    {
+        logRefusedState (decoded.problem);
         return;
-    const auto restored = PluginStateChunk::decode (data, (size_t) sizeInBytes);
-    if (! restored.has_value())
+    }
+    const auto& restored = *decoded.restored;
+    juce::var document;
+    if (restored.editorStateDocument.getDynamicObject() != nullptr)
+    {
+        if (const auto problem = EditorStateDocument::problemWith (restored.editorStateDocument); problem.isNotEmpty())
+        {
+            logRefusedState ("its editor document is damaged: " + problem);
+            return;
+        }
+        document = EditorStateDocument::withKnownMembersOnly (restored.editorStateDocument);
+    }
+
+    setStoredEditorSize (restored.editorSize);
+    // A state without a document (what an instance saves whose window never
+    // existed) brings only the size: the window, the host's values and its
+    // changes on their way all stay.
+    if (document.getDynamicObject() == nullptr)
         return;
 
     // Marked before the restored document is published: a tick that sees the
     // document then also sees that every change made until now is void.
     automationInbox.discardAll();
-
-    setStoredEditorSize (restored->editorSize);
-    juce::var document;
     {
         const juce::ScopedLock lock (editorStateLock);
-        if (restored->editorStateDocument.getDynamicObject() != nullptr)
-            pendingEditorState = restored->editorStateDocument;
-        pendingEditorStateAwaitsApply = (pendingEditorState.getDynamicObject() != nullptr);
-        document = pendingEditorState;
+        pendingEditorState = document;
+        pendingEditorStateAwaitsApply = true;
     }
 
     // The host reads every parameter back as soon as this returns, with or
@@ -429,6 +493,26 @@ void A6PluginProcessor::setHostParametersToWindowValues()
         if (automationInbox.isWaiting ((int) row))
             raws[row].reset();
     setHostParameters (raws);
+}
+
+// The window's values the host does not hold yet, reported as the window's
+// edits are: one gesture each, on the message thread. A value the host has
+// changed and the window not taken yet stays the host's.
+void A6PluginProcessor::reportWindowValuesToHost()
+{
+    refreshEditorStateSnapshot();
+    juce::var snapshot;
+    {
+        const juce::ScopedLock lock (editorStateLock);
+        snapshot = editorStateSnapshot;
+    }
+    auto raws = HostAutomationState::rawValuesNamedByEditor (snapshot);
+    for (const auto& change : takenAutomation)
+        if (juce::isPositiveAndBelow (change.row, (int) raws.size()))
+            raws[(size_t) change.row].reset();
+    for (size_t row = 0; row < raws.size(); ++row)
+        if (raws[row].has_value() && ! automationInbox.isWaiting ((int) row))
+            reportToHost (hostAutomationTargets[row].targetId, *raws[row]);
 }
 
 void A6PluginProcessor::refreshEditorStateSnapshot()

@@ -118,10 +118,17 @@ TEST (HostAutomation, TurnsHostValuesIntoRawValues)
         int raw;
     };
     const Case cases[] {
-        { "a6_lfo1_wave", 0.5f, 2400 }, // index round(2.5) = 3
+        // Halves go to the even neighbour, as the host parameter itself
+        // rounds: index 2.5 is 2, raw 2047.5 is 2048, 63.5 is 64, and the
+        // tempo at 0.3 (1228.5 in single precision) is 1228.
+        { "a6_lfo1_wave", 0.5f, 1600 },
+        { "a6_lfo1_wave", 0.51f, 2400 },
         { "a6_lfo1_wave", 0.49f, 1600 },
-        { "a6_performance_tempo", 0.5f, 2048 }, // 2047.5 rounds away from zero
+        { "a6_performance_tempo", 0.5f, 2048 },
+        { "a6_performance_tempo", 0.3f, 1228 },
         { "a6_env1_key_base", 0.5f, 64 },
+        { "a6_osc1_saw", 0.25f, 0 }, // index 0.5
+        { "a6_osc1_saw", 0.75f, 2 }, // index 1.5
         { "a6_fx_digital_effect", 1.0f / 28.0f, 142 },
         { "a6_performance_tempo", -1.0f, 0 },
         { "a6_performance_tempo", 2.0f, 4095 },

@@ -1,6 +1,8 @@
+#include "AssertionWatch.h"
 #include "TemporaryFolder.h"
 #include "data/util/PluginStateChunk.h"
 #include "data/util/PluginWindowState.h"
+#include "data/util/XmlTextCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -128,12 +130,13 @@ TEST (PluginStateChunk, WrapsOneLineOfXmlInTheBinaryFrame)
     EXPECT_TRUE (xml.contains ("<OrvanePluginState editorWidth=\"1000\" editorHeight=\"800\">")) << xml;
     EXPECT_TRUE (xml.contains ("<EditorStateJson>")) << xml;
 
-    const auto restored = PluginStateChunk::decode (chunk.getData(), chunk.getSize());
-    ASSERT_TRUE (restored.has_value());
-    EXPECT_EQ (restored->editorSize, (EditorSize { 1000, 800 }));
-    EXPECT_EQ (juce::JSON::toString (restored->editorStateDocument), juce::JSON::toString (document));
+    const auto decoded = PluginStateChunk::decode (chunk.getData(), chunk.getSize());
+    ASSERT_TRUE (decoded.restored.has_value()) << decoded.problem;
+    EXPECT_TRUE (decoded.problem.isEmpty());
+    EXPECT_EQ (decoded.restored->editorSize, (EditorSize { 1000, 800 }));
+    EXPECT_EQ (juce::JSON::toString (decoded.restored->editorStateDocument), juce::JSON::toString (document));
 
-    const auto again = PluginStateChunk::encode (restored->editorSize, restored->editorStateDocument);
+    const auto again = PluginStateChunk::encode (decoded.restored->editorSize, decoded.restored->editorStateDocument);
     EXPECT_EQ (again, chunk) << "a restored chunk must save back byte for byte";
 
     const auto withoutDocument = PluginStateChunk::encode ({ 1280, 1024 }, {});
@@ -142,32 +145,7 @@ TEST (PluginStateChunk, WrapsOneLineOfXmlInTheBinaryFrame)
                       .contains ("EditorStateJson"));
 }
 
-TEST (PluginStateChunk, IgnoresDataThatIsNotOurs)
-{
-    const auto valid = chunkWithText (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"/>)");
-    ASSERT_TRUE (PluginStateChunk::decode (valid.getData(), valid.getSize()).has_value());
-
-    auto negativeLength = valid;
-    static_cast<char*> (negativeLength.getData())[7] = (char) 0x80;
-
-    struct Case
-    {
-        const char* name;
-        juce::MemoryBlock data;
-    };
-    const Case cases[] {
-        { "eight bytes", juce::MemoryBlock (valid.getData(), 8) },
-        { "other magic", chunkWithText (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"/>)", 0x21324357) },
-        { "zero length", chunkWithText ("") },
-        { "negative length", negativeLength },
-        { "XML cut short", chunkWithText (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"><EditorStateJson>{})") },
-        { "other root", chunkWithText (R"(<PluginState editorWidth="1000" editorHeight="800"/>)") },
-    };
-    for (const auto& c : cases)
-        EXPECT_FALSE (PluginStateChunk::decode (c.data.getData(), c.data.getSize()).has_value()) << c.name;
-}
-
-TEST (PluginStateChunk, RestoresSizesAndDocumentsLeniently)
+TEST (PluginStateChunk, RestoresSizesLenientlyAndADocumentOnlyWhenItIsAnObject)
 {
     struct Case
     {
@@ -182,46 +160,153 @@ TEST (PluginStateChunk, RestoresSizesAndDocumentsLeniently)
         { R"(<OrvanePluginState editorWidth="-5" editorHeight="800"/>)", { 1280, 1024 }, false },
         { R"(<OrvanePluginState editorWidth="900" editorHeight="720"><editorstatejson> {"version": 1} </editorstatejson></OrvanePluginState>)",
           { 900, 720 }, true },
-        { R"(<OrvanePluginState editorWidth="900" editorHeight="720"><EditorStateJson>[1, 2]</EditorStateJson></OrvanePluginState>)",
-          { 900, 720 }, false },
-        { R"(<OrvanePluginState editorWidth="900" editorHeight="720"><EditorStateJson>{"version": </EditorStateJson></OrvanePluginState>)",
+        { R"(<?xml version="1.0" encoding="UTF-8"?><!-- a <note> --><OrvanePluginState editorWidth="900" editorHeight="720"><![CDATA[</x>]]></OrvanePluginState>)",
           { 900, 720 }, false },
     };
     for (const auto& c : cases)
     {
         const auto chunk = chunkWithText (c.xml);
-        const auto restored = PluginStateChunk::decode (chunk.getData(), chunk.getSize());
-        ASSERT_TRUE (restored.has_value()) << c.xml;
-        EXPECT_EQ (restored->editorSize, c.size) << c.xml;
-        EXPECT_EQ (restored->editorStateDocument.getDynamicObject() != nullptr, c.hasDocument) << c.xml;
+        const auto decoded = PluginStateChunk::decode (chunk.getData(), chunk.getSize());
+        ASSERT_TRUE (decoded.restored.has_value()) << c.xml << ": " << decoded.problem;
+        EXPECT_EQ (decoded.restored->editorSize, c.size) << c.xml;
+        EXPECT_EQ (decoded.restored->editorStateDocument.getDynamicObject() != nullptr, c.hasDocument) << c.xml;
     }
 }
 
-// A damaged or hostile project must not crash the host: the JSON parser would
-// recurse once per bracket and overflow a 64-bit integer on a long number.
-TEST (PluginStateChunk, DropsADocumentTooDeepOrWithAnOverlongNumber)
+// Nothing of a damaged chunk is taken, not even its size: each is refused
+// whole, with the reason, and without JUCE's decoders asserting on it.
+TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
 {
+    const auto valid = chunkWithText (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"/>)");
+    ASSERT_TRUE (PluginStateChunk::decode (valid.getData(), valid.getSize()).restored.has_value());
+
+    auto negativeLength = valid;
+    static_cast<char*> (negativeLength.getData())[7] = (char) 0x80;
+
     const auto withDocument = [] (const juce::String& json)
     {
         return chunkWithText (R"(<OrvanePluginState editorWidth="900" editorHeight="720"><EditorStateJson>)" + json
                               + "</EditorStateJson></OrvanePluginState>");
     };
-    const auto depth = 1000000;
-    const juce::String cases[] {
-        "{\"a\": " + juce::String::repeatedString ("[", depth) + juce::String::repeatedString ("]", depth) + "}",
-        R"({"a": 123456789012345678901234567890})",
-    };
-    for (const auto& json : cases)
+    const auto nested = [] (int depth)
     {
-        const auto chunk = withDocument (json);
-        const auto restored = PluginStateChunk::decode (chunk.getData(), chunk.getSize());
-        ASSERT_TRUE (restored.has_value());
-        EXPECT_EQ (restored->editorSize, (EditorSize { 900, 720 }));
-        EXPECT_EQ (restored->editorStateDocument.getDynamicObject(), nullptr) << json.substring (0, 40);
+        return chunkWithText (R"(<OrvanePluginState editorWidth="900" editorHeight="720">)"
+                              + juce::String::repeatedString ("<a>", depth) + juce::String::repeatedString ("</a>", depth)
+                              + "</OrvanePluginState>");
+    };
+    // Bytes that are not UTF-8 inside an attribute.
+    auto badUtf8 = chunkWithText (R"(<OrvanePluginState editorWidth="1000" editorHeight="800" note="xx"/>)");
+    static_cast<unsigned char*> (badUtf8.getData())[8 + 63] = 0xff;
+    static_cast<unsigned char*> (badUtf8.getData())[8 + 64] = 0xc3;
+    const auto depth = 100000;
+    const auto withBytesAfter = [] (juce::MemoryBlock chunk)
+    {
+        chunk.append ("\0\0\0\0JUCEPrivateData", 19);
+        return chunk;
+    };
+
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock data;
+        const char* problem;
+    };
+    const Case cases[] {
+        { "eight bytes", juce::MemoryBlock (valid.getData(), 8), "holds only 8 bytes" },
+        { "other magic", chunkWithText (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"/>)", 0x21324357),
+          "not a state this plug-in writes" },
+        { "zero length", chunkWithText (""), "text length is 0" },
+        { "negative length", negativeLength, "text length is -" },
+        { "XML cut short", chunkWithText (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"><EditorStateJson>{})"),
+          "XML does not parse" },
+        { "bytes cut off the end", juce::MemoryBlock (valid.getData(), valid.getSize() - 5),
+          "bytes where its header announces" },
+        { "bytes after the end", withBytesAfter (valid), "bytes where its header announces" },
+        { "other root", chunkWithText (R"(<PluginState editorWidth="1000" editorHeight="800"/>)"), "root element is \"PluginState\"" },
+        { "not UTF-8", badUtf8, "not valid UTF-8" },
+        { "XML 30,000 elements deep", nested (30000), "nested more than 64 elements deep" },
+        { "a document type", chunkWithText (R"(<!DOCTYPE x [<!ENTITY e "<a>">]><OrvanePluginState editorWidth="1000" editorHeight="800"/>)"),
+          "document type declaration" },
+        { "JSON damaged", withDocument (R"({"version": )"), "editor document is not JSON" },
+        { "JSON a list", withDocument ("[1, 2]"), "not a JSON object" },
+        { "JSON empty", withDocument (""), "not a JSON object" },
+        { "JSON too deep", withDocument ("{\"a\": " + juce::String::repeatedString ("[", depth) + juce::String::repeatedString ("]", depth) + "}"),
+          "nested more than 64 levels deep" },
+        { "an overlong number", withDocument (R"({"a": 123456789012345678901234567890})"), "more than 18 digits" },
+    };
+    for (const auto& c : cases)
+    {
+        const AssertionWatch watch;
+        const auto decoded = PluginStateChunk::decode (c.data.getData(), c.data.getSize());
+        EXPECT_FALSE (decoded.restored.has_value()) << c.name;
+        EXPECT_TRUE (decoded.problem.contains (c.problem)) << c.name << ": " << decoded.problem;
+        EXPECT_FALSE (watch.fired()) << c.name << ": " << watch.text();
     }
 
     const auto shallow = withDocument (R"({"a": [[1, 2], {"b": 123456789012345678}]})");
-    const auto restored = PluginStateChunk::decode (shallow.getData(), shallow.getSize());
-    ASSERT_TRUE (restored.has_value());
-    EXPECT_NE (restored->editorStateDocument.getDynamicObject(), nullptr);
+    EXPECT_TRUE (PluginStateChunk::decode (shallow.getData(), shallow.getSize()).restored.has_value());
+    const auto nestedAtTheLimit = nested (XmlTextCheck::maxNesting - 1);
+    EXPECT_TRUE (PluginStateChunk::decode (nestedAtTheLimit.getData(), nestedAtTheLimit.getSize()).restored.has_value());
+}
+
+// Parsing time grows faster than the text (every member of an object is
+// checked against the ones before it), so a state far larger than any the
+// plug-in writes is refused on its size, before a byte of it is parsed.
+TEST (PluginStateChunk, RefusesAStateLargerThanTheLimitBeforeParsingIt)
+{
+    const auto members = [] (int count)
+    {
+        juce::MemoryOutputStream json;
+        json << "{";
+        for (int i = 0; i < count; ++i)
+            json << (i > 0 ? "," : "") << "\"m" << i << "\":" << i;
+        json << "}";
+        return json.toString();
+    };
+    const auto huge = chunkWithText (R"(<OrvanePluginState editorWidth="900" editorHeight="720"><EditorStateJson>)"
+                                     + members (200000) + "</EditorStateJson></OrvanePluginState>");
+    ASSERT_GT (huge.getSize(), PluginStateChunk::maxChunkBytes);
+    const auto decoded = PluginStateChunk::decode (huge.getData(), huge.getSize());
+    EXPECT_FALSE (decoded.restored.has_value());
+    EXPECT_TRUE (decoded.problem.contains ("more than the " + juce::String ((juce::int64) PluginStateChunk::maxChunkBytes)))
+        << decoded.problem;
+    // The limit is the size of the data, whatever its header claims.
+    auto hugeWithoutMagic = huge;
+    static_cast<char*> (hugeWithoutMagic.getData())[0] = 'X';
+    EXPECT_TRUE (PluginStateChunk::decode (hugeWithoutMagic.getData(), hugeWithoutMagic.getSize())
+                     .problem.contains ("bytes any state of this plug-in takes"));
+}
+
+TEST (XmlTextCheck, CountsNestingAsTheParserWillMeetIt)
+{
+    const auto deep = [] (int depth, const juce::String& open, const juce::String& close)
+    { return juce::String::repeatedString (open, depth) + juce::String::repeatedString (close, depth); };
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        bool refused;
+    };
+    const auto limit = XmlTextCheck::maxNesting;
+    const Case cases[] {
+        { "at the limit", deep (limit, "<a>", "</a>"), false },
+        { "one past it", deep (limit + 1, "<a>", "</a>"), true },
+        { "siblings do not add up", juce::String::repeatedString ("<a></a><b/>", 10000), false },
+        { "self-closing elements", deep (limit + 10, "<a/>", ""), false },
+        { "attributes holding brackets", deep (limit, "<a b=\"/>\" c='<d>'>", "</a>"), false },
+        { "with attributes, one past", deep (limit + 1, "<a b=\"/>\">", "</a>"), true },
+        { "comments and CDATA hide tags", "<a><!-- " + deep (100, "<b>", "") + " --><![CDATA[" + deep (100, "<c>", "") + "]]></a>", false },
+        { "a closing tag of any name closes", deep (limit, "<a>", "</zz>"), false },
+        { "a document type", "<!DOCTYPE a><a/>", true },
+        { "a declaration", "<?xml version=\"1.0\"?><a/>", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (XmlTextCheck::problemWith (c.text.toRawUTF8(), c.text.getNumBytesAsUTF8()).isNotEmpty(), c.refused)
+            << c.name;
+
+    // The parser stops at a zero byte, and so does the check.
+    const auto beyondZero = "<a/>" + juce::String::repeatedString ("<a>", limit + 1);
+    juce::MemoryBlock bytes (beyondZero.toRawUTF8(), beyondZero.getNumBytesAsUTF8());
+    static_cast<char*> (bytes.getData())[4] = 0;
+    EXPECT_TRUE (XmlTextCheck::problemWith (static_cast<const char*> (bytes.getData()), bytes.getSize()).isEmpty());
 }

@@ -40,11 +40,17 @@ std::vector<int> range (int first, int count)
     return result;
 }
 
+// The least document a restore takes: every member every version writes.
 juce::var document (int pageTab)
 {
     auto* object = new juce::DynamicObject();
     object->setProperty ("schema", "orvane.plugin-state.v1");
+    object->setProperty ("version", 1);
     object->setProperty ("selectedPageTabIndex", pageTab);
+    object->setProperty ("selectedBankIndex", 0);
+    object->setProperty ("selectedProgramIndex", 0);
+    object->setProperty ("parameters", juce::Array<juce::var>());
+    object->setProperty ("controlPages", juce::var (new juce::DynamicObject()));
     return juce::var (object);
 }
 
@@ -152,7 +158,7 @@ TEST (HostAutomation, FirstChangeCreatesTheSurfaceWhichThenGetsThatTicksMidi)
 {
     RecordingProcessor host;
     processMidi (host.processor, numberedEvents (0, 5));
-    parameterWithId (host.processor, "a6_lfo1_wave").setValueNotifyingHost (0.5f);
+    parameterWithId (host.processor, "a6_lfo1_wave").setValueNotifyingHost (0.6f);
     EXPECT_EQ (host.surfacesCreated, 0) << "automation is applied on the message thread's tick, not in the callback";
 
     host.tick();
@@ -184,6 +190,37 @@ TEST (HostAutomation, DeliversTheLatestValueOfEachParameterInArrivalOrder)
     host.surface->changes.clear();
     host.tick();
     EXPECT_TRUE (host.surface->changes.empty());
+}
+
+// The host's text and the window must name the same raw value for every
+// value a host can set, halves included: the window reads a host value
+// exactly as the host parameter itself does.
+TEST (HostAutomation, ReadsEveryHostValueAsTheHostParameterItselfDoes)
+{
+    RecordingProcessor host;
+    juce::Random random (2024);
+    for (int row = 0; row < hostAutomationTargetCount; ++row)
+    {
+        const auto& target = hostAutomationTargets[(size_t) row];
+        auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (host.processor.getParameters()[row]);
+        ASSERT_NE (parameter, nullptr);
+        const auto steps = HostAutomation::isChoiceRow (target) ? target.valueCount - 1 : target.max - target.min;
+        std::vector<float> values { 0.0f, 1.0f, -0.5f, 1.5f, 0.3f };
+        for (int i = 0; i < 64; ++i)
+        {
+            const auto step = random.nextInt (steps);
+            values.push_back (((float) step + 0.5f) / (float) steps); // a half, as near as a float gets
+            values.push_back ((float) step / (float) steps);
+            values.push_back (random.nextFloat());
+        }
+        for (const auto value : values)
+        {
+            const auto own = (int) parameter->convertFrom0to1 (value);
+            const auto expected = HostAutomation::isChoiceRow (target) ? target.rawValues[own] : own;
+            ASSERT_EQ (HostAutomation::rawFromHostValue (target, value), expected)
+                << target.parameterId << " at " << value << " reads " << parameter->getText (value, 64);
+        }
+    }
 }
 
 TEST (HostAutomation, AChangeHandedOverTwiceReachesTheWindowOnce)
@@ -365,7 +402,10 @@ TEST (PluginState, KeepsARestoredDocumentUntilASurfaceAcceptsIt)
     restored.surface->acceptDocuments = true;
     restored.processor.setStateInformation (first.getData(), (int) first.getSize());
     EXPECT_EQ (restored.surface->applyCalls, 2);
-    EXPECT_EQ (juce::JSON::toString (restored.surface->document), juce::JSON::toString (document (4)));
+    // As saved: the window's document, and the host's values of the rows it names none of.
+    EXPECT_EQ (juce::JSON::toString (restored.surface->document),
+               juce::JSON::toString (PluginStateChunk::decode (first.getData(), first.getSize()).restored->editorStateDocument));
+    EXPECT_EQ ((int) restored.surface->document["selectedPageTabIndex"], 4);
     EXPECT_EQ (restored.processor.getStoredEditorSize(), (PluginWindowState::EditorSize { 1280, 1024 }));
 }
 

@@ -78,11 +78,10 @@ struct HostedPlugin
             return;
         plugin->prepareToPlay (48000.0, 512);
         editor.reset (plugin->createEditorIfNeeded());
-        // The new window tells the host its own values. Asked for the editor
-        // on the host's thread, the plug-in hands them over with the next
-        // block, and JUCE's host passes them back to the plug-in as they were
-        // then; a host change made before that block would be overtaken by
-        // the older value.
+        // The host already holds what a new window starts from; what the
+        // window loads from the library at start it reports from its first
+        // tick, which one block and a turn of the message loop let happen
+        // before the test's first change.
         if (editor != nullptr)
             runBlock();
     }

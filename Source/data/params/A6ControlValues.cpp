@@ -257,6 +257,15 @@ double getStartingDisplayValue (const A6ParameterInfo& info, double squareWidthC
     return info.displayMin;
 }
 
+int getStartingRaw (const A6ParameterInfo& info, double squareWidthCenter)
+{
+    if (info.kind != static_cast<int> (A6ParameterKind::continuous))
+        return clampA6ParameterRaw (info, getDefaultRaw (info));
+    const auto bounds = rowDisplayBounds (info);
+    return clampA6ParameterRaw (
+        info, displayToRaw (info, juce::jlimit (bounds.lower, bounds.upper, getStartingDisplayValue (info, squareWidthCenter))));
+}
+
 std::optional<int> getKeyboardNudgeRaw (const A6ParameterInfo& info, int currentRaw, int direction)
 {
     if (direction == 0)

@@ -105,6 +105,10 @@ int getDefaultRaw (const A6ParameterInfo& info);
 // the two pulse widths.
 double getStartingDisplayValue (const A6ParameterInfo& info, double squareWidthCenter);
 
+// The raw value a new parameter control holds: a continuous row at its
+// starting display value, any other at its default raw.
+int getStartingRaw (const A6ParameterInfo& info, double squareWidthCenter);
+
 // The arrow keys' step (direction above or below 0): one raw step for
 // continuous rows, the other state of a two-state row, the next or previous
 // choice of an enum row, clamped to the raw range. Nothing for direction 0, a

@@ -36,9 +36,9 @@ int nearestChoiceIndex (const HostAutomationTarget&, int raw);
 // index of the nearest choice for a choice row.
 int defaultHostValue (const HostAutomationTarget&);
 
-// A host value (clamped to 0..1, NaN read as 0) as the raw value it selects. Computed in
-// single precision with halves rounded away from zero, as hosts and the
-// parameter ranges already use.
+// A host value (clamped to 0..1, NaN read as 0) as the raw value it selects:
+// exactly the value the host parameter itself reads, so the host's text and
+// the window always name the same raw value.
 int rawFromHostValue (const HostAutomationTarget&, float normalised);
 
 // The normalised host value that stands for raw.

@@ -29,15 +29,20 @@ int defaultHostValue (const HostAutomationTarget& row)
 
 int rawFromHostValue (const HostAutomationTarget& row, float normalised)
 {
+    // The host parameter's own conversion, step for step: JUCE's integer and
+    // choice parameters scale in single precision and round with
+    // juce::roundToInt, which takes a half to the even neighbour (1228.5 is
+    // 1228). Rounded any other way, the host's text and the value the window
+    // applies and saves would part on every half.
     // jlimit lets a NaN through, and converting one to int is undefined.
     const auto x = std::isnan (normalised) ? 0.0f : juce::jlimit (0.0f, 1.0f, normalised);
+    const auto scaled = [x] (float start, float end) { return juce::jlimit (start, end, x * (end - start) + start); };
     if (isChoiceRow (row))
-    {
-        const auto index = juce::jlimit (0, row.valueCount - 1,
-                                         (int) std::round (x * (float) (row.valueCount - 1)));
-        return row.rawValues[index];
-    }
-    return juce::jlimit (row.min, row.max, (int) std::round (x * (float) (row.max - row.min) + (float) row.min));
+        return row.rawValues[juce::jlimit (0, row.valueCount - 1,
+                                           juce::roundToInt (scaled (0.0f, (float) (row.valueCount - 1))))];
+    if (row.max <= row.min)
+        return row.min;
+    return juce::jlimit (row.min, row.max, juce::roundToInt (scaled ((float) row.min, (float) row.max)));
 }
 
 float hostValueFromRaw (const HostAutomationTarget& row, int raw)

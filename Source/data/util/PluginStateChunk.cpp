@@ -1,6 +1,7 @@
 #include "data/util/PluginStateChunk.h"
 
 #include "data/util/JsonTextCheck.h"
+#include "data/util/XmlTextCheck.h"
 
 namespace PluginStateChunk
 {
@@ -33,26 +34,46 @@ juce::MemoryBlock encode (PluginWindowState::EditorSize size, const juce::var& e
     return chunk;
 }
 
-std::optional<Restored> decode (const void* data, size_t numBytes)
+Decoded decode (const void* data, size_t numBytes)
 {
+    const auto refused = [] (const juce::String& problem) { return Decoded { std::nullopt, problem }; };
     if (data == nullptr || numBytes <= headerBytes)
-        return std::nullopt;
+        return refused ("it holds only " + juce::String ((juce::int64) numBytes) + " bytes");
+    if (numBytes > maxChunkBytes)
+        return refused ("it is " + juce::String ((juce::int64) numBytes) + " bytes long, more than the "
+                        + juce::String ((juce::int64) maxChunkBytes) + " bytes any state of this plug-in takes");
 
     const auto* bytes = static_cast<const char*> (data);
     if (juce::ByteOrder::littleEndianInt (bytes) != magic)
-        return std::nullopt;
+        return refused ("it is not a state this plug-in writes");
 
     const auto length = (juce::int32) juce::ByteOrder::littleEndianInt (bytes + 4);
     if (length <= 0)
-        return std::nullopt;
+        return refused ("its text length is " + juce::String (length));
 
-    const auto textBytes = juce::jmin ((size_t) length, numBytes - headerBytes);
+    // Exactly the header, the text and its zero byte, as every chunk is
+    // written: a state cut short, or one with bytes after it (a trailer of
+    // JUCE's wrapper that it could not take off, being damaged), is not whole.
+    const auto textBytes = (size_t) length;
+    if (textBytes + headerBytes + 1 != numBytes)
+        return refused ("it holds " + juce::String ((juce::int64) numBytes) + " bytes where its header announces "
+                        + juce::String ((juce::int64) (textBytes + headerBytes + 1)));
+    const auto* text = bytes + headerBytes;
+    // JUCE's own test, so that decoding the text below never meets a byte
+    // sequence it asserts on.
+    if (! juce::CharPointer_UTF8::isValidString (text, (int) textBytes))
+        return refused ("its text is not valid UTF-8");
+    if (const auto problem = XmlTextCheck::problemWith (text, textBytes); problem.isNotEmpty())
+        return refused (problem);
+
     // Stricter than juce::parseXML, which hands back whatever it read before
     // an error: a chunk cut short in the middle must not restore half a state.
-    juce::XmlDocument parser (juce::String::fromUTF8 (bytes + headerBytes, (int) textBytes));
+    juce::XmlDocument parser (juce::String::fromUTF8 (text, (int) textBytes));
     const auto xml = parser.getDocumentElement();
-    if (xml == nullptr || parser.getLastParseError().isNotEmpty() || ! xml->getTagName().equalsIgnoreCase (rootTag))
-        return std::nullopt;
+    if (xml == nullptr || parser.getLastParseError().isNotEmpty())
+        return refused ("its XML does not parse (" + parser.getLastParseError() + ")");
+    if (! xml->getTagName().equalsIgnoreCase (rootTag))
+        return refused ("its root element is \"" + xml->getTagName().substring (0, 64) + "\"");
 
     Restored restored { PluginWindowState::designSize, {} };
     const auto width = xml->getIntAttribute ("editorWidth", 0);
@@ -63,14 +84,17 @@ std::optional<Restored> decode (const void* data, size_t numBytes)
     {
         if (! child->getTagName().equalsIgnoreCase (documentTag))
             continue;
-        const auto text = child->getAllSubText().trim();
-        if (JsonTextCheck::check (text).problem.isNotEmpty())
-            break;
-        const auto document = juce::JSON::parse (text);
-        if (document.getDynamicObject() != nullptr)
-            restored.editorStateDocument = document;
+        const auto json = child->getAllSubText().trim();
+        if (const auto check = JsonTextCheck::check (json); check.problem.isNotEmpty())
+            return refused ("its editor document cannot be read: " + check.problem);
+        juce::var document;
+        if (const auto result = juce::JSON::parse (json, document); result.failed())
+            return refused ("its editor document is not JSON (" + result.getErrorMessage() + ")");
+        if (document.getDynamicObject() == nullptr)
+            return refused ("its editor document is not a JSON object");
+        restored.editorStateDocument = document;
         break;
     }
-    return restored;
+    return { restored, {} };
 }
 } // namespace PluginStateChunk

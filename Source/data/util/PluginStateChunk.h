@@ -13,6 +13,14 @@
 // juce::AudioProcessor::copyXmlToBinary, so projects saved by either read back.
 namespace PluginStateChunk
 {
+// A state larger than this is refused before anything of it is read. The
+// plug-in writes about 85 KB; a window with every target assigned to a MIDI
+// controller, every morph slot and macro set and a host value kept for every
+// grid cell writes under 200 KB (a test keeps that figure well inside this
+// limit). Parsing is not linear in the number of members of an object, so
+// the limit is also what keeps a hostile state from stalling the host.
+inline constexpr size_t maxChunkBytes = 1024 * 1024;
+
 juce::MemoryBlock encode (PluginWindowState::EditorSize, const juce::var& editorStateDocument);
 
 struct Restored
@@ -20,13 +28,27 @@ struct Restored
     // Constrained, or the 1280 x 1024 design size when the chunk gives no
     // usable size.
     PluginWindowState::EditorSize editorSize;
-    // A JSON object, or void when the chunk had no document object (JUCE's
-    // var::isObject() is also true for arrays, so test getDynamicObject()): a restore
-    // then keeps whatever document was already waiting.
+    // The parsed JSON object, or void when the chunk carries no document
+    // (what an instance whose window never existed saves): a restore then
+    // keeps whatever document was already waiting.
     juce::var editorStateDocument;
 };
 
-// Nothing when the data is not one of our chunks: too short, another magic,
-// a non-positive length, XML that does not parse, or another root element.
-std::optional<Restored> decode (const void* data, size_t numBytes);
+struct Decoded
+{
+    // Set when the chunk may be restored.
+    std::optional<Restored> restored;
+    // Why it may not, as a sentence fragment for the log; empty when it may.
+    juce::String problem;
+};
+
+// The chunk is taken whole or not at all: too short, another magic, a
+// non-positive length, a size other than its length announces (cut short, or
+// followed by bytes that are not its own), larger than maxChunkBytes, text
+// that is not UTF-8,
+// XML nested too deep or that does not parse, another root element, or a
+// document element whose text is not a JSON object the parser may be given
+// are all refused. Whether the document holds what every version writes is
+// the caller's to check (EditorStateDocument).
+Decoded decode (const void* data, size_t numBytes);
 } // namespace PluginStateChunk

@@ -3,8 +3,13 @@
 #include "RecordingSurface.h"
 #include "SentNrpns.h"
 
+#include "data/control/HostStartValues.h"
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/params/A6ModRouting.h"
+#include "data/params/HostAutomationState.h"
+#include "data/util/PluginStateChunk.h"
+
+#include <iostream>
 
 #include <gtest/gtest.h>
 
@@ -328,4 +333,126 @@ TEST_F (HostEditorStateTest, AHostValueATargetCannotHoldComesBackAsTheValueItHol
         EXPECT_EQ (parameter.getValue(), reported);
     }
     EXPECT_FLOAT_EQ (parameterWithId (processor, "a6_mod_osc1_pwm_destination").getValue(), 0.0f);
+}
+
+namespace
+{
+std::vector<int> hostRawsOf (A6PluginProcessor& p)
+{
+    std::vector<int> raws;
+    for (int row = 0; row < hostAutomationTargetCount; ++row)
+        raws.push_back (HostAutomation::rawFromHostValue (hostAutomationTargets[(size_t) row],
+                                                          p.getParameters()[row]->getValue()));
+    return raws;
+}
+} // namespace
+
+// A host reads every parameter of a new instance at once, long before anyone
+// opens the editor: it must read there what the window will show, or opening
+// the editor changes the host's values (and JUCE's host would not even hear of
+// it). Both places of the two pulse widths are checked.
+TEST_F (HostEditorStateTest, ANewInstanceHoldsWhatItsWindowWillShowBeforeTheEditorOpens)
+{
+    for (const auto centre52 : { false, true })
+    {
+        SCOPED_TRACE (centre52 ? "SQUARE WIDTH FIX 52" : "SQUARE WIDTH FIX 50");
+        const TemporaryXdgFolders ownFolders;
+        if (centre52)
+        {
+            juce::PropertiesFile::Options options;
+            options.applicationName = "Orvane";
+            juce::PropertiesFile prepared (ownFolders.orvaneConfigFolder().getChildFile ("Orvane.settings"), options);
+            prepared.setValue ("a6.oscSquareWidthCenter52", 1);
+            ASSERT_TRUE (prepared.saveIfNeeded());
+        }
+
+        std::vector<std::pair<juce::String, int>> reported;
+        A6PluginProcessor fresh ([this, &reported] (A6PluginProcessor&) -> std::unique_ptr<juce::Component>
+                                 {
+                                     return std::make_unique<OrvaneScaledHost> (
+                                         true, [] (const juce::MidiMessage&) {}, false,
+                                         [&reported] (const juce::String& id, int raw) { reported.emplace_back (id, raw); },
+                                         A6MidiLinkServices { &devices, &clock });
+                                 });
+        const auto before = hostRawsOf (fresh);
+        EXPECT_EQ (before, HostStartValues::windowStartRaws (centre52 ? 52.0 : 50.0));
+
+        auto& w = static_cast<OrvaneScaledHost*> (fresh.getOrCreateEditorSurface())->getMainComponent();
+        clock.runPending();
+        static_cast<juce::Timer&> (fresh).timerCallback();
+        const auto shown = HostAutomationState::rawValuesNamedByEditor (w.createEditorStateDocument());
+        int compared = 0;
+        for (size_t row = 0; row < shown.size(); ++row)
+        {
+            if (! shown[row].has_value())
+                continue;
+            ++compared;
+            const auto& target = hostAutomationTargets[row];
+            EXPECT_EQ (HostAutomation::rawFromHostValue (target, HostAutomation::hostValueFromRaw (target, *shown[row])),
+                       before[row])
+                << target.parameterId;
+        }
+        EXPECT_GT (compared, 460) << "every row but the cells the first effect does not have";
+        EXPECT_EQ (hostRawsOf (fresh), before) << "opening the editor changed what the host reads";
+        EXPECT_TRUE (reported.empty());
+    }
+}
+
+// The limit on a restored state's size is set well above the largest state
+// the window writes: every assignable target on a controller of its own,
+// every morph slot and macro set, a Wedge preset, and a host value kept for
+// every grid cell the window has none of.
+TEST_F (HostEditorStateTest, TheLargestStateTheWindowWritesStaysWellInsideTheLimit)
+{
+    auto& w = window();
+    auto& store = Access::midiControlAssignmentStore (w);
+    int controller = 0;
+    const auto assignEvery = [&] (const juce::String& id)
+    {
+        A6MidiControlAssignment assignment;
+        assignment.inputType = A6MidiControlAssignment::nrpn;
+        assignment.channel = 1 + controller / 16384;
+        assignment.controller = (controller / 128) % 128;
+        assignment.controllerLsb = controller % 128;
+        ++controller;
+        A6MidiControl::assign (store, id, assignment);
+    };
+    for (const auto& row : hostAutomationTargets)
+        assignEvery (row.targetId);
+    for (size_t row = 0; row < 6; ++row)
+        for (size_t column = 0; column < 6; ++column)
+            if (const auto cell = Access::getMidiControlEffectTarget (w, row, column))
+                assignEvery (A6MidiControlTargets::getMidiControlEffectTargetId (row, column, cell->nrpn));
+
+    juce::String longestId;
+    for (const auto& row : hostAutomationTargets)
+        if (juce::String (row.targetId).length() > longestId.length())
+            longestId = row.targetId;
+    for (auto& slot : Access::morphState (w).slots)
+    {
+        slot.sourceKind = MorphSlot::SourceKind::parameter;
+        slot.parameterId = "performance.tempo";
+        slot.lowRaw = 4095;
+        slot.highRaw = 4095;
+    }
+    for (auto& id : Access::macroTargetIds (w))
+        id = longestId;
+    auto& library = Access::library (w);
+    library.currentWedgePresetAssignments[(size_t) library.getSelectedBank()][(size_t) library.getSelectedProgramSlot()] = 227;
+
+    // Every host parameter away from its default; the grid cells of other
+    // effects keep the host's value in the state.
+    for (int row = 0; row < hostAutomationTargetCount; ++row)
+        processor.getParameters()[row]->setValueNotifyingHost (0.999f);
+    tick();
+    clock.runPending();
+    tick();
+
+    const auto state = save (processor);
+    const auto decoded = PluginStateChunk::decode (state.getData(), state.getSize());
+    ASSERT_TRUE (decoded.restored.has_value()) << decoded.problem;
+    EXPECT_GT (decoded.restored->editorStateDocument["hostValues"].getDynamicObject()->getProperties().size(), 10);
+    EXPECT_GT (juce::JSON::toString (decoded.restored->editorStateDocument["controlPages"]["midiControl"]).length(), 20000);
+    std::cout << "largest state: " << state.getSize() << " bytes, limit " << PluginStateChunk::maxChunkBytes << "\n";
+    EXPECT_LT (state.getSize() * 4, PluginStateChunk::maxChunkBytes) << state.getSize();
 }

@@ -1,0 +1,72 @@
+# JUCE's VST3 wrapper is compiled into our bundle, so what it does with a
+# host's saved state is ours to answer for. JUCE 7.0.5 reads the private
+# trailer it appends to a state (its bypass value, marked "JUCEPrivateData")
+# at whatever size the trailer claims, and parses whatever tree its bytes
+# describe: a damaged project reads outside the state or overflows the stack
+# and crashes the host. The patch ignores a trailer that does not fit inside
+# the state and reads only private data as the wrapper writes it. The wrapper is therefore compiled from a copy
+# of Debian's JUCE source with a small committed patch applied at configure
+# time. It replaces the original in the VST3 target, so JUCE is still compiled
+# once; a JUCE whose wrapper the patch does not fit stops the configure step.
+set(orvaneWrapperSource "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
+set(orvaneWrapperPatch "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-private-state.patch")
+set(orvaneWrapperWork "${CMAKE_BINARY_DIR}/juce-wrapper-patch")
+set(orvanePatchedWrapper "${CMAKE_BINARY_DIR}/juce-patched/juce_audio_plugin_client")
+
+# A changed patch or JUCE source configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${orvaneWrapperPatch}" "${orvaneWrapperSource}/VST3/juce_VST3_Wrapper.cpp")
+
+find_program(ORVANE_PATCH_PROGRAM patch)
+if(NOT ORVANE_PATCH_PROGRAM)
+    message(FATAL_ERROR "The 'patch' program is needed to build the VST3 wrapper (scripts/install-deps installs it).")
+endif()
+
+file(REMOVE_RECURSE "${orvaneWrapperWork}")
+file(COPY "${orvaneWrapperSource}/VST3" "${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp"
+     DESTINATION "${orvaneWrapperWork}")
+execute_process(
+    COMMAND "${ORVANE_PATCH_PROGRAM}" --batch --forward --fuzz=0 --no-backup-if-mismatch -p1
+            -d "${orvaneWrapperWork}" -i "${orvaneWrapperPatch}"
+    RESULT_VARIABLE orvaneWrapperPatchResult
+    OUTPUT_VARIABLE orvaneWrapperPatchOutput
+    ERROR_VARIABLE orvaneWrapperPatchOutput)
+if(NOT orvaneWrapperPatchResult EQUAL 0)
+    message(FATAL_ERROR
+        "The patch ${orvaneWrapperPatch} does not apply to JUCE's VST3 wrapper in ${orvaneWrapperSource}/VST3 "
+        "(it is made for Debian's JUCE 7.0.5; this JUCE is ${JUCE_VERSION}). Check whether this JUCE still "
+        "reads the private state trailer unchecked, then update or drop the patch.\n${orvaneWrapperPatchOutput}")
+endif()
+
+# Copied over only when different, so that configuring again does not
+# rebuild the wrapper.
+file(GLOB_RECURSE orvaneWrapperFiles RELATIVE "${orvaneWrapperWork}" "${orvaneWrapperWork}/*")
+foreach(file IN LISTS orvaneWrapperFiles)
+    get_filename_component(folder "${orvanePatchedWrapper}/${file}" DIRECTORY)
+    file(MAKE_DIRECTORY "${folder}")
+    file(COPY_FILE "${orvaneWrapperWork}/${file}" "${orvanePatchedWrapper}/${file}" ONLY_IF_DIFFERENT)
+endforeach()
+
+# The wrapper includes its neighbours as "../utility/..."; they must be the
+# very files the module header includes too, or they are compiled twice.
+set(orvaneWrapperUtilityLink "")
+if(IS_SYMLINK "${orvanePatchedWrapper}/utility")
+    file(READ_SYMLINK "${orvanePatchedWrapper}/utility" orvaneWrapperUtilityLink)
+endif()
+if(NOT orvaneWrapperUtilityLink STREQUAL "${orvaneWrapperSource}/utility")
+    file(REMOVE_RECURSE "${orvanePatchedWrapper}/utility")
+    file(CREATE_LINK "${orvaneWrapperSource}/utility" "${orvanePatchedWrapper}/utility" SYMBOLIC)
+endif()
+
+get_target_property(orvaneWrapperSources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
+list(FIND orvaneWrapperSources "${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp" orvaneWrapperIndex)
+if(orvaneWrapperIndex LESS 0)
+    message(FATAL_ERROR "JUCE's VST3 wrapper target no longer compiles ${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp; "
+                        "the patched copy cannot take its place.")
+endif()
+list(REMOVE_AT orvaneWrapperSources ${orvaneWrapperIndex})
+list(INSERT orvaneWrapperSources ${orvaneWrapperIndex} "${orvanePatchedWrapper}/juce_audio_plugin_client_VST3.cpp")
+set_property(TARGET juce_audio_plugin_client_VST3 PROPERTY INTERFACE_SOURCES "${orvaneWrapperSources}")
+
+# Compiled as quietly as JUCE's own module sources (orvane_quiet_juce_sources).
+list(APPEND orvaneJuceModuleSources "${orvanePatchedWrapper}/juce_audio_plugin_client_VST3.cpp")

@@ -1,0 +1,167 @@
+#include "HostStates.h"
+#include "LoadPlugin.h"
+#include "MessagePump.h"
+#include "TemporaryXdgFolders.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+// The host reads what the window holds, at every moment, through JUCE's VST3
+// hosting: the host's values are compared with an instance without a window
+// that restored the other's saved state, which holds exactly what the window
+// holds (the host parameters of a restored instance take the state's values).
+namespace HostWindowAgreementTestFile
+{
+struct HostedWithEditor
+{
+    HostedWithEditor()
+    {
+        if (plugin == nullptr)
+            return;
+        plugin->prepareToPlay (48000.0, 512);
+        editor.reset (plugin->createEditorIfNeeded());
+        runBlock();
+    }
+
+    ~HostedWithEditor()
+    {
+        editor.reset();
+        if (plugin != nullptr)
+            plugin->releaseResources();
+    }
+
+    // One block, then the message thread's turn (the plug-in's timers).
+    void runBlock()
+    {
+        juce::AudioBuffer<float> audio (juce::jmax (1, plugin->getTotalNumOutputChannels()), 512);
+        juce::MidiBuffer midi;
+        plugin->processBlock (audio, midi);
+        pumpMessagesFor (40);
+    }
+
+    // Blocks until the window has saved `expected` for the target.
+    bool runUntilSaved (const juce::String& targetId, int expected)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 20000u;
+        while (HostStates::savedRawOf (HostStates::stateOf (*plugin), targetId) != expected)
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            runBlock();
+        }
+        return true;
+    }
+
+    std::unique_ptr<juce::AudioPluginInstance> plugin = loadPlugin();
+    std::unique_ptr<juce::AudioProcessorEditor> editor;
+};
+
+// What the host shows of every parameter where the window's saved state is
+// restored into an instance without a window.
+juce::StringArray textsTheStateGives (const juce::MemoryBlock& state)
+{
+    auto restored = loadPlugin();
+    if (restored == nullptr)
+        return {};
+    restored->setStateInformation (state.getData(), (int) state.getSize());
+    return HostStates::textsOf (HostStates::automationParametersOf (*restored));
+}
+
+juce::String hostAndWindowDifferences (juce::AudioPluginInstance& plugin)
+{
+    return HostStates::differingLines (HostStates::textsOf (HostStates::automationParametersOf (plugin)),
+                                       textsTheStateGives (HostStates::stateOf (plugin)));
+}
+} // namespace HostWindowAgreementTestFile
+
+// A host change made in the same tick as a restore that brings no document
+// (a fresh instance's state) still reaches the window.
+TEST (HostWindowAgreement, AHostChangeMadeWithARestoreWithoutADocumentIsKept)
+{
+    HostWindowAgreementTestFile::HostedWithEditor hosted;
+    ASSERT_NE (hosted.plugin, nullptr);
+    auto fresh = loadPlugin();
+    ASSERT_NE (fresh, nullptr);
+    const auto freshState = HostStates::stateOf (*fresh);
+    ASSERT_TRUE (HostStates::editorDocumentIn (freshState).isVoid());
+
+    auto* tempo = HostStates::automationParametersOf (*hosted.plugin).front();
+    ASSERT_EQ (tempo->getName (64), "P Tempo");
+    for (const auto value : { 0.2f, 0.6f })
+    {
+        tempo->setValue (value);
+        hosted.plugin->setStateInformation (freshState.getData(), (int) freshState.getSize());
+        const auto expected = tempo->getText (value, 64).getIntValue();
+        EXPECT_TRUE (hosted.runUntilSaved ("performance.tempo", expected)) << "the host's change was dropped";
+        EXPECT_EQ (tempo->getText (tempo->getValue(), 64).getIntValue(), expected);
+    }
+}
+
+// Changing the digital effect gives the grid the new effect's cells; the
+// host must read those, not the last effect's.
+TEST (HostWindowAgreement, ANewDigitalEffectsGridCellsReachTheHost)
+{
+    HostWindowAgreementTestFile::HostedWithEditor hosted;
+    ASSERT_NE (hosted.plugin, nullptr);
+    auto* effect = HostStates::parameterNamed (*hosted.plugin, "FX Effect");
+    ASSERT_NE (effect, nullptr);
+
+    juce::Random random (3);
+    for (const auto effectIndex : { 14, 0, 22, 8 })
+    {
+        SCOPED_TRACE (effect->getText ((float) effectIndex / 28.0f, 64));
+        // Values in the cells of the effect shown now, then the next effect.
+        for (auto* p : HostStates::automationParametersOf (*hosted.plugin))
+            if (p->getName (64).startsWith ("FX R") || p->getName (64).startsWith ("FX Cfg"))
+                p->setValue (random.nextFloat());
+        effect->setValue ((float) effectIndex / 28.0f);
+        const auto raw = (int) std::ceil (effectIndex * 4095.0 / 29.0);
+        ASSERT_TRUE (hosted.runUntilSaved ("__interface:3603", raw));
+        for (int i = 0; i < 3; ++i)
+            hosted.runBlock();
+        EXPECT_EQ (HostWindowAgreementTestFile::hostAndWindowDifferences (*hosted.plugin), "");
+    }
+}
+
+// A new instance's host parameters already hold what its window will show:
+// opening the editor changes nothing the host reads.
+TEST (HostWindowAgreement, OpeningTheEditorChangesNothingTheHostReads)
+{
+    const TemporaryXdgFolders ownFolders;
+    auto plugin = loadPlugin();
+    ASSERT_NE (plugin, nullptr);
+    plugin->prepareToPlay (48000.0, 512);
+    const auto parameters = HostStates::automationParametersOf (*plugin);
+    const auto before = HostStates::textsOf (parameters);
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+    ASSERT_NE (editor, nullptr);
+    for (int block = 0; block < 10; ++block)
+    {
+        juce::AudioBuffer<float> audio (2, 512);
+        juce::MidiBuffer midi;
+        plugin->processBlock (audio, midi);
+        pumpMessagesFor (50);
+    }
+    EXPECT_EQ (HostStates::differingLines (HostStates::textsOf (parameters), before), "");
+    EXPECT_EQ (HostWindowAgreementTestFile::hostAndWindowDifferences (*plugin), "");
+    editor.reset();
+    plugin->releaseResources();
+}
+
+// The host's text of a value and the raw value the window takes and saves
+// are the same number, halves included.
+TEST (HostWindowAgreement, TheHostsTextAndTheWindowNameTheSameValue)
+{
+    HostWindowAgreementTestFile::HostedWithEditor hosted;
+    ASSERT_NE (hosted.plugin, nullptr);
+    auto* tempo = HostStates::automationParametersOf (*hosted.plugin).front();
+    for (const auto value : { 0.3f, 0.5f, 0.7f })
+    {
+        tempo->setValue (value);
+        const auto shown = tempo->getText (tempo->getValue(), 64).getIntValue();
+        EXPECT_TRUE (hosted.runUntilSaved ("performance.tempo", shown))
+            << "host " << shown << ", saved " << HostStates::savedRawOf (HostStates::stateOf (*hosted.plugin), "performance.tempo");
+    }
+    EXPECT_EQ (tempo->getText (0.3f, 64), "1228");
+}
