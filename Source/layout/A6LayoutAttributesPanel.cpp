@@ -127,7 +127,7 @@ juce::String buildLayoutAttributesReport (const A6LayoutOverrideStore* store, co
             line ((meta.visualSizeLabel.isNotEmpty() ? meta.visualSizeLabel : juce::String ("Visual")) + ": "
                   + juce::String (style.visualSize.value_or (target->defaultVisualSize)));
         if (meta.supportsText)
-            line ("Text: " + LayoutFieldText::fromText (style.text.value_or (target->defaultText)));
+            line ("Text: " + LayoutFieldText::fromText (layoutTargetShownText (*target, style)));
         if (meta.supportsBold)
             line (juce::String ("Bold: ") + (style.bold.value_or (target->defaultBold) ? "yes" : "no"));
         if (meta.supportsButtonStyle)

@@ -389,6 +389,7 @@ void A6LayoutEditPanel::clearSelectionFields (bool keepBounds)
     for (auto* field : allFields())
         if (! keepBounds || (field != &xField && field != &yField && field != &widthField && field != &heightField))
             field->setText ({}, false);
+    textFieldShownText = {};
     for (auto* c : std::initializer_list<juce::Component*> { &fontField, &visualField, &textField, &boldButton,
                                                              &deselectButton, &groupButton, &lockButton, &unlockButton,
                                                              &ungroupButton, &swapBoundsButton })
@@ -446,8 +447,8 @@ void A6LayoutEditPanel::updateFieldsFromSelection()
     visualLabel.setText (visual && supports.visualSizeLabel.isNotEmpty() ? supports.visualSizeLabel.toUpperCase()
                                                                          : juce::String ("VISUAL"),
                          juce::dontSendNotification);
-    textField.setText (text ? LayoutFieldText::fromText (style.text.value_or (target->defaultText)) : juce::String(),
-                       false);
+    textFieldShownText = text ? LayoutFieldText::fromText (layoutTargetShownText (*target, style)) : juce::String();
+    textField.setText (textFieldShownText, false);
     boldButton.setToggleState (bold && style.bold.value_or (target->defaultBold), juce::dontSendNotification);
 
     if (! single)
@@ -548,7 +549,10 @@ void A6LayoutEditPanel::applyFields()
     const auto shownVisualSize = style.visualSize.value_or (target->defaultVisualSize);
     const auto fontText = fontField.getText().trim();
     const auto visualText = visualField.getText().trim();
+    // Only a text the user typed becomes a text override: the field shows
+    // the element's own text, which the window may change at any time.
     const auto textText = textField.getText();
+    const auto textTyped = textText != textFieldShownText;
     const auto boldOn = boldButton.getToggleState();
 
     if (onBoundsChanged)
@@ -567,7 +571,7 @@ void A6LayoutEditPanel::applyFields()
         else
             style.visualSize = visualText.isNotEmpty() ? std::optional<int> (typed) : std::nullopt;
     }
-    if (supports.supportsText)
+    if (supports.supportsText && textTyped)
         style.text = LayoutFieldText::toText (textText);
     if (supports.supportsBold)
         style.bold = boldOn;

@@ -32,6 +32,9 @@ public:
     int currentPage = selectPage;
     juce::String primaryTargetId;
     std::vector<juce::String> selectedTargetIds;
+    // What the TEXT field was given by the last refresh: a field that still
+    // shows it was not typed into.
+    juce::String textFieldShownText;
     // Item id n of the target chooser lists targets[choiceTargetIndices[n - 1]].
     std::vector<size_t> choiceTargetIndices;
 

@@ -500,6 +500,14 @@ juce::String currentTextOf (const juce::Component& component)
     return {};
 }
 
+juce::String layoutTargetShownText (const LayoutOverrideModel::Target& target,
+                                   const LayoutOverrideModel::StyleOverride& style)
+{
+    if (style.text.has_value())
+        return *style.text;
+    return target.component != nullptr ? currentTextOf (*target.component) : target.defaultText;
+}
+
 juce::Rectangle<int> toRectangle (LayoutRect bounds)
 {
     return { bounds.x, bounds.y, bounds.width, bounds.height };
@@ -548,6 +556,11 @@ void A6LayoutOverrideStore::registerTarget (juce::String id, juce::String displa
         registrationDiagnostics.add ("COMPONENT HAS MULTIPLE IDS: " + holder->id + " / " + id);
         return;
     }
+
+    // What a text editor holds was typed by the user or put there by the
+    // window (notes, names): never a layout text, whatever the caller offers.
+    if (dynamic_cast<const juce::TextEditor*> (&component) != nullptr)
+        metadata.supportsText = false;
 
     Target target;
     target.defaultText = captureDefaultText (metadata, component);

@@ -41,6 +41,12 @@ public:
 // anything else.
 juce::String currentTextOf (const juce::Component& component);
 
+// The text a layout panel's TEXT field offers for a target: its text
+// override, or else what the element shows now (the window's own text, which
+// may have changed since the element was first registered).
+juce::String layoutTargetShownText (const LayoutOverrideModel::Target& target,
+                                    const LayoutOverrideModel::StyleOverride& style);
+
 juce::Rectangle<int> toRectangle (LayoutRect bounds);
 
 // Puts a component where a computed layout says.

@@ -305,7 +305,9 @@ void A6ParameterPropertiesPanel::updateFieldsFromSelection()
          juce::String (style.lcdVerticalShift.value_or (target->defaultLcdVerticalShift)));
     set (textShiftYField, meta.supportsTextShift,
          juce::String (style.textVerticalShift.value_or (target->defaultTextVerticalShift)));
-    set (textField, meta.supportsText, LayoutFieldText::fromText (style.text.value_or (target->defaultText)));
+    textFieldShownText = meta.supportsText ? LayoutFieldText::fromText (layoutTargetShownText (*target, style))
+                                           : juce::String();
+    set (textField, meta.supportsText, textFieldShownText);
     boldButton.setToggleState (meta.supportsBold && style.bold.value_or (target->defaultBold),
                                juce::dontSendNotification);
     resized();
@@ -350,7 +352,9 @@ void A6ParameterPropertiesPanel::applyProperties()
     }
     if (meta.supportsTextShift)
         readPropertiesField (textShiftYField, style.textVerticalShift, integer);
-    if (meta.supportsText)
+    // Only a text the user typed becomes a text override: the field shows
+    // the element's own text, which the window may change at any time.
+    if (meta.supportsText && textField.getText() != textFieldShownText)
         style.text = LayoutFieldText::toText (textField.getText());
     if (meta.supportsBold)
         style.bold = boldButton.getToggleState();

@@ -40,6 +40,9 @@ public:
     bool updatingFields = false;
     juce::String primaryTargetId;
     std::vector<juce::String> selectedTargetIds;
+    // What the TEXT field was given by the last refresh: a field that still
+    // shows it was not typed into.
+    juce::String textFieldShownText;
 
     juce::Label titleLabel;
     juce::Label itemLabel;

@@ -398,7 +398,11 @@ void MainComponent::layoutSidebarPane (juce::Rectangle<int> pane, juce::ComboBox
             for (size_t scope = 0; scope < notesScopeButtons.size(); ++scope)
                 show (notesScopeButtons[scope], toRectangle (p.scopeButtons[scope]));
             show (notesEditor, toRectangle (p.editor));
-            syncNotesEditorTextFromSelectedScope();
+            // Typing that waits out its quiet period is newer than the stored
+            // notes (every change of scope or slot stores it first): a
+            // relayout meanwhile must not put the stored text back over it.
+            if (! notesPending)
+                syncNotesEditorTextFromSelectedScope();
             break;
         }
 

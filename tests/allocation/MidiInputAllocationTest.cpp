@@ -24,6 +24,17 @@ TEST (MidiInputAllocation, TenThousandNrpnsForTableParametersAndInterfaceValuesA
             messages.emplace_back (nrpn.begin() + (long) at, nrpn.begin() + (long) at + 3);
     }
 
+    // Then more distinct interface settings than the queue holds, so that
+    // both of its ways of making room run.
+    for (int nrpn = 4000, added = 0; added < 300; ++nrpn)
+    {
+        if (A6MidiInputRouter::findParameterRowForNrpn (nrpn) >= 0)
+            continue;
+        const auto bytes = MidiInputHarness::nrpnBytes (1, nrpn, added++);
+        for (size_t at = 0; at < bytes.size(); at += 3)
+            messages.emplace_back (bytes.begin() + (long) at, bytes.begin() + (long) at + 3);
+    }
+
     // The first NRPN builds the input path's constant tables.
     input.sendNrpn (1, 2304, 1);
 
@@ -36,7 +47,7 @@ TEST (MidiInputAllocation, TenThousandNrpnsForTableParametersAndInterfaceValuesA
     }
 
     EXPECT_EQ (allocations, 0u);
-    EXPECT_EQ (messages.size(), 40000u);
+    EXPECT_EQ (messages.size(), 41200u);
     // The values did arrive, and the queue stayed within its bound.
     EXPECT_NE (input.pendingRaw ("filter1.frequency"), -1);
     EXPECT_LE (input.interfaceQueue().size(), 257u);

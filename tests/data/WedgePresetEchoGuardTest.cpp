@@ -87,10 +87,11 @@ TEST (WedgePresetEchoGuard, ConcurrentArmingAndQueries)
                 }
         });
 
-    // Keep arming until the input thread has both queried a lot and seen at least one
-    // armed window: which of its queries land while armed is up to the scheduler.
+    // Arming and disarming under the input thread's queries, for as long as
+    // the scheduler lets both run side by side; which queries land while
+    // armed is up to it.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds (10);
-    for (int i = 0; i < 2000 || queries.load() < 20000 || suppressed.load() == 0; ++i)
+    for (int i = 0; i < 2000 || queries.load() < 20000; ++i)
     {
         if (std::chrono::steady_clock::now() > deadline)
             break;
@@ -99,6 +100,14 @@ TEST (WedgePresetEchoGuard, ConcurrentArmingAndQueries)
         if (i % 3 == 0)
             guard.disarm();
     }
+
+    // Then armed for good: a whole round of queries that began after the
+    // arming is suppressed, however late the input thread runs.
+    guard.arm (settings, 0, t0);
+    guard.extendAfterTransfer (t0 + 5);
+    const auto queriedBeforeArming = queries.load();
+    while (queries.load() < queriedBeforeArming + 2 * 36)
+        std::this_thread::yield();
     stop = true;
     midiInput.join();
     EXPECT_GT (suppressed.load(), 0);

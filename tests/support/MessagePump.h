@@ -16,20 +16,28 @@ bool dispatchNextMessageOnSystemQueue (bool returnIfNoPendingMessages);
 // holds or the time runs out; returns whether `done` held. A healthy run ends
 // as soon as `done` holds; the bound is for a machine loaded with test
 // processes side by side, where a deferred step can wait for seconds.
+// Whatever was posted before the call (a button's click) is dispatched before
+// the time is first looked at: a thread held back past the bound before its
+// first step would otherwise return without delivering it.
 inline bool pumpMessagesUntil (const std::function<bool()>& done, int timeoutMs = 20000)
 {
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) timeoutMs;
     while (! done())
     {
+        // One step runs every message waiting on the queue.
+        const auto dispatched = juce::dispatchNextMessageOnSystemQueue (true);
+        if (done())
+            break;
         if (juce::Time::getMillisecondCounter() > end)
             return false;
-        if (! juce::dispatchNextMessageOnSystemQueue (true))
+        if (! dispatched)
             juce::Thread::sleep (1);
     }
     return true;
 }
 
-// Dispatches whatever arrives during `milliseconds`.
+// Dispatches what was posted before the call and whatever arrives during
+// `milliseconds`.
 inline void pumpMessagesFor (int milliseconds)
 {
     pumpMessagesUntil ([] { return false; }, milliseconds);

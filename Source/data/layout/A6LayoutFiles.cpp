@@ -3,6 +3,8 @@
 #include "data/util/JsonNumbers.h"
 #include "data/util/SafeFile.h"
 
+#include <array>
+
 namespace A6LayoutFiles
 {
 namespace
@@ -150,48 +152,60 @@ void migrateMacroSidebarLayoutOverrides (LayoutOverrideModel& store)
 
 void migrateRelease011LayoutOverrides (LayoutOverrideModel& store)
 {
-    // The rows for an id without an override place it beside the neighbour
-    // it was written against, where the older layout kept that neighbour.
-    // Without the neighbour in the layout, the window places the neighbour
-    // itself, and the row would put the id on top of it (the WEDGE PRESET
-    // menu on the category menu) or far from its own place (TRACKING and
-    // CLEAR KNOBS at the right end of the bottom bar).
+    // A row for an id without an override places it beside the neighbour it
+    // was written against, and only while that neighbour still sits where
+    // the older layout kept it. A layout that leaves the neighbour to the
+    // window, or has moved it, is a current one: the row would put the id on
+    // top of the neighbour (the WEDGE PRESET menu on the category menu) or
+    // far from its own place (TRACKING and CLEAR KNOBS at the right end of
+    // the bottom bar), undoing the window's placement on every load.
     struct Correction
     {
         const char* id;
         std::optional<LayoutRect> whenEquals; // none: only when the id has no override
-        const char* neighbour;                // for a none row: placed by the layout as well
+        const char* neighbour;                // for a none row: at `neighbourAt` in the loaded layout
+        LayoutRect neighbourAt;
         LayoutRect bounds;
     };
     static const Correction corrections[] = {
-        { "bottom.programUp", LayoutRect { 1180, 936, 52, 20 }, nullptr, { 189, 961, 52, 20 } },
-        { "bottom.programDown", LayoutRect { 1180, 970, 52, 20 }, nullptr, { 189, 986, 52, 20 } },
-        { "bottom.tracking", std::nullopt, "bottom.programUp", { 1150, 931, 112, 30 } },
-        { "bottom.clearKnobs", std::nullopt, "bottom.programDown", { 1150, 965, 112, 30 } },
-        { "editor.effects.digital.grid.header", LayoutRect { -3, 209, 630, 28 }, nullptr, { 4, 209, 635, 28 } },
-        { "editor.effects.digital.category.label", LayoutRect { 109, 241, 124, 18 }, nullptr, { 225, 241, 120, 18 } },
-        { "editor.effects.digital.category.dropdown", LayoutRect { 65, 259, 213, 28 }, nullptr,
+        { "bottom.programUp", LayoutRect { 1180, 936, 52, 20 }, nullptr, {}, { 189, 961, 52, 20 } },
+        { "bottom.programDown", LayoutRect { 1180, 970, 52, 20 }, nullptr, {}, { 189, 986, 52, 20 } },
+        { "bottom.tracking", std::nullopt, "bottom.programUp", { 1180, 936, 52, 20 }, { 1150, 931, 112, 30 } },
+        { "bottom.clearKnobs", std::nullopt, "bottom.programDown", { 1180, 970, 52, 20 }, { 1150, 965, 112, 30 } },
+        { "editor.effects.digital.grid.header", LayoutRect { -3, 209, 630, 28 }, nullptr, {}, { 4, 209, 635, 28 } },
+        { "editor.effects.digital.category.label", LayoutRect { 109, 241, 124, 18 }, nullptr, {},
+          { 225, 241, 120, 18 } },
+        { "editor.effects.digital.category.dropdown", LayoutRect { 65, 259, 213, 28 }, nullptr, {},
           { 216, 259, 140, 28 } },
-        { "editor.effects.digital.effect.label", LayoutRect { 398, 241, 54, 18 }, nullptr, { 444, 241, 54, 18 } },
-        { "editor.effects.digital.effect.dropdown", LayoutRect { 289, 259, 272, 28 }, nullptr, { 371, 259, 200, 28 } },
-        { "editor.effects.digital.mod.button", LayoutRect { 579, 260, 24, 24 }, nullptr, { 581, 261, 24, 24 } },
-        { "editor.effects.digital.mod.label", LayoutRect { 563, 242, 58, 17 }, nullptr, { 564, 242, 58, 17 } },
-        { "editor.effects.digital.mod.led", LayoutRect { 605, 276, 18, 18 }, nullptr, { 607, 277, 18, 18 } },
+        { "editor.effects.digital.effect.label", LayoutRect { 398, 241, 54, 18 }, nullptr, {}, { 444, 241, 54, 18 } },
+        { "editor.effects.digital.effect.dropdown", LayoutRect { 289, 259, 272, 28 }, nullptr, {},
+          { 371, 259, 200, 28 } },
+        { "editor.effects.digital.mod.button", LayoutRect { 579, 260, 24, 24 }, nullptr, {}, { 581, 261, 24, 24 } },
+        { "editor.effects.digital.mod.label", LayoutRect { 563, 242, 58, 17 }, nullptr, {}, { 564, 242, 58, 17 } },
+        { "editor.effects.digital.mod.led", LayoutRect { 605, 276, 18, 18 }, nullptr, {}, { 607, 277, 18, 18 } },
         { "editor.effects.digital.wedgePreset.label", std::nullopt, "editor.effects.digital.category.label",
-          { 57, 241, 108, 18 } },
+          { 109, 241, 124, 18 }, { 57, 241, 108, 18 } },
         { "editor.effects.digital.wedgePreset.dropdown", std::nullopt, "editor.effects.digital.category.dropdown",
-          { 19, 259, 184, 28 } },
+          { 65, 259, 213, 28 }, { 19, 259, 184, 28 } },
     };
-    const auto placed = [&store] (const char* id) { return store.boundsOverrides.count (id) > 0; };
-    for (const auto& row : corrections)
+    // Every row is decided on the layout as it was loaded, before any row
+    // changes it: the neighbours' own rows move them off those rectangles.
+    const auto at = [&store] (const char* id) -> std::optional<LayoutRect>
     {
-        const auto found = store.boundsOverrides.find (row.id);
-        const auto applies = row.whenEquals.has_value()
-                                 ? found != store.boundsOverrides.end() && found->second == *row.whenEquals
-                                 : found == store.boundsOverrides.end() && placed (row.neighbour);
-        if (applies)
-            store.setOverride (row.id, row.bounds, false, {});
+        const auto found = store.boundsOverrides.find (id);
+        return found != store.boundsOverrides.end() ? std::optional<LayoutRect> (found->second) : std::nullopt;
+    };
+    std::array<bool, std::size (corrections)> applies {};
+    for (size_t i = 0; i < applies.size(); ++i)
+    {
+        const auto& row = corrections[i];
+        const auto own = at (row.id);
+        applies[i] = row.whenEquals.has_value() ? own == row.whenEquals
+                                                : ! own.has_value() && at (row.neighbour) == row.neighbourAt;
     }
+    for (size_t i = 0; i < applies.size(); ++i)
+        if (applies[i])
+            store.setOverride (corrections[i].id, corrections[i].bounds, false, {});
 }
 
 void migrateLoadedLayout (LayoutOverrideModel& store)

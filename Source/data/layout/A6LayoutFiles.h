@@ -48,7 +48,8 @@ void migrateMacroSidebarLayoutOverrides (LayoutOverrideModel& store);
 
 // Fourteen fixed corrections of rectangles that one release wrote wrongly.
 // The four that place an id the layout leaves unplaced apply only when the
-// layout places the neighbour each was written against.
+// neighbour each was written against sits, in the loaded layout, at the
+// rectangle that release gave it.
 void migrateRelease011LayoutOverrides (LayoutOverrideModel& store);
 
 // Both migrations, in the order every load runs them.

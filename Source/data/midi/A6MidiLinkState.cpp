@@ -1,5 +1,8 @@
 #include "data/midi/A6MidiLinkState.h"
 
+#include <array>
+#include <bitset>
+
 namespace
 {
 // A window is open from its send until its deadline, never longer than the
@@ -9,6 +12,30 @@ bool isBefore (juce::uint32 nowMs, juce::int64 deadline) noexcept
 {
     const auto remaining = static_cast<juce::int32> (static_cast<juce::uint32> (deadline) - nowMs);
     return remaining > 0 && remaining <= A6MidiLinkState::echoWindowMs;
+}
+
+// Removes every value a later value of the same NRPN replaces; the rest keep
+// their arrival order. Nothing is lost by it: each control still ends on its
+// newest value. Works in place, without the heap.
+void dropReplacedInterfaceValues (std::vector<A6MidiLinkState::PendingInterfaceNrpn>& queue) noexcept
+{
+    constexpr size_t nrpnCount = 16384;
+    std::bitset<nrpnCount> newer;
+    std::array<bool, A6MidiLinkState::pendingInterfaceNrpnCapacity> replaced {};
+    const auto size = juce::jmin (queue.size(), replaced.size());
+    for (auto i = size; i-- > 0;)
+    {
+        const auto nrpn = queue[i].nrpn;
+        if (nrpn < 0 || (size_t) nrpn >= nrpnCount)
+            continue;
+        replaced[i] = newer.test ((size_t) nrpn);
+        newer.set ((size_t) nrpn);
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < queue.size(); ++i)
+        if (i >= size || ! replaced[i])
+            queue[kept++] = queue[i];
+    queue.resize (kept);
 }
 } // namespace
 
@@ -125,6 +152,12 @@ void A6MidiLinkState::queuePendingInterfaceNrpn (int nrpn, int value)
     auto discarded = 0;
     {
         const juce::ScopedLock lock (pendingInterfaceNrpnLock);
+        // A full queue first gives up the values that newer ones replace.
+        // Only when it holds more distinct controls than it has room for do
+        // the oldest go: a flood on one control never costs another control
+        // its newest value.
+        if (pendingInterfaceNrpns.size() > pendingInterfaceNrpnTrimAbove)
+            dropReplacedInterfaceValues (pendingInterfaceNrpns);
         if (pendingInterfaceNrpns.size() > pendingInterfaceNrpnTrimAbove)
         {
             pendingInterfaceNrpns.erase (pendingInterfaceNrpns.begin(),

@@ -204,12 +204,15 @@ public:
     std::atomic<int> lastReceivedNrpnValue { -1 };
     std::atomic<bool> lastReceivedNrpnMapped { false };
 
-    // The interface queue holds at most this many values: above 256 its
-    // oldest 128 go before the next append.
+    // The interface queue holds at most this many values. Above 256, before
+    // the next append, the values a newer value of the same NRPN replaces
+    // go; when that leaves more than 256 (as many distinct NRPNs), the oldest
+    // 128 go as well, and only those count as discarded.
     static constexpr size_t pendingInterfaceNrpnCapacity = 257;
     static constexpr size_t pendingInterfaceNrpnTrimAbove = 256;
     static constexpr size_t pendingInterfaceNrpnTrimCount = 128;
-    // Values the queue's bound discarded, for the pump to report.
+    // Values the queue's bound discarded (newest values of their NRPN), for
+    // the pump to report.
     std::atomic<int> interfaceNrpnsDiscarded { 0 };
     // Appends one value under the lock, trimming first when full; never
     // allocates (the capacity is reserved up front).

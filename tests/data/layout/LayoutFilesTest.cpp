@@ -200,8 +200,10 @@ TEST (LayoutFiles, TheFourteenReleaseCorrections)
 
 // A layout that places none of the neighbours (the embedded default places
 // nothing; SAVE on the PERFORMANCE page places that page) gets none of the
-// four ids: the window's own placement holds for them and their neighbours.
-TEST (LayoutFiles, AnIdWithoutOverrideIsPlacedOnlyBesideANeighbourTheLayoutPlaces)
+// four ids, and neither does a current layout that has moved a neighbour:
+// the window's own placement holds for the id. Only a neighbour still at the
+// older layout's rectangle brings its id, and each brings its own only.
+TEST (LayoutFiles, AnIdWithoutOverrideIsPlacedOnlyBesideANeighbourWhereTheOlderLayoutKeptIt)
 {
     using Rect = LayoutRect;
     LayoutOverrideModel empty;
@@ -213,20 +215,43 @@ TEST (LayoutFiles, AnIdWithoutOverrideIsPlacedOnlyBesideANeighbourTheLayoutPlace
     A6LayoutFiles::migrateRelease011LayoutOverrides (performance);
     EXPECT_EQ (performance.boundsOverrides.size(), 1u);
 
-    // Each neighbour brings its own id only.
-    const std::pair<const char*, const char*> pairs[] = {
-        { "bottom.programUp", "bottom.tracking" },
-        { "bottom.programDown", "bottom.clearKnobs" },
-        { "editor.effects.digital.category.label", "editor.effects.digital.wedgePreset.label" },
-        { "editor.effects.digital.category.dropdown", "editor.effects.digital.wedgePreset.dropdown" },
-    };
-    for (const auto& [neighbour, id] : pairs)
+    struct Case
     {
-        LayoutOverrideModel store;
-        store.boundsOverrides[neighbour] = Rect { 500, 500, 20, 20 };
-        A6LayoutFiles::migrateRelease011LayoutOverrides (store);
-        EXPECT_TRUE (store.hasOverride (id)) << neighbour;
-        EXPECT_EQ (store.boundsOverrides.size(), 2u) << neighbour;
+        const char* neighbour;
+        Rect older;
+        const char* id;
+        Rect placed;
+    };
+    const Case cases[] = {
+        { "bottom.programUp", { 1180, 936, 52, 20 }, "bottom.tracking", { 1150, 931, 112, 30 } },
+        { "bottom.programDown", { 1180, 970, 52, 20 }, "bottom.clearKnobs", { 1150, 965, 112, 30 } },
+        { "editor.effects.digital.category.label", { 109, 241, 124, 18 }, "editor.effects.digital.wedgePreset.label",
+          { 57, 241, 108, 18 } },
+        { "editor.effects.digital.category.dropdown", { 65, 259, 213, 28 },
+          "editor.effects.digital.wedgePreset.dropdown", { 19, 259, 184, 28 } },
+    };
+    for (const auto& c : cases)
+    {
+        LayoutOverrideModel older;
+        older.boundsOverrides[c.neighbour] = c.older;
+        A6LayoutFiles::migrateRelease011LayoutOverrides (older);
+        ASSERT_TRUE (older.hasOverride (c.id)) << c.neighbour;
+        EXPECT_EQ (older.boundsOverrides.at (c.id), c.placed) << c.neighbour;
+        EXPECT_EQ (older.boundsOverrides.size(), 2u) << c.neighbour;
+
+        // The same neighbour where a current layout put it (one pixel off
+        // the older rectangle, or elsewhere altogether): the id stays the
+        // window's, on this load and on the next.
+        for (const auto moved : { Rect { c.older.x + 1, c.older.y, c.older.width, c.older.height },
+                                  Rect { 500, 500, 20, 20 }, Rect { 216, 259, 140, 28 }, Rect { 189, 961, 52, 20 } })
+        {
+            LayoutOverrideModel current;
+            current.boundsOverrides[c.neighbour] = moved;
+            A6LayoutFiles::migrateRelease011LayoutOverrides (current);
+            A6LayoutFiles::migrateRelease011LayoutOverrides (current);
+            EXPECT_FALSE (current.hasOverride (c.id)) << c.neighbour << " at " << moved.x << ", " << moved.y;
+            EXPECT_EQ (current.boundsOverrides.at (c.neighbour), moved) << c.neighbour;
+        }
     }
 }
 

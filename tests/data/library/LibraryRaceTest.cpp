@@ -21,12 +21,15 @@ using namespace LibraryTestSupport;
 // A MIDI input thread files a bank read and a renamed dump into the cache
 // while the message thread reads the cache and the buffer, adopts names and
 // writes the environment. Run under ThreadSanitizer by scripts/tsan-data.
+// The reader starts once the first dump is filed and cached, so its first
+// round finds slot 0 however the two threads are scheduled.
 TEST (LibraryRace, CacheAndBankReadBufferAcrossTwoThreads)
 {
     A6Library library;
     library.bankReadBank = 1;
     const auto dump = storedDump (1, 0);
     std::atomic<bool> stop { false };
+    std::atomic<int> filedRounds { 0 };
 
     std::thread input (
         [&]
@@ -40,8 +43,12 @@ TEST (LibraryRace, CacheAndBankReadBufferAcrossTwoThreads)
                 library.setProgramSlotRawSysEx (1, slot, dump);
                 if (slot == A6Library::slotCount - 1)
                     library.clearBankReadBuffer();
+                ++filedRounds;
             }
         });
+
+    while (filedRounds.load() == 0)
+        std::this_thread::yield();
 
     juce::MemoryBlock out;
     int answered = 0;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 // Control changes from the synth's side: NRPN assembly per source and
 // channel, where a complete NRPN goes, and the echo and gate tests that keep
 // the editor's own sends and stale values out.
@@ -216,18 +218,52 @@ TEST_F (MidiInputNrpnTest, InterfaceValuesAreDroppedByEachGateAndQueuedOtherwise
     EXPECT_EQ (input.interfaceQueue()[0].value, 78);
 }
 
-TEST_F (MidiInputNrpnTest, TheInterfaceQueueKeepsItsNewestValuesAndCountsWhatItDiscards)
+// A flood on one control between two pump ticks (the synth's data knob, a
+// host's automation) must not push another control's newest value out of
+// the bounded queue: the pump would then leave that control on an older
+// value. The values a newer one of the same NRPN replaces go first.
+TEST_F (MidiInputNrpnTest, AFloodOnOneInterfaceControlNeverCostsAnotherItsNewestValue)
 {
+    constexpr int otherNrpn = interfaceNrpn + 1;
+    input.sendNrpn (1, otherNrpn, 1563);
     for (int i = 0; i < 300; ++i)
+        input.sendNrpn (1, interfaceNrpn, i);
+    input.sendNrpn (1, otherNrpn, 1564);
+    for (int i = 300; i < 1000; ++i)
         input.sendNrpn (1, interfaceNrpn, i);
 
     const auto queued = input.interfaceQueue();
     EXPECT_LE (queued.size(), 257u);
-    EXPECT_EQ (queued.size(), 300u - 128u);
-    EXPECT_EQ (queued.back().value, 299);
-    EXPECT_EQ (queued.front().value, 128);
-    EXPECT_EQ (input.link.interfaceNrpnsDiscarded.load(), 128);
+    ASSERT_FALSE (queued.empty());
+    EXPECT_EQ (queued.back().nrpn, interfaceNrpn);
+    EXPECT_EQ (queued.back().value, 999);
+    std::map<int, int> last;
+    for (const auto& entry : queued)
+        last[entry.nrpn] = entry.value;
+    EXPECT_EQ (last[otherNrpn], 1564);
+    // Nothing a control ends on was lost, so nothing is reported.
+    EXPECT_EQ (input.link.interfaceNrpnsDiscarded.load(), 0);
     EXPECT_GE (input.link.pendingInterfaceNrpns.capacity(), 257u);
+}
+
+// More distinct controls than the queue has room for: then its oldest 128
+// go, in arrival order, and are counted.
+TEST_F (MidiInputNrpnTest, MoreDistinctInterfaceControlsThanTheQueueHoldsLoseTheOldestAndCountThem)
+{
+    std::vector<int> nrpns;
+    for (int nrpn = 0; nrpn < 16384 && nrpns.size() < 300; ++nrpn)
+        if (A6MidiInputRouter::findParameterRowForNrpn (nrpn) < 0 && nrpn != A6MidiInputRouter::arpLengthNrpn
+            && nrpn != A6MidiInputRouter::osc2ToOsc1FmSoftAmountNrpn)
+            nrpns.push_back (nrpn);
+    ASSERT_EQ (nrpns.size(), 300u);
+    for (size_t i = 0; i < nrpns.size(); ++i)
+        input.sendNrpn (1, nrpns[i], (int) i);
+
+    const auto queued = input.interfaceQueue();
+    EXPECT_EQ (queued.size(), 300u - 128u);
+    EXPECT_EQ (queued.front().nrpn, nrpns[128]);
+    EXPECT_EQ (queued.back().nrpn, nrpns[299]);
+    EXPECT_EQ (input.link.interfaceNrpnsDiscarded.load(), 128);
 
     std::vector<A6MidiLinkState::PendingInterfaceNrpn> taken;
     taken.reserve (257);

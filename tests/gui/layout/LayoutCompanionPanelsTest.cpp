@@ -225,4 +225,21 @@ TEST (LayoutCompanionPanels, ThePropertiesPanelEditsOneItemThroughItsCallback)
     EXPECT_EQ (reported.back().second.buttonStyle, std::optional<juce::String> ("blackRectangle"));
     panel.updateFieldsFromSelection();
     EXPECT_EQ (reported.size(), 3u);
+
+    // The TEXT field shows the element's text of now; an APPLY that leaves
+    // it writes no text, and the stored text stays.
+    w.store.styleOverrides.erase ("bottom.store");
+    w.labels.front()->setText ("CLEAR", juce::dontSendNotification);
+    panel.updateFieldsFromSelection();
+    EXPECT_EQ (panel.textField.getText(), "CLEAR");
+    panel.fontSizeField.setText ("13", false);
+    panel.applyProperties();
+    EXPECT_FALSE (reported.back().second.text.has_value());
+    EXPECT_EQ (reported.back().second.fontSize, 13.0f);
+    A6LayoutOverrideStore::StyleOverride twoLines;
+    twoLines.text = "TWO\nLINES";
+    w.store.styleOverrides["bottom.store"] = twoLines;
+    panel.updateFieldsFromSelection();
+    panel.applyProperties();
+    EXPECT_EQ (reported.back().second.text, twoLines.text);
 }

@@ -186,6 +186,44 @@ TEST (LayoutEditPanel, StyleFieldsBecomeOneStyleEdit)
     EXPECT_EQ (w.panel.textField.getText(), juce::String ("a\\nb"));
 }
 
+// The TEXT field shows what the element shows now, not the text it had when
+// first registered; moving, resizing or BOLD leave the text to the window
+// (or to the override already stored), and only a typed text, an emptied
+// field included, becomes a text override.
+TEST (LayoutEditPanel, OnlyATypedTextBecomesATextOverride)
+{
+    PanelWindow w;
+    auto& caption = w.item ("caption", { 10, 10, 80, 20 }, visualMetadata());
+    caption.setText ("F1 FREQUENCY", juce::dontSendNotification);
+    const auto edit = [&w] (const char* x, const char* text = nullptr)
+    {
+        w.panel.setSelectedTargetId ("caption");
+        w.setFields (x, "10", "80", "20");
+        if (text != nullptr)
+            w.panel.textField.setText (text, false);
+        w.styles.clear();
+        w.panel.applyFields();
+        EXPECT_EQ (w.styles.size(), 1u);
+        return w.styles.empty() ? A6LayoutOverrideStore::StyleOverride {} : w.styles.back().second;
+    };
+
+    w.panel.setSelectedTargetId ("caption");
+    EXPECT_EQ (w.panel.textField.getText(), juce::String ("F1 FREQUENCY"));
+    EXPECT_FALSE (edit ("30").text.has_value());
+    w.panel.boldButton.setToggleState (true, juce::dontSendNotification);
+    w.panel.applyFields();
+    EXPECT_FALSE (w.styles.back().second.text.has_value());
+
+    EXPECT_EQ (edit ("30", "MY CAPTION").text, juce::String ("MY CAPTION"));
+    EXPECT_EQ (edit ("30", "").text, juce::String());
+
+    // A stored override is shown and kept by an edit that leaves the field.
+    w.store.styleOverrides["caption"].text = "KEPT";
+    w.panel.setSelectedTargetId ("caption");
+    EXPECT_EQ (w.panel.textField.getText(), juce::String ("KEPT"));
+    EXPECT_EQ (edit ("40").text, juce::String ("KEPT"));
+}
+
 TEST (LayoutEditPanel, TargetChoicesShowRolesAndFollowTheSearch)
 {
     PanelWindow w;

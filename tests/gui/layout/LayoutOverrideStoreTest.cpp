@@ -272,7 +272,10 @@ TEST (LayoutOverrideStore, LockedGroupTargetsAreTheRegisteredMembersInOrder)
     EXPECT_EQ (members[1]->id, juce::String ("a"));
 }
 
-TEST (LayoutOverrideStore, EditorFontsAndButtonTextsFollowTheirStyle)
+// What a text editor holds was typed by the user or put there by the window
+// (notes, names): its font follows the style, its text never does, even when
+// the registration offers a text and a layout file carries one.
+TEST (LayoutOverrideStore, EditorFontsAndButtonTextsFollowTheirStyleButAnEditorKeepsItsText)
 {
     LayoutTestWindow window (false);
     juce::TextEditor editor;
@@ -296,7 +299,12 @@ TEST (LayoutOverrideStore, EditorFontsAndButtonTextsFollowTheirStyle)
 
     EXPECT_EQ (editor.getFont().getHeight(), 30.0f);
     EXPECT_TRUE (editor.getFont().isBold());
-    EXPECT_EQ (editor.getText(), juce::String ("new"));
+    EXPECT_EQ (editor.getText(), juce::String ("typed"));
+    EXPECT_FALSE (window.store.findTarget ("editor")->metadata.supportsText);
+    EXPECT_TRUE (window.store.findTarget ("editor")->defaultText.isEmpty());
+    editor.setText ("typed later");
+    window.store.applyOverrides();
+    EXPECT_EQ (editor.getText(), juce::String ("typed later"));
     EXPECT_EQ (button.getButtonText(), juce::String ("new"));
     EXPECT_EQ (button.getProperties()[Props::buttonStyle].toString(), juce::String ("blackRectangle"));
 

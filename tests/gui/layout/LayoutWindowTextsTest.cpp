@@ -7,7 +7,7 @@
 #include <set>
 
 // Texts the window sets while it runs (a tool's mode on its buttons, a bound
-// macro's name, a menu's title, typed notes) belong to the window: a
+// macro's name, a menu's title) belong to the window: a
 // relayout leaves them as they are, unless the layout gives the element a
 // text override, and removing the override brings the window's text back.
 // Checked over every text-carrying target of every state the id walk visits.
@@ -127,9 +127,10 @@ TEST_F (LayoutWindowTexts, ARelayoutKeepsTheTextsTheWindowSetUnlessTheLayoutOver
     walk.visitState = [&check] (MainComponent& walked, const juce::String& state) { check.visit (walked, state); };
     walk.walk (shown);
 
-    // The elements whose texts the window sets while it runs are among them.
+    // The elements whose texts the window sets while it runs are among them
+    // (the notes box is not: what a text editor holds is never a layout text).
     for (const auto* id : { "sidebar.top.morph.action.1", "sidebar.top.morph.action.3", "sidebar.top.macros.label.1",
-                            "sidebar.bottom.macros.label.8", "sidebar.top.notes.editor", "popup.topBar.label" })
+                            "sidebar.bottom.macros.label.8", "popup.topBar.label" })
         EXPECT_EQ (check.checkedIds.count (id), 1u) << id;
     EXPECT_GT (check.overriddenCount, 100);
     EXPECT_TRUE (check.faults.isEmpty()) << check.faults.size() << " faults, the first of them:\n"

@@ -538,61 +538,37 @@ TEST_F (EffectsPage, TheSharedGridsOverridesSeedTheEffectOutsideLayoutModeOnly)
     w.resized();
 }
 
+// The repaints are counted as the screens ask for them: paint passes on a
+// display also come from whatever else the window repaints meanwhile, late
+// on a loaded machine.
 TEST_F (EffectsPage, FontReachesTheRoutingScreensWhichRepaintOnlyOnAChange)
 {
-    w.addToDesktop (0);
-    w.setVisible (true);
-    pumpMessagesFor (300);
     auto& font = Access::programFontChoice (w).menu;
     if (font.getNumItems() == 0)
         font.addItemList ({ "A6 (ORIGINAL)", "A6 (NORMALIZED)", "COMPUTER FONT" }, 1);
     auto& analog = Access::analogRoutingDisplay (w);
     auto& digital = Access::digitalRoutingDisplay (w);
-    ASSERT_TRUE (analog.isShowing());
-    {
-        PaintCounter analogPasses (analog), digitalPasses (digital);
-        // A new window paints a few times while its start-up work lands,
-        // later on a loaded machine; count only once both screens are quiet
-        // for a moment (the change's own paint, too, may come late).
-        const auto settle = [&]
-        {
-            const auto end = juce::Time::getMillisecondCounter() + 10000u;
-            for (auto painted = true; painted && juce::Time::getMillisecondCounter() < end;)
-            {
-                pumpMessagesFor (150);
-                painted = analogPasses.take() + digitalPasses.take() > 0;
-            }
-        };
-        settle();
+    ASSERT_TRUE (analog.isVisible() && digital.isVisible());
+    font.setSelectedId (1, juce::dontSendNotification);
+    Access::updateValueBoxFontSettings (w);
 
-        font.setSelectedId (3, juce::dontSendNotification);
-        Access::updateValueBoxFontSettings (w);
-        auto analogCount = 0, digitalCount = 0;
-        for (const auto end = juce::Time::getMillisecondCounter() + 10000u;
-             (analogCount == 0 || digitalCount == 0) && juce::Time::getMillisecondCounter() < end;)
-        {
-            pumpMessagesFor (50);
-            analogCount += analogPasses.take();
-            digitalCount += digitalPasses.take();
-        }
-        pumpMessagesFor (150);
-        EXPECT_EQ (analogCount + analogPasses.take(), 1);
-        EXPECT_EQ (digitalCount + digitalPasses.take(), 1);
-        EXPECT_FALSE (analog.useBitmapLcdFont);
+    RepaintRequestCounter analogRequests (analog), digitalRequests (digital);
+    font.setSelectedId (3, juce::dontSendNotification);
+    Access::updateValueBoxFontSettings (w);
+    EXPECT_EQ (analogRequests.take(), 1);
+    EXPECT_EQ (digitalRequests.take(), 1);
+    EXPECT_FALSE (analog.useBitmapLcdFont);
+    EXPECT_FALSE (digital.useBitmapLcdFont);
 
-        settle();
-        Access::updateValueBoxFontSettings (w);
-        pumpMessagesFor (150);
-        EXPECT_EQ (analogPasses.take(), 0);
-        EXPECT_EQ (digitalPasses.take(), 0);
+    Access::updateValueBoxFontSettings (w);
+    EXPECT_EQ (analogRequests.take(), 0);
+    EXPECT_EQ (digitalRequests.take(), 0);
 
-        font.setSelectedId (2, juce::dontSendNotification);
-        Access::updateValueBoxFontSettings (w);
-        EXPECT_TRUE (digital.useBitmapLcdFont);
-        EXPECT_EQ (digital.lcdFontVariant, 1);
-    }
-    w.removeFromDesktop();
-    pumpMessagesFor (100);
+    font.setSelectedId (2, juce::dontSendNotification);
+    Access::updateValueBoxFontSettings (w);
+    EXPECT_EQ (analogRequests.take(), 1);
+    EXPECT_TRUE (digital.useBitmapLcdFont);
+    EXPECT_EQ (digital.lcdFontVariant, 1);
 }
 
 TEST_F (EffectsPage, TheMonitorNamesTheSelectedEffectsParameters)

@@ -221,8 +221,9 @@ TEST_F (PumpTest, OverflowsOfTheInputQueuesAreReportedOnce)
 {
     auto& w = buildStill();
     Access::showMonitorTool (w);
+    // More distinct settings than the queue holds: its oldest go.
     for (int i = 0; i < 300; ++i)
-        Access::midiLink (w).queuePendingInterfaceNrpn (5000, i);
+        Access::midiLink (w).queuePendingInterfaceNrpn (5000 + i, i);
     w.timerCallback();
     w.timerCallback();
     const auto text = log (w);
