@@ -475,9 +475,9 @@ void A6PluginProcessor::applyPendingEditorState()
         setHostParametersToWindowValues();
 }
 
-// The host follows what the window holds, except where the host has changed
-// a value that the window has not taken yet. Message thread.
-void A6PluginProcessor::setHostParametersToWindowValues()
+// The window's raw value per row, left empty for the rows the host changed in
+// this tick: the host's own value stands there.
+std::vector<std::optional<int>> A6PluginProcessor::windowRawsTheHostHasNotChanged()
 {
     refreshEditorStateSnapshot();
     juce::var snapshot;
@@ -489,6 +489,14 @@ void A6PluginProcessor::setHostParametersToWindowValues()
     for (const auto& change : takenAutomation)
         if (juce::isPositiveAndBelow (change.row, (int) raws.size()))
             raws[(size_t) change.row].reset();
+    return raws;
+}
+
+// The host follows what the window holds, except where the host has changed
+// a value that the window has not taken yet. Message thread.
+void A6PluginProcessor::setHostParametersToWindowValues()
+{
+    auto raws = windowRawsTheHostHasNotChanged();
     for (size_t row = 0; row < raws.size(); ++row)
         if (automationInbox.isWaiting ((int) row))
             raws[row].reset();
@@ -500,16 +508,7 @@ void A6PluginProcessor::setHostParametersToWindowValues()
 // changed and the window not taken yet stays the host's.
 void A6PluginProcessor::reportWindowValuesToHost()
 {
-    refreshEditorStateSnapshot();
-    juce::var snapshot;
-    {
-        const juce::ScopedLock lock (editorStateLock);
-        snapshot = editorStateSnapshot;
-    }
-    auto raws = HostAutomationState::rawValuesNamedByEditor (snapshot);
-    for (const auto& change : takenAutomation)
-        if (juce::isPositiveAndBelow (change.row, (int) raws.size()))
-            raws[(size_t) change.row].reset();
+    const auto raws = windowRawsTheHostHasNotChanged();
     for (size_t row = 0; row < raws.size(); ++row)
         if (raws[row].has_value() && ! automationInbox.isWaiting ((int) row))
             reportToHost (hostAutomationTargets[row].targetId, *raws[row]);

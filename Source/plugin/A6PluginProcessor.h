@@ -92,6 +92,7 @@ private:
     // Sets each host parameter that has a raw value here, without the change
     // coming back as automation.
     void setHostParameters (const std::vector<std::optional<int>>& raws);
+    std::vector<std::optional<int>> windowRawsTheHostHasNotChanged();
     void setHostParametersToWindowValues();
     void setHostParametersToWindowStartValues();
     void reportWindowValuesToHost();

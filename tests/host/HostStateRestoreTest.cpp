@@ -1,3 +1,4 @@
+#include "HostStates.h"
 #include "LoadPlugin.h"
 #include "MessagePump.h"
 
@@ -22,16 +23,6 @@ bool sameStep (juce::AudioProcessorParameter& parameter, float a, float b)
     return parameter.getText (a, 64) == parameter.getText (b, 64);
 }
 
-// The plug-in's own parameters; JUCE's bypass and MIDI CC stand-ins follow.
-std::vector<juce::AudioProcessorParameter*> automationParameters (juce::AudioPluginInstance& plugin)
-{
-    std::vector<juce::AudioProcessorParameter*> parameters;
-    for (auto* p : plugin.getParameters())
-        if (p->isAutomatable() && p->getName (64) != "Bypass")
-            parameters.push_back (p);
-    return parameters;
-}
-
 std::vector<float> valuesOf (const std::vector<juce::AudioProcessorParameter*>& parameters)
 {
     std::vector<float> values;
@@ -40,29 +31,9 @@ std::vector<float> valuesOf (const std::vector<juce::AudioProcessorParameter*>& 
     return values;
 }
 
-juce::MemoryBlock stateOf (juce::AudioPluginInstance& plugin)
-{
-    juce::MemoryBlock state;
-    plugin.getStateInformation (state);
-    return state;
-}
-
-// The editor-state document inside a saved state; void when there is none.
-juce::var editorDocumentOf (const juce::MemoryBlock& state)
-{
-    const auto host = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
-    auto* component = host != nullptr ? host->getChildByName ("IComponent") : nullptr;
-    juce::MemoryBlock chunk;
-    if (component == nullptr || ! chunk.fromBase64Encoding (component->getAllSubText()))
-        return {};
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (chunk.getData(), (int) chunk.getSize());
-    auto* json = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
-    return json != nullptr ? juce::JSON::parse (json->getAllSubText()) : juce::var();
-}
-
 int savedTempo (const juce::MemoryBlock& state)
 {
-    const auto document = editorDocumentOf (state);
+    const auto document = HostStates::editorDocumentIn (state);
     if (const auto* parameters = document["parameters"].getArray())
         for (const auto& entry : *parameters)
             if (entry["id"].toString() == "performance.tempo")
@@ -80,14 +51,14 @@ void waitUntilTheWindowHasTakenEverything (juce::AudioPluginInstance& plugin,
     auto* tempo = parameters.front();
     ASSERT_EQ (tempo->getName (64), "P Tempo");
     // A value neither the saved state nor the host holds yet.
-    const auto saved = savedTempo (stateOf (plugin));
+    const auto saved = savedTempo (HostStates::stateOf (plugin));
     const auto held = tempo->getText (tempo->getValue(), 64).getIntValue();
     auto marker = (juce::jmax (saved, held) + 1111) % 4096;
     while (marker == saved || marker == held)
         marker = (marker + 1) % 4096;
     tempo->setValue ((float) marker / 4095.0f);
     const auto end = juce::Time::getMillisecondCounter() + 120000;
-    while (savedTempo (stateOf (plugin)) != marker)
+    while (savedTempo (HostStates::stateOf (plugin)) != marker)
     {
         ASSERT_LT (juce::Time::getMillisecondCounter(), end) << "the window never took the host's changes";
         pumpMessagesFor (100);
@@ -97,8 +68,8 @@ void waitUntilTheWindowHasTakenEverything (juce::AudioPluginInstance& plugin,
 // Where two saved states' editor documents part, for a failure message.
 juce::String documentDifference (const juce::MemoryBlock& actual, const juce::MemoryBlock& expected)
 {
-    const auto a = juce::JSON::toString (editorDocumentOf (actual), true);
-    const auto b = juce::JSON::toString (editorDocumentOf (expected), true);
+    const auto a = juce::JSON::toString (HostStates::editorDocumentIn (actual), true);
+    const auto b = juce::JSON::toString (HostStates::editorDocumentIn (expected), true);
     auto at = 0;
     while (at < a.length() && at < b.length() && a[at] == b[at])
         ++at;
@@ -148,7 +119,7 @@ TEST (HostStateRestore, EveryParameterReadsItsSavedValueAfterARestoreWithOrWitho
         HostedInstance hosted (withEditor);
         ASSERT_NE (hosted.plugin, nullptr);
         ASSERT_EQ (withEditor, hosted.editor != nullptr);
-        const auto parameters = automationParameters (*hosted.plugin);
+        const auto parameters = HostStates::automationParametersOf (*hosted.plugin);
         ASSERT_EQ (parameters.size(), 495u);
 
         for (const auto seed : { 1234567, 7654321, 2468013 })
@@ -158,7 +129,7 @@ TEST (HostStateRestore, EveryParameterReadsItsSavedValueAfterARestoreWithOrWitho
             for (auto* p : parameters)
                 p->setValue (random.nextFloat());
             waitUntilTheWindowHasTakenEverything (*hosted.plugin, parameters);
-            const auto saved = stateOf (*hosted.plugin);
+            const auto saved = HostStates::stateOf (*hosted.plugin);
             const auto savedValues = valuesOf (parameters);
 
             for (auto* p : parameters)
@@ -167,8 +138,8 @@ TEST (HostStateRestore, EveryParameterReadsItsSavedValueAfterARestoreWithOrWitho
 
             const auto notRestored = differences (parameters, savedValues);
             EXPECT_TRUE (notRestored.isEmpty()) << notRestored;
-            EXPECT_EQ (stateOf (*hosted.plugin), saved)
-                << "the restored state saves back as it was given\n" << documentDifference (stateOf (*hosted.plugin), saved);
+            EXPECT_EQ (HostStates::stateOf (*hosted.plugin), saved)
+                << "the restored state saves back as it was given\n" << documentDifference (HostStates::stateOf (*hosted.plugin), saved);
         }
     }
 }
@@ -180,22 +151,22 @@ TEST (HostStateRestore, AFreshInstanceWithoutAnEditorReadsBackEveryValueOfTheSav
 {
     HostedInstance saving (false);
     ASSERT_NE (saving.plugin, nullptr);
-    const auto savingParameters = automationParameters (*saving.plugin);
+    const auto savingParameters = HostStates::automationParametersOf (*saving.plugin);
     ASSERT_EQ (savingParameters.size(), 495u);
     juce::Random random (7);
     for (auto* p : savingParameters)
         p->setValue (random.nextFloat());
     waitUntilTheWindowHasTakenEverything (*saving.plugin, savingParameters);
-    const auto project = stateOf (*saving.plugin);
+    const auto project = HostStates::stateOf (*saving.plugin);
     const auto projectValues = valuesOf (savingParameters);
 
     HostedInstance reopened (false);
     ASSERT_NE (reopened.plugin, nullptr);
-    const auto parameters = automationParameters (*reopened.plugin);
+    const auto parameters = HostStates::automationParametersOf (*reopened.plugin);
     reopened.plugin->setStateInformation (project.getData(), (int) project.getSize());
     EXPECT_TRUE (differences (parameters, projectValues).isEmpty()) << differences (parameters, projectValues);
-    EXPECT_EQ (stateOf (*reopened.plugin), project)
-        << "saved again unchanged before the editor opens\n" << documentDifference (stateOf (*reopened.plugin), project);
+    EXPECT_EQ (HostStates::stateOf (*reopened.plugin), project)
+        << "saved again unchanged before the editor opens\n" << documentDifference (HostStates::stateOf (*reopened.plugin), project);
 
     reopened.editor.reset (reopened.plugin->createEditorIfNeeded());
     ASSERT_NE (reopened.editor, nullptr);
@@ -204,7 +175,7 @@ TEST (HostStateRestore, AFreshInstanceWithoutAnEditorReadsBackEveryValueOfTheSav
         << "after the window took the state on:\n" << differences (parameters, projectValues);
     // The window's size is not compared: a new editor opens at the size the
     // user last gave one when the project names none.
-    EXPECT_EQ (juce::JSON::toString (editorDocumentOf (stateOf (*reopened.plugin))),
-               juce::JSON::toString (editorDocumentOf (project)))
-        << "the window holds what the project holds\n" << documentDifference (stateOf (*reopened.plugin), project);
+    EXPECT_EQ (juce::JSON::toString (HostStates::editorDocumentIn (HostStates::stateOf (*reopened.plugin))),
+               juce::JSON::toString (HostStates::editorDocumentIn (project)))
+        << "the window holds what the project holds\n" << documentDifference (HostStates::stateOf (*reopened.plugin), project);
 }

@@ -19,14 +19,14 @@ bool isBefore (juce::uint32 nowMs, juce::int64 deadline) noexcept
 // newest value. Works in place, without the heap.
 void dropReplacedInterfaceValues (std::vector<A6MidiLinkState::PendingInterfaceNrpn>& queue) noexcept
 {
-    constexpr size_t nrpnCount = 16384;
-    std::bitset<nrpnCount> newer;
+    constexpr size_t nrpnValues = 16384;
+    std::bitset<nrpnValues> newer;
     std::array<bool, A6MidiLinkState::pendingInterfaceNrpnCapacity> replaced {};
     const auto size = juce::jmin (queue.size(), replaced.size());
     for (auto i = size; i-- > 0;)
     {
         const auto nrpn = queue[i].nrpn;
-        if (nrpn < 0 || (size_t) nrpn >= nrpnCount)
+        if (nrpn < 0 || (size_t) nrpn >= nrpnValues)
             continue;
         replaced[i] = newer.test ((size_t) nrpn);
         newer.set ((size_t) nrpn);
