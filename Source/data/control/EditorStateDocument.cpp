@@ -69,7 +69,7 @@ constexpr Member members[] {
     { HostAutomationState::hostValuesKey, Kind::object, false },
 };
 
-// Read leniently, as the spec of the slot's assignment has always been: a
+// Read leniently, as the slot's assignment has always been read: a
 // missing or unusable one clears the slot's Wedge preset.
 constexpr const char* wedgePresetKey = "wedgePreset";
 
