@@ -38,11 +38,14 @@ public:
         }
 #endif
 
+        // Listening starts before the window is built, which takes a while on
+        // a first start: a copy started at the same moment then finds the pipe
+        // within its wait. Its knock is handled once the window is up.
+        if (instance != nullptr)
+            instance->listen ([this] { anotherInstanceStarted ({}); });
         mainWindow = std::make_unique<OrvaneStandaloneWindow> (
             getApplicationName(), std::make_unique<OrvaneScaledHost> (true, MainComponent::HostMidiSend {}, true,
                                                                       MainComponent::HostReport {}));
-        if (instance != nullptr)
-            instance->listen ([this] { anotherInstanceStarted ({}); });
     }
 
     // A second start shows the running window instead of a second one.
