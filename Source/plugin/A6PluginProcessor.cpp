@@ -207,13 +207,13 @@ void A6PluginProcessor::parameterGestureChanged (int, bool) {}
 
 void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
 {
-    {
-        // The window still shows what it showed before a restore that it has
-        // not taken yet; the host already holds the restored values.
-        const juce::ScopedLock lock (editorStateLock);
-        if (pendingEditorStateAwaitsApply)
-            return;
-    }
+    // The window still shows what it showed before a restore that it has not
+    // taken yet; the host already holds the restored values. The lock stays
+    // held until the value is set, so a restore arriving on the host's thread
+    // meanwhile waits for this report instead of being overwritten by it.
+    const juce::ScopedLock lock (editorStateLock);
+    if (pendingEditorStateAwaitsApply)
+        return;
 
     const auto row = HostAutomation::findRowForTarget (targetId);
     if (row < 0 || row >= (int) hostParameters.size())
@@ -330,10 +330,18 @@ juce::Component* A6PluginProcessor::getOrCreateEditorSurface()
     // window loaded at start reaches it as the window's edits do, from the
     // message thread (a host may ask for the editor on a thread of its own,
     // where a parameter change would wait for the next audio block).
+    // Off the message thread the document is still taken now, under the
+    // message manager's lock: a host that saves right after opening the
+    // editor must get the window's document, not wait for the next tick.
     if (juce::MessageManager::existsAndIsCurrentThread())
+    {
         reportWindowValuesToHost();
+    }
     else
+    {
+        refreshEditorStateSnapshot();
         windowValuesAwaitReport = true;
+    }
 
     if (auto* pumpSink = dynamic_cast<a6::HostInputPumpSink*> (editorSurface.get()))
     {
@@ -454,7 +462,11 @@ void A6PluginProcessor::applyPendingEditorState()
     auto applied = false;
     if (auto* sink = dynamic_cast<a6::EditorStateSink*> (editorSurface.get()))
         applied = sink->applyEditorStateDocument (document);
+    // The window's document is taken before the restore stops waiting: a
+    // save on the host's thread sees the restored document until then, and
+    // the window's own from then on, never the one from before the restore.
     snapshotChangeCount.reset();
+    refreshEditorStateSnapshot();
 
     auto superseded = false;
     {
@@ -500,7 +512,10 @@ void A6PluginProcessor::setHostParametersToWindowValues()
     for (size_t row = 0; row < raws.size(); ++row)
         if (automationInbox.isWaiting ((int) row))
             raws[row].reset();
-    setHostParameters (raws);
+    // A restore that came in meanwhile has set the host's values already.
+    const juce::ScopedLock lock (editorStateLock);
+    if (! pendingEditorStateAwaitsApply)
+        setHostParameters (raws);
 }
 
 // The window's values the host does not hold yet, reported as the window's

@@ -1,9 +1,11 @@
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/util/PluginStateChunk.h"
+#include "MessagePump.h"
 #include "RecordingSurface.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace
@@ -454,6 +456,64 @@ TEST (PluginState, RestoresAndSavesAwayFromTheMessageThreadWithoutTouchingTheSur
     std::thread saveAgain ([&] { host.processor.getStateInformation (afterEdit); });
     saveAgain.join();
     EXPECT_EQ (afterEdit, chunkWith (document (3)));
+}
+
+// A host may save on its own thread at any moment of the tick that applies a
+// restore: it gets the restored document, or the window's once the window
+// holds it, never the window's document from before the restore.
+TEST (PluginState, ASaveWhileARestoreIsAppliedHoldsTheRestoredDocument)
+{
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    host.surface->document = document (0);
+    host.tick();
+
+    const auto incoming = chunkWith (document (5));
+    std::thread hostThread ([&] { host.processor.setStateInformation (incoming.getData(), (int) incoming.getSize()); });
+    hostThread.join();
+
+    std::vector<int> savedPages;
+    host.surface->onDocumentTaken = [&]
+    {
+        juce::MemoryBlock saved;
+        std::thread saveThread ([&] { host.processor.getStateInformation (saved); });
+        saveThread.join();
+        const auto decoded = PluginStateChunk::decode (saved.getData(), saved.getSize());
+        savedPages.push_back (decoded.restored ? (int) decoded.restored->editorStateDocument["selectedPageTabIndex"] : -1);
+    };
+    host.tick();
+    host.surface->onDocumentTaken = nullptr;
+
+    ASSERT_EQ (host.surface->applyCalls, 1);
+    ASSERT_FALSE (savedPages.empty());
+    for (const auto page : savedPages)
+        EXPECT_EQ (page, 5);
+}
+
+// JUCE's VST3 wrapper asks for the editor on the host's thread, holding the
+// message manager's lock, and a host may save in the same breath: the save
+// holds the new window's document, whether or not a tick ran in between (none
+// can here: the lock holds the message thread until the save is done).
+TEST (PluginState, ASaveRightAfterTheEditorOpensOnTheHostsThreadHoldsTheWindowsDocument)
+{
+    RecordingProcessor host;
+    host.nextSurfaceDocument = document (4);
+    juce::MemoryBlock saved;
+    std::atomic<bool> done { false };
+    std::thread hostThread ([&]
+                            {
+                                const juce::MessageManagerLock lock;
+                                host.processor.getOrCreateEditorSurface();
+                                host.processor.getStateInformation (saved);
+                                done = true;
+                            });
+    pumpMessagesUntil ([&] { return done.load(); });
+    hostThread.join();
+
+    const auto decoded = PluginStateChunk::decode (saved.getData(), saved.getSize());
+    ASSERT_TRUE (decoded.restored.has_value()) << decoded.problem;
+    EXPECT_EQ ((int) decoded.restored->editorStateDocument["selectedPageTabIndex"], 4)
+        << juce::JSON::toString (decoded.restored->editorStateDocument, true);
 }
 
 namespace

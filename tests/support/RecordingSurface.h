@@ -5,6 +5,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <functional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -21,7 +22,12 @@ struct RecordingSurface : juce::Component,
         changes.emplace_back (targetId, raw);
         midiCountAtChange.push_back (midi.size());
     }
-    juce::var createEditorStateDocument() const override { return document; }
+    juce::var createEditorStateDocument() const override
+    {
+        if (onDocumentTaken)
+            onDocumentTaken();
+        return document;
+    }
     bool applyEditorStateDocument (const juce::var& d) override
     {
         ++applyCalls;
@@ -37,6 +43,8 @@ struct RecordingSurface : juce::Component,
     std::vector<size_t> midiCountAtChange;
     juce::var document;
     juce::var holdsAfterApply;
+    // Runs each time the processor takes the window's document.
+    std::function<void()> onDocumentTaken;
     bool acceptDocuments = true;
     int applyCalls = 0;
 };
@@ -47,11 +55,15 @@ struct RecordingProcessor
     RecordingSurface* surface = nullptr;
     int surfacesCreated = 0;
     bool nextSurfaceAcceptsDocuments = true;
+    // What a new surface holds before anything reaches it (a window starts
+    // from its own values).
+    juce::var nextSurfaceDocument;
 
     A6PluginProcessor processor { [this] (A6PluginProcessor&)
                                   {
                                       auto created = std::make_unique<RecordingSurface>();
                                       created->acceptDocuments = nextSurfaceAcceptsDocuments;
+                                      created->document = nextSurfaceDocument;
                                       surface = created.get();
                                       ++surfacesCreated;
                                       return created;
