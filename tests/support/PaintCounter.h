@@ -26,6 +26,7 @@ public:
     }
 
     int take() { return std::exchange (passes, 0); }
+    int count() const { return passes; }
 
 private:
     juce::Component& component;

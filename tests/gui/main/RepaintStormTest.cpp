@@ -57,12 +57,31 @@ TEST (RepaintStorm, AWholeProgramCostsTheSameFewPaintPassesHoweverManyValuesChan
     const auto manyChanged = withChangedValues (base, 200);
     PaintCounter counter (window);
 
+    // On a loaded machine a delivery can come late: each count starts and
+    // ends once the window has painted nothing for a while, so no pass of one
+    // apply is counted with the next.
+    const auto untilQuiet = [&]
+    {
+        auto seen = counter.count();
+        auto quietSince = juce::Time::getMillisecondCounter();
+        pumpMessagesUntil ([&]
+                           {
+                               const auto now = juce::Time::getMillisecondCounter();
+                               if (counter.count() != seen)
+                               {
+                                   seen = counter.count();
+                                   quietSince = now;
+                               }
+                               return now - quietSince >= 300;
+                           });
+    };
     const auto passesFor = [&] (const Program& program)
     {
-        pumpMessagesFor (100);
+        untilQuiet();
         counter.take();
         Access::applyProgramControlsToMappedControls (window, program);
         pumpMessagesFor (400);
+        untilQuiet();
         return counter.take();
     };
 
