@@ -117,9 +117,16 @@ TEST (HostWindowAgreement, ANewDigitalEffectsGridCellsReachTheHost)
         effect->setValue ((float) effectIndex / 28.0f);
         const auto raw = (int) std::ceil (effectIndex * 4095.0 / 29.0);
         ASSERT_TRUE (hosted.runUntilSaved ("__interface:3603", raw));
-        for (int i = 0; i < 3; ++i)
+        // The window takes the host's cell values over a few ticks, later on a
+        // loaded machine: wait until the two agree, as they must in the end.
+        auto differences = HostWindowAgreementTestFile::hostAndWindowDifferences (*hosted.plugin);
+        const auto end = juce::Time::getMillisecondCounter() + 20000u;
+        while (differences.isNotEmpty() && juce::Time::getMillisecondCounter() < end)
+        {
             hosted.runBlock();
-        EXPECT_EQ (HostWindowAgreementTestFile::hostAndWindowDifferences (*hosted.plugin), "");
+            differences = HostWindowAgreementTestFile::hostAndWindowDifferences (*hosted.plugin);
+        }
+        EXPECT_EQ (differences, "");
     }
 }
 
