@@ -290,9 +290,6 @@ void A6PluginProcessor::takeHostInput()
             parameterSink->handleHostParameterChange (hostAutomationTargets[(size_t) change.row].targetId,
                                                       change.raw);
 
-    if (windowValuesAwaitReport.exchange (false))
-        reportWindowValuesToHost();
-
     if (const auto drops = hostMidiFifo.getNumDropped(); drops != reportedHostMidiDrops)
     {
         juce::Logger::writeToLog ("Host MIDI arrived faster than the editor could take it: "
@@ -327,21 +324,11 @@ juce::Component* A6PluginProcessor::getOrCreateEditorSurface()
     }
     applyPendingEditorState();
     // The host already holds what a new window starts from; a Program the
-    // window loaded at start reaches it as the window's edits do, from the
-    // message thread (a host may ask for the editor on a thread of its own,
-    // where a parameter change would wait for the next audio block).
-    // Off the message thread the document is still taken now, under the
-    // message manager's lock: a host that saves right after opening the
-    // editor must get the window's document, not wait for the next tick.
-    if (juce::MessageManager::existsAndIsCurrentThread())
-    {
-        reportWindowValuesToHost();
-    }
-    else
-    {
-        refreshEditorStateSnapshot();
-        windowValuesAwaitReport = true;
-    }
+    // window loaded at start reaches it as the window's edits do, now, on the
+    // thread that asked for the editor (under the message manager's lock).
+    // Deferred to the message thread, the report could land between a host
+    // change's new value and its arrival in the inbox, and overwrite it.
+    reportWindowValuesToHost();
 
     if (auto* pumpSink = dynamic_cast<a6::HostInputPumpSink*> (editorSurface.get()))
     {

@@ -117,9 +117,6 @@ private:
     std::vector<std::atomic<int>> lastHostRaw;
 
     std::unique_ptr<juce::Component> editorSurface;
-    // Set when the surface was created away from the message thread: the
-    // next tick reports the window's own values to the host.
-    std::atomic<bool> windowValuesAwaitReport { false };
 
     // The host may save and restore on any thread. A restore is parsed where
     // it arrives and applied by the timer; a save away from the message

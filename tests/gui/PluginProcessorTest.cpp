@@ -553,6 +553,36 @@ int rawOf (A6PluginProcessor& processor, const char* parameterId)
 }
 } // namespace
 
+// A host change is two steps in JUCE: the parameter takes the value, then
+// its listeners hear of it. What the new window tells the host when the
+// editor opens must never fall between the two and overwrite the host's value
+// while the window goes on to take it.
+TEST (HostAutomation, AHostChangeMadeAsTheEditorOpensIsNotOverwrittenByTheWindowsValues)
+{
+    RecordingProcessor host;
+    host.nextSurfaceDocument = documentWithValues (1000, 3);
+    std::atomic<bool> opened { false };
+    std::thread hostThread ([&]
+                            {
+                                const juce::MessageManagerLock lock;
+                                host.processor.getOrCreateEditorSurface();
+                                opened = true;
+                            });
+    pumpMessagesUntil ([&] { return opened.load(); });
+    hostThread.join();
+
+    auto& resonance = parameterWithId (host.processor, "a6_filter1_resonance");
+    const auto hostValue = resonance.convertTo0to1 (3000.0f);
+    resonance.setValue (hostValue);
+    host.tick();
+    resonance.sendValueChangedMessageToListeners (hostValue);
+    host.tick();
+
+    ASSERT_FALSE (host.surface->changes.empty());
+    EXPECT_EQ (host.surface->changes.back(), (std::pair<juce::String, int> { "filter1.resonance", 3000 }));
+    EXPECT_EQ (rawOf (host.processor, "a6_filter1_resonance"), 3000) << "the host keeps what it set";
+}
+
 // A host reads every parameter back as soon as the restore returns, whether
 // or not the editor was ever opened, and on whatever thread it restored.
 TEST (PluginState, ARestoreSetsEveryHostParameterAtOnceWithoutASurface)
