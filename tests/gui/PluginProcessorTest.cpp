@@ -60,6 +60,21 @@ juce::MemoryBlock chunkWith (const juce::var& doc, PluginWindowState::EditorSize
 {
     return PluginStateChunk::encode (size, doc);
 }
+
+// A host's restore and save, made on a thread of the host's own.
+void restoreOnHostThread (A6PluginProcessor& processor, const juce::MemoryBlock& state)
+{
+    std::thread host ([&] { processor.setStateInformation (state.getData(), (int) state.getSize()); });
+    host.join();
+}
+
+juce::MemoryBlock saveOnHostThread (A6PluginProcessor& processor)
+{
+    juce::MemoryBlock state;
+    std::thread host ([&] { processor.getStateInformation (state); });
+    host.join();
+    return state;
+}
 } // namespace
 
 TEST (HostMidiQueue, KeepsTheNewestWhenABlockOverflowsIt)
@@ -436,26 +451,18 @@ TEST (PluginState, RestoresAndSavesAwayFromTheMessageThreadWithoutTouchingTheSur
     host.surface->document = document (0);
     host.tick();
 
-    const auto incoming = chunkWith (document (5));
-    std::thread hostThread ([&] { host.processor.setStateInformation (incoming.getData(), (int) incoming.getSize()); });
-    hostThread.join();
+    restoreOnHostThread (host.processor, chunkWith (document (5)));
     EXPECT_EQ (host.surface->applyCalls, 0) << "only the message thread may apply";
 
     // Before the tick, a save elsewhere already sees the restored document.
-    juce::MemoryBlock beforeTick;
-    std::thread saveThread ([&] { host.processor.getStateInformation (beforeTick); });
-    saveThread.join();
-    EXPECT_EQ (beforeTick, chunkWith (document (5)));
+    EXPECT_EQ (saveOnHostThread (host.processor), chunkWith (document (5)));
 
     host.tick();
     EXPECT_EQ (host.surface->applyCalls, 1);
 
     host.surface->document = document (3);
     host.tick();
-    juce::MemoryBlock afterEdit;
-    std::thread saveAgain ([&] { host.processor.getStateInformation (afterEdit); });
-    saveAgain.join();
-    EXPECT_EQ (afterEdit, chunkWith (document (3)));
+    EXPECT_EQ (saveOnHostThread (host.processor), chunkWith (document (3)));
 }
 
 // A host may save on its own thread at any moment of the tick that applies a
@@ -468,16 +475,12 @@ TEST (PluginState, ASaveWhileARestoreIsAppliedHoldsTheRestoredDocument)
     host.surface->document = document (0);
     host.tick();
 
-    const auto incoming = chunkWith (document (5));
-    std::thread hostThread ([&] { host.processor.setStateInformation (incoming.getData(), (int) incoming.getSize()); });
-    hostThread.join();
+    restoreOnHostThread (host.processor, chunkWith (document (5)));
 
     std::vector<int> savedPages;
     host.surface->onDocumentTaken = [&]
     {
-        juce::MemoryBlock saved;
-        std::thread saveThread ([&] { host.processor.getStateInformation (saved); });
-        saveThread.join();
+        const auto saved = saveOnHostThread (host.processor);
         const auto decoded = PluginStateChunk::decode (saved.getData(), saved.getSize());
         savedPages.push_back (decoded.restored ? (int) decoded.restored->editorStateDocument["selectedPageTabIndex"] : -1);
     };
