@@ -307,15 +307,8 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
 // targets; nothing else ever removes them.
 void MainComponent::removeStaleTemporaryFilesAtStartup()
 {
-    const auto now = juce::Time::getCurrentTime();
-    A6Librarian::removeStaleTemporaryFiles (getLibraryFolders(), now);
-
-    const auto since = now - juce::RelativeTime::minutes (1.0);
-    SafeFile::removeStaleTemporaryFiles (OrvanePaths::configFolder(), since);
-    const auto& presets = userPresets.getRootDirectory();
-    SafeFile::removeStaleTemporaryFiles (presets, since);
-    for (const auto& entry : juce::RangedDirectoryIterator (presets, true, "*", juce::File::findDirectories))
-        SafeFile::removeStaleTemporaryFiles (entry.getFile(), since);
+    A6Librarian::removeStaleTemporaryFiles (getLibraryFolders(), OrvanePaths::configFolder(),
+                                            userPresets.getRootDirectory(), juce::Time::getCurrentTime());
 }
 
 juce::File MainComponent::saveCurrentEnvironmentBackup()

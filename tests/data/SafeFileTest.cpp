@@ -6,6 +6,8 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -262,15 +264,21 @@ TEST (SafeFile, ACopyCutShortByAFullDiskIsRecognised)
 TEST (SafeFile, OnlyTheTemporaryFilesOfInterruptedSavesAreSweptAway)
 {
     const std::pair<const char*, bool> names[] = {
-        { ".Default_temp66df2bc1.a6x", true },
-        { ".Orvane_temp1.settings", true },
-        { ".Default.a6x_tempabcdef.bak", true },
-        { ".Lead_tempFFFFFFFF", true },
-        { "Default_temp66df2bc1.a6x", false },   // not hidden
-        { ".my_temperature.txt", false },        // a word, not a number
-        { ".Default_temp123456789.a6x", false }, // longer than a number of ours
-        { "._temp12.a6x", false },
-        { ".Default_temp.a6x", false },
+        { ".Default.a6x.orvane-tmp-66df2bc1deadbeef", true },
+        { ".Orvane.settings.orvane-tmp-0000000000000001", true },
+        { ".Default.a6x.bak.orvane-tmp-abcdefabcdef0123", true },
+        { "Default.a6x.orvane-tmp-66df2bc1deadbeef", false },   // not hidden
+        { ".orvane-tmp-66df2bc1deadbeef", false },              // no name before it
+        { ".Default.a6x.orvane-tmp-66df2bc1", false },          // shorter than a number of ours
+        { ".Default.a6x.orvane-tmp-66df2bc1deadbeef0", false }, // longer
+        { ".Default.a6x.orvane-tmp-66DF2BC1DEADBEEF", false },  // ours are lower case
+        { ".Default.a6x.orvane-tmp-66df2bc1deadbeef.txt", false },
+        // Names a musician might give a file, and those of earlier builds:
+        // left alone, a leftover of ours is harmless, a file of theirs is not.
+        { ".notes_tempcafe.txt", false },
+        { ".my_temperature.txt", false },
+        { ".Default_temp66df2bc1.a6x", false },
+        { ".Lead_tempFFFFFFFF", false },
     };
     for (const auto& [name, temporary] : names)
         EXPECT_EQ (SafeFile::isTemporaryFileName (name), temporary) << name;
@@ -284,10 +292,11 @@ TEST (SafeFile, OnlyTheTemporaryFilesOfInterruptedSavesAreSweptAway)
         EXPECT_TRUE (file.setLastModificationTime (now - age));
         return file;
     };
-    const auto stale = make (".Default_temp66df2bc1.a6x", juce::RelativeTime::hours (2));
-    const auto recent = make (".Default_temp0badf00d.a6x", juce::RelativeTime::seconds (5));
-    const auto held = make (".Banks_temp12345678.a6b", juce::RelativeTime::hours (2));
-    const auto foreign = make (".my_temperature.txt", juce::RelativeTime::hours (2));
+    const auto stale = make (".Default.a6x.orvane-tmp-66df2bc1deadbeef", juce::RelativeTime::hours (2));
+    const auto recent = make (".Default.a6x.orvane-tmp-0badf00d0badf00d", juce::RelativeTime::seconds (5));
+    const auto held = make (".Banks.a6b.orvane-tmp-1234567812345678", juce::RelativeTime::hours (2));
+    const juce::File theirs[] = { make (".notes_tempcafe.txt", juce::RelativeTime::hours (2)),
+                                  make (".Default_temp66df2bc1.a6x", juce::RelativeTime::hours (2)) };
 
     // A save in progress holds its file locked, however old the file looks.
     const auto fd = ::open (held.getFullPathName().toRawUTF8(), O_RDONLY);
@@ -299,5 +308,215 @@ TEST (SafeFile, OnlyTheTemporaryFilesOfInterruptedSavesAreSweptAway)
     EXPECT_FALSE (stale.exists());
     EXPECT_TRUE (recent.exists());
     EXPECT_TRUE (held.exists());
-    EXPECT_TRUE (foreign.exists());
+    for (const auto& file : theirs)
+        EXPECT_TRUE (file.exists()) << file.getFileName();
+}
+
+TEST (SafeFile, TheTemporaryFileOfASaveIsOneTheSweepKnows)
+{
+    TempDir tmp;
+    const auto target = tmp.dir.getChildFile ("Default.a6x");
+    juce::StringArray seen;
+    ASSERT_TRUE (SafeFile::replaceWithWriter (target,
+                                              [&] (juce::OutputStream& out)
+                                              {
+                                                  seen = SafeFileTestFile::namesIn (tmp.dir);
+                                                  return out.writeText ("new", false, false, nullptr);
+                                              }));
+    ASSERT_EQ (seen.size(), 1);
+    EXPECT_TRUE (SafeFile::isTemporaryFileName (seen[0])) << seen[0];
+    EXPECT_TRUE (seen[0].startsWith (".Default.a6x")) << seen[0];
+}
+
+//==============================================================================
+// A save replaces the file the musician has, as they have it: through a link,
+// with its mode.
+
+namespace SafeFileTestFile
+{
+mode_t modeOf (const juce::File& file)
+{
+    struct stat status
+    {
+    };
+    return ::lstat (file.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_mode & 07777 : (mode_t) 0;
+}
+
+bool isLink (const juce::File& file)
+{
+    struct stat status
+    {
+    };
+    return ::lstat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISLNK (status.st_mode);
+}
+
+void makeLink (const juce::File& link, const juce::String& to)
+{
+    ASSERT_TRUE (link.getParentDirectory().createDirectory());
+    ASSERT_EQ (::symlink (to.toRawUTF8(), link.getFullPathName().toRawUTF8()), 0) << link.getFullPathName();
+}
+
+// Sets the process's umask while it lives.
+struct ScopedUmask
+{
+    explicit ScopedUmask (mode_t mask)
+        : previous (::umask (mask))
+    {
+    }
+    ~ScopedUmask() { ::umask (previous); }
+    mode_t previous;
+};
+} // namespace SafeFileTestFile
+
+TEST (SafeFile, ASaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
+{
+    using namespace SafeFileTestFile;
+    struct Case
+    {
+        const char* what;
+        bool relative;
+        bool chain;      // Default.a6x -> Current.a6x -> the real file
+        bool realExists; // a link to a file not yet written
+        bool copy;       // copyFile in place of a save with a backup
+    };
+    const Case cases[] = {
+        { "an absolute link", false, false, true, false },
+        { "a relative link", true, false, true, false },
+        { "a chain of links", true, true, true, false },
+        { "a link to a file not yet written", false, false, false, false },
+        { "a copy onto a link", true, false, true, true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TempDir tmp;
+        const auto synced = tmp.dir.getChildFile ("Sync");
+        const auto real = synced.getChildFile ("My Library.a6x");
+        const auto environments = tmp.dir.getChildFile ("Environments");
+        const auto target = environments.getChildFile ("Default.a6x");
+        ASSERT_TRUE (synced.createDirectory());
+        if (c.realExists)
+        {
+            ASSERT_TRUE (real.replaceWithText ("old"));
+        }
+        const juce::String toReal = c.relative ? "../Sync/My Library.a6x" : real.getFullPathName();
+        if (c.chain)
+        {
+            makeLink (target, "Current.a6x");
+            makeLink (environments.getChildFile ("Current.a6x"), toReal);
+        }
+        else
+        {
+            makeLink (target, toReal);
+        }
+
+        if (c.copy)
+        {
+            const auto source = tmp.dir.getChildFile ("source.a6x");
+            ASSERT_TRUE (source.replaceWithText ("new"));
+            EXPECT_EQ (outcome (SafeFile::copyFile (source, target)), "ok");
+        }
+        else
+        {
+            EXPECT_EQ (outcome (SafeFile::replaceWithText (target, "new", true)), "ok");
+        }
+
+        EXPECT_TRUE (isLink (target));
+        EXPECT_EQ (real.loadFileAsString(), "new");
+        EXPECT_EQ (target.loadFileAsString(), "new");
+        // The backup lies beside the real file, and says so.
+        const auto backupKept = c.realExists && ! c.copy;
+        EXPECT_EQ (SafeFile::backupFileFor (target), SafeFile::backupFileFor (real));
+        EXPECT_EQ (SafeFile::backupFileFor (real).existsAsFile(), backupKept);
+        if (backupKept)
+        {
+            EXPECT_EQ (SafeFile::backupFileFor (real).loadFileAsString(), "old");
+        }
+        // Nothing else in either folder: no backup beside the link, no temporary file.
+        EXPECT_EQ (namesIn (environments).joinIntoString (" "), c.chain ? "Current.a6x Default.a6x" : "Default.a6x");
+        EXPECT_EQ (namesIn (synced).size(), backupKept ? 2 : 1);
+    }
+}
+
+TEST (SafeFile, ALinkThatLeadsInACircleIsNotReplaced)
+{
+    using namespace SafeFileTestFile;
+    TempDir tmp;
+    const auto first = tmp.dir.getChildFile ("Default.a6x");
+    makeLink (first, "Other.a6x");
+    makeLink (tmp.dir.getChildFile ("Other.a6x"), "Default.a6x");
+    EXPECT_EQ (outcome (SafeFile::replaceWithText (first, "new", true)), "too many levels of symbolic links");
+    EXPECT_TRUE (isLink (first));
+    EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x Other.a6x");
+}
+
+TEST (SafeFile, ASaveKeepsTheModeOfTheFileAndOfItsBackup)
+{
+    using namespace SafeFileTestFile;
+    const ScopedUmask umask (022);
+    struct Case
+    {
+        const char* what;
+        mode_t target; // 0: no file yet
+        mode_t backup; // 0: no backup yet
+        mode_t targetAfter;
+        mode_t backupAfter; // 0: none
+    };
+    const Case cases[] = {
+        { "a private file and its backup", 0600, 0640, 0600, 0640 },
+        { "a file shared wider than the umask", 0666, 0, 0666, 0644 },
+        // A new backup is no more open than the file it keeps.
+        { "a private file, no backup yet", 0600, 0, 0600, 0600 },
+        { "a new file", 0, 0, 0644, 0 },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TempDir tmp;
+        const auto target = tmp.dir.getChildFile ("Default.a6x");
+        const auto backup = SafeFile::backupFileFor (target);
+        if (c.target != 0)
+        {
+            ASSERT_TRUE (target.replaceWithText ("old"));
+            ASSERT_EQ (::chmod (target.getFullPathName().toRawUTF8(), c.target), 0);
+        }
+        if (c.backup != 0)
+        {
+            ASSERT_TRUE (backup.replaceWithText ("older"));
+            ASSERT_EQ (::chmod (backup.getFullPathName().toRawUTF8(), c.backup), 0);
+        }
+        EXPECT_EQ (outcome (SafeFile::replaceWithText (target, "new", true)), "ok");
+        EXPECT_EQ (target.loadFileAsString(), "new");
+        EXPECT_EQ (modeOf (target), c.targetAfter);
+        EXPECT_EQ (modeOf (backup), c.backupAfter);
+    }
+}
+
+TEST (SafeFile, AFileTheMusicianMadeReadOnlyIsNotReplaced)
+{
+    using namespace SafeFileTestFile;
+    for (const mode_t mode : { 0444, 0400, 0440 })
+    {
+        SCOPED_TRACE (mode);
+        TempDir tmp;
+        const auto real = tmp.dir.getChildFile ("Sync/My Library.a6x");
+        const auto target = tmp.dir.getChildFile ("Default.a6x");
+        ASSERT_TRUE (real.getParentDirectory().createDirectory() && real.replaceWithText ("mine"));
+        ASSERT_EQ (::chmod (real.getFullPathName().toRawUTF8(), mode), 0);
+        makeLink (target, real.getFullPathName());
+        const auto source = tmp.dir.getChildFile ("source.a6x");
+        ASSERT_TRUE (source.replaceWithText ("new"));
+
+        EXPECT_EQ (outcome (SafeFile::replaceWithText (real, "new", true)), "the file is read-only");
+        EXPECT_EQ (outcome (SafeFile::replaceWithText (target, "new")), "the file is read-only");
+        EXPECT_EQ (outcome (SafeFile::copyFile (source, target)), "the file is read-only");
+        EXPECT_EQ (SafeFile::failureLine ("Could not save the environment file: " + target.getFullPathName(),
+                                          SafeFile::replaceWithText (target, "new", true)),
+                   "Could not save the environment file: " + target.getFullPathName() + ": the file is read-only");
+
+        EXPECT_EQ (real.loadFileAsString(), "mine");
+        EXPECT_EQ (modeOf (real), mode);
+        EXPECT_TRUE (isLink (target));
+        EXPECT_EQ (namesIn (real.getParentDirectory()).joinIntoString (" "), "My Library.a6x");
+    }
 }

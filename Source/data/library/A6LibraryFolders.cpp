@@ -133,13 +133,24 @@ void ensureOrvaneLibraryDirectories (const LibraryFolders& folders)
         getGeneratorIntakeDirectory (folders).getChildFile (name).createDirectory();
 }
 
-int removeStaleTemporaryFiles (const LibraryFolders& folders, juce::Time now)
+int removeStaleTemporaryFiles (const LibraryFolders& folders, const juce::File& settingsFolder,
+                               const juce::File& userPresetsFolder, juce::Time now)
 {
+    // A save in progress holds its file locked; the age only spares one that
+    // another start has just begun to write, before its lock.
     const auto since = now - juce::RelativeTime::minutes (1.0);
     const auto& data = folders.dataFolder;
     auto removed = SafeFile::removeStaleTemporaryFiles (data, since);
     for (const auto* name : { "Environments", "Programs", "Mixes", "Banks", "Layouts", "Layouts/Backups" })
         removed += SafeFile::removeStaleTemporaryFiles (data.getChildFile (name), since);
+    removed += SafeFile::removeStaleTemporaryFiles (settingsFolder, since);
+    if (userPresetsFolder.isDirectory())
+    {
+        removed += SafeFile::removeStaleTemporaryFiles (userPresetsFolder, since);
+        for (const auto& entry :
+             juce::RangedDirectoryIterator (userPresetsFolder, true, "*", juce::File::findDirectories))
+            removed += SafeFile::removeStaleTemporaryFiles (entry.getFile(), since);
+    }
     return removed;
 }
 

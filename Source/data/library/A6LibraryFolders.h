@@ -61,12 +61,15 @@ juce::File getGenerationFeedbackDirectory (const LibraryFolders& folders, int ki
 // name exists, so the musician's edits survive.
 void ensureOrvaneLibraryDirectories (const LibraryFolders& folders);
 
-// Removes what saves that a crash or a power cut interrupted left behind:
-// the temporary files in the data folder and in its "Environments",
-// "Programs", "Mixes", "Banks", "Layouts" and "Layouts/Backups" that no
-// write holds and that nothing wrote to in the minute before `now`. Returns
-// how many went.
-int removeStaleTemporaryFiles (const LibraryFolders& folders, juce::Time now);
+// The start-up sweep: removes what saves that a crash or a power cut
+// interrupted left behind, Orvane's own temporary files (see
+// SafeFile::isTemporaryFileName) that no write holds and that nothing wrote
+// to in the minute before `now`, from every folder of ours that holds saved
+// files: the data folder and its "Environments", "Programs", "Mixes",
+// "Banks", "Layouts" and "Layouts/Backups"; the settings folder; the user
+// presets folder and every folder below it. Returns how many went.
+int removeStaleTemporaryFiles (const LibraryFolders& folders, const juce::File& settingsFolder,
+                               const juce::File& userPresetsFolder, juce::Time now);
 
 //==============================================================================
 // The embedded "A6KnownProgramTags.json". The data layer cannot see the

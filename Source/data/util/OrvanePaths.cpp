@@ -6,9 +6,19 @@ namespace OrvanePaths
 {
 namespace
 {
+// The system hands over names as UTF-8 bytes. Read as one character a byte
+// (what juce::String makes of a plain char*), a folder named in anything but
+// ASCII would lead to a sibling of the musician's own folder, and a fresh
+// library would be made there.
+[[maybe_unused]] juce::String fromEnvironment (const char* variable)
+{
+    const auto* value = std::getenv (variable);
+    return value != nullptr ? juce::String::fromUTF8 (value) : juce::String();
+}
+
 [[maybe_unused]] juce::File xdgFolder (const char* variable, const char* fallback)
 {
-    if (const auto* value = std::getenv (variable); value != nullptr && juce::File::isAbsolutePath (value))
+    if (const auto value = fromEnvironment (variable); juce::File::isAbsolutePath (value))
         return juce::File (value);
     return juce::File (fallback);
 }
@@ -35,7 +45,7 @@ juce::File dataFolder()
 juce::File documentsFolder()
 {
 #if JUCE_LINUX || JUCE_BSD
-    if (const auto* value = std::getenv ("XDG_DOCUMENTS_DIR"); value != nullptr && juce::File::isAbsolutePath (value))
+    if (const auto value = fromEnvironment ("XDG_DOCUMENTS_DIR"); juce::File::isAbsolutePath (value))
         return juce::File (value);
 #endif
     return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory);

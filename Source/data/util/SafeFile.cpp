@@ -1,6 +1,8 @@
 #include "data/util/SafeFile.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -28,7 +30,11 @@ juce::String lowerFirst (const juce::String& text)
 class CheckedFileStream final : public juce::OutputStream
 {
 public:
-    explicit CheckedFileStream (int fileDescriptor) : fd (fileDescriptor), buffer (writeBufferSize) {}
+    explicit CheckedFileStream (int fileDescriptor)
+        : fd (fileDescriptor)
+        , buffer (writeBufferSize)
+    {
+    }
 
     bool write (const void* data, size_t numBytes) override
     {
@@ -102,6 +108,40 @@ private:
     juce::String failure;
 };
 
+SystemCalls& systemCalls()
+{
+    static SystemCalls calls;
+    return calls;
+}
+
+int lockTemporaryFile (int fd)
+{
+    const auto& calls = systemCalls();
+    return calls.lockTemporaryFile != nullptr ? calls.lockTemporaryFile (fd) : ::flock (fd, LOCK_EX);
+}
+
+int openFolder (const char* path)
+{
+    const auto& calls = systemCalls();
+    return calls.openFolder != nullptr ? calls.openFolder (path) : ::open (path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+int fsyncFolder (int fd)
+{
+    const auto& calls = systemCalls();
+    return calls.syncFolder != nullptr ? calls.syncFolder (fd) : ::fsync (fd);
+}
+
+ssize_t readSource (int fd, void* buffer, size_t size)
+{
+    const auto& calls = systemCalls();
+    return calls.readSource != nullptr ? calls.readSource (fd, buffer, size) : ::read (fd, buffer, size);
+}
+
+// What sets our temporary files apart from any file a musician names.
+const juce::String temporaryMarker (".orvane-tmp-");
+constexpr int temporaryDigits = 16;
+
 // The temporary file beside the target, created by this call alone and locked
 // for as long as it is written, so that the start-up sweep leaves it alone.
 struct TemporaryFile
@@ -110,20 +150,41 @@ struct TemporaryFile
     int fd = -1;
 };
 
-TemporaryFile createTemporaryFileBeside (const juce::File& target, juce::String& failure)
+void discard (TemporaryFile& temporary)
+{
+    if (temporary.fd >= 0)
+        ::close (temporary.fd);
+    temporary.fd = -1;
+    ::unlink (temporary.file.getFullPathName().toRawUTF8());
+}
+
+TemporaryFile createTemporaryFileBeside (const juce::File& target, mode_t mode, juce::String& failure)
 {
     const auto folder = target.getParentDirectory();
-    const auto stem = "." + target.getFileNameWithoutExtension() + "_temp";
-    const auto extension = target.getFileExtension();
+    // The marker and number must fit in a name of at most 255 bytes.
+    auto name = target.getFileName();
+    while (name.getNumBytesAsUTF8() > (size_t) (255 - 1 - temporaryMarker.length() - temporaryDigits))
+        name = name.dropLastCharacters (1);
     juce::Random random;
     for (int attempt = 0; attempt < 32; ++attempt)
     {
-        const auto file = folder.getChildFile (stem + juce::String::toHexString (random.nextInt()) + extension);
-        const auto fd = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd >= 0)
+        const auto number = juce::String::toHexString (random.nextInt64()).paddedLeft ('0', temporaryDigits);
+        TemporaryFile temporary { folder.getChildFile ("." + name + temporaryMarker + number) };
+        temporary.fd =
+            ::open (temporary.file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (temporary.fd >= 0)
         {
-            ::flock (fd, LOCK_EX);
-            return { file, fd };
+            // Unlocked, the file could be swept away beneath a long write.
+            auto locked = lockTemporaryFile (temporary.fd);
+            while (locked != 0 && errno == EINTR)
+                locked = lockTemporaryFile (temporary.fd);
+            if (locked != 0)
+            {
+                failure = "its temporary file could not be locked (" + reasonForError (errno) + ")";
+                discard (temporary);
+                return {};
+            }
+            return temporary;
         }
         if (errno != EEXIST)
         {
@@ -135,23 +196,22 @@ TemporaryFile createTemporaryFileBeside (const juce::File& target, juce::String&
     return {};
 }
 
-void discard (TemporaryFile& temporary)
-{
-    if (temporary.fd >= 0)
-        ::close (temporary.fd);
-    temporary.fd = -1;
-    ::unlink (temporary.file.getFullPathName().toRawUTF8());
-}
-
 // After a rename the folder holds the new name only once the folder itself
-// is on disk. A file system that cannot sync a folder has nothing to sync.
-void syncFolder (const juce::File& folder)
+// is on disk. A file system that cannot sync a folder (EINVAL) has nothing to
+// sync. Returns the reason when the folder may not be on disk.
+juce::String syncFolder (const juce::File& folder)
 {
-    const auto fd = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const auto fd = openFolder (folder.getFullPathName().toRawUTF8());
     if (fd < 0)
-        return;
-    ::fsync (fd);
+        return "the new file is in place, but its folder could not be put on disk (" + reasonForError (errno) + ")";
+    auto synced = fsyncFolder (fd);
+    while (synced != 0 && errno == EINTR)
+        synced = fsyncFolder (fd);
+    const auto error = errno;
     ::close (fd);
+    if (synced != 0 && error != EINVAL)
+        return "the new file is in place, but its folder could not be put on disk (" + reasonForError (error) + ")";
+    return {};
 }
 
 juce::String checkTarget (const juce::File& target)
@@ -168,6 +228,18 @@ juce::String checkTarget (const juce::File& target)
     if (! folder.isDirectory())
         return "its folder could not be made";
     return {};
+}
+
+// The real folder a relative link counts from: the system resolves ".." in a
+// link from where the folder really is, not from the path that led to it.
+juce::File realFolder (const juce::File& folder)
+{
+    char* resolved = ::realpath (folder.getFullPathName().toRawUTF8(), nullptr);
+    if (resolved == nullptr)
+        return folder;
+    const auto path = juce::String::fromUTF8 (resolved);
+    std::free (resolved);
+    return juce::File (path);
 }
 
 juce::Result failWith (const juce::String& reason)
@@ -193,30 +265,94 @@ juce::String failureLine (const juce::String& whatCouldNotBeSaved, const juce::R
     return failureLine (whatCouldNotBeSaved, failure.getErrorMessage());
 }
 
-juce::File backupFileFor (const juce::File& target)
+juce::File fileBehindLinks (const juce::File& target, juce::String* failure)
 {
-    return target.getSiblingFile (target.getFileName() + ".bak");
+    // The system itself gives up after 40 links in a row.
+    auto current = target;
+    for (int hop = 0; hop <= 40; ++hop)
+    {
+        const auto path = current.getFullPathName();
+        struct stat status
+        {
+        };
+        if (::lstat (path.toRawUTF8(), &status) != 0 || ! S_ISLNK (status.st_mode))
+            return current;
+        char text[PATH_MAX];
+        const auto length = ::readlink (path.toRawUTF8(), text, sizeof (text));
+        if (length <= 0 || (size_t) length >= sizeof (text))
+        {
+            if (failure != nullptr)
+                *failure = reasonForError (length < 0 ? errno : ENAMETOOLONG);
+            return target;
+        }
+        auto to = juce::String::fromUTF8 (text, (int) length);
+        if (to.startsWithChar ('/'))
+        {
+            current = juce::File (to);
+            continue;
+        }
+        // A link's "~" is a folder of that name, not the home folder.
+        if (to.startsWithChar ('~'))
+            to = "./" + to;
+        current = realFolder (current.getParentDirectory()).getChildFile (to);
+    }
+    if (failure != nullptr)
+        *failure = reasonForError (ELOOP);
+    return target;
 }
 
-juce::Result replaceWithWriter (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
-                                bool keepBackup)
+juce::File backupFileFor (const juce::File& target)
+{
+    const auto real = fileBehindLinks (target);
+    return real.getSiblingFile (real.getFileName() + ".bak");
+}
+
+namespace
+{
+// The usual mode of a new file, before the umask.
+constexpr mode_t newFileMode = 0644;
+
+// Replaces `target` (no link: the caller resolved it) as the header says. A
+// new file is made with `modeIfNew`.
+juce::Result replaceFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
+                          bool keepBackup, mode_t modeIfNew)
 {
     if (const auto problem = checkTarget (target); problem.isNotEmpty())
         return failWith (problem);
 
+    // The mode it has is the mode it keeps; without a write bit it stays.
+    struct stat status
+    {
+    };
+    const auto exists = ::stat (target.getFullPathName().toRawUTF8(), &status) == 0;
+    if (! exists && errno != ENOENT)
+        return failWith (reasonForError (errno));
+    const auto keptMode = (mode_t) (status.st_mode & 07777);
+    if (exists && (keptMode & 0222) == 0)
+        return failWith ("the file is read-only");
+
     // The backup takes the same checked path: a cut backup never replaces a
     // whole one, and without a whole backup the target is not touched.
-    if (keepBackup && target.existsAsFile())
+    if (keepBackup && exists)
     {
-        const auto backup = backupFileFor (target);
+        const auto backup = target.getSiblingFile (target.getFileName() + ".bak");
         if (const auto kept = copyFile (target, backup); kept.failed())
             return failWith (kept.getErrorMessage() + " while keeping the backup " + backup.getFileName());
     }
 
     juce::String failure;
-    auto temporary = createTemporaryFileBeside (target, failure);
+    auto temporary = createTemporaryFileBeside (target, exists ? (mode_t) 0600 : modeIfNew, failure);
     if (temporary.fd < 0)
         return failWith (failure);
+
+    // Unlike the mode a file is made with, this one ignores the umask: the
+    // file keeps exactly the mode it had.
+    if (exists && ::fchmod (temporary.fd, keptMode) != 0)
+    {
+        const auto error = errno;
+        discard (temporary);
+        return failWith ("its mode could not be kept (" + reasonForError (error) + ")");
+    }
 
     {
         CheckedFileStream out (temporary.fd);
@@ -236,12 +372,14 @@ juce::Result replaceWithWriter (const juce::File& target, const std::function<bo
         }
 
         // What the file holds must be what was handed over, to the byte.
-        struct stat status {};
-        if (::fstat (temporary.fd, &status) != 0 || (juce::int64) status.st_size != out.bytesHandedOver()
+        struct stat written
+        {
+        };
+        if (::fstat (temporary.fd, &written) != 0 || (juce::int64) written.st_size != out.bytesHandedOver()
             || out.bytesWritten() != out.bytesHandedOver())
         {
             discard (temporary);
-            return failWith ("only " + juce::String ((juce::int64) status.st_size) + " of "
+            return failWith ("only " + juce::String ((juce::int64) written.st_size) + " of "
                              + juce::String (out.bytesHandedOver()) + " bytes reached the disk");
         }
     }
@@ -261,8 +399,26 @@ juce::Result replaceWithWriter (const juce::File& target, const std::function<bo
         discard (temporary);
         return failWith (reasonForError (error));
     }
-    syncFolder (target.getParentDirectory());
+    if (const auto notSynced = syncFolder (target.getParentDirectory()); notSynced.isNotEmpty())
+        return failWith (notSynced);
     return juce::Result::ok();
+}
+
+juce::Result replaceThroughLinks (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
+                                  bool keepBackup, mode_t modeIfNew)
+{
+    juce::String failure;
+    const auto real = fileBehindLinks (target, &failure);
+    if (failure.isNotEmpty())
+        return failWith (failure);
+    return replaceFile (real, writer, keepBackup, modeIfNew);
+}
+} // namespace
+
+juce::Result replaceWithWriter (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
+                                bool keepBackup)
+{
+    return replaceThroughLinks (target, writer, keepBackup, newFileMode);
 }
 
 juce::Result replaceWithData (const juce::File& target, const void* data, size_t numBytes, bool keepBackup)
@@ -287,26 +443,62 @@ juce::Result copyFile (const juce::File& source, const juce::File& target)
 {
     if (! source.existsAsFile())
         return failWith ("there is no file " + source.getFullPathName() + " to copy");
-    if (source == target)
+    juce::String failure;
+    const auto real = fileBehindLinks (target, &failure);
+    if (failure.isNotEmpty())
+        return failWith (failure);
+    if (fileBehindLinks (source) == real)
         return failWith ("a file cannot be copied onto itself");
 
-    juce::FileInputStream in (source);
-    if (in.failedToOpen())
-        return failWith ("the file " + source.getFullPathName() + " could not be read ("
-                         + lowerFirst (in.getStatus().getErrorMessage()) + ")");
+    const auto in = ::open (source.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
+    struct stat status
+    {
+    };
+    if (in < 0 || ::fstat (in, &status) != 0)
+    {
+        const auto error = errno;
+        if (in >= 0)
+            ::close (in);
+        return failWith ("the file " + source.getFullPathName() + " could not be read (" + reasonForError (error)
+                         + ")");
+    }
 
-    auto readFailed = false;
-    auto result = replaceWithWriter (target,
-                                     [&in, &readFailed] (juce::OutputStream& out)
-                                     {
-                                         const auto expected = in.getTotalLength();
-                                         if (out.writeFromInputStream (in, -1) != expected)
-                                             return false;
-                                         readFailed = in.getStatus().failed() || ! in.isExhausted();
-                                         return ! readFailed;
-                                     });
-    if (readFailed)
-        return failWith ("the file " + source.getFullPathName() + " could not be read whole");
+    // The file may change while it is read; the copy is then not the file.
+    juce::String readFailure;
+    const auto copyBytes = [&] (juce::OutputStream& out)
+    {
+        juce::HeapBlock<char> buffer (writeBufferSize);
+        juce::int64 total = 0;
+        for (;;)
+        {
+            const auto got = readSource (in, buffer.getData(), writeBufferSize);
+            if (got < 0)
+            {
+                if (errno == EINTR)
+                    continue;
+                readFailure =
+                    "the file " + source.getFullPathName() + " could not be read (" + reasonForError (errno) + ")";
+                return false;
+            }
+            if (got == 0)
+                break;
+            if (! out.write (buffer.getData(), (size_t) got))
+                return false;
+            total += got;
+        }
+        if (total != (juce::int64) status.st_size)
+        {
+            readFailure = "the file " + source.getFullPathName() + " could not be read whole";
+            return false;
+        }
+        return true;
+    };
+    // A new copy is as private as its source, and writable by its owner, so
+    // that a later save can replace it.
+    const auto result = replaceFile (real, copyBytes, false, (mode_t) ((status.st_mode & 0666) | S_IWUSR));
+    ::close (in);
+    if (readFailure.isNotEmpty())
+        return failWith (readFailure);
     return result;
 }
 
@@ -328,16 +520,14 @@ bool isCutShortCopyOf (const juce::File& file, const void* data, size_t numBytes
 //==============================================================================
 bool isTemporaryFileName (const juce::String& fileName)
 {
-    if (! fileName.startsWithChar ('.'))
+    const auto marker = fileName.length() - temporaryDigits - temporaryMarker.length();
+    if (! fileName.startsWithChar ('.') || marker <= 1
+        || fileName.substring (marker, marker + temporaryMarker.length()) != temporaryMarker)
         return false;
-    const auto marker = fileName.lastIndexOf ("_temp");
-    if (marker <= 1)
-        return false;
-    auto end = marker + 5;
-    while (end < fileName.length() && juce::CharacterFunctions::getHexDigitValue (fileName[end]) >= 0)
-        ++end;
-    const auto digits = end - (marker + 5);
-    return digits >= 1 && digits <= 8 && (end == fileName.length() || fileName[end] == '.');
+    for (auto i = marker + temporaryMarker.length(); i < fileName.length(); ++i)
+        if (! juce::CharacterFunctions::isDigit (fileName[i]) && (fileName[i] < 'a' || fileName[i] > 'f'))
+            return false;
+    return true;
 }
 
 int removeStaleTemporaryFiles (const juce::File& folder, juce::Time notWrittenSince)
@@ -358,5 +548,16 @@ int removeStaleTemporaryFiles (const juce::File& folder, juce::Time notWrittenSi
         ::close (fd);
     }
     return removed;
+}
+
+//==============================================================================
+ScopedSystemCalls::ScopedSystemCalls (SystemCalls standIns)
+    : previous (std::exchange (systemCalls(), std::move (standIns)))
+{
+}
+
+ScopedSystemCalls::~ScopedSystemCalls()
+{
+    systemCalls() = std::move (previous);
 }
 } // namespace SafeFile

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 // Writes that can never leave a half-written document behind: the bytes go to a
 // temporary file beside the target, which then replaces it in one rename. With
 // a backup requested, the previous contents are first kept as "<name>.bak", so
@@ -15,15 +17,36 @@
 // synced before the rename and its folder after it, so a power cut leaves the
 // old file or the new one.
 //
+// A save replaces the file the musician has, as they have it. A target that
+// is a symbolic link (or a chain of them) stays one: the file it leads to is
+// replaced, with its temporary file and its backup beside it, wherever that
+// is (a library kept in a synced folder goes on being synced). The replaced
+// file and a replaced backup keep their mode; a new file gets the usual one
+// (0644 less the umask), a new backup no more than the file it keeps. A file
+// with no write permission for anyone was made read-only on purpose and is
+// not replaced: the save fails with "the file is read-only".
+//
 // Each operation answers with a juce::Result: on failure its message is the
 // reason in a musician's words, "the disk is full" or the system's own, ready
 // to follow "Could not save <what>: " (see failureLine). The target, its
-// backup and every other file are then as they were.
+// backup and every other file are then as they were, except when only the
+// folder could not be synced after the rename: the new file is then in place
+// but a power cut may still take it, and the result says so.
 namespace SafeFile
 {
 juce::Result replaceWithData (const juce::File& target, const void* data, size_t numBytes, bool keepBackup = false);
 juce::Result replaceWithText (const juce::File& target, const juce::String& text, bool keepBackup = false);
+
+// "<name>.bak" beside the file a save of `target` replaces: beside the file
+// its links lead to, when it is one.
 juce::File backupFileFor (const juce::File& target);
+
+// The file a save of `target` replaces: `target` itself, or for a symbolic
+// link the file at the end of its chain (a relative link counts from the
+// folder the link is in), whether or not that file exists yet. A chain that
+// goes round in circles or is too long gives `target` itself and sets
+// `failure` to the reason when one is given.
+juce::File fileBehindLinks (const juce::File& target, juce::String* failure = nullptr);
 
 // Writes whatever the writer puts into the stream, the same way, without
 // holding the whole text in memory first. A writer that returns false, or a
@@ -60,13 +83,42 @@ juce::String reasonForError (int errorNumber);
 bool isCutShortCopyOf (const juce::File& file, const void* data, size_t numBytes);
 
 //==============================================================================
-// The temporary files: ".<name>_temp<hex>.<extension>" beside the target. One
+// The temporary files: ".<name>.orvane-tmp-<16 lower-case hex digits>" beside
+// the file they replace, a name no musician gives a file of their own. One
 // that a crash or a power cut left behind holds no lock and is no longer
-// written to.
+// written to. (Earlier builds named theirs ".<stem>_temp<hex>.<extension>";
+// such names are not recognised: a musician may have chosen one, and a
+// leftover of ours only takes a little room.)
 bool isTemporaryFileName (const juce::String& fileName);
 
 // Removes the temporary files of the folder (not of its subfolders) that no
 // write holds and that were last written before `notWrittenSince`. Returns
 // how many went.
 int removeStaleTemporaryFiles (const juce::File& folder, juce::Time notWrittenSince);
+
+//==============================================================================
+// Stand-ins for the system calls whose failures a test cannot bring about on
+// a working disk, as root. Each one that is set is called in place of the
+// system's own and answers as it would (-1 with errno set for a failure);
+// an empty one is the system's. Only tests set them, on the thread that saves.
+struct SystemCalls
+{
+    std::function<int (int fd)> lockTemporaryFile;                         // flock (fd, LOCK_EX)
+    std::function<int (const char* path)> openFolder;                      // open (path, O_RDONLY | O_DIRECTORY)
+    std::function<int (int fd)> syncFolder;                                // fsync of that folder
+    std::function<ssize_t (int fd, void* buffer, size_t size)> readSource; // the reads of copyFile's source
+};
+
+// Puts its stand-ins in place while it lives.
+class ScopedSystemCalls
+{
+public:
+    explicit ScopedSystemCalls (SystemCalls standIns);
+    ~ScopedSystemCalls();
+    ScopedSystemCalls (const ScopedSystemCalls&) = delete;
+    ScopedSystemCalls& operator= (const ScopedSystemCalls&) = delete;
+
+private:
+    SystemCalls previous;
+};
 } // namespace SafeFile

@@ -149,27 +149,42 @@ TEST (LibraryFolders, StartUpSweepsTheTemporaryFilesOfInterruptedSaves)
 {
     ScratchFolder scratch;
     const auto folders = scratch.folders();
+    const auto settings = scratch.root.getChildFile ("config/Orvane");
+    const auto presets = folders.dataFolder.getChildFile ("User Presets");
     const auto now = juce::Time::getCurrentTime();
-    const auto leave = [&] (const char* path, juce::RelativeTime age)
+    const auto leave = [&] (const juce::File& file, juce::RelativeTime age)
     {
-        const auto file = folders.dataFolder.getChildFile (path);
         EXPECT_TRUE (SafeFile::replaceWithText (file, "cut"));
         EXPECT_TRUE (file.setLastModificationTime (now - age));
         return file;
     };
+    const auto data = [&] (const char* path) { return folders.dataFolder.getChildFile (path); };
     const auto hour = juce::RelativeTime::hours (1);
-    const juce::File swept[] = { leave ("Environments/.Default_temp66df2bc1.a6x", hour),
-                                 leave (".KnownProgramTags_temp1234abcd.json", hour),
-                                 leave ("Layouts/Backups/.Default.backup-20250101-101010_temp9.layout.json", hour),
-                                 leave ("Banks/.USER_tempdeadbeef.a6b", hour) };
-    const auto writing = leave ("Environments/.Default_temp0000beef.a6x", juce::RelativeTime::seconds (2));
-    const auto mine = leave ("Environments/Default.a6x", hour);
+    const juce::File swept[] = {
+        leave (data ("Environments/.Default.a6x.orvane-tmp-66df2bc1deadbeef"), hour),
+        leave (data (".KnownProgramTags.json.orvane-tmp-1234abcd1234abcd"), hour),
+        leave (data ("Layouts/Backups/.Default.backup-20250101-101010.layout.json.orvane-tmp-0000000000000009"), hour),
+        leave (data ("Banks/.USER.a6b.orvane-tmp-deadbeefdeadbeef"), hour),
+        leave (settings.getChildFile (".Orvane.settings.orvane-tmp-00000000cafef00d"), hour),
+        leave (presets.getChildFile (".Mine.a6preset.orvane-tmp-0123456789abcdef"), hour),
+        leave (presets.getChildFile ("Sections/portamento/.Glide.a6preset.orvane-tmp-fedcba9876543210"), hour),
+    };
+    const auto writing =
+        leave (data ("Environments/.Default.a6x.orvane-tmp-000000000000beef"), juce::RelativeTime::seconds (2));
+    // The musician's own files, hidden ones with names like those of earlier
+    // builds' temporary files among them, in every folder swept.
+    const juce::File kept[] = { leave (data ("Environments/Default.a6x"), hour),
+                                leave (data (".notes_tempcafe.txt"), hour),
+                                leave (data ("Environments/.Default_temp66df2bc1.a6x"), hour),
+                                leave (settings.getChildFile (".notes_tempcafe.txt"), hour),
+                                leave (presets.getChildFile ("Sections/portamento/.notes_tempcafe.txt"), hour) };
 
-    EXPECT_EQ (removeStaleTemporaryFiles (folders, now), 4);
+    EXPECT_EQ (removeStaleTemporaryFiles (folders, settings, presets, now), (int) std::size (swept));
     for (const auto& file : swept)
         EXPECT_FALSE (file.exists()) << file.getFullPathName();
     EXPECT_TRUE (writing.exists());
-    EXPECT_TRUE (mine.exists());
+    for (const auto& file : kept)
+        EXPECT_TRUE (file.exists()) << file.getFullPathName();
 }
 
 } // namespace LibraryFoldersTestFile

@@ -196,7 +196,8 @@ TEST_F (FullDiskWindow, WhatStartUpFindsIsStillInTheLogAfterThePortScan)
     ASSERT_TRUE (defaultLayout.replaceWithData (embeddedLayout.getData(), 4096 / 2));
     const auto mine = write (layouts.getChildFile ("Mine.layout.json"), "{\"format\": \"A6LayoutOverrides\"");
     ASSERT_TRUE (mine.setLastModificationTime (juce::Time::getCurrentTime() + juce::RelativeTime::minutes (1)));
-    const auto stale = write (environmentFile().getSiblingFile (".Default_temp66df2bc1.a6x"), "{\"format\"");
+    const auto stale =
+        write (environmentFile().getSiblingFile (".Default.a6x.orvane-tmp-66df2bc1deadbeef"), "{\"format\"");
     ASSERT_TRUE (stale.setLastModificationTime (hourAgo));
 
     auto& w = build (true, true);
