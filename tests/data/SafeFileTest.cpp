@@ -520,3 +520,97 @@ TEST (SafeFile, AFileTheMusicianMadeReadOnlyIsNotReplaced)
         EXPECT_EQ (namesIn (real.getParentDirectory()).joinIntoString (" "), "My Library.a6x");
     }
 }
+
+//==============================================================================
+// Failures of the system that a working disk, as root, never shows (see
+// SafeFile::SystemCalls): each is reported with its own reason.
+
+namespace SafeFileTestFile
+{
+// A stand-in for any of the calls that fails with `error`.
+auto failingWith (int error)
+{
+    return [error] (auto...)
+    {
+        errno = error;
+        return -1;
+    };
+}
+} // namespace SafeFileTestFile
+
+TEST (SafeFile, AFailureAroundTheRenameIsReportedWithItsReason)
+{
+    using namespace SafeFileTestFile;
+    struct Case
+    {
+        const char* what;
+        SafeFile::SystemCalls calls;
+        const char* reason;
+        bool replaced;
+    };
+    const Case cases[] = {
+        { "the temporary file cannot be locked",
+          { .lockTemporaryFile = failingWith (ENOLCK) },
+          "its temporary file could not be locked (no locks available)",
+          false },
+        { "the folder cannot be opened after the rename",
+          { .openFolder = failingWith (EACCES) },
+          "the new file is in place, but its folder could not be put on disk (permission denied)",
+          true },
+        { "the folder cannot be synced",
+          { .syncFolder = failingWith (EIO) },
+          "the new file is in place, but its folder could not be put on disk (input/output error)",
+          true },
+        // Such a file system has nothing to sync.
+        { "a file system that cannot sync a folder", { .syncFolder = failingWith (EINVAL) }, "ok", true },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TempDir tmp;
+        const auto target = tmp.dir.getChildFile ("Default.a6x");
+        ASSERT_TRUE (target.replaceWithText ("old"));
+        {
+            const SafeFile::ScopedSystemCalls standIns (c.calls);
+            EXPECT_EQ (outcome (SafeFile::replaceWithText (target, "new")), c.reason);
+        }
+        EXPECT_EQ (target.loadFileAsString(), c.replaced ? "new" : "old");
+        EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x");
+    }
+}
+
+TEST (SafeFile, ACopyWhoseSourceFailsPartWaySaysTheSourceCouldNotBeRead)
+{
+    using namespace SafeFileTestFile;
+    TempDir tmp;
+    const auto source = tmp.dir.getChildFile ("Default.a6x");
+    const auto copy = tmp.dir.getChildFile ("Default.a6x.unreadable-20250101-120000");
+    ASSERT_TRUE (source.replaceWithText (bytesOf (600 * 1024, 's')));
+    ASSERT_TRUE (copy.replaceWithText ("an earlier copy"));
+
+    struct Case
+    {
+        const char* what;
+        ssize_t secondRead; // what the read after the first one gives
+        juce::String reason;
+    };
+    const Case cases[] = {
+        { "a read that fails", -1, "the file " + source.getFullPathName() + " could not be read (input/output error)" },
+        { "a file that ends early", 0, "the file " + source.getFullPathName() + " could not be read whole" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto reads = 0;
+        const SafeFile::ScopedSystemCalls standIns ({ .readSource = [&] (int fd, void* buffer, size_t size) -> ssize_t
+                                                      {
+                                                          if (++reads == 1)
+                                                              return ::read (fd, buffer, size);
+                                                          errno = EIO;
+                                                          return c.secondRead;
+                                                      } });
+        EXPECT_EQ (outcome (SafeFile::copyFile (source, copy)), c.reason.toStdString());
+        EXPECT_EQ (copy.loadFileAsString(), "an earlier copy");
+        EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x Default.a6x.unreadable-20250101-120000");
+    }
+}

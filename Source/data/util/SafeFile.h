@@ -103,10 +103,10 @@ int removeStaleTemporaryFiles (const juce::File& folder, juce::Time notWrittenSi
 // an empty one is the system's. Only tests set them, on the thread that saves.
 struct SystemCalls
 {
-    std::function<int (int fd)> lockTemporaryFile;                         // flock (fd, LOCK_EX)
-    std::function<int (const char* path)> openFolder;                      // open (path, O_RDONLY | O_DIRECTORY)
-    std::function<int (int fd)> syncFolder;                                // fsync of that folder
-    std::function<ssize_t (int fd, void* buffer, size_t size)> readSource; // the reads of copyFile's source
+    std::function<int (int fd)> lockTemporaryFile {};                         // flock (fd, LOCK_EX)
+    std::function<int (const char* path)> openFolder {};                      // open (path, O_RDONLY | O_DIRECTORY)
+    std::function<int (int fd)> syncFolder {};                                // fsync of that folder
+    std::function<ssize_t (int fd, void* buffer, size_t size)> readSource {}; // the reads of copyFile's source
 };
 
 // Puts its stand-ins in place while it lives.
