@@ -63,6 +63,9 @@ bool writeText (const DataWriter& writer, const juce::File& target, const juce::
 
 // Copies a file's bytes to the target the same way: through a temporary file
 // beside it and one rename. Streams, so a large file is never held in memory.
+// A new copy is readable by no more people than its source and writable by
+// its owner. A source that cannot be read to its end fails the copy with the
+// source's own reason.
 juce::Result copyFile (const juce::File& source, const juce::File& target);
 
 // The one form every failed save takes in the log: the caller's own words for
