@@ -336,17 +336,13 @@ namespace SafeFileTestFile
 {
 mode_t modeOf (const juce::File& file)
 {
-    struct stat status
-    {
-    };
+    struct stat status {};
     return ::lstat (file.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_mode & 07777 : (mode_t) 0;
 }
 
 bool isLink (const juce::File& file)
 {
-    struct stat status
-    {
-    };
+    struct stat status {};
     return ::lstat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISLNK (status.st_mode);
 }
 

@@ -30,11 +30,7 @@ juce::String lowerFirst (const juce::String& text)
 class CheckedFileStream final : public juce::OutputStream
 {
 public:
-    explicit CheckedFileStream (int fileDescriptor)
-        : fd (fileDescriptor)
-        , buffer (writeBufferSize)
-    {
-    }
+    explicit CheckedFileStream (int fileDescriptor) : fd (fileDescriptor), buffer (writeBufferSize) {}
 
     bool write (const void* data, size_t numBytes) override
     {
@@ -272,9 +268,7 @@ juce::File fileBehindLinks (const juce::File& target, juce::String* failure)
     for (int hop = 0; hop <= 40; ++hop)
     {
         const auto path = current.getFullPathName();
-        struct stat status
-        {
-        };
+        struct stat status {};
         if (::lstat (path.toRawUTF8(), &status) != 0 || ! S_ISLNK (status.st_mode))
             return current;
         char text[PATH_MAX];
@@ -321,9 +315,7 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
         return failWith (problem);
 
     // The mode it has is the mode it keeps; without a write bit it stays.
-    struct stat status
-    {
-    };
+    struct stat status {};
     const auto exists = ::stat (target.getFullPathName().toRawUTF8(), &status) == 0;
     if (! exists && errno != ENOENT)
         return failWith (reasonForError (errno));
@@ -372,9 +364,7 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
         }
 
         // What the file holds must be what was handed over, to the byte.
-        struct stat written
-        {
-        };
+        struct stat written {};
         if (::fstat (temporary.fd, &written) != 0 || (juce::int64) written.st_size != out.bytesHandedOver()
             || out.bytesWritten() != out.bytesHandedOver())
         {
@@ -451,9 +441,7 @@ juce::Result copyFile (const juce::File& source, const juce::File& target)
         return failWith ("a file cannot be copied onto itself");
 
     const auto in = ::open (source.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
-    struct stat status
-    {
-    };
+    struct stat status {};
     if (in < 0 || ::fstat (in, &status) != 0)
     {
         const auto error = errno;
