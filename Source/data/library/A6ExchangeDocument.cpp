@@ -232,18 +232,6 @@ bool readsAsDocumentLike (const juce::File& file, const juce::var& document)
     return ! format.isString() || read.document.getProperty (Keys::format, {}) == format;
 }
 
-// The bytes of a damaged file, kept beside it once per content before a save
-// replaces it.
-juce::Result keepUnreadableCopyOf (const juce::File& file)
-{
-    if (findUnreadableEnvironmentCopyOf (file) != juce::File())
-        return juce::Result::ok();
-    const auto copy = getUnreadableEnvironmentCopyFile (file, juce::Time::getCurrentTime());
-    if (const auto kept = SafeFile::copyFile (file, copy); kept.failed())
-        return juce::Result::fail (kept.getErrorMessage() + " while keeping the damaged file as " + copy.getFileName());
-    return juce::Result::ok();
-}
-
 // The file as this process last read or wrote it whole: device, inode, size
 // and modification time change with every replacement, so a file another
 // program wrote or cut since then no longer matches. Empty for no file.
@@ -299,6 +287,16 @@ juce::File findUnreadableEnvironmentCopyOf (const juce::File& exchangeFile)
         if (entry.getFileSize() == exchangeFile.getSize() && entry.getFile().hasIdenticalContentTo (exchangeFile))
             return entry.getFile();
     return {};
+}
+
+juce::Result keepUnreadableCopyOf (const juce::File& file)
+{
+    if (findUnreadableEnvironmentCopyOf (file) != juce::File())
+        return juce::Result::ok();
+    const auto copy = getUnreadableEnvironmentCopyFile (file, juce::Time::getCurrentTime());
+    if (const auto kept = SafeFile::copyFile (file, copy); kept.failed())
+        return juce::Result::fail (kept.getErrorMessage() + " while keeping the damaged file as " + copy.getFileName());
+    return juce::Result::ok();
 }
 
 namespace

@@ -76,6 +76,11 @@ juce::File getUnreadableEnvironmentCopyFile (const juce::File& exchangeFile, juc
 // file's bytes; an empty path when there is none.
 juce::File findUnreadableEnvironmentCopyOf (const juce::File& exchangeFile);
 
+// Keeps a damaged file's bytes beside it as "<name>.unreadable-<stamp>" before
+// a save replaces it, unless such a copy of the same bytes is already there.
+// Any document's file, not only the environment's.
+juce::Result keepUnreadableCopyOf (const juce::File& file);
+
 //==============================================================================
 // Saving
 
