@@ -83,15 +83,15 @@ void MainComponent::initialiseLayoutStorage()
     }
 
     // A layout file that cannot be read is left as it is, and said so: the
-    // layout it holds is not on the window.
+    // layout it holds is not on the window. Every file here was written as a
+    // layout, so one that does not read as one is damaged.
     for (const auto& file : getAvailableLayoutFilesNewestFirst())
     {
         juce::String error;
         if (loadLayoutFileFromDisk (file, error, true))
             return;
-        logFileProblem ("Could not load the layout file " + file.getFullPathName() + " ("
-                        + error.upToLastOccurrenceOf (": " + file.getFullPathName(), false, false)
-                        + "); it is left as it is.");
+        logFileProblem ("The layout file " + file.getFullPathName()
+                        + " is damaged and could not be read; it was kept as it is.");
     }
     layoutStore.loadFromDisk();
     migrateMacroSidebarLayoutOverrides();

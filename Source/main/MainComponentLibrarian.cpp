@@ -281,21 +281,17 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
     const auto exchangeFile = getDefaultExchangeFile();
     const auto startup = A6Librarian::startCurrentExchangeEnvironment (library, exchangeFile, getLiveControlPages(),
                                                                        juce::Time::getCurrentTime());
-    if (startup.refused)
+    if (startup.refused || startup.loadedBackup != juce::File())
     {
-        logStartupLine ("default exchange parse failed; generated fallback loaded");
-
-        const auto kept =
-            startup.preservedCopy.getFullPathName().isNotEmpty()
-                ? "The unreadable environment file " + juce::String (startup.copyExisted ? "is already kept" : "was kept")
-                      + " as " + startup.preservedCopy.getFullPathName() + "."
-                : "The unreadable environment file " + exchangeFile.getFullPathName()
-                      + " could not be copied; it is left as it is.";
-        std::cerr << kept << std::endl;
-        appendLogUnchecked ("Could not load the environment file " + exchangeFile.getFullPathName() + ": "
-                            + startup.problem + ". " + kept + "\n");
+        logStartupLine (startup.loadedBackup != juce::File()
+                            ? (startup.refused ? "default exchange parse failed; its backup loaded"
+                                               : "default exchange missing; its backup loaded")
+                            : "default exchange parse failed; generated fallback loaded");
+        const auto report = A6Librarian::describeEnvironmentStartup (startup, exchangeFile);
+        std::cerr << report << std::endl;
+        appendLogUnchecked (report + "\n");
     }
-    else if (startup.writeFailed)
+    if (startup.writeFailed)
     {
         logFileProblem (SafeFile::failureLine ("Could not save the environment file: " + exchangeFile.getFullPathName(),
                                                startup.problem));

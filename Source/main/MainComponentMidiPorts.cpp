@@ -164,8 +164,20 @@ void MainComponent::scanMidiDevices()
             << "  9. Move a software knob, slider, toggle, or button to transmit NRPN back to the A6.\n\n";
 
     // The listing is added to the log, never put in its place: what start-up
-    // reported a second earlier (a damaged file, a failed save) stays there.
-    appendLog (listing);
+    // reported a second earlier (a damaged file, a failed save, a backup
+    // loaded) stays there. The first listing goes above those reports: the
+    // pane shows its end, where they stay in view instead of scrolling off
+    // above the help.
+    if (! a6PortsAutoConnectTried && logEnabled.load())
+    {
+        const auto reported = logPane.getText();
+        handleClearLogClicked();
+        appendLogUnchecked (listing + reported);
+    }
+    else
+    {
+        appendLog (listing);
+    }
 
     // Only the first scan of the window's life reopens the stored pair.
     if (! a6PortsAutoConnectTried)

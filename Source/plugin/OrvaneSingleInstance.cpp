@@ -1,9 +1,11 @@
 #include "plugin/OrvaneSingleInstance.h"
 
 #if ! JUCE_WINDOWS
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -15,9 +17,10 @@ constexpr char knockByte = 'R';
 } // namespace
 
 #if ! JUCE_WINDOWS
-// Waits on the pipe on a thread of its own and hands each knock to the
-// message thread. The wait blocks until a knock or the stop request arrives,
-// so an idle app pays nothing for it.
+// Waits on the pipe on a thread of its own; the message thread itself reads
+// each knock, so a knock is taken off the pipe only by an app whose message
+// thread runs (the later start waits for that as its answer). The wait blocks
+// until a knock or the stop request arrives, so an idle app pays nothing for it.
 class OrvaneSingleInstance::Listener : private juce::Thread
 {
 public:
@@ -30,8 +33,8 @@ public:
             return;
         // Opened for reading and writing, the pipe never reads as closed
         // between two knocks.
-        pipeFd = ::open (path.toRawUTF8(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
-        if (pipeFd >= 0 && ::pipe (stopFds) == 0)
+        shared->pipeFd = ::open (path.toRawUTF8(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (shared->pipeFd >= 0 && ::pipe (stopFds) == 0)
             startThread();
     }
 
@@ -43,10 +46,11 @@ public:
             const char stop = 0;
             [[maybe_unused]] const auto written = ::write (stopFds[1], &stop, 1);
         }
+        shared->read.signal();
         stopThread (2000);
         // Whatever is still posted finds the listener gone.
-        *alive = false;
-        for (const auto fd : { pipeFd, stopFds[0], stopFds[1] })
+        shared->alive = false;
+        for (const auto fd : { shared->pipeFd, stopFds[0], stopFds[1] })
             if (fd >= 0)
                 ::close (fd);
         // The lock is held, so the pipe is this app's, left over or not.
@@ -55,6 +59,15 @@ public:
     }
 
 private:
+    // What the thread and the reads it posts share; the reads and the
+    // listener's end both run on the message thread.
+    struct Shared
+    {
+        bool alive = true;
+        int pipeFd = -1;
+        juce::WaitableEvent read;
+    };
+
     bool makePipe()
     {
         if (::mkfifo (path.toRawUTF8(), 0600) == 0)
@@ -67,7 +80,7 @@ private:
     {
         while (! threadShouldExit())
         {
-            pollfd fds[] { { pipeFd, POLLIN, 0 }, { stopFds[0], POLLIN, 0 } };
+            pollfd fds[] { { shared->pipeFd, POLLIN, 0 }, { stopFds[0], POLLIN, 0 } };
             if (::poll (fds, 2, -1) < 0)
             {
                 if (errno == EINTR)
@@ -77,24 +90,29 @@ private:
             if (fds[1].revents != 0 || threadShouldExit())
                 return;
 
-            char bytes[64];
-            const auto count = ::read (pipeFd, bytes, sizeof (bytes));
-            for (ssize_t i = 0; i < count; ++i)
-                if (bytes[i] == knockByte)
-                    juce::MessageManager::callAsync (
-                        [alive = alive, callback = onKnock]
-                        {
-                            if (*alive && callback)
-                                callback();
-                        });
+            juce::MessageManager::callAsync (
+                [state = shared, callback = onKnock]
+                {
+                    if (! state->alive)
+                        return;
+                    auto knocks = 0;
+                    char bytes[64];
+                    for (ssize_t count; (count = ::read (state->pipeFd, bytes, sizeof (bytes))) > 0;)
+                        knocks += (int) std::count (bytes, bytes + count, knockByte);
+                    state->read.signal();
+                    for (int i = 0; i < knocks; ++i)
+                        if (callback)
+                            callback();
+                });
+            // Polled again only once the message thread has emptied the pipe.
+            shared->read.wait();
         }
     }
 
     const juce::String path;
     std::function<void()> onKnock;
-    std::shared_ptr<bool> alive = std::make_shared<bool> (true);
+    std::shared_ptr<Shared> shared = std::make_shared<Shared>();
     bool ownsPipe = false;
-    int pipeFd = -1;
     int stopFds[2] { -1, -1 };
 };
 #else
@@ -139,7 +157,8 @@ bool OrvaneSingleInstance::knockOnFirstInstance (const juce::File& folder, int t
 {
 #if ! JUCE_WINDOWS
     // The running app may be a moment away from listening: the knock is
-    // tried again until the time is up.
+    // tried again until the time is up. Its answer is the knock taken off
+    // the pipe: a stopped or hung app holds the pipe open and never reads.
     const auto path = pipeFile (folder).getFullPathName();
     const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) juce::jmax (0, timeoutMilliseconds);
     for (;;)
@@ -147,10 +166,16 @@ bool OrvaneSingleInstance::knockOnFirstInstance (const juce::File& folder, int t
         if (const auto fd = ::open (path.toRawUTF8(), O_WRONLY | O_NONBLOCK | O_CLOEXEC); fd >= 0)
         {
             struct stat status;
-            const auto knocked =
-                ::fstat (fd, &status) == 0 && S_ISFIFO (status.st_mode) && ::write (fd, &knockByte, 1) == 1;
+            auto answered = ::fstat (fd, &status) == 0 && S_ISFIFO (status.st_mode) && ::write (fd, &knockByte, 1) == 1;
+            for (int unread = 1; answered && ::ioctl (fd, FIONREAD, &unread) == 0 && unread > 0;)
+            {
+                if (juce::Time::getMillisecondCounter() >= end)
+                    answered = false;
+                else
+                    juce::Thread::sleep (10);
+            }
             ::close (fd);
-            return knocked;
+            return answered;
         }
         if (juce::Time::getMillisecondCounter() >= end)
             return false;

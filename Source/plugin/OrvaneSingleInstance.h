@@ -27,7 +27,8 @@ public:
     void listen (std::function<void()> onAnotherStart);
 
     // A later start: knocks on the pipe of the instance that holds the
-    // folder; false when none listened within the time.
+    // folder; false when none listened and answered within the time (its
+    // message thread takes the knock off the pipe; a hung app does not).
     static bool knockOnFirstInstance (const juce::File& folder, int timeoutMilliseconds);
 
     // A later start's whole hand-over: the knock, and when it reaches nobody

@@ -342,11 +342,15 @@ SaveResult writeAndVerify (const LayoutOverrideModel& store, const SaveRequest& 
         return result;
     }
 
-    // The write is atomic: when it fails the previous file is still in place.
+    // The write is atomic: when it fails the previous file is still in place,
+    // untouched, and the backup just made of it is one copy too many (on a
+    // full disk, it takes the space the next try needs).
     if (const auto written = store.writeDocumentFile (target); written.failed())
     {
+        if (result.backup != juce::File() && result.backup.deleteFile())
+            result.backup = juce::File();
         result.failure = SafeFile::failureLine ("The " + request.subject + " file could not be written", written)
-                         + ". The previous layout was restored from backup.";
+                         + (existed ? ". The previous layout file is unchanged." : ". No file was written.");
         return result;
     }
 

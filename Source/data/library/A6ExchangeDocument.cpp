@@ -3,7 +3,10 @@
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6TagHashExport.h"
+#include "data/util/A6DocumentTime.h"
 #include "data/util/SafeFile.h"
+
+#include <sys/stat.h>
 
 namespace A6Librarian
 {
@@ -216,8 +219,46 @@ bool loadExchangeDocument (A6Library& library, const juce::var& document)
     return true;
 }
 
-juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup)
+namespace
 {
+// Whether the file on disk reads as a document of the kind about to replace
+// it: a JSON object of the same "format", when the new one names a format.
+bool readsAsDocumentLike (const juce::File& file, const juce::var& document)
+{
+    const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+    if (! read.isObject())
+        return false;
+    const auto format = document.getProperty (Keys::format, {});
+    return ! format.isString() || read.document.getProperty (Keys::format, {}) == format;
+}
+
+// The file as this process last read or wrote it whole: device, inode, size
+// and modification time change with every replacement, so a file another
+// program wrote or cut since then no longer matches. Empty for no file.
+juce::String wholeFileStamp (const juce::File& file)
+{
+    struct stat status {};
+    if (::stat (file.getFullPathName().toRawUTF8(), &status) != 0 || ! S_ISREG (status.st_mode))
+        return {};
+    return juce::String ((juce::uint64) status.st_dev) + ":" + juce::String ((juce::uint64) status.st_ino) + ":"
+           + juce::String ((juce::int64) status.st_size) + ":" + juce::String ((juce::int64) status.st_mtim.tv_sec)
+           + "." + juce::String ((juce::int64) status.st_mtim.tv_nsec);
+}
+} // namespace
+
+juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup,
+                                bool currentKnownWhole)
+{
+    // The backup is the last whole copy: a file that does not read as such a
+    // document (cut short, damaged by another program) never replaces it. Its
+    // bytes are kept aside instead, and the backup, whole or missing, stays.
+    auto backUp = keepBackup && file.existsAsFile();
+    if (backUp && ! currentKnownWhole && ! readsAsDocumentLike (file, document))
+    {
+        backUp = false;
+        if (const auto kept = keepUnreadableCopyOf (file); kept.failed())
+            return kept;
+    }
     return SafeFile::replaceWithWriter (
         file,
         [&document] (juce::OutputStream& out)
@@ -225,7 +266,7 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
             juce::JSON::writeToStream (out, document, true, 15);
             return true;
         },
-        keepBackup);
+        backUp);
 }
 
 //==============================================================================
@@ -248,11 +289,40 @@ juce::File findUnreadableEnvironmentCopyOf (const juce::File& exchangeFile)
     return {};
 }
 
+juce::Result keepUnreadableCopyOf (const juce::File& file)
+{
+    if (findUnreadableEnvironmentCopyOf (file) != juce::File())
+        return juce::Result::ok();
+    const auto copy = getUnreadableEnvironmentCopyFile (file, juce::Time::getCurrentTime());
+    if (const auto kept = SafeFile::copyFile (file, copy); kept.failed())
+        return juce::Result::fail (kept.getErrorMessage() + " while keeping the damaged file as " + copy.getFileName());
+    return juce::Result::ok();
+}
+
+namespace
+{
+// Loads the file's backup when it reads as an environment; false, with the
+// library unchanged, otherwise.
+bool loadBackupOf (A6Library& library, const juce::File& exchangeFile, EnvironmentStartup& startup)
+{
+    const auto backup = SafeFile::backupFileFor (exchangeFile);
+    if (! backup.existsAsFile())
+        return false;
+    const auto read = readLibrarianDocument (backup, environmentDocumentByteLimit);
+    if (! read.isObject() || ! loadExchangeDocument (library, read.document))
+        return false;
+    startup.loadedBackup = backup;
+    startup.backupTime = backup.getLastModificationTime();
+    return true;
+}
+} // namespace
+
 EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
                                                     const LiveControlPages& live, juce::Time now)
 {
     EnvironmentStartup startup;
     library.currentExchangeFile = exchangeFile;
+    library.currentExchangeFileWholeStamp = {};
 
     if (exchangeFile.existsAsFile())
     {
@@ -260,6 +330,7 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
         if (read.isObject() && loadExchangeDocument (library, read.document))
         {
             startup.loaded = true;
+            library.currentExchangeFileWholeStamp = wholeFileStamp (exchangeFile);
             return startup;
         }
         startup.problem = read.problem.isNotEmpty() ? read.problem : "the document is not an A6Exchange environment";
@@ -268,9 +339,6 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
     {
         startup.problem = "a folder stands where the environment file belongs";
     }
-
-    resetToGeneratedEnvironment (library);
-    const auto document = createCurrentExchangeDocument (library, live);
 
     if (exchangeFile.exists())
     {
@@ -292,18 +360,72 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
                 startup.preservedCopy = copy;
             }
         }
+        // The last whole copy of the library comes before the generated one.
+        // The damaged file stays as it is; the next save replaces it and
+        // leaves the backup alone.
+        if (loadBackupOf (library, exchangeFile, startup))
+            return startup;
     }
-    else
+    else if (loadBackupOf (library, exchangeFile, startup))
+    {
+        // A lost file with a whole backup: the backup is the library.
+        const auto document = createCurrentExchangeDocument (library, live);
+        if (const auto written = writeDocumentFile (exchangeFile, document, false); written.failed())
+        {
+            startup.writeFailed = true;
+            startup.problem = written.getErrorMessage();
+        }
+        else
+        {
+            library.currentExchangeFileWholeStamp = wholeFileStamp (exchangeFile);
+        }
+        return startup;
+    }
+
+    resetToGeneratedEnvironment (library);
+    const auto document = createCurrentExchangeDocument (library, live);
+
+    if (! exchangeFile.exists())
     {
         if (const auto written = writeDocumentFile (exchangeFile, document, false); written.failed())
         {
             startup.writeFailed = true;
             startup.problem = written.getErrorMessage();
         }
+        else
+        {
+            library.currentExchangeFileWholeStamp = wholeFileStamp (exchangeFile);
+        }
     }
 
     loadExchangeDocument (library, document);
     return startup;
+}
+
+juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, const juce::File& exchangeFile)
+{
+    const auto path = exchangeFile.getFullPathName();
+    if (startup.loadedBackup != juce::File())
+    {
+        const auto backup = "its backup of " + A6DocumentTime::format (startup.backupTime) + " was loaded";
+        if (! startup.refused)
+            return "The environment file " + path + " was missing; " + backup + ".";
+        const auto kept = startup.preservedCopy != juce::File()
+                              ? "the damaged file "
+                                    + juce::String (startup.copyExisted ? "is already kept" : "was kept") + " as "
+                                    + startup.preservedCopy.getFullPathName()
+                              : juce::String ("the damaged file could not be copied and is left as it is");
+        return "The environment file " + path + " could not be read (" + startup.problem + "); " + backup + "; " + kept
+               + ".";
+    }
+    if (! startup.refused)
+        return {};
+    const auto kept = startup.preservedCopy != juce::File()
+                          ? "The unreadable environment file "
+                                + juce::String (startup.copyExisted ? "is already kept" : "was kept") + " as "
+                                + startup.preservedCopy.getFullPathName() + "."
+                          : "The unreadable environment file " + path + " could not be copied; it is left as it is.";
+    return "Could not load the environment file " + path + ": " + startup.problem + ". " + kept;
 }
 
 //==============================================================================
@@ -314,9 +436,14 @@ juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveContr
         library.currentExchangeFile = defaultExchangeFile;
 
     const auto& file = library.currentExchangeFile;
-    const auto written = writeDocumentFile (file, createCurrentExchangeDocument (library, live), true);
+    // Read back only when something else may have changed the file since this
+    // process last read or wrote it: a large library is not parsed at every change.
+    const auto knownWhole = library.currentExchangeFileWholeStamp.isNotEmpty()
+                            && library.currentExchangeFileWholeStamp == wholeFileStamp (file);
+    const auto written = writeDocumentFile (file, createCurrentExchangeDocument (library, live), true, knownWhole);
     if (written.wasOk())
     {
+        library.currentExchangeFileWholeStamp = wholeFileStamp (file);
         library.exchangeSaveFailureReported = false;
         return {};
     }

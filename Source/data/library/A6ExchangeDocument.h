@@ -24,8 +24,13 @@ bool loadExchangeDocument (A6Library& library, const juce::var& document);
 void resetToGeneratedEnvironment (A6Library& library);
 
 // One-line JSON written through a temporary file and a rename; with a backup,
-// the previous file is kept as "<name>.bak" first. A failure says why.
-juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup);
+// the previous file is kept as "<name>.bak" first, but only when it reads as
+// a document of the same "format" (or the caller knows it whole, having read
+// or written it itself): a damaged file is instead kept once as
+// "<name>.unreadable-<stamp>" and the backup is left as it is, so the backup
+// is always the last whole copy. A failure says why.
+juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup,
+                                bool currentKnownWhole = false);
 
 //==============================================================================
 // Start-up
@@ -44,16 +49,25 @@ struct EnvironmentStartup
     juce::File preservedCopy;
     // That copy was made at an earlier start (the file has not changed since).
     bool copyExisted = false;
-    // The file was missing and the generated environment could not be written.
+    // The file was missing and the environment could not be written.
     bool writeFailed = false;
+    // The file was damaged or missing and its backup ("<name>.bak") was
+    // loaded in its place; empty otherwise. The time is the backup's.
+    juce::File loadedBackup;
+    juce::Time backupTime;
 };
 
-// Sets currentExchangeFile, reads it, and otherwise builds the generated
-// environment: a missing file is written from it; a refused one is first
-// copied as "Default.a6x.unreadable-<stamp>" (stamp from `now`), unless an
-// earlier start kept the same bytes, and then left as it is.
+// Sets currentExchangeFile and reads it. A refused file is first copied as
+// "Default.a6x.unreadable-<stamp>" (stamp from `now`), unless an earlier start
+// kept the same bytes, and then left as it is. Without the file, its backup
+// is loaded when it reads as an environment (a missing file is then written
+// from it), else the generated environment (a missing file is written from it).
 EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
                                                     const LiveControlPages& live, juce::Time now);
+
+// The sentence the log shows for a start that did not take the file itself;
+// empty when it did, or when it wrote the generated environment to a new file.
+juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, const juce::File& exchangeFile);
 
 // "<name>.unreadable-YYYYMMDD-HHMMSS" beside the file, "-2", "-3" ... when taken.
 juce::File getUnreadableEnvironmentCopyFile (const juce::File& exchangeFile, juce::Time now);
@@ -61,6 +75,11 @@ juce::File getUnreadableEnvironmentCopyFile (const juce::File& exchangeFile, juc
 // The earlier copy ("<name>.unreadable-*" beside it) that holds exactly the
 // file's bytes; an empty path when there is none.
 juce::File findUnreadableEnvironmentCopyOf (const juce::File& exchangeFile);
+
+// Keeps a damaged file's bytes beside it as "<name>.unreadable-<stamp>" before
+// a save replaces it, unless such a copy of the same bytes is already there.
+// Any document's file, not only the environment's.
+juce::Result keepUnreadableCopyOf (const juce::File& file);
 
 //==============================================================================
 // Saving

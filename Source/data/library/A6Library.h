@@ -97,6 +97,9 @@ public:
     std::array<juce::String, tagCount> programTagNames;
     // The environment file; fixed at start-up.
     juce::File currentExchangeFile;
+    // The file as it was when this process last read or wrote it whole (see
+    // saveCurrentExchangeEnvironment); empty when unknown.
+    juce::String currentExchangeFileWholeStamp;
     // A failed environment save has been logged; cleared by the next success,
     // so a failing disk is reported once, not at every change.
     bool exchangeSaveFailureReported = false;

@@ -1,5 +1,6 @@
 #include "data/presets/A6UserPresetStore.h"
 
+#include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/A6Preferences.h"
 #include "data/util/JsonNumbers.h"
@@ -495,7 +496,21 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
         }
 
         const auto index = ownedIndex (target);
-        if (const auto written = SafeFile::replaceWithText (target, texts[i], target.existsAsFile()); written.failed())
+        // The backup is the last whole preset: a file damaged since this store
+        // read it never replaces it, and is kept aside instead.
+        auto keepBackup = target.existsAsFile();
+        if (keepBackup && ! A6Librarian::readLibrarianDocument (target, presetFileByteLimit).isObject())
+        {
+            keepBackup = false;
+            if (const auto kept = A6Librarian::keepUnreadableCopyOf (target); kept.failed())
+            {
+                failed = true;
+                lastWriteFailure = target;
+                lastWriteFailureReason = kept.getErrorMessage();
+                continue;
+            }
+        }
+        if (const auto written = SafeFile::replaceWithText (target, texts[i], keepBackup); written.failed())
         {
             failed = true;
             lastWriteFailure = target;

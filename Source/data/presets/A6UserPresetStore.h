@@ -142,9 +142,10 @@ public:
     //==== Writers ===========================================================
     // Each rewrites the folder of one list: a preset whose file already holds
     // it is left alone, a changed or new one is written (the previous content
-    // kept as "<file>.bak"), and the files of presets that are gone are
-    // deleted. Only files this store read or wrote are ever replaced or
-    // deleted. Returns false when a file could not be written (nothing is
+    // kept as "<file>.bak", or, when it no longer reads, kept aside as
+    // "<file>.unreadable-<stamp>" with the ".bak" left), and the files of
+    // presets that are gone are deleted. Only files this store read or wrote
+    // are ever replaced or deleted. Returns false when a file could not be written (nothing is
     // deleted then); `lastWriteFailure` names the file and
     // `lastWriteFailureReason` says why (SafeFile's words).
     bool persistEffectsUserPresets();

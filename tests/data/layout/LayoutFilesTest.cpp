@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "TemporaryFolder.h"
 #include "data/layout/A6LayoutFiles.h"
 
@@ -378,8 +379,37 @@ TEST (LayoutFiles, AFailedSaveLeavesThePreviousFileInPlace)
     ASSERT_TRUE (request.target.createDirectory());
     result = A6LayoutFiles::writeAndVerify (store, request);
     EXPECT_EQ (result.failure, "The Digital FX layout file could not be written: a folder of that name is in the "
-                               "way. The previous layout was restored from backup.");
+                               "way. No file was written.");
     EXPECT_TRUE (request.target.isDirectory());
+}
+
+// A save on a nearly full disk: the backup fits, the new layout does not. The
+// file is as it was, no new backup is left behind, and the failure says so.
+TEST (LayoutFiles, ASaveOnAFullDiskLeavesNoNewBackupAndSaysTheFileIsUnchanged)
+{
+    LayoutFilesFolder f;
+    const auto previous =
+        R"({"format":"A6LayoutOverrides","version":6,"targets":[{"id":"old","x":0,"y":0,"width":9,"height":9}]})";
+    const auto target = f.write ("Default.layout.json", previous);
+    const auto backups = f.folder.getChildFile ("Backups");
+    ASSERT_TRUE (backups.createDirectory());
+    LayoutOverrideModel store;
+    for (int i = 0; i < 400; ++i)
+        store.boundsOverrides["page.control." + juce::String (i)] = LayoutRect { i, i, 30, 40 };
+
+    const auto failure = runWithFileSizeLimit (
+        8 * 1024,
+        [&]
+        {
+            const auto result =
+                A6LayoutFiles::writeAndVerify (store, { target, {}, juce::Time (2026, 11, 17, 4, 5, 6) });
+            return result.saved ? std::string ("saved")
+                                : (result.failure + "|" + result.backup.getFullPathName()).toStdString();
+        });
+    EXPECT_EQ (failure,
+               "The layout file could not be written: file too large. The previous layout file is unchanged.|");
+    EXPECT_EQ (target.loadFileAsString(), previous);
+    EXPECT_EQ (backups.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
 }
 
 TEST (LayoutFiles, ARestoreThatFailsSaysSo)

@@ -3,6 +3,7 @@
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianDocuments.h"
+#include "data/util/A6DocumentTime.h"
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -361,7 +362,7 @@ TEST (ExchangeDocument, AnUnreadableEnvironmentIsKeptBeforeAnythingWritesIt)
         readLibrarianDocument (file, environmentDocumentByteLimit).document["banks"][0]["slots"][0]["name"].toString(),
         "Changed");
     EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "garbage");
-    EXPECT_EQ (SafeFile::backupFileFor (file).loadFileAsString(), "garbage");
+    EXPECT_FALSE (SafeFile::backupFileFor (file).exists()) << "a damaged file is never made the backup";
 
     // A second refused start in the same second keeps its own copy.
     ASSERT_TRUE (SafeFile::replaceWithText (file, "{\"format\":\"a6exchange\",\"banks\":[]}"));
@@ -379,6 +380,98 @@ TEST (ExchangeDocument, AnUnreadableEnvironmentIsKeptBeforeAnythingWritesIt)
     EXPECT_TRUE (later.copyExisted);
     EXPECT_EQ (later.preservedCopy, again.preservedCopy);
     EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Default.a6x.unreadable-*"), 2);
+}
+
+// A damaged environment beside a whole backup: the start loads the backup and
+// says so, and no later save puts the damaged file (or a library that never
+// was the musician's) in the backup's place.
+TEST (ExchangeDocument, ADamagedEnvironmentStartsOnItsWholeBackupAndNeverCostsIt)
+{
+    ScratchFolder scratch;
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    const auto backup = SafeFile::backupFileFor (file);
+    A6Library mine;
+    fillLibrary (mine);
+    ASSERT_TRUE (writeDocumentFile (backup, createCurrentExchangeDocument (mine, {}), false));
+    const auto whole = backup.loadFileAsString();
+    ASSERT_GT (whole.length(), 8192);
+    ASSERT_TRUE (SafeFile::replaceWithText (file, whole.substring (0, 4096)));
+    const auto backupTime = juce::Time (2026, 2, 1, 9, 30, 0, 0);
+    ASSERT_TRUE (backup.setLastModificationTime (backupTime));
+
+    A6Library library;
+    const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time (2026, 2, 2, 10, 0, 0, 0));
+    EXPECT_FALSE (startup.loaded);
+    EXPECT_TRUE (sameText (environmentText (library), environmentText (mine)));
+    EXPECT_EQ (startup.preservedCopy.loadFileAsString(), whole.substring (0, 4096));
+    EXPECT_EQ (describeEnvironmentStartup (startup, file),
+               "The environment file " + file.getFullPathName() + " could not be read (" + startup.problem
+                   + "); its backup of " + A6DocumentTime::format (backupTime)
+                   + " was loaded; the damaged file was kept as " + startup.preservedCopy.getFullPathName() + ".");
+
+    // Each save leaves a backup that is a whole library of the musician's.
+    for (const auto* name : { "First change", "Second change", "Third change" })
+    {
+        SCOPED_TRACE (name);
+        library.currentProgramNames[0][0] = name;
+        ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+        const auto read = readLibrarianDocument (backup, environmentDocumentByteLimit);
+        ASSERT_TRUE (read.isObject()) << read.problem;
+        A6Library kept;
+        ASSERT_TRUE (loadExchangeDocument (kept, read.document));
+        EXPECT_EQ (kept.currentEnvironmentNotes, "Tour set");
+        EXPECT_EQ (kept.currentProgramNames[1][9], "Name 1009");
+    }
+    EXPECT_EQ (readLibrarianDocument (backup, environmentDocumentByteLimit)
+                   .document["banks"][0]["slots"][0]["name"]
+                   .toString(),
+               "Second change");
+    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Default.a6x.unreadable-*"), 1);
+
+    // The next start finds the saved library.
+    A6Library next;
+    EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}, juce::Time::getCurrentTime()).loaded);
+    EXPECT_EQ (next.currentProgramNames[0][0], "Third change");
+}
+
+// A file another program damaged while the editor ran, or one a start could
+// not read with no backup to fall back on, is never made the backup either:
+// its bytes are kept once beside it.
+TEST (ExchangeDocument, ASaveOverADamagedFileKeepsItAsideAndLeavesTheBackup)
+{
+    ScratchFolder scratch;
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    const auto backup = SafeFile::backupFileFor (file);
+    A6Library library;
+    fillLibrary (library);
+    library.currentExchangeFile = file;
+    ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+    ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+    const auto whole = backup.loadFileAsString();
+
+    for (const auto* damage :
+         { "{\"format\": \"A6Exchange\", \"banks\": [", "{\"format\": \"A6Layout\", \"banks\": []}", "" })
+    {
+        SCOPED_TRACE (damage);
+        ASSERT_TRUE (SafeFile::replaceWithText (file, damage));
+        ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+        EXPECT_EQ (backup.loadFileAsString(), whole);
+        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentByteLimit).isObject());
+        const auto copies =
+            file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.unreadable-*");
+        EXPECT_TRUE (std::any_of (copies.begin(), copies.end(),
+                                  [damage] (const juce::File& copy) { return copy.loadFileAsString() == damage; }));
+    }
+
+    // The same holds for the librarian's other documents.
+    const auto program = scratch.root.getChildFile ("Programs/Lead.a6p");
+    const juce::var document = juce::JSON::parse (R"({"schema":"a6.program.v1","name":"Lead"})");
+    ASSERT_TRUE (writeDocumentFile (program, document, true));
+    ASSERT_TRUE (writeDocumentFile (program, document, true));
+    ASSERT_TRUE (SafeFile::replaceWithText (program, "{\"schema\":"));
+    ASSERT_TRUE (writeDocumentFile (program, document, true));
+    EXPECT_TRUE (readLibrarianDocument (SafeFile::backupFileFor (program), programDocumentByteLimit).isObject());
+    EXPECT_EQ (program.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Lead.a6p.unreadable-*"), 1);
 }
 
 // A librarian change on a disk with 4, 32 or 64 KB free: the environment and

@@ -202,6 +202,29 @@ TEST_F (UserPresetStoreTest, WritersReplaceOnlyWhatTheyOwn)
     EXPECT_TRUE (folder.getChildFile ("notes.txt").existsAsFile());
 }
 
+// A preset file another program damaged after the store read it: the next
+// write keeps its bytes aside and leaves the backup, the last whole preset.
+TEST_F (UserPresetStoreTest, AFileDamagedSinceItWasReadNeverReplacesTheBackup)
+{
+    const auto folder = root.getChildFile ("Effects");
+    const auto file = folder.getChildFile (makeUserPresetFileName ("ROOM"));
+    store.effectsUserPresets = { effects ("ROOM") };
+    ASSERT_TRUE (store.persistEffectsUserPresets());
+    store.effectsUserPresets.back().parameters = { { 3604, 5 } };
+    ASSERT_TRUE (store.persistEffectsUserPresets());
+    const auto backup = SafeFile::backupFileFor (file).loadFileAsString();
+    ASSERT_TRUE (backup.contains ("3604")) << backup;
+
+    write (file, "{\"cut");
+    store.effectsUserPresets.back().parameters = { { 3604, 9 } };
+    ASSERT_TRUE (store.persistEffectsUserPresets());
+    EXPECT_EQ (SafeFile::backupFileFor (file).loadFileAsString(), backup);
+    const auto copies = folder.findChildFiles (juce::File::findFiles, false, file.getFileName() + ".unreadable-*");
+    ASSERT_EQ (copies.size(), 1);
+    EXPECT_EQ (copies[0].loadFileAsString(), "{\"cut");
+    EXPECT_EQ (presetFileNames (folder), juce::StringArray { file.getFileName() });
+}
+
 TEST_F (UserPresetStoreTest, AWriteThatCannotSucceedReportsIt)
 {
     write (root.getChildFile ("Effects"), "a plain file where the folder belongs");

@@ -210,14 +210,14 @@ TEST_F (FullDiskWindow, WhatStartUpFindsIsStillInTheLogAfterThePortScan)
            "Could not read the tag table " + tags.getFullPathName() + ": ",
            "The layout file " + defaultLayout.getFullPathName()
                + " was cut short when it was first written; it was written again whole.\n",
-           "Could not load the layout file " + mine.getFullPathName()
-               + " (The selected file is not an A6 layout file); it is left as it is.\n" })
+           "The layout file " + mine.getFullPathName() + " is damaged and could not be read; it was kept as it is.\n" })
         EXPECT_TRUE (atStart.contains (report)) << report << "\nnot in\n" << atStart;
 
+    // The port listing goes above the reports, which stay where the pane opens.
     clock.advanceBy (1000);
     const auto afterScan = logOf (w);
-    EXPECT_TRUE (afterScan.startsWith (atStart)) << afterScan;
-    EXPECT_TRUE (afterScan.contains ("MIDI Inputs:\n"));
+    EXPECT_TRUE (afterScan.startsWith ("MIDI Inputs:\n")) << afterScan;
+    EXPECT_TRUE (afterScan.contains ("back to the A6.\n\n" + atStart)) << afterScan;
 
     EXPECT_FALSE (stale.exists());
     EXPECT_EQ (tags.loadFileAsString(), "{\"programs\": [");
@@ -234,4 +234,40 @@ TEST_F (FullDiskWindow, WhatStartUpFindsIsStillInTheLogAfterThePortScan)
                                                                              "Default.a6x.unreadable-*"),
                1);
     EXPECT_TRUE (logOf (*window).contains ("The unreadable environment file is already kept as "));
+}
+
+// A cut environment beside its whole backup: the window starts on the backup,
+// the log says so where the pane opens (not above the port help), and the
+// librarian's saves leave the backup whole.
+TEST_F (FullDiskWindow, ACutEnvironmentStartsOnItsBackupAndSaysSoInView)
+{
+    auto& first = build();
+    Access::library (first).currentProgramNames[0][5] = "Mine";
+    Access::saveCurrentExchangeEnvironment (first);
+    Access::saveCurrentExchangeEnvironment (first);
+    window.reset();
+    const auto backup = SafeFile::backupFileFor (environmentFile());
+    ASSERT_TRUE (backup.loadFileAsString().contains ("\"Mine\""));
+    ASSERT_TRUE (environmentFile().replaceWithText (environmentFile().loadFileAsString().substring (0, 4096)));
+
+    auto& w = build (true, true);
+    EXPECT_EQ (Access::library (w).currentProgramNames[0][5], "Mine");
+    clock.advanceBy (1000);
+    const auto log = logOf (w);
+    const auto report =
+        log.indexOf ("The environment file " + environmentFile().getFullPathName() + " could not be read (");
+    ASSERT_GE (report, 0) << log;
+    EXPECT_TRUE (log.substring (report).upToFirstOccurrenceOf ("\n", false, false).contains ("; its backup of "))
+        << log;
+    auto& pane = Access::logPane (w);
+    ASSERT_GT (pane.getHeight(), 40);
+    EXPECT_LE (pane.getTextIndexAt (4, 4), report) << "the report is above the pane's first view";
+    EXPECT_GE (pane.getTextIndexAt (4, pane.getHeight() - 4), report);
+
+    for (const auto* change : { "First", "Second" })
+    {
+        Access::library (w).currentProgramNames[0][6] = change;
+        Access::saveCurrentExchangeEnvironment (w);
+        EXPECT_TRUE (backup.loadFileAsString().contains ("\"Mine\"")) << change;
+    }
 }

@@ -138,8 +138,11 @@ TEST_F (LibrarianWindowTest, AnUnreadableEnvironmentIsKeptAsItWasAndTheEditorRun
                                                                                "Default.a6x.unreadable-*");
     ASSERT_EQ (copies.size(), 1);
     EXPECT_EQ (copies[0].loadFileAsString(), "garbage");
-    EXPECT_TRUE (standardError.contains ("\nThe unreadable environment file was kept as " + copies[0].getFullPathName()
-                                         + ".\n"));
+    // Standard error gets the log's own line.
+    EXPECT_TRUE (
+        standardError.contains ("\nCould not load the environment file " + environmentFile().getFullPathName() + ": ")
+        && standardError.contains (". The unreadable environment file was kept as " + copies[0].getFullPathName()
+                                   + ".\n"));
     EXPECT_EQ (environmentFile().loadFileAsString(), "garbage");
     EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Astrology Sweep");
 

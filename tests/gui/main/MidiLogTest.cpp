@@ -84,8 +84,9 @@ TEST_F (LogPaneTest, MonitorLinesArriveInOneAppendAndAreDroppedWhenLoggingStops)
 }
 
 // What start-up reported (a damaged file, a failed save) is still there after
-// the scan that follows it a second later.
-TEST_F (LogPaneTest, TheDeviceScanAddsItsListingAfterWhatTheLogHolds)
+// the scan that follows it a second later, below the listing: the pane opens
+// at its end, where the reports are then in view. Later scans add theirs at the end.
+TEST_F (LogPaneTest, TheFirstDeviceScanPutsItsListingAboveWhatTheLogHolds)
 {
     auto& w = build();
     Access::setLogEnabled (w, true);
@@ -96,9 +97,16 @@ TEST_F (LogPaneTest, TheDeviceScanAddsItsListingAfterWhatTheLogHolds)
 
     Access::scanMidiDevices (w);
     const auto text = Access::logPane (w).getText();
-    EXPECT_TRUE (text.startsWith ("earlier text\nMIDI Inputs:\n  [1] Keyboard\n      ID: kbd-1\n\n\nMIDI Outputs:\n"
+    EXPECT_TRUE (text.startsWith ("MIDI Inputs:\n  [1] Keyboard\n      ID: kbd-1\n\n\nMIDI Outputs:\n"
                                   "  No MIDI output devices found.\n\nInstructions:\n"));
+    EXPECT_TRUE (text.contains ("back to the A6.\n\nearlier text\nNo saved A6 MIDI ports.")) << text;
     EXPECT_TRUE (text.endsWith ("No saved A6 MIDI ports. Select the MIDI input and output connected to your A6, then "
                                 "open both ports.\n\n"));
     EXPECT_EQ (Access::logCharacterCount (w), text.length());
+
+    Access::scanMidiDevices (w);
+    const auto again = Access::logPane (w).getText();
+    EXPECT_TRUE (again.startsWith (text));
+    EXPECT_TRUE (again.substring (text.length()).startsWith ("MIDI Inputs:\n"));
+    EXPECT_EQ (Access::logCharacterCount (w), again.length());
 }

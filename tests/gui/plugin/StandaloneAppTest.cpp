@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -164,13 +166,45 @@ TEST (StandaloneApp, ALaterStartsKnockReachesTheRunningAppOnTheMessageThread)
                 JUCE_ASSERT_MESSAGE_THREAD
                 ++starts;
             });
-        EXPECT_TRUE (OrvaneSingleInstance::knockOnFirstInstance (folder, 1000));
-        EXPECT_TRUE (OrvaneSingleInstance::knockOnFirstInstance (folder, 1000));
+        // A later start is another process: it knocks while this message
+        // thread runs, which answers by taking the knock.
+        std::atomic<int> answered { 0 };
+        std::thread later (
+            [&folder, &answered]
+            {
+                for (int i = 0; i < 2; ++i)
+                    answered += OrvaneSingleInstance::knockOnFirstInstance (folder, 5000) ? 1 : 0;
+            });
         EXPECT_TRUE (pumpMessagesUntil ([&starts] { return starts == 2; }));
+        later.join();
+        EXPECT_EQ (answered.load(), 2);
         EXPECT_EQ (starts, 2);
     }
     // The app that quit leaves nobody to knock on.
     EXPECT_FALSE (OrvaneSingleInstance::knockOnFirstInstance (folder, 50));
+}
+
+// An app that holds the pipe but does not answer (stopped, or its message
+// thread stuck): after the wait the later start says Orvane is running, and
+// the app, once it runs again, still comes up for that knock.
+TEST (StandaloneApp, ALaterStartAgainstAnAppThatDoesNotAnswerSaysSo)
+{
+    const TemporaryXdgFolders folders;
+    const auto folder = OrvanePaths::configFolder();
+    ASSERT_TRUE (folder.createDirectory());
+    OrvaneSingleInstance running (folder);
+    ASSERT_TRUE (running.isFirst());
+    auto starts = 0;
+    running.listen ([&starts] { ++starts; });
+
+    // This message thread is busy knocking: nothing of the app runs.
+    std::ostringstream errors;
+    const auto before = juce::Time::getMillisecondCounter();
+    EXPECT_FALSE (OrvaneSingleInstance::bringFirstInstanceToFront (folder, 300, errors));
+    EXPECT_GE (juce::Time::getMillisecondCounter() - before, 300u) << "the later start waits for an answer";
+    EXPECT_EQ (errors.str(), "Orvane is already running (its settings folder " + folder.getFullPathName().toStdString()
+                                 + " is in use) and could not be brought to the front.\n");
+    EXPECT_TRUE (pumpMessagesUntil ([&starts] { return starts == 1; }));
 }
 
 TEST (StandaloneApp, APlainFileWhereThePipeBelongsIsLeftAloneAndTheLaterStartSaysSo)
