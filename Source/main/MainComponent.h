@@ -144,9 +144,6 @@ public:
     // The raw value a host automation target holds in the window now; nothing
     // when the window has no such target (a grid cell of another effect).
     std::optional<int> getHostTargetCurrentRawValue (const juce::String& targetId) const;
-    // After a host change has been applied: when the target took another
-    // value than the host gave it, the host is told what the target holds.
-    void reportHostTargetIfAdjusted (const juce::String& targetId, int hostRaw);
     // Moves whenever what the document holds changed since the last call.
     juce::uint64 getEditorStateChangeCount() const;
 

@@ -208,7 +208,6 @@ void MainComponent::updateEffectParameterRows()
             const auto label = getCanonicalDigitalEffectParameterLabel (row, column);
             const auto blank = isDigitalEffectBlankParameterName (label);
             const auto nrpn = getDigitalEffectCellNrpn (row, column);
-            const auto key = normaliseDigitalEffectParameterKey (label);
 
             const auto displayName = blank ? juce::String ("-") : getDigitalEffectGridDisplayName (row, column);
             if (nameLabel.getText() != displayName)
@@ -219,12 +218,7 @@ void MainComponent::updateEffectParameterRows()
             if (valueLabel.getFont() != valueFont)
                 valueLabel.setFont (valueFont);
 
-            auto step = 1.0;
-            if (row == 0)
-                step = key.contains ("OUT") ? 1.0 : (key == "SEND" ? 0.01 : 1.0);
-            else if (effectIndex == 1 && (key == "PREDELAY" || key == "SPREAD"))
-                step = 0.4;
-
+            const auto step = A6EffectValueText::digitalEffectKnobStep (effectIndex, row, label);
             const auto range = cellRange (slider, isDigitalPanParameterName (label), step);
             const auto hadCustom = slider.hasCustomState();
             const auto rangeChanged = ! slider.normalRange.has_value() || ! sameSpan (*slider.normalRange, range);

@@ -26,8 +26,7 @@ constexpr std::array<int, 4> distortionTypeRaws { 1011, 2039, 3067, 4095 };
 // the value box shows the value itself.
 void setEffectAmountFromRaw (MainComponent::KnobBlock& block, int raw, bool isPan)
 {
-    const auto r = juce::jlimit (0, 4095, raw);
-    const auto v = isPan ? r / 4095.0 * 200.0 - 100.0 : r / 4095.0 * 100.0;
+    const auto v = A6EffectValueText::effectAmountFromRaw (raw, isPan);
     block.knob.setValue (v, juce::dontSendNotification);
     block.slider.setValue (v, juce::dontSendNotification);
     block.valueLabel.setText (A6EffectValueText::formatEffectAmountValue (v, isPan), juce::dontSendNotification);

@@ -72,19 +72,6 @@ std::optional<int> MainComponent::getHostTargetCurrentRawValue (const juce::Stri
     return std::nullopt;
 }
 
-// A value the target cannot hold (a mod destination between two of the
-// synth's, a raw past a parameter's range) is taken as the nearest one it
-// can. The host must hear of it, or its lane and a saved project keep a value
-// that neither the window nor the synth has. The same value is no echo and is
-// not reported.
-void MainComponent::reportHostTargetIfAdjusted (const juce::String& targetId, int hostRaw)
-{
-    if (reportToHost == nullptr)
-        return;
-    if (const auto held = getHostTargetCurrentRawValue (targetId); held.has_value() && *held != hostRaw)
-        reportToHost (targetId, *held);
-}
-
 //==============================================================================
 // The editor state a host project keeps: page, selection, the parameter
 // values, the values of the targets host automation reaches besides them

@@ -1,7 +1,9 @@
 #include "plugin/A6PluginProcessor.h"
 
+#include "data/control/A6MidiControlTargets.h"
 #include "data/control/EditorStateDocument.h"
 #include "data/control/HostStartValues.h"
+#include "data/effects/A6DigitalEffects.h"
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/params/HostAutomationState.h"
 #include "data/util/A6Preferences.h"
@@ -43,6 +45,40 @@ void logRefusedState (const juce::String& problem)
 {
     juce::Logger::writeToLog ("The host gave Orvane a saved state it cannot use (" + problem
                               + "); the plug-in keeps the state it had.");
+}
+
+// An integer parameter that tells the host it holds whole steps only, so a
+// host's lane holds the same grid as the control in the window.
+class SteppedHostParameter final : public juce::AudioParameterInt
+{
+public:
+    using juce::AudioParameterInt::AudioParameterInt;
+    bool isDiscrete() const override { return true; }
+};
+
+// The host parameter of one row: the choices of a choice row, the declared
+// steps of a row whose control holds whole steps, else every raw value of
+// the range, named by the value the row's control holds for it.
+std::unique_ptr<juce::RangedAudioParameter> createHostParameter (const HostAutomationTarget& row,
+                                                                 std::function<int()> selectedEffect)
+{
+    const juce::ParameterID id { row.parameterId, 1 };
+    if (HostAutomation::isChoiceRow (row))
+    {
+        juce::StringArray labels;
+        for (int i = 0; i < row.valueCount; ++i)
+            labels.add (row.valueLabels[i]);
+        return std::make_unique<juce::AudioParameterChoice> (id, row.shortName, labels,
+                                                             HostAutomation::defaultHostValue (row));
+    }
+    if (const auto steps = HostAutomation::declaredSteps (row))
+        return std::make_unique<SteppedHostParameter> (id, row.shortName, steps->first, steps->last,
+                                                       HostAutomation::defaultHostValue (row));
+    return std::make_unique<juce::AudioParameterInt> (
+        id, row.shortName, row.min, row.max, HostAutomation::defaultHostValue (row),
+        juce::AudioParameterIntAttributes().withStringFromValueFunction (
+            [&row, selectedEffect = std::move (selectedEffect)] (int raw, int)
+            { return juce::String (HostAutomation::heldRaw (row, raw, selectedEffect())); }));
 }
 
 std::unique_ptr<juce::Component> createScaledHost (A6PluginProcessor& processor)
@@ -92,28 +128,29 @@ void A6PluginProcessor::createHostParameters()
 
     for (const auto& row : hostAutomationTargets)
     {
-        const juce::ParameterID id { row.parameterId, 1 };
-        std::unique_ptr<juce::RangedAudioParameter> parameter;
-        if (HostAutomation::isChoiceRow (row))
-        {
-            juce::StringArray labels;
-            for (int i = 0; i < row.valueCount; ++i)
-                labels.add (row.valueLabels[i]);
-            parameter = std::make_unique<juce::AudioParameterChoice> (id, row.shortName, labels,
-                                                                      HostAutomation::defaultHostValue (row));
-        }
-        else
-        {
-            parameter = std::make_unique<juce::AudioParameterInt> (id, row.shortName, row.min, row.max,
-                                                                   HostAutomation::defaultHostValue (row));
-        }
-
+        auto parameter = createHostParameter (row, [this] { return selectedEffectOfHost(); });
         auto* raw = parameter.get();
         addParameter (parameter.release());
         raw->addListener (this);
         hostParameters.push_back (raw);
         hostParameterIndices.push_back (raw->getParameterIndex());
     }
+}
+
+// The digital effect the host's selection parameter holds: the grid cells'
+// host values name the raw values of its cells. Any thread.
+int A6PluginProcessor::selectedEffectOfHost() const
+{
+    static const auto effectRow = HostAutomation::findRowForTarget (
+        A6MidiControlTargets::getMidiControlInterfaceTargetId (A6DigitalEffects::selectionNrpn));
+    if (! juce::isPositiveAndBelow (effectRow, (int) hostParameters.size()))
+        return 0;
+    return HostAutomation::selectedEffectForHostValue (hostParameters[(size_t) effectRow]->getValue());
+}
+
+int A6PluginProcessor::hostRawOfRow (size_t row, float value) const
+{
+    return HostAutomation::rawFromHostValue (hostAutomationTargets[row], value, selectedEffectOfHost());
 }
 
 // Before the host reads anything: the host holds from the start what a new
@@ -196,7 +233,9 @@ void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValu
     // JUCE's VST3 wrapper hands one host change over twice, from the host's
     // message thread and from the audio thread. When the window takes its
     // input between the two, the synth would be sent the same value twice.
-    const auto raw = HostAutomation::rawFromHostValue (hostAutomationTargets[(size_t) row], newValue);
+    // The parameter's own step here, on whatever thread the host uses; the
+    // timer takes it to the value the row's control holds.
+    const auto raw = HostAutomation::stepRawFromHostValue (hostAutomationTargets[(size_t) row], newValue);
     if (lastHostRaw[(size_t) row].exchange (raw) == raw)
         return;
 
@@ -207,6 +246,12 @@ void A6PluginProcessor::parameterGestureChanged (int, bool) {}
 
 void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
 {
+    // The window's value for the row whose host change it is applying: the
+    // host plays that value, and a report would fight its lane.
+    const auto row = HostAutomation::findRowForTarget (targetId);
+    if (row < 0 || row >= (int) hostParameters.size() || row == rowTheHostIsChanging)
+        return;
+
     // The window still shows what it showed before a restore that it has not
     // taken yet; the host already holds the restored values. The lock stays
     // held until the value is set, so a restore arriving on the host's thread
@@ -215,16 +260,16 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
     if (pendingEditorStateAwaitsApply)
         return;
 
-    const auto row = HostAutomation::findRowForTarget (targetId);
-    if (row < 0 || row >= (int) hostParameters.size())
-        return;
-
     auto* parameter = hostParameters[(size_t) row];
     const auto& target = hostAutomationTargets[(size_t) row];
+    const auto effect = selectedEffectOfHost();
     const auto value = HostAutomation::hostValueFromRaw (target, raw);
-    lastHostRaw[(size_t) row].store (HostAutomation::rawFromHostValue (target, value));
-    if (std::abs (parameter->getValue() - value) <= 1.0e-6f)
+    const auto reported = HostAutomation::rawFromHostValue (target, value, effect);
+    // A host value that already names this raw value stays as the host has
+    // it: the lane's own value, not the window's spelling of it.
+    if (HostAutomation::rawFromHostValue (target, parameter->getValue(), effect) == reported)
         return;
+    lastHostRaw[(size_t) row].store (HostAutomation::stepRawFromHostValue (target, value));
 
     const juce::ScopedValueSetter<const A6PluginProcessor*> setting (processorSettingItsParameters, this);
     parameter->beginChangeGesture();
@@ -241,7 +286,7 @@ void A6PluginProcessor::setHostParameters (const std::vector<std::optional<int>>
             continue;
         const auto& target = hostAutomationTargets[row];
         const auto value = HostAutomation::hostValueFromRaw (target, *raws[row]);
-        lastHostRaw[row].store (HostAutomation::rawFromHostValue (target, value));
+        lastHostRaw[row].store (HostAutomation::stepRawFromHostValue (target, value));
         if (std::abs (hostParameters[row]->getValue() - value) > 1.0e-6f)
             hostParameters[row]->setValueNotifyingHost (value);
     }
@@ -252,7 +297,7 @@ std::vector<int> A6PluginProcessor::currentHostRaws() const
     std::vector<int> raws;
     raws.reserve (hostParameters.size());
     for (size_t row = 0; row < hostParameters.size(); ++row)
-        raws.push_back (HostAutomation::rawFromHostValue (hostAutomationTargets[row], hostParameters[row]->getValue()));
+        raws.push_back (hostRawOfRow (row, hostParameters[row]->getValue()));
     return raws;
 }
 
@@ -287,8 +332,12 @@ void A6PluginProcessor::takeHostInput()
 
     if (auto* parameterSink = dynamic_cast<a6::HostParameterInputSink*> (editorSurface.get()))
         for (const auto& change : takenAutomation)
-            parameterSink->handleHostParameterChange (hostAutomationTargets[(size_t) change.row].targetId,
-                                                      change.raw);
+        {
+            const juce::ScopedValueSetter<int> changing (rowTheHostIsChanging, change.row);
+            const auto& row = hostAutomationTargets[(size_t) change.row];
+            parameterSink->handleHostParameterChange (
+                row.targetId, HostAutomation::heldRaw (row, change.raw, selectedEffectOfHost()));
+        }
 
     if (const auto drops = hostMidiFifo.getNumDropped(); drops != reportedHostMidiDrops)
     {

@@ -97,6 +97,9 @@ private:
     void setHostParametersToWindowStartValues();
     void reportWindowValuesToHost();
     std::vector<int> currentHostRaws() const;
+    int selectedEffectOfHost() const;
+    // The raw value the host's value of a row names.
+    int hostRawOfRow (size_t row, float value) const;
 
     SurfaceFactory surfaceFactory;
 
@@ -112,9 +115,13 @@ private:
 
     std::vector<juce::RangedAudioParameter*> hostParameters;
     std::vector<int> hostParameterIndices;
-    // Per row, the raw value the host and the window last agreed on: the
-    // host's last change, or the window's last report as the host holds it.
+    // Per row, the host parameter's own reading (the raw value of its step)
+    // of the value the host and the window last agreed on: the host's last
+    // change, or the window's last report as the host holds it.
     std::vector<std::atomic<int>> lastHostRaw;
+    // The row whose host change the window is applying, -1 when none.
+    // Message thread.
+    int rowTheHostIsChanging = -1;
 
     std::unique_ptr<juce::Component> editorSurface;
 

@@ -67,15 +67,13 @@ void OrvaneScaledHost::handleHostMidiMessage (const juce::MidiMessage& message)
 
 void OrvaneScaledHost::handleHostParameterChange (const juce::String& targetId, int raw)
 {
-    {
-        // While the flag is up the main window reports nothing back to the
-        // host, so automation never echoes, and leaves the details sidebar
-        // where the user put it.
-        const juce::ScopedValueSetter<bool> applying (mainComponent.applyingHostParameterChange, true);
-        if (! mainComponent.applyHostParameterChangeToMidiControlTarget (targetId, raw))
-            mainComponent.setPanelParameterRawValueAndSend (targetId, raw);
-    }
-    mainComponent.reportHostTargetIfAdjusted (targetId, raw);
+    // While the flag is up the main window leaves the details sidebar where
+    // the user put it and reports nothing of the value back: the host's value
+    // already names the value the target holds (the processor takes it to the
+    // target's step), and a report would fight the host's lane.
+    const juce::ScopedValueSetter<bool> applying (mainComponent.applyingHostParameterChange, true);
+    if (! mainComponent.applyHostParameterChangeToMidiControlTarget (targetId, raw))
+        mainComponent.setPanelParameterRawValueAndSend (targetId, raw);
 }
 
 void OrvaneScaledHost::runBeforeEachPumpTick (std::function<void()> step)

@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -180,4 +181,77 @@ TEST (HostAutomation, FindsTargetsExactlyAndDefaultsToTheNearestChoice)
     EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_env1_loop_end")), 3);
     EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_fx_voice_output")), 0);
     EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_performance_transpose")), 2048);
+}
+
+// The effects page's amounts hold whole percent (the pan whole steps either
+// side of the centre): their host parameters declare those steps, and a host
+// value names the raw value the knob sends for its step. Every other row
+// that holds fewer values than its range names the value its control holds.
+TEST (HostAutomation, RowsWithFewerValuesThanTheirRangeNameOnlyValuesTheirControlHolds)
+{
+    std::vector<std::string> declared;
+    for (const auto& row : hostAutomationTargets)
+        if (const auto steps = HostAutomation::declaredSteps (row))
+            declared.push_back (std::string (row.parameterId) + " " + std::to_string (steps->first) + ".."
+                                + std::to_string (steps->last));
+    EXPECT_EQ (declared, (std::vector<std::string> { "a6_fx_voice_level 0..100", "a6_fx_voice_pan -100..100",
+                                                     "a6_fx_distortion_send 0..100",
+                                                     "a6_fx_distortion_output 0..100" }));
+
+    struct Case
+    {
+        const char* parameterId;
+        float hostValue;
+        int raw;
+    };
+    const Case cases[] {
+        { "a6_fx_voice_level", 0.333f, 1351 }, // 33 %, not 1364
+        { "a6_fx_voice_level", 0.3f, 1229 },   // 30 % is 1228.5, rounded up as the knob sends it
+        { "a6_fx_voice_level", 1.0f, 4095 },
+        { "a6_fx_distortion_output", 0.004f, 0 },
+        { "a6_fx_voice_pan", 0.5f, 2048 },
+        { "a6_fx_voice_pan", 0.25f, 1024 },  // -50
+        { "a6_fx_voice_pan", 0.333f, 1372 }, // -33
+        { "a6_fx_voice_pan", 0.0f, 0 },
+        { "a6_mod_osc1_pwm_destination", 0.43f, 0 }, // the tab has one destination
+        { "a6_performance_tempo", 0.3f, 1228 },      // a control that holds every raw value
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (HostAutomation::rawFromHostValue (rowWithId (c.parameterId), c.hostValue), c.raw)
+            << c.parameterId << " at " << c.hostValue;
+
+    EXPECT_FLOAT_EQ (HostAutomation::hostValueFromRaw (rowWithId ("a6_fx_voice_level"), 1364), 0.33f);
+    EXPECT_FLOAT_EQ (HostAutomation::hostValueFromRaw (rowWithId ("a6_fx_voice_pan"), 2048), 0.5f);
+    EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_fx_voice_pan")), 0);
+    EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_fx_voice_level")), 0);
+}
+
+// What a host reads back of any value it is told stays put: the value a row
+// names is one its control holds, told again it names itself, and every
+// declared step reads back as itself (a host checks that its steps
+// round-trip).
+TEST (HostAutomation, ValuesTheRowsNameRoundTrip)
+{
+    for (const auto& row : hostAutomationTargets)
+    {
+        SCOPED_TRACE (row.parameterId);
+        const auto isCell = juce::String (row.targetId).startsWith ("__effect:");
+        for (const auto effect : isCell ? std::vector<int> { 0, 1, 12, 19, 28 } : std::vector<int> { 0 })
+            for (int raw = row.min; raw <= row.max; raw += (row.max > 1000 ? 37 : 1))
+            {
+                const auto held = HostAutomation::heldRaw (row, raw, effect);
+                ASSERT_EQ (HostAutomation::heldRaw (row, held, effect), held) << raw << " effect " << effect;
+                ASSERT_EQ (HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, raw), effect),
+                           held)
+                    << raw << " effect " << effect;
+            }
+        if (const auto steps = HostAutomation::declaredSteps (row))
+            for (int step = steps->first; step <= steps->last; ++step)
+            {
+                const auto value = (float) (step - steps->first) / (float) (steps->last - steps->first);
+                EXPECT_EQ (HostAutomation::rawFromHostValue (row, value), HostAutomation::rawForStep (row, step));
+                EXPECT_EQ (HostAutomation::stepForRaw (row, HostAutomation::rawForStep (row, step)), step);
+                EXPECT_FLOAT_EQ (HostAutomation::hostValueFromRaw (row, HostAutomation::rawForStep (row, step)), value);
+            }
+    }
 }

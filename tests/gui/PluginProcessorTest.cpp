@@ -221,7 +221,10 @@ TEST (HostAutomation, ReadsEveryHostValueAsTheHostParameterItselfDoes)
         const auto& target = hostAutomationTargets[(size_t) row];
         auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (host.processor.getParameters()[row]);
         ASSERT_NE (parameter, nullptr);
-        const auto steps = HostAutomation::isChoiceRow (target) ? target.valueCount - 1 : target.max - target.min;
+        const auto declared = HostAutomation::declaredSteps (target);
+        const auto steps = HostAutomation::isChoiceRow (target) ? target.valueCount - 1
+                         : declared.has_value()                 ? declared->last - declared->first
+                                                                : target.max - target.min;
         std::vector<float> values { 0.0f, 1.0f, -0.5f, 1.5f, 0.3f };
         for (int i = 0; i < 64; ++i)
         {
@@ -232,8 +235,12 @@ TEST (HostAutomation, ReadsEveryHostValueAsTheHostParameterItselfDoes)
         }
         for (const auto value : values)
         {
+            // The parameter's own value, taken to the value the row's
+            // control holds for it.
             const auto own = (int) parameter->convertFrom0to1 (value);
-            const auto expected = HostAutomation::isChoiceRow (target) ? target.rawValues[own] : own;
+            const auto expected = HostAutomation::isChoiceRow (target) ? target.rawValues[own]
+                                : declared.has_value()                 ? HostAutomation::rawForStep (target, own)
+                                                                       : HostAutomation::heldRaw (target, own);
             ASSERT_EQ (HostAutomation::rawFromHostValue (target, value), expected)
                 << target.parameterId << " at " << value << " reads " << parameter->getText (value, 64);
         }
@@ -537,11 +544,11 @@ juce::var documentWithValues (int resonance, int modDestination)
     }
     object->setProperty ("parameters", parameters);
     auto* targets = new juce::DynamicObject();
-    targets->setProperty ("__mod:OSC1 PWM:destination", modDestination);
-    targets->setProperty ("__interface:3072", 1500);
+    targets->setProperty ("__mod:OSC1 MOD1:destination", modDestination);
+    targets->setProperty ("__interface:3072", 1515); // 37 %
     object->setProperty ("targetValues", juce::var (targets));
     auto* hostValues = new juce::DynamicObject();
-    hostValues->setProperty ("a6_fx_grid_r1_c1", 99);
+    hostValues->setProperty ("a6_fx_grid_r1_c1", 82); // 2 % of a cell of the first effect
     object->setProperty ("hostValues", juce::var (hostValues));
     return result;
 }
@@ -604,8 +611,8 @@ TEST (PluginState, ARestoreSetsEveryHostParameterAtOnceWithoutASurface)
         int raw;
     };
     for (const auto& c : { Case { "a6_filter1_resonance", 1000 }, Case { "a6_osc2_sync", 2 },
-                           Case { "a6_mod_osc1_pwm_destination", 0 }, Case { "a6_fx_voice_level", 1500 },
-                           Case { "a6_fx_grid_r1_c1", 99 },
+                           Case { "a6_mod_osc1_mod1_destination", 0 }, Case { "a6_fx_voice_level", 1515 },
+                           Case { "a6_fx_grid_r1_c1", 82 },
                            // Named by nothing in the document: back to the default.
                            Case { "a6_filter1_frequency", 0 }, Case { "a6_lfo1_wave", 0 } })
         EXPECT_EQ (rawOf (host.processor, c.parameterId), c.raw) << c.parameterId;
@@ -713,20 +720,21 @@ TEST (HostAutomation, TheHostFollowsTheWindowOnceItHasTakenARestoredState)
     RecordingProcessor host;
     host.processor.getOrCreateEditorSurface();
     host.tick();
-    // The window holds another destination than the document names.
-    host.surface->holdsAfterApply = documentWithValues (1000, 1760);
+    // The window holds another destination than the document names (two of
+    // the tab's nine).
+    host.surface->holdsAfterApply = documentWithValues (1000, 1820);
 
-    const auto chunk = chunkWith (documentWithValues (1000, 1763));
+    const auto chunk = chunkWith (documentWithValues (1000, 2275));
     std::thread hostThread ([&] { host.processor.setStateInformation (chunk.getData(), (int) chunk.getSize()); });
     hostThread.join();
-    EXPECT_EQ (rawOf (host.processor, "a6_mod_osc1_pwm_destination"), 1763);
+    EXPECT_EQ (rawOf (host.processor, "a6_mod_osc1_mod1_destination"), 2275);
 
     host.processor.reportToHost ("filter1.resonance", 3000);
     EXPECT_EQ (rawOf (host.processor, "a6_filter1_resonance"), 1000) << "a report from before the restore";
 
     host.tick();
     EXPECT_EQ (host.surface->applyCalls, 1);
-    EXPECT_EQ (rawOf (host.processor, "a6_mod_osc1_pwm_destination"), 1760);
+    EXPECT_EQ (rawOf (host.processor, "a6_mod_osc1_mod1_destination"), 1820);
     host.processor.reportToHost ("filter1.resonance", 3000);
     EXPECT_EQ (rawOf (host.processor, "a6_filter1_resonance"), 3000);
 }

@@ -219,6 +219,19 @@ juce::String getDigitalEffectDiagnosticNameForNrpn (int selectedEffectIndex, int
     return {};
 }
 
+std::optional<int> digitalEffectCellHeldRaw (int selectedEffectIndex, std::size_t row, std::size_t column, int nrpn,
+                                             int raw)
+{
+    const auto effect = std::clamp (selectedEffectIndex, 0, numEffects - 1);
+    if (row >= 6 || column >= 6)
+        return std::nullopt;
+    const auto label = getCanonicalDigitalEffectParameterLabel (effect, row, column);
+    if (A6EffectValueText::isDigitalEffectBlankParameterName (label)
+        || digitalEffectParameterNrpnForGridPosition (effect, row, column) != nrpn)
+        return std::nullopt;
+    return A6EffectValueText::digitalEffectKnobHeldRaw (effect, row, label, std::clamp (raw, 0, 4095));
+}
+
 //==============================================================================
 namespace
 {

@@ -69,6 +69,11 @@ int digitalEffectParameterNrpnForGridPosition (int selectedEffectIndex, std::siz
 // not consulted: the cell's column decides.
 int digitalEffectConfigParameterNrpnForName (int selectedEffectIndex, const juce::String& name, std::size_t column);
 
+// The raw value the cell at row and column holds when given raw, while
+// the selected effect has a parameter with that NRPN there; none otherwise.
+std::optional<int> digitalEffectCellHeldRaw (int selectedEffectIndex, std::size_t row, std::size_t column, int nrpn,
+                                             int raw);
+
 // NRPN 3603: index x 4095 / 29 rounded up, so every sent value reads back as its index.
 int digitalEffectSelectionRawForIndex (int index);
 int digitalEffectIndexForSelectionRaw (int raw);

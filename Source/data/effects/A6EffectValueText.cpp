@@ -460,6 +460,28 @@ double digitalEffectRawToDisplayValue (std::size_t row, const juce::String& labe
     return c / 4095.0 * 100.0;
 }
 
+double digitalEffectKnobStep (int effectIndex, std::size_t row, const juce::String& label)
+{
+    const auto key = normaliseDigitalEffectParameterKey (label);
+    if (row == 0)
+        return key == "SEND" ? 0.01 : 1.0;
+    if (effectIndex == 1 && (key == "PREDELAY" || key == "SPREAD"))
+        return 0.4;
+    return 1.0;
+}
+
+int digitalEffectKnobHeldRaw (int effectIndex, std::size_t row, const juce::String& label, int raw)
+{
+    // The knob's own rule: its range snaps a value to the nearest step.
+    const auto pan = isDigitalPanParameterName (label);
+    const juce::NormalisableRange<double> range (pan ? -100.0 : 0.0, 100.0,
+                                                 digitalEffectKnobStep (effectIndex, row, label));
+    auto display = range.snapToLegalValue (digitalEffectRawToDisplayValue (row, label, raw));
+    if (pan && std::abs (display) < 0.5)
+        display = 0.0;
+    return digitalEffectDisplayValueToRaw (row, label, display);
+}
+
 juce::String formatDigitalEffectParameterValue (int effectIndex, const juce::String& label, double v, int nrpn)
 {
     const int e = std::clamp (effectIndex, 0, 28);
@@ -509,6 +531,18 @@ juce::String formatEffectAmountValue (double value, bool isPan)
     if (std::abs (value) < 0.5)
         return "C";
     return (value > 0.0 ? "R " : "L ") + fixed (std::abs (value), 1);
+}
+
+double effectAmountFromRaw (int raw, bool isPan)
+{
+    const auto r = std::clamp (raw, 0, 4095);
+    return isPan ? r / 4095.0 * 200.0 - 100.0 : r / 4095.0 * 100.0;
+}
+
+int effectAmountStepForRaw (int raw, bool isPan)
+{
+    const juce::NormalisableRange<double> knob (isPan ? -100.0 : 0.0, 100.0, 1.0);
+    return (int) knob.snapToLegalValue (effectAmountFromRaw (raw, isPan));
 }
 
 int effectAmountToRaw (double value, bool isPan)

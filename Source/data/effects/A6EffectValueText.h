@@ -28,6 +28,13 @@ int digitalEffectDisplayValueToRaw (std::size_t row, const juce::String& label, 
 // The display value a control shows for a raw value: the inverse of the conversion above.
 double digitalEffectRawToDisplayValue (std::size_t row, const juce::String& label, int raw);
 
+// The step a grid cell's knob moves in: hundredths for a CONFIG send, 0.4 for
+// the pre-delay and spread of Hall Reverb, whole units otherwise.
+double digitalEffectKnobStep (int effectIndex, std::size_t row, const juce::String& label);
+// The raw value a grid cell's knob holds when it is given raw: the raw value
+// of the nearest display value at its step.
+int digitalEffectKnobHeldRaw (int effectIndex, std::size_t row, const juce::String& label, int raw);
+
 juce::String formatDigitalEffectParameterValue (int effectIndex, const juce::String& label, double displayValue,
                                                 int nrpn);
 // The value text of a raw value as it arrives from the synth: converted to the display
@@ -42,6 +49,10 @@ juce::String formatEffectAmountValue (double value, bool isPan);
 // -100..100, a pan within half a unit of the centre counting as centred) as
 // the raw value it leaves as, halves rounded away from zero.
 int effectAmountToRaw (double value, bool isPan);
+// The amount a raw value stands for, before a knob takes it to its step.
+double effectAmountFromRaw (int raw, bool isPan);
+// The whole amount a knob shows for a raw value: its range's nearest step.
+int effectAmountStepForRaw (int raw, bool isPan);
 
 juce::String expandDigitalEffectParameterLabel (const juce::String& label);
 // The help title of the parameter when it has one, else the spelled-out label.

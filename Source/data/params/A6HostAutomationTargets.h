@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
+#include <optional>
 
 // One host automation parameter: what the host shows and stores, and which
 // target of the main window it drives. A row with labels is a choice row whose
@@ -33,16 +34,51 @@ bool isChoiceRow (const HostAutomationTarget&);
 int nearestChoiceIndex (const HostAutomationTarget&, int raw);
 
 // The default of the host parameter: the raw default itself for a range, the
-// index of the nearest choice for a choice row.
+// index of the nearest choice for a choice row, the nearest step for a row
+// that declares steps.
 int defaultHostValue (const HostAutomationTarget&);
 
-// A host value (clamped to 0..1, NaN read as 0) as the raw value it selects:
-// exactly the value the host parameter itself reads, so the host's text and
-// the window always name the same raw value.
-int rawFromHostValue (const HostAutomationTarget&, float normalised);
+// The whole steps first..last a row's control holds, for a row whose host
+// parameter declares them: an amount of the effects page in whole percent
+// (0..100) or a pan in whole steps either side of the centre (-100..100).
+// Step s stands for the raw value the control sends for it; the host's lane
+// then holds only values the window can show.
+struct DeclaredSteps
+{
+    int first = 0;
+    int last = 0;
+};
+std::optional<DeclaredSteps> declaredSteps (const HostAutomationTarget&);
+int rawForStep (const HostAutomationTarget&, int step);
+// The declared step the control shows for raw (its amount, to the nearest
+// whole step).
+int stepForRaw (const HostAutomationTarget&, int raw);
 
-// The normalised host value that stands for raw.
+// The raw value the row's control holds when it is given raw: raw itself
+// (held to the row's range) for a control that holds every value, else the
+// one the control takes instead: the nearest choice or step, the source or
+// destination a mod tab selects, the value a grid cell of the selected
+// digital effect (selectedEffect, its order index) holds at its step.
+int heldRaw (const HostAutomationTarget&, int raw, int selectedEffect = 0);
+
+// A host value (clamped to 0..1, NaN read as 0) as the raw value it selects:
+// exactly the value the host parameter itself reads, taken to the value the
+// row's control holds, so the host's text, the window, the saved state and
+// the synth always name the same raw value.
+int rawFromHostValue (const HostAutomationTarget&, float normalised, int selectedEffect = 0);
+// The host parameter's own reading of a host value, before it is taken to
+// the value the control holds: the raw value of its choice or step, or of
+// its position in the range. Cheap and allocation-free, for the audio thread.
+int stepRawFromHostValue (const HostAutomationTarget&, float normalised);
+
+// The normalised host value that stands for raw (the nearest choice or step
+// of a row that has them). Read back, it names the value the row's control
+// holds for raw.
 float hostValueFromRaw (const HostAutomationTarget&, int raw);
+
+// The digital effect (order index) the host's value of the effect
+// selection row selects.
+int selectedEffectForHostValue (float normalised);
 
 // The first row whose target id equals targetId exactly, or -1.
 int findRowForTarget (const juce::String& targetId);

@@ -1,8 +1,13 @@
 #include "data/params/A6HostAutomationTargets.h"
 
+#include "data/control/A6MidiControlModValues.h"
+#include "data/control/A6MidiControlTargets.h"
+#include "data/effects/A6DigitalEffects.h"
+#include "data/effects/A6EffectValueText.h"
 #include "data/params/A6NearestValue.h"
 
 #include <cmath>
+#include <cstring>
 #include <unordered_map>
 
 namespace HostAutomation
@@ -24,10 +29,139 @@ int defaultHostValue (const HostAutomationTarget& row)
 {
     if (isChoiceRow (row))
         return nearestChoiceIndex (row, row.defaultValue);
+    if (declaredSteps (row).has_value())
+        return stepForRaw (row, row.defaultValue);
     return juce::jlimit (row.min, row.max, row.defaultValue);
 }
 
-int rawFromHostValue (const HostAutomationTarget& row, float normalised)
+namespace
+{
+// The amounts of the effects page: knobs in whole percent, the pan in whole
+// steps either side of the centre.
+enum class AmountKind
+{
+    none,
+    percent,
+    pan
+};
+
+AmountKind amountKindOf (const HostAutomationTarget& row)
+{
+    const juce::String id (row.targetId);
+    if (id == "__interface:3072" || id == "__interface:3331" || id == "__interface:3332")
+        return AmountKind::percent;
+    if (id == "__interface:3073")
+        return AmountKind::pan;
+    return AmountKind::none;
+}
+
+// The mod tab field of each mod row, by its target id's text: parsed once,
+// as the rows are constant.
+const std::optional<A6MidiControlTargets::ModTarget>& modTargetOf (const char* targetId)
+{
+    static const auto targets = []
+    {
+        std::unordered_map<const char*, std::optional<A6MidiControlTargets::ModTarget>> map;
+        for (const auto& row : hostAutomationTargets)
+            if (juce::String (row.targetId).startsWith (A6MidiControlTargets::modPrefix))
+                map.emplace (row.targetId, A6MidiControlTargets::getMidiControlModTarget (row.targetId));
+        return map;
+    }();
+    static const std::optional<A6MidiControlTargets::ModTarget> none;
+    const auto found = targets.find (targetId);
+    return found == targets.end() ? none : found->second;
+}
+
+int heldRawOfModField (const char* targetId, int raw)
+{
+    using namespace A6MidiControlTargets;
+    const auto& target = modTargetOf (targetId);
+    if (! target.has_value())
+        return raw;
+    const auto given = juce::jlimit (target->minRaw, target->maxRaw, raw);
+    if (target->field == A6ModRouting::ControlField::enable)
+        return given;
+    // Only the field's own member of the routing decides its value.
+    const auto routing = applyRawToModField (target->tabName, target->field, given, ModRouting {});
+    const auto held = getModFieldRawValue (target->tabName, target->field, routing);
+    return held.has_value() ? juce::jlimit (target->minRaw, target->maxRaw, *held) : given;
+}
+
+const std::optional<A6MidiControlTargets::EffectTargetId>& effectCellOf (const char* targetId)
+{
+    static const auto cells = []
+    {
+        std::unordered_map<const char*, std::optional<A6MidiControlTargets::EffectTargetId>> map;
+        for (const auto& row : hostAutomationTargets)
+            if (juce::String (row.targetId).startsWith (A6MidiControlTargets::effectPrefix))
+                map.emplace (row.targetId, A6MidiControlTargets::parseMidiControlEffectTargetId (row.targetId));
+        return map;
+    }();
+    static const std::optional<A6MidiControlTargets::EffectTargetId> none;
+    const auto found = cells.find (targetId);
+    return found == cells.end() ? none : found->second;
+}
+
+int heldRawOfEffectCell (const char* targetId, int raw, int selectedEffect)
+{
+    const auto& cell = effectCellOf (targetId);
+    if (! cell.has_value())
+        return raw;
+    const auto held = A6DigitalEffects::digitalEffectCellHeldRaw (selectedEffect, cell->row, cell->column, cell->nrpn, raw);
+    // A cell the selected effect does not have keeps what the host gave it.
+    return held.value_or (raw);
+}
+} // namespace
+
+std::optional<DeclaredSteps> declaredSteps (const HostAutomationTarget& row)
+{
+    switch (amountKindOf (row))
+    {
+        case AmountKind::percent:
+            return DeclaredSteps { 0, 100 };
+        case AmountKind::pan:
+            return DeclaredSteps { -100, 100 };
+        case AmountKind::none:
+            break;
+    }
+    return std::nullopt;
+}
+
+int rawForStep (const HostAutomationTarget& row, int step)
+{
+    const auto steps = declaredSteps (row);
+    if (! steps.has_value())
+        return juce::jlimit (row.min, row.max, step);
+    // The raw value the knob sends for that many percent.
+    return A6EffectValueText::effectAmountToRaw (juce::jlimit (steps->first, steps->last, step),
+                                                 amountKindOf (row) == AmountKind::pan);
+}
+
+int stepForRaw (const HostAutomationTarget& row, int raw)
+{
+    if (! declaredSteps (row).has_value())
+        return juce::jlimit (row.min, row.max, raw);
+    return A6EffectValueText::effectAmountStepForRaw (raw, amountKindOf (row) == AmountKind::pan);
+}
+
+int heldRaw (const HostAutomationTarget& row, int raw, int selectedEffect)
+{
+    if (isChoiceRow (row))
+        return row.rawValues[nearestChoiceIndex (row, raw)];
+    if (declaredSteps (row).has_value())
+        return rawForStep (row, stepForRaw (row, raw));
+
+    const auto given = juce::jlimit (row.min, row.max, raw);
+    const auto startsWith = [&row] (const char* prefix)
+    { return std::strncmp (row.targetId, prefix, std::strlen (prefix)) == 0; };
+    if (startsWith (A6MidiControlTargets::modPrefix))
+        return juce::jlimit (row.min, row.max, heldRawOfModField (row.targetId, given));
+    if (startsWith (A6MidiControlTargets::effectPrefix))
+        return juce::jlimit (row.min, row.max, heldRawOfEffectCell (row.targetId, given, selectedEffect));
+    return given;
+}
+
+int stepRawFromHostValue (const HostAutomationTarget& row, float normalised)
 {
     // The host parameter's own conversion, step for step: JUCE's integer and
     // choice parameters scale in single precision and round with
@@ -40,18 +174,36 @@ int rawFromHostValue (const HostAutomationTarget& row, float normalised)
     if (isChoiceRow (row))
         return row.rawValues[juce::jlimit (0, row.valueCount - 1,
                                            juce::roundToInt (scaled (0.0f, (float) (row.valueCount - 1))))];
+    if (const auto steps = declaredSteps (row))
+        return rawForStep (row, juce::roundToInt (scaled ((float) steps->first, (float) steps->last)));
     if (row.max <= row.min)
         return row.min;
     return juce::jlimit (row.min, row.max, juce::roundToInt (scaled ((float) row.min, (float) row.max)));
+}
+
+int rawFromHostValue (const HostAutomationTarget& row, float normalised, int selectedEffect)
+{
+    return heldRaw (row, stepRawFromHostValue (row, normalised), selectedEffect);
 }
 
 float hostValueFromRaw (const HostAutomationTarget& row, int raw)
 {
     if (isChoiceRow (row) && row.valueCount >= 2)
         return (float) nearestChoiceIndex (row, raw) / (float) (row.valueCount - 1);
+    if (const auto steps = declaredSteps (row))
+        return (float) (stepForRaw (row, raw) - steps->first) / (float) (steps->last - steps->first);
     if (row.max <= row.min)
         return 0.0f;
     return juce::jlimit (0.0f, 1.0f, (float) (raw - row.min) / (float) (row.max - row.min));
+}
+
+int selectedEffectForHostValue (float normalised)
+{
+    static const auto effectRow = findRowForTarget (A6MidiControlTargets::getMidiControlInterfaceTargetId (A6DigitalEffects::selectionNrpn));
+    if (effectRow < 0)
+        return 0;
+    const auto& row = hostAutomationTargets[(size_t) effectRow];
+    return nearestChoiceIndex (row, rawFromHostValue (row, normalised));
 }
 
 namespace

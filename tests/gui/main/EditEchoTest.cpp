@@ -3,6 +3,8 @@
 #include "RecordingSurface.h"
 #include "SentNrpns.h"
 #include "data/params/A6HostAutomationTargets.h"
+#include "data/params/HostAutomationState.h"
+#include "data/util/PluginStateChunk.h"
 
 #include <thread>
 
@@ -204,4 +206,79 @@ TEST_F (EditEcho, OnceTheWindowExistsItsPumpTakesTheHostInputAndAppliesItInTheSa
                    hostAutomationTargets[(size_t) HostAutomation::findRowForTarget ("filter1.resonance")], 0.25f));
     EXPECT_EQ (nextBlockNrpns(), (Nrpns { { resonance().info.nrpn, resonance().getCurrentRaw() } }));
     EXPECT_TRUE (listener.taken().empty());
+}
+
+// A lane that holds a value between two of a control's steps, as a host plays
+// it: the same value handed over again every cycle. The host hears nothing
+// back, the synth gets the value once however long the lane holds, and the
+// host, the window, the saved state and the synth hold one raw value.
+TEST_F (EditEcho, ALaneHeldBetweenAControlsStepsSendsOneNrpnAndLeavesOneValue)
+{
+    struct Case
+    {
+        const char* parameterId;
+        float laneValue;
+    };
+    std::vector<Case> cases {
+        { "a6_fx_voice_level", 0.333f },       // 1363.6: the knob holds whole percent
+        { "a6_fx_voice_level", 0.3f },         // 1228.5: halves round one way everywhere
+        { "a6_fx_voice_pan", 0.333f },         // whole steps either side of the centre
+        { "a6_fx_distortion_send", 0.777f },   //
+        { "a6_fx_distortion_output", 0.5013f }, //
+        { "a6_mod_osc1_mod1_source", 0.4321f }, // a source list
+        { "a6_mod_osc1_mod1_destination", 0.43f },
+        { "a6_mod_osc1_pwm_destination", 0.43f }, // one destination only
+        { "a6_mod_filter1_mod1_level", 0.7501f },
+    };
+    // Every grid cell the selected effect has, at its own step.
+    for (const auto& row : hostAutomationTargets)
+        if (juce::String (row.targetId).startsWith ("__effect:") && window().getHostTargetCurrentRawValue (row.targetId))
+            cases.push_back ({ row.parameterId, 0.333f });
+    ASSERT_GT (cases.size(), 15u);
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.parameterId);
+        auto& parameter = parameterWithId (processor, c.parameterId);
+        const auto index = parameter.getParameterIndex();
+        const auto& row = hostAutomationTargets[(size_t) index];
+        ASSERT_TRUE (window().getHostTargetCurrentRawValue (row.targetId).has_value());
+        nextBlockNrpns();
+        listener.taken();
+
+        constexpr int cycles = 40;
+        Nrpns sent;
+        for (int cycle = 0; cycle < cycles; ++cycle)
+        {
+            parameter.setValueNotifyingHost (c.laneValue);
+            const auto nrpns = nextBlockNrpns();
+            sent.insert (sent.end(), nrpns.begin(), nrpns.end());
+            clock.advanceBy (33.0);
+            tick();
+        }
+        const auto last = nextBlockNrpns();
+        sent.insert (sent.end(), last.begin(), last.end());
+
+        EXPECT_EQ (listener.taken(), std::vector<int> ((size_t) cycles, index)) << "the plug-in set the lane's value";
+        // A digital-effect value is sent again once, when it has settled, as
+        // every edit of one is; nothing else repeats.
+        const auto isEffectCell = juce::String (row.targetId).startsWith ("__effect:");
+        ASSERT_FALSE (sent.empty());
+        EXPECT_EQ (sent, Nrpns (isEffectCell ? 2u : 1u, sent.front()));
+        const auto [nrpn, toSynth] = sent.front();
+        const auto host = HostAutomation::rawFromHostValue (row, parameter.getValue());
+        const auto shown = window().getHostTargetCurrentRawValue (row.targetId);
+
+        juce::MemoryBlock state;
+        processor.getStateInformation (state);
+        const auto decoded = PluginStateChunk::decode (state.getData(), state.getSize());
+        ASSERT_TRUE (decoded.restored.has_value());
+        const auto saved =
+            HostAutomationState::rawValuesNamedByEditor (decoded.restored->editorStateDocument)[(size_t) index];
+
+        EXPECT_EQ (shown, host);
+        EXPECT_EQ (saved, host);
+        EXPECT_EQ (toSynth, host);
+        EXPECT_EQ (synth.getParameterValue (1, nrpn), host);
+    }
 }

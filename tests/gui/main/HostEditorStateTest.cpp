@@ -4,6 +4,7 @@
 #include "SentNrpns.h"
 
 #include "data/control/HostStartValues.h"
+#include "data/effects/A6DigitalEffects.h"
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/params/A6ModRouting.h"
 #include "data/params/HostAutomationState.h"
@@ -290,49 +291,82 @@ TEST_F (HostEditorStateTest, AProjectBringsBackTheTargetsWithoutAControlForTheHo
     EXPECT_EQ (save (reopened.processor), saved);
 }
 
-// A mod destination between the synth's own, or past the one a tab has, is
-// taken as the nearest the tab has; the host hears that value at once, as it
-// hears a raw a control holds otherwise (at its step). A value the target
-// holds as given is not reported back.
-TEST_F (HostEditorStateTest, AHostValueATargetCannotHoldComesBackAsTheValueItHolds)
+// Every host value names a raw value its target holds: a control with fewer
+// values than its host parameter (whole percent, a pan, a mod tab's source
+// and destination lists, a grid cell at its step for each effect) holds the
+// value the host parameter names, so the window never has to correct the
+// host. The window's own rule and the host's agree on every raw value.
+TEST_F (HostEditorStateTest, EveryHostValueNamesAValueItsTargetHolds)
 {
-    window();
-    tick();
-    struct Case
+    auto& scaledHost = surface();
+    auto& w = scaledHost.getMainComponent();
+    const auto rawsEvery = [] (int stride)
     {
-        const char* parameterId;
-        float hostValue;
-        std::optional<bool> adjusted; // unset: whichever the target's resolution gives
+        std::vector<int> raws;
+        for (int raw = 0; raw < 4096; raw += stride)
+            raws.push_back (raw);
+        for (const auto raw : { 1, 1228, 1229, 1364, 2047, 2048, 2049, 4094, 4095 })
+            raws.push_back (raw);
+        return raws;
     };
-    for (const auto& c : { Case { "a6_mod_osc1_pwm_destination", 0.43f, true },
-                           Case { "a6_mod_lfo2_mod_source", 0.4321f, {} },
-                           Case { "a6_mod_filter1_mod1_level", 0.75f, {} },
-                           Case { "a6_filter1_resonance", 0.31f, {} }, Case { "a6_lfo1_wave", 0.6f, false } })
-    {
-        SCOPED_TRACE (c.parameterId);
-        auto& parameter = parameterWithId (processor, c.parameterId);
-        parameter.setValueNotifyingHost (c.hostValue);
-        const auto given = parameter.getValue();
-        tick();
-        const auto row = hostAutomationTargets[(size_t) parameter.getParameterIndex()];
-        const auto held = window().getHostTargetCurrentRawValue (row.targetId);
-        ASSERT_TRUE (held.has_value());
-        EXPECT_FLOAT_EQ (parameter.getValue(), HostAutomation::hostValueFromRaw (row, *held));
-        if (c.adjusted.has_value())
-        {
-            EXPECT_EQ (parameter.getValue() != given, *c.adjusted);
-        }
 
-        // What the host now holds, given again, holds still.
-        const auto reported = parameter.getValue();
-        parameter.setValueNotifyingHost (0.0f);
-        tick();
-        parameter.setValueNotifyingHost (reported);
-        tick();
-        EXPECT_EQ (window().getHostTargetCurrentRawValue (row.targetId), held);
-        EXPECT_EQ (parameter.getValue(), reported);
+    const auto check = [&] (const HostAutomationTarget& row, int effect, const std::vector<int>& raws)
+    {
+        SCOPED_TRACE (juce::String (row.parameterId) + " with effect " + juce::String (effect));
+        if (! w.getHostTargetCurrentRawValue (row.targetId).has_value())
+            return;
+        for (const auto raw : raws)
+        {
+            const auto held = HostAutomation::heldRaw (row, raw, effect);
+            scaledHost.handleHostParameterChange (row.targetId, raw);
+            ASSERT_EQ (w.getHostTargetCurrentRawValue (row.targetId), held) << "given " << raw;
+            // What the host parameter names for the value it is told of.
+            ASSERT_EQ (HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, raw), effect),
+                       held)
+                << "round trip of " << raw;
+        }
+        runBlock();
+    };
+
+    for (const auto& row : hostAutomationTargets)
+        if (! HostAutomationState::isParameterTableRow (row) && ! HostAutomation::isChoiceRow (row)
+            && ! juce::String (row.targetId).startsWith ("__effect:"))
+            check (row, 0, rawsEvery (199));
+
+    for (int effect = 0; effect < A6DigitalEffects::numEffects; ++effect)
+    {
+        scaledHost.handleHostParameterChange ("__interface:3603", A6DigitalEffects::digitalEffectSelectionRawForIndex (effect));
+        clock.runPending();
+        ASSERT_EQ (Access::selectedDigitalEffectIndex (w).load(), effect);
+        for (const auto& row : hostAutomationTargets)
+            if (juce::String (row.targetId).startsWith ("__effect:"))
+                check (row, effect, rawsEvery (512));
     }
-    EXPECT_FLOAT_EQ (parameterWithId (processor, "a6_mod_osc1_pwm_destination").getValue(), 0.0f);
+}
+
+// Rows whose control holds whole steps tell the host so; the rest take
+// every raw value of their range.
+TEST_F (HostEditorStateTest, StepsAreDeclaredWhereTheControlHoldsWholeSteps)
+{
+    for (const auto& row : hostAutomationTargets)
+    {
+        const auto& parameter = *processor.getParameters()[HostAutomation::findRowForParameterId (row.parameterId)];
+        SCOPED_TRACE (row.parameterId);
+        if (const auto steps = HostAutomation::declaredSteps (row))
+        {
+            EXPECT_TRUE (parameter.isDiscrete());
+            EXPECT_EQ (parameter.getNumSteps(), steps->last - steps->first + 1);
+        }
+        else if (! HostAutomation::isChoiceRow (row))
+        {
+            EXPECT_FALSE (parameter.isDiscrete());
+            EXPECT_EQ (parameter.getNumSteps(), row.max - row.min + 1);
+        }
+    }
+    auto& level = parameterWithId (processor, "a6_fx_voice_level");
+    level.setValueNotifyingHost (0.333f);
+    EXPECT_EQ (level.getCurrentValueAsText(), "33");
+    EXPECT_FLOAT_EQ (level.getValue(), 0.33f);
 }
 
 namespace
