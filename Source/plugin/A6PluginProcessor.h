@@ -68,8 +68,8 @@ public:
     // then emitted at sample 0 of the next audio block.
     void sendMidiToHost (const juce::MidiMessage&);
 
-    // A control's new raw value, reported to the host as a parameter change.
-    // Message thread.
+    // A control's new raw value, reported to the host as a parameter change
+    // from the next audio block. Message thread.
     void reportToHost (const juce::String& targetId, int raw);
 
     //==== The editor window's size ==========================================
@@ -93,9 +93,11 @@ private:
     // coming back as automation.
     void setHostParameters (const std::vector<std::optional<int>>& raws);
     std::vector<std::optional<int>> windowRawsTheHostHasNotChanged();
-    void setHostParametersToWindowValues();
-    void setHostParametersToWindowStartValues();
-    void reportWindowValuesToHost();
+    void reportWindowValuesTheHostHasNotChanged();
+    // The window's value of a row, taken by the host parameter at once and
+    // delivered to the host from the next audio block.
+    void holdForHost (size_t row, float value);
+    void deliverWaitingReports();
     std::vector<int> currentHostRaws() const;
 
     SurfaceFactory surfaceFactory;
@@ -115,6 +117,9 @@ private:
     // Per row, the raw value the host and the window last agreed on: the
     // host's last change, or the window's last report as the host holds it.
     std::vector<std::atomic<int>> lastHostRaw;
+    // Per row, a value of the window's the host has not heard of yet.
+    std::vector<std::atomic<bool>> reportWaiting;
+    std::atomic<bool> anyReportWaiting { false };
 
     std::unique_ptr<juce::Component> editorSurface;
 

@@ -75,22 +75,20 @@ juce::String hostAndWindowDifferences (juce::AudioPluginInstance& plugin)
 } // namespace HostWindowAgreementTestFile
 
 // A host change made in the same tick as a restore that brings no document
-// (a fresh instance's state) still reaches the window.
+// (what earlier builds saved for an instance whose window never existed)
+// still reaches the window.
 TEST (HostWindowAgreement, AHostChangeMadeWithARestoreWithoutADocumentIsKept)
 {
     HostWindowAgreementTestFile::HostedWithEditor hosted;
     ASSERT_NE (hosted.plugin, nullptr);
-    auto fresh = loadPlugin();
-    ASSERT_NE (fresh, nullptr);
-    const auto freshState = HostStates::stateOf (*fresh);
-    ASSERT_TRUE (HostStates::editorDocumentIn (freshState).isVoid());
+    const auto withoutDocument = HostStates::chunkWithDocument ({});
 
     auto* tempo = HostStates::automationParametersOf (*hosted.plugin).front();
     ASSERT_EQ (tempo->getName (64), "P Tempo");
     for (const auto value : { 0.2f, 0.6f })
     {
         tempo->setValue (value);
-        hosted.plugin->setStateInformation (freshState.getData(), (int) freshState.getSize());
+        HostStates::giveComponentState (*hosted.plugin, withoutDocument);
         const auto expected = tempo->getText (value, 64).getIntValue();
         EXPECT_TRUE (hosted.runUntilSaved ("performance.tempo", expected)) << "the host's change was dropped";
         EXPECT_EQ (tempo->getText (tempo->getValue(), 64).getIntValue(), expected);
