@@ -95,39 +95,6 @@ TEST (HostWindowAgreement, AHostChangeMadeWithARestoreWithoutADocumentIsKept)
     }
 }
 
-// Changing the digital effect gives the grid the new effect's cells; the
-// host must read those, not the last effect's.
-TEST (HostWindowAgreement, ANewDigitalEffectsGridCellsReachTheHost)
-{
-    HostWindowAgreementTestFile::HostedWithEditor hosted;
-    ASSERT_NE (hosted.plugin, nullptr);
-    auto* effect = HostStates::parameterNamed (*hosted.plugin, "FX Effect");
-    ASSERT_NE (effect, nullptr);
-
-    juce::Random random (3);
-    for (const auto effectIndex : { 14, 0, 22, 8 })
-    {
-        SCOPED_TRACE (effect->getText ((float) effectIndex / 28.0f, 64));
-        // Values in the cells of the effect shown now, then the next effect.
-        for (auto* p : HostStates::automationParametersOf (*hosted.plugin))
-            if (p->getName (64).startsWith ("FX R") || p->getName (64).startsWith ("FX Cfg"))
-                p->setValue (random.nextFloat());
-        effect->setValue ((float) effectIndex / 28.0f);
-        const auto raw = (int) std::ceil (effectIndex * 4095.0 / 29.0);
-        ASSERT_TRUE (hosted.runUntilSaved ("__interface:3603", raw));
-        // The window takes the host's cell values over a few ticks, later on a
-        // loaded machine: wait until the two agree, as they must in the end.
-        auto differences = HostWindowAgreementTestFile::hostAndWindowDifferences (*hosted.plugin);
-        const auto end = juce::Time::getMillisecondCounter() + 20000u;
-        while (differences.isNotEmpty() && juce::Time::getMillisecondCounter() < end)
-        {
-            hosted.runBlock();
-            differences = HostWindowAgreementTestFile::hostAndWindowDifferences (*hosted.plugin);
-        }
-        EXPECT_EQ (differences, "");
-    }
-}
-
 // A new instance's host parameters already hold what its window will show:
 // opening the editor changes nothing the host reads.
 TEST (HostWindowAgreement, OpeningTheEditorChangesNothingTheHostReads)

@@ -144,6 +144,63 @@ TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
     }
 }
 
+// Changing the digital effect gives the grid the new effect's cells; the
+// host must read those, not the last effect's: in the end it reads what a
+// host restoring the plug-in's state reads.
+TEST (SdkHostThreads, ANewDigitalEffectsGridCellsReachTheHost)
+{
+    using namespace SdkHostThreadsTestFile;
+    HostedWithSynth hosted;
+    ASSERT_EQ (hosted.host.getLoadError(), "");
+    ASSERT_TRUE (hosted.wakeTheWindow());
+    const auto parameters = hosted.host.getParameters();
+    const auto effect = vstIdOf ("a6_fx_digital_effect");
+
+    const auto differences = [&]
+    {
+        SdkHost restored (ORVANE_VST3_BUNDLE);
+        restored.restoreState (hosted.host.getComponentState());
+        const auto expected = restored.readEveryParameter();
+        const auto actual = hosted.host.readEveryParameter();
+        juce::StringArray lines;
+        for (size_t i = 0; i < parameters.size() && i < expected.size() && i < actual.size(); ++i)
+            // The host keeps the value it set between two raw values; the
+            // plug-in takes the one it falls on.
+            if (const auto halfStep = 0.5 / (parameters[i].stepCount > 0 ? parameters[i].stepCount : 4095);
+                parameters[i].canAutomate && ! parameters[i].isBypass
+                && std::abs (expected[i] - actual[i]) > halfStep + 1.0e-6)
+                lines.add (parameters[i].title + ": host " + juce::String (actual[i] * 4095.0) + ", state "
+                           + juce::String (expected[i] * 4095.0));
+        return lines.joinIntoString ("\n");
+    };
+
+    juce::Random random (3);
+    for (const auto effectIndex : { 14, 0, 22, 8 })
+    {
+        SCOPED_TRACE (effectIndex);
+        // Values in the cells of the effect shown now, then the next effect.
+        for (const auto& p : parameters)
+            if (p.title.startsWith ("FX R") || p.title.startsWith ("FX Cfg"))
+                hosted.host.setParameterFromHost (p.id, random.nextFloat());
+        hosted.host.setParameterFromHost (effect, effectIndex / 28.0);
+        const auto raw = (int) std::ceil (effectIndex * 4095.0 / 29.0);
+        ASSERT_TRUE (hosted.runBlocksUntil (
+            [&] { return (int) documentIn (hosted.host.getComponentState())["targetValues"]["__interface:3603"] == raw; }));
+        // The window takes the host's cell values over a few ticks, later on a
+        // loaded machine: wait until the two agree, as they must in the end.
+        auto differing = differences();
+        const auto end = juce::Time::getMillisecondCounter() + 20000u;
+        while (differing.isNotEmpty() && juce::Time::getMillisecondCounter() < end)
+        {
+            for (int block = 0; block < 5; ++block)
+                hosted.runBlock();
+            differing = differences();
+        }
+        EXPECT_EQ (differing, "");
+    }
+    EXPECT_EQ (hosted.callsOffTheHostsThreads(), "");
+}
+
 // A host that holds a lock of its own around saving and restoring the
 // plug-in's state, and takes the same lock when the plug-in tells it of a
 // change, while the synth keeps sending values: no round may hang. A hang
