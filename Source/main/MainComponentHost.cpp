@@ -166,8 +166,8 @@ juce::var MainComponent::createEditorStateDocument() const
     const juce::var result (document);
     const auto bank = library.getSelectedBank();
     const auto program = library.getSelectedProgramSlot();
-    document->setProperty ("schema", "orvane.plugin-state.v1");
-    document->setProperty ("version", 1);
+    document->setProperty ("schema", HostAutomationState::documentSchema);
+    document->setProperty ("version", HostAutomationState::documentVersion);
     document->setProperty ("selectedPageTabIndex", juce::jlimit (0, A6PageTabs::tabCount - 1, selectedPageTab));
     document->setProperty ("selectedBankIndex", bank);
     document->setProperty ("selectedProgramIndex", program);

@@ -59,7 +59,7 @@ public:
 // The host parameter of one row: the choices of a choice row, the declared
 // steps of a row whose control holds whole steps, else every raw value of
 // the range, named by the value the row's control holds for it.
-std::unique_ptr<juce::RangedAudioParameter> createHostParameter (const HostAutomationTarget& row,
+std::unique_ptr<juce::RangedAudioParameter> createHostParameter (const HostAutomationTarget& row, int startRaw,
                                                                  std::function<int()> selectedEffect)
 {
     const juce::ParameterID id { row.parameterId, 1 };
@@ -69,13 +69,13 @@ std::unique_ptr<juce::RangedAudioParameter> createHostParameter (const HostAutom
         for (int i = 0; i < row.valueCount; ++i)
             labels.add (row.valueLabels[i]);
         return std::make_unique<juce::AudioParameterChoice> (id, row.shortName, labels,
-                                                             HostAutomation::defaultHostValue (row));
+                                                             HostAutomation::hostValueForStart (row, startRaw));
     }
     if (const auto steps = HostAutomation::declaredSteps (row))
         return std::make_unique<SteppedHostParameter> (id, row.shortName, steps->first, steps->last,
-                                                       HostAutomation::defaultHostValue (row));
+                                                       HostAutomation::hostValueForStart (row, startRaw));
     return std::make_unique<juce::AudioParameterInt> (
-        id, row.shortName, row.min, row.max, HostAutomation::defaultHostValue (row),
+        id, row.shortName, row.min, row.max, HostAutomation::hostValueForStart (row, startRaw),
         juce::AudioParameterIntAttributes().withStringFromValueFunction (
             [&row, selectedEffect = std::move (selectedEffect)] (int raw, int)
             { return juce::String (HostAutomation::heldRaw (row, raw, selectedEffect())); }));
@@ -102,11 +102,11 @@ A6PluginProcessor::A6PluginProcessor (SurfaceFactory factory)
     , surfaceFactory (std::move (factory))
     , automationInbox (hostAutomationTargetCount)
     , lastHostRaw ((size_t) hostAutomationTargetCount)
+    , reportWaiting ((size_t) hostAutomationTargetCount)
 {
     for (auto& raw : lastHostRaw)
         raw.store (std::numeric_limits<int>::min());
     createHostParameters();
-    setHostParametersToWindowStartValues();
     outgoingMidiQueue.ensureSize (outgoingQueueBytes);
     takenHostMidi.reserve ((size_t) HostMidiFifo::trimThreshold);
     takenAutomation.reserve ((size_t) hostAutomationTargetCount);
@@ -121,14 +121,24 @@ A6PluginProcessor::~A6PluginProcessor()
     editorSurface.reset();
 }
 
+// Each parameter is declared with the value a new window starts with as its
+// default, and starts there: a host that reads the edit controller before it
+// hands over any state (JUCE's wrapper starts the controller's values at the
+// declared defaults) reads what the window will show, and opening the editor
+// changes nothing the host reads. Nothing is marked as agreed with the host,
+// since the window may still load a Program at start; what it loads is
+// reported as the window's edits are.
 void A6PluginProcessor::createHostParameters()
 {
     hostParameters.reserve ((size_t) hostAutomationTargetCount);
     hostParameterIndices.reserve ((size_t) hostAutomationTargetCount);
+    const auto startRaws = HostStartValues::windowStartRaws (squareWidthCentreFromSettings());
 
-    for (const auto& row : hostAutomationTargets)
+    for (size_t index = 0; index < (size_t) hostAutomationTargetCount; ++index)
     {
-        auto parameter = createHostParameter (row, [this] { return selectedEffectOfHost(); });
+        const auto& row = hostAutomationTargets[index];
+        const auto startRaw = index < startRaws.size() ? startRaws[index] : row.defaultValue;
+        auto parameter = createHostParameter (row, startRaw, [this] { return selectedEffectOfHost(); });
         auto* raw = parameter.get();
         addParameter (parameter.release());
         raw->addListener (this);
@@ -153,19 +163,6 @@ int A6PluginProcessor::hostRawOfRow (size_t row, float value) const
     return HostAutomation::rawFromHostValue (hostAutomationTargets[row], value, selectedEffectOfHost());
 }
 
-// Before the host reads anything: the host holds from the start what a new
-// window will show, so opening the editor changes none of it. Nothing is
-// marked as agreed with the host, since the window may still load a Program
-// at start; what it loads is reported as the window's edits are.
-void A6PluginProcessor::setHostParametersToWindowStartValues()
-{
-    const auto raws = HostStartValues::windowStartRaws (squareWidthCentreFromSettings());
-    const juce::ScopedValueSetter<const A6PluginProcessor*> setting (processorSettingItsParameters, this);
-    for (size_t row = 0; row < raws.size() && row < hostParameters.size(); ++row)
-        hostParameters[row]->setValueNotifyingHost (
-            HostAutomation::hostValueFromRaw (hostAutomationTargets[row], raws[row]));
-}
-
 const juce::String A6PluginProcessor::getName() const { return "Orvane"; }
 void A6PluginProcessor::prepareToPlay (double, int) {}
 void A6PluginProcessor::releaseResources() {}
@@ -178,6 +175,8 @@ void A6PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
     if (! midi.isEmpty())
         hostMidiFifo.push (midi);
     midi.clear();
+
+    deliverWaitingReports();
 
     // The sender may hold the lock for a moment; its messages then simply go
     // out with the next block instead of stalling this one.
@@ -230,6 +229,10 @@ void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValu
     if (row < 0 || row >= hostAutomationTargetCount)
         return;
 
+    // The host's own value stands: a value of the window's still waiting to
+    // be delivered is not sent over it.
+    reportWaiting[(size_t) row].store (false);
+
     // JUCE's VST3 wrapper hands one host change over twice, from the host's
     // message thread and from the audio thread. When the window takes its
     // input between the two, the synth would be sent the same value twice.
@@ -244,6 +247,10 @@ void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValu
 
 void A6PluginProcessor::parameterGestureChanged (int, bool) {}
 
+// The value is taken at once, without a word to the host: the host hears of
+// it from the next audio block, on its own audio thread (see
+// deliverWaitingReports). No call into the host happens here, so the lock
+// may be held for the whole step.
 void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
 {
     // The window's value for the row whose host change it is applying: the
@@ -253,28 +260,54 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
         return;
 
     // The window still shows what it showed before a restore that it has not
-    // taken yet; the host already holds the restored values. The lock stays
-    // held until the value is set, so a restore arriving on the host's thread
-    // meanwhile waits for this report instead of being overwritten by it.
+    // taken yet; the host already holds the restored values. Held until the
+    // value is set, the lock makes a restore arriving on the host's thread
+    // meanwhile wait for this report instead of being overwritten by it.
     const juce::ScopedLock lock (editorStateLock);
     if (pendingEditorStateAwaitsApply)
         return;
 
-    auto* parameter = hostParameters[(size_t) row];
     const auto& target = hostAutomationTargets[(size_t) row];
     const auto effect = selectedEffectOfHost();
     const auto value = HostAutomation::hostValueFromRaw (target, raw);
-    const auto reported = HostAutomation::rawFromHostValue (target, value, effect);
     // A host value that already names this raw value stays as the host has
     // it: the lane's own value, not the window's spelling of it.
-    if (HostAutomation::rawFromHostValue (target, parameter->getValue(), effect) == reported)
+    if (HostAutomation::rawFromHostValue (target, hostParameters[(size_t) row]->getValue(), effect)
+        == HostAutomation::rawFromHostValue (target, value, effect))
         return;
-    lastHostRaw[(size_t) row].store (HostAutomation::stepRawFromHostValue (target, value));
+    holdForHost ((size_t) row, value);
+}
 
+// Under editorStateLock, with no restore waiting for the window.
+void A6PluginProcessor::holdForHost (size_t row, float value)
+{
+    auto* parameter = hostParameters[row];
+    lastHostRaw[row].store (HostAutomation::stepRawFromHostValue (hostAutomationTargets[row], value));
+    if (std::abs (parameter->getValue() - value) <= 1.0e-6f)
+        return;
+    // setValue tells no listener: neither this processor (no echo) nor
+    // JUCE's wrapper, which would call the host on this thread.
+    parameter->setValue (value);
+    reportWaiting[row].store (true);
+    anyReportWaiting.store (true);
+}
+
+// Audio thread, at the start of each block. JUCE's VST3 wrapper hands a
+// change made away from JUCE's message thread to the host as an output
+// parameter change of this very process call, so every value of the
+// window's reaches the host on the host's own audio thread. JUCE's message
+// thread is no thread of the host's on Linux, where the host may give the
+// plug-in no run loop: a host called there (to record automation, say) is
+// called where it does not expect it. VST3 carries no gesture with an
+// output change, so none is begun.
+void A6PluginProcessor::deliverWaitingReports()
+{
+    if (! anyReportWaiting.exchange (false))
+        return;
     const juce::ScopedValueSetter<const A6PluginProcessor*> setting (processorSettingItsParameters, this);
-    parameter->beginChangeGesture();
-    parameter->setValueNotifyingHost (value);
-    parameter->endChangeGesture();
+    for (size_t row = 0; row < reportWaiting.size(); ++row)
+        if (reportWaiting[row].exchange (false))
+            hostParameters[row]->sendValueChangedMessageToListeners (hostParameters[row]->getValue());
 }
 
 void A6PluginProcessor::setHostParameters (const std::vector<std::optional<int>>& raws)
@@ -373,11 +406,11 @@ juce::Component* A6PluginProcessor::getOrCreateEditorSurface()
     }
     applyPendingEditorState();
     // The host already holds what a new window starts from; a Program the
-    // window loaded at start reaches it as the window's edits do, now, on the
-    // thread that asked for the editor (under the message manager's lock).
-    // Deferred to the message thread, the report could land between a host
-    // change's new value and its arrival in the inbox, and overwrite it.
-    reportWindowValuesToHost();
+    // window loaded at start reaches it as the window's edits do, taken now,
+    // on the thread that asked for the editor (under the message manager's
+    // lock). Deferred to the message thread, the report could land between a
+    // host change's new value and its arrival in the inbox, and overwrite it.
+    reportWindowValuesTheHostHasNotChanged();
 
     if (auto* pumpSink = dynamic_cast<a6::HostInputPumpSink*> (editorSurface.get()))
     {
@@ -417,14 +450,21 @@ juce::var A6PluginProcessor::editorStateDocumentForSave()
         refreshEditorStateSnapshot();
     }
 
-    juce::var snapshot;
+    juce::var snapshot, pending;
+    auto windowHoldsTheValues = false;
     {
         const juce::ScopedLock lock (editorStateLock);
-        // A restore the timer has not applied yet is the newest state there is.
-        if (pendingEditorStateAwaitsApply || ! surfaceCreated)
-            return pendingEditorState;
+        // A restore the timer has not applied yet is the newest state there
+        // is; without a window, the host's parameters hold the values.
+        windowHoldsTheValues = ! pendingEditorStateAwaitsApply && surfaceCreated;
         snapshot = editorStateSnapshot;
+        pending = pendingEditorState;
     }
+    // What the host changed since (or, with nothing restored, since the
+    // instance was created) is saved with it: the host's values are the
+    // newest there are.
+    if (! windowHoldsTheValues)
+        return HostAutomationState::withHostRaws (pending, currentHostRaws());
     // The host keeps values for rows the window has no value of (a grid cell
     // the selected effect does not have); they come back with the project.
     return HostAutomationState::withHostValuesForUnnamedRows (snapshot, currentHostRaws());
@@ -454,9 +494,9 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     }
 
     setStoredEditorSize (restored.editorSize);
-    // A state without a document (what an instance saves whose window never
-    // existed) brings only the size: the window, the host's values and its
-    // changes on their way all stay.
+    // A state without a document (what earlier builds saved for an instance
+    // whose window never existed) brings only the size: the window, the
+    // host's values and its changes on their way all stay.
     if (document.getDynamicObject() == nullptr)
         return;
 
@@ -467,6 +507,9 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
         const juce::ScopedLock lock (editorStateLock);
         pendingEditorState = document;
         pendingEditorStateAwaitsApply = true;
+        // The window's values not yet delivered are void as well.
+        for (auto& waiting : reportWaiting)
+            waiting.store (false);
     }
 
     // The host reads every parameter back as soon as this returns, with or
@@ -520,7 +563,7 @@ void A6PluginProcessor::applyPendingEditorState()
     // The window may have taken a value otherwise than the document gave it
     // (held to a range, or a routing choice the synth has).
     if (applied && ! superseded)
-        setHostParametersToWindowValues();
+        reportWindowValuesTheHostHasNotChanged();
 }
 
 // The window's raw value per row, left empty for the rows the host changed in
@@ -540,29 +583,20 @@ std::vector<std::optional<int>> A6PluginProcessor::windowRawsTheHostHasNotChange
     return raws;
 }
 
-// The host follows what the window holds, except where the host has changed
-// a value that the window has not taken yet. Message thread.
-void A6PluginProcessor::setHostParametersToWindowValues()
-{
-    auto raws = windowRawsTheHostHasNotChanged();
-    for (size_t row = 0; row < raws.size(); ++row)
-        if (automationInbox.isWaiting ((int) row))
-            raws[row].reset();
-    // A restore that came in meanwhile has set the host's values already.
-    const juce::ScopedLock lock (editorStateLock);
-    if (! pendingEditorStateAwaitsApply)
-        setHostParameters (raws);
-}
-
 // The window's values the host does not hold yet, reported as the window's
-// edits are: one gesture each, on the message thread. A value the host has
-// changed and the window not taken yet stays the host's.
-void A6PluginProcessor::reportWindowValuesToHost()
+// edits are, except where the host has changed a value that the window has
+// not taken yet: the host's own value stands there. A restore that came in
+// meanwhile has set the host's values already and is not overwritten.
+// Message thread, or the host's thread asking for the editor.
+void A6PluginProcessor::reportWindowValuesTheHostHasNotChanged()
 {
     const auto raws = windowRawsTheHostHasNotChanged();
-    for (size_t row = 0; row < raws.size(); ++row)
+    const juce::ScopedLock lock (editorStateLock);
+    if (pendingEditorStateAwaitsApply)
+        return;
+    for (size_t row = 0; row < raws.size() && row < hostParameters.size(); ++row)
         if (raws[row].has_value() && ! automationInbox.isWaiting ((int) row))
-            reportToHost (hostAutomationTargets[row].targetId, *raws[row]);
+            holdForHost (row, HostAutomation::hostValueFromRaw (hostAutomationTargets[row], *raws[row]));
 }
 
 void A6PluginProcessor::refreshEditorStateSnapshot()

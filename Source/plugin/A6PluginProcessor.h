@@ -68,8 +68,8 @@ public:
     // then emitted at sample 0 of the next audio block.
     void sendMidiToHost (const juce::MidiMessage&);
 
-    // A control's new raw value, reported to the host as a parameter change.
-    // Message thread.
+    // A control's new raw value, reported to the host as a parameter change
+    // from the next audio block. Message thread.
     void reportToHost (const juce::String& targetId, int raw);
 
     //==== The editor window's size ==========================================
@@ -93,9 +93,11 @@ private:
     // coming back as automation.
     void setHostParameters (const std::vector<std::optional<int>>& raws);
     std::vector<std::optional<int>> windowRawsTheHostHasNotChanged();
-    void setHostParametersToWindowValues();
-    void setHostParametersToWindowStartValues();
-    void reportWindowValuesToHost();
+    void reportWindowValuesTheHostHasNotChanged();
+    // The window's value of a row, taken by the host parameter at once and
+    // delivered to the host from the next audio block.
+    void holdForHost (size_t row, float value);
+    void deliverWaitingReports();
     std::vector<int> currentHostRaws() const;
     int selectedEffectOfHost() const;
     // The raw value the host's value of a row names.
@@ -122,6 +124,9 @@ private:
     // The row whose host change the window is applying, -1 when none.
     // Message thread.
     int rowTheHostIsChanging = -1;
+    // Per row, a value of the window's the host has not heard of yet.
+    std::vector<std::atomic<bool>> reportWaiting;
+    std::atomic<bool> anyReportWaiting { false };
 
     std::unique_ptr<juce::Component> editorSurface;
 

@@ -148,3 +148,44 @@ TEST (HostAutomationState, EveryTableRowHasItsControlsRange)
         }
     }
 }
+
+// A save with no window to ask: the host's values are written into the
+// document in the places the window reads them, and a document that already
+// gives every value as the host holds it is saved back as it is.
+TEST (HostAutomationState, ASaveWithoutAWindowHoldsEveryHostValueWhereTheWindowReadsIt)
+{
+    auto raws = defaultRaws();
+    raws[(size_t) rowOf ("a6_filter1_resonance")] = 3000;
+    raws[(size_t) rowOf ("a6_fx_voice_level")] = 1351;
+    raws[(size_t) rowOf ("a6_fx_grid_r5_c6")] = 1024;
+
+    // Nothing restored: every row is named.
+    const auto fresh = HostAutomationState::withHostRaws ({}, raws);
+    EXPECT_EQ (fresh["schema"].toString(), HostAutomationState::documentSchema);
+    EXPECT_EQ (HostAutomationState::rawValuesFromEditorState (fresh), raws);
+    auto named = 0;
+    for (const auto& raw : HostAutomationState::rawValuesNamedByEditor (fresh))
+        named += raw.has_value() ? 1 : 0;
+    EXPECT_EQ (named, hostAutomationTargetCount);
+
+    // A restored document: the host's later changes replace the values it
+    // gives, its other members and entries stay.
+    const auto restored = objectWith ({ { "schema", "orvane.plugin-state.v1" },
+                                        { "version", 1 },
+                                        { "controlPages", objectWith ({}) },
+                                        { "parameters", juce::Array<juce::var> { parameterEntry ("filter1.resonance", 10),
+                                                                                 parameterEntry ("performance.tempo", 0) } },
+                                        { "hostValues", objectWith ({ { "a6_fx_grid_r5_c6", 7 } }) } });
+    const auto saved = HostAutomationState::withHostRaws (restored, raws);
+    EXPECT_EQ (HostAutomationState::rawValuesFromEditorState (saved), raws);
+    EXPECT_EQ (saved["parameters"].size(), 2);
+    EXPECT_EQ ((int) saved["parameters"][0]["rawValue"], 3000);
+    EXPECT_EQ ((int) saved["targetValues"]["__interface:3072"], 1351);
+    EXPECT_EQ ((int) saved["targetValues"]["__effect:3638:5:5"], 1024);
+    EXPECT_FALSE (saved.hasProperty ("hostValues")) << "a row named in targetValues needs no host value";
+    EXPECT_TRUE (saved["controlPages"].isObject());
+    EXPECT_EQ ((int) restored["parameters"][0]["rawValue"], 10) << "the restored document itself is never changed";
+
+    // Saved back with nothing changed: the very same document.
+    EXPECT_EQ (HostAutomationState::withHostRaws (saved, raws).getDynamicObject(), saved.getDynamicObject());
+}

@@ -270,44 +270,97 @@ TEST (HostAutomation, AChangeHandedOverTwiceReachesTheWindowOnce)
     EXPECT_EQ (host.surface->changes, once);
 }
 
-TEST (HostAutomation, ReportsWindowEditsWithoutEchoAndSkipsUnchangedValues)
+// A window edit is taken by the host parameter at once and reaches the
+// host's listeners from the next audio block, on the thread that runs it:
+// JUCE's VST3 wrapper hands it to the host there as an output parameter
+// change. A value the parameter already holds is no change.
+TEST (HostAutomation, ReportsWindowEditsFromTheNextBlockWithoutEchoAndSkipsUnchangedValues)
 {
-    struct GestureCounter : juce::AudioProcessorListener
+    struct ChangeRecorder : juce::AudioProcessorListener
     {
-        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override {}
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+        {
+            indices.push_back (index);
+            threads.push_back (std::this_thread::get_id());
+        }
         void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
         void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestures; }
+        std::vector<int> indices;
+        std::vector<std::thread::id> threads;
         int gestures = 0;
     };
 
     RecordingProcessor host;
     host.processor.getOrCreateEditorSurface();
-    GestureCounter counter;
-    host.processor.addListener (&counter);
+    ChangeRecorder recorder;
+    host.processor.addListener (&recorder);
+    std::thread::id audioThread;
+    const auto runBlockOnAudioThread = [&]
+    {
+        std::thread audio ([&] { processMidi (host.processor, {}); });
+        audioThread = audio.get_id();
+        audio.join();
+    };
 
     auto& triggerType = parameterWithId (host.processor, "a6_lfo1_trigger_type");
     host.processor.reportToHost ("lfo1.triggertype", 2500);
     EXPECT_FLOAT_EQ (triggerType.getValue(), 0.6f);
-    EXPECT_EQ (counter.gestures, 1);
-
+    EXPECT_TRUE (recorder.indices.empty()) << "the host hears of it only from the audio block";
     host.processor.reportToHost ("lfo1.triggertype", 2450); // the same choice
-    EXPECT_EQ (counter.gestures, 1);
-
     host.processor.reportToHost ("__interface:3603", 142);
     EXPECT_EQ (parameterWithId (host.processor, "a6_fx_digital_effect").getCurrentValueAsText(), "Hall Reverb");
-    EXPECT_EQ (counter.gestures, 2);
-
     host.processor.reportToHost ("no.such.target", 1);
-    EXPECT_EQ (counter.gestures, 2);
+    EXPECT_TRUE (recorder.indices.empty());
+
+    runBlockOnAudioThread();
+    const std::vector<int> once { triggerType.getParameterIndex(),
+                                  parameterWithId (host.processor, "a6_fx_digital_effect").getParameterIndex() };
+    EXPECT_EQ (recorder.indices, once);
+    for (const auto thread : recorder.threads)
+        EXPECT_EQ (thread, audioThread);
+    EXPECT_EQ (recorder.gestures, 0);
+
+    runBlockOnAudioThread();
+    EXPECT_EQ (recorder.indices, once) << "each value is delivered once";
 
     host.tick();
     EXPECT_TRUE (host.surface->changes.empty()) << "a reported value must not come back as automation";
+    host.processor.removeListener (&recorder);
+}
+
+// A host change made after the window's report and before the next block
+// stands: the window's value is not delivered over it, and the host's own
+// change is no report.
+TEST (HostAutomation, AHostChangeBeforeTheNextBlockIsNotOverwrittenByAWaitingReport)
+{
+    struct ChangeCounter : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { ++changes; }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+        int changes = 0;
+    };
+
+    RecordingProcessor host;
+    host.processor.getOrCreateEditorSurface();
+    auto& tempo = parameterWithId (host.processor, "a6_performance_tempo");
+    host.processor.reportToHost ("performance.tempo", 1000);
+    std::thread hostThread ([&] { tempo.setValueNotifyingHost (1.0f); });
+    hostThread.join();
+
+    ChangeCounter counter;
+    host.processor.addListener (&counter);
+    processMidi (host.processor, {});
     host.processor.removeListener (&counter);
+    EXPECT_EQ (counter.changes, 0);
+    EXPECT_FLOAT_EQ (tempo.getValue(), 1.0f);
+    host.tick();
+    const std::vector<std::pair<juce::String, int>> expected { { "performance.tempo", 4095 } };
+    EXPECT_EQ (host.surface->changes, expected);
 }
 
 TEST (HostAutomation, KeepsAHostChangeFromAnotherThreadWhileAWindowEditIsReported)
 {
-    // While the message thread reports a window edit, the host automates
+    // While the audio block delivers a window edit, the host automates
     // another parameter from its own thread: only the edit's own echo may be
     // swallowed.
     struct ChangeOnOtherThread : juce::AudioProcessorListener
@@ -332,6 +385,7 @@ TEST (HostAutomation, KeepsAHostChangeFromAnotherThreadWhileAWindowEditIsReporte
     host.processor.addListener (&listener);
 
     host.processor.reportToHost ("lfo1.triggertype", 2500);
+    processMidi (host.processor, {});
     host.processor.removeListener (&listener);
     ASSERT_TRUE (listener.fired);
 

@@ -148,6 +148,10 @@ TEST (HostDamagedState, EveryDamagedStateIsRefusedAndThePreviousStateStaysWithOr
     ASSERT_NE (editor, nullptr);
     HostDamagedStateTestFile::setValuesAndWait (*withEditor, 5);
     const auto project = HostStates::stateOf (*withEditor);
+    // JUCE's VST3 hosting never takes a plug-in's output parameter changes
+    // into its own values, so the values the window holds otherwise than the
+    // host set them reach its parameters only through a restore.
+    withEditor->setStateInformation (project.getData(), (int) project.getSize());
 
     // Without an editor: the project restored into an instance whose window
     // was never built.

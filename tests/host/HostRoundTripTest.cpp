@@ -1,3 +1,4 @@
+#include "HostStates.h"
 #include "LoadPlugin.h"
 #include "MessagePump.h"
 
@@ -120,7 +121,7 @@ struct HostedPlugin
 };
 } // namespace
 
-TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnComesBackAsTheHostParameter)
+TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnIsTakenWithoutAnEcho)
 {
     HostedPlugin hosted;
     ASSERT_NE (hosted.plugin, nullptr);
@@ -134,10 +135,13 @@ TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnComesBackAsTh
     const auto nrpn = hosted.output.nrpns[0].number;
     EXPECT_GT (nrpn, 0);
 
-    // The synth's front panel sets another value: the host hears it, and the
-    // plug-in sends nothing back.
+    // The synth's front panel sets another value: the window takes it, and
+    // the plug-in sends nothing back. The plug-in tells the host from the next
+    // audio block, as an output parameter change, which JUCE's VST3 hosting
+    // hands to the edit controller without taking it into its own parameter
+    // values; that the host hears it is checked on the SDK host
+    // (SdkHostThreads).
     hosted.output.nrpns.clear();
-    const auto before = resonance->getValue();
     const auto value = 3000;
     for (const auto& message : { juce::MidiMessage::controllerEvent (1, 99, nrpn / 128),
                                  juce::MidiMessage::controllerEvent (1, 98, nrpn % 128),
@@ -145,10 +149,9 @@ TEST (HostRoundTrip, AnAutomationChangeLeavesAsItsNrpnAndASynthNrpnComesBackAsTh
                                  juce::MidiMessage::controllerEvent (1, 38, value % 128) })
         hosted.runBlock (message);
     // The window's pump runs on the message thread's timer.
-    hosted.runBlocksUntil ([&] { return resonance->getValue() != before; });
-
-    EXPECT_NE (resonance->getValue(), before);
-    EXPECT_GT (resonance->getValue(), 0.25f);
+    const auto taken = [&] { return HostStates::savedRawOf (HostStates::stateOf (*hosted.plugin), "filter1.resonance") == value; };
+    hosted.runBlocksUntil (taken);
+    EXPECT_TRUE (taken());
     EXPECT_TRUE (hosted.output.nrpns.empty()) << describe (hosted.output.nrpns);
 }
 

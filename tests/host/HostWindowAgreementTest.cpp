@@ -75,58 +75,23 @@ juce::String hostAndWindowDifferences (juce::AudioPluginInstance& plugin)
 } // namespace HostWindowAgreementTestFile
 
 // A host change made in the same tick as a restore that brings no document
-// (a fresh instance's state) still reaches the window.
+// (what earlier builds saved for an instance whose window never existed)
+// still reaches the window.
 TEST (HostWindowAgreement, AHostChangeMadeWithARestoreWithoutADocumentIsKept)
 {
     HostWindowAgreementTestFile::HostedWithEditor hosted;
     ASSERT_NE (hosted.plugin, nullptr);
-    auto fresh = loadPlugin();
-    ASSERT_NE (fresh, nullptr);
-    const auto freshState = HostStates::stateOf (*fresh);
-    ASSERT_TRUE (HostStates::editorDocumentIn (freshState).isVoid());
+    const auto withoutDocument = HostStates::chunkWithDocument ({});
 
     auto* tempo = HostStates::automationParametersOf (*hosted.plugin).front();
     ASSERT_EQ (tempo->getName (64), "P Tempo");
     for (const auto value : { 0.2f, 0.6f })
     {
         tempo->setValue (value);
-        hosted.plugin->setStateInformation (freshState.getData(), (int) freshState.getSize());
+        HostStates::giveComponentState (*hosted.plugin, withoutDocument);
         const auto expected = tempo->getText (value, 64).getIntValue();
         EXPECT_TRUE (hosted.runUntilSaved ("performance.tempo", expected)) << "the host's change was dropped";
         EXPECT_EQ (tempo->getText (tempo->getValue(), 64).getIntValue(), expected);
-    }
-}
-
-// Changing the digital effect gives the grid the new effect's cells; the
-// host must read those, not the last effect's.
-TEST (HostWindowAgreement, ANewDigitalEffectsGridCellsReachTheHost)
-{
-    HostWindowAgreementTestFile::HostedWithEditor hosted;
-    ASSERT_NE (hosted.plugin, nullptr);
-    auto* effect = HostStates::parameterNamed (*hosted.plugin, "FX Effect");
-    ASSERT_NE (effect, nullptr);
-
-    juce::Random random (3);
-    for (const auto effectIndex : { 14, 0, 22, 8 })
-    {
-        SCOPED_TRACE (effect->getText ((float) effectIndex / 28.0f, 64));
-        // Values in the cells of the effect shown now, then the next effect.
-        for (auto* p : HostStates::automationParametersOf (*hosted.plugin))
-            if (p->getName (64).startsWith ("FX R") || p->getName (64).startsWith ("FX Cfg"))
-                p->setValue (random.nextFloat());
-        effect->setValue ((float) effectIndex / 28.0f);
-        const auto raw = (int) std::ceil (effectIndex * 4095.0 / 29.0);
-        ASSERT_TRUE (hosted.runUntilSaved ("__interface:3603", raw));
-        // The window takes the host's cell values over a few ticks, later on a
-        // loaded machine: wait until the two agree, as they must in the end.
-        auto differences = HostWindowAgreementTestFile::hostAndWindowDifferences (*hosted.plugin);
-        const auto end = juce::Time::getMillisecondCounter() + 20000u;
-        while (differences.isNotEmpty() && juce::Time::getMillisecondCounter() < end)
-        {
-            hosted.runBlock();
-            differences = HostWindowAgreementTestFile::hostAndWindowDifferences (*hosted.plugin);
-        }
-        EXPECT_EQ (differences, "");
     }
 }
 

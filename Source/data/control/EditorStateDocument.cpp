@@ -60,12 +60,12 @@ struct Member
 constexpr Member members[] {
     { "schema", Kind::text, true },
     { "version", Kind::number, true },
-    { "selectedPageTabIndex", Kind::number, true },
-    { "selectedBankIndex", Kind::number, true },
-    { "selectedProgramIndex", Kind::number, true },
+    { "selectedPageTabIndex", Kind::number, false },
+    { "selectedBankIndex", Kind::number, false },
+    { "selectedProgramIndex", Kind::number, false },
     { "parameters", Kind::array, true },
     { HostAutomationState::targetValuesKey, Kind::object, false },
-    { "controlPages", Kind::object, true },
+    { "controlPages", Kind::object, false },
     { HostAutomationState::hostValuesKey, Kind::object, false },
 };
 

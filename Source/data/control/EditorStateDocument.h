@@ -10,12 +10,14 @@
 namespace EditorStateDocument
 {
 // Empty when the document may be applied; otherwise what is wrong with it,
-// as a sentence fragment for the log. Every version writes "schema",
-// "version", the three selections, "parameters" (objects with a text "id"
-// and a numeric "rawValue") and "controlPages". "wedgePreset" (written only
-// when the slot has one, and cleared when it is not a usable object),
-// "targetValues" and "hostValues" (added by later versions) may be missing;
-// the last two must be objects when present.
+// as a sentence fragment for the log. Every document holds "schema",
+// "version" and "parameters" (objects with a text "id" and a numeric
+// "rawValue"). The three selections and "controlPages" are missing from a
+// state saved while no window existed (the host's values alone), and the
+// window then keeps its own; "wedgePreset" (written only when the slot has
+// one, and cleared when it is not a usable object), "targetValues" and
+// "hostValues" (added by later versions) may be missing too. Whatever is
+// present must be of its kind.
 juce::String problemWith (const juce::var& document);
 
 // A copy that keeps only what this plug-in reads: its own members, and in

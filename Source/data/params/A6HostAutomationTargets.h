@@ -37,6 +37,9 @@ int nearestChoiceIndex (const HostAutomationTarget&, int raw);
 // index of the nearest choice for a choice row, the nearest step for a row
 // that declares steps.
 int defaultHostValue (const HostAutomationTarget&);
+// The same for a start value other than the row's own default: the host
+// value a host parameter declares when the window starts at raw.
+int hostValueForStart (const HostAutomationTarget&, int raw);
 
 // The whole steps first..last a row's control holds, for a row whose host
 // parameter declares them: an amount of the effects page in whole percent

@@ -27,11 +27,16 @@ int nearestChoiceIndex (const HostAutomationTarget& row, int raw)
 
 int defaultHostValue (const HostAutomationTarget& row)
 {
+    return hostValueForStart (row, row.defaultValue);
+}
+
+int hostValueForStart (const HostAutomationTarget& row, int raw)
+{
     if (isChoiceRow (row))
-        return nearestChoiceIndex (row, row.defaultValue);
+        return nearestChoiceIndex (row, raw);
     if (declaredSteps (row).has_value())
-        return stepForRaw (row, row.defaultValue);
-    return juce::jlimit (row.min, row.max, row.defaultValue);
+        return stepForRaw (row, raw);
+    return juce::jlimit (row.min, row.max, raw);
 }
 
 namespace

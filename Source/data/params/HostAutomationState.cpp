@@ -112,4 +112,83 @@ juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<con
         copy->setProperty (hostValuesKey, hostValuesVar);
     return result;
 }
+
+juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws)
+{
+    auto* object = document.getDynamicObject();
+    const auto given = object != nullptr ? rawValuesFromEditorState (document) : std::vector<int>();
+    const auto asTheHostHoldsIt = [] (const HostAutomationTarget& row, int raw)
+    { return HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, raw)); };
+
+    std::vector<size_t> rows;
+    for (size_t row = 0; row < hostRaws.size() && row < (size_t) hostAutomationTargetCount; ++row)
+        if (object == nullptr || asTheHostHoldsIt (hostAutomationTargets[row], given[row]) != hostRaws[row])
+            rows.push_back (row);
+    if (rows.empty())
+        return document;
+
+    // Members are never changed once built: changed ones are replaced, the
+    // rest shared with the original.
+    auto* copy = new juce::DynamicObject();
+    const juce::var result (copy);
+    if (object != nullptr)
+        for (const auto& property : object->getProperties())
+            copy->setProperty (property.name, property.value);
+    else
+    {
+        copy->setProperty ("schema", documentSchema);
+        copy->setProperty ("version", documentVersion);
+    }
+
+    static const juce::Identifier idKey ("id"), rawValueKey ("rawValue");
+    juce::Array<juce::var> parameters;
+    if (const auto* existing = copy->getProperty ("parameters").getArray())
+        parameters = *existing;
+    auto* targetValues = new juce::DynamicObject();
+    const juce::var targetValuesVar (targetValues);
+    if (auto* existing = copy->getProperty (targetValuesKey).getDynamicObject())
+        for (const auto& property : existing->getProperties())
+            targetValues->setProperty (property.name, property.value);
+    auto* hostValues = new juce::DynamicObject();
+    const juce::var hostValuesVar (hostValues);
+    if (auto* existing = copy->getProperty (hostValuesKey).getDynamicObject())
+        for (const auto& property : existing->getProperties())
+            hostValues->setProperty (property.name, property.value);
+
+    for (const auto row : rows)
+    {
+        const auto& target = hostAutomationTargets[row];
+        hostValues->removeProperty (target.parameterId);
+        if (! isParameterTableRow (target))
+        {
+            targetValues->setProperty (target.targetId, hostRaws[row]);
+            continue;
+        }
+        auto* entry = new juce::DynamicObject();
+        const juce::var entryVar (entry);
+        // The last entry of an id is the one a reader takes.
+        auto index = -1;
+        for (int i = parameters.size(); --i >= 0 && index < 0;)
+            if (const auto* old = parameters.getReference (i).getDynamicObject();
+                old != nullptr && old->getProperty (idKey).toString() == target.targetId)
+                index = i;
+        if (index >= 0)
+            for (const auto& property : parameters.getReference (index).getDynamicObject()->getProperties())
+                entry->setProperty (property.name, property.value);
+        entry->setProperty (idKey, target.targetId);
+        entry->setProperty (rawValueKey, hostRaws[row]);
+        if (index >= 0)
+            parameters.set (index, entryVar);
+        else
+            parameters.add (entryVar);
+    }
+
+    copy->setProperty ("parameters", parameters);
+    copy->setProperty (targetValuesKey, targetValuesVar);
+    if (hostValues->getProperties().isEmpty())
+        copy->removeProperty (hostValuesKey);
+    else
+        copy->setProperty (hostValuesKey, hostValuesVar);
+    return result;
+}
 } // namespace HostAutomationState

@@ -24,6 +24,8 @@ namespace HostAutomationState
 {
 inline constexpr const char* targetValuesKey = "targetValues";
 inline constexpr const char* hostValuesKey = "hostValues";
+inline constexpr const char* documentSchema = "orvane.plugin-state.v1";
+inline constexpr int documentVersion = 1;
 
 // Per row of hostAutomationTargets, the raw value "parameters" or
 // "targetValues" give it; nothing where they give none.
@@ -38,6 +40,16 @@ std::vector<int> rawValuesFromEditorState (const juce::var& document);
 // at its default (replacing any "hostValues" it had; none when no row needs
 // one). hostRaws has one entry per row. Not a JSON object: returned unchanged.
 juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<const int> hostRaws);
+
+// A document that gives every row the raw value the host holds (hostRaws, one
+// entry per row), for a save made while no window holds the values: the
+// document itself where it already gives a row the host's value as the host
+// parameter holds it, the host's value where it does not ("parameters" for a
+// table row, "targetValues" for any other, and no "hostValues" entry for a
+// row named so). Unchanged when every row already agrees. Not a JSON object:
+// a document of "schema", "version", "parameters" and "targetValues" naming
+// every row.
+juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws);
 
 // The raw value the row's host parameter holds at its default.
 int defaultRaw (const HostAutomationTarget&);

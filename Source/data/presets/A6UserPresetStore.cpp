@@ -502,11 +502,11 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
         if (keepBackup && ! A6Librarian::readLibrarianDocument (target, presetFileByteLimit).isObject())
         {
             keepBackup = false;
-            if (const auto kept = A6Librarian::keepUnreadableCopyOf (target); kept.failed())
+            if (const auto keptAside = A6Librarian::keepUnreadableCopyOf (target); keptAside.failed())
             {
                 failed = true;
                 lastWriteFailure = target;
-                lastWriteFailureReason = kept.getErrorMessage();
+                lastWriteFailureReason = keptAside.getErrorMessage();
                 continue;
             }
         }

@@ -52,12 +52,10 @@ TEST (EditorStateDocument, RefusesADocumentMissingOrMistypingWhatEveryVersionWri
           "entry 1 of \"parameters\" has no text \"id\"" },
         { "parameters", juce::JSON::parse (R"([{"id": "performance.tempo", "rawValue": "1"}])"),
           "entry 0 of \"parameters\" has no numeric \"rawValue\"" },
-        { "controlPages", {}, "no \"controlPages\" member" },
         { "controlPages", juce::JSON::parse ("[]"), "\"controlPages\" member is not an object" },
         { "schema", {}, "no \"schema\" member" },
         { "schema", 1, "\"schema\" member is not a text" },
         { "version", {}, "no \"version\" member" },
-        { "selectedPageTabIndex", {}, "no \"selectedPageTabIndex\" member" },
         { "selectedBankIndex", juce::var ("2"), "\"selectedBankIndex\" member is not a number" },
         { "selectedProgramIndex", true, "\"selectedProgramIndex\" member is not a number" },
         { "targetValues", juce::JSON::parse ("[]"), "\"targetValues\" member is not an object" },
@@ -76,6 +74,11 @@ TEST (EditorStateDocument, RefusesADocumentMissingOrMistypingWhatEveryVersionWri
     for (const auto* key : { "targetValues", "hostValues", "wedgePreset" })
         older = withMember (older, key, {});
     EXPECT_TRUE (EditorStateDocument::problemWith (older).isEmpty());
+    // A state saved while no window existed holds the host's values alone.
+    auto withoutAWindow = older;
+    for (const auto* key : { "selectedPageTabIndex", "selectedBankIndex", "selectedProgramIndex", "controlPages" })
+        withoutAWindow = withMember (withoutAWindow, key, {});
+    EXPECT_TRUE (EditorStateDocument::problemWith (withoutAWindow).isEmpty());
     // A Wedge preset that is not a usable object clears the slot's assignment, as it always has.
     EXPECT_TRUE (EditorStateDocument::problemWith (withMember (complete, "wedgePreset", "none")).isEmpty());
     EXPECT_TRUE (EditorStateDocument::problemWith (withMember (complete, "parameters", juce::JSON::parse ("[]"))).isEmpty());

@@ -11,6 +11,9 @@
 #include "data/util/PluginStateChunk.h"
 
 #include <iostream>
+#include <mutex>
+#include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -489,4 +492,89 @@ TEST_F (HostEditorStateTest, TheLargestStateTheWindowWritesStaysWellInsideTheLim
     EXPECT_GT (juce::JSON::toString (decoded.restored->editorStateDocument["controlPages"]["midiControl"]).length(), 20000);
     std::cout << "largest state: " << state.getSize() << " bytes, limit " << PluginStateChunk::maxChunkBytes << "\n";
     EXPECT_LT (state.getSize() * 4, PluginStateChunk::maxChunkBytes) << state.getSize();
+}
+
+// The host hears of the window's values only from processBlock, on the thread
+// that runs it: JUCE's VST3 wrapper hands a change made there to the host as
+// an output parameter change of that very process call. On JUCE's message
+// thread (a thread of the plug-in's own on Linux) the host would be called
+// where it does not expect it.
+TEST_F (HostEditorStateTest, AWindowEditAndAWholeProgramReachTheHostOnlyFromTheAudioBlock)
+{
+    struct CallThreads : juce::AudioProcessorListener
+    {
+        void audioProcessorParameterChanged (juce::AudioProcessor*, int, float) override { add(); }
+        void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override { add(); }
+        void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { add(); }
+        void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int) override { add(); }
+        void add()
+        {
+            const std::scoped_lock lock (mutex);
+            threads.push_back (std::this_thread::get_id());
+        }
+        size_t count()
+        {
+            const std::scoped_lock lock (mutex);
+            return threads.size();
+        }
+        std::mutex mutex;
+        std::vector<std::thread::id> threads;
+    };
+
+    auto& w = window();
+    tick();
+    CallThreads calls;
+    processor.addListener (&calls);
+    std::set<std::thread::id> audioThreads;
+    // The simulated wire and clock stay on this thread; only processBlock
+    // runs on the host's audio thread.
+    const auto runAudioBlock = [&]
+    {
+        host.runBlock (
+            [&] (juce::MidiBuffer& midi)
+            {
+                std::thread audio (
+                    [&]
+                    {
+                        juce::AudioBuffer<float> buffer (2, 512);
+                        processor.processBlock (buffer, midi);
+                    });
+                audioThreads.insert (audio.get_id());
+                audio.join();
+            });
+        tick();
+    };
+    const auto offTheAudioThread = [&]
+    {
+        const std::scoped_lock lock (calls.mutex);
+        return std::count_if (calls.threads.begin(), calls.threads.end(),
+                              [&] (std::thread::id id) { return audioThreads.count (id) == 0; });
+    };
+
+    {
+        SCOPED_TRACE ("an edit in the window");
+        auto* control = Access::findControlById (w, "filter1.resonance");
+        ASSERT_NE (control, nullptr);
+        Access::updateSelectedParameterInfo (w, control->info, control->getCurrentRaw(),
+                                             A6ParameterDetails::ParameterDetailsControlSource::app, false);
+        ASSERT_TRUE (w.keyPressed (juce::KeyPress (juce::KeyPress::upKey)));
+        runAudioBlock();
+        EXPECT_GE (calls.count(), 1u) << "the edit never reached the host";
+        EXPECT_EQ (offTheAudioThread(), 0);
+        const auto& resonance = parameterWithId (processor, "a6_filter1_resonance");
+        EXPECT_EQ (HostAutomation::rawFromHostValue (hostAutomationTargets[(size_t) resonance.getParameterIndex()],
+                                                     resonance.getValue()),
+                   control->getCurrentRaw());
+    }
+    {
+        SCOPED_TRACE ("a whole program from the synth");
+        const auto before = calls.count();
+        synth.selectProgram (1, 3);
+        Access::requestA6ProgramEditBufferRefresh (w, "for a test", -1);
+        for (int block = 0; block < 300 && calls.count() < before + 10; ++block)
+            runAudioBlock();
+        EXPECT_GE (calls.count(), before + 10) << "the program never reached the host";
+        EXPECT_EQ (offTheAudioThread(), 0);
+    }
+    processor.removeListener (&calls);
 }

@@ -1,0 +1,796 @@
+#include "SdkHost.h"
+
+#include <juce_core/juce_core.h>
+
+// Only the SDK's interface headers: the SDK's sources are compiled once, with
+// JUCE's audio processors module of this binary. The SDK's host classes come
+// first, while the SDK's macros they use are still defined.
+#include <public.sdk/source/vst/hosting/hostclasses.h>
+#define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
+#include <juce_audio_processors/format_types/juce_VST3Headers.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <dlfcn.h>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+
+using namespace Steinberg;
+
+// The SDK's interfaces have no virtual destructor by design: objects are
+// released through their interface, never deleted through it.
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
+namespace SdkHostDetail
+{
+// A COM object living as long as its owner: the plug-in may take and drop
+// references, but the host deletes it.
+#define SDK_HOST_QUERY(queried, object, InterfaceIID, InterfaceName)   \
+    if (::Steinberg::FUnknownPrivate::iidEqual (queried, InterfaceIID))  \
+    {                                                                    \
+        addRef();                                                        \
+        *object = static_cast<InterfaceName*> (this);                    \
+        return ::Steinberg::kResultOk;                                   \
+    }
+
+#define SDK_HOST_OWNED_REFCOUNT                                     \
+    uint32 PLUGIN_API addRef() override { return ++references; }    \
+    uint32 PLUGIN_API release() override { return --references; }   \
+    std::atomic<uint32> references { 1 };
+
+class HostThread
+{
+public:
+    HostThread()
+        : thread ([this] { loop(); })
+    {
+    }
+
+    ~HostThread()
+    {
+        {
+            const std::scoped_lock lock (mutex);
+            quit = true;
+        }
+        wake.notify_all();
+        thread.join();
+    }
+
+    std::thread::id getId() const { return thread.get_id(); }
+
+    void run (const std::function<void()>& task)
+    {
+        if (std::this_thread::get_id() == thread.get_id())
+        {
+            task();
+            return;
+        }
+        std::promise<void> done;
+        post ([&] {
+            task();
+            done.set_value();
+        });
+        done.get_future().wait();
+    }
+
+    void post (std::function<void()> task)
+    {
+        {
+            const std::scoped_lock lock (mutex);
+            tasks.push_back (std::move (task));
+        }
+        wake.notify_all();
+    }
+
+private:
+    void loop()
+    {
+        for (;;)
+        {
+            std::function<void()> task;
+            {
+                std::unique_lock lock (mutex);
+                wake.wait (lock, [this] { return quit || ! tasks.empty(); });
+                if (tasks.empty())
+                    return;
+                task = std::move (tasks.front());
+                tasks.pop_front();
+            }
+            task();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::function<void()>> tasks;
+    bool quit = false;
+    std::thread thread;
+};
+
+class ParameterQueue : public Vst::IParamValueQueue
+{
+public:
+    explicit ParameterQueue (Vst::ParamID idIn)
+        : id (idIn)
+    {
+    }
+    virtual ~ParameterQueue() = default;
+
+    Vst::ParamID PLUGIN_API getParameterId() override { return id; }
+    int32 PLUGIN_API getPointCount() override { return (int32) points.size(); }
+
+    tresult PLUGIN_API getPoint (int32 index, int32& sampleOffset, Vst::ParamValue& value) override
+    {
+        if (index < 0 || index >= (int32) points.size())
+            return kResultFalse;
+        sampleOffset = points[(size_t) index].first;
+        value = points[(size_t) index].second;
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API addPoint (int32 sampleOffset, Vst::ParamValue value, int32& index) override
+    {
+        index = (int32) points.size();
+        points.emplace_back (sampleOffset, value);
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API queryInterface (const TUID queried, void** object) override
+    {
+        SDK_HOST_QUERY (queried, object, FUnknown::iid, Vst::IParamValueQueue)
+        SDK_HOST_QUERY (queried, object, Vst::IParamValueQueue::iid, Vst::IParamValueQueue)
+        *object = nullptr;
+        return kNoInterface;
+    }
+    SDK_HOST_OWNED_REFCOUNT
+
+    const Vst::ParamID id;
+    std::vector<std::pair<int32, Vst::ParamValue>> points;
+};
+
+class ParameterChanges : public Vst::IParameterChanges
+{
+public:
+    ParameterChanges() = default;
+    virtual ~ParameterChanges() = default;
+    int32 PLUGIN_API getParameterCount() override { return (int32) queues.size(); }
+
+    Vst::IParamValueQueue* PLUGIN_API getParameterData (int32 index) override
+    {
+        return index >= 0 && index < (int32) queues.size() ? queues[(size_t) index].get() : nullptr;
+    }
+
+    Vst::IParamValueQueue* PLUGIN_API addParameterData (const Vst::ParamID& id, int32& index) override
+    {
+        for (size_t i = 0; i < queues.size(); ++i)
+            if (queues[i]->id == id)
+            {
+                index = (int32) i;
+                return queues[i].get();
+            }
+        index = (int32) queues.size();
+        queues.push_back (std::make_unique<ParameterQueue> (id));
+        return queues.back().get();
+    }
+
+    tresult PLUGIN_API queryInterface (const TUID queried, void** object) override
+    {
+        SDK_HOST_QUERY (queried, object, FUnknown::iid, Vst::IParameterChanges)
+        SDK_HOST_QUERY (queried, object, Vst::IParameterChanges::iid, Vst::IParameterChanges)
+        *object = nullptr;
+        return kNoInterface;
+    }
+    SDK_HOST_OWNED_REFCOUNT
+
+    std::vector<std::unique_ptr<ParameterQueue>> queues;
+};
+
+class EventList : public Vst::IEventList
+{
+public:
+    EventList() = default;
+    virtual ~EventList() = default;
+    int32 PLUGIN_API getEventCount() override { return (int32) events.size(); }
+
+    tresult PLUGIN_API getEvent (int32 index, Vst::Event& e) override
+    {
+        if (index < 0 || index >= (int32) events.size())
+            return kResultFalse;
+        e = events[(size_t) index];
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API addEvent (Vst::Event& e) override
+    {
+        // The plug-in's data bytes live only as long as its process call.
+        if (e.type == Vst::Event::kDataEvent)
+        {
+            sysexBytes.emplace_back (e.data.bytes, e.data.bytes + e.data.size);
+            e.data.bytes = sysexBytes.back().data();
+        }
+        events.push_back (e);
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API queryInterface (const TUID queried, void** object) override
+    {
+        SDK_HOST_QUERY (queried, object, FUnknown::iid, Vst::IEventList)
+        SDK_HOST_QUERY (queried, object, Vst::IEventList::iid, Vst::IEventList)
+        *object = nullptr;
+        return kNoInterface;
+    }
+    SDK_HOST_OWNED_REFCOUNT
+
+    std::vector<Vst::Event> events;
+    std::deque<std::vector<uint8>> sysexBytes;
+};
+
+// Host MIDI as the SDK's events: notes and SysEx as themselves, controllers,
+// pitch bend, pressure and program changes as legacy MIDI CC events.
+std::optional<Vst::Event> eventFor (const juce::MidiMessage& m, int sampleOffset,
+                                    std::deque<std::vector<uint8>>& sysexStore)
+{
+    Vst::Event e {};
+    e.busIndex = 0;
+    e.sampleOffset = sampleOffset;
+    const auto channel = (int16) (juce::jmax (1, m.getChannel()) - 1);
+    const auto legacy = [&] (uint8 control, int8 value, int8 value2 = 0)
+    {
+        e.type = Vst::Event::kLegacyMIDICCOutEvent;
+        e.midiCCOut.channel = (int8) channel;
+        e.midiCCOut.controlNumber = control;
+        e.midiCCOut.value = value;
+        e.midiCCOut.value2 = value2;
+    };
+
+    if (m.isNoteOn())
+    {
+        e.type = Vst::Event::kNoteOnEvent;
+        e.noteOn.channel = channel;
+        e.noteOn.pitch = (int16) m.getNoteNumber();
+        e.noteOn.velocity = (float) m.getVelocity() / 127.0f;
+        e.noteOn.noteId = -1;
+    }
+    else if (m.isNoteOff())
+    {
+        e.type = Vst::Event::kNoteOffEvent;
+        e.noteOff.channel = channel;
+        e.noteOff.pitch = (int16) m.getNoteNumber();
+        e.noteOff.velocity = (float) m.getVelocity() / 127.0f;
+        e.noteOff.noteId = -1;
+    }
+    else if (m.isSysEx())
+    {
+        const auto* data = m.getSysExData();
+        sysexStore.emplace_back (data, data + m.getSysExDataSize());
+        e.type = Vst::Event::kDataEvent;
+        e.data.type = Vst::DataEvent::kMidiSysEx;
+        e.data.bytes = sysexStore.back().data();
+        e.data.size = (uint32) sysexStore.back().size();
+    }
+    else if (m.isController())
+        legacy ((uint8) m.getControllerNumber(), (int8) m.getControllerValue());
+    else if (m.isPitchWheel())
+        legacy (Vst::kPitchBend, (int8) (m.getPitchWheelValue() & 0x7f), (int8) ((m.getPitchWheelValue() >> 7) & 0x7f));
+    else if (m.isChannelPressure())
+        legacy (Vst::kAfterTouch, (int8) m.getChannelPressureValue());
+    else if (m.isProgramChange())
+        legacy (Vst::kCtrlProgramChange, (int8) m.getProgramChangeNumber());
+    else
+        return std::nullopt;
+    return e;
+}
+
+std::optional<juce::MidiMessage> messageFor (const Vst::Event& e)
+{
+    switch (e.type)
+    {
+        case Vst::Event::kNoteOnEvent:
+            return juce::MidiMessage::noteOn (e.noteOn.channel + 1, e.noteOn.pitch, e.noteOn.velocity);
+        case Vst::Event::kNoteOffEvent:
+            return juce::MidiMessage::noteOff (e.noteOff.channel + 1, e.noteOff.pitch, e.noteOff.velocity);
+        case Vst::Event::kDataEvent:
+            return juce::MidiMessage::createSysExMessage (e.data.bytes, (int) e.data.size);
+        case Vst::Event::kLegacyMIDICCOutEvent:
+        {
+            const auto channel = e.midiCCOut.channel + 1;
+            if (e.midiCCOut.controlNumber <= 127)
+                return juce::MidiMessage::controllerEvent (channel, e.midiCCOut.controlNumber, e.midiCCOut.value);
+            if (e.midiCCOut.controlNumber == Vst::kPitchBend)
+                return juce::MidiMessage::pitchWheel (channel, (e.midiCCOut.value & 0x7f) | ((e.midiCCOut.value2 & 0x7f) << 7));
+            if (e.midiCCOut.controlNumber == Vst::kAfterTouch)
+                return juce::MidiMessage::channelPressureChange (channel, e.midiCCOut.value);
+            if (e.midiCCOut.controlNumber == Vst::kCtrlProgramChange)
+                return juce::MidiMessage::programChange (channel, e.midiCCOut.value);
+            return std::nullopt;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// The host's context for the plug-in: its name, and the messages and
+// attribute lists the plug-in asks it for (the component and controller talk
+// through them once connected).
+class HostContext : public Vst::IHostApplication
+{
+public:
+    HostContext() = default;
+    virtual ~HostContext() = default;
+
+    tresult PLUGIN_API getName (Vst::String128 name) override
+    {
+        const std::u16string text (u"Orvane test host");
+        std::fill (name, name + 128, 0);
+        std::copy (text.begin(), text.end(), name);
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API createInstance (TUID classId, TUID interfaceId, void** object) override
+    {
+        const auto wanted = [&] (const FUID& interfaceIid)
+        { return FUnknownPrivate::iidEqual (classId, interfaceIid) && FUnknownPrivate::iidEqual (interfaceId, interfaceIid); };
+        if (wanted (Vst::IMessage::iid))
+            *object = static_cast<Vst::IMessage*> (new Vst::HostMessage());
+        else if (wanted (Vst::IAttributeList::iid))
+            *object = static_cast<Vst::IAttributeList*> (new Vst::HostAttributeList());
+        else
+        {
+            *object = nullptr;
+            return kResultFalse;
+        }
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API queryInterface (const TUID queried, void** object) override
+    {
+        SDK_HOST_QUERY (queried, object, FUnknown::iid, Vst::IHostApplication)
+        SDK_HOST_QUERY (queried, object, Vst::IHostApplication::iid, Vst::IHostApplication)
+        *object = nullptr;
+        return kNoInterface;
+    }
+    SDK_HOST_OWNED_REFCOUNT
+};
+
+juce::String fromString128 (const Vst::String128 text)
+{
+    return juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (text)));
+}
+} // namespace SdkHostDetail
+
+using namespace SdkHostDetail;
+
+struct SdkHost::Impl : public Vst::IComponentHandler
+{
+    Impl() = default;
+    virtual ~Impl() = default;
+
+    //==== IComponentHandler: every call recorded with its thread ============
+    tresult PLUGIN_API beginEdit (Vst::ParamID id) override
+    {
+        record ({ Call::Kind::beginEdit, id, 0.0, 0, std::this_thread::get_id() });
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API performEdit (Vst::ParamID id, Vst::ParamValue value) override
+    {
+        record ({ Call::Kind::performEdit, id, value, 0, std::this_thread::get_id() });
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API endEdit (Vst::ParamID id) override
+    {
+        record ({ Call::Kind::endEdit, id, 0.0, 0, std::this_thread::get_id() });
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API restartComponent (int32 flags) override
+    {
+        record ({ Call::Kind::restartComponent, 0, 0.0, flags, std::this_thread::get_id() });
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API queryInterface (const TUID queried, void** object) override
+    {
+        SDK_HOST_QUERY (queried, object, FUnknown::iid, Vst::IComponentHandler)
+        SDK_HOST_QUERY (queried, object, Vst::IComponentHandler::iid, Vst::IComponentHandler)
+        *object = nullptr;
+        return kNoInterface;
+    }
+    SDK_HOST_OWNED_REFCOUNT
+
+    void record (const Call& call)
+    {
+        std::function<void (const Call&)> hook;
+        {
+            const std::scoped_lock lock (callsLock);
+            calls.push_back (call);
+            hook = callHook;
+        }
+        if (hook != nullptr)
+            hook (call);
+    }
+
+    //==== Loading ============================================================
+    juce::String load (const juce::String& bundlePath)
+    {
+        const auto bundle = juce::File (bundlePath);
+        const auto library = bundle.getChildFile ("Contents").getChildFile ("x86_64-linux")
+                                 .getChildFile (bundle.getFileNameWithoutExtension() + ".so");
+        module = dlopen (library.getFullPathName().toRawUTF8(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr)
+            return "cannot open " + library.getFullPathName() + ": " + juce::String (dlerror());
+
+        using Entry = bool (*) (void*);
+        using Factory = IPluginFactory* (PLUGIN_API*) ();
+        auto entry = reinterpret_cast<Entry> (dlsym (module, "ModuleEntry"));
+        auto getFactory = reinterpret_cast<Factory> (dlsym (module, "GetPluginFactory"));
+        if (entry == nullptr || getFactory == nullptr)
+            return "the library has no ModuleEntry or GetPluginFactory";
+        if (! entry (module))
+            return "ModuleEntry failed";
+        entered = true;
+
+        factory = getFactory();
+        if (factory == nullptr)
+            return "GetPluginFactory returned nothing";
+
+        for (int32 i = 0; i < factory->countClasses(); ++i)
+        {
+            PClassInfo info {};
+            if (factory->getClassInfo (i, &info) != kResultOk
+                || std::strcmp (info.category, kVstAudioEffectClass) != 0)
+                continue;
+            if (factory->createInstance (info.cid, Vst::IComponent::iid, reinterpret_cast<void**> (&component)) != kResultOk
+                || component == nullptr)
+                return "the factory did not create the component";
+            break;
+        }
+        if (component == nullptr)
+            return "the factory has no audio module class";
+
+        if (component->initialize (&hostContext) != kResultOk)
+            return "the component did not initialise";
+
+        component->queryInterface (Vst::IAudioProcessor::iid, reinterpret_cast<void**> (&processor));
+        if (processor == nullptr)
+            return "the component is no audio processor";
+
+        // A controller of its own class, as the SDK separates them; one
+        // component that is its own controller as well is taken as such.
+        TUID controllerId {};
+        if (component->getControllerClassId (controllerId) == kResultOk)
+            factory->createInstance (controllerId, Vst::IEditController::iid, reinterpret_cast<void**> (&controller));
+        if (controller == nullptr)
+            component->queryInterface (Vst::IEditController::iid, reinterpret_cast<void**> (&controller));
+        else if (controller->initialize (&hostContext) != kResultOk)
+            return "the controller did not initialise";
+        if (controller == nullptr)
+            return "the plug-in has no edit controller";
+
+        component->queryInterface (Vst::IConnectionPoint::iid, reinterpret_cast<void**> (&componentConnection));
+        controller->queryInterface (Vst::IConnectionPoint::iid, reinterpret_cast<void**> (&controllerConnection));
+        if (componentConnection != nullptr && controllerConnection != nullptr)
+        {
+            componentConnection->connect (controllerConnection);
+            controllerConnection->connect (componentConnection);
+        }
+
+        controller->setComponentHandler (this);
+        return {};
+    }
+
+    void unload()
+    {
+        if (controller != nullptr)
+            controller->setComponentHandler (nullptr);
+        if (componentConnection != nullptr && controllerConnection != nullptr)
+        {
+            componentConnection->disconnect (controllerConnection);
+            controllerConnection->disconnect (componentConnection);
+        }
+        if (componentConnection != nullptr)
+            componentConnection->release();
+        if (controllerConnection != nullptr)
+            controllerConnection->release();
+
+        const auto separateController = controller != nullptr
+                                        && static_cast<FUnknown*> (controller) != static_cast<FUnknown*> (component);
+        if (controller != nullptr)
+        {
+            if (separateController)
+                controller->terminate();
+            controller->release();
+        }
+        if (processor != nullptr)
+            processor->release();
+        if (component != nullptr)
+        {
+            component->terminate();
+            component->release();
+        }
+        if (factory != nullptr)
+            factory->release();
+
+        if (entered)
+            if (auto exitModule = reinterpret_cast<bool (*)()> (dlsym (module, "ModuleExit")))
+                exitModule();
+        if (module != nullptr)
+            dlclose (module);
+    }
+
+    std::vector<Parameter> parameters()
+    {
+        std::vector<Parameter> result;
+        for (int32 i = 0; i < controller->getParameterCount(); ++i)
+        {
+            Vst::ParameterInfo info {};
+            if (controller->getParameterInfo (i, info) != kResultOk)
+                continue;
+            result.push_back ({ info.id, fromString128 (info.title), info.defaultNormalizedValue, info.stepCount,
+                                (info.flags & Vst::ParameterInfo::kCanAutomate) != 0,
+                                (info.flags & Vst::ParameterInfo::kIsBypass) != 0 });
+        }
+        return result;
+    }
+
+    //==== Processing =========================================================
+    void startProcessing (double sampleRate, int blockSizeIn)
+    {
+        blockSize = blockSizeIn;
+        Vst::ProcessSetup setup { Vst::kRealtime, Vst::kSample32, blockSize, sampleRate };
+        processor->setupProcessing (setup);
+
+        outputBuses.clear();
+        for (int32 bus = 0; bus < component->getBusCount (Vst::kAudio, Vst::kOutput); ++bus)
+        {
+            Vst::BusInfo info {};
+            component->getBusInfo (Vst::kAudio, Vst::kOutput, bus, info);
+            component->activateBus (Vst::kAudio, Vst::kOutput, bus, true);
+            outputBuses.push_back (std::vector<std::vector<float>> ((size_t) info.channelCount,
+                                                                    std::vector<float> ((size_t) blockSize)));
+        }
+        for (const auto direction : { Vst::kInput, Vst::kOutput })
+            for (int32 bus = 0; bus < component->getBusCount (Vst::kEvent, direction); ++bus)
+                component->activateBus (Vst::kEvent, direction, bus, true);
+
+        component->setActive (true);
+        processor->setProcessing (true);
+        processing = true;
+    }
+
+    void stopProcessing()
+    {
+        if (! processing)
+            return;
+        processor->setProcessing (false);
+        component->setActive (false);
+        processing = false;
+    }
+
+    juce::MidiBuffer process (const juce::MidiBuffer& input)
+    {
+        std::vector<std::vector<float*>> channelPointers;
+        std::vector<Vst::AudioBusBuffers> buffers (outputBuses.size());
+        for (size_t bus = 0; bus < outputBuses.size(); ++bus)
+        {
+            auto& pointers = channelPointers.emplace_back();
+            for (auto& channel : outputBuses[bus])
+                pointers.push_back (channel.data());
+            buffers[bus].numChannels = (int32) pointers.size();
+            buffers[bus].channelBuffers32 = pointers.data();
+        }
+
+        ParameterChanges inputChanges, outputChanges;
+        {
+            const std::scoped_lock lock (inputChangesLock);
+            for (const auto& [id, value] : pendingInputChanges)
+            {
+                int32 index = 0, point = 0;
+                inputChanges.addParameterData (id, index)->addPoint (0, value, point);
+            }
+            pendingInputChanges.clear();
+        }
+
+        EventList inputEvents, outputEvents;
+        for (const auto metadata : input)
+        {
+            if (const auto e = eventFor (metadata.getMessage(), juce::jlimit (0, blockSize - 1, metadata.samplePosition),
+                                         inputEvents.sysexBytes))
+                inputEvents.events.push_back (*e);
+        }
+
+        Vst::ProcessContext context {};
+        context.sampleRate = 48000.0;
+        context.projectTimeSamples = samplesProcessed;
+
+        Vst::ProcessData data;
+        data.processMode = Vst::kRealtime;
+        data.symbolicSampleSize = Vst::kSample32;
+        data.numSamples = blockSize;
+        data.numOutputs = (int32) buffers.size();
+        data.outputs = buffers.data();
+        data.inputParameterChanges = &inputChanges;
+        data.outputParameterChanges = &outputChanges;
+        data.inputEvents = &inputEvents;
+        data.outputEvents = &outputEvents;
+        data.processContext = &context;
+        processor->process (data);
+        samplesProcessed += blockSize;
+
+        // The host takes the plug-in's parameter changes here, and hands
+        // their values to the controller on its UI thread.
+        std::vector<std::pair<Vst::ParamID, double>> lastValues;
+        for (const auto& queue : outputChanges.queues)
+            for (const auto& point : queue->points)
+            {
+                record ({ Call::Kind::outputChange, queue->id, point.second, 0, std::this_thread::get_id() });
+                lastValues.emplace_back (queue->id, point.second);
+            }
+        if (! lastValues.empty())
+            uiThread->post ([this, lastValues] {
+                for (const auto& [id, value] : lastValues)
+                    controller->setParamNormalized (id, value);
+            });
+
+        juce::MidiBuffer output;
+        for (const auto& e : outputEvents.events)
+            if (const auto message = messageFor (e))
+                output.addEvent (*message, e.sampleOffset);
+        return output;
+    }
+
+    void* module = nullptr;
+    bool entered = false;
+    IPluginFactory* factory = nullptr;
+    HostContext hostContext;
+    Vst::IComponent* component = nullptr;
+    Vst::IAudioProcessor* processor = nullptr;
+    Vst::IEditController* controller = nullptr;
+    Vst::IConnectionPoint* componentConnection = nullptr;
+    Vst::IConnectionPoint* controllerConnection = nullptr;
+    juce::String loadError;
+
+    int blockSize = 512;
+    juce::int64 samplesProcessed = 0;
+    bool processing = false;
+    std::vector<std::vector<std::vector<float>>> outputBuses;
+
+    std::mutex inputChangesLock;
+    std::map<Vst::ParamID, double> pendingInputChanges;
+
+    mutable std::mutex callsLock;
+    std::vector<Call> calls;
+    std::function<void (const Call&)> callHook;
+
+    // Declared last: they stop first, before anything they use goes away.
+    std::unique_ptr<HostThread> uiThread = std::make_unique<HostThread>();
+    std::unique_ptr<HostThread> audioThread = std::make_unique<HostThread>();
+};
+
+SdkHost::SdkHost (const juce::String& bundlePath)
+    : impl (std::make_unique<Impl>())
+{
+    impl->uiThread->run ([&] { impl->loadError = impl->load (bundlePath); });
+}
+
+SdkHost::~SdkHost()
+{
+    impl->audioThread->run ([this] {
+        if (impl->processor != nullptr)
+            impl->stopProcessing();
+    });
+    // Output changes still on their way to the controller go first.
+    impl->uiThread->run ([this] { impl->unload(); });
+    impl->audioThread.reset();
+    impl->uiThread.reset();
+}
+
+juce::String SdkHost::getLoadError() const { return impl->loadError; }
+std::thread::id SdkHost::getUiThreadId() const { return impl->uiThread->getId(); }
+std::thread::id SdkHost::getAudioThreadId() const { return impl->audioThread->getId(); }
+
+bool SdkHost::isHostThread (std::thread::id id) const
+{
+    return id == getUiThreadId() || id == getAudioThreadId();
+}
+
+std::vector<SdkHost::Parameter> SdkHost::getParameters()
+{
+    std::vector<Parameter> result;
+    impl->uiThread->run ([&] { result = impl->parameters(); });
+    return result;
+}
+
+std::vector<double> SdkHost::readEveryParameter()
+{
+    std::vector<double> values;
+    impl->uiThread->run ([&] {
+        for (const auto& p : impl->parameters())
+            values.push_back (impl->controller->getParamNormalized (p.id));
+    });
+    return values;
+}
+
+double SdkHost::readParameter (std::uint32_t id)
+{
+    double value = 0.0;
+    impl->uiThread->run ([&] { value = impl->controller->getParamNormalized (id); });
+    return value;
+}
+
+juce::MemoryBlock SdkHost::getComponentState()
+{
+    juce::MemoryBlock state;
+    impl->uiThread->run ([&] {
+        MemoryStream stream;
+        if (impl->component->getState (&stream) == kResultOk)
+            state.append (stream.getData(), (size_t) stream.getSize());
+    });
+    return state;
+}
+
+void SdkHost::restoreState (const juce::MemoryBlock& state)
+{
+    impl->uiThread->run ([&] {
+        MemoryStream forComponent (const_cast<void*> (state.getData()), (TSize) state.getSize());
+        impl->component->setState (&forComponent);
+        MemoryStream forController (const_cast<void*> (state.getData()), (TSize) state.getSize());
+        impl->controller->setComponentState (&forController);
+    });
+}
+
+void SdkHost::giveControllerComponentState (const juce::MemoryBlock& state)
+{
+    impl->uiThread->run ([&] {
+        MemoryStream stream (const_cast<void*> (state.getData()), (TSize) state.getSize());
+        impl->controller->setComponentState (&stream);
+    });
+}
+
+void SdkHost::setParameterFromHost (std::uint32_t id, double value)
+{
+    impl->uiThread->run ([&] {
+        impl->controller->setParamNormalized (id, value);
+        const std::scoped_lock lock (impl->inputChangesLock);
+        impl->pendingInputChanges[id] = value;
+    });
+}
+
+void SdkHost::startProcessing (double sampleRate, int blockSize)
+{
+    impl->audioThread->run ([&] { impl->startProcessing (sampleRate, blockSize); });
+}
+
+juce::MidiBuffer SdkHost::processBlock (const juce::MidiBuffer& input)
+{
+    juce::MidiBuffer output;
+    impl->audioThread->run ([&] { output = impl->process (input); });
+    return output;
+}
+
+std::vector<SdkHost::Call> SdkHost::getCalls() const
+{
+    const std::scoped_lock lock (impl->callsLock);
+    return impl->calls;
+}
+
+void SdkHost::clearCalls()
+{
+    const std::scoped_lock lock (impl->callsLock);
+    impl->calls.clear();
+}
+
+void SdkHost::setCallHook (std::function<void (const Call&)> hook)
+{
+    const std::scoped_lock lock (impl->callsLock);
+    impl->callHook = std::move (hook);
+}
+
+void SdkHost::runOnUiThread (const std::function<void()>& task)
+{
+    impl->uiThread->run (task);
+}

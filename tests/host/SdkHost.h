@@ -1,0 +1,109 @@
+#pragma once
+
+#include <juce_audio_basics/juce_audio_basics.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+// A VST3 host written on the SDK's interfaces alone, as hosts that are not
+// built on JUCE are: it loads the bundle's shared library, creates the
+// component and its edit controller from the factory, connects the two and
+// hands the controller a component handler. It never synchronises the
+// controller from the component unless asked to (setComponentState), so a
+// test reads what such a host reads.
+//
+// The host has two threads of its own: a UI thread for every controller and
+// state call, and an audio thread for setupProcessing, setActive and process.
+// Every call the plug-in makes into the host is recorded with the thread it
+// came from, as are the output parameter changes of each process call (which
+// the host then hands to the controller on its UI thread, as hosts do).
+class SdkHost
+{
+public:
+    struct Parameter
+    {
+        std::uint32_t id = 0;
+        juce::String title;
+        double defaultValue = 0.0;
+        int stepCount = 0;
+        bool canAutomate = false;
+        bool isBypass = false;
+    };
+
+    struct Call
+    {
+        enum class Kind
+        {
+            beginEdit,
+            performEdit,
+            endEdit,
+            restartComponent,
+            // A point in an output parameter queue of a process call.
+            outputChange,
+        };
+        Kind kind;
+        std::uint32_t parameterId = 0;
+        double value = 0.0;
+        int flags = 0;
+        std::thread::id thread;
+    };
+
+    // Loads the bundle (the folder ending in .vst3) and creates, initialises
+    // and connects the component and controller on the UI thread.
+    explicit SdkHost (const juce::String& bundlePath);
+    ~SdkHost();
+
+    // Why the bundle could not be hosted; empty when it is.
+    juce::String getLoadError() const;
+
+    std::thread::id getUiThreadId() const;
+    std::thread::id getAudioThreadId() const;
+    bool isHostThread (std::thread::id) const;
+
+    //==== UI thread ==========================================================
+    // The controller's parameters, as getParameterInfo gives them.
+    std::vector<Parameter> getParameters();
+    // getParamNormalized of each parameter, in the order of getParameters.
+    std::vector<double> readEveryParameter();
+    double readParameter (std::uint32_t id);
+    // IComponent::getState.
+    juce::MemoryBlock getComponentState();
+    // IComponent::setState, then IEditController::setComponentState with
+    // the same bytes, as a host restoring a project does.
+    void restoreState (const juce::MemoryBlock&);
+    // IEditController::setComponentState alone.
+    void giveControllerComponentState (const juce::MemoryBlock&);
+    // A user's change of a parameter in the host: setParamNormalized on the
+    // controller, then the value in the next process call.
+    void setParameterFromHost (std::uint32_t id, double value);
+
+    //==== Audio thread =======================================================
+    // setupProcessing, the buses, setActive and setProcessing.
+    void startProcessing (double sampleRate = 48000.0, int blockSize = 512);
+    // One process call with these MIDI messages on the event input; the
+    // MIDI the plug-in sent is returned. Host parameter changes made since
+    // the last block go in with it.
+    juce::MidiBuffer processBlock (const juce::MidiBuffer& input = {});
+
+    //==== What the plug-in called ===========================================
+    std::vector<Call> getCalls() const;
+    void clearCalls();
+    // Runs inside every call the plug-in makes into the component handler,
+    // and for every output parameter change as the host takes it, on the
+    // thread the call came on. For a test that plays a host with locks of
+    // its own.
+    void setCallHook (std::function<void (const Call&)>);
+
+    // Runs a task on the host's UI thread and waits for it.
+    void runOnUiThread (const std::function<void()>&);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl;
+
+    JUCE_DECLARE_NON_COPYABLE (SdkHost)
+};

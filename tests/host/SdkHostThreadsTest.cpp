@@ -1,0 +1,276 @@
+#include "MessagePump.h"
+#include "SdkHost.h"
+#include "SimulatedA6.h"
+#include "SimulatedA6HostAttachment.h"
+#include "SimulatedTimeSource.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <mutex>
+
+// The plug-in calls its host only on the host's own threads, and holds no
+// lock of its own while it does: a host built on the SDK's interfaces alone,
+// with a UI thread and an audio thread of its own, the synth on its MIDI.
+namespace SdkHostThreadsTestFile
+{
+// The VST3 parameter id JUCE's wrapper gives a parameter id.
+std::uint32_t vstIdOf (const char* parameterId)
+{
+    return (std::uint32_t) juce::String (parameterId).hashCode() & 0x7fffffffu;
+}
+
+// The editor document inside a component state: the plug-in's chunk comes
+// first, and the wrapper's trailer after it is not read.
+juce::var documentIn (const juce::MemoryBlock& componentState)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
+    auto* json = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
+    return json != nullptr ? juce::JSON::parse (json->getAllSubText()) : juce::var();
+}
+
+struct HostedWithSynth
+{
+    HostedWithSynth()
+    {
+        wire.setOneValuePerControllerPerBlock (false);
+        if (host.getLoadError().isEmpty())
+            host.startProcessing();
+    }
+
+    // One block with the synth on the MIDI, then a moment for the plug-in's
+    // own message thread (its timers take host input every 33 ms).
+    void runBlock()
+    {
+        wire.runBlock ([this] (juce::MidiBuffer& midi)
+                       {
+                           auto output = host.processBlock (midi);
+                           midi.swapWith (output);
+                       });
+        pumpMessagesFor (10);
+    }
+
+    bool runBlocksUntil (const std::function<bool()>& done)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 20000u;
+        while (! done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            runBlock();
+        }
+        return true;
+    }
+
+    bool hostHeardOf (std::uint32_t id) const
+    {
+        for (const auto& call : host.getCalls())
+            if (call.parameterId == id
+                && (call.kind == SdkHost::Call::Kind::performEdit || call.kind == SdkHost::Call::Kind::outputChange))
+                return true;
+        return false;
+    }
+
+    // Each call the plug-in made into the host from a thread that is not
+    // one of the host's.
+    juce::String callsOffTheHostsThreads() const
+    {
+        juce::StringArray lines;
+        for (const auto& call : host.getCalls())
+            if (! host.isHostThread (call.thread))
+                lines.add ("call " + juce::String ((int) call.kind) + " for parameter " + juce::String (call.parameterId));
+        return lines.joinIntoString ("\n");
+    }
+
+    // A host parameter change that brings the plug-in's surface to life,
+    // waited for until the synth has heard it.
+    bool wakeTheWindow()
+    {
+        host.setParameterFromHost (vstIdOf ("a6_performance_tempo"), 0.3);
+        return runBlocksUntil ([this]
+                               {
+                                   const auto sent = synth.getParameterValue (1, tempoNrpn);
+                                   return sent.has_value() && std::abs (*sent - 1228) <= 1;
+                               });
+    }
+
+    static constexpr int tempoNrpn = 640;
+
+    SdkHost host { ORVANE_VST3_BUNDLE };
+    SimulatedTimeSource clock;
+    SimulatedA6 synth { clock };
+    SimulatedA6HostAttachment wire { synth };
+};
+} // namespace SdkHostThreadsTestFile
+
+// A value from the synth and a host value the window holds otherwise each
+// reach the host, and only on the host's threads.
+TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
+{
+    using namespace SdkHostThreadsTestFile;
+    HostedWithSynth hosted;
+    ASSERT_EQ (hosted.host.getLoadError(), "");
+    ASSERT_TRUE (hosted.wakeTheWindow()) << "the host's change never reached the synth";
+
+    {
+        SCOPED_TRACE ("a knob turned on the synth");
+        const auto resonance = vstIdOf ("a6_filter1_resonance");
+        hosted.synth.sendFrontPanelNrpn (1, 2305, 3000);
+        ASSERT_TRUE (hosted.runBlocksUntil ([&] { return hosted.hostHeardOf (resonance); }));
+        EXPECT_EQ (hosted.callsOffTheHostsThreads(), "");
+        EXPECT_NEAR (hosted.host.readParameter (resonance), 3000.0 / 4095.0, 1.0e-6);
+    }
+    {
+        SCOPED_TRACE ("a host value the window holds otherwise");
+        // The voice level knob holds whole percent.
+        const auto level = vstIdOf ("a6_fx_voice_level");
+        const auto windowHolds = [&]
+        {
+            const auto held = documentIn (hosted.host.getComponentState())["targetValues"]["__interface:3072"];
+            return held.isVoid() ? -1 : (int) held;
+        };
+        const auto before = windowHolds();
+        hosted.host.setParameterFromHost (level, 0.333);
+        ASSERT_TRUE (hosted.runBlocksUntil ([&] { return windowHolds() != before; }));
+        const auto held = windowHolds();
+        ASSERT_TRUE (hosted.runBlocksUntil (
+            [&] { return std::abs (hosted.host.readParameter (level) - held / 4095.0) < 1.0e-6; }))
+            << "the host holds " << hosted.host.readParameter (level) * 4095.0 << ", the window " << held;
+        EXPECT_EQ (hosted.callsOffTheHostsThreads(), "");
+    }
+}
+
+// Changing the digital effect gives the grid the new effect's cells; the
+// host must read those, not the last effect's: in the end it reads what a
+// host restoring the plug-in's state reads.
+TEST (SdkHostThreads, ANewDigitalEffectsGridCellsReachTheHost)
+{
+    using namespace SdkHostThreadsTestFile;
+    HostedWithSynth hosted;
+    ASSERT_EQ (hosted.host.getLoadError(), "");
+    ASSERT_TRUE (hosted.wakeTheWindow());
+    const auto parameters = hosted.host.getParameters();
+    const auto effect = vstIdOf ("a6_fx_digital_effect");
+
+    const auto differences = [&]
+    {
+        SdkHost restored (ORVANE_VST3_BUNDLE);
+        restored.restoreState (hosted.host.getComponentState());
+        const auto expected = restored.readEveryParameter();
+        const auto actual = hosted.host.readEveryParameter();
+        juce::StringArray lines;
+        for (size_t i = 0; i < parameters.size() && i < expected.size() && i < actual.size(); ++i)
+            // The host keeps the value it set between two raw values; the
+            // plug-in takes the one it falls on.
+            if (const auto halfStep = 0.5 / (parameters[i].stepCount > 0 ? parameters[i].stepCount : 4095);
+                parameters[i].canAutomate && ! parameters[i].isBypass
+                && std::abs (expected[i] - actual[i]) > halfStep + 1.0e-6)
+                lines.add (parameters[i].title + ": host " + juce::String (actual[i] * 4095.0) + ", state "
+                           + juce::String (expected[i] * 4095.0));
+        return lines.joinIntoString ("\n");
+    };
+
+    juce::Random random (3);
+    for (const auto effectIndex : { 14, 0, 22, 8 })
+    {
+        SCOPED_TRACE (effectIndex);
+        // Values in the cells of the effect shown now, then the next effect.
+        for (const auto& p : parameters)
+            if (p.title.startsWith ("FX R") || p.title.startsWith ("FX Cfg"))
+                hosted.host.setParameterFromHost (p.id, random.nextFloat());
+        hosted.host.setParameterFromHost (effect, effectIndex / 28.0);
+        const auto raw = (int) std::ceil (effectIndex * 4095.0 / 29.0);
+        ASSERT_TRUE (hosted.runBlocksUntil (
+            [&] { return (int) documentIn (hosted.host.getComponentState())["targetValues"]["__interface:3603"] == raw; }));
+        // The window takes the host's cell values over a few ticks, later on a
+        // loaded machine: wait until the two agree, as they must in the end.
+        auto differing = differences();
+        const auto end = juce::Time::getMillisecondCounter() + 20000u;
+        while (differing.isNotEmpty() && juce::Time::getMillisecondCounter() < end)
+        {
+            for (int block = 0; block < 5; ++block)
+                hosted.runBlock();
+            differing = differences();
+        }
+        EXPECT_EQ (differing, "");
+    }
+    EXPECT_EQ (hosted.callsOffTheHostsThreads(), "");
+}
+
+// A host that holds a lock of its own around saving and restoring the
+// plug-in's state, and takes the same lock when the plug-in tells it of a
+// change, while the synth keeps sending values: no round may hang. A hang
+// cannot be recovered from, so the watchdog ends the whole test program.
+TEST (SdkHostThreads, AHostsOwnLockAroundItsStateCallsNeverDeadlocksWithTheReports)
+{
+    using namespace SdkHostThreadsTestFile;
+    HostedWithSynth hosted;
+    ASSERT_EQ (hosted.host.getLoadError(), "");
+    ASSERT_TRUE (hosted.wakeTheWindow());
+
+    std::recursive_mutex hostLock;
+    std::atomic<int> changesHeard { 0 };
+    hosted.host.setCallHook ([&] (const SdkHost::Call& call)
+                             {
+                                 if (call.kind == SdkHost::Call::Kind::restartComponent)
+                                     return;
+                                 const std::scoped_lock lock (hostLock);
+                                 ++changesHeard;
+                             });
+
+    std::atomic<bool> stop { false }, finished { false };
+    std::atomic<int> rounds { 0 };
+    auto project = std::async (std::launch::async,
+                               [&]
+                               {
+                                   juce::MemoryBlock state;
+                                   while (! stop)
+                                   {
+                                       hosted.host.runOnUiThread ([&]
+                                                                  {
+                                                                      const std::scoped_lock lock (hostLock);
+                                                                      if (rounds % 8 == 7)
+                                                                          hosted.host.restoreState (state);
+                                                                      else
+                                                                          state = hosted.host.getComponentState();
+                                                                  });
+                                       ++rounds;
+                                   }
+                               });
+
+    const auto watchdog = std::async (std::launch::async,
+                                      [&]
+                                      {
+                                          const auto end = juce::Time::getMillisecondCounter() + 60000u;
+                                          while (! finished)
+                                          {
+                                              if (juce::Time::getMillisecondCounter() > end)
+                                              {
+                                                  std::fprintf (stderr, "The host's state calls and the plug-in's "
+                                                                        "reports deadlocked (%d rounds done).\n",
+                                                                rounds.load());
+                                                  std::_Exit (EXIT_FAILURE);
+                                              }
+                                              juce::Thread::sleep (50);
+                                          }
+                                      });
+
+    for (int value = 0; value < 400; ++value)
+    {
+        // One NRPN of the synth's every few blocks, each another value.
+        hosted.synth.sendFrontPanelNrpn (1, 2305, (value * 37) % 4096);
+        for (int block = 0; block < 3; ++block)
+            hosted.runBlock();
+    }
+    stop = true;
+    project.wait();
+    finished = true;
+
+    EXPECT_GT (rounds.load(), 100);
+    EXPECT_GT (changesHeard.load(), 0) << "the reports never reached the host";
+    EXPECT_EQ (hosted.callsOffTheHostsThreads(), "");
+}
