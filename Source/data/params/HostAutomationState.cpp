@@ -112,4 +112,50 @@ juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<con
         copy->setProperty (hostValuesKey, hostValuesVar);
     return result;
 }
+juce::var withRestoredValuesForUnnamedRows (const juce::var& document)
+{
+    auto* object = document.getDynamicObject();
+    if (object == nullptr)
+        return document;
+
+    const auto named = namedByEditor (*object);
+    const auto restored = rawValuesFromEditorState (document);
+
+    juce::Array<juce::var> parameters;
+    if (const auto* given = object->getProperty ("parameters").getArray())
+        parameters = *given;
+    auto* targets = new juce::DynamicObject();
+    const juce::var targetsVar (targets);
+    if (auto* given = object->getProperty (targetValuesKey).getDynamicObject())
+        for (const auto& property : given->getProperties())
+            targets->setProperty (property.name, property.value);
+
+    static const juce::Identifier idKey ("id"), rawValueKey ("rawValue");
+    for (size_t row = 0; row < named.size(); ++row)
+    {
+        if (named[row].has_value())
+            continue;
+        const auto& target = hostAutomationTargets[row];
+        if (isParameterTableRow (target))
+        {
+            auto* entry = new juce::DynamicObject();
+            entry->setProperty (idKey, juce::String (target.targetId));
+            entry->setProperty (rawValueKey, restored[row]);
+            parameters.add (juce::var (entry));
+        }
+        else
+        {
+            targets->setProperty (target.targetId, restored[row]);
+        }
+    }
+
+    // A shallow copy: documents are never changed once built.
+    auto* copy = new juce::DynamicObject();
+    const juce::var result (copy);
+    for (const auto& property : object->getProperties())
+        copy->setProperty (property.name, property.value);
+    copy->setProperty ("parameters", parameters);
+    copy->setProperty (targetValuesKey, targetsVar);
+    return result;
+}
 } // namespace HostAutomationState

@@ -33,6 +33,15 @@ std::vector<std::optional<int>> rawValuesNamedByEditor (const juce::var& documen
 // by the rules above. Empty when the document is not a JSON object.
 std::vector<int> rawValuesFromEditorState (const juce::var& document);
 
+// A copy of the document as a window applies it, so that the window ends on
+// the values the host takes from rawValuesFromEditorState: "parameters" and
+// "targetValues" keep what they hold and gain an entry for each row they do
+// not name, with the value the host gives that row ("hostValues" or the
+// row's default). A document written before "targetValues" existed, or with
+// a target the window cannot read, then ends on the same values with and
+// without a window. Not a JSON object: returned unchanged.
+juce::var withRestoredValuesForUnnamedRows (const juce::var& document);
+
 // A copy of the document whose "hostValues" holds the host's raw value of
 // each row that "parameters" and "targetValues" do not name and that is not
 // at its default (replacing any "hostValues" it had; none when no row needs
