@@ -5,7 +5,7 @@
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/params/HostAutomationState.h"
 #include "data/util/A6Preferences.h"
-#include "data/util/OrvanePaths.h"
+#include "main/OrvaneSettingsFile.h"
 #include "plugin/A6PluginEditor.h"
 #include "plugin/HostSinks.h"
 #include "plugin/OrvaneScaledHost.h"
@@ -28,14 +28,12 @@ thread_local const A6PluginProcessor* processorSettingItsParameters = nullptr;
 // widths, read without writing anything: the window owns the settings file.
 double squareWidthCentreFromSettings()
 {
-    juce::PropertiesFile::Options options;
-    options.applicationName = "Orvane";
-    options.doNotSave = true;
-    options.storageFormat = juce::PropertiesFile::storeAsXML;
-    const auto file = OrvanePaths::configFolder().getChildFile ("Orvane.settings");
+    const auto file = OrvaneSettingsFile::location();
     if (! file.existsAsFile())
         return A6Preferences::read (nullptr).oscSquareWidthCenter52 ? 52.0 : 50.0;
-    juce::PropertiesFile settings (file, options);
+    auto options = OrvaneSettingsFile::options();
+    options.doNotSave = true;
+    const juce::PropertiesFile settings (file, options);
     return A6Preferences::read (&settings).oscSquareWidthCenter52 ? 52.0 : 50.0;
 }
 
@@ -324,10 +322,10 @@ juce::Component* A6PluginProcessor::getOrCreateEditorSurface()
     }
     applyPendingEditorState();
     // The host already holds what a new window starts from; a Program the
-    // window loaded at start reaches it as the window's edits do, now, on the
-    // thread that asked for the editor (under the message manager's lock).
-    // Deferred to the message thread, the report could land between a host
-    // change's new value and its arrival in the inbox, and overwrite it.
+    // window loaded at start reaches it as the window's edits do, at once, on
+    // the thread that asked for the editor (under the message manager's lock),
+    // so that no host change stands between its new value and its arrival in
+    // the inbox, where the report would overwrite it.
     reportWindowValuesToHost();
 
     if (auto* pumpSink = dynamic_cast<a6::HostInputPumpSink*> (editorSurface.get()))
