@@ -240,9 +240,12 @@ TEST (HostEarlierStates, ADocumentWithoutTargetValuesEndsOnTheDefaultsWithAndWit
         HostStates::giveComponentState (*plugin, withoutTargets);
         EXPECT_FALSE (sawDamage (watch)) << watch.text();
     }
-    // Long enough for the window to take the document and the host to be
-    // told of anything it took otherwise.
-    pumpMessagesFor (1500);
+    // The window's own document holds "targetValues" again once it has taken
+    // the restore; a moment more lets the host hear of anything it took
+    // otherwise.
+    ASSERT_TRUE (pumpMessagesUntil ([&] { return HostStates::editorDocumentIn (HostStates::stateOf (*withWindow)).hasProperty ("targetValues"); }))
+        << "the window never took the restored document";
+    pumpMessagesFor (500);
 
     const auto texts = HostStates::textsOf (parameters);
     EXPECT_EQ (HostStates::differingLines (texts, HostStates::textsOf (HostStates::automationParametersOf (*withoutWindow))), "");
