@@ -6,7 +6,9 @@
 
 // A host restoring a project: a state the size the plug-in writes, decoded and
 // checked, against a damaged 2.7 MB one (a hundred thousand host values),
-// which is refused on its size before any of it is parsed.
+// which is refused on its size before any of it is parsed, and a hostile one
+// within the size limit, 94,000 members of one object in 1 MB, which JUCE's
+// parser would take seconds over and which is refused on its counts.
 namespace
 {
 juce::MemoryBlock pluginStateWithHostValues (int hostValueCount)
@@ -52,7 +54,34 @@ void PluginStateRestore_refuseDamaged2_7MB (benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize (PluginStateChunk::decode (chunk.getData(), chunk.getSize()).problem);
 }
+
+// Written by hand, as a hostile state would be: short members ("m1":0) and
+// quotes the XML writer would have escaped fit 94,000 members into 1 MB.
+juce::MemoryBlock pluginStateOfOneObject (int memberCount)
+{
+    juce::MemoryOutputStream text;
+    text << R"(<OrvanePluginState editorWidth="1280" editorHeight="1024"><EditorStateJson>{)";
+    for (int i = 0; i < memberCount; ++i)
+        text << (i > 0 ? "," : "") << "\"m" << i << "\":0";
+    text << "}</EditorStateJson></OrvanePluginState>";
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int) text.getDataSize());
+    out.write (text.getData(), text.getDataSize());
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+void PluginStateRestore_refuse94000MembersIn1MB (benchmark::State& state)
+{
+    const auto chunk = pluginStateOfOneObject (94000);
+    if (chunk.getSize() > PluginStateChunk::maxChunkBytes)
+        state.SkipWithError ("the hostile state is larger than the size limit");
+    for (auto _ : state)
+        benchmark::DoNotOptimize (PluginStateChunk::decode (chunk.getData(), chunk.getSize()).problem);
+}
 } // namespace
 
 BENCHMARK (PluginStateRestore_baseline)->Name ("PluginStateRestore/baseline");
 BENCHMARK (PluginStateRestore_refuseDamaged2_7MB)->Name ("PluginStateRestore/refuseDamaged2_7MB");
+BENCHMARK (PluginStateRestore_refuse94000MembersIn1MB)->Name ("PluginStateRestore/refuse94000MembersIn1MB");

@@ -237,7 +237,7 @@ void MainComponent::configureEffectDistortionControls()
     auto& box = distortionType.menu;
     configureEffectsDropdown (pageContent, box, palette);
     box.addItemList ({ "EASY", "LIGHT", "HEAVY", "KILLER" }, 1);
-    box.setSelectedId (1, juce::dontSendNotification);
+    box.setSelectedId (start.analogDistortionTypeId, juce::dontSendNotification);
     box.addMouseListener (this, true);
     box.onChange = [this] { handleDistortionTypeChanged(); };
 

@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/layout/A6PageTabs.h"
+#include "data/control/HostStartValues.h"
 #include "data/params/HostAutomationState.h"
 #include "data/util/JsonNumbers.h"
 
@@ -187,11 +188,16 @@ int readRoundedIndex (const juce::DynamicObject& document, const char* key, int 
 }
 } // namespace
 
-bool MainComponent::applyEditorStateDocument (const juce::var& document)
+bool MainComponent::applyEditorStateDocument (const juce::var& givenDocument)
 {
-    const auto* object = document.getDynamicObject();
-    if (object == nullptr)
+    if (givenDocument.getDynamicObject() == nullptr)
         return false;
+    // A value the document does not name (it came before the member that
+    // holds it, or names it in a form no longer read) is the one the host
+    // takes for it, so the window and the host end on the same values.
+    const auto startRaws = HostStartValues::windowStartRaws (oscSquareWidthCenter52 ? 52.0 : 50.0);
+    const auto document = HostAutomationState::withRestoredValuesForUnnamedRows (givenDocument, startRaws);
+    const auto* object = document.getDynamicObject();
 
     const auto bank = readRoundedIndex (*object, "selectedBankIndex", library.getSelectedBank(), 4);
     const auto program = readRoundedIndex (*object, "selectedProgramIndex", library.getSelectedProgramSlot(), 127);

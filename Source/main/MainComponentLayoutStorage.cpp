@@ -3,6 +3,7 @@
 #include "BinaryData.h"
 #include "data/layout/A6LayoutFiles.h"
 #include "data/util/A6Preferences.h"
+#include "data/util/CutShortFiles.h"
 #include "data/util/SafeFile.h"
 
 // The layout files: the start layout, LOAD and REVERT. The store starts from
@@ -70,16 +71,16 @@ void MainComponent::initialiseLayoutStorage()
     // loads below, and says so.
     const auto* embedded = BinaryData::Default_layout_json;
     const auto embeddedSize = (size_t) BinaryData::Default_layout_jsonSize;
-    const auto cut = SafeFile::isCutShortCopyOf (defaultFile, embedded, embeddedSize);
-    if (! defaultFile.existsAsFile() || cut)
+    if (! defaultFile.existsAsFile())
     {
-        const auto written = SafeFile::replaceWithData (defaultFile, embedded, embeddedSize);
-        if (written.failed())
+        if (const auto written = SafeFile::replaceWithData (defaultFile, embedded, embeddedSize); written.failed())
             logFileProblem (SafeFile::failureLine ("Could not save the layout file: " + defaultFile.getFullPathName(),
                                                    written));
-        else if (cut)
-            logFileProblem ("The layout file " + defaultFile.getFullPathName()
-                            + " was cut short when it was first written; it was written again whole.");
+    }
+    else if (const auto repair = CutShortFiles::rewriteIfCutShort (defaultFile, embedded, embeddedSize, "The layout file");
+             repair.wasCutShort)
+    {
+        logFileProblem (repair.line + ".");
     }
 
     // A layout file that cannot be read is left as it is, and said so: the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/control/HostStartValues.h"
 #include "data/layout/A6ParameterColumns.h"
 #include "data/midi/A6MidiLinkState.h"
 #include "data/midi/A6PumpRules.h"
@@ -40,7 +41,7 @@ struct MainComponentSessionState
     int selectedLfoIndex = 0;      // the LFO tab shown, 0..3 (3 sample-and-hold)
     // The digital effect of the effects page, 0..28: written on the message
     // thread, read by the MIDI input side for the monitor's parameter names.
-    std::atomic<int> selectedDigitalEffectIndex { 0 };
+    std::atomic<int> selectedDigitalEffectIndex { HostStartValues::effectsPageAtStart().selectedDigitalEffect };
     // The parameter rows as the page layouts read them, made once the
     // controls exist (they never change afterwards).
     std::vector<A6ParameterColumns::Row> parameterColumnRows;

@@ -1,6 +1,5 @@
 #include "main/MainComponent.h"
 
-#include "data/util/OrvanePaths.h"
 #include "data/util/SafeFile.h"
 
 // The settings store: one XML properties file, written the moment a value
@@ -8,22 +7,8 @@
 // would put a file a full disk cut short in its place).
 void MainComponent::openSettingsStore()
 {
-    juce::PropertiesFile::Options options;
-    options.applicationName = "Orvane";
-    options.folderName = "Orvane";
-    options.filenameSuffix = "settings";
-    options.osxLibrarySubFolder = "Application Support";
-    options.commonToAllUsers = false;
-    options.ignoreCaseOfKeyNames = false;
-    options.doNotSave = false;
-    options.millisecondsBeforeSaving = 0;
-    options.storageFormat = juce::PropertiesFile::storeAsXML;
-    options.processLock = nullptr;
-
-    // JUCE's own default on Linux would be ~/Orvane; ours follows the XDG
-    // rules, beside the window-state file.
-    const auto file = OrvanePaths::configFolder().getChildFile ("Orvane.settings");
-    settingsStore = std::make_unique<OrvaneSettingsFile> (file, options);
+    const auto file = OrvaneSettingsFile::location();
+    settingsStore = std::make_unique<OrvaneSettingsFile> (file, OrvaneSettingsFile::options());
     // Every writer of a preference meets the same report. The choice stays
     // applied even when the file cannot be written.
     settingsStore->onWriteFailure = [this, path = file.getFullPathName()] (const juce::Result& failure)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/control/HostStartValues.h"
 #include "layout/A6LayoutAttributesPanel.h"
 #include "layout/A6LayoutEditOverlay.h"
 #include "layout/A6LayoutEditPanel.h"
@@ -331,11 +332,11 @@ struct MainComponentSurface
     RoutingLcdDisplay analogRoutingDisplay, digitalRoutingDisplay;
     // The page's stepped settings: the voice output switch (NRPN 3077), the
     // program output (3078: 1 Main, 2 Aux, 3 Off) and the distortion routes
-    // (bit 1 MAIN 3336, 2 DFX1 3334, 4 DFX2 3335), starting where
-    // HostStartValues::effectsPageAtStart() has them.
-    bool effectVoiceOutputOn = false;
-    int effectVoiceProgramOutputChoice = 1;
-    int effectDistortionRouteMask = 1;
+    // (bit 1 MAIN 3336, 2 DFX1 3334, 4 DFX2 3335), starting where the host
+    // parameters of a new instance stand.
+    bool effectVoiceOutputOn = HostStartValues::effectsPageAtStart().voiceOutputOn;
+    int effectVoiceProgramOutputChoice = HostStartValues::effectsPageAtStart().voiceMixOutputRoute;
+    int effectDistortionRouteMask = HostStartValues::effectsPageAtStart().analogDistortionRouteBits;
     // The digital-effect selection's dropdown state: the category filter
     // (1..7) and whether the user picked it, the guard set while code moves
     // the dropdowns, the newest queued selection and dropdown refresh, one

@@ -1,5 +1,6 @@
 #include "main/OrvaneSettingsFile.h"
 
+#include "data/util/OrvanePaths.h"
 #include "data/util/SettingsFileText.h"
 
 #include <utility>
@@ -12,6 +13,27 @@ juce::PropertiesFile::Options withJuceWriterSealed (juce::PropertiesFile::Option
     return options;
 }
 } // namespace
+
+juce::File OrvaneSettingsFile::location()
+{
+    return OrvanePaths::configFolder().getChildFile ("Orvane.settings");
+}
+
+juce::PropertiesFile::Options OrvaneSettingsFile::options()
+{
+    Options options;
+    options.applicationName = "Orvane";
+    options.folderName = "Orvane";
+    options.filenameSuffix = "settings";
+    options.osxLibrarySubFolder = "Application Support";
+    options.commonToAllUsers = false;
+    options.ignoreCaseOfKeyNames = false;
+    options.doNotSave = false;
+    options.millisecondsBeforeSaving = 0;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.processLock = nullptr;
+    return options;
+}
 
 OrvaneSettingsFile::OrvaneSettingsFile (const juce::File& settingsFile, const Options& storeOptions)
     : juce::PropertiesFile (settingsFile, withJuceWriterSealed (storeOptions))

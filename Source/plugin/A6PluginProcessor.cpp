@@ -7,7 +7,7 @@
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/params/HostAutomationState.h"
 #include "data/util/A6Preferences.h"
-#include "data/util/OrvanePaths.h"
+#include "main/OrvaneSettingsFile.h"
 #include "plugin/A6PluginEditor.h"
 #include "plugin/HostSinks.h"
 #include "plugin/OrvaneScaledHost.h"
@@ -30,14 +30,12 @@ thread_local const A6PluginProcessor* processorSettingItsParameters = nullptr;
 // widths, read without writing anything: the window owns the settings file.
 double squareWidthCentreFromSettings()
 {
-    juce::PropertiesFile::Options options;
-    options.applicationName = "Orvane";
-    options.doNotSave = true;
-    options.storageFormat = juce::PropertiesFile::storeAsXML;
-    const auto file = OrvanePaths::configFolder().getChildFile ("Orvane.settings");
+    const auto file = OrvaneSettingsFile::location();
     if (! file.existsAsFile())
         return A6Preferences::read (nullptr).oscSquareWidthCenter52 ? 52.0 : 50.0;
-    juce::PropertiesFile settings (file, options);
+    auto options = OrvaneSettingsFile::options();
+    options.doNotSave = true;
+    const juce::PropertiesFile settings (file, options);
     return A6Preferences::read (&settings).oscSquareWidthCenter52 ? 52.0 : 50.0;
 }
 
@@ -132,7 +130,8 @@ void A6PluginProcessor::createHostParameters()
 {
     hostParameters.reserve ((size_t) hostAutomationTargetCount);
     hostParameterIndices.reserve ((size_t) hostAutomationTargetCount);
-    const auto startRaws = HostStartValues::windowStartRaws (squareWidthCentreFromSettings());
+    windowStartRaws = HostStartValues::windowStartRaws (squareWidthCentreFromSettings());
+    const auto& startRaws = windowStartRaws;
 
     for (size_t index = 0; index < (size_t) hostAutomationTargetCount; ++index)
     {
@@ -467,7 +466,7 @@ juce::var A6PluginProcessor::editorStateDocumentForSave()
         return HostAutomationState::withHostRaws (pending, currentHostRaws());
     // The host keeps values for rows the window has no value of (a grid cell
     // the selected effect does not have); they come back with the project.
-    return HostAutomationState::withHostValuesForUnnamedRows (snapshot, currentHostRaws());
+    return HostAutomationState::withHostValuesForUnnamedRows (snapshot, currentHostRaws(), windowStartRaws);
 }
 
 void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -515,7 +514,7 @@ void A6PluginProcessor::setStateInformation (const void* data, int sizeInBytes)
     // The host reads every parameter back as soon as this returns, with or
     // without an editor: they take the restored values now, and whatever the
     // host changed before the restore is dropped rather than applied over it.
-    const auto restoredRaws = HostAutomationState::rawValuesFromEditorState (document);
+    const auto restoredRaws = HostAutomationState::rawValuesFromEditorState (document, windowStartRaws);
     setHostParameters ({ restoredRaws.begin(), restoredRaws.end() });
 
     if (juce::MessageManager::existsAndIsCurrentThread())

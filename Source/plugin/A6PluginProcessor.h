@@ -116,6 +116,10 @@ private:
     std::vector<HostAutomationInbox::Change> takenAutomation;
 
     std::vector<juce::RangedAudioParameter*> hostParameters;
+    // The raw values a new window starts with, which the host parameters
+    // declare as their defaults and a restore gives the rows a state does not
+    // name. Set once, before the host can call.
+    std::vector<int> windowStartRaws;
     std::vector<int> hostParameterIndices;
     // Per row, the host parameter's own reading (the raw value of its step)
     // of the value the host and the window last agreed on: the host's last

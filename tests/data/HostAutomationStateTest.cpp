@@ -122,6 +122,47 @@ TEST (HostAutomationState, ASaveKeepsTheHostsOwnValueOnlyWhereTheEditorNamesNone
     EXPECT_FALSE (plain.getDynamicObject()->hasProperty ("hostValues"));
 }
 
+// The window applies the document completed with what the host takes for
+// the rows it does not name, so both end on one value per row.
+TEST (HostAutomationState, TheWindowsCopyNamesEveryRowWithTheValueTheHostTakes)
+{
+    const auto document = objectWith ({
+        { "schema", "orvane.plugin-state.v1" },
+        { "parameters", juce::Array<juce::var> { parameterEntry ("filter1.resonance", 1000) } },
+        { "targetValues", objectWith ({ { "__interface:3072", 1234 },
+                                        { "__interface:3073", juce::var() }, // null in the JSON
+                                        { "__effect:3999:3:5", 5 } }) },
+        { "hostValues", objectWith ({ { "a6_fx_grid_r1_c1", 99 } }) },
+    });
+    const auto completed = HostAutomationState::withRestoredValuesForUnnamedRows (document);
+
+    // Every row named now, each with the value a restore gives the host.
+    const auto named = HostAutomationState::rawValuesNamedByEditor (completed);
+    const auto restored = HostAutomationState::rawValuesFromEditorState (document);
+    for (size_t row = 0; row < named.size(); ++row)
+    {
+        ASSERT_TRUE (named[row].has_value()) << hostAutomationTargets[row].parameterId;
+        EXPECT_EQ (*named[row], restored[row]) << hostAutomationTargets[row].parameterId;
+    }
+    EXPECT_EQ (HostAutomationState::rawValuesFromEditorState (completed), restored);
+    EXPECT_EQ ((int) completed["targetValues"]["__interface:3072"], 1234);
+    EXPECT_EQ ((int) completed["targetValues"]["__interface:3073"], 2048) << "a value that is no number takes the default";
+    EXPECT_EQ ((int) completed["targetValues"]["__effect:3999:3:5"], 5) << "what the window reads is kept";
+    EXPECT_EQ (completed["parameters"][0]["rawValue"], juce::var (1000));
+    EXPECT_EQ (completed["schema"], juce::var ("orvane.plugin-state.v1"));
+    // The original is left as it was.
+    EXPECT_EQ (document["parameters"].size(), 1);
+
+    // A document of "schema" and "version" alone: every row at its default.
+    const auto oldest = HostAutomationState::withRestoredValuesForUnnamedRows (
+        objectWith ({ { "schema", "orvane.plugin-state.v1" }, { "version", 1 } }));
+    const auto oldestNamed = HostAutomationState::rawValuesNamedByEditor (oldest);
+    const auto defaults = defaultRaws();
+    for (size_t row = 0; row < oldestNamed.size(); ++row)
+        EXPECT_EQ (oldestNamed[row], std::optional<int> (defaults[row])) << hostAutomationTargets[row].parameterId;
+    EXPECT_TRUE (HostAutomationState::withRestoredValuesForUnnamedRows (juce::var()).isVoid());
+}
+
 // Without a window, a restore gives a table row the raw the document holds,
 // held to the row's range; the window holds a control's value to the
 // control's range. The two must be one range, or the host would read another

@@ -277,6 +277,93 @@ TEST (PluginStateChunk, RefusesAStateLargerThanTheLimitBeforeParsingIt)
                      .problem.contains ("bytes any state of this plug-in takes"));
 }
 
+// Within the size limit, a document of many members in one object would take
+// the parser seconds: it is refused on its counts before it is parsed.
+TEST (PluginStateChunk, RefusesADocumentOfMoreMembersThanAnyStateHoldsBeforeParsingIt)
+{
+    const auto chunkOf = [] (const juce::String& json)
+    {
+        return chunkWithText (R"(<OrvanePluginState editorWidth="900" editorHeight="720"><EditorStateJson>)" + json
+                              + "</EditorStateJson></OrvanePluginState>");
+    };
+    const auto objectOf = [] (int count, int from = 0)
+    {
+        juce::MemoryOutputStream json;
+        json << "{";
+        for (int i = 0; i < count; ++i)
+            json << (i > 0 ? "," : "") << "\"m" << (from + i) << "\":0";
+        json << "}";
+        return json.toString();
+    };
+    const auto limits = PluginStateChunk::documentLimits;
+    const auto documentWithObjects = [&] (int objects, int members)
+    {
+        juce::MemoryOutputStream json;
+        json << R"({"schema": "orvane.plugin-state.v1", "version": 1)";
+        for (int i = 0; i < objects; ++i)
+            json << ", \"o" << i << "\": " << objectOf (members, i * members);
+        json << "}";
+        return json.toString();
+    };
+
+    struct Case
+    {
+        const char* name;
+        juce::String json;
+        const char* problem; // empty: restored
+    };
+    const Case cases[] {
+        { "94,000 members in one object, 1 MB", objectOf (94000), "more than 4096 members" },
+        { "one member more than an object may hold", documentWithObjects (1, limits.membersPerObject + 1),
+          "more than 4096 members" },
+        { "as many as an object may hold", documentWithObjects (1, limits.membersPerObject), "" },
+        { "more values than a document may hold, in objects within their limit",
+          documentWithObjects (limits.valuesInTotal / 4000 + 1, 4000), "more than 32768 values" },
+        { "a list of more values than a document may hold",
+          "[" + juce::String::repeatedString ("0,", limits.valuesInTotal) + "0]", "more than 32768 values" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto chunk = chunkOf (c.json);
+        ASSERT_LT (chunk.getSize(), PluginStateChunk::maxChunkBytes) << c.name;
+        const auto decoded = PluginStateChunk::decode (chunk.getData(), chunk.getSize());
+        EXPECT_EQ (decoded.restored.has_value(), juce::String (c.problem).isEmpty()) << c.name << ": " << decoded.problem;
+        EXPECT_TRUE (decoded.problem.contains (c.problem)) << c.name << ": " << decoded.problem;
+    }
+}
+
+// Members and elements are counted where the parser meets them: per object,
+// never inside a text, and nested objects each on their own.
+TEST (JsonTextCheck, CountsMembersPerObjectAndValuesInTotal)
+{
+    struct Case
+    {
+        const char* text;
+        int mostMembers;
+        int values;
+    };
+    const Case cases[] {
+        { "{}", 0, 0 },
+        { "[]", 0, 0 },
+        { R"({"a": 1, "b": "x:y,z", "c": [1, 2, 3]})", 3, 6 },
+        { R"({"a": {"b": 1, "c": 2, "d": {"e": 3}}, "f": 4})", 3, 6 },
+        { R"([{"a": 1}, {"b": 2, "c": 3}, [], [[]], "s,t"])", 2, 9 },
+        { R"({"k\":,": [ "]", "[" ], "m": 1})", 2, 4 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto result = JsonTextCheck::check (juce::String (c.text));
+        EXPECT_EQ (result.problem, "") << c.text;
+        EXPECT_EQ (result.mostMembersInAnObject, c.mostMembers) << c.text;
+        EXPECT_EQ (result.valuesInTotal, c.values) << c.text;
+    }
+
+    const auto refused = JsonTextCheck::check (juce::String (R"({"a": {"b": 1, "c": 2, "d": 3}, "e": 1})"), { 2, 100 });
+    EXPECT_TRUE (refused.problem.contains ("more than 2 members")) << refused.problem;
+    EXPECT_TRUE (JsonTextCheck::check (juce::String ("[1, 2, 3]"), { 2, 3 }).problem.isEmpty());
+    EXPECT_TRUE (JsonTextCheck::check (juce::String ("[1, 2, 3, 4]"), { 2, 3 }).problem.contains ("more than 3 values"));
+}
+
 TEST (XmlTextCheck, CountsNestingAsTheParserWillMeetIt)
 {
     const auto deep = [] (int depth, const juce::String& open, const juce::String& close)

@@ -114,11 +114,18 @@ std::vector<Damaged> damagedStates (juce::AudioPluginInstance& source)
                                                   + juce::String::repeatedString ("<a>", 30000)
                                                   + juce::String::repeatedString ("</a>", 30000) + "</OrvanePluginState>")) });
     states.push_back (Damaged { "a 2.7 MB state", withDocument (huge.toString()) });
-    states.push_back (Damaged { "no \"parameters\"", withDocument (documentWith (goodState, "parameters", {})) });
+    states.push_back (Damaged { "no \"version\"", withDocument (documentWith (goodState, "version", {})) });
     states.push_back (Damaged { "\"parameters\" of the wrong type", withDocument (documentWith (goodState, "parameters", "none")) });
     states.push_back (Damaged { "an empty document", withDocument ("{}") });
     states.push_back (Damaged { "a document cut short", withDocument (juce::JSON::toString (HostStates::editorDocumentIn (goodState)).substring (0, 900)) });
     states.push_back (Damaged { "text that is not UTF-8", notUtf8 });
+    // Within the size limit, but more members in one object than any state
+    // holds: the parser's time grows with the square of them.
+    auto* manyMembers = new juce::DynamicObject();
+    const juce::var manyMembersVar (manyMembers);
+    for (int i = 0; i < 10000; ++i)
+        manyMembers->setProperty ("a6_unknown_" + juce::String (i), i);
+    states.push_back (Damaged { "an object of 10,000 members", withDocument (documentWith (goodState, "hostValues", manyMembersVar)) });
     return states;
 }
 

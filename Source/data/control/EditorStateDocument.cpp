@@ -53,17 +53,19 @@ struct Member
 {
     const char* key;
     Kind kind;
-    bool everyVersionWritesIt;
+    bool required;
 };
 
-// In the order the window writes them.
+// In the order the window writes them. The first builds wrote only "schema"
+// and "version"; every member after them came later, and a project saved
+// before it existed must still load.
 constexpr Member members[] {
     { "schema", Kind::text, true },
     { "version", Kind::number, true },
     { "selectedPageTabIndex", Kind::number, false },
     { "selectedBankIndex", Kind::number, false },
     { "selectedProgramIndex", Kind::number, false },
-    { "parameters", Kind::array, true },
+    { "parameters", Kind::array, false },
     { HostAutomationState::targetValuesKey, Kind::object, false },
     { "controlPages", Kind::object, false },
     { HostAutomationState::hostValuesKey, Kind::object, false },
@@ -120,14 +122,16 @@ juce::String problemWith (const juce::var& document)
     for (const auto& member : members)
     {
         const auto value = object->getProperty (member.key);
-        if (value.isVoid() && ! member.everyVersionWritesIt)
+        if (value.isVoid() && ! member.required)
             continue;
         if (value.isVoid())
             return "it has no \"" + juce::String (member.key) + "\" member";
         if (! isKind (value, member.kind))
             return "its \"" + juce::String (member.key) + "\" member is not " + describe (member.kind);
     }
-    return problemWithParameters (*object->getProperty ("parameters").getArray());
+    if (const auto* parameters = object->getProperty ("parameters").getArray())
+        return problemWithParameters (*parameters);
+    return {};
 }
 
 juce::var withKnownMembersOnly (const juce::var& document)

@@ -5,6 +5,7 @@
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6SlotObject.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/CutShortFiles.h"
 #include "data/util/SafeFile.h"
 
 #include <vector>
@@ -367,17 +368,9 @@ juce::String checkKnownProgramTagsAtStartup (const juce::File& dataFolder)
         return {};
 
     const auto embedded = getEmbeddedKnownProgramTags();
-    if (! embedded.empty() && SafeFile::isCutShortCopyOf (file, embedded.data(), embedded.size()))
-    {
-        const auto written = SafeFile::replaceWithData (file, embedded.data(), embedded.size());
-        if (written)
-            return "The tag table " + file.getFullPathName()
-                   + " was cut short when it was first written; it was written again whole.\n";
-        return SafeFile::failureLine ("The tag table " + file.getFullPathName()
-                                          + " was cut short when it was first written and could not be written again",
-                                      written)
-               + ". The built-in table is used.\n";
-    }
+    if (const auto repair = CutShortFiles::rewriteIfCutShort (file, embedded.data(), embedded.size(), "The tag table");
+        repair.wasCutShort)
+        return repair.line + (repair.rewritten ? ".\n" : ". The built-in table is used.\n");
 
     A6ProgramTagAssociations::Library table;
     juce::String error;

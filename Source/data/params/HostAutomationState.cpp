@@ -65,7 +65,15 @@ std::vector<std::optional<int>> rawValuesNamedByEditor (const juce::var& documen
     return std::vector<std::optional<int>> ((size_t) hostAutomationTargetCount);
 }
 
-std::vector<int> rawValuesFromEditorState (const juce::var& document)
+namespace
+{
+int unnamedRaw (size_t row, std::span<const int> unnamedRaws)
+{
+    return row < unnamedRaws.size() ? unnamedRaws[row] : defaultRaw (hostAutomationTargets[row]);
+}
+} // namespace
+
+std::vector<int> rawValuesFromEditorState (const juce::var& document, std::span<const int> unnamedRaws)
 {
     auto* object = document.getDynamicObject();
     if (object == nullptr)
@@ -83,11 +91,12 @@ std::vector<int> rawValuesFromEditorState (const juce::var& document)
     std::vector<int> values;
     values.reserve (named.size());
     for (size_t row = 0; row < named.size(); ++row)
-        values.push_back (named[row].value_or (defaultRaw (hostAutomationTargets[row])));
+        values.push_back (named[row].value_or (unnamedRaw (row, unnamedRaws)));
     return values;
 }
 
-juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<const int> hostRaws)
+juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<const int> hostRaws,
+                                       std::span<const int> unnamedRaws)
 {
     auto* object = document.getDynamicObject();
     if (object == nullptr)
@@ -97,7 +106,7 @@ juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<con
     auto* hostValues = new juce::DynamicObject();
     const juce::var hostValuesVar (hostValues);
     for (size_t row = 0; row < named.size() && row < hostRaws.size(); ++row)
-        if (! named[row].has_value() && hostRaws[row] != defaultRaw (hostAutomationTargets[row]))
+        if (! named[row].has_value() && hostRaws[row] != unnamedRaw (row, unnamedRaws))
             hostValues->setProperty (hostAutomationTargets[row].parameterId, hostRaws[row]);
 
     // A shallow copy: documents are never changed once built, so the copy may
@@ -189,6 +198,53 @@ juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws
         copy->removeProperty (hostValuesKey);
     else
         copy->setProperty (hostValuesKey, hostValuesVar);
+    return result;
+}
+
+juce::var withRestoredValuesForUnnamedRows (const juce::var& document, std::span<const int> unnamedRaws)
+{
+    auto* object = document.getDynamicObject();
+    if (object == nullptr)
+        return document;
+
+    const auto named = namedByEditor (*object);
+    const auto restored = rawValuesFromEditorState (document, unnamedRaws);
+
+    juce::Array<juce::var> parameters;
+    if (const auto* given = object->getProperty ("parameters").getArray())
+        parameters = *given;
+    auto* targets = new juce::DynamicObject();
+    const juce::var targetsVar (targets);
+    if (auto* given = object->getProperty (targetValuesKey).getDynamicObject())
+        for (const auto& property : given->getProperties())
+            targets->setProperty (property.name, property.value);
+
+    static const juce::Identifier idKey ("id"), rawValueKey ("rawValue");
+    for (size_t row = 0; row < named.size(); ++row)
+    {
+        if (named[row].has_value())
+            continue;
+        const auto& target = hostAutomationTargets[row];
+        if (isParameterTableRow (target))
+        {
+            auto* entry = new juce::DynamicObject();
+            entry->setProperty (idKey, juce::String (target.targetId));
+            entry->setProperty (rawValueKey, restored[row]);
+            parameters.add (juce::var (entry));
+        }
+        else
+        {
+            targets->setProperty (target.targetId, restored[row]);
+        }
+    }
+
+    // A shallow copy: documents are never changed once built.
+    auto* copy = new juce::DynamicObject();
+    const juce::var result (copy);
+    for (const auto& property : object->getProperties())
+        copy->setProperty (property.name, property.value);
+    copy->setProperty ("parameters", parameters);
+    copy->setProperty (targetValuesKey, targetsVar);
     return result;
 }
 } // namespace HostAutomationState

@@ -33,13 +33,26 @@ std::vector<std::optional<int>> rawValuesNamedByEditor (const juce::var& documen
 
 // Per row, the raw value a restore of the document gives the host parameter,
 // by the rules above. Empty when the document is not a JSON object.
-std::vector<int> rawValuesFromEditorState (const juce::var& document);
+// A row the document does not name takes its entry of unnamedRaws (one per
+// row: the values a new window starts with), or its default where there is
+// none.
+std::vector<int> rawValuesFromEditorState (const juce::var& document, std::span<const int> unnamedRaws = {});
+
+// A copy of the document as a window applies it, so that the window ends on
+// the values the host takes from rawValuesFromEditorState: "parameters" and
+// "targetValues" keep what they hold and gain an entry for each row they do
+// not name, with the value the host gives that row ("hostValues" or the
+// row's default). A document written before "targetValues" existed, or with
+// a target the window cannot read, then ends on the same values with and
+// without a window. Not a JSON object: returned unchanged.
+juce::var withRestoredValuesForUnnamedRows (const juce::var& document, std::span<const int> unnamedRaws = {});
 
 // A copy of the document whose "hostValues" holds the host's raw value of
 // each row that "parameters" and "targetValues" do not name and that is not
-// at its default (replacing any "hostValues" it had; none when no row needs
+// at the value a restore gives it unnamed (replacing any "hostValues" it had; none when no row needs
 // one). hostRaws has one entry per row. Not a JSON object: returned unchanged.
-juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<const int> hostRaws);
+juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<const int> hostRaws,
+                                       std::span<const int> unnamedRaws = {});
 
 // A document that gives every row the raw value the host holds (hostRaws, one
 // entry per row), for a save made while no window holds the values: the

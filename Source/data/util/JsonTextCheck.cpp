@@ -10,7 +10,7 @@ bool isJsonWhitespace (char c)
 }
 } // namespace
 
-Result check (const char* text, size_t size)
+Result check (const char* text, size_t size, Limits limits)
 {
     Result scan;
     char quote = 0;
@@ -18,6 +18,51 @@ Result check (const char* text, size_t size)
     bool topLevelClosed = false;
     int depth = 0;
     int digitRun = 0;
+
+    // The open objects and lists, innermost last; depth never passes
+    // maxNesting, which is checked before a level is entered.
+    struct Level
+    {
+        bool isObject = false;
+        bool empty = true;
+        int members = 0;
+    };
+    Level levels[maxNesting + 1];
+
+    // Called for each significant character outside a text, and for the
+    // quote that opens one: counts the member or element it begins.
+    const auto countValue = [&] (char c, size_t at) -> bool
+    {
+        if (depth <= 0 || depth > maxNesting)
+            return true;
+        auto& level = levels[depth - 1];
+        auto begins = false;
+        if (level.isObject)
+            begins = (c == ':');
+        else if (c == ',')
+            begins = true;
+        else if (level.empty && c != ']')
+            begins = true;
+        level.empty = false;
+        if (! begins)
+            return true;
+
+        ++scan.valuesInTotal;
+        if (level.isObject)
+            scan.mostMembersInAnObject = juce::jmax (scan.mostMembersInAnObject, ++level.members);
+        if (level.isObject && level.members > limits.membersPerObject)
+        {
+            scan.problem = "an object has more than " + juce::String (limits.membersPerObject) + " members (at byte "
+                           + juce::String ((juce::int64) at) + ")";
+            return false;
+        }
+        if (scan.valuesInTotal > limits.valuesInTotal)
+        {
+            scan.problem = "the text holds more than " + juce::String (limits.valuesInTotal) + " values";
+            return false;
+        }
+        return true;
+    };
 
     for (size_t i = 0; i < size; ++i)
     {
@@ -49,6 +94,9 @@ Result check (const char* text, size_t size)
             return scan;
         }
 
+        if (! countValue (c, i))
+            return scan;
+
         if (c >= '0' && c <= '9')
         {
             if (++digitRun > maxNumberDigits)
@@ -73,6 +121,7 @@ Result check (const char* text, size_t size)
                 scan.problem = "the text is nested more than " + juce::String (maxNesting) + " levels deep";
                 return scan;
             }
+            levels[depth - 1] = Level { c == '{', true, 0 };
         }
         else if (c == '}' || c == ']')
         {
@@ -83,8 +132,8 @@ Result check (const char* text, size_t size)
     return scan;
 }
 
-Result check (const juce::String& text)
+Result check (const juce::String& text, Limits limits)
 {
-    return check (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    return check (text.toRawUTF8(), text.getNumBytesAsUTF8(), limits);
 }
 } // namespace JsonTextCheck

@@ -3,23 +3,38 @@
 #include <juce_core/juce_core.h>
 
 #include <cstddef>
+#include <limits>
 
 // JUCE's JSON parser recurses once per nesting level and gathers the digits of
 // a number in a 64-bit integer without a bound: a hostile or damaged file could
 // overflow either, so text from outside is checked before it reaches the parser.
+// It also looks up every new member among those its object already has, so its
+// time grows with the square of an object's members: a reader that knows how
+// many its documents hold gives limits, and a larger text is refused unparsed.
 namespace JsonTextCheck
 {
 inline constexpr int maxNesting = 64;
 inline constexpr int maxNumberDigits = 18;
 
+struct Limits
+{
+    int membersPerObject = std::numeric_limits<int>::max();
+    // Members of every object and elements of every list together.
+    int valuesInTotal = std::numeric_limits<int>::max();
+};
+
 struct Result
 {
     char firstSignificant = 0; // 0 when the text holds only white space
     juce::String problem;      // empty when the parser may be given the text
+    // What the text holds, as far as it was read: the most members of one
+    // object, and the members and list elements of all of them.
+    int mostMembersInAnObject = 0;
+    int valuesInTotal = 0;
 };
 
 // Also refuses text after the end of the top-level object or list. A stray
 // closing bracket is left to the parser, which reports it.
-Result check (const char* utf8, size_t numBytes);
-Result check (const juce::String& text);
+Result check (const char* utf8, size_t numBytes, Limits = {});
+Result check (const juce::String& text, Limits = {});
 } // namespace JsonTextCheck

@@ -85,7 +85,7 @@ Decoded decode (const void* data, size_t numBytes)
         if (! child->getTagName().equalsIgnoreCase (documentTag))
             continue;
         const auto json = child->getAllSubText().trim();
-        if (const auto check = JsonTextCheck::check (json); check.problem.isNotEmpty())
+        if (const auto check = JsonTextCheck::check (json, documentLimits); check.problem.isNotEmpty())
             return refused ("its editor document cannot be read: " + check.problem);
         juce::var document;
         if (const auto result = juce::JSON::parse (json, document); result.failed())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/util/JsonTextCheck.h"
 #include "data/util/PluginWindowState.h"
 
 #include <juce_core/juce_core.h>
@@ -13,13 +14,17 @@
 // juce::AudioProcessor::copyXmlToBinary, so projects saved by either read back.
 namespace PluginStateChunk
 {
-// A state larger than this is refused before anything of it is read. The
-// plug-in writes about 85 KB; a window with every target assigned to a MIDI
-// controller, every morph slot and macro set and a host value kept for every
-// grid cell writes under 200 KB (a test keeps that figure well inside this
-// limit). Parsing is not linear in the number of members of an object, so
-// the limit is also what keeps a hostile state from stalling the host.
+// A state larger than this is refused before anything of it is read; a test
+// keeps the largest state the window writes (every target assigned to a MIDI
+// controller, every morph slot and macro set, a host value kept for every
+// grid cell) well inside it.
 inline constexpr size_t maxChunkBytes = 1024 * 1024;
+
+// What the editor document may hold, checked before it is parsed: the parser's
+// time grows with the square of an object's members, so a hostile document
+// within the size limit could otherwise hold the host for seconds. The same
+// test keeps the largest state's counts well inside these.
+inline constexpr JsonTextCheck::Limits documentLimits { 4096, 32768 };
 
 juce::MemoryBlock encode (PluginWindowState::EditorSize, const juce::var& editorStateDocument);
 
@@ -48,7 +53,8 @@ struct Decoded
 // that is not UTF-8,
 // XML nested too deep or that does not parse, another root element, or a
 // document element whose text is not a JSON object the parser may be given
-// are all refused. Whether the document holds what every version writes is
-// the caller's to check (EditorStateDocument).
+// within documentLimits are all refused. Whether the document holds the
+// members it must, of their types, is the caller's to check
+// (EditorStateDocument).
 Decoded decode (const void* data, size_t numBytes);
 } // namespace PluginStateChunk

@@ -81,7 +81,7 @@ juce::String reasonForError (int errorNumber);
 
 // True when the file holds fewer bytes than `data` and they are its first
 // ones: a copy of it that a full disk cut short when it was first written
-// (older builds trusted such writes). Nothing of the musician's is in it, so
+// (only the bytes that reached the disk). Nothing of the musician's is in it, so
 // it can be written again whole.
 bool isCutShortCopyOf (const juce::File& file, const void* data, size_t numBytes);
 

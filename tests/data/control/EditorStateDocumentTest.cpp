@@ -32,7 +32,7 @@ juce::var withMember (const juce::var& document, const char* key, const juce::va
 
 using namespace EditorStateDocumentTestFile;
 
-TEST (EditorStateDocument, RefusesADocumentMissingOrMistypingWhatEveryVersionWrites)
+TEST (EditorStateDocument, RefusesADocumentWithoutSchemaAndVersionOrWithAMistypedMember)
 {
     const auto complete = completeDocument();
     ASSERT_TRUE (EditorStateDocument::problemWith (complete).isEmpty()) << EditorStateDocument::problemWith (complete);
@@ -44,7 +44,6 @@ TEST (EditorStateDocument, RefusesADocumentMissingOrMistypingWhatEveryVersionWri
         const char* problem;
     };
     const Case cases[] {
-        { "parameters", {}, "no \"parameters\" member" },
         { "parameters", juce::var ("[]"), "\"parameters\" member is not a list" },
         { "parameters", juce::JSON::parse ("{}"), "\"parameters\" member is not a list" },
         { "parameters", juce::JSON::parse ("[1]"), "entry 0 of \"parameters\" is not an object" },
@@ -56,6 +55,8 @@ TEST (EditorStateDocument, RefusesADocumentMissingOrMistypingWhatEveryVersionWri
         { "schema", {}, "no \"schema\" member" },
         { "schema", 1, "\"schema\" member is not a text" },
         { "version", {}, "no \"version\" member" },
+        { "version", "1", "\"version\" member is not a number" },
+        { "selectedPageTabIndex", juce::JSON::parse ("[]"), "\"selectedPageTabIndex\" member is not a number" },
         { "selectedBankIndex", juce::var ("2"), "\"selectedBankIndex\" member is not a number" },
         { "selectedProgramIndex", true, "\"selectedProgramIndex\" member is not a number" },
         { "targetValues", juce::JSON::parse ("[]"), "\"targetValues\" member is not an object" },
@@ -69,16 +70,17 @@ TEST (EditorStateDocument, RefusesADocumentMissingOrMistypingWhatEveryVersionWri
     EXPECT_EQ (EditorStateDocument::problemWith (juce::JSON::parse ("{}")), "it has no \"schema\" member");
     EXPECT_EQ (EditorStateDocument::problemWith (juce::var()), "it is not a JSON object");
 
-    // Members later versions added may be missing: older projects load.
-    auto older = complete;
-    for (const auto* key : { "targetValues", "hostValues", "wedgePreset" })
-        older = withMember (older, key, {});
-    EXPECT_TRUE (EditorStateDocument::problemWith (older).isEmpty());
-    // A state saved while no window existed holds the host's values alone.
-    auto withoutAWindow = older;
-    for (const auto* key : { "selectedPageTabIndex", "selectedBankIndex", "selectedProgramIndex", "controlPages" })
-        withoutAWindow = withMember (withoutAWindow, key, {});
-    EXPECT_TRUE (EditorStateDocument::problemWith (withoutAWindow).isEmpty());
+    // Every member after "schema" and "version" came with a later version and
+    // may be missing, each alone or all together: older projects load.
+    auto oldest = complete;
+    for (const auto* key : { "selectedPageTabIndex", "selectedBankIndex", "selectedProgramIndex", "parameters",
+                             "targetValues", "controlPages", "wedgePreset", "hostValues" })
+    {
+        EXPECT_TRUE (EditorStateDocument::problemWith (withMember (complete, key, {})).isEmpty()) << key;
+        oldest = withMember (oldest, key, {});
+    }
+    EXPECT_EQ (juce::JSON::toString (oldest, true), R"({"schema": "orvane.plugin-state.v1", "version": 1})");
+    EXPECT_TRUE (EditorStateDocument::problemWith (oldest).isEmpty());
     // A Wedge preset that is not a usable object clears the slot's assignment, as it always has.
     EXPECT_TRUE (EditorStateDocument::problemWith (withMember (complete, "wedgePreset", "none")).isEmpty());
     EXPECT_TRUE (EditorStateDocument::problemWith (withMember (complete, "parameters", juce::JSON::parse ("[]"))).isEmpty());

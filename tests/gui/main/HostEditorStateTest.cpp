@@ -492,6 +492,15 @@ TEST_F (HostEditorStateTest, TheLargestStateTheWindowWritesStaysWellInsideTheLim
     EXPECT_GT (juce::JSON::toString (decoded.restored->editorStateDocument["controlPages"]["midiControl"]).length(), 20000);
     std::cout << "largest state: " << state.getSize() << " bytes, limit " << PluginStateChunk::maxChunkBytes << "\n";
     EXPECT_LT (state.getSize() * 4, PluginStateChunk::maxChunkBytes) << state.getSize();
+
+    // And the members of its document, which are limited apart from its size.
+    const auto counts = JsonTextCheck::check (juce::JSON::toString (decoded.restored->editorStateDocument));
+    const auto limits = PluginStateChunk::documentLimits;
+    std::cout << "largest state: " << counts.mostMembersInAnObject << " members in one object (limit "
+              << limits.membersPerObject << "), " << counts.valuesInTotal << " values (limit " << limits.valuesInTotal
+              << ")\n";
+    EXPECT_LT (counts.mostMembersInAnObject * 4, limits.membersPerObject);
+    EXPECT_LT (counts.valuesInTotal * 4, limits.valuesInTotal);
 }
 
 // The host hears of the window's values only from processBlock, on the thread

@@ -1,5 +1,6 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
+#include "data/util/A6LogText.h"
 
 namespace
 {
@@ -109,4 +110,51 @@ TEST_F (LogPaneTest, TheFirstDeviceScanPutsItsListingAboveWhatTheLogHolds)
     EXPECT_TRUE (again.startsWith (text));
     EXPECT_TRUE (again.substring (text.length()).startsWith ("MIDI Inputs:\n"));
     EXPECT_EQ (Access::logCharacterCount (w), again.length());
+}
+
+// A long session with MONITOR on: monitor lines enough for several trims,
+// moved into the pane a tick's worth at a time. The pane keeps only the
+// newest of them, whole and in order behind the marker line, and COPY LOG
+// copies exactly what the pane holds. (Each append lays the pane's text out
+// again, which is slow in a sanitized Debug build: a tick brings many lines.)
+TEST_F (LogPaneTest, ALongMonitorSessionLeavesOnlyTheNewestLinesInThePaneAndItsCopy)
+{
+    auto& w = build();
+    auto& pane = Access::logPane (w);
+    pane.setBounds (0, 0, 4000, 600);
+    Access::setLogEnabled (w, true);
+    pane.clear();
+    Access::logCharacterCount (w) = 0;
+
+    const auto lineFor = [] (int i)
+    { return "MIDI IN: NRPN ch 1 #" + juce::String (i % 1024) + " = " + juce::String (i % 4096) + " line " + juce::String (i) + "\n"; };
+    constexpr int total = 3000, perTick = 150;
+    for (int i = 0; i < total; i += perTick)
+    {
+        for (int j = i; j < i + perTick; ++j)
+            Access::queueMonitorLine (w, lineFor (j));
+        Access::appendQueuedMonitorLinesToLog (w);
+        ASSERT_LE (pane.getTotalNumChars(), A6LogText::trimThreshold) << "after line " << i + perTick - 1;
+    }
+
+    const auto text = pane.getText();
+    ASSERT_TRUE (text.startsWith (A6LogText::discardedMarker));
+    juce::StringArray kept;
+    kept.addLines (text.substring (juce::String (A6LogText::discardedMarker).length()).trimEnd());
+    ASSERT_GT (kept.size(), 0);
+    const auto first = total - kept.size();
+    for (int k = 0; k < kept.size(); ++k)
+        ASSERT_EQ (kept[k] + "\n", lineFor (first + k)) << "kept line " << k;
+    EXPECT_GE (text.length(), A6LogText::keptTail) << "at least the kept tail stays";
+    EXPECT_EQ (Access::logCharacterCount (w), text.length());
+
+    struct LogCopyClipboard : A6TextClipboard
+    {
+        juce::String text;
+        juce::String getText() override { return text; }
+        void setText (const juce::String& t) override { text = t; }
+    } clipboard;
+    Access::textClipboard (w) = &clipboard;
+    Access::handleCopyLogClicked (w);
+    EXPECT_EQ (clipboard.text, text);
 }
