@@ -1,5 +1,6 @@
 # Run at build time by orvane_add_test_suites: lists the binary's tests and
-# writes one add_test per suite, with the number of tests beside it so that
+# writes one add_test per group of suites (one suite per entry when
+# TEST_GROUP is empty), with the number of tests beside it so that
 # scripts/test can still say how many tests passed.
 
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
@@ -35,14 +36,45 @@ if(NOT TEST_LAUNCHER STREQUAL "")
     set(command "[=[${TEST_LAUNCHER}]=] ${command}")
 endif()
 
-set(content "# Generated from ${TEST_TARGET} --gtest_list_tests: ${total} tests\n")
+# Consecutive suites share an entry until it holds TEST_GROUP tests; the
+# entry is named after all of them, so `ctest -R <suite>` still finds each.
+if(TEST_GROUP STREQUAL "")
+    set(TEST_GROUP 1)
+endif()
+set(entries "")
+set(names "")
+set(filters "")
+set(tests 0)
 foreach(suite IN LISTS suites)
     if(count_${suite} EQUAL 0)
         continue()
     endif()
+    list(APPEND names "${suite}")
+    list(APPEND filters "${suite}.*")
+    math(EXPR tests "${tests} + ${count_${suite}}")
+    if(tests GREATER_EQUAL TEST_GROUP)
+        list(JOIN names "+" name)
+        list(JOIN filters ":" filter)
+        list(APPEND entries "${name}|${filter}")
+        set(names "")
+        set(filters "")
+        set(tests 0)
+    endif()
+endforeach()
+if(NOT names STREQUAL "")
+    list(JOIN names "+" name)
+    list(JOIN filters ":" filter)
+    list(APPEND entries "${name}|${filter}")
+endif()
+
+set(content "# Generated from ${TEST_TARGET} --gtest_list_tests: ${total} tests\n")
+foreach(entry IN LISTS entries)
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 name)
+    list(GET parts 1 filter)
     string(APPEND content
-        "add_test([=[${TEST_TARGET}.${suite}]=] ${command} [=[--gtest_filter=${suite}.*]=])\n"
-        "set_tests_properties([=[${TEST_TARGET}.${suite}]=] PROPERTIES WORKING_DIRECTORY [=[${TEST_WORKING_DIR}]=]"
+        "add_test([=[${TEST_TARGET}.${name}]=] ${command} [=[--gtest_filter=${filter}]=])\n"
+        "set_tests_properties([=[${TEST_TARGET}.${name}]=] PROPERTIES WORKING_DIRECTORY [=[${TEST_WORKING_DIR}]=]"
         " LABELS [=[${TEST_LABELS}]=]")
     if(NOT TEST_TIMEOUT STREQUAL "")
         string(APPEND content " TIMEOUT ${TEST_TIMEOUT}")

@@ -1,11 +1,17 @@
-# One CTest entry per GoogleTest suite instead of one per test.
+# One CTest entry per GoogleTest suite, or per group of suites, instead of one
+# per test.
 #
 # Every test binary pays a second or more before its first test runs under the
 # sanitizers (shadow memory, static initialisers, JUCE and the display), so one
 # process per test spent more time starting than testing. A suite is still a
 # small unit: a failure names it, and the suites run side by side.
 #
-# orvane_add_test_suites (<target> LABELS <label> [TIMEOUT <seconds>] [OWN_DISPLAY])
+# orvane_add_test_suites (<target> LABELS <label> [TIMEOUT <seconds>] [GROUP <tests>] [OWN_DISPLAY])
+#
+# GROUP runs consecutive suites in one process until the entry holds that many
+# tests: most suites hold a handful of tests, and the binaries with a hundred
+# suites or more spent several minutes of a 2-core run starting processes
+# (and a display each). The entry is named after every suite it runs.
 #
 # OWN_DISPLAY runs each suite on a virtual display of its own
 # (tests/support/with-own-display): suites running side by side on one
@@ -15,7 +21,7 @@ set(ORVANE_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/OrvaneListTestSuites.cm
 set(ORVANE_OWN_DISPLAY_LAUNCHER "${PROJECT_SOURCE_DIR}/tests/support/with-own-display")
 
 function(orvane_add_test_suites target)
-    cmake_parse_arguments(ARG "OWN_DISPLAY" "LABELS;TIMEOUT" "" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_DISPLAY" "LABELS;TIMEOUT;GROUP" "" ${ARGN})
     set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     set(launcher "")
     if(ARG_OWN_DISPLAY)
@@ -27,6 +33,7 @@ function(orvane_add_test_suites target)
                 -D "TEST_TARGET=${target}"
                 -D "TEST_LABELS=${ARG_LABELS}"
                 -D "TEST_TIMEOUT=${ARG_TIMEOUT}"
+                -D "TEST_GROUP=${ARG_GROUP}"
                 -D "TEST_LAUNCHER=${launcher}"
                 -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
                 -D "CTEST_FILE=${ctest_file}"
