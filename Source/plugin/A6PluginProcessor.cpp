@@ -463,7 +463,7 @@ juce::var A6PluginProcessor::editorStateDocumentForSave()
     // instance was created) is saved with it: the host's values are the
     // newest there are.
     if (! windowHoldsTheValues)
-        return HostAutomationState::withHostRaws (pending, currentHostRaws());
+        return HostAutomationState::withHostRaws (pending, currentHostRaws(), windowStartRaws);
     // The host keeps values for rows the window has no value of (a grid cell
     // the selected effect does not have); they come back with the project.
     return HostAutomationState::withHostValuesForUnnamedRows (snapshot, currentHostRaws(), windowStartRaws);

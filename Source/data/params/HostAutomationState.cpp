@@ -122,10 +122,10 @@ juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<con
     return result;
 }
 
-juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws)
+juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws, std::span<const int> unnamedRaws)
 {
     auto* object = document.getDynamicObject();
-    const auto given = object != nullptr ? rawValuesFromEditorState (document) : std::vector<int>();
+    const auto given = object != nullptr ? rawValuesFromEditorState (document, unnamedRaws) : std::vector<int>();
     const auto asTheHostHoldsIt = [] (const HostAutomationTarget& row, int raw)
     { return HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, raw)); };
 

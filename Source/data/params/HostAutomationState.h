@@ -62,7 +62,8 @@ juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<con
 // row named so). Unchanged when every row already agrees. Not a JSON object:
 // a document of "schema", "version", "parameters" and "targetValues" naming
 // every row.
-juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws);
+juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws,
+                       std::span<const int> unnamedRaws = {});
 
 // The raw value the row's host parameter holds at its default.
 int defaultRaw (const HostAutomationTarget&);

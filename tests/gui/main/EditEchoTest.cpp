@@ -112,8 +112,9 @@ TEST_F (EditEcho, AUserEditIsSentOnceAndReportedOnceAndItsEchoChangesNothing)
 
     resonance().knob.setValue (70.0, juce::sendNotificationSync);
     const auto raw = resonance().getCurrentRaw();
-    EXPECT_EQ (listener.taken(), std::vector<int> { resonanceParameter->getParameterIndex() });
+    // The host hears of the edit from the next audio block.
     EXPECT_EQ (nextBlockNrpns(), (Nrpns { { resonance().info.nrpn, raw } }));
+    EXPECT_EQ (listener.taken(), std::vector<int> { resonanceParameter->getParameterIndex() });
 
     EXPECT_TRUE (runBlocksForEchoes().empty());
     EXPECT_TRUE (listener.taken().empty());
@@ -126,8 +127,8 @@ TEST_F (EditEcho, WithoutImmediateSendingAnEditWaitsForSend)
     Access::sendImmediatelyToggle (w).setToggleState (false, juce::dontSendNotification);
 
     resonance().knob.setValue (30.0, juce::sendNotificationSync);
-    EXPECT_EQ (listener.taken().size(), 1u);
     EXPECT_TRUE (nextBlockNrpns().empty());
+    EXPECT_EQ (listener.taken().size(), 1u);
 
     resonance().sendButton.onClick();
     EXPECT_EQ (nextBlockNrpns(), (Nrpns { { resonance().info.nrpn, resonance().getCurrentRaw() } }));
@@ -195,6 +196,7 @@ TEST_F (EditEcho, OnceTheWindowExistsItsPumpTakesTheHostInputAndAppliesItInTheSa
     ASSERT_NE (resonance().getCurrentRaw(), 1234);
     w.timerCallback();
     EXPECT_EQ (resonance().getCurrentRaw(), 1234);
+    runBlock();
     EXPECT_EQ (listener.taken(), std::vector<int> { resonanceParameter->getParameterIndex() });
 
     std::thread hostThread ([this] { resonanceParameter->setValueNotifyingHost (0.25f); });
@@ -266,7 +268,7 @@ TEST_F (EditEcho, ALaneHeldBetweenAControlsStepsSendsOneNrpnAndLeavesOneValue)
         ASSERT_FALSE (sent.empty());
         EXPECT_EQ (sent, Nrpns (isEffectCell ? 2u : 1u, sent.front()));
         const auto [nrpn, toSynth] = sent.front();
-        const auto host = HostAutomation::rawFromHostValue (row, parameter.getValue());
+        const auto hostRaw = HostAutomation::rawFromHostValue (row, parameter.getValue());
         const auto shown = window().getHostTargetCurrentRawValue (row.targetId);
 
         juce::MemoryBlock state;
@@ -276,9 +278,9 @@ TEST_F (EditEcho, ALaneHeldBetweenAControlsStepsSendsOneNrpnAndLeavesOneValue)
         const auto saved =
             HostAutomationState::rawValuesNamedByEditor (decoded.restored->editorStateDocument)[(size_t) index];
 
-        EXPECT_EQ (shown, host);
-        EXPECT_EQ (saved, host);
-        EXPECT_EQ (toSynth, host);
-        EXPECT_EQ (synth.getParameterValue (1, nrpn), host);
+        EXPECT_EQ (shown, hostRaw);
+        EXPECT_EQ (saved, hostRaw);
+        EXPECT_EQ (toSynth, hostRaw);
+        EXPECT_EQ (synth.getParameterValue (1, nrpn), hostRaw);
     }
 }
