@@ -201,8 +201,8 @@ void MainComponent::saveDigitalFxLayout()
         showLayoutSaveFailure ("Open the Effects page before saving a Digital FX layout.");
         return;
     }
-    const auto effect = juce::jlimit (0, 28, selectedDigitalEffectIndex.load());
-    const juce::String name (A6DigitalEffects::effectNames[(size_t) effect]);
+    const auto effectIndex = juce::jlimit (0, 28, selectedDigitalEffectIndex.load());
+    const juce::String name (A6DigitalEffects::effectNames[(size_t) effectIndex]);
     const auto prefix = getSelectedDigitalFxLayoutTargetPrefix();
     registerLayoutEditTargets();
     seedSelectedDigitalFxLayoutTargetsFromBaseOverrides();
