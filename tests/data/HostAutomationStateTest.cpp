@@ -230,3 +230,40 @@ TEST (HostAutomationState, ASaveWithoutAWindowHoldsEveryHostValueWhereTheWindowR
     // Saved back with nothing changed: the very same document.
     EXPECT_EQ (HostAutomationState::withHostRaws (saved, raws).getDynamicObject(), saved.getDynamicObject());
 }
+
+// A grid cell the host's selected effect holds as given keeps the host's
+// value in "hostValues", though another effect would hold that value
+// otherwise: a save without a window compares it under the host's effect and
+// gives the restored document back as it is.
+TEST (HostAutomationState, ASaveWithoutAWindowHoldsGridCellsAsTheHostsSelectedEffectDoes)
+{
+    const auto cellRow = (size_t) rowOf ("a6_fx_grid_r1_c6");
+    const auto effectRow = (size_t) rowOf ("a6_fx_digital_effect");
+    const auto& cell = hostAutomationTargets[cellRow];
+    const auto& effects = hostAutomationTargets[effectRow];
+    ASSERT_TRUE (HostAutomation::isChoiceRow (effects));
+
+    // A raw value the first effect holds otherwise, and an effect that holds it as it is.
+    auto raw = 0;
+    while (raw <= cell.max && HostAutomation::heldRaw (cell, raw, 0) == raw)
+        ++raw;
+    ASSERT_LE (raw, cell.max);
+    auto effect = 1;
+    while (effect < effects.valueCount && HostAutomation::heldRaw (cell, raw, effect) != raw)
+        ++effect;
+    ASSERT_LT (effect, effects.valueCount);
+
+    auto raws = defaultRaws();
+    raws[effectRow] = effects.rawValues[effect];
+    raws[cellRow] = raw;
+    ASSERT_EQ (HostAutomation::selectedEffectForHostValue (HostAutomation::hostValueFromRaw (effects, raws[effectRow])),
+               effect);
+    const auto restored = objectWith ({ { "schema", "orvane.plugin-state.v1" },
+                                        { "version", 1 },
+                                        { "targetValues", objectWith ({ { effects.targetId, raws[effectRow] } }) },
+                                        { "hostValues", objectWith ({ { cell.parameterId, raw } }) } });
+    ASSERT_EQ (HostAutomationState::rawValuesFromEditorState (restored), raws);
+    const auto saved = HostAutomationState::withHostRaws (restored, raws);
+    EXPECT_EQ (saved.getDynamicObject(), restored.getDynamicObject())
+        << juce::JSON::toString (saved["targetValues"], true);
+}

@@ -1,4 +1,5 @@
 #include "MessagePump.h"
+#include "data/params/A6HostAutomationTargets.h"
 #include "SdkHost.h"
 #include "SimulatedA6.h"
 #include "SimulatedA6HostAttachment.h"
@@ -22,6 +23,30 @@ namespace SdkHostThreadsTestFile
 std::uint32_t vstIdOf (const char* parameterId)
 {
     return (std::uint32_t) juce::String (parameterId).hashCode() & 0x7fffffffu;
+}
+
+// The automation row of a VST3 parameter id; null for the wrapper's own.
+const HostAutomationTarget* rowOf (std::uint32_t id)
+{
+    for (const auto& row : hostAutomationTargets)
+        if (vstIdOf (row.parameterId) == id)
+            return &row;
+    return nullptr;
+}
+
+// The raw value a host's values name for a row: the host keeps a value as it
+// set it, between two values the row's control holds, and it names the one
+// the control holds there under the digital effect the host selects.
+int namedRaw (const HostAutomationTarget& row, double value, double effectValue)
+{
+    return HostAutomation::rawFromHostValue (row, (float) value,
+                                             HostAutomation::selectedEffectForHostValue ((float) effectValue));
+}
+
+int hostNames (SdkHost& host, const char* parameterId)
+{
+    const auto id = vstIdOf (parameterId);
+    return namedRaw (*rowOf (id), host.readParameter (id), host.readParameter (vstIdOf ("a6_fx_digital_effect")));
 }
 
 // The editor document inside a component state: the plug-in's chunk comes
@@ -107,8 +132,8 @@ struct HostedWithSynth
 };
 } // namespace SdkHostThreadsTestFile
 
-// A value from the synth and a host value the window holds otherwise each
-// reach the host, and only on the host's threads.
+// A value from the synth reaches the host, and only on the host's threads;
+// a host value the window holds otherwise is never reported back.
 TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
 {
     using namespace SdkHostThreadsTestFile;
@@ -125,8 +150,10 @@ TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
         EXPECT_NEAR (hosted.host.readParameter (resonance), 3000.0 / 4095.0, 1.0e-6);
     }
     {
-        SCOPED_TRACE ("a host value the window holds otherwise");
-        // The voice level knob holds whole percent.
+        SCOPED_TRACE ("a host value between two the window holds");
+        // The voice level knob holds whole percent: 0.333 names 33 %. The
+        // window takes the raw value that names and tells the host nothing:
+        // the host plays its lane, and a report would fight it.
         const auto level = vstIdOf ("a6_fx_voice_level");
         const auto windowHolds = [&]
         {
@@ -136,10 +163,12 @@ TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
         const auto before = windowHolds();
         hosted.host.setParameterFromHost (level, 0.333);
         ASSERT_TRUE (hosted.runBlocksUntil ([&] { return windowHolds() != before; }));
-        const auto held = windowHolds();
-        ASSERT_TRUE (hosted.runBlocksUntil (
-            [&] { return std::abs (hosted.host.readParameter (level) - held / 4095.0) < 1.0e-6; }))
-            << "the host holds " << hosted.host.readParameter (level) * 4095.0 << ", the window " << held;
+        // Time for a report the window should not send to arrive.
+        for (int block = 0; block < 10; ++block)
+            hosted.runBlock();
+        EXPECT_FALSE (hosted.hostHeardOf (level));
+        EXPECT_NEAR (hosted.host.readParameter (level), 0.333, 1.0e-6);
+        EXPECT_EQ (windowHolds(), hostNames (hosted.host, "a6_fx_voice_level"));
         EXPECT_EQ (hosted.callsOffTheHostsThreads(), "");
     }
 }
@@ -156,6 +185,18 @@ TEST (SdkHostThreads, ANewDigitalEffectsGridCellsReachTheHost)
     const auto parameters = hosted.host.getParameters();
     const auto effect = vstIdOf ("a6_fx_digital_effect");
 
+    std::vector<const HostAutomationTarget*> rows;
+    auto effectIndexInList = parameters.size();
+    for (const auto& p : parameters)
+    {
+        rows.push_back (rowOf (p.id));
+        if (p.id == effect)
+            effectIndexInList = rows.size() - 1;
+    }
+    ASSERT_LT (effectIndexInList, parameters.size());
+
+    // Each row whose host value names another raw value than the same
+    // row of a host that restored the plug-in's state.
     const auto differences = [&]
     {
         SdkHost restored (ORVANE_VST3_BUNDLE);
@@ -163,14 +204,15 @@ TEST (SdkHostThreads, ANewDigitalEffectsGridCellsReachTheHost)
         const auto expected = restored.readEveryParameter();
         const auto actual = hosted.host.readEveryParameter();
         juce::StringArray lines;
-        for (size_t i = 0; i < parameters.size() && i < expected.size() && i < actual.size(); ++i)
-            // The host keeps the value it set between two raw values; the
-            // plug-in takes the one it falls on.
-            if (const auto halfStep = 0.5 / (parameters[i].stepCount > 0 ? parameters[i].stepCount : 4095);
-                parameters[i].canAutomate && ! parameters[i].isBypass
-                && std::abs (expected[i] - actual[i]) > halfStep + 1.0e-6)
-                lines.add (parameters[i].title + ": host " + juce::String (actual[i] * 4095.0) + ", state "
-                           + juce::String (expected[i] * 4095.0));
+        if (expected.size() != parameters.size() || actual.size() != parameters.size())
+            return juce::String ("the hosts read " + juce::String ((int) actual.size()) + " and "
+                                 + juce::String ((int) expected.size()) + " parameters");
+        for (size_t i = 0; i < parameters.size(); ++i)
+            if (rows[i] != nullptr)
+                if (const auto a = namedRaw (*rows[i], actual[i], actual[effectIndexInList]),
+                    e = namedRaw (*rows[i], expected[i], expected[effectIndexInList]);
+                    a != e)
+                    lines.add (parameters[i].title + ": host " + juce::String (a) + ", state " + juce::String (e));
         return lines.joinIntoString ("\n");
     };
 

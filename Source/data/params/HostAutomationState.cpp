@@ -1,5 +1,7 @@
 #include "data/params/HostAutomationState.h"
 
+#include "data/control/A6MidiControlTargets.h"
+#include "data/effects/A6DigitalEffects.h"
 #include "data/util/JsonNumbers.h"
 
 #include <string>
@@ -122,12 +124,29 @@ juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<con
     return result;
 }
 
+namespace
+{
+// The digital effect the host's raw values select: a grid cell's raw value
+// is held as that effect holds it, so a document value is compared with the
+// host's under the same effect.
+int selectedEffectIn (std::span<const int> hostRaws)
+{
+    static const auto effectRow = HostAutomation::findRowForTarget (
+        A6MidiControlTargets::getMidiControlInterfaceTargetId (A6DigitalEffects::selectionNrpn));
+    if (! juce::isPositiveAndBelow (effectRow, (int) hostRaws.size()))
+        return 0;
+    const auto& row = hostAutomationTargets[(size_t) effectRow];
+    return HostAutomation::selectedEffectForHostValue (HostAutomation::hostValueFromRaw (row, hostRaws[(size_t) effectRow]));
+}
+} // namespace
+
 juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws, std::span<const int> unnamedRaws)
 {
     auto* object = document.getDynamicObject();
     const auto given = object != nullptr ? rawValuesFromEditorState (document, unnamedRaws) : std::vector<int>();
-    const auto asTheHostHoldsIt = [] (const HostAutomationTarget& row, int raw)
-    { return HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, raw)); };
+    const auto effect = selectedEffectIn (hostRaws);
+    const auto asTheHostHoldsIt = [effect] (const HostAutomationTarget& row, int raw)
+    { return HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, raw), effect); };
 
     std::vector<size_t> rows;
     for (size_t row = 0; row < hostRaws.size() && row < (size_t) hostAutomationTargetCount; ++row)
