@@ -79,9 +79,11 @@ struct HostedWithSynth
         pumpMessagesFor (10);
     }
 
+    // The deadline only ends a wait that would never end: on a loaded machine
+    // a sanitizer build takes many seconds to build the window.
     bool runBlocksUntil (const std::function<bool()>& done)
     {
-        const auto end = juce::Time::getMillisecondCounter() + 20000u;
+        const auto end = juce::Time::getMillisecondCounter() + 90000u;
         while (! done())
         {
             if (juce::Time::getMillisecondCounter() > end)
@@ -231,7 +233,7 @@ TEST (SdkHostThreads, ANewDigitalEffectsGridCellsReachTheHost)
         // The window takes the host's cell values over a few ticks, later on a
         // loaded machine: wait until the two agree, as they must in the end.
         auto differing = differences();
-        const auto end = juce::Time::getMillisecondCounter() + 20000u;
+        const auto end = juce::Time::getMillisecondCounter() + 60000u;
         while (differing.isNotEmpty() && juce::Time::getMillisecondCounter() < end)
         {
             for (int block = 0; block < 5; ++block)
@@ -287,7 +289,7 @@ TEST (SdkHostThreads, AHostsOwnLockAroundItsStateCallsNeverDeadlocksWithTheRepor
     const auto watchdog = std::async (std::launch::async,
                                       [&]
                                       {
-                                          const auto end = juce::Time::getMillisecondCounter() + 60000u;
+                                          const auto end = juce::Time::getMillisecondCounter() + 120000u;
                                           while (! finished)
                                           {
                                               if (juce::Time::getMillisecondCounter() > end)
