@@ -17,6 +17,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 using namespace Steinberg;
 
@@ -24,8 +25,48 @@ using namespace Steinberg;
 // released through their interface, never deleted through it.
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 
+// The sanitizers' allocator calls these hooks on every allocation in the
+// process, the plug-in's library included; declared weak, as a build without
+// the sanitizers has no such allocator.
+extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*) (const volatile void*, std::size_t),
+                                                         void (*) (const volatile void*)) __attribute__ ((weak));
+
 namespace SdkHostDetail
 {
+// Where the allocations of this thread count while it runs the plug-in's
+// process call; null elsewhere.
+thread_local std::atomic<std::size_t>* allocationCount = nullptr;
+
+void countAllocation (const volatile void*, std::size_t)
+{
+    if (auto* count = allocationCount)
+        count->fetch_add (1, std::memory_order_relaxed);
+}
+
+void ignoreFree (const volatile void*) {}
+
+bool allocationHooksInstalled()
+{
+    static const bool installed = __sanitizer_install_malloc_and_free_hooks != nullptr
+                                  && __sanitizer_install_malloc_and_free_hooks (countAllocation, ignoreFree) != 0;
+    return installed;
+}
+
+// Counts this thread's allocations into `count` while it lives; with null,
+// stops counting (the host's own work inside a process call).
+class AllocationsCountInto
+{
+public:
+    explicit AllocationsCountInto (std::atomic<std::size_t>* count)
+        : previous (std::exchange (allocationCount, count))
+    {
+    }
+    ~AllocationsCountInto() { allocationCount = previous; }
+
+private:
+    std::atomic<std::size_t>* previous;
+};
+
 // A COM object living as long as its owner: the plug-in may take and drop
 // references, but the host deletes it.
 #define SDK_HOST_QUERY(queried, object, InterfaceIID, InterfaceName)   \
@@ -133,6 +174,7 @@ public:
 
     tresult PLUGIN_API addPoint (int32 sampleOffset, Vst::ParamValue value, int32& index) override
     {
+        const AllocationsCountInto hostsOwnWork (nullptr);
         index = (int32) points.size();
         points.emplace_back (sampleOffset, value);
         return kResultOk;
@@ -165,6 +207,7 @@ public:
 
     Vst::IParamValueQueue* PLUGIN_API addParameterData (const Vst::ParamID& id, int32& index) override
     {
+        const AllocationsCountInto hostsOwnWork (nullptr);
         for (size_t i = 0; i < queues.size(); ++i)
             if (queues[i]->id == id)
             {
@@ -205,6 +248,7 @@ public:
 
     tresult PLUGIN_API addEvent (Vst::Event& e) override
     {
+        const AllocationsCountInto hostsOwnWork (nullptr);
         // The plug-in's data bytes live only as long as its process call.
         if (e.type == Vst::Event::kDataEvent)
         {
@@ -404,6 +448,7 @@ struct SdkHost::Impl : public Vst::IComponentHandler
 
     void record (const Call& call)
     {
+        const AllocationsCountInto hostsOwnWork (nullptr);
         std::function<void (const Call&)> hook;
         {
             const std::scoped_lock lock (callsLock);
@@ -606,6 +651,15 @@ struct SdkHost::Impl : public Vst::IComponentHandler
         Vst::ProcessContext context {};
         context.sampleRate = 48000.0;
         context.projectTimeSamples = samplesProcessed;
+        if (playing)
+        {
+            context.state = Vst::ProcessContext::kPlaying | Vst::ProcessContext::kTempoValid
+                            | Vst::ProcessContext::kTimeSigValid | Vst::ProcessContext::kProjectTimeMusicValid;
+            context.tempo = tempo;
+            context.timeSigNumerator = 4;
+            context.timeSigDenominator = 4;
+            context.projectTimeMusic = (double) samplesProcessed / context.sampleRate * tempo / 60.0;
+        }
 
         Vst::ProcessData data;
         data.processMode = Vst::kRealtime;
@@ -618,7 +672,10 @@ struct SdkHost::Impl : public Vst::IComponentHandler
         data.inputEvents = &inputEvents;
         data.outputEvents = &outputEvents;
         data.processContext = &context;
-        processor->process (data);
+        {
+            const AllocationsCountInto counted (&allocationsInProcess);
+            processor->process (data);
+        }
         samplesProcessed += blockSize;
 
         // The host takes the plug-in's parameter changes here, and hands
@@ -662,6 +719,10 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     std::mutex inputChangesLock;
     std::map<Vst::ParamID, double> pendingInputChanges;
 
+    std::atomic<bool> playing { false };
+    std::atomic<double> tempo { 120.0 };
+    std::atomic<std::size_t> allocationsInProcess { 0 };
+
     mutable std::mutex callsLock;
     std::vector<Call> calls;
     std::function<void (const Call&)> callHook;
@@ -674,6 +735,7 @@ struct SdkHost::Impl : public Vst::IComponentHandler
 SdkHost::SdkHost (const juce::String& bundlePath)
     : impl (std::make_unique<Impl>())
 {
+    allocationHooksInstalled();
     impl->uiThread->run ([&] { impl->loadError = impl->load (bundlePath); });
 }
 
@@ -770,6 +832,27 @@ juce::MidiBuffer SdkHost::processBlock (const juce::MidiBuffer& input)
     juce::MidiBuffer output;
     impl->audioThread->run ([&] { output = impl->process (input); });
     return output;
+}
+
+void SdkHost::setTransport (bool playing, double tempo)
+{
+    impl->tempo = tempo;
+    impl->playing = playing;
+}
+
+bool SdkHost::canCountAllocations()
+{
+    return allocationHooksInstalled();
+}
+
+std::size_t SdkHost::getAllocationsInProcess() const
+{
+    return impl->allocationsInProcess.load();
+}
+
+void SdkHost::resetAllocationsInProcess()
+{
+    impl->allocationsInProcess = 0;
 }
 
 std::vector<SdkHost::Call> SdkHost::getCalls() const

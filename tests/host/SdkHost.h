@@ -2,6 +2,7 @@
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -87,6 +88,21 @@ public:
     // MIDI the plug-in sent is returned. Host parameter changes made since
     // the last block go in with it.
     juce::MidiBuffer processBlock (const juce::MidiBuffer& input = {});
+
+    // The transport the process context tells of: while it plays (kPlaying,
+    // with a tempo, a time signature and the position in quarter notes),
+    // JUCE's wrapper applies the host's parameter changes on the audio thread
+    // alone. Stopped, the context says nothing of a transport.
+    void setTransport (bool playing, double tempo = 120.0);
+
+    // Heap allocations made on the audio thread inside the plug-in's process
+    // calls, the host's own work in them (the output lists it fills) left out.
+    // The bundle is a library with a JUCE of its own, so they are counted in
+    // the process's allocator: possible where the sanitizers' allocator runs
+    // (the sanitizer tree), and canCountAllocations says so.
+    static bool canCountAllocations();
+    std::size_t getAllocationsInProcess() const;
+    void resetAllocationsInProcess();
 
     //==== What the plug-in called ===========================================
     std::vector<Call> getCalls() const;

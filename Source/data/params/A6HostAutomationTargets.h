@@ -5,9 +5,20 @@
 #include <array>
 #include <optional>
 
+// The amounts of the effects page, whose host parameters declare the whole
+// steps their knobs hold instead of every raw value: whole percent, or whole
+// steps either side of the centre for the pan.
+enum class HostAmountKind
+{
+    none,
+    percent,
+    pan
+};
+
 // One host automation parameter: what the host shows and stores, and which
 // target of the main window it drives. A row with labels is a choice row whose
 // choices map to the listed raw values; any other row is an integer range.
+// Everything the host's audio thread needs of a row is here, as constants.
 struct HostAutomationTarget
 {
     const char* parameterId;
@@ -19,6 +30,7 @@ struct HostAutomationTarget
     const char* const* valueLabels;
     const int* rawValues;
     int valueCount;
+    HostAmountKind amountKind = HostAmountKind::none;
 };
 
 inline constexpr int hostAutomationTargetCount = 495;

@@ -41,25 +41,6 @@ int hostValueForStart (const HostAutomationTarget& row, int raw)
 
 namespace
 {
-// The amounts of the effects page: knobs in whole percent, the pan in whole
-// steps either side of the centre.
-enum class AmountKind
-{
-    none,
-    percent,
-    pan
-};
-
-AmountKind amountKindOf (const HostAutomationTarget& row)
-{
-    const juce::String id (row.targetId);
-    if (id == "__interface:3072" || id == "__interface:3331" || id == "__interface:3332")
-        return AmountKind::percent;
-    if (id == "__interface:3073")
-        return AmountKind::pan;
-    return AmountKind::none;
-}
-
 // The mod tab field of each mod row, by its target id's text: parsed once,
 // as the rows are constant.
 const std::optional<A6MidiControlTargets::ModTarget>& modTargetOf (const char* targetId)
@@ -120,13 +101,13 @@ int heldRawOfEffectCell (const char* targetId, int raw, int selectedEffect)
 
 std::optional<DeclaredSteps> declaredSteps (const HostAutomationTarget& row)
 {
-    switch (amountKindOf (row))
+    switch (row.amountKind)
     {
-        case AmountKind::percent:
+        case HostAmountKind::percent:
             return DeclaredSteps { 0, 100 };
-        case AmountKind::pan:
+        case HostAmountKind::pan:
             return DeclaredSteps { -100, 100 };
-        case AmountKind::none:
+        case HostAmountKind::none:
             break;
     }
     return std::nullopt;
@@ -139,14 +120,14 @@ int rawForStep (const HostAutomationTarget& row, int step)
         return juce::jlimit (row.min, row.max, step);
     // The raw value the knob sends for that many percent.
     return A6EffectValueText::effectAmountToRaw (juce::jlimit (steps->first, steps->last, step),
-                                                 amountKindOf (row) == AmountKind::pan);
+                                                 row.amountKind == HostAmountKind::pan);
 }
 
 int stepForRaw (const HostAutomationTarget& row, int raw)
 {
     if (! declaredSteps (row).has_value())
         return juce::jlimit (row.min, row.max, raw);
-    return A6EffectValueText::effectAmountStepForRaw (raw, amountKindOf (row) == AmountKind::pan);
+    return A6EffectValueText::effectAmountStepForRaw (raw, row.amountKind == HostAmountKind::pan);
 }
 
 int heldRaw (const HostAutomationTarget& row, int raw, int selectedEffect)

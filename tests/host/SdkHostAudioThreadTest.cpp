@@ -1,0 +1,192 @@
+#include "MessagePump.h"
+#include "data/params/A6HostAutomationTargets.h"
+#include "data/params/HostAutomationState.h"
+#include "SdkHost.h"
+#include "SimulatedA6.h"
+#include "SimulatedA6HostAttachment.h"
+#include "SimulatedTimeSource.h"
+
+#include <gtest/gtest.h>
+#include <juce_audio_processors/juce_audio_processors.h>
+
+// What the plug-in does on the host's audio thread, in a host built on the
+// SDK's interfaces alone: while the transport plays, JUCE's wrapper hands it
+// the host's automation there, and there the window's values go to the host.
+namespace SdkHostAudioThreadTestFile
+{
+// The VST3 parameter id JUCE's wrapper gives a parameter id.
+std::uint32_t vstParameterIdOf (const char* parameterId)
+{
+    return (std::uint32_t) juce::String (parameterId).hashCode() & 0x7fffffffu;
+}
+
+juce::var editorDocumentIn (const juce::MemoryBlock& componentState)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
+    auto* json = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
+    return json != nullptr ? juce::JSON::parse (json->getAllSubText()) : juce::var();
+}
+
+struct HostWithSynthOnItsMidi
+{
+    HostWithSynthOnItsMidi()
+    {
+        wire.setOneValuePerControllerPerBlock (false);
+        if (host.getLoadError().isEmpty())
+            host.startProcessing();
+    }
+
+    // One block; its allocations on the audio thread count, unless the synth
+    // handed the plug-in SysEx in it: JUCE's wrapper copies each SysEx
+    // message of the host's into a MidiMessage of its own, on the heap,
+    // before the plug-in sees it.
+    void runBlock()
+    {
+        host.resetAllocationsInProcess();
+        auto carriedSysex = false;
+        wire.runBlock ([this, &carriedSysex] (juce::MidiBuffer& midi)
+                       {
+                           for (const auto metadata : midi)
+                               carriedSysex = carriedSysex || metadata.getMessage().isSysEx();
+                           auto output = host.processBlock (midi);
+                           midi.swapWith (output);
+                       });
+        if (! carriedSysex)
+            allocations += host.getAllocationsInProcess();
+        pumpMessagesFor (10);
+    }
+
+    // The deadline only ends a wait that would never end: a loaded machine
+    // takes many seconds to build the window in the sanitizer tree.
+    bool runBlocksUntil (const std::function<bool()>& done)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 90000u;
+        while (! done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            runBlock();
+        }
+        return true;
+    }
+
+    // A host change that brings the plug-in's window to life, waited for
+    // until the synth has heard it.
+    bool wakeTheWindow()
+    {
+        host.setParameterFromHost (vstParameterIdOf ("a6_performance_tempo"), 0.3);
+        return runBlocksUntil ([this]
+                               {
+                                   const auto sent = synth.getParameterValue (1, 640);
+                                   return sent.has_value() && std::abs (*sent - 1228) <= 1;
+                               });
+    }
+
+    // The raw value the window holds for a row, as the plug-in's state gives it.
+    std::optional<int> windowHolds (int row)
+    {
+        return HostAutomationState::rawValuesNamedByEditor (editorDocumentIn (host.getComponentState()))[(size_t) row];
+    }
+
+    // The raw value a host value names for a row, under the digital effect
+    // the host selects.
+    int namedByHost (int row, double value)
+    {
+        const auto effect = host.readParameter (vstParameterIdOf ("a6_fx_digital_effect"));
+        return HostAutomation::rawFromHostValue (hostAutomationTargets[(size_t) row], (float) value,
+                                                 HostAutomation::selectedEffectForHostValue ((float) effect));
+    }
+
+    bool hostHeardOutputChangeOf (std::uint32_t id) const
+    {
+        for (const auto& call : host.getCalls())
+            if (call.kind == SdkHost::Call::Kind::outputChange && call.parameterId == id)
+                return true;
+        return false;
+    }
+
+    std::size_t allocations = 0;
+    SdkHost host { ORVANE_VST3_BUNDLE };
+    SimulatedTimeSource clock;
+    SimulatedA6 synth { clock };
+    SimulatedA6HostAttachment wire { synth };
+};
+} // namespace SdkHostAudioThreadTestFile
+
+// While the transport plays, the host's automation reaches the plug-in on the
+// audio thread; no point on a row of any kind, and no value of the window's
+// going out to the host, may allocate there.
+TEST (SdkHostAudioThread, PlayedAutomationAndTheWindowsReportsAllocateNothing)
+{
+    using namespace SdkHostAudioThreadTestFile;
+    if (! SdkHost::canCountAllocations())
+        GTEST_SKIP() << "This build has no sanitizer allocator whose hooks see the plug-in's allocations, so the "
+                        "audio thread's allocations cannot be counted here; the sanitizer tree (scripts/test) counts them.";
+
+    HostWithSynthOnItsMidi hosted;
+    ASSERT_EQ (hosted.host.getLoadError(), "");
+    ASSERT_TRUE (hosted.wakeTheWindow()) << "the host's change never reached the synth";
+    hosted.host.setTransport (true, 96.0);
+
+    // A played value, taken by the window: the window only ever hears of a
+    // host value from the audio thread while the transport plays.
+    const auto play = [&hosted] (const char* parameterId, double value)
+    {
+        const auto row = HostAutomation::findRowForParameterId (parameterId);
+        hosted.host.setParameterFromHost (vstParameterIdOf (parameterId), value);
+        if (hosted.runBlocksUntil ([&] { return hosted.windowHolds (row) == hosted.namedByHost (row, value); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the window holds " << hosted.windowHolds (row).value_or (-1)
+                                             << ", the host names " << hosted.namedByHost (row, value);
+    };
+    // A value of the synth's, which the window takes and reports to the host.
+    const auto report = [&hosted] (const char* parameterId, int nrpn, int raw)
+    {
+        hosted.host.clearCalls();
+        hosted.synth.sendFrontPanelNrpn (1, nrpn, raw);
+        if (hosted.runBlocksUntil ([&] { return hosted.hostHeardOutputChangeOf (vstParameterIdOf (parameterId)); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the host never heard of the window's value";
+    };
+
+    // Once through both paths first: the first call of a thread into a
+    // library may set up what the system keeps per thread.
+    ASSERT_TRUE (play ("a6_lfo2_wave", 0.6));
+    ASSERT_TRUE (report ("a6_filter1_resonance", 2305, 3000));
+
+    struct Case
+    {
+        const char* what;
+        const char* parameterId;
+        double value;
+        int nrpn = -1;
+    };
+    const Case cases[] {
+        { "a range", "a6_filter1_resonance", 0.25 },
+        { "a choice", "a6_lfo1_wave", 0.4 },
+        { "an effect amount in whole percent", "a6_fx_voice_level", 0.37 },
+        { "the effect pan", "a6_fx_voice_pan", 0.81 },
+        { "a distortion amount", "a6_fx_distortion_send", 0.52 },
+        { "the digital effect", "a6_fx_digital_effect", 14.0 / 28.0 },
+        { "a grid cell", "a6_fx_grid_r1_c1", 0.7 },
+        { "a mod source", "a6_mod_osc1_mod1_source", 0.5 },
+        { "a mod destination", "a6_mod_osc1_mod1_destination", 0.45 },
+        { "a mod level", "a6_mod_lfo1_mod_level", 0.9 },
+        { "the window's value of a range", "a6_filter1_resonance", 0.0, 2305 },
+        { "the window's value of a choice", "a6_lfo1_wave", 0.0, 1040 },
+    };
+
+    juce::StringArray allocating;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        hosted.allocations = 0;
+        if (c.nrpn >= 0)
+            ASSERT_TRUE (report (c.parameterId, c.nrpn, 1111));
+        else
+            ASSERT_TRUE (play (c.parameterId, c.value));
+        if (hosted.allocations > 0)
+            allocating.add (juce::String (c.what) + ": " + juce::String ((int) hosted.allocations) + " allocations");
+    }
+    EXPECT_EQ (allocating.joinIntoString ("\n"), "");
+}
