@@ -184,6 +184,18 @@ void A6PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
         midi.swapWith (outgoingMidiQueue);
 }
 
+// While the host bypasses the plug-in, its MIDI passes through as JUCE passes
+// it, as though the plug-in were not there; the window hears none of it, and
+// the window's own MIDI waits in its queue for the bypass to end. A bypassed
+// editor does not play into the synth, and once the bypass ends the synth is
+// brought to the values the window holds. The host still hears of the
+// window's values, and goes on recording and saving them.
+void A6PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+{
+    AudioProcessor::processBlockBypassed (buffer, midi);
+    deliverWaitingReports();
+}
+
 void A6PluginProcessor::sendMidiToHost (const juce::MidiMessage& message)
 {
     const juce::ScopedLock lock (outgoingMidiLock);

@@ -190,3 +190,63 @@ TEST (SdkHostAudioThread, PlayedAutomationAndTheWindowsReportsAllocateNothing)
     }
     EXPECT_EQ (allocating.joinIntoString ("\n"), "");
 }
+
+// A host that bypasses the plug-in still calls process; what the window's
+// values become meanwhile reaches the host there, as it does unbypassed. The
+// window's own MIDI waits for the bypass to end: a bypassed editor leaves the
+// synth alone, and then brings it to the values the window and host hold.
+TEST (SdkHostBypass, TheWindowsValuesReachTheHostWhileBypassedAndItsMidiWaitsForTheEnd)
+{
+    using namespace SdkHostAudioThreadTestFile;
+    HostWithSynthOnItsMidi hosted;
+    ASSERT_EQ (hosted.host.getLoadError(), "");
+    ASSERT_TRUE (hosted.wakeTheWindow());
+
+    std::uint32_t bypass = 0;
+    for (const auto& p : hosted.host.getParameters())
+        if (p.isBypass)
+            bypass = p.id;
+    ASSERT_NE (bypass, 0u) << "the plug-in declares no bypass parameter";
+    std::vector<int> gridCells;
+    for (int row = 0; row < hostAutomationTargetCount; ++row)
+        if (juce::String (hostAutomationTargets[(size_t) row].targetId).startsWith ("__effect:"))
+            gridCells.push_back (row);
+    const auto idOf = [] (int row) { return vstParameterIdOf (hostAutomationTargets[(size_t) row].parameterId); };
+
+    // Values in the cells of the effect shown now, taken by the window.
+    juce::Random random (5);
+    for (const auto row : gridCells)
+        hosted.host.setParameterFromHost (idOf (row), random.nextFloat());
+    const auto windowHoldsTheHostsCells = [&]
+    {
+        const auto held = HostAutomationState::rawValuesNamedByEditor (editorDocumentIn (hosted.host.getComponentState()));
+        for (const auto row : gridCells)
+            if (held[(size_t) row].has_value()
+                && *held[(size_t) row] != hosted.namedByHost (row, hosted.host.readParameter (idOf (row))))
+                return false;
+        return true;
+    };
+    ASSERT_TRUE (hosted.runBlocksUntil (windowHoldsTheHostsCells));
+
+    hosted.host.setParameterFromHost (bypass, 1.0);
+    hosted.runBlock();
+    hosted.host.clearCalls();
+
+    // Another digital effect gives the grid that effect's cells, which the
+    // window reports.
+    constexpr auto effectIndex = 22;
+    const auto effectRaw = (int) std::ceil (effectIndex * 4095.0 / 29.0);
+    hosted.host.setParameterFromHost (vstParameterIdOf ("a6_fx_digital_effect"), effectIndex / 28.0);
+    EXPECT_TRUE (hosted.runBlocksUntil ([&]
+                                        {
+                                            for (const auto row : gridCells)
+                                                if (hosted.hostHeardOutputChangeOf (idOf (row)))
+                                                    return true;
+                                            return false;
+                                        }))
+        << "the window's new grid cells never reached the host while it bypassed the plug-in";
+    EXPECT_NE (hosted.synth.getParameterValue (1, 3603), effectRaw) << "the synth heard the window while bypassed";
+
+    hosted.host.setParameterFromHost (bypass, 0.0);
+    EXPECT_TRUE (hosted.runBlocksUntil ([&] { return hosted.synth.getParameterValue (1, 3603) == effectRaw; }));
+}
