@@ -1,13 +1,14 @@
 #include "main/MainComponent.h"
 
 #include "data/util/SafeFile.h"
+#include "data/util/SettingsFileText.h"
 
 // The settings store: one XML properties file, written the moment a value
 // changes, through SafeFile like every other file of ours (JUCE's own writer
 // would put a file a full disk cut short in its place).
 void MainComponent::openSettingsStore()
 {
-    const auto file = OrvaneSettingsFile::location();
+    const auto file = SettingsFileText::location();
     settingsStore = std::make_unique<OrvaneSettingsFile> (file, OrvaneSettingsFile::options());
     // Every writer of a preference meets the same report. The choice stays
     // applied even when the file cannot be written.

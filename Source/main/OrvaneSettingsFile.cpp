@@ -1,6 +1,5 @@
 #include "main/OrvaneSettingsFile.h"
 
-#include "data/util/OrvanePaths.h"
 #include "data/util/SettingsFileText.h"
 
 #include <utility>
@@ -13,11 +12,6 @@ juce::PropertiesFile::Options withJuceWriterSealed (juce::PropertiesFile::Option
     return options;
 }
 } // namespace
-
-juce::File OrvaneSettingsFile::location()
-{
-    return OrvanePaths::configFolder().getChildFile ("Orvane.settings");
-}
 
 juce::PropertiesFile::Options OrvaneSettingsFile::options()
 {

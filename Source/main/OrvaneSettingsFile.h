@@ -18,11 +18,9 @@ public:
     OrvaneSettingsFile (const juce::File& settingsFile, const Options& storeOptions);
     ~OrvaneSettingsFile() override;
 
-    // The one settings file, and the options it is opened with: JUCE's own
-    // default on Linux would be ~/Orvane; ours follows the XDG rules, beside
-    // the window-state file. A reader that must write nothing opens it as a
-    // plain juce::PropertiesFile with doNotSave set.
-    static juce::File location();
+    // The options the settings file (SettingsFileText::location: JUCE's own
+    // default on Linux would be ~/Orvane, ours follows the XDG rules) is
+    // opened with.
     static Options options();
 
     // The base class's contract: save() writes now, saveIfNeeded() writes

@@ -1,13 +1,11 @@
 #include "plugin/A6PluginProcessor.h"
 
-#include "data/control/A6MidiControlTargets.h"
 #include "data/control/EditorStateDocument.h"
 #include "data/control/HostStartValues.h"
-#include "data/effects/A6DigitalEffects.h"
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/params/HostAutomationState.h"
 #include "data/util/A6Preferences.h"
-#include "main/OrvaneSettingsFile.h"
+#include "data/util/SettingsFileText.h"
 #include "plugin/A6PluginEditor.h"
 #include "plugin/HostSinks.h"
 #include "plugin/OrvaneScaledHost.h"
@@ -28,12 +26,15 @@ thread_local const A6PluginProcessor* processorSettingItsParameters = nullptr;
 
 // The SQUARE WIDTH FIX preference, which places the new window's two pulse
 // widths, read without writing anything: the window owns the settings file.
+// JUCE's properties file reads it as the window's store does (keys match
+// case for case); told never to save, it writes nothing.
 double squareWidthCentreFromSettings()
 {
-    const auto file = OrvaneSettingsFile::location();
+    const auto file = SettingsFileText::location();
     if (! file.existsAsFile())
         return A6Preferences::read (nullptr).oscSquareWidthCenter52 ? 52.0 : 50.0;
-    auto options = OrvaneSettingsFile::options();
+    juce::PropertiesFile::Options options;
+    options.ignoreCaseOfKeyNames = false;
     options.doNotSave = true;
     const juce::PropertiesFile settings (file, options);
     return A6Preferences::read (&settings).oscSquareWidthCenter52 ? 52.0 : 50.0;
@@ -150,8 +151,7 @@ void A6PluginProcessor::createHostParameters()
 // host values name the raw values of its cells. Any thread.
 int A6PluginProcessor::selectedEffectOfHost() const
 {
-    static const auto effectRow = HostAutomation::findRowForTarget (
-        A6MidiControlTargets::getMidiControlInterfaceTargetId (A6DigitalEffects::selectionNrpn));
+    const auto effectRow = HostAutomation::effectSelectionRow();
     if (! juce::isPositiveAndBelow (effectRow, (int) hostParameters.size()))
         return 0;
     return HostAutomation::selectedEffectForHostValue (hostParameters[(size_t) effectRow]->getValue());

@@ -91,9 +91,14 @@ int stepRawFromHostValue (const HostAutomationTarget&, float normalised);
 // holds for raw.
 float hostValueFromRaw (const HostAutomationTarget&, int raw);
 
+// The row that selects the digital effect: a grid cell's value names the
+// raw value it holds in the effect that row selects.
+int effectSelectionRow();
+
 // The digital effect (order index) the host's value of the effect
-// selection row selects.
+// selection row selects, and the one a raw value of that row selects.
 int selectedEffectForHostValue (float normalised);
+int selectedEffectForRaw (int raw);
 
 // The first row whose target id equals targetId exactly, or -1.
 int findRowForTarget (const juce::String& targetId);

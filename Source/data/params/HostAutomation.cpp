@@ -7,8 +7,8 @@
 #include "data/params/A6NearestValue.h"
 
 #include <cmath>
-#include <cstring>
 #include <unordered_map>
+#include <vector>
 
 namespace HostAutomation
 {
@@ -41,59 +41,50 @@ int hostValueForStart (const HostAutomationTarget& row, int raw)
 
 namespace
 {
-// The mod tab field of each mod row, by its target id's text: parsed once,
-// as the rows are constant.
-const std::optional<A6MidiControlTargets::ModTarget>& modTargetOf (const char* targetId)
+// What a mod row's or a grid cell's target id says, parsed once per row: the
+// rows are constant, and the message thread converts through here for every
+// value the host plays.
+struct ParsedTarget
 {
-    static const auto targets = []
+    std::optional<A6MidiControlTargets::ModTarget> modField;
+    std::optional<A6MidiControlTargets::EffectTargetId> effectCell;
+};
+
+const ParsedTarget& parsedTargetOf (const HostAutomationTarget& row)
+{
+    static const auto parsed = []
     {
-        std::unordered_map<const char*, std::optional<A6MidiControlTargets::ModTarget>> map;
-        for (const auto& row : hostAutomationTargets)
-            if (juce::String (row.targetId).startsWith (A6MidiControlTargets::modPrefix))
-                map.emplace (row.targetId, A6MidiControlTargets::getMidiControlModTarget (row.targetId));
-        return map;
+        std::vector<ParsedTarget> targets ((size_t) hostAutomationTargetCount);
+        for (size_t i = 0; i < targets.size(); ++i)
+        {
+            const juce::String id (hostAutomationTargets[i].targetId);
+            if (id.startsWith (A6MidiControlTargets::modPrefix))
+                targets[i].modField = A6MidiControlTargets::getMidiControlModTarget (id);
+            else if (id.startsWith (A6MidiControlTargets::effectPrefix))
+                targets[i].effectCell = A6MidiControlTargets::parseMidiControlEffectTargetId (id);
+        }
+        return targets;
     }();
-    static const std::optional<A6MidiControlTargets::ModTarget> none;
-    const auto found = targets.find (targetId);
-    return found == targets.end() ? none : found->second;
+    static const ParsedTarget none;
+    const auto index = &row - hostAutomationTargets.data();
+    return juce::isPositiveAndBelow (index, (std::ptrdiff_t) parsed.size()) ? parsed[(size_t) index] : none;
 }
 
-int heldRawOfModField (const char* targetId, int raw)
+int heldRawOfModField (const A6MidiControlTargets::ModTarget& target, int raw)
 {
     using namespace A6MidiControlTargets;
-    const auto& target = modTargetOf (targetId);
-    if (! target.has_value())
-        return raw;
-    const auto given = juce::jlimit (target->minRaw, target->maxRaw, raw);
-    if (target->field == A6ModRouting::ControlField::enable)
+    const auto given = juce::jlimit (target.minRaw, target.maxRaw, raw);
+    if (target.field == A6ModRouting::ControlField::enable)
         return given;
     // Only the field's own member of the routing decides its value.
-    const auto routing = applyRawToModField (target->tabName, target->field, given, ModRouting {});
-    const auto held = getModFieldRawValue (target->tabName, target->field, routing);
-    return held.has_value() ? juce::jlimit (target->minRaw, target->maxRaw, *held) : given;
+    const auto routing = applyRawToModField (target.tabName, target.field, given, ModRouting {});
+    const auto held = getModFieldRawValue (target.tabName, target.field, routing);
+    return held.has_value() ? juce::jlimit (target.minRaw, target.maxRaw, *held) : given;
 }
 
-const std::optional<A6MidiControlTargets::EffectTargetId>& effectCellOf (const char* targetId)
+int heldRawOfEffectCell (const A6MidiControlTargets::EffectTargetId& cell, int raw, int selectedEffect)
 {
-    static const auto cells = []
-    {
-        std::unordered_map<const char*, std::optional<A6MidiControlTargets::EffectTargetId>> map;
-        for (const auto& row : hostAutomationTargets)
-            if (juce::String (row.targetId).startsWith (A6MidiControlTargets::effectPrefix))
-                map.emplace (row.targetId, A6MidiControlTargets::parseMidiControlEffectTargetId (row.targetId));
-        return map;
-    }();
-    static const std::optional<A6MidiControlTargets::EffectTargetId> none;
-    const auto found = cells.find (targetId);
-    return found == cells.end() ? none : found->second;
-}
-
-int heldRawOfEffectCell (const char* targetId, int raw, int selectedEffect)
-{
-    const auto& cell = effectCellOf (targetId);
-    if (! cell.has_value())
-        return raw;
-    const auto held = A6DigitalEffects::digitalEffectCellHeldRaw (selectedEffect, cell->row, cell->column, cell->nrpn, raw);
+    const auto held = A6DigitalEffects::digitalEffectCellHeldRaw (selectedEffect, cell.row, cell.column, cell.nrpn, raw);
     // A cell the selected effect does not have keeps what the host gave it.
     return held.value_or (raw);
 }
@@ -138,12 +129,11 @@ int heldRaw (const HostAutomationTarget& row, int raw, int selectedEffect)
         return rawForStep (row, stepForRaw (row, raw));
 
     const auto given = juce::jlimit (row.min, row.max, raw);
-    const auto startsWith = [&row] (const char* prefix)
-    { return std::strncmp (row.targetId, prefix, std::strlen (prefix)) == 0; };
-    if (startsWith (A6MidiControlTargets::modPrefix))
-        return juce::jlimit (row.min, row.max, heldRawOfModField (row.targetId, given));
-    if (startsWith (A6MidiControlTargets::effectPrefix))
-        return juce::jlimit (row.min, row.max, heldRawOfEffectCell (row.targetId, given, selectedEffect));
+    const auto& target = parsedTargetOf (row);
+    if (target.modField.has_value())
+        return juce::jlimit (row.min, row.max, heldRawOfModField (*target.modField, given));
+    if (target.effectCell.has_value())
+        return juce::jlimit (row.min, row.max, heldRawOfEffectCell (*target.effectCell, given, selectedEffect));
     return given;
 }
 
@@ -183,13 +173,28 @@ float hostValueFromRaw (const HostAutomationTarget& row, int raw)
     return juce::jlimit (0.0f, 1.0f, (float) (raw - row.min) / (float) (row.max - row.min));
 }
 
+int effectSelectionRow()
+{
+    static const auto row =
+        findRowForTarget (A6MidiControlTargets::getMidiControlInterfaceTargetId (A6DigitalEffects::selectionNrpn));
+    return row;
+}
+
 int selectedEffectForHostValue (float normalised)
 {
-    static const auto effectRow = findRowForTarget (A6MidiControlTargets::getMidiControlInterfaceTargetId (A6DigitalEffects::selectionNrpn));
+    const auto effectRow = effectSelectionRow();
     if (effectRow < 0)
         return 0;
     const auto& row = hostAutomationTargets[(size_t) effectRow];
     return nearestChoiceIndex (row, rawFromHostValue (row, normalised));
+}
+
+int selectedEffectForRaw (int raw)
+{
+    const auto effectRow = effectSelectionRow();
+    if (effectRow < 0)
+        return 0;
+    return selectedEffectForHostValue (hostValueFromRaw (hostAutomationTargets[(size_t) effectRow], raw));
 }
 
 namespace

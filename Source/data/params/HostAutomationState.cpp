@@ -1,7 +1,5 @@
 #include "data/params/HostAutomationState.h"
 
-#include "data/control/A6MidiControlTargets.h"
-#include "data/effects/A6DigitalEffects.h"
 #include "data/util/JsonNumbers.h"
 
 #include <string>
@@ -73,6 +71,65 @@ int unnamedRaw (size_t row, std::span<const int> unnamedRaws)
 {
     return row < unnamedRaws.size() ? unnamedRaws[row] : defaultRaw (hostAutomationTargets[row]);
 }
+
+// A shallow copy: documents are never changed once built, so the copy may
+// share its members with the original.
+juce::DynamicObject* copyMembers (juce::DynamicObject& original, juce::var& holder)
+{
+    auto* copy = new juce::DynamicObject();
+    holder = juce::var (copy);
+    for (const auto& property : original.getProperties())
+        copy->setProperty (property.name, property.value);
+    return copy;
+}
+
+// A new object holding the members of the document's object member `key`
+// (none when it has no such object).
+juce::var copyOfObjectMember (juce::DynamicObject& document, const juce::Identifier& key)
+{
+    juce::var copy (new juce::DynamicObject());
+    if (auto* existing = document.getProperty (key).getDynamicObject())
+        for (const auto& property : existing->getProperties())
+            copy.getDynamicObject()->setProperty (property.name, property.value);
+    return copy;
+}
+
+// A document made from another by changing its values: a shallow copy of the
+// original (with none, a document of "schema" and "version" alone) whose
+// "parameters" and "targetValues" are copies of their own, changed here and
+// put in place by finish().
+struct DerivedDocument
+{
+    explicit DerivedDocument (juce::DynamicObject* original)
+    {
+        if (original != nullptr)
+            copy = copyMembers (*original, result);
+        else
+        {
+            copy = new juce::DynamicObject();
+            result = juce::var (copy);
+            copy->setProperty ("schema", documentSchema);
+            copy->setProperty ("version", documentVersion);
+        }
+        if (const auto* existing = copy->getProperty ("parameters").getArray())
+            parameters = *existing;
+        targetValuesVar = copyOfObjectMember (*copy, targetValuesKey);
+    }
+
+    juce::DynamicObject& targetValues() { return *targetValuesVar.getDynamicObject(); }
+
+    juce::var finish()
+    {
+        copy->setProperty ("parameters", parameters);
+        copy->setProperty (targetValuesKey, targetValuesVar);
+        return result;
+    }
+
+    juce::var result;
+    juce::DynamicObject* copy = nullptr;
+    juce::Array<juce::var> parameters;
+    juce::var targetValuesVar;
+};
 } // namespace
 
 std::vector<int> rawValuesFromEditorState (const juce::var& document, std::span<const int> unnamedRaws)
@@ -111,12 +168,8 @@ juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<con
         if (! named[row].has_value() && hostRaws[row] != unnamedRaw (row, unnamedRaws))
             hostValues->setProperty (hostAutomationTargets[row].parameterId, hostRaws[row]);
 
-    // A shallow copy: documents are never changed once built, so the copy may
-    // share its members with the original.
-    auto* copy = new juce::DynamicObject();
-    const juce::var result (copy);
-    for (const auto& property : object->getProperties())
-        copy->setProperty (property.name, property.value);
+    juce::var result;
+    auto* copy = copyMembers (*object, result);
     if (hostValues->getProperties().isEmpty())
         copy->removeProperty (hostValuesKey);
     else
@@ -124,27 +177,16 @@ juce::var withHostValuesForUnnamedRows (const juce::var& document, std::span<con
     return result;
 }
 
-namespace
-{
-// The digital effect the host's raw values select: a grid cell's raw value
-// is held as that effect holds it, so a document value is compared with the
-// host's under the same effect.
-int selectedEffectIn (std::span<const int> hostRaws)
-{
-    static const auto effectRow = HostAutomation::findRowForTarget (
-        A6MidiControlTargets::getMidiControlInterfaceTargetId (A6DigitalEffects::selectionNrpn));
-    if (! juce::isPositiveAndBelow (effectRow, (int) hostRaws.size()))
-        return 0;
-    const auto& row = hostAutomationTargets[(size_t) effectRow];
-    return HostAutomation::selectedEffectForHostValue (HostAutomation::hostValueFromRaw (row, hostRaws[(size_t) effectRow]));
-}
-} // namespace
-
 juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws, std::span<const int> unnamedRaws)
 {
     auto* object = document.getDynamicObject();
     const auto given = object != nullptr ? rawValuesFromEditorState (document, unnamedRaws) : std::vector<int>();
-    const auto effect = selectedEffectIn (hostRaws);
+    // A grid cell's raw value is held as the host's selected effect holds it,
+    // so a document value is compared with the host's under that effect.
+    const auto effectRow = HostAutomation::effectSelectionRow();
+    const auto effect = juce::isPositiveAndBelow (effectRow, (int) hostRaws.size())
+                            ? HostAutomation::selectedEffectForRaw (hostRaws[(size_t) effectRow])
+                            : 0;
     const auto asTheHostHoldsIt = [effect] (const HostAutomationTarget& row, int raw)
     { return HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, raw), effect); };
 
@@ -155,41 +197,19 @@ juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws
     if (rows.empty())
         return document;
 
-    // Members are never changed once built: changed ones are replaced, the
-    // rest shared with the original.
-    auto* copy = new juce::DynamicObject();
-    const juce::var result (copy);
-    if (object != nullptr)
-        for (const auto& property : object->getProperties())
-            copy->setProperty (property.name, property.value);
-    else
-    {
-        copy->setProperty ("schema", documentSchema);
-        copy->setProperty ("version", documentVersion);
-    }
+    DerivedDocument derived (object);
+    auto& parameters = derived.parameters;
+    const auto hostValuesVar = copyOfObjectMember (*derived.copy, hostValuesKey);
+    auto* hostValues = hostValuesVar.getDynamicObject();
 
     static const juce::Identifier idKey ("id"), rawValueKey ("rawValue");
-    juce::Array<juce::var> parameters;
-    if (const auto* existing = copy->getProperty ("parameters").getArray())
-        parameters = *existing;
-    auto* targetValues = new juce::DynamicObject();
-    const juce::var targetValuesVar (targetValues);
-    if (auto* existing = copy->getProperty (targetValuesKey).getDynamicObject())
-        for (const auto& property : existing->getProperties())
-            targetValues->setProperty (property.name, property.value);
-    auto* hostValues = new juce::DynamicObject();
-    const juce::var hostValuesVar (hostValues);
-    if (auto* existing = copy->getProperty (hostValuesKey).getDynamicObject())
-        for (const auto& property : existing->getProperties())
-            hostValues->setProperty (property.name, property.value);
-
     for (const auto row : rows)
     {
         const auto& target = hostAutomationTargets[row];
         hostValues->removeProperty (target.parameterId);
         if (! isParameterTableRow (target))
         {
-            targetValues->setProperty (target.targetId, hostRaws[row]);
+            derived.targetValues().setProperty (target.targetId, hostRaws[row]);
             continue;
         }
         auto* entry = new juce::DynamicObject();
@@ -211,13 +231,11 @@ juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws
             parameters.add (entryVar);
     }
 
-    copy->setProperty ("parameters", parameters);
-    copy->setProperty (targetValuesKey, targetValuesVar);
     if (hostValues->getProperties().isEmpty())
-        copy->removeProperty (hostValuesKey);
+        derived.copy->removeProperty (hostValuesKey);
     else
-        copy->setProperty (hostValuesKey, hostValuesVar);
-    return result;
+        derived.copy->setProperty (hostValuesKey, hostValuesVar);
+    return derived.finish();
 }
 
 juce::var withRestoredValuesForUnnamedRows (const juce::var& document, std::span<const int> unnamedRaws)
@@ -229,15 +247,7 @@ juce::var withRestoredValuesForUnnamedRows (const juce::var& document, std::span
     const auto named = namedByEditor (*object);
     const auto restored = rawValuesFromEditorState (document, unnamedRaws);
 
-    juce::Array<juce::var> parameters;
-    if (const auto* given = object->getProperty ("parameters").getArray())
-        parameters = *given;
-    auto* targets = new juce::DynamicObject();
-    const juce::var targetsVar (targets);
-    if (auto* given = object->getProperty (targetValuesKey).getDynamicObject())
-        for (const auto& property : given->getProperties())
-            targets->setProperty (property.name, property.value);
-
+    DerivedDocument derived (object);
     static const juce::Identifier idKey ("id"), rawValueKey ("rawValue");
     for (size_t row = 0; row < named.size(); ++row)
     {
@@ -249,21 +259,13 @@ juce::var withRestoredValuesForUnnamedRows (const juce::var& document, std::span
             auto* entry = new juce::DynamicObject();
             entry->setProperty (idKey, juce::String (target.targetId));
             entry->setProperty (rawValueKey, restored[row]);
-            parameters.add (juce::var (entry));
+            derived.parameters.add (juce::var (entry));
         }
         else
         {
-            targets->setProperty (target.targetId, restored[row]);
+            derived.targetValues().setProperty (target.targetId, restored[row]);
         }
     }
-
-    // A shallow copy: documents are never changed once built.
-    auto* copy = new juce::DynamicObject();
-    const juce::var result (copy);
-    for (const auto& property : object->getProperties())
-        copy->setProperty (property.name, property.value);
-    copy->setProperty ("parameters", parameters);
-    copy->setProperty (targetValuesKey, targetsVar);
-    return result;
+    return derived.finish();
 }
 } // namespace HostAutomationState

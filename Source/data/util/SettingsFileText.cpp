@@ -1,9 +1,15 @@
 #include "data/util/SettingsFileText.h"
 
+#include "data/util/OrvanePaths.h"
 #include "data/util/SafeFile.h"
 
 namespace SettingsFileText
 {
+juce::File location()
+{
+    return OrvanePaths::configFolder().getChildFile ("Orvane.settings");
+}
+
 std::unique_ptr<juce::XmlElement> createDocument (const juce::StringPairArray& properties)
 {
     auto document = std::make_unique<juce::XmlElement> ("PROPERTIES");

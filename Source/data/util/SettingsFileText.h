@@ -9,6 +9,11 @@
 // value itself parses as XML, as a child element.
 namespace SettingsFileText
 {
+// The one settings file, "Orvane.settings" in the configuration folder,
+// beside the window-state file. The app's window keeps it; the plug-in's
+// processor only reads it.
+juce::File location();
+
 std::unique_ptr<juce::XmlElement> createDocument (const juce::StringPairArray& properties);
 
 // Writes the document through SafeFile: every byte reaches the disk or the
