@@ -58,6 +58,9 @@ void MainComponent::loadLibrarianBankFile (const juce::File& file)
     // replaces what the editor shows.
     library.captureLiveSlot ({}, createCurrentControlPagesStateDocument(), applyingControlPagesState);
 
+    // Taken before the read: a file replaced while it is read counts as
+    // another program's at the next save, never as the one loaded.
+    const auto version = A6DocumentFileVersions::versionOf (file);
     auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::bankDocumentByteLimit);
     if (! A6Librarian::isLibrarianBankDocument (read.document))
     {
@@ -65,6 +68,7 @@ void MainComponent::loadLibrarianBankFile (const juce::File& file)
                    + file.getFullPathName() + "\n");
         return;
     }
+    library.documentFileVersions.remember (file, version);
     promptToLoadBankLocallyForEditing (file, std::move (read.document));
 }
 

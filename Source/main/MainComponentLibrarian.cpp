@@ -281,12 +281,14 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
     const auto exchangeFile = getDefaultExchangeFile();
     const auto startup = A6Librarian::startCurrentExchangeEnvironment (library, exchangeFile, getLiveControlPages(),
                                                                        juce::Time::getCurrentTime());
-    if (startup.refused || startup.loadedBackup != juce::File())
+    if (startup.refused || startup.loadedBackup != juce::File() || startup.backupProblem.isNotEmpty())
     {
         logStartupLine (startup.loadedBackup != juce::File()
                             ? (startup.refused ? "default exchange parse failed; its backup loaded"
                                                : "default exchange missing; its backup loaded")
-                            : "default exchange parse failed; generated fallback loaded");
+                            : (startup.refused ? "default exchange parse failed; generated fallback loaded"
+                                               : "default exchange missing and its backup unreadable; generated "
+                                                 "fallback loaded"));
         const auto report = A6Librarian::describeEnvironmentStartup (startup, exchangeFile);
         std::cerr << report << std::endl;
         appendLogUnchecked (report + "\n");

@@ -120,7 +120,8 @@ bool MainComponent::saveLibrarianDocumentToFile (const juce::File& file, const j
                                                  const juce::String& kind)
 {
     juce::String logLine;
-    const auto saved = A6Librarian::saveLibrarianDocumentToFile (file, document, kind, logLine);
+    const auto saved =
+        A6Librarian::saveLibrarianDocumentToFile (file, document, kind, logLine, &library.documentFileVersions);
     if (saved)
         appendLog (logLine);
     else

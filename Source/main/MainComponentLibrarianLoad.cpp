@@ -44,6 +44,9 @@ void MainComponent::loadLibrarianSlotFile (const juce::File& file, bool mix, con
     // The tools on screen stay with the slot they belong to.
     library.captureLiveSlot ({}, createCurrentControlPagesStateDocument(), applyingControlPagesState);
 
+    // Taken before the read: a file replaced while it is read counts as
+    // another program's at the next save, never as the one loaded.
+    const auto version = A6DocumentFileVersions::versionOf (file);
     const auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::programDocumentByteLimit);
     const auto* document = read.document.getDynamicObject();
 
@@ -146,6 +149,7 @@ void MainComponent::loadLibrarianSlotFile (const juce::File& file, bool mix, con
     saveCurrentExchangeEnvironment();
     library.currentLibrarianSourceFiles[b][s] = file.getFullPathName();
     library.currentLibrarianSourceIsBankFile[b][s] = false;
+    library.documentFileVersions.remember (file, version);
 
     appendLog ("Loaded " + kind + " file into " + juce::String (A6Library::bankIds[b]) + " "
                + A6LogText::threeDigits (slot) + ": " + file.getFullPathName()

@@ -98,8 +98,16 @@ void MainComponent::flushPendingAutoSaveTools()
     if (! toolsAutoSave.pending)
         return;
     saveCurrentExchangeEnvironment();
-    const auto problems = A6Librarian::flushPendingToolsAutoSave (toolsAutoSave, library, getLiveControlPages(),
-                                                                  A6Librarian::writeAutoSavedLibrarianDocument);
+    const auto problems = A6Librarian::flushPendingToolsAutoSave (
+        toolsAutoSave, library, getLiveControlPages(),
+        [this] (const juce::File& file, const juce::var& document)
+        {
+            juce::String said;
+            const auto written =
+                A6Librarian::writeAutoSavedLibrarianDocument (file, document, &library.documentFileVersions, &said);
+            logFileProblem (said);
+            return written;
+        });
     for (const auto& problem : problems)
     {
         appendLog (problem.logLine);

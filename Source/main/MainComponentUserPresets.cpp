@@ -103,6 +103,9 @@ void MainComponent::closeUserPresetOverlayLater (OverlaySlot slot)
 
 bool MainComponent::reportUserPresetWrite (bool written)
 {
+    for (const auto& line : userPresets.keptAsideLines)
+        logFileProblem (line);
+    userPresets.keptAsideLines.clear();
     if (written)
         return true;
     const auto path = userPresets.lastWriteFailure.getFullPathName();

@@ -6,8 +6,6 @@
 #include "data/util/A6DocumentTime.h"
 #include "data/util/SafeFile.h"
 
-#include <sys/stat.h>
-
 namespace A6Librarian
 {
 namespace
@@ -23,6 +21,7 @@ const juce::Identifier format ("format"), extension ("extension"), version ("ver
 } // namespace Keys
 
 constexpr const char* exchangeFormat = "A6Exchange";
+constexpr const char* otherVersionKind = "other-version";
 
 juce::var createExchangeSlotObject (const A6Library& library, int bank, int slot, const LiveControlPages& live)
 {
@@ -221,96 +220,198 @@ bool loadExchangeDocument (A6Library& library, const juce::var& document)
 
 namespace
 {
-// Whether the file on disk reads as a document of the kind about to replace
-// it: a JSON object of the same "format", when the new one names a format.
-bool readsAsDocumentLike (const juce::File& file, const juce::var& document)
+// Why the file on disk does not read as a document of the kind about to
+// replace it (a JSON object of the same "format", when the new one names a
+// format); empty when it does.
+juce::String problemReadingAsDocumentLike (const juce::File& file, const juce::var& document)
 {
     const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
     if (! read.isObject())
-        return false;
+        return read.problem;
     const auto format = document.getProperty (Keys::format, {});
-    return ! format.isString() || read.document.getProperty (Keys::format, {}) == format;
+    if (format.isString() && read.document.getProperty (Keys::format, {}) != format)
+        return "it is not an " + format.toString() + " document";
+    return {};
 }
 
-// The file as this process last read or wrote it whole: device, inode, size
-// and modification time change with every replacement, so a file another
-// program wrote or cut since then no longer matches. Empty for no file.
-juce::String wholeFileStamp (const juce::File& file)
+// "<name>.<kind>-YYYYMMDD-HHMMSS" beside the file, "-2", "-3" ... when taken.
+juce::File getCopyFile (const juce::File& file, const juce::String& kind, juce::Time time)
 {
-    struct stat status {};
-    if (::stat (file.getFullPathName().toRawUTF8(), &status) != 0 || ! S_ISREG (status.st_mode))
-        return {};
-    return juce::String ((juce::uint64) status.st_dev) + ":" + juce::String ((juce::uint64) status.st_ino) + ":"
-           + juce::String ((juce::int64) status.st_size) + ":" + juce::String ((juce::int64) status.st_mtim.tv_sec)
-           + "." + juce::String ((juce::int64) status.st_mtim.tv_nsec);
+    const auto base = file.getFileName() + "." + kind + "-" + formatStamp (time);
+    auto copy = file.getSiblingFile (base);
+    for (int n = 2; copy.exists(); ++n)
+        copy = file.getSiblingFile (base + "-" + juce::String (n));
+    return copy;
+}
+
+// The earlier "<name>.<kind>-*" copy beside the file that holds exactly its
+// bytes; an empty path when there is none.
+juce::File findCopyOf (const juce::File& file, const juce::String& kind)
+{
+    const auto pattern = file.getFileName() + "." + kind + "-*";
+    for (const auto& entry :
+         juce::RangedDirectoryIterator (file.getParentDirectory(), false, pattern, juce::File::findFiles))
+        if (entry.getFileSize() == file.getSize() && entry.getFile().hasIdenticalContentTo (file))
+            return entry.getFile();
+    return {};
+}
+
+// Copies the file's bytes to "<name>.<kind>-<stamp>" unless an earlier copy
+// holds them; `madeCopy` is the new copy, or an empty path.
+juce::Result keepCopyOf (const juce::File& file, const juce::String& kind, juce::Time stamp,
+                         const juce::String& whatIsKept, juce::File* madeCopy)
+{
+    if (madeCopy != nullptr)
+        *madeCopy = juce::File();
+    if (findCopyOf (file, kind) != juce::File())
+        return juce::Result::ok();
+    const auto copy = getCopyFile (file, kind, stamp);
+    if (const auto kept = SafeFile::copyFile (file, copy); kept.failed())
+        return juce::Result::fail (kept.getErrorMessage() + " while keeping " + whatIsKept + " as "
+                                   + copy.getFileName());
+    if (madeCopy != nullptr)
+        *madeCopy = copy;
+    return juce::Result::ok();
 }
 } // namespace
 
-juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup,
-                                bool currentKnownWhole)
+juce::String describeUnreadableFileKept (const juce::String& what, const juce::File& file, const juce::String& problem,
+                                         const juce::File& copy)
 {
-    // The backup is the last whole copy: a file that does not read as such a
-    // document (cut short, damaged by another program) never replaces it. Its
-    // bytes are kept aside instead, and the backup, whole or missing, stays.
-    auto backUp = keepBackup && file.existsAsFile();
-    if (backUp && ! currentKnownWhole && ! readsAsDocumentLike (file, document))
+    return what + " " + file.getFullPathName() + " could not be read (" + problem + "); it was kept as "
+           + copy.getFullPathName() + " before it was replaced.\n";
+}
+
+juce::String describeOtherVersionKept (const juce::File& file, const juce::File& copy)
+{
+    return "The file " + file.getFullPathName()
+           + " was changed by another program since Orvane last read or wrote it; that version was kept as "
+           + copy.getFullPathName() + " before it was replaced.\n";
+}
+
+juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup,
+                                A6DocumentFileVersions* versions, juce::String* said)
+{
+    juce::String notes;
+    const auto written = [&]
     {
-        backUp = false;
-        if (const auto kept = keepUnreadableCopyOf (file); kept.failed())
-            return kept;
-    }
-    return SafeFile::replaceWithWriter (
-        file,
-        [&document] (juce::OutputStream& out)
+        const auto exists = file.existsAsFile();
+        const auto knownWhole = versions != nullptr && versions->isUnchanged (file);
+        const auto changedElsewhere = versions != nullptr && versions->isChangedElsewhere (file);
+        auto backUp = keepBackup && exists;
+        juce::File made;
+
+        // The backup is the last whole copy: a file that does not read as such
+        // a document (cut short, damaged by another program) never replaces
+        // it. Its bytes are kept aside instead, and the backup, whole or
+        // missing, stays.
+        const auto problem =
+            exists && ! knownWhole && (backUp || changedElsewhere) ? problemReadingAsDocumentLike (file, document)
+                                                                   : juce::String();
+        if (problem.isNotEmpty())
         {
-            juce::JSON::writeToStream (out, document, true, 15);
-            return true;
-        },
-        backUp);
+            backUp = false;
+            if (const auto kept = keepUnreadableCopyOf (file, &made); kept.failed())
+                return kept;
+            if (made != juce::File())
+                notes << describeUnreadableFileKept ("The file", file, problem, made);
+        }
+        // Another program's version (a sync tool's, another instance's): what
+        // it wrote is never lost unseen.
+        else if (changedElsewhere)
+        {
+            if (const auto kept = keepOtherVersionOf (file, &made); kept.failed())
+                return kept;
+            if (made != juce::File())
+                notes << describeOtherVersionKept (file, made);
+        }
+
+        // A backup that does not read may still hold most of the library and
+        // be the only copy of it there is: kept before the rotation replaces it.
+        const auto backup = SafeFile::backupFileFor (file);
+        if (backUp && backup.existsAsFile() && ! (versions != nullptr && versions->isUnchanged (backup)))
+            if (const auto backupProblem = problemReadingAsDocumentLike (backup, document); backupProblem.isNotEmpty())
+            {
+                if (const auto kept = keepUnreadableCopyOf (backup, &made); kept.failed())
+                    return kept;
+                if (made != juce::File())
+                    notes << describeUnreadableFileKept ("The backup", backup, backupProblem, made);
+            }
+
+        const auto replaced = SafeFile::replaceWithWriter (
+            file,
+            [&document] (juce::OutputStream& out)
+            {
+                juce::JSON::writeToStream (out, document, true, 15);
+                return true;
+            },
+            backUp);
+        if (replaced.wasOk() && versions != nullptr)
+        {
+            versions->remember (file);
+            if (backUp)
+                versions->remember (backup);
+        }
+        return replaced;
+    }();
+    if (said != nullptr)
+        *said = notes;
+    return written;
 }
 
 //==============================================================================
 juce::File getUnreadableEnvironmentCopyFile (const juce::File& exchangeFile, juce::Time now)
 {
-    const auto base = exchangeFile.getFileName() + ".unreadable-" + formatStamp (now);
-    auto copy = exchangeFile.getSiblingFile (base);
-    for (int n = 2; copy.exists(); ++n)
-        copy = exchangeFile.getSiblingFile (base + "-" + juce::String (n));
-    return copy;
+    return getCopyFile (exchangeFile, "unreadable", now);
 }
 
 juce::File findUnreadableEnvironmentCopyOf (const juce::File& exchangeFile)
 {
-    const auto pattern = exchangeFile.getFileName() + ".unreadable-*";
-    for (const auto& entry :
-         juce::RangedDirectoryIterator (exchangeFile.getParentDirectory(), false, pattern, juce::File::findFiles))
-        if (entry.getFileSize() == exchangeFile.getSize() && entry.getFile().hasIdenticalContentTo (exchangeFile))
-            return entry.getFile();
-    return {};
+    return findCopyOf (exchangeFile, "unreadable");
 }
 
-juce::Result keepUnreadableCopyOf (const juce::File& file)
+juce::Result keepUnreadableCopyOf (const juce::File& file, juce::File* madeCopy)
 {
-    if (findUnreadableEnvironmentCopyOf (file) != juce::File())
-        return juce::Result::ok();
-    const auto copy = getUnreadableEnvironmentCopyFile (file, juce::Time::getCurrentTime());
-    if (const auto kept = SafeFile::copyFile (file, copy); kept.failed())
-        return juce::Result::fail (kept.getErrorMessage() + " while keeping the damaged file as " + copy.getFileName());
-    return juce::Result::ok();
+    return keepCopyOf (file, "unreadable", juce::Time::getCurrentTime(), "the damaged file", madeCopy);
+}
+
+juce::Result keepOtherVersionOf (const juce::File& file, juce::File* madeCopy)
+{
+    // Stamped with the time the other program wrote it: the name tells the
+    // versions apart.
+    return keepCopyOf (file, otherVersionKind, file.getLastModificationTime(), "the other program's version",
+                       madeCopy);
 }
 
 namespace
 {
 // Loads the file's backup when it reads as an environment; false, with the
-// library unchanged, otherwise.
-bool loadBackupOf (A6Library& library, const juce::File& exchangeFile, EnvironmentStartup& startup)
+// library unchanged, otherwise. A backup that does not read is kept aside
+// (stamp from `now`) before the first save could replace it: cut short, it
+// may still hold most of the musician's library.
+bool loadBackupOf (A6Library& library, const juce::File& exchangeFile, EnvironmentStartup& startup, juce::Time now)
 {
     const auto backup = SafeFile::backupFileFor (exchangeFile);
     if (! backup.existsAsFile())
         return false;
+    const auto version = A6DocumentFileVersions::versionOf (backup);
     const auto read = readLibrarianDocument (backup, environmentDocumentByteLimit);
     if (! read.isObject() || ! loadExchangeDocument (library, read.document))
+    {
+        startup.backupProblem =
+            read.problem.isNotEmpty() ? read.problem : "the document is not an A6Exchange environment";
+        if (const auto kept = findUnreadableEnvironmentCopyOf (backup); kept != juce::File())
+        {
+            startup.preservedBackupCopy = kept;
+            startup.backupCopyExisted = true;
+        }
+        else if (const auto copy = getUnreadableEnvironmentCopyFile (backup, now); SafeFile::copyFile (backup, copy))
+        {
+            startup.preservedBackupCopy = copy;
+        }
         return false;
+    }
+    library.documentFileVersions.remember (backup, version);
     startup.loadedBackup = backup;
     startup.backupTime = backup.getLastModificationTime();
     return true;
@@ -322,15 +423,16 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
 {
     EnvironmentStartup startup;
     library.currentExchangeFile = exchangeFile;
-    library.currentExchangeFileWholeStamp = {};
+    library.documentFileVersions.forget (exchangeFile);
 
     if (exchangeFile.existsAsFile())
     {
+        const auto version = A6DocumentFileVersions::versionOf (exchangeFile);
         const auto read = readLibrarianDocument (exchangeFile, environmentDocumentByteLimit);
         if (read.isObject() && loadExchangeDocument (library, read.document))
         {
             startup.loaded = true;
-            library.currentExchangeFileWholeStamp = wholeFileStamp (exchangeFile);
+            library.documentFileVersions.remember (exchangeFile, version);
             return startup;
         }
         startup.problem = read.problem.isNotEmpty() ? read.problem : "the document is not an A6Exchange environment";
@@ -363,10 +465,10 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
         // The last whole copy of the library comes before the generated one.
         // The damaged file stays as it is; the next save replaces it and
         // leaves the backup alone.
-        if (loadBackupOf (library, exchangeFile, startup))
+        if (loadBackupOf (library, exchangeFile, startup, now))
             return startup;
     }
-    else if (loadBackupOf (library, exchangeFile, startup))
+    else if (loadBackupOf (library, exchangeFile, startup, now))
     {
         // A lost file with a whole backup: the backup is the library.
         const auto document = createCurrentExchangeDocument (library, live);
@@ -377,7 +479,7 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
         }
         else
         {
-            library.currentExchangeFileWholeStamp = wholeFileStamp (exchangeFile);
+            library.documentFileVersions.remember (exchangeFile);
         }
         return startup;
     }
@@ -394,7 +496,7 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
         }
         else
         {
-            library.currentExchangeFileWholeStamp = wholeFileStamp (exchangeFile);
+            library.documentFileVersions.remember (exchangeFile);
         }
     }
 
@@ -418,14 +520,25 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
         return "The environment file " + path + " could not be read (" + startup.problem + "); " + backup + "; " + kept
                + ".";
     }
+    // A backup that could not be read either: the editor runs on a new
+    // library, and the musician learns where both copies are.
+    juce::String backupKept;
+    if (startup.backupProblem.isNotEmpty())
+        backupKept = " Its backup " + SafeFile::backupFileFor (exchangeFile).getFullPathName() + " could not be read"
+                     + (startup.refused ? " either" : "") + " (" + startup.backupProblem + "); "
+                     + (startup.preservedBackupCopy != juce::File()
+                            ? "it " + juce::String (startup.backupCopyExisted ? "is already kept" : "was kept")
+                                  + " as " + startup.preservedBackupCopy.getFullPathName()
+                            : juce::String ("it could not be copied and is left as it is"))
+                     + "; the editor runs on a new library.";
     if (! startup.refused)
-        return {};
+        return backupKept.isEmpty() ? juce::String() : "The environment file " + path + " was missing." + backupKept;
     const auto kept = startup.preservedCopy != juce::File()
                           ? "The unreadable environment file "
                                 + juce::String (startup.copyExisted ? "is already kept" : "was kept") + " as "
                                 + startup.preservedCopy.getFullPathName() + "."
                           : "The unreadable environment file " + path + " could not be copied; it is left as it is.";
-    return "Could not load the environment file " + path + ": " + startup.problem + ". " + kept;
+    return "Could not load the environment file " + path + ": " + startup.problem + ". " + kept + backupKept;
 }
 
 //==============================================================================
@@ -436,20 +549,21 @@ juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveContr
         library.currentExchangeFile = defaultExchangeFile;
 
     const auto& file = library.currentExchangeFile;
-    // Read back only when something else may have changed the file since this
-    // process last read or wrote it: a large library is not parsed at every change.
-    const auto knownWhole = library.currentExchangeFileWholeStamp.isNotEmpty()
-                            && library.currentExchangeFileWholeStamp == wholeFileStamp (file);
-    const auto written = writeDocumentFile (file, createCurrentExchangeDocument (library, live), true, knownWhole);
+    // The file is read back only when something else may have changed it since
+    // this library last read or wrote it: a large library is not parsed at
+    // every change.
+    juce::String said;
+    const auto written = writeDocumentFile (file, createCurrentExchangeDocument (library, live), true,
+                                            &library.documentFileVersions, &said);
     if (written.wasOk())
     {
-        library.currentExchangeFileWholeStamp = wholeFileStamp (file);
         library.exchangeSaveFailureReported = false;
-        return {};
+        return said;
     }
     if (std::exchange (library.exchangeSaveFailureReported, true))
-        return {};
-    return SafeFile::failureLine ("Could not save the environment file: " + file.getFullPathName(), written) + "\n";
+        return said;
+    return said + SafeFile::failureLine ("Could not save the environment file: " + file.getFullPathName(), written)
+           + "\n";
 }
 
 juce::File getEnvironmentBackupFile (const juce::File& environmentsFolder, juce::Time now)

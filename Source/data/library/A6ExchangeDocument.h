@@ -25,12 +25,20 @@ void resetToGeneratedEnvironment (A6Library& library);
 
 // One-line JSON written through a temporary file and a rename; with a backup,
 // the previous file is kept as "<name>.bak" first, but only when it reads as
-// a document of the same "format" (or the caller knows it whole, having read
-// or written it itself): a damaged file is instead kept once as
+// a document of the same "format" (or `versions` knows it whole, its library
+// having read or written it): a damaged file is instead kept once as
 // "<name>.unreadable-<stamp>" and the backup is left as it is, so the backup
-// is always the last whole copy. A failure says why.
+// is always the last whole copy. A backup about to be replaced that does not
+// read is kept the same way first ("<name>.bak.unreadable-<stamp>").
+//
+// With `versions`, a file that is no longer the one its library last read or
+// wrote (another program replaced or edited it) is kept beside it as
+// "<name>.other-version-<stamp>" before it is replaced, and the file written
+// is remembered. Nothing is replaced when a copy cannot be made. `said` gets
+// a log line for each copy this call made (also when the write then failed);
+// a failure says why.
 juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup,
-                                bool currentKnownWhole = false);
+                                A6DocumentFileVersions* versions = nullptr, juce::String* said = nullptr);
 
 //==============================================================================
 // Start-up
@@ -55,13 +63,20 @@ struct EnvironmentStartup
     // loaded in its place; empty otherwise. The time is the backup's.
     juce::File loadedBackup;
     juce::Time backupTime;
+    // The file was damaged or missing and so was its backup: why the backup
+    // was not taken, and its bytes kept beside it (an empty path when no copy
+    // could be made; made at an earlier start when backupCopyExisted).
+    juce::String backupProblem;
+    juce::File preservedBackupCopy;
+    bool backupCopyExisted = false;
 };
 
 // Sets currentExchangeFile and reads it. A refused file is first copied as
 // "Default.a6x.unreadable-<stamp>" (stamp from `now`), unless an earlier start
 // kept the same bytes, and then left as it is. Without the file, its backup
 // is loaded when it reads as an environment (a missing file is then written
-// from it), else the generated environment (a missing file is written from it).
+// from it), else the generated environment (a missing file is written from
+// it); a backup that does not read is copied the same way first.
 EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
                                                     const LiveControlPages& live, juce::Time now);
 
@@ -78,16 +93,32 @@ juce::File findUnreadableEnvironmentCopyOf (const juce::File& exchangeFile);
 
 // Keeps a damaged file's bytes beside it as "<name>.unreadable-<stamp>" before
 // a save replaces it, unless such a copy of the same bytes is already there.
-// Any document's file, not only the environment's.
-juce::Result keepUnreadableCopyOf (const juce::File& file);
+// Any document's file, not only the environment's. `madeCopy` gets the copy
+// this call made, or an empty path.
+juce::Result keepUnreadableCopyOf (const juce::File& file, juce::File* madeCopy = nullptr);
+
+// Keeps the version of a file another program wrote beside it as
+// "<name>.other-version-<stamp>" (stamped with the time it was written),
+// unless such a copy of the same bytes is already there; as above.
+juce::Result keepOtherVersionOf (const juce::File& file, juce::File* madeCopy = nullptr);
+
+// The log lines for those copies: "<what> <path> could not be read
+// (<problem>); it was kept as <copy> before it was replaced." and "The file
+// <path> was changed by another program since Orvane last read or wrote it;
+// that version was kept as <copy> before it was replaced.", each with its
+// line break.
+juce::String describeUnreadableFileKept (const juce::String& what, const juce::File& file, const juce::String& problem,
+                                         const juce::File& copy);
+juce::String describeOtherVersionKept (const juce::File& file, const juce::File& copy);
 
 //==============================================================================
 // Saving
 
 // Writes the document to currentExchangeFile (set to defaultExchangeFile when
 // empty), keeping the previous file as its backup. The caller has captured
-// the live slot. Returns the log line to show: the failure, once until a save
-// succeeds again; empty otherwise.
+// the live slot. Returns the log lines to show: the copies the save kept
+// aside (see writeDocumentFile), and the failure, once until a save succeeds
+// again; empty otherwise.
 juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveControlPages& live,
                                              const juce::File& defaultExchangeFile);
 

@@ -161,11 +161,13 @@ juce::String getProgramDumpName (const juce::MemoryBlock& dump)
 }
 
 bool saveLibrarianDocumentToFile (const juce::File& file, const juce::var& document, const juce::String& kind,
-                                  juce::String& logLine)
+                                  juce::String& logLine, A6DocumentFileVersions* versions)
 {
-    const auto saved = writeDocumentFile (file, document, true);
-    logLine = (saved ? "Saved " + kind + " file: " + file.getFullPathName()
-                     : SafeFile::failureLine ("Could not save " + kind + " file: " + file.getFullPathName(), saved))
+    juce::String said;
+    const auto saved = writeDocumentFile (file, document, true, versions, &said);
+    logLine = said
+              + (saved ? "Saved " + kind + " file: " + file.getFullPathName()
+                       : SafeFile::failureLine ("Could not save " + kind + " file: " + file.getFullPathName(), saved))
               + "\n";
     return saved.wasOk();
 }
@@ -222,7 +224,7 @@ juce::var createImportedProgramDocument (const ImportedProgram& imported, const 
 }
 
 //==============================================================================
-juce::String saveSyncedProgramBankLibraryFiles (const A6Library& library, const LibraryFolders& folders, int bank,
+juce::String saveSyncedProgramBankLibraryFiles (A6Library& library, const LibraryFolders& folders, int bank,
                                                 const juce::String& capturedAt)
 {
     if (! A6Library::isProgramBank (bank))
@@ -273,11 +275,13 @@ juce::String saveSyncedProgramBankLibraryFiles (const A6Library& library, const 
             const auto file = chooseSyncedFile (programsFolder, stem, ".a6p",
                                                 [bank, &program] (const juce::DynamicObject& document)
                                                 { return isBankSyncProgramDocumentOf (document, bank, program.slot); });
-            const auto written =
-                file.getFullPathName().isNotEmpty()
-                    ? writeDocumentFile (
-                          file, createBankSyncProgramDocument (name, bank, program.slot, capturedAt, program.dump), true)
-                    : juce::Result::fail ("no free file name was found");
+            juce::String said;
+            auto written = juce::Result::fail ("no free file name was found");
+            if (file.getFullPathName().isNotEmpty())
+                written = writeDocumentFile (
+                    file, createBankSyncProgramDocument (name, bank, program.slot, capturedAt, program.dump), true,
+                    &library.documentFileVersions, &said);
+            failures << said;
             if (written)
                 ++saved;
             else
@@ -309,12 +313,14 @@ juce::String saveSyncedProgramBankLibraryFiles (const A6Library& library, const 
     const auto bankFile = chooseSyncedFile (
         folders.dataFolder.getChildFile ("Banks"), makeLibraryFileStem (displayName, "program-bank"), ".a6b",
         [&bankId] (const juce::DynamicObject& document) { return isBankSyncBankDocumentOf (document, bankId); });
-    const auto bankSaved = bankFile.getFullPathName().isNotEmpty()
-                               ? writeDocumentFile (bankFile, juce::var (bankDocument), true)
-                               : juce::Result::fail ("no free file name was found");
+    juce::String bankSaid;
+    const auto bankSaved =
+        bankFile.getFullPathName().isNotEmpty()
+            ? writeDocumentFile (bankFile, juce::var (bankDocument), true, &library.documentFileVersions, &bankSaid)
+            : juce::Result::fail ("no free file name was found");
 
     juce::String text;
-    text << failures << "SYNC: saved " << saved << " Program files";
+    text << failures << bankSaid << "SYNC: saved " << saved << " Program files";
     if (skipped > 0)
         text << " and skipped " << skipped << " duplicate incoming Program names";
     text << ".\n";

@@ -56,9 +56,11 @@ juce::String getProgramDumpName (const juce::MemoryBlock& dump);
 
 // Writes any librarian document on one line, replacing the file through a
 // temporary file and keeping an existing file as "<name>.bak". logLine gets
-// "Saved <kind> file: <path>\n" or "Could not save <kind> file: <path>\n".
+// "Saved <kind> file: <path>\n" or "Could not save <kind> file: <path>\n",
+// after the lines for what the write kept aside (see writeDocumentFile, which
+// `versions` is handed to).
 bool saveLibrarianDocumentToFile (const juce::File& file, const juce::var& document, const juce::String& kind,
-                                  juce::String& logLine);
+                                  juce::String& logLine, A6DocumentFileVersions* versions = nullptr);
 
 // The program document of one received Program of a bank read.
 juce::var createBankSyncProgramDocument (const juce::String& name, int bank, int program,
@@ -94,8 +96,9 @@ inline constexpr int maxNumberedNames = 10000;
 // caller logs. An existing file is replaced only when it is this bank's own
 // earlier Bank Sync document of the same slot (or bank); otherwise the next
 // free "<stem>-2" ... is written, and the bank document names the file
-// actually written.
-juce::String saveSyncedProgramBankLibraryFiles (const A6Library& library, const LibraryFolders& folders, int bank,
+// actually written. The files are written with the library's document
+// versions: another program's version of one is kept beside it, and said.
+juce::String saveSyncedProgramBankLibraryFiles (A6Library& library, const LibraryFolders& folders, int bank,
                                                 const juce::String& capturedAt);
 
 //==============================================================================

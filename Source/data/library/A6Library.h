@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/library/A6DocumentFileVersions.h"
+
 #include <juce_core/juce_core.h>
 
 #include <array>
@@ -97,9 +99,10 @@ public:
     std::array<juce::String, tagCount> programTagNames;
     // The environment file; fixed at start-up.
     juce::File currentExchangeFile;
-    // The file as it was when this process last read or wrote it whole (see
-    // saveCurrentExchangeEnvironment); empty when unknown.
-    juce::String currentExchangeFileWholeStamp;
+    // The version of the environment file, and of every other document file
+    // and backup, that this library last read or wrote whole: a save keeps a
+    // version another program put there aside before it replaces it.
+    A6DocumentFileVersions documentFileVersions;
     // A failed environment save has been logged; cleared by the next success,
     // so a failing disk is reported once, not at every change.
     bool exchangeSaveFailureReported = false;

@@ -112,11 +112,12 @@ void updateBankDocumentForSlot (juce::DynamicObject* document, const A6Library& 
     setLibrarianSlotToolProperties (element, library, b, slot, live);
 }
 
-juce::Result writeAutoSavedLibrarianDocument (const juce::File& file, const juce::var& document)
+juce::Result writeAutoSavedLibrarianDocument (const juce::File& file, const juce::var& document,
+                                              A6DocumentFileVersions* versions, juce::String* said)
 {
     if (file.getFullPathName().isEmpty())
         return juce::Result::fail ("no file was named");
-    return writeDocumentFile (file, document, true);
+    return writeDocumentFile (file, document, true, versions, said);
 }
 
 bool isRewritableSlotDocument (const juce::var& document)

@@ -59,9 +59,13 @@ void updateBankDocumentNotes (juce::DynamicObject* document, const A6Library& li
 
 // Writes one rewritten document as one line of JSON replacing the file, the
 // previous file kept as "<name>.bak"; a failure, with its reason, for an
-// empty path or a failed write. Tests hand in their own.
+// empty path or a failed write. With the library's document versions, a file
+// another program changed since the library read or wrote it is kept beside
+// it first, and `said` gets the line for the log (see writeDocumentFile).
+// Tests hand in their own writer.
 using AutoSaveWriter = std::function<juce::Result (const juce::File&, const juce::var&)>;
-juce::Result writeAutoSavedLibrarianDocument (const juce::File& file, const juce::var& document);
+juce::Result writeAutoSavedLibrarianDocument (const juce::File& file, const juce::var& document,
+                                              A6DocumentFileVersions* versions = nullptr, juce::String* said = nullptr);
 
 // Only what this editor wrote is rewritten: a Program or Mix file by its
 // "schema", a Bank file by its "schema" and its "slots" array. Anything else

@@ -1,5 +1,6 @@
 #include "data/presets/A6UserPresetStore.h"
 
+#include "data/library/A6DocumentFileVersions.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/A6Preferences.h"
@@ -226,8 +227,9 @@ void UserPresetStore::skip (const juce::File& file, const juce::String& reason)
     readProblems.add (reason + ": " + file.getFullPathName());
 }
 
-juce::var UserPresetStore::readPresetFile (const juce::File& file, const juce::String& kind)
+juce::var UserPresetStore::readPresetFile (const juce::File& file, const juce::String& kind, juce::String& version)
 {
+    version = A6DocumentFileVersions::versionOf (file);
     auto read = A6Librarian::readLibrarianDocument (file, presetFileByteLimit);
     if (! read.isObject())
     {
@@ -252,12 +254,13 @@ void UserPresetStore::loadEffectsUserPresets (juce::PropertySet* settings, const
     if (folder.isDirectory())
         for (const auto& file : listPresetFiles (folder))
         {
-            const auto object = readPresetFile (file, "effects");
+            juce::String version;
+            const auto object = readPresetFile (file, "effects", version);
             if (! object.isObject())
                 continue;
             if (auto preset = readEffectsPreset (object))
             {
-                owned.push_back ({ file, toFileText (*preset) });
+                owned.push_back ({ file, toFileText (*preset), version });
                 effectsUserPresets.push_back (std::move (*preset));
             }
         }
@@ -319,7 +322,8 @@ void UserPresetStore::loadEnvelopeUserPresets()
         const auto prefix = envelopeKey (e) + ".";
         for (const auto& file : listPresetFiles (folder))
         {
-            const auto object = readPresetFile (file, "envelope");
+            juce::String version;
+            const auto object = readPresetFile (file, "envelope", version);
             if (! object.isObject())
                 continue;
             EnvelopeUserPreset preset;
@@ -335,7 +339,7 @@ void UserPresetStore::loadEnvelopeUserPresets()
                     if (id.startsWith (prefix))
                         preset.parameters.emplace_back (id, readInt (element, "value"));
                 }
-            owned.push_back ({ file, toFileText (preset, e) });
+            owned.push_back ({ file, toFileText (preset, e), version });
             list.push_back (std::move (preset));
         }
     }
@@ -354,7 +358,8 @@ void UserPresetStore::loadSectionUserPresets()
     for (const auto& folder : sortedByPath (sections.findChildFiles (juce::File::findDirectories, false)))
         for (const auto& file : listPresetFiles (folder))
         {
-            const auto object = readPresetFile (file, "section");
+            juce::String version;
+            const auto object = readPresetFile (file, "section", version);
             if (! object.isObject())
                 continue;
             // The document's own section decides its list; one that is not a
@@ -379,7 +384,7 @@ void UserPresetStore::loadSectionUserPresets()
                     if (element.isObject())
                         preset.interfaceValues.emplace_back (readInt (element, "nrpn"), readInt (element, "value"));
 
-            ownedFiles[sectionKey (sectionId)].push_back ({ file, toFileText (preset, sectionId) });
+            ownedFiles[sectionKey (sectionId)].push_back ({ file, toFileText (preset, sectionId), version });
             sectionUserPresets[sectionId].push_back (std::move (preset));
         }
 }
@@ -463,6 +468,19 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
                 return (int) j;
         return -1;
     };
+    // An owned file another program replaced or changed since this store
+    // read or wrote it: its version is kept beside it, and said.
+    const auto keepOtherVersion = [this] (const OwnedFile& file)
+    {
+        const auto now = A6DocumentFileVersions::versionOf (file.file);
+        if (file.version.isEmpty() || now.isEmpty() || now == file.version)
+            return juce::Result::ok();
+        juce::File made;
+        const auto copied = A6Librarian::keepOtherVersionOf (file.file, &made);
+        if (made != juce::File())
+            keptAsideLines.add (A6Librarian::describeOtherVersionKept (file.file, made));
+        return copied;
+    };
 
     bool failed = false;
     for (int i = 0; i < texts.size(); ++i)
@@ -499,16 +517,26 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
         // The backup is the last whole preset: a file damaged since this store
         // read it never replaces it, and is kept aside instead.
         auto keepBackup = target.existsAsFile();
-        if (keepBackup && ! A6Librarian::readLibrarianDocument (target, presetFileByteLimit).isObject())
+        auto keptAside = juce::Result::ok();
+        if (const auto read = A6Librarian::readLibrarianDocument (target, presetFileByteLimit);
+            keepBackup && ! read.isObject())
         {
             keepBackup = false;
-            if (const auto keptAside = A6Librarian::keepUnreadableCopyOf (target); keptAside.failed())
-            {
-                failed = true;
-                lastWriteFailure = target;
-                lastWriteFailureReason = keptAside.getErrorMessage();
-                continue;
-            }
+            juce::File made;
+            keptAside = A6Librarian::keepUnreadableCopyOf (target, &made);
+            if (made != juce::File())
+                keptAsideLines.add (A6Librarian::describeUnreadableFileKept ("The file", target, read.problem, made));
+        }
+        else if (index >= 0)
+        {
+            keptAside = keepOtherVersion (owned[(size_t) index]);
+        }
+        if (keptAside.failed())
+        {
+            failed = true;
+            lastWriteFailure = target;
+            lastWriteFailureReason = keptAside.getErrorMessage();
+            continue;
         }
         if (const auto written = SafeFile::replaceWithText (target, texts[i], keepBackup); written.failed())
         {
@@ -519,7 +547,7 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
         }
         if (index >= 0)
             kept[(size_t) index] = true;
-        next.push_back ({ target, texts[i] });
+        next.push_back ({ target, texts[i], A6DocumentFileVersions::versionOf (target) });
     }
 
     // The files of presets that are gone; kept when anything failed, so a
@@ -528,11 +556,16 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
     {
         if (kept[j])
             continue;
-        if (! failed && owned[j].file.existsAsFile() && ! owned[j].file.deleteFile())
+        if (! failed && owned[j].file.existsAsFile())
         {
-            failed = true;
-            lastWriteFailure = owned[j].file;
-            lastWriteFailureReason = "the file of a removed preset could not be deleted";
+            const auto keptAside = keepOtherVersion (owned[j]);
+            if (keptAside.failed() || ! owned[j].file.deleteFile())
+            {
+                failed = true;
+                lastWriteFailure = owned[j].file;
+                lastWriteFailureReason = keptAside.failed() ? keptAside.getErrorMessage()
+                                                            : "the file of a removed preset could not be deleted";
+            }
         }
         if (owned[j].file.existsAsFile())
             next.push_back (owned[j]);

@@ -145,15 +145,20 @@ public:
     // kept as "<file>.bak", or, when it no longer reads, kept aside as
     // "<file>.unreadable-<stamp>" with the ".bak" left), and the files of
     // presets that are gone are deleted. Only files this store read or wrote
-    // are ever replaced or deleted. Returns false when a file could not be written (nothing is
-    // deleted then); `lastWriteFailure` names the file and
-    // `lastWriteFailureReason` says why (SafeFile's words).
+    // are ever replaced or deleted; one that another program (another
+    // instance sharing the folder) replaced or changed since is first kept
+    // beside it as "<file>.other-version-<stamp>". Returns false when a file
+    // could not be written (nothing is deleted then); `lastWriteFailure`
+    // names the file and `lastWriteFailureReason` says why (SafeFile's words).
     bool persistEffectsUserPresets();
     bool persistEnvelopeUserPresets (int envelopeIndex);
     // Refuses a section id that is not one of the thirteen.
     bool persistSectionUserPresets (const juce::String& sectionId);
     juce::File lastWriteFailure;
     juce::String lastWriteFailureReason;
+    // A line for the log for each file the writers kept aside, with its line
+    // break; the caller empties it.
+    juce::StringArray keptAsideLines;
 
     // The per-object step of the effects reader, also applied to each element
     // of the legacy array: a preset, or nothing for a value that is not an
@@ -167,11 +172,13 @@ public:
 
 private:
     // A file this store read a preset from or wrote one to, with the text it
-    // would write for that preset.
+    // would write for that preset and the file's version then
+    // (A6DocumentFileVersions::versionOf).
     struct OwnedFile
     {
         juce::File file;
         juce::String text;
+        juce::String version;
     };
 
     bool writeFolder (const juce::String& listKey, const juce::File& folder, const juce::StringArray& texts,
@@ -179,8 +186,9 @@ private:
     static std::vector<juce::File> sortedByPath (const juce::Array<juce::File>& files);
     static std::vector<juce::File> listPresetFiles (const juce::File& folder);
     // The file's JSON object, or nothing (and a line in readProblems) when it
-    // cannot be read or its "schema" or "type" names another kind.
-    juce::var readPresetFile (const juce::File& file, const juce::String& kind);
+    // cannot be read or its "schema" or "type" names another kind. `version`
+    // is the file's version taken before it was read.
+    juce::var readPresetFile (const juce::File& file, const juce::String& kind, juce::String& version);
     void skip (const juce::File& file, const juce::String& reason);
 
     juce::File root;

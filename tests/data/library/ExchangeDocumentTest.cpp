@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 // The file's own scope: its using-directives stay out of the other test files
 // compiled with it in one batch.
 namespace ExchangeDocumentTestFile
@@ -454,13 +457,17 @@ TEST (ExchangeDocument, ASaveOverADamagedFileKeepsItAsideAndLeavesTheBackup)
     {
         SCOPED_TRACE (damage);
         ASSERT_TRUE (SafeFile::replaceWithText (file, damage));
-        ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+        const auto said = saveCurrentExchangeEnvironment (library, {}, file);
         EXPECT_EQ (backup.loadFileAsString(), whole);
         EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentByteLimit).isObject());
         const auto copies =
             file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.unreadable-*");
-        EXPECT_TRUE (std::any_of (copies.begin(), copies.end(),
-                                  [damage] (const juce::File& copy) { return copy.loadFileAsString() == damage; }));
+        const auto copy = std::find_if (copies.begin(), copies.end(),
+                                        [damage] (const juce::File& c) { return c.loadFileAsString() == damage; });
+        ASSERT_NE (copy, copies.end());
+        EXPECT_TRUE (said.startsWith ("The file " + file.getFullPathName() + " could not be read (")
+                     && said.contains ("kept as " + copy->getFullPathName()))
+            << said;
     }
 
     // The same holds for the librarian's other documents.
@@ -472,6 +479,166 @@ TEST (ExchangeDocument, ASaveOverADamagedFileKeepsItAsideAndLeavesTheBackup)
     ASSERT_TRUE (writeDocumentFile (program, document, true));
     EXPECT_TRUE (readLibrarianDocument (SafeFile::backupFileFor (program), programDocumentByteLimit).isObject());
     EXPECT_EQ (program.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Lead.a6p.unreadable-*"), 1);
+}
+
+// A backup that does not read (cut by a full disk or a sync tool, still
+// holding most of the musician's names and tags) may be the last copy of the
+// library there is: it is kept once before anything replaces it, and a start
+// that could read neither the file nor its backup says so and where both
+// copies are.
+TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
+{
+    enum class File
+    {
+        missing,
+        cut,
+        whole
+    };
+    for (const auto state : { File::missing, File::cut, File::whole })
+    {
+        SCOPED_TRACE ((int) state);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        const auto backup = SafeFile::backupFileFor (file);
+        A6Library mine;
+        fillLibrary (mine);
+        ASSERT_TRUE (writeDocumentFile (file, createCurrentExchangeDocument (mine, {}), false));
+        const auto whole = file.loadFileAsString();
+        const auto cut = whole.substring (0, whole.length() * 5 / 6);
+        ASSERT_TRUE (SafeFile::replaceWithText (backup, cut));
+        if (state == File::missing)
+        {
+            ASSERT_TRUE (file.deleteFile());
+        }
+        if (state == File::cut)
+        {
+            ASSERT_TRUE (SafeFile::replaceWithText (file, whole.substring (0, whole.length() / 2)));
+        }
+        const auto copiesOfTheBackup = [&] {
+            return file.getParentDirectory().findChildFiles (juce::File::findFiles, false,
+                                                             "Default.a6x.bak.unreadable-*");
+        };
+
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time (2026, 2, 2, 10, 0, 0, 0));
+        const auto report = describeEnvironmentStartup (startup, file);
+        if (state == File::whole)
+        {
+            EXPECT_TRUE (startup.loaded);
+            EXPECT_TRUE (report.isEmpty());
+        }
+        else
+        {
+            ASSERT_EQ (copiesOfTheBackup().size(), 1) << "kept by the start";
+            EXPECT_TRUE (report.contains ("Its backup " + backup.getFullPathName() + " could not be read")) << report;
+            EXPECT_TRUE (report.contains (copiesOfTheBackup()[0].getFullPathName())) << report;
+            if (state == File::cut)
+                EXPECT_TRUE (report.contains (startup.preservedCopy.getFullPathName())) << report;
+            else
+                EXPECT_TRUE (report.contains (file.getFullPathName() + " was missing")) << report;
+        }
+
+        // Changes replace the backup; its copy stays, made once, and a
+        // backup cut while the editor ran is said in the log as it is kept.
+        juce::String said;
+        for (const auto* name : { "First change", "Second change", "Third change" })
+        {
+            library.currentProgramNames[0][0] = name;
+            said << saveCurrentExchangeEnvironment (library, {}, file);
+        }
+        const auto copies = copiesOfTheBackup();
+        ASSERT_EQ (copies.size(), 1);
+        EXPECT_EQ (copies[0].loadFileAsString(), cut);
+        EXPECT_TRUE (readLibrarianDocument (backup, environmentDocumentByteLimit).isObject());
+        if (state == File::whole)
+            EXPECT_TRUE (said.contains (copies[0].getFullPathName())) << said;
+        else
+            EXPECT_TRUE (said.isEmpty()) << said;
+    }
+}
+
+namespace
+{
+// Another program's save: the new text is written beside the file and
+// renamed over it, as sync tools and editors do.
+void replaceByRename (const juce::File& file, const juce::String& text)
+{
+    const auto beside = file.getSiblingFile ("sync-download.tmp");
+    ASSERT_TRUE (beside.replaceWithText (text));
+    ASSERT_EQ (std::rename (beside.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()), 0);
+}
+
+// Another program's edit in place: the same file, truncated and written again.
+void rewriteInPlace (const juce::File& file, const juce::String& text)
+{
+    std::ofstream out (file.getFullPathName().toStdString(), std::ios::binary | std::ios::trunc);
+    out << text.toStdString();
+    ASSERT_TRUE (out.good());
+}
+} // namespace
+
+// While the editor runs, another program's version of the library takes the
+// file's place: a sync tool bringing a laptop's edits, the plug-in in a host
+// or a second instance saving the same data folder, an edit in place. The next
+// save keeps that version beside the file, says so, and replaces it; saves of
+// the library's own file keep nothing aside and say nothing.
+TEST (ExchangeDocument, AnotherProgramsVersionIsKeptBesideTheFileBeforeASaveReplacesIt)
+{
+    ScratchFolder scratch;
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    A6Library library;
+    startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+    const auto otherVersions = [&]
+    { return file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*"); };
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+    ASSERT_TRUE (otherVersions().isEmpty());
+
+    A6Library laptop;
+    fillLibrary (laptop);
+    laptop.currentProgramNames[0][0] = "Laptop edit";
+    const auto saveOfASecondInstance = [&]
+    {
+        A6Library instance;
+        ASSERT_TRUE (startCurrentExchangeEnvironment (instance, file, {}, juce::Time::getCurrentTime()).loaded);
+        instance.currentProgramNames[0][0] = "Other instance";
+        ASSERT_TRUE (saveCurrentExchangeEnvironment (instance, {}, file).isEmpty());
+    };
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+    } changes[] = {
+        { "a sync tool's rename",
+          [&] { replaceByRename (file, toJson (createCurrentExchangeDocument (laptop, {}))); } },
+        { "a second instance's save", saveOfASecondInstance },
+        { "an edit in place",
+          [&] { rewriteInPlace (file, R"({"format":"A6Exchange","banks":[],"notes":"by hand"})"); } },
+    };
+    for (size_t i = 0; i < std::size (changes); ++i)
+    {
+        SCOPED_TRACE (changes[i].name);
+        changes[i].change();
+        const auto theirs = file.loadFileAsString();
+        library.currentProgramNames[0][1] = "Mine " + juce::String ((int) i);
+
+        const auto said = saveCurrentExchangeEnvironment (library, {}, file);
+        const auto kept = otherVersions();
+        ASSERT_EQ ((size_t) kept.size(), i + 1);
+        const auto copy = std::find_if (kept.begin(), kept.end(),
+                                        [&] (const juce::File& f) { return f.loadFileAsString() == theirs; });
+        ASSERT_NE (copy, kept.end());
+        EXPECT_TRUE (said.contains (file.getFullPathName()) && said.contains (copy->getFullPathName())) << said;
+        EXPECT_FALSE (SafeFile::isTemporaryFileName (copy->getFileName())) << "the start-up sweep leaves it";
+        EXPECT_EQ (readLibrarianDocument (file, environmentDocumentByteLimit)
+                       .document["banks"][0]["slots"][1]["name"]
+                       .toString(),
+                   "Mine " + juce::String ((int) i));
+
+        EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+        EXPECT_EQ ((size_t) otherVersions().size(), i + 1);
+    }
 }
 
 // A librarian change on a disk with 4, 32 or 64 KB free: the environment and

@@ -1,6 +1,7 @@
 #include "LibraryTestSupport.h"
 #include "data/library/A6NotesScopes.h"
 #include "data/library/A6ToolsAutoSave.h"
+#include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
 
@@ -256,4 +257,49 @@ TEST (NotesScopes, ProgramAndMixFollowTheKindOfBank)
         EXPECT_EQ (A6NotesScopes::correctScopeForBank (3, bank), 3);
     }
     EXPECT_FALSE (A6NotesScopes::isScopeEnabled (4, 0));
+}
+
+// A Program file loaded into a slot, then replaced by another program (a sync
+// tool, another instance): the update keeps that version beside the file and
+// says so before it replaces it; the auto-save's own rewrites say nothing.
+TEST_F (ToolsAutoSaveTest, AFileAnotherProgramReplacedIsKeptBeforeTheUpdateReplacesIt)
+{
+    const auto file = writeFile ("Lead.a6p", R"({"schema":"a6.program.v1","name":"Lead"})");
+    library.currentLibrarianSourceFiles[0][5] = file.getFullPathName();
+    library.documentFileVersions.remember (file); // as the load does
+    const auto otherVersions = [&]
+    { return file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Lead.a6p.other-version-*"); };
+    juce::String said;
+    const auto flushSlot = [&] (const char* notes)
+    {
+        library.currentProgramNotes[0][5] = notes;
+        ToolsAutoSavePending pending;
+        pending.pending = true;
+        pending.addProgramSlot (0, 5);
+        said.clear();
+        return logOf (flushPendingToolsAutoSave (pending, library, {},
+                                                 [&] (const juce::File& target, const juce::var& document)
+                                                 {
+                                                     juce::String line;
+                                                     const auto result = writeAutoSavedLibrarianDocument (
+                                                         target, document, &library.documentFileVersions, &line);
+                                                     said << line;
+                                                     return result;
+                                                 }));
+    };
+
+    ASSERT_TRUE (flushSlot ("first").isEmpty());
+    EXPECT_TRUE (said.isEmpty());
+    const juce::String theirs = R"({"schema":"a6.program.v1","name":"Lead","notes":"from the laptop"})";
+    ASSERT_TRUE (SafeFile::replaceWithText (file, theirs));
+
+    ASSERT_TRUE (flushSlot ("second").isEmpty());
+    ASSERT_EQ (otherVersions().size(), 1);
+    EXPECT_EQ (otherVersions()[0].loadFileAsString(), theirs);
+    EXPECT_TRUE (said.contains (otherVersions()[0].getFullPathName())) << said;
+    EXPECT_EQ (read (file)["notes"].toString(), "second");
+
+    ASSERT_TRUE (flushSlot ("third").isEmpty());
+    EXPECT_TRUE (said.isEmpty());
+    EXPECT_EQ (otherVersions().size(), 1);
 }

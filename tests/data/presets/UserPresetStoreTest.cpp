@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace UserPresetStoreTestFile
 {
 using A6UserPresetFiles::makeUserPresetFileName;
@@ -223,6 +225,58 @@ TEST_F (UserPresetStoreTest, AFileDamagedSinceItWasReadNeverReplacesTheBackup)
     ASSERT_EQ (copies.size(), 1);
     EXPECT_EQ (copies[0].loadFileAsString(), "{\"cut");
     EXPECT_EQ (presetFileNames (folder), juce::StringArray { file.getFileName() });
+}
+
+// The plug-in in a host and the app (or two instances) share the presets: a
+// preset file the other one saved since this store read or wrote it is kept
+// beside it before this store replaces or deletes it.
+TEST_F (UserPresetStoreTest, AnotherInstancesVersionOfAPresetIsKeptBeforeItIsReplacedOrDeleted)
+{
+    const auto folder = root.getChildFile ("Effects");
+    const auto room = folder.getChildFile (makeUserPresetFileName ("ROOM"));
+    store.effectsUserPresets = { effects ("ROOM"), effects ("HALL") };
+    ASSERT_TRUE (store.persistEffectsUserPresets());
+    const auto presetOf = [] (UserPresetStore& s, const char* name) -> EffectsUserPreset&
+    {
+        return *std::find_if (s.effectsUserPresets.begin(), s.effectsUserPresets.end(),
+                              [name] (const EffectsUserPreset& p) { return p.name == name; });
+    };
+    const auto otherVersions = [&]
+    { return folder.findChildFiles (juce::File::findFiles, false, "*.other-version-*"); };
+
+    for (const auto deleting : { false, true })
+    {
+        SCOPED_TRACE (deleting ? "deleting" : "replacing");
+        UserPresetStore instance { root };
+        instance.loadEffectsUserPresets (nullptr, {});
+        presetOf (instance, "ROOM").parameters = { { 3604, deleting ? 8 : 7 } };
+        ASSERT_TRUE (instance.persistEffectsUserPresets());
+        const auto theirs = room.loadFileAsString();
+
+        if (deleting)
+            store.effectsUserPresets.erase (store.effectsUserPresets.begin()
+                                            + (&presetOf (store, "ROOM") - store.effectsUserPresets.data()));
+        else
+            presetOf (store, "ROOM").parameters = { { 3604, 9 } };
+        ASSERT_TRUE (store.persistEffectsUserPresets());
+        const auto kept = otherVersions();
+        ASSERT_EQ (kept.size(), deleting ? 2 : 1);
+        const auto copy = std::find_if (kept.begin(), kept.end(),
+                                        [&] (const juce::File& f) { return f.loadFileAsString() == theirs; });
+        ASSERT_NE (copy, kept.end());
+        EXPECT_EQ (room.existsAsFile(), ! deleting);
+        ASSERT_EQ (store.keptAsideLines.size(), 1);
+        EXPECT_TRUE (store.keptAsideLines[0].contains ("changed by another program")
+                     && store.keptAsideLines[0].contains (copy->getFullPathName()))
+            << store.keptAsideLines[0];
+        store.keptAsideLines.clear();
+    }
+
+    // The store's own files are never kept aside.
+    presetOf (store, "HALL").parameters = { { 3604, 3 } };
+    ASSERT_TRUE (store.persistEffectsUserPresets());
+    EXPECT_EQ (otherVersions().size(), 2);
+    EXPECT_TRUE (store.keptAsideLines.isEmpty());
 }
 
 TEST_F (UserPresetStoreTest, AWriteThatCannotSucceedReportsIt)

@@ -781,6 +781,32 @@ TEST_F (ControlTools, ASelectionChangeAndAProgramFileLoadMoveTheToolsWithTheirSl
                "filter2.frequency");
 }
 
+// A Program file the window loaded, then replaced by another program (a sync
+// tool bringing a laptop's edit): the auto-save keeps that version beside the
+// file and the log says so before the update replaces it.
+TEST_F (ControlTools, AutoSaveKeepsAProgramFileAnotherProgramReplacedSinceItWasLoaded)
+{
+    auto& w = buildTools();
+    const auto file = folders.root.getChildFile ("Lead.a6p");
+    ASSERT_TRUE (file.replaceWithText (R"({"schema":"a6.program.v1","type":"program","name":"Lead"})"));
+    Access::loadLibrarianSlotFile (w, file, false, juce::String ("Program"));
+    const juce::String theirs (R"({"schema":"a6.program.v1","type":"program","name":"Lead","notes":"laptop"})");
+    ASSERT_TRUE (file.replaceWithText (theirs));
+
+    Access::autoSaveToolsEnabled (w) = true;
+    Access::queueCurrentProgramToolsAutoSave (w, "morph knob changed");
+    clock.advanceBy (750);
+    w.timerCallback();
+
+    const auto kept = folders.root.findChildFiles (juce::File::findFiles, false, "Lead.a6p.other-version-*");
+    ASSERT_EQ (kept.size(), 1);
+    EXPECT_EQ (kept[0].loadFileAsString(), theirs);
+    EXPECT_TRUE (log (w).contains ("The file " + file.getFullPathName() + " was changed by another program")
+                 && log (w).contains (kept[0].getFullPathName()))
+        << log (w);
+    EXPECT_TRUE (juce::JSON::parse (file.loadFileAsString())["controlPages"].isObject());
+}
+
 //==============================================================================
 // NOTES
 
