@@ -8,6 +8,34 @@ bool isJsonWhitespace (char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
 }
+
+// The UTF-8 sequence that starts with a byte of 0x80 or above: its length, or
+// nullptr and what is wrong with it. Only the shortest form of a code point
+// from U+0080 to U+10FFFF, surrogates excepted, is UTF-8 (RFC 3629).
+const char* problemWithSequence (const unsigned char* bytes, size_t available, size_t& length)
+{
+    const auto lead = bytes[0];
+    if (lead < 0xc0)
+        return "a continuation byte with no lead byte";
+    if (lead < 0xc2)
+        return "an overlong form";
+    if (lead > 0xf4)
+        return lead < 0xf8 ? "a code point past U+10FFFF" : "a byte UTF-8 never uses";
+
+    length = lead < 0xe0 ? 2 : (lead < 0xf0 ? 3 : 4);
+    for (size_t k = 1; k < length; ++k)
+        if (k >= available || (bytes[k] & 0xc0) != 0x80)
+            return "a sequence cut short";
+
+    const auto second = bytes[1];
+    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xf0 && second < 0x90))
+        return "an overlong form";
+    if (lead == 0xed && second >= 0xa0)
+        return "a surrogate";
+    if (lead == 0xf4 && second >= 0x90)
+        return "a code point past U+10FFFF";
+    return nullptr;
+}
 } // namespace
 
 Result check (const char* text, size_t size, Limits limits)
@@ -66,7 +94,28 @@ Result check (const char* text, size_t size, Limits limits)
 
     for (size_t i = 0; i < size; ++i)
     {
+        const auto at = i;
         const auto c = text[i];
+
+        // Checked as bytes, inside texts too: the parser's decoder takes any
+        // byte sequence on a guess (an overlong form of a quote reads as a
+        // quote), and a NUL ends the text it parses early.
+        if (c == 0)
+        {
+            scan.problem = "the text holds a NUL byte at byte " + juce::String ((juce::int64) at);
+            return scan;
+        }
+        if ((unsigned char) c >= 0x80)
+        {
+            size_t length = 1;
+            if (const auto* what = problemWithSequence (reinterpret_cast<const unsigned char*> (text + i), size - i, length))
+            {
+                scan.problem = "the text is not UTF-8 at byte " + juce::String ((juce::int64) at) + " (" + what + ")";
+                return scan;
+            }
+            // The rest of the sequence: never one of JSON's own characters.
+            i += length - 1;
+        }
 
         if (quote != 0)
         {
@@ -90,18 +139,18 @@ Result check (const char* text, size_t size, Limits limits)
 
         if (topLevelClosed)
         {
-            scan.problem = "unexpected text after the end of the JSON value at byte " + juce::String ((juce::int64) i);
+            scan.problem = "unexpected text after the end of the JSON value at byte " + juce::String ((juce::int64) at);
             return scan;
         }
 
-        if (! countValue (c, i))
+        if (! countValue (c, at))
             return scan;
 
         if (c >= '0' && c <= '9')
         {
             if (++digitRun > maxNumberDigits)
             {
-                scan.problem = "a number at byte " + juce::String ((juce::int64) i) + " has more than "
+                scan.problem = "a number at byte " + juce::String ((juce::int64) at) + " has more than "
                                + juce::String (maxNumberDigits) + " digits";
                 return scan;
             }
@@ -125,6 +174,18 @@ Result check (const char* text, size_t size, Limits limits)
         }
         else if (c == '}' || c == ']')
         {
+            const auto closer = [&] { return juce::String ("a '") + c + "' at byte " + juce::String ((juce::int64) at); };
+            if (depth == 0)
+            {
+                scan.problem = closer() + " closes nothing";
+                return scan;
+            }
+            if (levels[depth - 1].isObject != (c == '}'))
+            {
+                scan.problem = closer() + " does not match the '" + (levels[depth - 1].isObject ? "{" : "[")
+                               + "' it would close";
+                return scan;
+            }
             if (--depth == 0 && (scan.firstSignificant == '{' || scan.firstSignificant == '['))
                 topLevelClosed = true;
         }

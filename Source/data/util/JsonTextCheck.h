@@ -33,8 +33,14 @@ struct Result
     int valuesInTotal = 0;
 };
 
-// Also refuses text after the end of the top-level object or list. A stray
-// closing bracket is left to the parser, which reports it.
+// Also refuses text after the end of the top-level object or list, a closing
+// bracket with nothing open or of the other kind than the one open, a NUL
+// byte anywhere, and bytes that are not UTF-8 anywhere (a stray continuation
+// byte, an overlong form, a surrogate, a code point past U+10FFFF, a sequence
+// cut short): JUCE decodes such bytes on a guess, so the parser would read
+// something other than what was checked. A file's bytes are checked as read,
+// before they become a juce::String (a leading byte-order mark skipped by the
+// reader); a juce::String's own bytes are checked by the second form.
 Result check (const char* utf8, size_t numBytes, Limits = {});
 Result check (const juce::String& text, Limits = {});
 } // namespace JsonTextCheck
