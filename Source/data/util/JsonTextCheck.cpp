@@ -1,5 +1,7 @@
 #include "data/util/JsonTextCheck.h"
 
+#include "data/util/Utf8Check.h"
+
 namespace JsonTextCheck
 {
 namespace
@@ -7,34 +9,6 @@ namespace
 bool isJsonWhitespace (char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-// The UTF-8 sequence that starts with a byte of 0x80 or above: its length, or
-// nullptr and what is wrong with it. Only the shortest form of a code point
-// from U+0080 to U+10FFFF, surrogates excepted, is UTF-8 (RFC 3629).
-const char* problemWithSequence (const unsigned char* bytes, size_t available, size_t& length)
-{
-    const auto lead = bytes[0];
-    if (lead < 0xc0)
-        return "a continuation byte with no lead byte";
-    if (lead < 0xc2)
-        return "an overlong form";
-    if (lead > 0xf4)
-        return lead < 0xf8 ? "a code point past U+10FFFF" : "a byte UTF-8 never uses";
-
-    length = lead < 0xe0 ? 2 : (lead < 0xf0 ? 3 : 4);
-    for (size_t k = 1; k < length; ++k)
-        if (k >= available || (bytes[k] & 0xc0) != 0x80)
-            return "a sequence cut short";
-
-    const auto second = bytes[1];
-    if ((lead == 0xe0 && second < 0xa0) || (lead == 0xf0 && second < 0x90))
-        return "an overlong form";
-    if (lead == 0xed && second >= 0xa0)
-        return "a surrogate";
-    if (lead == 0xf4 && second >= 0x90)
-        return "a code point past U+10FFFF";
-    return nullptr;
 }
 } // namespace
 
@@ -108,7 +82,8 @@ Result check (const char* text, size_t size, Limits limits)
         if ((unsigned char) c >= 0x80)
         {
             size_t length = 1;
-            if (const auto* what = problemWithSequence (reinterpret_cast<const unsigned char*> (text + i), size - i, length))
+            const auto* sequence = reinterpret_cast<const unsigned char*> (text + i);
+            if (const auto* what = Utf8Check::problemWithSequence (sequence, size - i, length))
             {
                 scan.problem = "the text is not UTF-8 at byte " + juce::String ((juce::int64) at) + " (" + what + ")";
                 return scan;
