@@ -20,6 +20,10 @@ Result check (const char* text, size_t size, Limits limits)
     bool topLevelClosed = false;
     int depth = 0;
     int digitRun = 0;
+    // 1 right after an 'e' or 'E', 2 after a sign that follows one: the
+    // digits that come next are an exponent.
+    int exponentStart = 0;
+    bool inExponent = false;
 
     // The open objects and lists, innermost last; depth never passes
     // maxNesting, which is checked before a level is entered.
@@ -106,6 +110,7 @@ Result check (const char* text, size_t size, Limits limits)
         if (isJsonWhitespace (c))
         {
             digitRun = 0;
+            exponentStart = 0;
             continue;
         }
 
@@ -123,7 +128,17 @@ Result check (const char* text, size_t size, Limits limits)
 
         if (c >= '0' && c <= '9')
         {
-            if (++digitRun > maxNumberDigits)
+            if (digitRun == 0)
+                inExponent = exponentStart != 0;
+            exponentStart = 0;
+            ++digitRun;
+            if (inExponent && digitRun > maxExponentDigits)
+            {
+                scan.problem = "the exponent of a number at byte " + juce::String ((juce::int64) at)
+                               + " has more than " + juce::String (maxExponentDigits) + " digits";
+                return scan;
+            }
+            if (digitRun > maxNumberDigits)
             {
                 scan.problem = "a number at byte " + juce::String ((juce::int64) at) + " has more than "
                                + juce::String (maxNumberDigits) + " digits";
@@ -133,6 +148,7 @@ Result check (const char* text, size_t size, Limits limits)
         }
 
         digitRun = 0;
+        exponentStart = (c == 'e' || c == 'E') ? 1 : ((c == '+' || c == '-') && exponentStart == 1 ? 2 : 0);
 
         if (c == '"' || c == '\'')
         {

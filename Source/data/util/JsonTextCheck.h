@@ -6,8 +6,9 @@
 #include <limits>
 
 // JUCE's JSON parser recurses once per nesting level and gathers the digits of
-// a number in a 64-bit integer without a bound: a hostile or damaged file could
-// overflow either, so text from outside is checked before it reaches the parser.
+// a number in a 64-bit integer, and those of its exponent in an int, without a
+// bound: a hostile or damaged file could overflow any of them, so text from
+// outside is checked before it reaches the parser.
 // It also looks up every new member among those its object already has, so its
 // time grows with the square of an object's members: a reader that knows how
 // many its documents hold gives limits, and a larger text is refused unparsed.
@@ -15,6 +16,8 @@ namespace JsonTextCheck
 {
 inline constexpr int maxNesting = 64;
 inline constexpr int maxNumberDigits = 18;
+// The parser reads a number's exponent into an int.
+inline constexpr int maxExponentDigits = 9;
 
 struct Limits
 {

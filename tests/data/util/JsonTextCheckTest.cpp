@@ -52,6 +52,10 @@ TEST (JsonTextCheck, RefusesStrayClosersNulBytesAndTextThatIsNotUtf8)
         { "brackets inside texts", R"({"a": "}{][", "b": ['}', "]"]})", "" },
         { "matched nesting", R"([{"a": [{}, []]}, [[{"b": {}}]]])", "" },
         { "an unclosed text, left to the parser", "{\"a\": \"", "" },
+        // The parser reads an exponent into an int.
+        { "an exponent of ten digits", "[1.5e-0617283928]", "exponent of a number at byte 15 has more than 9 digits" },
+        { "an exponent of ten digits after a sign", "[2E+1234567890]", "exponent of a number at byte 13 has more than" },
+        { "exponents of nine digits", "[1.5e-061728392, 2E+123456789, 3e999999999, 12345678901.5]", "" },
     };
     for (const auto& c : cases)
     {
