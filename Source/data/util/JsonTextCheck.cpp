@@ -2,6 +2,8 @@
 
 #include "data/util/Utf8Check.h"
 
+#include <optional>
+
 namespace JsonTextCheck
 {
 namespace
@@ -24,6 +26,9 @@ Result check (const char* text, size_t size, Limits limits)
     // digits that come next are an exponent.
     int exponentStart = 0;
     bool inExponent = false;
+    // Where a '-' that begins a number was: the parser takes whatever comes
+    // next (after white space) as the number's first digit.
+    std::optional<size_t> minusAt;
 
     // The open objects and lists, innermost last; depth never passes
     // maxNesting, which is checked before a level is entered.
@@ -114,6 +119,13 @@ Result check (const char* text, size_t size, Limits limits)
             continue;
         }
 
+        if (minusAt.has_value() && (c < '0' || c > '9'))
+        {
+            scan.problem = "a '-' at byte " + juce::String ((juce::int64) *minusAt) + " is not followed by a digit";
+            return scan;
+        }
+        minusAt.reset();
+
         if (scan.firstSignificant == 0)
             scan.firstSignificant = c;
 
@@ -148,6 +160,8 @@ Result check (const char* text, size_t size, Limits limits)
         }
 
         digitRun = 0;
+        if (c == '-' && exponentStart != 1)
+            minusAt = at;
         exponentStart = (c == 'e' || c == 'E') ? 1 : ((c == '+' || c == '-') && exponentStart == 1 ? 2 : 0);
 
         if (c == '"' || c == '\'')
@@ -181,6 +195,8 @@ Result check (const char* text, size_t size, Limits limits)
                 topLevelClosed = true;
         }
     }
+    if (minusAt.has_value())
+        scan.problem = "a '-' at byte " + juce::String ((juce::int64) *minusAt) + " is not followed by a digit";
     return scan;
 }
 

@@ -55,6 +55,13 @@ TEST (JsonTextCheck, RefusesStrayClosersNulBytesAndTextThatIsNotUtf8)
         // The parser reads an exponent into an int.
         { "an exponent of ten digits", "[1.5e-0617283928]", "exponent of a number at byte 15 has more than 9 digits" },
         { "an exponent of ten digits after a sign", "[2E+1234567890]", "exponent of a number at byte 13 has more than" },
+        // After a '-' (and white space) the parser takes any character as a
+        // number's first digit, and gathers the digits after it.
+        { "a '-' before a character that is no digit", "[-\x7f" "123456789012345678]", "'-' at byte 1 is not followed by a digit" },
+        { "a '-' before a letter", "[1, -x]", "'-' at byte 4 is not followed by a digit" },
+        { "a '-' before a character of two bytes", "[-\xc3\xa9" "1]", "'-' at byte 1 is not followed by a digit" },
+        { "a '-' at the end", "[-", "'-' at byte 1 is not followed by a digit" },
+        { "negative numbers", "[-0, -1.5e-7, - 12, -\t3, 1e-5, -123456789012345678]", "" },
         { "exponents of nine digits", "[1.5e-061728392, 2E+123456789, 3e999999999, 12345678901.5]", "" },
     };
     for (const auto& c : cases)
