@@ -146,8 +146,8 @@ Result check (const char* text, size_t size, Limits limits)
             ++digitRun;
             if (inExponent && digitRun > maxExponentDigits)
             {
-                scan.problem = "the exponent of a number at byte " + juce::String ((juce::int64) at)
-                               + " has more than " + juce::String (maxExponentDigits) + " digits";
+                scan.problem = "the exponent of a number at byte " + juce::String ((juce::int64) at) + " has more than "
+                               + juce::String (maxExponentDigits) + " digits";
                 return scan;
             }
             if (digitRun > maxNumberDigits)
@@ -179,7 +179,8 @@ Result check (const char* text, size_t size, Limits limits)
         }
         else if (c == '}' || c == ']')
         {
-            const auto closer = [&] { return juce::String ("a '") + c + "' at byte " + juce::String ((juce::int64) at); };
+            const auto closer = [&]
+            { return juce::String ("a '") + c + "' at byte " + juce::String ((juce::int64) at); };
             if (depth == 0)
             {
                 scan.problem = closer() + " closes nothing";
@@ -187,8 +188,8 @@ Result check (const char* text, size_t size, Limits limits)
             }
             if (levels[depth - 1].isObject != (c == '}'))
             {
-                scan.problem = closer() + " does not match the '" + (levels[depth - 1].isObject ? "{" : "[")
-                               + "' it would close";
+                scan.problem =
+                    closer() + " does not match the '" + (levels[depth - 1].isObject ? "{" : "[") + "' it would close";
                 return scan;
             }
             if (--depth == 0 && (scan.firstSignificant == '{' || scan.firstSignificant == '['))

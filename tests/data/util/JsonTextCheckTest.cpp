@@ -42,11 +42,14 @@ TEST (JsonTextCheck, RefusesStrayClosersNulBytesAndTextThatIsNotUtf8)
         { "a sequence cut by the end", "[\"\xf0\x9f\x98", "not UTF-8 at byte 2" },
         { "a sequence cut after the value", "{}\xe2", "not UTF-8 at byte 2" },
 
-        { "names in three scripts", "{\"a\": [\"Zo\xc3\xab\", \"\xd0\x9c\xd0\xb0\xd1\x80\xd0\xb8\xd1\x8f\", "
-                                    "\"\xe9\x9f\xb3\xe6\xa5\xbd\"]}", "" },
+        { "names in three scripts",
+          "{\"a\": [\"Zo\xc3\xab\", \"\xd0\x9c\xd0\xb0\xd1\x80\xd0\xb8\xd1\x8f\", "
+          "\"\xe9\x9f\xb3\xe6\xa5\xbd\"]}",
+          "" },
         { "the edges of each length",
           "[\"\xc2\x80\", \"\xdf\xbf\", \"\xe0\xa0\x80\", \"\xed\x9f\xbf\", \"\xee\x80\x80\", \"\xef\xbf\xbf\", "
-          "\"\xf0\x90\x80\x80\", \"\xf4\x8f\xbf\xbf\"]", "" },
+          "\"\xf0\x90\x80\x80\", \"\xf4\x8f\xbf\xbf\"]",
+          "" },
         { "an emoji and a euro sign", "{\"n\": \"\xf0\x9f\x98\x80 \xe2\x82\xac\"}", "" },
         { "a byte-order mark", "\xef\xbb\xbf{}", "" },
         { "brackets inside texts", R"({"a": "}{][", "b": ['}', "]"]})", "" },
@@ -54,12 +57,19 @@ TEST (JsonTextCheck, RefusesStrayClosersNulBytesAndTextThatIsNotUtf8)
         { "an unclosed text, left to the parser", "{\"a\": \"", "" },
         // The parser reads an exponent into an int.
         { "an exponent of ten digits", "[1.5e-0617283928]", "exponent of a number at byte 15 has more than 9 digits" },
-        { "an exponent of ten digits after a sign", "[2E+1234567890]", "exponent of a number at byte 13 has more than" },
+        { "an exponent of ten digits after a sign", "[2E+1234567890]",
+          "exponent of a number at byte 13 has more than" },
         // After a '-' (and white space) the parser takes any character as a
         // number's first digit, and gathers the digits after it.
-        { "a '-' before a character that is no digit", "[-\x7f" "123456789012345678]", "'-' at byte 1 is not followed by a digit" },
+        { "a '-' before a character that is no digit",
+          "[-\x7f"
+          "123456789012345678]",
+          "'-' at byte 1 is not followed by a digit" },
         { "a '-' before a letter", "[1, -x]", "'-' at byte 4 is not followed by a digit" },
-        { "a '-' before a character of two bytes", "[-\xc3\xa9" "1]", "'-' at byte 1 is not followed by a digit" },
+        { "a '-' before a character of two bytes",
+          "[-\xc3\xa9"
+          "1]",
+          "'-' at byte 1 is not followed by a digit" },
         { "a '-' at the end", "[-", "'-' at byte 1 is not followed by a digit" },
         { "negative numbers", "[-0, -1.5e-7, - 12, -\t3, 1e-5, -123456789012345678]", "" },
         { "exponents of nine digits", "[1.5e-061728392, 2E+123456789, 3e999999999, 12345678901.5]", "" },
