@@ -199,6 +199,18 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
     static_cast<unsigned char*> (badUtf8.getData())[8 + 63] = 0xff;
     static_cast<unsigned char*> (badUtf8.getData())[8 + 64] = 0xc3;
     const auto depth = 100000;
+    // Nesting the XML check cannot see: an overlong form of '<' reads as '<'
+    // to JUCE's decoder.
+    juce::MemoryOutputStream overlongText;
+    overlongText << R"(<OrvanePluginState editorWidth="900" editorHeight="720">)";
+    for (int i = 0; i < depth; ++i)
+        overlongText.write ("\xc0\xbc" "a>", 4);
+    overlongText << "</OrvanePluginState>";
+    juce::MemoryOutputStream overlongNesting;
+    overlongNesting.writeInt (0x21324356);
+    overlongNesting.writeInt ((int) overlongText.getDataSize());
+    overlongNesting << overlongText.getMemoryBlock();
+    overlongNesting.writeByte (0);
     const auto withBytesAfter = [] (juce::MemoryBlock chunk)
     {
         chunk.append ("\0\0\0\0JUCEPrivateData", 19);
@@ -224,6 +236,7 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
         { "bytes after the end", withBytesAfter (valid), "bytes where its header announces" },
         { "other root", chunkWithText (R"(<PluginState editorWidth="1000" editorHeight="800"/>)"), "root element is \"PluginState\"" },
         { "not UTF-8", badUtf8, "not valid UTF-8" },
+        { "XML nested by overlong forms of '<'", overlongNesting.getMemoryBlock(), "not valid UTF-8 (an overlong form at byte 64)" },
         { "XML 30,000 elements deep", nested (30000), "nested more than 64 elements deep" },
         { "a document type", chunkWithText (R"(<!DOCTYPE x [<!ENTITY e "<a>">]><OrvanePluginState editorWidth="1000" editorHeight="800"/>)"),
           "document type declaration" },

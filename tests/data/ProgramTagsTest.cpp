@@ -424,7 +424,9 @@ TEST (KnownProgramTable, RawBytesAreReadAsUtf8)
 
     const std::string notUtf8 = "[{\"name\": \"\xff\xfe\"}]";
     const std::string withNul ("{\"programs\": []}\0[", 18);
-    for (const auto& bytes : {notUtf8, withNul, std::string()})
+    // An overlong ')': decoded leniently it would read as "Caf)".
+    const std::string overlong = "[{\"sha256\": \"" + digestA.toStdString() + "\", \"name\": \"Caf\xc0\xa9\"}]";
+    for (const auto& bytes : {notUtf8, withNul, overlong, std::string()})
     {
         EXPECT_FALSE (library.loadFromJsonData (bytes.data(), bytes.size(), "KnownProgramTags.json", error));
         EXPECT_EQ (error, invalidJson);

@@ -505,6 +505,33 @@ TEST (PluginState, IgnoresForeignChunksAndKeepsWhatItHad)
     EXPECT_EQ (host.processor.getStoredEditorSize(), (PluginWindowState::EditorSize { 1600, 1280 }));
 }
 
+// A project whose editor document is a megabyte of closing brackets and then
+// an opening one: refused on the host's thread like any damaged state.
+TEST (PluginState, ADocumentOfStrayClosingBracketsIsRefusedAndKeepsWhatItHad)
+{
+    RecordingProcessor host;
+    const auto good = chunkWith (document (3), { 1600, 1280 });
+    restoreOnHostThread (host.processor, good);
+    const auto before = saveOnHostThread (host.processor);
+
+    const juce::String head (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"><EditorStateJson>)");
+    const juce::String tail ("{</EditorStateJson></OrvanePluginState>");
+    const auto closers = (int) PluginStateChunk::maxChunkBytes - 9 - head.length() - tail.length();
+    juce::MemoryOutputStream damaged;
+    damaged.write ("VC2!", 4);
+    damaged.writeInt (head.length() + closers + tail.length());
+    damaged << head;
+    damaged.writeRepeatedByte ('}', (size_t) closers);
+    damaged << tail;
+    damaged.writeByte (0);
+    ASSERT_EQ (damaged.getDataSize(), PluginStateChunk::maxChunkBytes);
+    EXPECT_TRUE (PluginStateChunk::decode (damaged.getData(), damaged.getDataSize()).problem.contains ("closes nothing"));
+
+    restoreOnHostThread (host.processor, damaged.getMemoryBlock());
+    EXPECT_EQ (saveOnHostThread (host.processor), before);
+    EXPECT_EQ (host.processor.getStoredEditorSize(), (PluginWindowState::EditorSize { 1600, 1280 }));
+}
+
 TEST (PluginState, RestoresAndSavesAwayFromTheMessageThreadWithoutTouchingTheSurface)
 {
     RecordingProcessor host;

@@ -1,5 +1,6 @@
 #include "data/layout/A6LayoutFiles.h"
 
+#include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/SafeFile.h"
 
@@ -15,16 +16,13 @@ int countArrayEntries (const juce::DynamicObject& object, const juce::Identifier
     return array != nullptr ? array->size() : 0;
 }
 
-// A file over the limit, a folder or a file that cannot be opened reads as
-// nothing; `problem` tells which.
+// A file over the limit, a folder, a file that cannot be opened or whose bytes
+// are not a JSON object reads as nothing; `problem` tells which.
 juce::var readLayoutDocument (const juce::File& file, juce::String& problem)
 {
-    if (file.getSize() > layoutFileByteLimit)
-    {
-        problem = "larger than a layout file can be";
-        return {};
-    }
-    return LayoutOverrideModel::parseDocumentText (file.loadFileAsString(), problem);
+    auto read = A6Librarian::readLibrarianDocument (file, (size_t) layoutFileByteLimit);
+    problem = read.problem;
+    return read.document;
 }
 } // namespace
 

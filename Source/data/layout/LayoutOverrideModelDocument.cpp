@@ -1,5 +1,7 @@
+#include "data/layout/A6LayoutFiles.h"
 #include "data/layout/A6StyleProperties.h"
 #include "data/layout/LayoutOverrideModel.h"
+#include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
 #include "data/util/SafeFile.h"
@@ -279,14 +281,11 @@ bool LayoutOverrideModel::loadFromDisk (DiskLoadReport* report)
     }
     else
     {
-        // Anything far beyond a layout's size is refused before it is read.
-        juce::String problem;
-        juce::var document;
-        if (layoutFile.getSize() > (juce::int64) 32 * 1024 * 1024)
-            problem = "larger than a layout file can be";
-        else
-            document = parseDocumentText (layoutFile.loadFileAsString(), problem);
-        if (problem.isEmpty() && ! loadFromDocument (document))
+        // Read as its bytes; anything far beyond a layout's size is refused
+        // before it is read.
+        const auto read = A6Librarian::readLibrarianDocument (layoutFile, (size_t) A6LayoutFiles::layoutFileByteLimit);
+        auto problem = read.problem;
+        if (problem.isEmpty() && ! loadFromDocument (read.document))
             problem = "not a layout-override document of a known version";
         if (problem.isNotEmpty())
             outcome = { DiskLoadFailure::unreadable, problem };

@@ -36,12 +36,7 @@ DocumentReadResult parseLibrarianDocument (const void* data, size_t size, size_t
         size -= 3;
     }
 
-    // A NUL would end the text early and hide whatever follows it from the parser.
-    if (std::memchr (text, 0, size) != nullptr)
-        return refuse ("the file holds a NUL byte");
-    if (! juce::CharPointer_UTF8::isValidString (text, (int) size))
-        return refuse ("the file is not UTF-8 text");
-
+    // The bytes themselves, NUL bytes and UTF-8 included, before they become text.
     const auto scan = JsonTextCheck::check (text, size);
     if (scan.problem.isNotEmpty())
         return refuse ("the JSON text was refused: " + scan.problem);

@@ -4,9 +4,10 @@
 
 #include <cstddef>
 
-// The one way a librarian document is read: a size cap, a UTF-8 check, the
-// JSON text check that keeps JUCE's parser safe, then the parser. What comes
-// back is a JSON object or nothing, with the reason for the log.
+// The one way a JSON document file is read (librarian documents, presets,
+// layouts): a size cap, the JSON text check of its bytes that keeps JUCE's
+// parser safe, then the parser. What comes back is a JSON object or nothing,
+// with the reason for the log.
 namespace A6Librarian
 {
 // An environment with stored values in all 640 slots is about 18 MB; a bank

@@ -443,11 +443,10 @@ bool Library::loadFromJsonData (const void* data, size_t size, const juce::Strin
         size -= 3;
     }
 
-    // A NUL would end the text early and hide whatever follows it from the parser.
-    if (std::memchr (text, 0, size) != nullptr)
-        return fail ("it holds a NUL byte");
-    if (!juce::CharPointer_UTF8::isValidString (text, (int) size))
-        return fail ("it is not UTF-8 text");
+    // The bytes themselves, NUL bytes and UTF-8 included: decoded text has
+    // already lost what was wrong with them.
+    if (const auto scan = JsonTextCheck::check (text, size); scan.problem.isNotEmpty())
+        return fail (scan.problem);
 
     return loadFromJson (juce::String::fromUTF8 (text, (int) size), sourceName, error, problems);
 }

@@ -1,8 +1,8 @@
 #include "data/library/A6ToolsAutoSave.h"
 
 #include "data/library/A6ExchangeDocument.h"
+#include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianNames.h"
-#include "data/util/JsonTextCheck.h"
 #include "data/util/SafeFile.h"
 
 #include <algorithm>
@@ -57,15 +57,9 @@ void setLibrarianSlotToolProperties (juce::DynamicObject* object, const A6Librar
 
 juce::var readLibrarianDocumentObject (const juce::File& file)
 {
-    if (! file.existsAsFile())
-        return {};
-    const auto text = file.loadFileAsString();
-    if (JsonTextCheck::check (text).problem.isNotEmpty())
-        return {};
-    juce::var parsed;
-    if (juce::JSON::parse (text, parsed).failed() || ! parsed.isObject())
-        return {};
-    return parsed;
+    // As its bytes: a file decoded on a guess, or cut at a NUL byte, would be
+    // written back as something other than what the user keeps.
+    return readLibrarianDocument (file, std::max (programDocumentByteLimit, bankDocumentByteLimit)).document;
 }
 
 void updateBankDocumentNotes (juce::DynamicObject* document, const A6Library& library, int bank)

@@ -1,5 +1,9 @@
 #include "data/util/JsonTextCheck.h"
 
+#include "data/util/Utf8Check.h"
+
+#include <optional>
+
 namespace JsonTextCheck
 {
 namespace
@@ -18,6 +22,13 @@ Result check (const char* text, size_t size, Limits limits)
     bool topLevelClosed = false;
     int depth = 0;
     int digitRun = 0;
+    // 1 right after an 'e' or 'E', 2 after a sign that follows one: the
+    // digits that come next are an exponent.
+    int exponentStart = 0;
+    bool inExponent = false;
+    // Where a '-' that begins a number was: the parser takes whatever comes
+    // next (after white space) as the number's first digit.
+    std::optional<size_t> minusAt;
 
     // The open objects and lists, innermost last; depth never passes
     // maxNesting, which is checked before a level is entered.
@@ -66,7 +77,29 @@ Result check (const char* text, size_t size, Limits limits)
 
     for (size_t i = 0; i < size; ++i)
     {
+        const auto at = i;
         const auto c = text[i];
+
+        // Checked as bytes, inside texts too: the parser's decoder takes any
+        // byte sequence on a guess (an overlong form of a quote reads as a
+        // quote), and a NUL ends the text it parses early.
+        if (c == 0)
+        {
+            scan.problem = "the text holds a NUL byte at byte " + juce::String ((juce::int64) at);
+            return scan;
+        }
+        if ((unsigned char) c >= 0x80)
+        {
+            size_t length = 1;
+            const auto* sequence = reinterpret_cast<const unsigned char*> (text + i);
+            if (const auto* what = Utf8Check::problemWithSequence (sequence, size - i, length))
+            {
+                scan.problem = "the text is not UTF-8 at byte " + juce::String ((juce::int64) at) + " (" + what + ")";
+                return scan;
+            }
+            // The rest of the sequence: never one of JSON's own characters.
+            i += length - 1;
+        }
 
         if (quote != 0)
         {
@@ -82,26 +115,44 @@ Result check (const char* text, size_t size, Limits limits)
         if (isJsonWhitespace (c))
         {
             digitRun = 0;
+            exponentStart = 0;
             continue;
         }
+
+        if (minusAt.has_value() && (c < '0' || c > '9'))
+        {
+            scan.problem = "a '-' at byte " + juce::String ((juce::int64) *minusAt) + " is not followed by a digit";
+            return scan;
+        }
+        minusAt.reset();
 
         if (scan.firstSignificant == 0)
             scan.firstSignificant = c;
 
         if (topLevelClosed)
         {
-            scan.problem = "unexpected text after the end of the JSON value at byte " + juce::String ((juce::int64) i);
+            scan.problem = "unexpected text after the end of the JSON value at byte " + juce::String ((juce::int64) at);
             return scan;
         }
 
-        if (! countValue (c, i))
+        if (! countValue (c, at))
             return scan;
 
         if (c >= '0' && c <= '9')
         {
-            if (++digitRun > maxNumberDigits)
+            if (digitRun == 0)
+                inExponent = exponentStart != 0;
+            exponentStart = 0;
+            ++digitRun;
+            if (inExponent && digitRun > maxExponentDigits)
             {
-                scan.problem = "a number at byte " + juce::String ((juce::int64) i) + " has more than "
+                scan.problem = "the exponent of a number at byte " + juce::String ((juce::int64) at) + " has more than "
+                               + juce::String (maxExponentDigits) + " digits";
+                return scan;
+            }
+            if (digitRun > maxNumberDigits)
+            {
+                scan.problem = "a number at byte " + juce::String ((juce::int64) at) + " has more than "
                                + juce::String (maxNumberDigits) + " digits";
                 return scan;
             }
@@ -109,6 +160,9 @@ Result check (const char* text, size_t size, Limits limits)
         }
 
         digitRun = 0;
+        if (c == '-' && exponentStart != 1)
+            minusAt = at;
+        exponentStart = (c == 'e' || c == 'E') ? 1 : ((c == '+' || c == '-') && exponentStart == 1 ? 2 : 0);
 
         if (c == '"' || c == '\'')
         {
@@ -125,10 +179,25 @@ Result check (const char* text, size_t size, Limits limits)
         }
         else if (c == '}' || c == ']')
         {
+            const auto closer = [&]
+            { return juce::String ("a '") + c + "' at byte " + juce::String ((juce::int64) at); };
+            if (depth == 0)
+            {
+                scan.problem = closer() + " closes nothing";
+                return scan;
+            }
+            if (levels[depth - 1].isObject != (c == '}'))
+            {
+                scan.problem =
+                    closer() + " does not match the '" + (levels[depth - 1].isObject ? "{" : "[") + "' it would close";
+                return scan;
+            }
             if (--depth == 0 && (scan.firstSignificant == '{' || scan.firstSignificant == '['))
                 topLevelClosed = true;
         }
     }
+    if (minusAt.has_value())
+        scan.problem = "a '-' at byte " + juce::String ((juce::int64) *minusAt) + " is not followed by a digit";
     return scan;
 }
 

@@ -6,8 +6,9 @@
 #include <limits>
 
 // JUCE's JSON parser recurses once per nesting level and gathers the digits of
-// a number in a 64-bit integer without a bound: a hostile or damaged file could
-// overflow either, so text from outside is checked before it reaches the parser.
+// a number in a 64-bit integer, and those of its exponent in an int, without a
+// bound: a hostile or damaged file could overflow any of them, so text from
+// outside is checked before it reaches the parser.
 // It also looks up every new member among those its object already has, so its
 // time grows with the square of an object's members: a reader that knows how
 // many its documents hold gives limits, and a larger text is refused unparsed.
@@ -15,6 +16,8 @@ namespace JsonTextCheck
 {
 inline constexpr int maxNesting = 64;
 inline constexpr int maxNumberDigits = 18;
+// The parser reads a number's exponent into an int.
+inline constexpr int maxExponentDigits = 9;
 
 struct Limits
 {
@@ -33,8 +36,14 @@ struct Result
     int valuesInTotal = 0;
 };
 
-// Also refuses text after the end of the top-level object or list. A stray
-// closing bracket is left to the parser, which reports it.
+// Also refuses text after the end of the top-level object or list, a closing
+// bracket with nothing open or of the other kind than the one open, a NUL
+// byte anywhere, and bytes that are not UTF-8 anywhere (a stray continuation
+// byte, an overlong form, a surrogate, a code point past U+10FFFF, a sequence
+// cut short): JUCE decodes such bytes on a guess, so the parser would read
+// something other than what was checked. A file's bytes are checked as read,
+// before they become a juce::String (a leading byte-order mark skipped by the
+// reader); a juce::String's own bytes are checked by the second form.
 Result check (const char* utf8, size_t numBytes, Limits = {});
 Result check (const juce::String& text, Limits = {});
 } // namespace JsonTextCheck

@@ -1,6 +1,7 @@
 #include "data/util/PluginStateChunk.h"
 
 #include "data/util/JsonTextCheck.h"
+#include "data/util/Utf8Check.h"
 #include "data/util/XmlTextCheck.h"
 
 namespace PluginStateChunk
@@ -59,10 +60,12 @@ Decoded decode (const void* data, size_t numBytes)
         return refused ("it holds " + juce::String ((juce::int64) numBytes) + " bytes where its header announces "
                         + juce::String ((juce::int64) (textBytes + headerBytes + 1)));
     const auto* text = bytes + headerBytes;
-    // JUCE's own test, so that decoding the text below never meets a byte
-    // sequence it asserts on.
-    if (! juce::CharPointer_UTF8::isValidString (text, (int) textBytes))
-        return refused ("its text is not valid UTF-8");
+    // Stricter than JUCE's own test, so that decoding the text below never
+    // meets a byte sequence it asserts on, nor one it reads as a character the
+    // XML check did not see (an overlong '<' nests as deep as a real one).
+    if (const auto wrong = Utf8Check::firstProblem (text, textBytes))
+        return refused (juce::String ("its text is not valid UTF-8 (") + wrong->what + " at byte "
+                        + juce::String ((juce::int64) (headerBytes + wrong->at)) + ")");
     if (const auto problem = XmlTextCheck::problemWith (text, textBytes); problem.isNotEmpty())
         return refused (problem);
 

@@ -137,6 +137,44 @@ TEST (LayoutFiles, OversizedAndDeeplyNestedFilesAreRefusedUnread)
     EXPECT_EQ (store.pageHeights.at ("page0"), 700);
 }
 
+// A layout is read as the bytes on disk: a text decoded on a guess, or cut at
+// a NUL byte, is not the file the user has, and a save would replace that file.
+TEST (LayoutFiles, AFileWithANulByteOrBytesThatAreNotUtf8IsRefusedWithItsReason)
+{
+    LayoutFilesFolder f;
+    const std::string layout = R"({"format":"A6LayoutOverrides","version":6,"targets":[],"layerOrder":["caf)";
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        const char* problem;
+    };
+    const Case cases[] = {
+        { "Nul.layout.json", layout + "e\"]}" + std::string (1, '\0') + "{}", "NUL byte" },
+        { "Latin1.layout.json", layout + "\xe9\"]}", "not UTF-8" },
+    };
+    for (const auto& c : cases)
+    {
+        const auto file = f.folder.getChildFile (c.name);
+        ASSERT_TRUE (file.replaceWithData (c.bytes.data(), c.bytes.size()));
+
+        LayoutOverrideModel store;
+        store.pageHeights["page0"] = 700;
+        juce::String error;
+        EXPECT_FALSE (A6LayoutFiles::loadInto (store, file, error)) << c.name;
+        EXPECT_EQ (error, "The selected file is not an A6 layout file: " + file.getFullPathName());
+        EXPECT_EQ (store.pageHeights, (LayoutOverrideModel::IdMap<int> { { "page0", 700 } })) << c.name;
+
+        // The start's read says why.
+        store.layoutFile = file;
+        LayoutOverrideModel::DiskLoadReport report;
+        EXPECT_FALSE (store.loadFromDisk (&report)) << c.name;
+        EXPECT_EQ (report.failure, LayoutOverrideModel::DiskLoadFailure::unreadable) << c.name;
+        EXPECT_TRUE (report.problem.contains (c.problem)) << c.name << ": " << report.problem;
+        EXPECT_EQ (store.pageHeights, (LayoutOverrideModel::IdMap<int> { { "page0", 700 } })) << c.name;
+    }
+}
+
 TEST (LayoutFiles, TheMacroBarsOfOlderLayoutsBecomeMacros7And8)
 {
     using Rect = LayoutRect;

@@ -437,6 +437,32 @@ TEST (ExchangeDocument, ADamagedEnvironmentStartsOnItsWholeBackupAndNeverCostsIt
     EXPECT_EQ (next.currentProgramNames[0][0], "Third change");
 }
 
+// A stray closing bracket is damage like any other: the start keeps the file
+// aside and loads the backup, every time.
+TEST (ExchangeDocument, AStrayClosingBracketStartsOnTheBackup)
+{
+    ScratchFolder scratch;
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    A6Library mine;
+    fillLibrary (mine);
+    ASSERT_TRUE (writeDocumentFile (SafeFile::backupFileFor (file), createCurrentExchangeDocument (mine, {}), false));
+    ASSERT_TRUE (SafeFile::replaceWithText (file, "}\n{"));
+
+    for (const auto* start : { "first start", "second start" })
+    {
+        SCOPED_TRACE (start);
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        EXPECT_TRUE (startup.refused);
+        EXPECT_TRUE (startup.problem.contains ("closes nothing")) << startup.problem;
+        EXPECT_EQ (startup.loadedBackup, SafeFile::backupFileFor (file));
+        EXPECT_TRUE (describeEnvironmentStartup (startup, file).contains ("was loaded"));
+        EXPECT_TRUE (sameText (environmentText (library), environmentText (mine)));
+        EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "}\n{");
+    }
+    EXPECT_EQ (file.loadFileAsString(), "}\n{");
+}
+
 // A file another program damaged while the editor ran, or one a start could
 // not read with no backup to fall back on, is never made the backup either:
 // its bytes are kept once beside it.

@@ -153,6 +153,38 @@ TEST_F (ToolsAutoSaveTest, InvalidAndUnwritableFilesAreReportedAndTheRestIsStill
                                       + ": the disk is full\n");
 }
 
+// A file is read as its bytes: one decoded on a guess, or cut at a NUL byte,
+// would be written back as something other than what the user keeps.
+TEST_F (ToolsAutoSaveTest, AFileWithANulByteOrBytesThatAreNotUtf8IsSkippedAndKeptAsItIs)
+{
+    const std::string latin1 = "{\"schema\":\"a6.program.v1\",\"name\":\"Old\",\"notes\":\"caf\xe9\"}";
+    const auto program = scratch.root.getChildFile ("Latin1.a6p");
+    ASSERT_TRUE (program.replaceWithData (latin1.data(), latin1.size()));
+    const std::string withNul = std::string (R"({"schema":"a6.bank.v1","slots":[]})") + '\0' + "{\"more\":1}";
+    const auto bank = scratch.root.getChildFile ("Nul.a6b");
+    ASSERT_TRUE (bank.replaceWithData (withNul.data(), withNul.size()));
+    library.currentLibrarianSourceFiles[0][1] = program.getFullPathName();
+    library.currentLibrarianBankSourceFiles[1] = bank.getFullPathName();
+
+    ToolsAutoSavePending pending;
+    pending.pending = true;
+    pending.addProgramSlot (0, 1);
+    pending.addBank (1);
+    const auto log = flush (pending);
+
+    EXPECT_TRUE (written.empty());
+    EXPECT_EQ (log, "Auto Save Tools skipped invalid Program file: " + program.getFullPathName() + "\n"
+                        + "Auto Save Tools skipped invalid Bank file: " + bank.getFullPathName() + "\n");
+    const auto bytesOf = [] (const juce::File& file)
+    {
+        juce::MemoryBlock bytes;
+        EXPECT_TRUE (file.loadFileAsData (bytes));
+        return std::string (static_cast<const char*> (bytes.getData()), bytes.getSize());
+    };
+    EXPECT_EQ (bytesOf (program), latin1);
+    EXPECT_EQ (bytesOf (bank), withNul);
+}
+
 TEST (ToolsAutoSaveRules, TheQuietPeriodAndThePendingLists)
 {
     EXPECT_FALSE (hasQuietPeriodPassed (1749, 1000));
