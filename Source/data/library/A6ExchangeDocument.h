@@ -55,6 +55,11 @@ struct EnvironmentStartup
     // loaded in its place; empty otherwise. The time is the backup's.
     juce::File loadedBackup;
     juce::Time backupTime;
+    // The file lies behind a symbolic link that leads nowhere or in circles:
+    // why (SafeFile::brokenLinkOnTheWay). Nothing was read or written; the
+    // editor runs on the generated environment in memory, and no save of
+    // this run writes the file. Empty otherwise.
+    juce::String brokenLink;
 };
 
 // Sets currentExchangeFile and reads it. A refused file is first copied as
@@ -62,6 +67,11 @@ struct EnvironmentStartup
 // kept the same bytes, and then left as it is. Without the file, its backup
 // is loaded when it reads as an environment (a missing file is then written
 // from it), else the generated environment (a missing file is written from it).
+// A file behind a link that leads nowhere is not missing: the musician's
+// library is where the link leads (a drive or sync folder not mounted yet),
+// so the generated environment is kept in memory only. A first write that
+// fails is reported by the start alone: the saves after it stay quiet until
+// one succeeds.
 EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
                                                     const LiveControlPages& live, juce::Time now);
 
@@ -87,7 +97,8 @@ juce::Result keepUnreadableCopyOf (const juce::File& file);
 // Writes the document to currentExchangeFile (set to defaultExchangeFile when
 // empty), keeping the previous file as its backup. The caller has captured
 // the live slot. Returns the log line to show: the failure, once until a save
-// succeeds again; empty otherwise.
+// succeeds again; empty otherwise. Nothing is written to a file the start
+// found behind a link that led nowhere (the start said so).
 juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveControlPages& live,
                                              const juce::File& defaultExchangeFile);
 

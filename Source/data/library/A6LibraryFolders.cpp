@@ -1,5 +1,6 @@
 #include "data/library/A6LibraryFolders.h"
 
+#include "data/util/FolderWalk.h"
 #include "data/util/SafeFile.h"
 
 #include <array>
@@ -147,9 +148,8 @@ int removeStaleTemporaryFiles (const LibraryFolders& folders, const juce::File& 
     if (userPresetsFolder.isDirectory())
     {
         removed += SafeFile::removeStaleTemporaryFiles (userPresetsFolder, since);
-        for (const auto& entry :
-             juce::RangedDirectoryIterator (userPresetsFolder, true, "*", juce::File::findDirectories))
-            removed += SafeFile::removeStaleTemporaryFiles (entry.getFile(), since);
+        for (const auto& folder : FolderWalk::foldersBelow (userPresetsFolder))
+            removed += SafeFile::removeStaleTemporaryFiles (folder, since);
     }
     return removed;
 }

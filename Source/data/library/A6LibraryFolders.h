@@ -67,7 +67,8 @@ void ensureOrvaneLibraryDirectories (const LibraryFolders& folders);
 // to in the minute before `now`, from every folder of ours that holds saved
 // files: the data folder and its "Environments", "Programs", "Mixes",
 // "Banks", "Layouts" and "Layouts/Backups"; the settings folder; the user
-// presets folder and every folder below it. Returns how many went.
+// presets folder and every folder below it (no link to a folder is
+// followed). Returns how many went.
 int removeStaleTemporaryFiles (const LibraryFolders& folders, const juce::File& settingsFolder,
                                const juce::File& userPresetsFolder, juce::Time now);
 

@@ -48,6 +48,16 @@ juce::File backupFileFor (const juce::File& target);
 // `failure` to the reason when one is given.
 juce::File fileBehindLinks (const juce::File& target, juce::String* failure = nullptr);
 
+// Why nothing may be written at `target` because a symbolic link on its way
+// leads nowhere: the target, or a folder above it, is a link whose file or
+// folder is not there ("it is a link to /media/usb/Default.a6x, which is not
+// there": a sync folder or a drive not mounted yet, a file a sync client has
+// just taken away), or one that goes round in circles. Empty when no link on
+// the way is broken. A save there would create that file, and the folders
+// before it, where the musician's own copy is to appear; every write here
+// refuses such a target with this reason instead.
+juce::String brokenLinkOnTheWay (const juce::File& target);
+
 // Writes whatever the writer puts into the stream, the same way, without
 // holding the whole text in memory first. A writer that returns false, or a
 // stream that fails, leaves the target as it was.

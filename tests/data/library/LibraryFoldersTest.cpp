@@ -1,9 +1,12 @@
 #include "LibraryTestSupport.h"
+#include "Watchdog.h"
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 // The file's own scope: its using-directives stay out of the other test files
 // compiled with it in one batch.
@@ -185,6 +188,40 @@ TEST (LibraryFolders, StartUpSweepsTheTemporaryFilesOfInterruptedSaves)
     EXPECT_TRUE (writing.exists());
     for (const auto& file : kept)
         EXPECT_TRUE (file.exists()) << file.getFullPathName();
+}
+
+// Links between the preset folders ("A/up -> ..", "B/up -> ..") would take a
+// walk that follows them round for ever; one out of the tree would take the
+// sweep into a folder that is not ours. The sweep enters neither.
+TEST (LibraryFolders, TheSweepFollowsNoLinkToAFolder)
+{
+    ScratchFolder scratch;
+    const auto folders = scratch.folders();
+    const auto presets = folders.dataFolder.getChildFile ("User Presets");
+    const auto elsewhere = scratch.root.getChildFile ("Elsewhere");
+    const auto now = juce::Time::getCurrentTime();
+    const auto leave = [&] (const juce::File& file)
+    {
+        EXPECT_TRUE (SafeFile::replaceWithText (file, "cut"));
+        EXPECT_TRUE (file.setLastModificationTime (now - juce::RelativeTime::hours (1)));
+        return file;
+    };
+    const auto link = [] (const juce::File& at, const char* to)
+    { EXPECT_EQ (::symlink (to, at.getFullPathName().toRawUTF8()), 0) << at.getFullPathName(); };
+
+    const auto inA = leave (presets.getChildFile ("A/.Mine.a6preset.orvane-tmp-0123456789abcdef"));
+    const auto inB = leave (presets.getChildFile ("B/deeper/.Glide.a6preset.orvane-tmp-fedcba9876543210"));
+    const auto outside = leave (elsewhere.getChildFile (".Other.a6preset.orvane-tmp-00000000cafef00d"));
+    link (presets.getChildFile ("A/up"), "..");
+    link (presets.getChildFile ("B/up"), "..");
+    link (presets.getChildFile ("Out"), elsewhere.getFullPathName().toRawUTF8());
+
+    const auto removed = finishesWithin (std::chrono::seconds (60), "The start-up sweep of two looping links",
+                                         [&] { return removeStaleTemporaryFiles (folders, {}, presets, now); });
+    EXPECT_EQ (removed, 2);
+    EXPECT_FALSE (inA.exists());
+    EXPECT_FALSE (inB.exists());
+    EXPECT_TRUE (outside.exists()) << "a folder behind a link is not ours to sweep";
 }
 
 } // namespace LibraryFoldersTestFile
