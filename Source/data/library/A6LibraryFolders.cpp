@@ -1,6 +1,8 @@
 #include "data/library/A6LibraryFolders.h"
 
+#include "data/util/A6Preferences.h"
 #include "data/util/FolderWalk.h"
+#include "data/util/SettingsFileText.h"
 #include "data/util/SafeFile.h"
 
 #include <array>
@@ -37,6 +39,23 @@ juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const
         return defaultFolder;
     }
     return juce::File (value);
+}
+
+juce::String describeStorageAfterUnreadableSettings (const juce::MemoryBlock& damagedSettings,
+                                                     const juce::File& defaultFolder)
+{
+    const auto readFrom = "the library is now read from " + defaultFolder.getFullPathName();
+    const auto setting =
+        SettingsFileText::findValueInDamagedText (damagedSettings, A6Preferences::Keys::libraryRootDirectory);
+    if (setting.trim().isEmpty())
+        return "A storage folder chosen with SET STORAGE, if there was one, was lost with the settings file: "
+               + readFrom + ".";
+    const auto chosen = getOrvaneDataDirectory (setting, defaultFolder);
+    if (chosen == defaultFolder)
+        return "The library is read from " + defaultFolder.getFullPathName() + ", as before.";
+    return "The storage folder chosen with SET STORAGE, " + chosen.getFullPathName()
+           + ", was lost with the settings file: " + readFrom
+           + ". Choose the folder again with SET STORAGE to go back to it.";
 }
 
 juce::File findDevelopmentRepository (const juce::File& start)

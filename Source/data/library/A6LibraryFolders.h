@@ -27,6 +27,13 @@ struct LibraryFolders
 juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const juce::File& defaultFolder,
                                    bool* settingRefused = nullptr);
 
+// The start's sentence for a settings file that could not be read, about
+// where the library is read from now (`defaultFolder`): the storage folder
+// SET STORAGE chose was in that file and is lost with it. The folder is
+// named when the damaged text still shows it, so it can be chosen again.
+juce::String describeStorageAfterUnreadableSettings (const juce::MemoryBlock& damagedSettings,
+                                                     const juce::File& defaultFolder);
+
 // The source tree the program was built from, when it runs from there: the
 // first of `start` and its parents (12 folders at most) that holds
 // "CMakeLists.txt" and "Source/plugin/Main.cpp", both as files. An empty

@@ -20,11 +20,14 @@
 // A save replaces the file the musician has, as they have it. A target that
 // is a symbolic link (or a chain of them) stays one: the file it leads to is
 // replaced, with its temporary file and its backup beside it, wherever that
-// is (a library kept in a synced folder goes on being synced). The replaced
-// file and a replaced backup keep their mode; a new file gets the usual one
-// (0644 less the umask), a new backup no more than the file it keeps. A file
-// with no write permission for anyone was made read-only on purpose and is
-// not replaced: the save fails with "the file is read-only".
+// is (a library kept in a synced folder goes on being synced). A link that
+// leads nowhere is not followed (see brokenLinkOnTheWay): the save fails and
+// creates nothing. The replaced file keeps its mode, and a replaced backup
+// its own, less any permission for the group or others that the file it
+// keeps does not give; a new file gets the usual one (0644 less the umask), a
+// new backup no more than the file it keeps. A file with no write permission
+// for anyone was made read-only on purpose and is not replaced: the save
+// fails with "the file is read-only".
 //
 // Each operation answers with a juce::Result: on failure its message is the
 // reason in a musician's words, "the disk is full" or the system's own, ready
