@@ -451,11 +451,11 @@ TEST (SafeFile, NothingIsWrittenOrCreatedBehindALinkThatLeadsNowhere)
     struct Case
     {
         const char* what;
-        const char* link;     // below the scratch folder
-        const char* to;       // the link's text; "@" stands for the scratch folder
-        const char* target;   // what is saved, below the scratch folder
-        const char* reason;   // "@" stands for the scratch folder
-        bool copy = false;    // copyFile onto the target in place of a save
+        const char* link;   // below the scratch folder
+        const char* to;     // the link's text; "@" stands for the scratch folder
+        const char* target; // what is saved, below the scratch folder
+        const char* reason; // "@" stands for the scratch folder
+        bool copy = false;  // copyFile onto the target in place of a save
     };
     const Case cases[] = {
         { "into a folder that is not there", "Environments/Default.a6x", "@/Sync/Orvane/Default.a6x",

@@ -334,7 +334,8 @@ DefaultFilePreparation prepareDefaultFile (const juce::File& defaultFile, const 
         if (const auto written = SafeFile::replaceWithData (defaultFile, builtIn, builtInSize); written.failed())
             prepared.line = SafeFile::failureLine ("Could not save the layout file: " + path, written);
     }
-    else if (const auto repair = CutShortFiles::rewriteIfCutShort (defaultFile, builtIn, builtInSize, "The layout file");
+    else if (const auto repair =
+                 CutShortFiles::rewriteIfCutShort (defaultFile, builtIn, builtInSize, "The layout file");
              repair.wasCutShort)
     {
         prepared.line = repair.line + ".";
@@ -394,14 +395,14 @@ SaveResult writeAndVerify (const LayoutOverrideModel& store, const SaveRequest& 
     const auto restored = restoreAfterFailedSave (target, result.backup);
     if (haveBackup)
         result.failure = failure
-                         + (restored ? " The previous layout was restored from " : " The previous layout could not be "
-                                                                                    "restored; the backup is at ")
+                         + (restored ? " The previous layout was restored from "
+                                     : " The previous layout could not be restored; the backup is at ")
                          + result.backup.getFullPathName() + ".";
     else
-        result.failure = failure + " There was no layout file before this save; the file it wrote "
-                         + (restored ? juce::String ("was removed.")
-                                     : "could not be removed: " + SafeFile::fileBehindLinks (target).getFullPathName()
-                                           + ".");
+        result.failure =
+            failure + " There was no layout file before this save; the file it wrote "
+            + (restored ? juce::String ("was removed.")
+                        : "could not be removed: " + SafeFile::fileBehindLinks (target).getFullPathName() + ".");
     return result;
 }
 } // namespace A6LayoutFiles

@@ -2,8 +2,8 @@
 
 #include "data/util/A6Preferences.h"
 #include "data/util/FolderWalk.h"
-#include "data/util/SettingsFileText.h"
 #include "data/util/SafeFile.h"
+#include "data/util/SettingsFileText.h"
 
 #include <array>
 #include <atomic>

@@ -316,8 +316,8 @@ juce::String brokenLinkOnTheWay (const juce::File& target)
         if (! S_ISLNK (status.st_mode) || ::stat (prefixPath.toRawUTF8(), &status) == 0)
             continue;
         const auto error = errno;
-        const auto where = prefix == target ? juce::String ("it is a link")
-                                            : "it lies behind the link " + prefix.getFullPathName();
+        const auto where =
+            prefix == target ? juce::String ("it is a link") : "it lies behind the link " + prefix.getFullPathName();
         if (error == ELOOP)
             return where + (prefix == target ? " that goes" : ", which goes") + " round in circles ("
                    + reasonForError (ELOOP) + ")";
@@ -533,8 +533,7 @@ juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& tar
     };
     // A new copy is as private as its source, and writable by its owner, so
     // that a later save can replace it.
-    const auto result =
-        replaceFile (real, copyBytes, false, (mode_t) ((status.st_mode & 0666) | S_IWUSR), openAtMost);
+    const auto result = replaceFile (real, copyBytes, false, (mode_t) ((status.st_mode & 0666) | S_IWUSR), openAtMost);
     ::close (in);
     if (readFailure.isNotEmpty())
         return failWith (readFailure);

@@ -471,10 +471,12 @@ TEST (LayoutFiles, TheDefaultFileAtStart)
     };
     const Case cases[] = {
         { "a first start", [] (const juce::File&) {}, "", false, layoutFilesMinimalDocument },
-        { "the musician's own file", [] (const juce::File& file) { ASSERT_TRUE (file.create() && file.replaceWithText ("mine")); },
-          "", false, "mine" },
+        { "the musician's own file",
+          [] (const juce::File& file) { ASSERT_TRUE (file.create() && file.replaceWithText ("mine")); }, "", false,
+          "mine" },
         { "cut short at its first start",
-          [&] (const juce::File& file) { ASSERT_TRUE (file.create() && file.replaceWithText (builtIn.substring (0, 9))); },
+          [&] (const juce::File& file)
+          { ASSERT_TRUE (file.create() && file.replaceWithText (builtIn.substring (0, 9))); },
           "The layout file @ was cut short when it was first written; it was written again whole.", false,
           layoutFilesMinimalDocument },
         { "a link into a folder that is not there", link ("../../Sync/Orvane/Default.layout.json"),
@@ -503,9 +505,11 @@ TEST (LayoutFiles, TheDefaultFileAtStart)
         ASSERT_TRUE (f.folder.getChildFile ("Sync").createDirectory());
         c.prepare (file);
 
-        const auto prepared = A6LayoutFiles::prepareDefaultFile (file, builtIn.toRawUTF8(), builtIn.getNumBytesAsUTF8());
-        EXPECT_EQ (prepared.line, juce::String (c.line).replace ("@", file.getFullPathName())
-                                      .replace ("#", f.folder.getFullPathName()));
+        const auto prepared =
+            A6LayoutFiles::prepareDefaultFile (file, builtIn.toRawUTF8(), builtIn.getNumBytesAsUTF8());
+        EXPECT_EQ (
+            prepared.line,
+            juce::String (c.line).replace ("@", file.getFullPathName()).replace ("#", f.folder.getFullPathName()));
         EXPECT_EQ (prepared.builtInInMemory, c.builtInInMemory);
         EXPECT_EQ (file.existsAsFile() ? file.loadFileAsString() : juce::String(), c.fileAfter);
         EXPECT_EQ (f.folder.getChildFile ("Sync").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);

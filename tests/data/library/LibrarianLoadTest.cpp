@@ -184,15 +184,16 @@ TEST (LibrarianLoad, TheIndexFollowsNoLinkToAFolderAndListsLinkedDocuments)
     link (programs.getChildFile ("Linked.a6p"), "../Elsewhere/Pad.a6p");
     link (programs.getChildFile ("Far"), elsewhere.getChildFile ("Folder").getFullPathName());
 
-    const auto readByIndex = finishesWithin (std::chrono::seconds (60), "A walk of the Programs folder with looping links",
-                                             [&]
-                                             {
-                                                 ProgramDocumentIndex index;
-                                                 index.refresh (programs);
-                                                 EXPECT_EQ (index.findBestMatch ("pad", 0, 0, "x"), programs.getChildFile ("Linked.a6p"));
-                                                 EXPECT_EQ (index.findBestMatch ("far", 0, 0, "x"), juce::File());
-                                                 return index.getFilesReadByLastRefresh();
-                                             });
+    const auto readByIndex =
+        finishesWithin (std::chrono::seconds (60), "A walk of the Programs folder with looping links",
+                        [&]
+                        {
+                            ProgramDocumentIndex index;
+                            index.refresh (programs);
+                            EXPECT_EQ (index.findBestMatch ("pad", 0, 0, "x"), programs.getChildFile ("Linked.a6p"));
+                            EXPECT_EQ (index.findBestMatch ("far", 0, 0, "x"), juce::File());
+                            return index.getFilesReadByLastRefresh();
+                        });
     EXPECT_EQ (readByIndex, 3);
     const auto found = finishesWithin (std::chrono::seconds (60), "A search of the Programs folder with looping links",
                                        [&] { return findBestMatchByScanning (programs, "deep", 0, 0, "x"); });

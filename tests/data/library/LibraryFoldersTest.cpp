@@ -45,14 +45,18 @@ TEST (LibraryFolders, WhereTheLibraryIsReadFromAfterTheSettingsFileWasLost)
     };
     const Case cases[] = {
         { "cut after the folder",
-          R"(<?xml version="1.0" encoding="UTF-8"?>)" "\n" R"(<PROPERTIES><VALUE name="defaultPage" val="3"/>)"
+          R"(<?xml version="1.0" encoding="UTF-8"?>)"
+          "\n"
+          R"(<PROPERTIES><VALUE name="defaultPage" val="3"/>)"
           R"(<VALUE name="libraryRootDirectory" val="/mnt/Music/A6 &amp; more"/><VALUE name="lcd)",
           "The storage folder chosen with SET STORAGE, /mnt/Music/A6 & more, was lost with the settings file: "
               + readFrom + ". Choose the folder again with SET STORAGE to go back to it." },
-        { "a name in another script", juce::String::fromUTF8 ("<PROPERTIES><VALUE name=\"libraryRootDirectory\" "
-                                                              "val=\"/home/me/J&#252;rgen/&#38899;&#27005;\"/>"),
-          juce::String::fromUTF8 ("The storage folder chosen with SET STORAGE, /home/me/J\xc3\xbcrgen/\xe9\x9f\xb3\xe6\xa5\xbd, "
-                                  "was lost with the settings file: ")
+        { "a name in another script",
+          juce::String::fromUTF8 ("<PROPERTIES><VALUE name=\"libraryRootDirectory\" "
+                                  "val=\"/home/me/J&#252;rgen/&#38899;&#27005;\"/>"),
+          juce::String::fromUTF8 (
+              "The storage folder chosen with SET STORAGE, /home/me/J\xc3\xbcrgen/\xe9\x9f\xb3\xe6\xa5\xbd, "
+              "was lost with the settings file: ")
               + readFrom + ". Choose the folder again with SET STORAGE to go back to it." },
         { "cut inside the folder's name", R"(<PROPERTIES><VALUE name="libraryRootDirectory" val="/mnt/Mu)",
           "A storage folder chosen with SET STORAGE, if there was one, was lost with the settings file: " + readFrom
@@ -60,7 +64,8 @@ TEST (LibraryFolders, WhereTheLibraryIsReadFromAfterTheSettingsFileWasLost)
         { "no folder named", "\x01\x02garbage",
           "A storage folder chosen with SET STORAGE, if there was one, was lost with the settings file: " + readFrom
               + "." },
-        { "the folder in use all along", R"(<PROPERTIES><VALUE name="libraryRootDirectory" val="/home/me/.local/share/Orvane"/>)",
+        { "the folder in use all along",
+          R"(<PROPERTIES><VALUE name="libraryRootDirectory" val="/home/me/.local/share/Orvane"/>)",
           "The library is read from /home/me/.local/share/Orvane, as before." },
     };
     for (const auto& c : cases)

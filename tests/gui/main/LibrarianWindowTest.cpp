@@ -7,8 +7,8 @@
 #include "BinaryData.h"
 
 #include <iostream>
-#include <unistd.h>
 #include <sstream>
+#include <unistd.h>
 
 // The window's side of the librarian: the environment at start-up and after
 // changes, the data folder tree, the array apply through the real controls,
@@ -162,13 +162,13 @@ TEST_F (LibrarianWindowTest, ALibraryBehindALinkThatLeadsNowhereIsShownButNothin
     const auto mountPoint = folders.root.getChildFile ("Sync");
     const auto layoutFile = dataFolder().getChildFile ("Layouts/Default.layout.json");
     ASSERT_TRUE (mountPoint.createDirectory());
-    for (const auto& [link, to] : { std::pair (environmentFile(), "Orvane/Default.a6x"),
-                                    std::pair (layoutFile, "Orvane/Default.layout.json") })
+    for (const auto& [link, to] :
+         { std::pair (environmentFile(), "Orvane/Default.a6x"), std::pair (layoutFile, "Orvane/Default.layout.json") })
     {
         ASSERT_TRUE (link.getParentDirectory().createDirectory());
-        ASSERT_EQ (::symlink (mountPoint.getChildFile (to).getFullPathName().toRawUTF8(),
-                              link.getFullPathName().toRawUTF8()),
-                   0);
+        ASSERT_EQ (
+            ::symlink (mountPoint.getChildFile (to).getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()),
+            0);
     }
 
     juce::String standardError;
