@@ -3,8 +3,6 @@
 #include "BinaryData.h"
 #include "data/layout/A6LayoutFiles.h"
 #include "data/util/A6Preferences.h"
-#include "data/util/CutShortFiles.h"
-#include "data/util/SafeFile.h"
 
 // The layout files: the start layout, LOAD and REVERT. The store starts from
 // the newest layout file that loads, so a user's saved layout wins over the
@@ -65,23 +63,13 @@ void MainComponent::initialiseLayoutStorage()
     layoutFilePath = defaultFile.getFullPathName();
     layoutStore.layoutFile = defaultFile;
 
-    // A first start writes the default layout. A default file that a full
-    // disk cut short at its first start holds nothing of the musician's and
-    // is written again whole; a failed write leaves the start with whatever
-    // loads below, and says so.
+    // A first start writes the default layout (see prepareDefaultFile); a
+    // start that could not, or must not, starts from the built-in layout in
+    // memory unless another layout file loads.
     const auto* embedded = BinaryData::Default_layout_json;
     const auto embeddedSize = (size_t) BinaryData::Default_layout_jsonSize;
-    if (! defaultFile.existsAsFile())
-    {
-        if (const auto written = SafeFile::replaceWithData (defaultFile, embedded, embeddedSize); written.failed())
-            logFileProblem (SafeFile::failureLine ("Could not save the layout file: " + defaultFile.getFullPathName(),
-                                                   written));
-    }
-    else if (const auto repair = CutShortFiles::rewriteIfCutShort (defaultFile, embedded, embeddedSize, "The layout file");
-             repair.wasCutShort)
-    {
-        logFileProblem (repair.line + ".");
-    }
+    const auto prepared = A6LayoutFiles::prepareDefaultFile (defaultFile, embedded, embeddedSize);
+    logFileProblem (prepared.line);
 
     // A layout file that cannot be read is left as it is, and said so: the
     // layout it holds is not on the window. Every file here was written as a
@@ -94,7 +82,16 @@ void MainComponent::initialiseLayoutStorage()
         logFileProblem ("The layout file " + file.getFullPathName()
                         + " is damaged and could not be read; it was kept as it is.");
     }
-    layoutStore.loadFromDisk();
+    if (prepared.builtInInMemory)
+    {
+        juce::String problem;
+        layoutStore.loadFromDocument (
+            LayoutOverrideModel::parseDocumentText (juce::String::fromUTF8 (embedded, (int) embeddedSize), problem));
+    }
+    else
+    {
+        layoutStore.loadFromDisk();
+    }
     migrateMacroSidebarLayoutOverrides();
     migrateRelease011LayoutOverrides();
 }

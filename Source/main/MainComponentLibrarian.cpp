@@ -281,9 +281,12 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
     const auto exchangeFile = getDefaultExchangeFile();
     const auto startup = A6Librarian::startCurrentExchangeEnvironment (library, exchangeFile, getLiveControlPages(),
                                                                        juce::Time::getCurrentTime());
-    if (startup.refused || startup.loadedBackup != juce::File() || startup.backupProblem.isNotEmpty())
+    if (startup.refused || startup.loadedBackup != juce::File() || startup.backupProblem.isNotEmpty()
+        || startup.brokenLink.isNotEmpty())
     {
-        logStartupLine (startup.loadedBackup != juce::File()
+        logStartupLine (startup.brokenLink.isNotEmpty() ? "default exchange behind a broken link; generated library "
+                                                          "kept in memory"
+                        : startup.loadedBackup != juce::File()
                             ? (startup.refused ? "default exchange parse failed; its backup loaded"
                                                : "default exchange missing; its backup loaded")
                             : (startup.refused ? "default exchange parse failed; generated fallback loaded"

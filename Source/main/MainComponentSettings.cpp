@@ -1,5 +1,6 @@
 #include "main/MainComponent.h"
 
+#include "data/library/A6LibraryFolders.h"
 #include "data/util/SafeFile.h"
 #include "data/util/SettingsFileText.h"
 
@@ -29,5 +30,8 @@ void MainComponent::openSettingsStore()
             logStartupLine ("settings file unreadable; kept as " + backup.getFileName() + ", defaults used");
         else
             logStartupLine ("settings file unreadable and could not be kept; defaults used");
+        // The library itself is not in the settings, but the folder it was
+        // kept in may have been.
+        logFileProblem (A6Librarian::describeStorageAfterUnreadableSettings (bytes, getOrvaneDataDirectory()));
     }
 }

@@ -372,15 +372,13 @@ TEST (SafeFile, ASaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
         const char* what;
         bool relative;
         bool chain;      // Default.a6x -> Current.a6x -> the real file
-        bool realExists; // a link to a file not yet written
         bool copy;       // copyFile in place of a save with a backup
     };
     const Case cases[] = {
-        { "an absolute link", false, false, true, false },
-        { "a relative link", true, false, true, false },
-        { "a chain of links", true, true, true, false },
-        { "a link to a file not yet written", false, false, false, false },
-        { "a copy onto a link", true, false, true, true },
+        { "an absolute link", false, false, false },
+        { "a relative link", true, false, false },
+        { "a chain of links", true, true, false },
+        { "a copy onto a link", true, false, true },
     };
     for (const auto& c : cases)
     {
@@ -391,10 +389,7 @@ TEST (SafeFile, ASaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
         const auto environments = tmp.dir.getChildFile ("Environments");
         const auto target = environments.getChildFile ("Default.a6x");
         ASSERT_TRUE (synced.createDirectory());
-        if (c.realExists)
-        {
-            ASSERT_TRUE (real.replaceWithText ("old"));
-        }
+        ASSERT_TRUE (real.replaceWithText ("old"));
         const juce::String toReal = c.relative ? "../Sync/My Library.a6x" : real.getFullPathName();
         if (c.chain)
         {
@@ -421,7 +416,7 @@ TEST (SafeFile, ASaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
         EXPECT_EQ (real.loadFileAsString(), "new");
         EXPECT_EQ (target.loadFileAsString(), "new");
         // The backup lies beside the real file, and says so.
-        const auto backupKept = c.realExists && ! c.copy;
+        const auto backupKept = ! c.copy;
         EXPECT_EQ (SafeFile::backupFileFor (target), SafeFile::backupFileFor (real));
         EXPECT_EQ (SafeFile::backupFileFor (real).existsAsFile(), backupKept);
         if (backupKept)
@@ -446,6 +441,80 @@ TEST (SafeFile, ALinkThatLeadsInACircleIsNotReplaced)
     EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x Other.a6x");
 }
 
+// A link whose file is not there (a sync folder or a drive not mounted yet, a
+// file the sync client has just taken away) leads to where the musician's own
+// copy will appear: nothing is created or written behind it, whether the link
+// is the target itself, a link of a chain, or a folder on the way.
+TEST (SafeFile, NothingIsWrittenOrCreatedBehindALinkThatLeadsNowhere)
+{
+    using namespace SafeFileTestFile;
+    struct Case
+    {
+        const char* what;
+        const char* link;   // below the scratch folder
+        const char* to;     // the link's text; "@" stands for the scratch folder
+        const char* target; // what is saved, below the scratch folder
+        const char* reason; // "@" stands for the scratch folder
+        bool copy = false;  // copyFile onto the target in place of a save
+    };
+    const Case cases[] = {
+        { "into a folder that is not there", "Environments/Default.a6x", "@/Sync/Orvane/Default.a6x",
+          "Environments/Default.a6x", "it is a link to @/Sync/Orvane/Default.a6x, which is not there" },
+        { "a relative link into a folder that is not there", "Environments/Default.a6x", "../Sync/Orvane/Default.a6x",
+          "Environments/Default.a6x", "it is a link to @/Sync/Orvane/Default.a6x, which is not there" },
+        { "to a file that is not there, in a folder that is", "Environments/Default.a6x", "../Sync/Default.a6x",
+          "Environments/Default.a6x", "it is a link to @/Sync/Default.a6x, which is not there" },
+        { "a copy onto such a link", "Environments/Default.a6x", "../Sync/Orvane/Default.a6x",
+          "Environments/Default.a6x", "it is a link to @/Sync/Orvane/Default.a6x, which is not there", true },
+        { "a folder on the way", "Environments", "Sync/Orvane", "Environments/Banks/USER.a6b",
+          "it lies behind the link @/Environments to @/Sync/Orvane, which is not there" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        TempDir tmp;
+        const auto at = [&] (juce::String text) { return text.replace ("@", tmp.dir.getFullPathName()); };
+        // The folder a drive is mounted on is there, empty, until it is.
+        const auto mountPoint = tmp.dir.getChildFile ("Sync");
+        ASSERT_TRUE (mountPoint.createDirectory());
+        makeLink (tmp.dir.getChildFile (c.link), at (c.to));
+        const auto target = tmp.dir.getChildFile (c.target);
+        const auto source = tmp.dir.getChildFile ("source.a6x");
+        ASSERT_TRUE (source.replaceWithText ("new"));
+        const auto namesBefore = namesIn (tmp.dir).joinIntoString (" ");
+
+        EXPECT_EQ (SafeFile::brokenLinkOnTheWay (target), at (c.reason));
+        if (c.copy)
+        {
+            EXPECT_EQ (outcome (SafeFile::copyFile (source, target)), at (c.reason).toStdString());
+        }
+        else
+        {
+            EXPECT_EQ (outcome (SafeFile::replaceWithText (target, "new", true)), at (c.reason).toStdString());
+        }
+        EXPECT_EQ (mountPoint.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0)
+            << "nothing was made in the folder the link leads into";
+        EXPECT_TRUE (isLink (tmp.dir.getChildFile (c.link)));
+        EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), namesBefore);
+    }
+
+    // No link on the way, or a link to a file that is there: nothing to say.
+    TempDir tmp;
+    const auto real = tmp.dir.getChildFile ("Sync/My Library.a6x");
+    ASSERT_TRUE (real.create());
+    makeLink (tmp.dir.getChildFile ("Default.a6x"), "Sync/My Library.a6x");
+    EXPECT_EQ (SafeFile::brokenLinkOnTheWay (tmp.dir.getChildFile ("Default.a6x")), "");
+    EXPECT_EQ (SafeFile::brokenLinkOnTheWay (tmp.dir.getChildFile ("New/Folders/Default.a6x")), "");
+    // A loop is a loop, not a missing file.
+    makeLink (tmp.dir.getChildFile ("Loop.a6x"), "Round.a6x");
+    makeLink (tmp.dir.getChildFile ("Round.a6x"), "Loop.a6x");
+    EXPECT_EQ (SafeFile::brokenLinkOnTheWay (tmp.dir.getChildFile ("Loop.a6x")),
+               "it is a link that goes round in circles (too many levels of symbolic links)");
+    EXPECT_EQ (SafeFile::brokenLinkOnTheWay (tmp.dir.getChildFile ("Loop.a6x/inside.a6x")),
+               "it lies behind the link " + tmp.dir.getChildFile ("Loop.a6x").getFullPathName()
+                   + ", which goes round in circles (too many levels of symbolic links)");
+}
+
 TEST (SafeFile, ASaveKeepsTheModeOfTheFileAndOfItsBackup)
 {
     using namespace SafeFileTestFile;
@@ -459,7 +528,11 @@ TEST (SafeFile, ASaveKeepsTheModeOfTheFileAndOfItsBackup)
         mode_t backupAfter; // 0: none
     };
     const Case cases[] = {
-        { "a private file and its backup", 0600, 0640, 0600, 0640 },
+        { "a private file and its backup", 0600, 0640, 0600, 0600 },
+        // A backup is never open to more people than the file it keeps.
+        { "a private file, its backup open to all", 0600, 0644, 0600, 0600 },
+        { "a file for its group, its backup open to all", 0640, 0666, 0640, 0640 },
+        { "a backup more private than its file", 0644, 0600, 0644, 0600 },
         { "a file shared wider than the umask", 0666, 0, 0666, 0644 },
         // A new backup is no more open than the file it keeps.
         { "a private file, no backup yet", 0600, 0, 0600, 0600 },

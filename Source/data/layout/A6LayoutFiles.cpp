@@ -1,6 +1,7 @@
 #include "data/layout/A6LayoutFiles.h"
 
 #include "data/library/A6LibrarianDocumentReader.h"
+#include "data/util/CutShortFiles.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/SafeFile.h"
 
@@ -316,11 +317,37 @@ bool verifySavedTargets (const juce::File& file, const ExpectedTargets& expected
     return true;
 }
 
+DefaultFilePreparation prepareDefaultFile (const juce::File& defaultFile, const void* builtIn, size_t builtInSize)
+{
+    DefaultFilePreparation prepared;
+    const auto path = defaultFile.getFullPathName();
+    if (const auto broken = SafeFile::brokenLinkOnTheWay (defaultFile); broken.isNotEmpty())
+    {
+        prepared.line = "The layout file " + path + " is not read: " + broken
+                        + ". The built-in layout is used, kept in memory: nothing is written there while the link "
+                          "leads nowhere. Once the link leads to the file, the next start reads it.";
+    }
+    else if (! defaultFile.existsAsFile())
+    {
+        if (const auto written = SafeFile::replaceWithData (defaultFile, builtIn, builtInSize); written.failed())
+            prepared.line = SafeFile::failureLine ("Could not save the layout file: " + path, written);
+    }
+    else if (const auto repair =
+                 CutShortFiles::rewriteIfCutShort (defaultFile, builtIn, builtInSize, "The layout file");
+             repair.wasCutShort)
+    {
+        prepared.line = repair.line + ".";
+    }
+    prepared.builtInInMemory = ! defaultFile.existsAsFile();
+    return prepared;
+}
+
 bool restoreAfterFailedSave (const juce::File& target, const juce::File& backup)
 {
     if (backup != juce::File() && backup.existsAsFile())
         return SafeFile::copyFile (backup, target);
-    return ! target.existsAsFile() || target.deleteFile();
+    const auto written = SafeFile::fileBehindLinks (target);
+    return ! written.existsAsFile() || written.deleteFile();
 }
 
 SaveResult writeAndVerify (const LayoutOverrideModel& store, const SaveRequest& request)
@@ -361,13 +388,19 @@ SaveResult writeAndVerify (const LayoutOverrideModel& store, const SaveRequest& 
         return result;
     }
 
+    // Only a save with nothing before it has no backup.
     const auto haveBackup = result.backup.existsAsFile();
-    if (restoreAfterFailedSave (target, result.backup))
-        result.failure = failure + " The previous layout was restored"
-                         + (haveBackup ? " from " + result.backup.getFullPathName() : juce::String()) + ".";
-    else
-        result.failure = failure + " The previous layout could not be restored; the backup is at "
+    const auto restored = restoreAfterFailedSave (target, result.backup);
+    if (haveBackup)
+        result.failure = failure
+                         + (restored ? " The previous layout was restored from "
+                                     : " The previous layout could not be restored; the backup is at ")
                          + result.backup.getFullPathName() + ".";
+    else
+        result.failure =
+            failure + " There was no layout file before this save; the file it wrote "
+            + (restored ? juce::String ("was removed.")
+                        : "could not be removed: " + SafeFile::fileBehindLinks (target).getFullPathName() + ".");
     return result;
 }
 } // namespace A6LayoutFiles

@@ -84,8 +84,24 @@ using ExpectedTargets = std::vector<std::pair<juce::String, LayoutRect>>;
 bool verifySavedTargets (const juce::File& file, const ExpectedTargets& expected, juce::String& failure,
                          int& verifiedCount);
 
+// The start's step before it loads the layouts. A first start writes the
+// built-in layout as the default file; a default file that a full disk cut
+// short at its first start holds nothing of the musician's and is written
+// again whole. A default file behind a link that leads nowhere (a sync folder
+// or a drive not mounted yet) is no first start: nothing is written there.
+struct DefaultFilePreparation
+{
+    // For the log, when there is something to say.
+    juce::String line;
+    // There is no default file to load: when no other layout file loads, the
+    // built-in layout is used from memory, as on a first start.
+    bool builtInInMemory = false;
+};
+DefaultFilePreparation prepareDefaultFile (const juce::File& defaultFile, const void* builtIn, size_t builtInSize);
+
 // Puts the backup's bytes back over the target (never deleting it first, so a
-// failed copy still leaves a file); without a backup the new file goes.
+// failed copy still leaves a file); without a backup the file the save wrote
+// goes (for a link, the file behind it: the link stays).
 bool restoreAfterFailedSave (const juce::File& target, const juce::File& backup);
 
 // Steps 6 to 9 of a save, shared by SAVE, SAVE AS and the Digital FX save.

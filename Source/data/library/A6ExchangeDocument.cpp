@@ -424,6 +424,19 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
     EnvironmentStartup startup;
     library.currentExchangeFile = exchangeFile;
     library.documentFileVersions.forget (exchangeFile);
+    library.exchangeFileBehindBrokenLink = juce::File();
+
+    // Where the link leads is the musician's library, only not there yet: no
+    // first start, and nothing written that the sync client or the mounted
+    // drive would then meet.
+    if (const auto broken = SafeFile::brokenLinkOnTheWay (exchangeFile); broken.isNotEmpty())
+    {
+        startup.brokenLink = broken;
+        library.exchangeFileBehindBrokenLink = exchangeFile;
+        resetToGeneratedEnvironment (library);
+        loadExchangeDocument (library, createCurrentExchangeDocument (library, live));
+        return startup;
+    }
 
     if (exchangeFile.existsAsFile())
     {
@@ -476,6 +489,7 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
         {
             startup.writeFailed = true;
             startup.problem = written.getErrorMessage();
+            library.exchangeSaveFailureReported = true;
         }
         else
         {
@@ -493,6 +507,7 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
         {
             startup.writeFailed = true;
             startup.problem = written.getErrorMessage();
+            library.exchangeSaveFailureReported = true;
         }
         else
         {
@@ -507,6 +522,10 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
 juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, const juce::File& exchangeFile)
 {
     const auto path = exchangeFile.getFullPathName();
+    if (startup.brokenLink.isNotEmpty())
+        return "The environment file " + path + " is not read: " + startup.brokenLink
+               + ". The library shown is a generated one, kept in memory: nothing is written there while Orvane "
+                 "runs. Once the link leads to the file, the next start reads it.";
     if (startup.loadedBackup != juce::File())
     {
         const auto backup = "its backup of " + A6DocumentTime::format (startup.backupTime) + " was loaded";
@@ -549,6 +568,8 @@ juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveContr
         library.currentExchangeFile = defaultExchangeFile;
 
     const auto& file = library.currentExchangeFile;
+    if (file == library.exchangeFileBehindBrokenLink)
+        return {};
     // The file is read back only when something else may have changed it since
     // this library last read or wrote it: a large library is not parsed at
     // every change.

@@ -69,6 +69,11 @@ struct EnvironmentStartup
     juce::String backupProblem;
     juce::File preservedBackupCopy;
     bool backupCopyExisted = false;
+    // The file lies behind a symbolic link that leads nowhere or in circles:
+    // why (SafeFile::brokenLinkOnTheWay). Nothing was read or written; the
+    // editor runs on the generated environment in memory, and no save of
+    // this run writes the file. Empty otherwise.
+    juce::String brokenLink;
 };
 
 // Sets currentExchangeFile and reads it. A refused file is first copied as
@@ -77,6 +82,11 @@ struct EnvironmentStartup
 // is loaded when it reads as an environment (a missing file is then written
 // from it), else the generated environment (a missing file is written from
 // it); a backup that does not read is copied the same way first.
+// A file behind a link that leads nowhere is not missing: the musician's
+// library is where the link leads (a drive or sync folder not mounted yet),
+// so the generated environment is kept in memory only. A first write that
+// fails is reported by the start alone: the saves after it stay quiet until
+// one succeeds.
 EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
                                                     const LiveControlPages& live, juce::Time now);
 
@@ -118,7 +128,8 @@ juce::String describeOtherVersionKept (const juce::File& file, const juce::File&
 // empty), keeping the previous file as its backup. The caller has captured
 // the live slot. Returns the log lines to show: the copies the save kept
 // aside (see writeDocumentFile), and the failure, once until a save succeeds
-// again; empty otherwise.
+// again; empty otherwise. Nothing is written to a file the start found behind
+// a link that led nowhere (the start said so).
 juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveControlPages& live,
                                              const juce::File& defaultExchangeFile);
 

@@ -2,6 +2,7 @@
 
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianNames.h"
+#include "data/util/FolderWalk.h"
 
 #include <unordered_map>
 
@@ -28,21 +29,9 @@ std::optional<int> readOptionalInteger (const juce::DynamicObject& object, const
 
 // The folder's Program documents in the listing's order, with the time and
 // size the listing itself reports (no further look at each file).
-struct ListedDocument
+std::vector<FolderWalk::Entry> listProgramDocuments (const juce::File& folder)
 {
-    juce::File file;
-    juce::Time modified;
-    juce::int64 size = 0;
-};
-
-std::vector<ListedDocument> listProgramDocuments (const juce::File& folder)
-{
-    std::vector<ListedDocument> files;
-    if (! folder.isDirectory())
-        return files;
-    for (const auto& entry : juce::RangedDirectoryIterator (folder, true, "*.a6p", juce::File::findFiles))
-        files.push_back ({ entry.getFile(), entry.getModificationTime(), entry.getFileSize() });
-    return files;
+    return FolderWalk::filesBelow (folder, "*.a6p");
 }
 
 std::optional<ProgramDocumentSummary> readSummary (const juce::File& file)

@@ -57,8 +57,9 @@ bool matchesSlotName (const ProgramDocumentSummary& summary, const juce::String&
 int matchScore (const ProgramDocumentSummary& summary, int bank, int slot, bool fileStemIsDefault,
                 bool inSubfolder);
 
-// The Program documents of a "Programs" folder and its subfolders, in the
-// folder listing's order, read once: a refresh lists the folder again and
+// The Program documents of a "Programs" folder and its subfolders (no link
+// to a folder is followed; a link to a document counts), in the folder
+// listing's order, read once: a refresh lists the folder again and
 // reads only the files that are new or whose time or size changed; files
 // that cannot be read are remembered as such until they change.
 class ProgramDocumentIndex

@@ -106,6 +106,10 @@ public:
     // A failed environment save has been logged; cleared by the next success,
     // so a failing disk is reported once, not at every change.
     bool exchangeSaveFailureReported = false;
+    // The environment file when the start found it behind a link that led
+    // nowhere (else empty): this run's library is a generated one, and is
+    // never written there, not even once the musician's file appears.
+    juce::File exchangeFileBehindBrokenLink;
 
     // The bank's display name: the musician's name through the A6 name rule,
     // else the bank id. Banks outside 0..4 are held to that range.

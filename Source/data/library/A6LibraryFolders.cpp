@@ -1,6 +1,9 @@
 #include "data/library/A6LibraryFolders.h"
 
+#include "data/util/A6Preferences.h"
+#include "data/util/FolderWalk.h"
 #include "data/util/SafeFile.h"
+#include "data/util/SettingsFileText.h"
 
 #include <array>
 #include <atomic>
@@ -36,6 +39,23 @@ juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const
         return defaultFolder;
     }
     return juce::File (value);
+}
+
+juce::String describeStorageAfterUnreadableSettings (const juce::MemoryBlock& damagedSettings,
+                                                     const juce::File& defaultFolder)
+{
+    const auto readFrom = "the library is now read from " + defaultFolder.getFullPathName();
+    const auto setting =
+        SettingsFileText::findValueInDamagedText (damagedSettings, A6Preferences::Keys::libraryRootDirectory);
+    if (setting.trim().isEmpty())
+        return "A storage folder chosen with SET STORAGE, if there was one, was lost with the settings file: "
+               + readFrom + ".";
+    const auto chosen = getOrvaneDataDirectory (setting, defaultFolder);
+    if (chosen == defaultFolder)
+        return "The library is read from " + defaultFolder.getFullPathName() + ", as before.";
+    return "The storage folder chosen with SET STORAGE, " + chosen.getFullPathName()
+           + ", was lost with the settings file: " + readFrom
+           + ". Choose the folder again with SET STORAGE to go back to it.";
 }
 
 juce::File findDevelopmentRepository (const juce::File& start)
@@ -147,9 +167,8 @@ int removeStaleTemporaryFiles (const LibraryFolders& folders, const juce::File& 
     if (userPresetsFolder.isDirectory())
     {
         removed += SafeFile::removeStaleTemporaryFiles (userPresetsFolder, since);
-        for (const auto& entry :
-             juce::RangedDirectoryIterator (userPresetsFolder, true, "*", juce::File::findDirectories))
-            removed += SafeFile::removeStaleTemporaryFiles (entry.getFile(), since);
+        for (const auto& folder : FolderWalk::foldersBelow (userPresetsFolder))
+            removed += SafeFile::removeStaleTemporaryFiles (folder, since);
     }
     return removed;
 }

@@ -27,6 +27,13 @@ struct LibraryFolders
 juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const juce::File& defaultFolder,
                                    bool* settingRefused = nullptr);
 
+// The start's sentence for a settings file that could not be read, about
+// where the library is read from now (`defaultFolder`): the storage folder
+// SET STORAGE chose was in that file and is lost with it. The folder is
+// named when the damaged text still shows it, so it can be chosen again.
+juce::String describeStorageAfterUnreadableSettings (const juce::MemoryBlock& damagedSettings,
+                                                     const juce::File& defaultFolder);
+
 // The source tree the program was built from, when it runs from there: the
 // first of `start` and its parents (12 folders at most) that holds
 // "CMakeLists.txt" and "Source/plugin/Main.cpp", both as files. An empty
@@ -67,7 +74,8 @@ void ensureOrvaneLibraryDirectories (const LibraryFolders& folders);
 // to in the minute before `now`, from every folder of ours that holds saved
 // files: the data folder and its "Environments", "Programs", "Mixes",
 // "Banks", "Layouts" and "Layouts/Backups"; the settings folder; the user
-// presets folder and every folder below it. Returns how many went.
+// presets folder and every folder below it (no link to a folder is
+// followed). Returns how many went.
 int removeStaleTemporaryFiles (const LibraryFolders& folders, const juce::File& settingsFolder,
                                const juce::File& userPresetsFolder, juce::Time now);
 

@@ -295,6 +295,39 @@ juce::File fileBehindLinks (const juce::File& target, juce::String* failure)
     return target;
 }
 
+juce::String brokenLinkOnTheWay (const juce::File& target)
+{
+    struct stat status {};
+    const auto path = target.getFullPathName();
+    if (path.isEmpty() || ::stat (path.toRawUTF8(), &status) == 0 || (errno != ENOENT && errno != ELOOP))
+        return {};
+
+    // The first link on the way that leads nowhere. A name missing before
+    // any such link is a file or folder not made yet, which a save may make.
+    auto prefixes = juce::Array<juce::File> { target };
+    for (auto folder = target.getParentDirectory(); folder != prefixes.getLast(); folder = folder.getParentDirectory())
+        prefixes.add (folder);
+    for (int i = prefixes.size(); --i >= 0;)
+    {
+        const auto& prefix = prefixes.getReference (i);
+        const auto prefixPath = prefix.getFullPathName();
+        if (::lstat (prefixPath.toRawUTF8(), &status) != 0)
+            return {};
+        if (! S_ISLNK (status.st_mode) || ::stat (prefixPath.toRawUTF8(), &status) == 0)
+            continue;
+        const auto error = errno;
+        const auto where =
+            prefix == target ? juce::String ("it is a link") : "it lies behind the link " + prefix.getFullPathName();
+        if (error == ELOOP)
+            return where + (prefix == target ? " that goes" : ", which goes") + " round in circles ("
+                   + reasonForError (ELOOP) + ")";
+        if (error != ENOENT)
+            return {};
+        return where + " to " + fileBehindLinks (prefix).getFullPathName() + ", which is not there";
+    }
+    return {};
+}
+
 juce::File backupFileFor (const juce::File& target)
 {
     const auto real = fileBehindLinks (target);
@@ -306,10 +339,13 @@ namespace
 // The usual mode of a new file, before the umask.
 constexpr mode_t newFileMode = 0644;
 
+juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& target, mode_t openAtMost);
+
 // Replaces `target` (no link: the caller resolved it) as the header says. A
-// new file is made with `modeIfNew`.
+// new file is made with `modeIfNew`; a replaced one keeps its mode, less the
+// group's and others' permissions that `openAtMost` does not give.
 juce::Result replaceFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
-                          bool keepBackup, mode_t modeIfNew)
+                          bool keepBackup, mode_t modeIfNew, mode_t openAtMost = 07777)
 {
     if (const auto problem = checkTarget (target); problem.isNotEmpty())
         return failWith (problem);
@@ -319,16 +355,16 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
     const auto exists = ::stat (target.getFullPathName().toRawUTF8(), &status) == 0;
     if (! exists && errno != ENOENT)
         return failWith (reasonForError (errno));
-    const auto keptMode = (mode_t) (status.st_mode & 07777);
-    if (exists && (keptMode & 0222) == 0)
+    if (exists && (status.st_mode & 0222) == 0)
         return failWith ("the file is read-only");
+    const auto keptMode = (mode_t) (status.st_mode & 07777 & (openAtMost | 07700));
 
     // The backup takes the same checked path: a cut backup never replaces a
     // whole one, and without a whole backup the target is not touched.
     if (keepBackup && exists)
     {
         const auto backup = target.getSiblingFile (target.getFileName() + ".bak");
-        if (const auto kept = copyFile (target, backup); kept.failed())
+        if (const auto kept = copyFileOpenAtMost (target, backup, (mode_t) (status.st_mode & 0077)); kept.failed())
             return failWith (kept.getErrorMessage() + " while keeping the backup " + backup.getFileName());
     }
 
@@ -394,11 +430,21 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
     return juce::Result::ok();
 }
 
+// The file behind the target's links, when a save may replace it; else the
+// reason, in `failure`.
+juce::File writableFileBehindLinks (const juce::File& target, juce::String& failure)
+{
+    const auto real = fileBehindLinks (target, &failure);
+    if (failure.isEmpty() && ! real.exists())
+        failure = brokenLinkOnTheWay (target);
+    return real;
+}
+
 juce::Result replaceThroughLinks (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
                                   bool keepBackup, mode_t modeIfNew)
 {
     juce::String failure;
-    const auto real = fileBehindLinks (target, &failure);
+    const auto real = writableFileBehindLinks (target, failure);
     if (failure.isNotEmpty())
         return failWith (failure);
     return replaceFile (real, writer, keepBackup, modeIfNew);
@@ -429,12 +475,16 @@ bool writeText (const DataWriter& writer, const juce::File& target, const juce::
     return writeData (writer, target, utf8.data(), utf8.size());
 }
 
-juce::Result copyFile (const juce::File& source, const juce::File& target)
+namespace
+{
+// copyFile, with a replaced target open to the group and others at most as
+// `openAtMost` allows.
+juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& target, mode_t openAtMost)
 {
     if (! source.existsAsFile())
         return failWith ("there is no file " + source.getFullPathName() + " to copy");
     juce::String failure;
-    const auto real = fileBehindLinks (target, &failure);
+    const auto real = writableFileBehindLinks (target, failure);
     if (failure.isNotEmpty())
         return failWith (failure);
     if (fileBehindLinks (source) == real)
@@ -483,11 +533,17 @@ juce::Result copyFile (const juce::File& source, const juce::File& target)
     };
     // A new copy is as private as its source, and writable by its owner, so
     // that a later save can replace it.
-    const auto result = replaceFile (real, copyBytes, false, (mode_t) ((status.st_mode & 0666) | S_IWUSR));
+    const auto result = replaceFile (real, copyBytes, false, (mode_t) ((status.st_mode & 0666) | S_IWUSR), openAtMost);
     ::close (in);
     if (readFailure.isNotEmpty())
         return failWith (readFailure);
     return result;
+}
+} // namespace
+
+juce::Result copyFile (const juce::File& source, const juce::File& target)
+{
+    return copyFileOpenAtMost (source, target, 07777);
 }
 
 juce::Result replaceWithText (const juce::File& target, const juce::String& text, bool keepBackup)

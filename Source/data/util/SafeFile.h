@@ -20,11 +20,14 @@
 // A save replaces the file the musician has, as they have it. A target that
 // is a symbolic link (or a chain of them) stays one: the file it leads to is
 // replaced, with its temporary file and its backup beside it, wherever that
-// is (a library kept in a synced folder goes on being synced). The replaced
-// file and a replaced backup keep their mode; a new file gets the usual one
-// (0644 less the umask), a new backup no more than the file it keeps. A file
-// with no write permission for anyone was made read-only on purpose and is
-// not replaced: the save fails with "the file is read-only".
+// is (a library kept in a synced folder goes on being synced). A link that
+// leads nowhere is not followed (see brokenLinkOnTheWay): the save fails and
+// creates nothing. The replaced file keeps its mode, and a replaced backup
+// its own, less any permission for the group or others that the file it
+// keeps does not give; a new file gets the usual one (0644 less the umask), a
+// new backup no more than the file it keeps. A file with no write permission
+// for anyone was made read-only on purpose and is not replaced: the save
+// fails with "the file is read-only".
 //
 // Each operation answers with a juce::Result: on failure its message is the
 // reason in a musician's words, "the disk is full" or the system's own, ready
@@ -47,6 +50,16 @@ juce::File backupFileFor (const juce::File& target);
 // goes round in circles or is too long gives `target` itself and sets
 // `failure` to the reason when one is given.
 juce::File fileBehindLinks (const juce::File& target, juce::String* failure = nullptr);
+
+// Why nothing may be written at `target` because a symbolic link on its way
+// leads nowhere: the target, or a folder above it, is a link whose file or
+// folder is not there ("it is a link to /media/usb/Default.a6x, which is not
+// there": a sync folder or a drive not mounted yet, a file a sync client has
+// just taken away), or one that goes round in circles. Empty when no link on
+// the way is broken. A save there would create that file, and the folders
+// before it, where the musician's own copy is to appear; every write here
+// refuses such a target with this reason instead.
+juce::String brokenLinkOnTheWay (const juce::File& target);
 
 // Writes whatever the writer puts into the stream, the same way, without
 // holding the whole text in memory first. A writer that returns false, or a

@@ -2,6 +2,9 @@
 
 #include "data/util/OrvanePaths.h"
 #include "data/util/SafeFile.h"
+#include "data/util/XmlTextCheck.h"
+
+#include <string>
 
 namespace SettingsFileText
 {
@@ -36,5 +39,24 @@ juce::Result write (const juce::File& file, const juce::StringPairArray& propert
                                             document->writeTo (out, {});
                                             return true;
                                         });
+}
+juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juce::String& key)
+{
+    // Only the one element is given to the parser: the rest of the text is
+    // what could not be read.
+    const std::string text (static_cast<const char*> (damaged.getData()), damaged.getSize());
+    const auto marker = ("<VALUE name=\"" + key + "\" val=\"").toStdString();
+    const auto start = text.find (marker);
+    if (start == std::string::npos)
+        return {};
+    const auto end = text.find ("\"/>", start + marker.size());
+    if (end == std::string::npos)
+        return {};
+    const auto element = text.substr (start, end + 3 - start);
+    if (! juce::CharPointer_UTF8::isValidString (element.data(), (int) element.size())
+        || XmlTextCheck::problemWith (element.data(), element.size()).isNotEmpty())
+        return {};
+    const auto parsed = juce::parseXML (juce::String::fromUTF8 (element.data(), (int) element.size()));
+    return parsed != nullptr ? parsed->getStringAttribute ("val") : juce::String();
 }
 } // namespace SettingsFileText

@@ -19,4 +19,9 @@ std::unique_ptr<juce::XmlElement> createDocument (const juce::StringPairArray& p
 // Writes the document through SafeFile: every byte reaches the disk or the
 // file stays as it was; a failure says why.
 juce::Result write (const juce::File& file, const juce::StringPairArray& properties);
+
+// The value a settings file that JUCE could not read (cut short, or damaged
+// after it) still shows for the key, as an attribute written the way
+// createDocument writes it; empty when the text shows none whole.
+juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juce::String& key);
 } // namespace SettingsFileText

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // The layout files of the data folder: which of them count, their order, and
 // the checks a file passes before it replaces a store's overrides.
 
@@ -398,7 +401,8 @@ TEST (LayoutFiles, AFailedSaveLeavesThePreviousFileInPlace)
     // A new file that fails its check is removed, as there is nothing to go back to.
     request.target = f.folder.getChildFile ("New.layout.json");
     result = A6LayoutFiles::writeAndVerify (store, request);
-    EXPECT_EQ (result.failure, "Missing saved layout target: a The previous layout was restored.");
+    EXPECT_EQ (result.failure, "Missing saved layout target: a There was no layout file before this save; the file it "
+                               "wrote was removed.");
     EXPECT_FALSE (request.target.exists());
 
     // "Backups" taken by a plain file: no backup, nothing written.
@@ -460,4 +464,92 @@ TEST (LayoutFiles, ARestoreThatFailsSaysSo)
     const auto fileTarget = f.write ("u.layout.json", "new");
     EXPECT_TRUE (A6LayoutFiles::restoreAfterFailedSave (fileTarget, backup));
     EXPECT_EQ (fileTarget.loadFileAsString(), "{}");
+}
+
+// Without a backup, what goes is the file the save wrote, never a link the
+// musician made to it.
+TEST (LayoutFiles, ARestoreWithoutABackupKeepsALinkToTheFile)
+{
+    LayoutFilesFolder f;
+    ASSERT_TRUE (f.folder.getChildFile ("Elsewhere").createDirectory());
+    const auto written = f.write ("Elsewhere/Studio.layout.json", "new");
+    const auto link = f.folder.getChildFile ("Studio.layout.json");
+    ASSERT_EQ (::symlink ("Elsewhere/Studio.layout.json", link.getFullPathName().toRawUTF8()), 0);
+
+    EXPECT_TRUE (A6LayoutFiles::restoreAfterFailedSave (link, {}));
+    struct stat status {};
+    EXPECT_EQ (::lstat (link.getFullPathName().toRawUTF8(), &status), 0) << "the link was removed";
+    EXPECT_FALSE (written.exists());
+}
+
+// The default layout at start. A first start writes the built-in one, and
+// one a full disk cut short at its first start is written again; a default
+// file behind a link that leads nowhere (a sync folder or a drive not
+// mounted yet) is no first start: nothing is written, the log says why, and
+// the built-in layout is used from memory, as it is when the file cannot be
+// written.
+TEST (LayoutFiles, TheDefaultFileAtStart)
+{
+    const juce::String builtIn = layoutFilesMinimalDocument;
+    struct Case
+    {
+        const char* what;
+        std::function<void (const juce::File& file)> prepare;
+        const char* line; // "@" stands for the layout file, "#" for the scratch folder
+        bool builtInInMemory;
+        juce::String fileAfter; // "" for no file
+    };
+    const auto link = [] (const char* to)
+    {
+        return [to] (const juce::File& file)
+        {
+            ASSERT_TRUE (file.getParentDirectory().createDirectory());
+            ASSERT_EQ (::symlink (to, file.getFullPathName().toRawUTF8()), 0);
+        };
+    };
+    const Case cases[] = {
+        { "a first start", [] (const juce::File&) {}, "", false, layoutFilesMinimalDocument },
+        { "the musician's own file",
+          [] (const juce::File& file) { ASSERT_TRUE (file.create() && file.replaceWithText ("mine")); }, "", false,
+          "mine" },
+        { "cut short at its first start",
+          [&] (const juce::File& file)
+          { ASSERT_TRUE (file.create() && file.replaceWithText (builtIn.substring (0, 9))); },
+          "The layout file @ was cut short when it was first written; it was written again whole.", false,
+          layoutFilesMinimalDocument },
+        { "a link into a folder that is not there", link ("../../Sync/Orvane/Default.layout.json"),
+          "The layout file @ is not read: it is a link to #/Sync/Orvane/Default.layout.json, which is not there. "
+          "The built-in layout is used, kept in memory: nothing is written there while the link leads nowhere. Once "
+          "the link leads to the file, the next start reads it.",
+          true, "" },
+        { "a link in circles", link ("Default.layout.json"),
+          "The layout file @ is not read: it is a link that goes round in circles (too many levels of symbolic "
+          "links). The built-in layout is used, kept in memory: nothing is written there while the link leads "
+          "nowhere. Once the link leads to the file, the next start reads it.",
+          true, "" },
+        { "a file where the folder belongs",
+          [] (const juce::File& file)
+          {
+              ASSERT_TRUE (file.getParentDirectory().getParentDirectory().createDirectory());
+              ASSERT_TRUE (file.getParentDirectory().replaceWithText ("not a folder"));
+          },
+          "Could not save the layout file: @: a file stands where its folder belongs", true, "" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        LayoutFilesFolder f;
+        const auto file = A6LayoutFiles::getDefaultLayoutFile (f.folder.getChildFile ("Orvane"));
+        ASSERT_TRUE (f.folder.getChildFile ("Sync").createDirectory());
+        c.prepare (file);
+
+        const auto prepared =
+            A6LayoutFiles::prepareDefaultFile (file, builtIn.toRawUTF8(), builtIn.getNumBytesAsUTF8());
+        EXPECT_EQ (
+            prepared.line,
+            juce::String (c.line).replace ("@", file.getFullPathName()).replace ("#", f.folder.getFullPathName()));
+        EXPECT_EQ (prepared.builtInInMemory, c.builtInInMemory);
+        EXPECT_EQ (file.existsAsFile() ? file.loadFileAsString() : juce::String(), c.fileAfter);
+        EXPECT_EQ (f.folder.getChildFile ("Sync").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+    }
 }

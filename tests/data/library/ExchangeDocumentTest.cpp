@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <unistd.h>
 
 // The file's own scope: its using-directives stay out of the other test files
 // compiled with it in one batch.
@@ -752,6 +753,102 @@ TEST (ExchangeDocument, AFailedSaveKeepsThePreviousFileAndIsReportedOnce)
     EXPECT_EQ (SafeFile::backupFileFor (good).loadFileAsString(), before);
     library.currentExchangeFile = blocker.getChildFile ("Default.a6x");
     EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, good), expected) << "reported again after a success";
+}
+
+// A first start whose environment cannot be written says so once: the start
+// reports it, and the saves that fail the same way after it stay quiet until
+// one succeeds.
+TEST (ExchangeDocument, AFirstWriteThatFailsIsReportedOnce)
+{
+    ScratchFolder scratch;
+    // A plain file where the folder should be: every write below it fails.
+    const auto blocker = scratch.root.getChildFile ("Blocked");
+    ASSERT_TRUE (blocker.replaceWithText ("not a folder"));
+    const auto file = blocker.getChildFile ("Default.a6x");
+
+    A6Library library;
+    const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+    ASSERT_TRUE (startup.writeFailed);
+    EXPECT_EQ (startup.problem, "a file stands where its folder belongs");
+    library.currentProgramNames[0][0] = "Changed";
+    EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "") << "the start has said it";
+    EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+
+    // Once a save succeeds, the next failure is news again.
+    ASSERT_TRUE (blocker.deleteFile());
+    EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+    ASSERT_TRUE (file.getParentDirectory().deleteRecursively() && blocker.replaceWithText ("not a folder"));
+    EXPECT_NE (saveCurrentExchangeEnvironment (library, {}, file), "");
+}
+
+// "Default.a6x" a link into a sync folder or onto a drive that is not mounted
+// yet, or a link that goes round in circles: no first start. The window gets
+// the generated library to look at, in memory only; nothing is created or
+// written behind the link, not at the start, not by a change, and not once
+// the file appears while the program runs (a generated library would replace
+// the musician's). The next start reads the file.
+TEST (ExchangeDocument, AnEnvironmentBehindALinkThatLeadsNowhereIsNoFirstStart)
+{
+    struct Case
+    {
+        const char* what;
+        const char* to; // the link's text, from the "Environments" folder
+        const char* reason;
+        const char* appears; // where the musician's file appears later, below the scratch folder; "" for none
+    };
+    const Case cases[] = {
+        { "a drive not mounted yet", "../../Sync/Orvane/Default.a6x",
+          "it is a link to @/Sync/Orvane/Default.a6x, which is not there", "Sync/Orvane/Default.a6x" },
+        { "a file the sync client took away", "../../Sync/Default.a6x",
+          "it is a link to @/Sync/Default.a6x, which is not there", "Sync/Default.a6x" },
+        { "a loop", "Default.a6x", "it is a link that goes round in circles (too many levels of symbolic links)", "" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ScratchFolder scratch;
+        const auto at = [&] (juce::String text) { return text.replace ("@", scratch.root.getFullPathName()); };
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        const auto sync = scratch.root.getChildFile ("Sync");
+        ASSERT_TRUE (file.getParentDirectory().createDirectory() && sync.createDirectory());
+        ASSERT_EQ (::symlink (c.to, file.getFullPathName().toRawUTF8()), 0);
+
+        A6Library library;
+        library.selectedBankIndex = 3;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        EXPECT_FALSE (startup.loaded);
+        EXPECT_FALSE (startup.refused);
+        EXPECT_FALSE (startup.writeFailed);
+        EXPECT_EQ (startup.brokenLink, at (c.reason));
+        EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
+        EXPECT_EQ (library.selectedBankIndex.load(), 0);
+        EXPECT_EQ (describeEnvironmentStartup (startup, file),
+                   "The environment file " + file.getFullPathName() + " is not read: " + at (c.reason)
+                       + ". The library shown is a generated one, kept in memory: nothing is written there while "
+                         "Orvane runs. Once the link leads to the file, the next start reads it.");
+
+        // The start said it all; no change writes there.
+        library.currentProgramNames[0][0] = "Changed";
+        EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+        EXPECT_EQ (sync.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+
+        if (juce::String (c.appears).isEmpty())
+            continue;
+        // The drive is mounted: the musician's library is there, and stays as it is.
+        A6Library mine;
+        fillLibrary (mine);
+        const auto appeared = scratch.root.getChildFile (c.appears);
+        ASSERT_TRUE (writeDocumentFile (appeared, createCurrentExchangeDocument (mine, {}), false));
+        const auto theirs = appeared.loadFileAsString();
+        EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+        EXPECT_TRUE (sameText (appeared.loadFileAsString(), theirs));
+        EXPECT_FALSE (SafeFile::backupFileFor (file).exists());
+
+        A6Library next;
+        EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}, juce::Time::getCurrentTime()).loaded);
+        EXPECT_TRUE (sameText (environmentText (next), environmentText (mine)));
+    }
 }
 
 TEST (ExchangeDocument, BackupsInTheSameSecond)

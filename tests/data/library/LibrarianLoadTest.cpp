@@ -1,7 +1,10 @@
 #include "LibraryTestSupport.h"
+#include "Watchdog.h"
 #include "data/library/A6LibrarianLoad.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 // LOAD PROGRAM and LOAD MIX as rules: the Mix document's checks, the bank a
 // load lands in, the log detail, and the matcher's score and folder index.
@@ -158,5 +161,43 @@ TEST (LibrarianLoad, TheIndexChoosesWhatAFreshScanChoosesAndRereadsOnlyChangedFi
     EXPECT_EQ (sameAsScan ("deep bass", 0, 5, "Deep-Bass"), programs.getChildFile ("Deep-Bass.a6p"));
     EXPECT_EQ (sameAsScan ("nothing", 0, 5, "x"), juce::File());
     EXPECT_EQ (sameAsScan ("", 0, 5, "x"), juce::File());
+}
+
+// Two links that lead back up ("Bass/up -> ..", "Lead/up -> ..") must not
+// send the walk round for ever; a link to a Program document is a document
+// like any other, and one to a folder elsewhere is not part of the folder.
+TEST (LibrarianLoad, TheIndexFollowsNoLinkToAFolderAndListsLinkedDocuments)
+{
+    LibraryTestSupport::ScratchFolder scratch;
+    const auto programs = scratch.root.getChildFile ("Programs");
+    const auto elsewhere = scratch.root.getChildFile ("Elsewhere");
+    const auto write = [] (const juce::File& file, const juce::String& json)
+    { ASSERT_TRUE (file.create() && file.replaceWithText (json)); };
+    const auto link = [] (const juce::File& at, const juce::String& to)
+    { ASSERT_EQ (::symlink (to.toRawUTF8(), at.getFullPathName().toRawUTF8()), 0) << at.getFullPathName(); };
+    write (programs.getChildFile ("Bass/Deep.a6p"), "{\"type\":\"program\",\"name\":\"Deep\"}");
+    write (programs.getChildFile ("Lead/Saw.a6p"), "{\"type\":\"program\",\"name\":\"Saw\"}");
+    write (elsewhere.getChildFile ("Pad.a6p"), "{\"type\":\"program\",\"name\":\"Pad\"}");
+    write (elsewhere.getChildFile ("Folder/Far.a6p"), "{\"type\":\"program\",\"name\":\"Far\"}");
+    link (programs.getChildFile ("Bass/up"), "..");
+    link (programs.getChildFile ("Lead/up"), "..");
+    link (programs.getChildFile ("Linked.a6p"), "../Elsewhere/Pad.a6p");
+    link (programs.getChildFile ("Far"), elsewhere.getChildFile ("Folder").getFullPathName());
+
+    const auto readByIndex =
+        finishesWithin (std::chrono::seconds (60), "A walk of the Programs folder with looping links",
+                        [&]
+                        {
+                            ProgramDocumentIndex index;
+                            index.refresh (programs);
+                            EXPECT_EQ (index.findBestMatch ("pad", 0, 0, "x"), programs.getChildFile ("Linked.a6p"));
+                            EXPECT_EQ (index.findBestMatch ("far", 0, 0, "x"), juce::File());
+                            return index.getFilesReadByLastRefresh();
+                        });
+    EXPECT_EQ (readByIndex, 3);
+    const auto found = finishesWithin (std::chrono::seconds (60), "A search of the Programs folder with looping links",
+                                       [&] { return findBestMatchByScanning (programs, "deep", 0, 0, "x"); });
+    EXPECT_EQ (found, programs.getChildFile ("Bass/Deep.a6p"));
+    EXPECT_EQ (findBestMatchByScanning (programs, "far", 0, 0, "x"), juce::File());
 }
 } // namespace LibrarianLoadTestFile

@@ -1,9 +1,12 @@
 #include "LibraryTestSupport.h"
+#include "Watchdog.h"
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 // The file's own scope: its using-directives stay out of the other test files
 // compiled with it in one batch.
@@ -25,6 +28,53 @@ TEST (LibraryFolders, TheDataFolderSetting)
     // A relative path never reaches juce::File.
     EXPECT_EQ (getOrvaneDataDirectory ("Music/Orvane", fallback, &refused), fallback);
     EXPECT_TRUE (refused);
+}
+
+// A settings file that cannot be read takes with it the storage folder SET
+// STORAGE chose: the start says where the library is read from now, and
+// names the lost folder when the damaged text still shows it.
+TEST (LibraryFolders, WhereTheLibraryIsReadFromAfterTheSettingsFileWasLost)
+{
+    const juce::File now ("/home/me/.local/share/Orvane");
+    const juce::String readFrom = "the library is now read from /home/me/.local/share/Orvane";
+    struct Case
+    {
+        const char* what;
+        juce::String damaged;
+        juce::String sentence;
+    };
+    const Case cases[] = {
+        { "cut after the folder",
+          R"(<?xml version="1.0" encoding="UTF-8"?>)"
+          "\n"
+          R"(<PROPERTIES><VALUE name="defaultPage" val="3"/>)"
+          R"(<VALUE name="libraryRootDirectory" val="/mnt/Music/A6 &amp; more"/><VALUE name="lcd)",
+          "The storage folder chosen with SET STORAGE, /mnt/Music/A6 & more, was lost with the settings file: "
+              + readFrom + ". Choose the folder again with SET STORAGE to go back to it." },
+        { "a name in another script",
+          juce::String::fromUTF8 ("<PROPERTIES><VALUE name=\"libraryRootDirectory\" "
+                                  "val=\"/home/me/J&#252;rgen/&#38899;&#27005;\"/>"),
+          juce::String::fromUTF8 (
+              "The storage folder chosen with SET STORAGE, /home/me/J\xc3\xbcrgen/\xe9\x9f\xb3\xe6\xa5\xbd, "
+              "was lost with the settings file: ")
+              + readFrom + ". Choose the folder again with SET STORAGE to go back to it." },
+        { "cut inside the folder's name", R"(<PROPERTIES><VALUE name="libraryRootDirectory" val="/mnt/Mu)",
+          "A storage folder chosen with SET STORAGE, if there was one, was lost with the settings file: " + readFrom
+              + "." },
+        { "no folder named", "\x01\x02garbage",
+          "A storage folder chosen with SET STORAGE, if there was one, was lost with the settings file: " + readFrom
+              + "." },
+        { "the folder in use all along",
+          R"(<PROPERTIES><VALUE name="libraryRootDirectory" val="/home/me/.local/share/Orvane"/>)",
+          "The library is read from /home/me/.local/share/Orvane, as before." },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto utf8 = c.damaged.toStdString();
+        EXPECT_EQ (describeStorageAfterUnreadableSettings (juce::MemoryBlock (utf8.data(), utf8.size()), now),
+                   c.sentence);
+    }
 }
 
 TEST (LibraryFolders, FixedPaths)
@@ -185,6 +235,40 @@ TEST (LibraryFolders, StartUpSweepsTheTemporaryFilesOfInterruptedSaves)
     EXPECT_TRUE (writing.exists());
     for (const auto& file : kept)
         EXPECT_TRUE (file.exists()) << file.getFullPathName();
+}
+
+// Links between the preset folders ("A/up -> ..", "B/up -> ..") would take a
+// walk that follows them round for ever; one out of the tree would take the
+// sweep into a folder that is not ours. The sweep enters neither.
+TEST (LibraryFolders, TheSweepFollowsNoLinkToAFolder)
+{
+    ScratchFolder scratch;
+    const auto folders = scratch.folders();
+    const auto presets = folders.dataFolder.getChildFile ("User Presets");
+    const auto elsewhere = scratch.root.getChildFile ("Elsewhere");
+    const auto now = juce::Time::getCurrentTime();
+    const auto leave = [&] (const juce::File& file)
+    {
+        EXPECT_TRUE (SafeFile::replaceWithText (file, "cut"));
+        EXPECT_TRUE (file.setLastModificationTime (now - juce::RelativeTime::hours (1)));
+        return file;
+    };
+    const auto link = [] (const juce::File& at, const char* to)
+    { EXPECT_EQ (::symlink (to, at.getFullPathName().toRawUTF8()), 0) << at.getFullPathName(); };
+
+    const auto inA = leave (presets.getChildFile ("A/.Mine.a6preset.orvane-tmp-0123456789abcdef"));
+    const auto inB = leave (presets.getChildFile ("B/deeper/.Glide.a6preset.orvane-tmp-fedcba9876543210"));
+    const auto outside = leave (elsewhere.getChildFile (".Other.a6preset.orvane-tmp-00000000cafef00d"));
+    link (presets.getChildFile ("A/up"), "..");
+    link (presets.getChildFile ("B/up"), "..");
+    link (presets.getChildFile ("Out"), elsewhere.getFullPathName().toRawUTF8());
+
+    const auto removed = finishesWithin (std::chrono::seconds (60), "The start-up sweep of two looping links",
+                                         [&] { return removeStaleTemporaryFiles (folders, {}, presets, now); });
+    EXPECT_EQ (removed, 2);
+    EXPECT_FALSE (inA.exists());
+    EXPECT_FALSE (inB.exists());
+    EXPECT_TRUE (outside.exists()) << "a folder behind a link is not ours to sweep";
 }
 
 } // namespace LibraryFoldersTestFile

@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <sstream>
+#include <unistd.h>
 
 // The window's side of the librarian: the environment at start-up and after
 // changes, the data folder tree, the array apply through the real controls,
@@ -150,6 +151,54 @@ TEST_F (LibrarianWindowTest, AnUnreadableEnvironmentIsKeptAsItWasAndTheEditorRun
     Access::saveCurrentExchangeEnvironment (w);
     EXPECT_EQ (readJson (environmentFile())["format"].toString(), "A6Exchange");
     EXPECT_EQ (copies[0].loadFileAsString(), "garbage");
+}
+
+// "Default.a6x" and the default layout file are links into a sync folder
+// that is not mounted yet: the window opens on the generated library and the
+// built-in layout, the log says which link leads where and that nothing is
+// written there, and a librarian change creates nothing behind the links.
+TEST_F (LibrarianWindowTest, ALibraryBehindALinkThatLeadsNowhereIsShownButNothingIsWrittenThere)
+{
+    const auto mountPoint = folders.root.getChildFile ("Sync");
+    const auto layoutFile = dataFolder().getChildFile ("Layouts/Default.layout.json");
+    ASSERT_TRUE (mountPoint.createDirectory());
+    for (const auto& [link, to] :
+         { std::pair (environmentFile(), "Orvane/Default.a6x"), std::pair (layoutFile, "Orvane/Default.layout.json") })
+    {
+        ASSERT_TRUE (link.getParentDirectory().createDirectory());
+        ASSERT_EQ (
+            ::symlink (mountPoint.getChildFile (to).getFullPathName().toRawUTF8(), link.getFullPathName().toRawUTF8()),
+            0);
+    }
+
+    juce::String standardError;
+    {
+        const CapturedStandardError captured;
+        build();
+        standardError = captured.text();
+    }
+    auto& w = *window;
+    for (const auto& line :
+         { "The environment file " + environmentFile().getFullPathName() + " is not read: it is a link to "
+               + mountPoint.getFullPathName() + "/Orvane/Default.a6x, which is not there. The library shown is a "
+               + "generated one, kept in memory: nothing is written there while Orvane runs.",
+           "The layout file " + layoutFile.getFullPathName() + " is not read: it is a link to "
+               + mountPoint.getFullPathName() + "/Orvane/Default.layout.json, which is not there. The built-in "
+               + "layout is used, kept in memory: nothing is written there while the link leads nowhere." })
+    {
+        EXPECT_TRUE (log (w).contains (line)) << line;
+        EXPECT_TRUE (standardError.contains (line)) << line;
+    }
+    EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Astrology Sweep");
+    const auto& heights = Access::layoutStore (w).pageHeights;
+    ASSERT_TRUE (heights.find ("page0") != heights.end()) << "the built-in layout is in use";
+    EXPECT_EQ (heights.find ("page0")->second, 644);
+
+    Access::library (w).currentProgramNames[0][0] = "Changed";
+    Access::saveCurrentExchangeEnvironment (w);
+    EXPECT_EQ (mountPoint.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+    EXPECT_EQ (environmentFile().getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+    EXPECT_FALSE (log (w).contains ("Could not save the environment file")) << "the start has said it";
 }
 
 TEST_F (LibrarianWindowTest, TheEnvironmentCarriesTheLibraryAndTheLiveValuesToTheNextStart)

@@ -58,6 +58,29 @@ TEST_F (MainWindowSettings, AnUnreadableFileIsKeptBeforeAnythingWritesTheStore)
     EXPECT_NE (standardError.text().find (expected.toStdString()), std::string::npos);
 }
 
+// A settings file cut short behind the storage folder SET STORAGE chose: the
+// log names the folder lost and the one the library is read from now.
+TEST_F (MainWindowSettings, AnUnreadableFileSaysWhereTheLibraryIsReadFromNow)
+{
+    const auto file = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+    const auto chosen = folders.root.getChildFile ("Music/A6 Library");
+    ASSERT_TRUE (chosen.getChildFile ("Environments").createDirectory());
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithText ("<PROPERTIES><VALUE name=\"libraryRootDirectory\" val=\""
+                                       + chosen.getFullPathName() + "\"/><VALUE name=\"lcdCo"));
+
+    AssertionWatch standardError;
+    auto& w = build();
+    const auto line = "The storage folder chosen with SET STORAGE, " + chosen.getFullPathName()
+                      + ", was lost with the settings file: the library is now read from "
+                      + folders.orvaneDataFolder().getFullPathName()
+                      + ". Choose the folder again with SET STORAGE to go back to it.\n";
+    EXPECT_TRUE (Access::logPane (w).getText().contains (line)) << Access::logPane (w).getText();
+    EXPECT_NE (standardError.text().find (line.toStdString()), std::string::npos);
+    EXPECT_EQ (Access::library (w).currentExchangeFile,
+               folders.orvaneDataFolder().getChildFile ("Environments/Default.a6x"));
+}
+
 // The store's own writer puts down what JUCE's properties file writes, byte
 // for byte (users' files and ours stay readable by both), and JUCE's writer,
 // which trusts a write a full disk cut short, never runs.
