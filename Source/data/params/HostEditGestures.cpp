@@ -38,8 +38,3 @@ std::vector<int> HostEditGestures::endAll()
         open[(size_t) row] = false;
     return std::exchange (openRows, {});
 }
-
-bool HostEditGestures::isOpen (int row) const
-{
-    return row >= 0 && (size_t) row < open.size() && open[(size_t) row];
-}

@@ -36,7 +36,7 @@ public:
     // Every open gesture, whatever the user is doing: the window goes away.
     std::vector<int> endAll();
 
-    bool isOpen (int row) const;
+    bool anyOpen() const noexcept { return ! openRows.empty(); }
 
 private:
     std::vector<bool> open;
