@@ -311,8 +311,8 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
             return;
         }
         // Told now, the row's value no longer waits for the audio block.
-        reportWaiting[(size_t) row].store (false);
-        if (! takeForHost ((size_t) row, value))
+        const auto waited = reportWaiting[(size_t) row].exchange (false);
+        if (! takeForHost ((size_t) row, value) && ! waited)
             return;
     }
     // No lock of Orvane's is held while the host is called.

@@ -199,7 +199,8 @@ int hostNames (SdkHost& host, std::uint32_t id)
 // gestures, each begun once, its values falling or moving step by step, and
 // ended once the action is over; every call on the host's UI thread, no value
 // doubled by an output change, and the host, window and synth holding one raw
-// value in the end.
+// value in the end. A third drag is cut short by the window closing, which
+// leaves no gesture open.
 TEST (SdkHostEdits, ADragAndAWheelTurnInTheWindowAreOneGestureEachOnTheHostsUiThread)
 {
     using namespace SdkHostEditsTestFile;
@@ -235,6 +236,18 @@ TEST (SdkHostEdits, ADragAndAWheelTurnInTheWindowAreOneGestureEachOnTheHostsUiTh
     EXPECT_NEAR (hosted.host.readParameter (level), last, 1.0e-6) << "the controller's value did not follow";
     EXPECT_EQ (hostNames (hosted.host, level), lastWindowRaw());
     EXPECT_EQ (hosted.synthHolds (levelNrpn), lastWindowRaw());
+
+    // The window closing in the middle of a drag ends its gesture, on the
+    // UI thread, before JUCE's messages leave the host's loop.
+    const auto before = lastWindowRaw();
+    ASSERT_TRUE (hosted.movePointer (levelZeroX + 20, levelY) && X11TestInput::pressButton (1, true)
+                 && hosted.movePointer (levelZeroX + 30, levelY));
+    ASSERT_TRUE (hosted.runBlocksUntilTheWindow ([&] { return lastWindowRaw() != before; }));
+    hosted.host.closeEditor();
+    ASSERT_TRUE (X11TestInput::pressButton (1, false));
+    const auto closed = heardFor (hosted.host, level);
+    EXPECT_EQ (closed.faults.joinIntoString ("\n"), "");
+    EXPECT_EQ (closed.gestures.size(), 3u);
 }
 
 // A host that passes no output list to process(), saves what the edit
