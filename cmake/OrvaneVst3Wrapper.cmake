@@ -1,21 +1,32 @@
 # JUCE's VST3 wrapper is compiled into our bundle, so what it does with a
-# host's saved state is ours to answer for. JUCE 7.0.5 reads the private
-# trailer it appends to a state (its bypass value, marked "JUCEPrivateData")
-# at whatever size the trailer claims, and parses whatever tree its bytes
-# describe: a damaged project reads outside the state or overflows the stack
-# and crashes the host. The patch ignores a trailer that does not fit inside
-# the state and reads only private data as the wrapper writes it. The wrapper is therefore compiled from a copy
-# of Debian's JUCE source with a small committed patch applied at configure
-# time. It replaces the original in the VST3 target, so JUCE is still compiled
-# once; a JUCE whose wrapper the patch does not fit stops the configure step.
+# host's saved state and values is ours to answer for. Two small committed
+# patches, applied in order at configure time to a copy of Debian's JUCE
+# source:
+# - juce-7.0.5-vst3-private-state.patch: JUCE 7.0.5 reads the private
+#   trailer it appends to a state (its bypass value, marked
+#   "JUCEPrivateData") at whatever size the trailer claims, and parses
+#   whatever tree its bytes describe: a damaged project reads outside the
+#   state or overflows the stack and crashes the host. The patch ignores a
+#   trailer that does not fit inside the state and reads only private data as
+#   the wrapper writes it.
+# - juce-7.0.5-vst3-controller-values.patch: a value the plug-in sets during a
+#   restore, or away from JUCE's message thread (an output parameter change),
+#   never reaches the edit controller's own value in a host that restores
+#   without setComponentState or passes no output list to process(); such a
+#   host reads, saves and re-applies an older value. The controller takes the
+#   plug-in's value when the host next reads it, unless the host has set one
+#   since.
+# The copy replaces the original in the VST3 target, so JUCE is still compiled
+# once; a JUCE whose wrapper a patch does not fit stops the configure step.
 set(orvaneWrapperSource "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
-set(orvaneWrapperPatch "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-private-state.patch")
+set(orvaneWrapperPatches "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-private-state.patch"
+                         "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-controller-values.patch")
 set(orvaneWrapperWork "${CMAKE_BINARY_DIR}/juce-wrapper-patch")
 set(orvanePatchedWrapper "${CMAKE_BINARY_DIR}/juce-patched/juce_audio_plugin_client")
 
 # A changed patch or JUCE source configures again.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-    "${orvaneWrapperPatch}" "${orvaneWrapperSource}/VST3/juce_VST3_Wrapper.cpp")
+    ${orvaneWrapperPatches} "${orvaneWrapperSource}/VST3/juce_VST3_Wrapper.cpp")
 
 find_program(ORVANE_PATCH_PROGRAM patch)
 if(NOT ORVANE_PATCH_PROGRAM)
@@ -25,18 +36,21 @@ endif()
 file(REMOVE_RECURSE "${orvaneWrapperWork}")
 file(COPY "${orvaneWrapperSource}/VST3" "${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp"
      DESTINATION "${orvaneWrapperWork}")
-execute_process(
-    COMMAND "${ORVANE_PATCH_PROGRAM}" --batch --forward --fuzz=0 --no-backup-if-mismatch -p1
-            -d "${orvaneWrapperWork}" -i "${orvaneWrapperPatch}"
-    RESULT_VARIABLE orvaneWrapperPatchResult
-    OUTPUT_VARIABLE orvaneWrapperPatchOutput
-    ERROR_VARIABLE orvaneWrapperPatchOutput)
-if(NOT orvaneWrapperPatchResult EQUAL 0)
-    message(FATAL_ERROR
-        "The patch ${orvaneWrapperPatch} does not apply to JUCE's VST3 wrapper in ${orvaneWrapperSource}/VST3 "
-        "(it is made for Debian's JUCE 7.0.5; this JUCE is ${JUCE_VERSION}). Check whether this JUCE still "
-        "reads the private state trailer unchecked, then update or drop the patch.\n${orvaneWrapperPatchOutput}")
-endif()
+foreach(orvaneWrapperPatch IN LISTS orvaneWrapperPatches)
+    execute_process(
+        COMMAND "${ORVANE_PATCH_PROGRAM}" --batch --forward --fuzz=0 --no-backup-if-mismatch -p1
+                -d "${orvaneWrapperWork}" -i "${orvaneWrapperPatch}"
+        RESULT_VARIABLE orvaneWrapperPatchResult
+        OUTPUT_VARIABLE orvaneWrapperPatchOutput
+        ERROR_VARIABLE orvaneWrapperPatchOutput)
+    if(NOT orvaneWrapperPatchResult EQUAL 0)
+        message(FATAL_ERROR
+            "The patch ${orvaneWrapperPatch} does not apply to JUCE's VST3 wrapper in ${orvaneWrapperSource}/VST3 "
+            "(it is made for Debian's JUCE 7.0.5; this JUCE is ${JUCE_VERSION}). Check whether this JUCE still "
+            "does what the patch mends (cmake/OrvaneVst3Wrapper.cmake says what each patch is for), then update "
+            "or drop the patch.\n${orvaneWrapperPatchOutput}")
+    endif()
+endforeach()
 
 # Copied over only when different, so that configuring again does not
 # rebuild the wrapper.

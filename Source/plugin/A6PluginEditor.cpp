@@ -56,6 +56,9 @@ A6PluginEditor::A6PluginEditor (A6PluginProcessor& p)
 
 A6PluginEditor::~A6PluginEditor()
 {
+    // Still on the thread the host gave, if it gave one: once the window has
+    // gone, JUCE's messages may run on a thread the host knows nothing of.
+    pluginProcessor.endEveryEditGesture();
     stopTimer();
     persistCurrentEditorSize();
     writeSizeFileIfPending();

@@ -91,6 +91,29 @@ std::unique_ptr<juce::Component> createScaledHost (A6PluginProcessor& processor)
 }
 } // namespace
 
+// Tells the processor where the user's action in the window may have ended
+// (a button released) and that the wheel turned. Listeners hear of an event
+// after the control it reached, so a press has already moved its control:
+// a value reported while a button is down belongs to the press.
+class A6PluginProcessor::UserActionWatch final : public juce::MouseListener
+{
+public:
+    explicit UserActionWatch (A6PluginProcessor& p)
+        : processor (p)
+    {
+    }
+
+    void mouseUp (const juce::MouseEvent&) override { processor.endEditGesturesOnceTheUserStops (false); }
+
+    void mouseWheelMove (const juce::MouseEvent&, const juce::MouseWheelDetails&) override
+    {
+        processor.editGestures.wheelTurned (juce::Time::getMillisecondCounterHiRes());
+    }
+
+private:
+    A6PluginProcessor& processor;
+};
+
 A6PluginProcessor::A6PluginProcessor()
     : A6PluginProcessor (createScaledHost)
 {
@@ -102,6 +125,7 @@ A6PluginProcessor::A6PluginProcessor (SurfaceFactory factory)
     , automationInbox (hostAutomationTargetCount)
     , lastHostRaw ((size_t) hostAutomationTargetCount)
     , reportWaiting ((size_t) hostAutomationTargetCount)
+    , editGestures (hostAutomationTargetCount)
 {
     for (auto& raw : lastHostRaw)
         raw.store (std::numeric_limits<int>::min());
@@ -117,6 +141,8 @@ A6PluginProcessor::~A6PluginProcessor()
     for (auto* parameter : hostParameters)
         parameter->removeListener (this);
     stopTimer();
+    if (editorSurface != nullptr && userActionWatch != nullptr)
+        editorSurface->removeMouseListener (userActionWatch.get());
     editorSurface.reset();
 }
 
@@ -258,10 +284,12 @@ void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValu
 
 void A6PluginProcessor::parameterGestureChanged (int, bool) {}
 
-// The value is taken at once, without a word to the host: the host hears of
-// it from the next audio block, on its own audio thread (see
-// deliverWaitingReports). No call into the host happens here, so the lock
-// may be held for the whole step.
+// Where the host gave this thread, the host hears the value at once as the
+// user's edit (see editForTheUser); elsewhere the value is taken without a
+// word to the host, which hears of it from the next audio block on its own
+// audio thread (see deliverWaitingReports). A value that follows from the
+// host's own change (a new effect's grid cells) is no edit of the user's and
+// always goes the second way.
 void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
 {
     // The window's value for the row whose host change it is applying: the
@@ -269,38 +297,120 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
     const auto row = HostAutomation::findRowForTarget (targetId);
     if (row < 0 || row >= (int) hostParameters.size() || row == rowTheHostIsChanging)
         return;
+    const auto asEdit = rowTheHostIsChanging < 0 && onThreadTheHostGave();
 
-    // The window still shows what it showed before a restore that it has not
-    // taken yet; the host already holds the restored values. Held until the
-    // value is set, the lock makes a restore arriving on the host's thread
-    // meanwhile wait for this report instead of being overwritten by it.
-    const juce::ScopedLock lock (editorStateLock);
-    if (pendingEditorStateAwaitsApply)
-        return;
+    {
+        // The window still shows what it showed before a restore that it has
+        // not taken yet; the host already holds the restored values. Held
+        // until the value is set, the lock makes a restore arriving on the
+        // host's thread meanwhile wait for this report instead of being
+        // overwritten by it.
+        const juce::ScopedLock lock (editorStateLock);
+        if (pendingEditorStateAwaitsApply)
+            return;
 
-    const auto& target = hostAutomationTargets[(size_t) row];
-    const auto effect = selectedEffectOfHost();
-    const auto value = HostAutomation::hostValueFromRaw (target, raw);
-    // A host value that already names this raw value stays as the host has
-    // it: the lane's own value, not the window's spelling of it.
-    if (HostAutomation::rawFromHostValue (target, hostParameters[(size_t) row]->getValue(), effect)
-        == HostAutomation::rawFromHostValue (target, value, effect))
+        const auto& target = hostAutomationTargets[(size_t) row];
+        const auto effect = selectedEffectOfHost();
+        const auto value = HostAutomation::hostValueFromRaw (target, raw);
+        // A host value that already names this raw value stays as the host
+        // has it: the lane's own value, not the window's spelling of it.
+        if (HostAutomation::rawFromHostValue (target, hostParameters[(size_t) row]->getValue(), effect)
+            == HostAutomation::rawFromHostValue (target, value, effect))
+            return;
+        if (! asEdit)
+        {
+            holdForHost ((size_t) row, value);
+            return;
+        }
+        // Told now, the row's value no longer waits for the audio block.
+        const auto waited = reportWaiting[(size_t) row].exchange (false);
+        if (! takeForHost ((size_t) row, value) && ! waited)
+            return;
+    }
+    // No lock of Orvane's is held while the host is called.
+    editForTheUser ((size_t) row);
+}
+
+// On the thread the host gave: VST3's beginEdit, performEdit and endEdit,
+// which JUCE's wrapper makes of a gesture and a change notified on its
+// message thread. The host records the value (Write, Latch, and Touch while
+// the gesture lasts) and takes it as its own, so a host that saves the edit
+// controller's values saves the window's. The gesture begins with the row's
+// first value in the user's action and ends when the action is over.
+void A6PluginProcessor::editForTheUser (size_t row)
+{
+    auto* parameter = hostParameters[row];
+    const juce::ScopedValueSetter<const A6PluginProcessor*> setting (processorSettingItsParameters, this);
+    if (editGestures.beginsGesture ((int) row))
+        parameter->beginChangeGesture();
+    parameter->sendValueChangedMessageToListeners (parameter->getValue());
+}
+
+void A6PluginProcessor::endEditGestures (const std::vector<int>& rows)
+{
+    // Gestures begin only on a thread the host gave and the window ends them
+    // there (the last at the latest when it closes, while JUCE's messages
+    // still run on the host's loop). Should that thread be gone, the host is
+    // not called from another one.
+    if (rows.empty() || ! onThreadTheHostGave())
         return;
-    holdForHost ((size_t) row, value);
+    const juce::ScopedValueSetter<const A6PluginProcessor*> setting (processorSettingItsParameters, this);
+    for (const auto row : rows)
+        hostParameters[(size_t) row]->endChangeGesture();
+}
+
+void A6PluginProcessor::endEditGesturesOnceTheUserStops (bool askTheDisplay)
+{
+    if (! editGestures.anyOpen())
+        return;
+    // At a tick the display itself is asked whether a button is down: JUCE
+    // may not have taken a release yet that the display already has (an
+    // event read off the connection by another call waits there until the
+    // next one arrives).
+    const auto buttons = askTheDisplay ? juce::ModifierKeys::getCurrentModifiersRealtime()
+                                       : juce::ModifierKeys::currentModifiers;
+    endEditGestures (editGestures.gesturesToEnd (juce::Time::getMillisecondCounterHiRes(),
+                                                 buttons.isAnyMouseButtonDown()));
+}
+
+void A6PluginProcessor::endEveryEditGesture()
+{
+    endEditGestures (editGestures.endAll());
+}
+
+// JUCE's VST3 wrapper on Linux runs JUCE's messages on the host's run loop,
+// on the host's UI thread, once an editor is attached to a frame that offers
+// one; otherwise on a message thread of its own, a juce::Thread, which the
+// host knows nothing of.
+bool A6PluginProcessor::onThreadTheHostGave() const
+{
+    if (wrapperType != wrapperType_VST3)
+        return false;
+    auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
+    return messageManager != nullptr && messageManager->isThisTheMessageThread()
+           && juce::Thread::getCurrentThread() == nullptr;
 }
 
 // Under editorStateLock, with no restore waiting for the window.
 void A6PluginProcessor::holdForHost (size_t row, float value)
 {
+    if (! takeForHost (row, value))
+        return;
+    reportWaiting[row].store (true);
+    anyReportWaiting.store (true);
+}
+
+// The parameter takes the window's value without a word to anyone: neither
+// this processor (no echo) nor JUCE's wrapper, which would call the host on
+// this thread. False when it holds the value already.
+bool A6PluginProcessor::takeForHost (size_t row, float value)
+{
     auto* parameter = hostParameters[row];
     lastHostRaw[row].store (HostAutomation::stepRawFromHostValue (hostAutomationTargets[row], value));
     if (std::abs (parameter->getValue() - value) <= 1.0e-6f)
-        return;
-    // setValue tells no listener: neither this processor (no echo) nor
-    // JUCE's wrapper, which would call the host on this thread.
+        return false;
     parameter->setValue (value);
-    reportWaiting[row].store (true);
-    anyReportWaiting.store (true);
+    return true;
 }
 
 // Audio thread, at the start of each block. JUCE's VST3 wrapper hands a
@@ -353,6 +463,10 @@ void A6PluginProcessor::timerCallback()
 
 void A6PluginProcessor::takeHostInput()
 {
+    // A release outside the window (a popup's) is noticed here, as is the
+    // end of a wheel turn and of values reported outside any action.
+    endEditGesturesOnceTheUserStops (true);
+
     takenHostMidi.clear();
     takenAutomation.clear();
     hostMidiFifo.drainInto (takenHostMidi);
@@ -409,6 +523,8 @@ juce::Component* A6PluginProcessor::getOrCreateEditorSurface()
 
     editorSurface = surfaceFactory (*this);
     jassert (editorSurface != nullptr);
+    userActionWatch = std::make_unique<UserActionWatch> (*this);
+    editorSurface->addMouseListener (userActionWatch.get(), true);
 
     {
         const juce::ScopedLock lock (editorStateLock);

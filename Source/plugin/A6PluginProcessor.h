@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugin/HostInputQueues.h"
+#include "data/params/HostEditGestures.h"
 #include "data/util/PluginWindowState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -70,9 +71,16 @@ public:
     // then emitted at sample 0 of the next audio block.
     void sendMidiToHost (const juce::MidiMessage&);
 
-    // A control's new raw value, reported to the host as a parameter change
-    // from the next audio block. Message thread.
+    // A control's new raw value. Where JUCE's messages run on a thread the
+    // host gave (the editor attached to the host's run loop), the host hears
+    // it at once as the user's edit, inside a gesture that spans the user's
+    // action; elsewhere as a parameter change from the next audio block.
+    // Message thread.
     void reportToHost (const juce::String& targetId, int raw);
+
+    // The window goes away: every edit gesture the host heard begin ends.
+    // Message thread.
+    void endEveryEditGesture();
 
     //==== The editor window's size ==========================================
     // Zero by zero while unknown.
@@ -99,8 +107,14 @@ private:
     // The window's value of a row, taken by the host parameter at once and
     // delivered to the host from the next audio block.
     void holdForHost (size_t row, float value);
+    bool takeForHost (size_t row, float value);
     void deliverWaitingReports();
     std::vector<int> currentHostRaws() const;
+    bool onThreadTheHostGave() const;
+    void editForTheUser (size_t row);
+    void endEditGestures (const std::vector<int>& rows);
+    void endEditGesturesOnceTheUserStops (bool askTheDisplay);
+    class UserActionWatch;
     int selectedEffectOfHost() const;
     // The raw value the host's value of a row names.
     int hostRawOfRow (size_t row, float value) const;
@@ -133,6 +147,11 @@ private:
     // Per row, a value of the window's the host has not heard of yet.
     std::vector<std::atomic<bool>> reportWaiting;
     std::atomic<bool> anyReportWaiting { false };
+
+    // The window's edits the host hears as gestures, and where the user's
+    // action in the window starts and ends. Message thread.
+    HostEditGestures editGestures;
+    std::unique_ptr<juce::MouseListener> userActionWatch;
 
     std::unique_ptr<juce::Component> editorSurface;
 

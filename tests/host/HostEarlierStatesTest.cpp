@@ -2,6 +2,8 @@
 #include "HostStates.h"
 #include "LoadPlugin.h"
 #include "MessagePump.h"
+#include "SdkHost.h"
+#include "SdkHostReading.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -96,6 +98,52 @@ juce::String readBackDifferences (const std::vector<juce::AudioProcessorParamete
     return lines.joinIntoString ("\n");
 }
 
+// The bytes IComponent::getState wrote, inside a state JUCE's VST3 host saved.
+juce::MemoryBlock componentBytesIn (const juce::MemoryBlock& state)
+{
+    const auto host = juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize());
+    auto* component = host != nullptr ? host->getChildByName ("IComponent") : nullptr;
+    juce::MemoryBlock bytes;
+    if (component != nullptr)
+        bytes.fromBase64Encoding (component->getAllSubText());
+    return bytes;
+}
+
+// What a host built on the SDK reads where the earlier build read another
+// raw value (a host keeps a value between two steps as it set it: the raw
+// value it names, under the digital effect it selects, is compared).
+juce::String readBackDifferences (SdkHost& host, const std::vector<ReadBack>& expected)
+{
+    using namespace SdkHostReading;
+    const auto parameters = host.getParameters();
+    const auto values = host.readEveryParameter();
+    const auto effectIndex = std::find_if (expected.begin(), expected.end(),
+                                           [] (const auto& r) { return r.name == "FX Effect"; });
+    const auto effectId = vstIdOf ("a6_fx_digital_effect");
+    const auto actualEffect = std::find_if (parameters.begin(), parameters.end(), [&] (const auto& p) { return p.id == effectId; });
+    if (effectIndex == expected.end() || actualEffect == parameters.end() || values.size() != parameters.size())
+        return "no digital effect parameter";
+    const auto actualEffectValue = values[(size_t) std::distance (parameters.begin(), actualEffect)];
+
+    juce::StringArray lines;
+    for (const auto& row : expected)
+    {
+        if (! juce::isPositiveAndBelow (row.index, (int) parameters.size()) || parameters[(size_t) row.index].title != row.name)
+        {
+            lines.add ("no parameter '" + row.name + "' at " + juce::String (row.index));
+            continue;
+        }
+        const auto* target = rowOf (parameters[(size_t) row.index].id);
+        if (target == nullptr)
+            continue;
+        const auto wanted = namedRaw (*target, row.value, effectIndex->value);
+        const auto reads = namedRaw (*target, values[(size_t) row.index], actualEffectValue);
+        if (wanted != reads)
+            lines.add ("'" + row.name + "' expected " + juce::String (wanted) + ", reads " + juce::String (reads));
+    }
+    return lines.joinIntoString ("\n");
+}
+
 bool sawDamage (const AssertionWatch& watch)
 {
     return watch.text().find ("cannot use") != std::string::npos || watch.text().find ("damaged") != std::string::npos;
@@ -174,8 +222,11 @@ TEST (HostEarlierStates, AStateWithoutControlPagesIsAppliedAndSavedBackTheSame)
 }
 
 // A build with the full document: every host parameter reads what that
-// build's own instance read back after saving, before and after the editor
-// opens.
+// build's own instance read back after saving. JUCE's VST3 host reads the
+// plug-in's own parameters; a host built on the SDK reads the edit
+// controller, restored with the component alone (no setComponentState, as
+// some hosts do), and again after the editor has opened and the window has
+// told the host what it took of the state.
 TEST (HostEarlierStates, AFullStateOfAnEarlierBuildReadsEveryValueItsBuildReadBack)
 {
     const auto state = earlierState ("8a02a23-300-random-parameters.state");
@@ -192,10 +243,18 @@ TEST (HostEarlierStates, AFullStateOfAnEarlierBuildReadsEveryValueItsBuildReadBa
     }
     EXPECT_EQ (readBackDifferences (parameters, expected), "");
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
-    ASSERT_NE (editor, nullptr);
-    pumpMessagesFor (500);
-    EXPECT_EQ (readBackDifferences (parameters, expected), "") << "after the editor opened";
+    SdkHost host (ORVANE_VST3_BUNDLE);
+    ASSERT_EQ (host.getLoadError(), "");
+    host.startProcessing();
+    host.restoreComponentStateOnly (componentBytesIn (state));
+    EXPECT_EQ (readBackDifferences (host, expected), "") << "a host that restored the component alone";
+
+    // The window takes the restored document as it is built, and what it took
+    // otherwise reaches the host from the next block; the host hands that to
+    // the controller on its UI thread before it reads there.
+    ASSERT_TRUE (host.openEditor());
+    host.processBlock();
+    EXPECT_EQ (readBackDifferences (host, expected), "") << "after the editor opened";
 }
 
 // A document without "targetValues" (builds before it wrote none, or its key

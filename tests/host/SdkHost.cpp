@@ -1,4 +1,5 @@
 #include "SdkHost.h"
+#include "X11TestInput.h"
 
 #include <juce_core/juce_core.h>
 
@@ -18,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <utility>
+#include <poll.h>
 
 using namespace Steinberg;
 
@@ -399,6 +401,155 @@ public:
     SDK_HOST_OWNED_REFCOUNT
 };
 
+// The frame a host gives the plug-in's view: it resizes the host's window
+// when the view asks, and offers the host's run loop (IRunLoop), which the
+// plug-in hands its file descriptors and timers to. The UI thread runs the
+// loop (runOnce) while the view is attached, so the plug-in's callbacks come
+// on that thread, as in a host.
+class EditorFrame : public IPlugFrame, public Linux::IRunLoop
+{
+public:
+    EditorFrame() = default;
+    virtual ~EditorFrame() = default;
+
+    //==== IPlugFrame ==========================================================
+    tresult PLUGIN_API resizeView (IPlugView* view, ViewRect* newSize) override
+    {
+        if (view == nullptr || newSize == nullptr)
+            return kInvalidArgument;
+        if (window != nullptr)
+            window->resize (newSize->getWidth(), newSize->getHeight());
+        view->onSize (newSize);
+        return kResultTrue;
+    }
+
+    //==== IRunLoop ============================================================
+    tresult PLUGIN_API registerEventHandler (Linux::IEventHandler* handler, Linux::FileDescriptor fd) override
+    {
+        if (handler == nullptr)
+            return kInvalidArgument;
+        const std::scoped_lock lock (loopLock);
+        handlers.push_back ({ handler, fd });
+        return kResultTrue;
+    }
+
+    tresult PLUGIN_API unregisterEventHandler (Linux::IEventHandler* handler) override
+    {
+        const std::scoped_lock lock (loopLock);
+        std::erase_if (handlers, [handler] (const auto& h) { return h.handler == handler; });
+        return kResultTrue;
+    }
+
+    tresult PLUGIN_API registerTimer (Linux::ITimerHandler* handler, Linux::TimerInterval milliseconds) override
+    {
+        if (handler == nullptr || milliseconds == 0)
+            return kInvalidArgument;
+        const std::scoped_lock lock (loopLock);
+        timers.push_back ({ handler, milliseconds, juce::Time::getMillisecondCounterHiRes() + (double) milliseconds });
+        return kResultTrue;
+    }
+
+    tresult PLUGIN_API unregisterTimer (Linux::ITimerHandler* handler) override
+    {
+        const std::scoped_lock lock (loopLock);
+        std::erase_if (timers, [handler] (const auto& t) { return t.handler == handler; });
+        return kResultTrue;
+    }
+
+    tresult PLUGIN_API queryInterface (const TUID queried, void** object) override
+    {
+        SDK_HOST_QUERY (queried, object, FUnknown::iid, IPlugFrame)
+        SDK_HOST_QUERY (queried, object, IPlugFrame::iid, IPlugFrame)
+        SDK_HOST_QUERY (queried, object, Linux::IRunLoop::iid, Linux::IRunLoop)
+        *object = nullptr;
+        return kNoInterface;
+    }
+    SDK_HOST_OWNED_REFCOUNT
+
+    // One turn of the loop: waits up to maxWaitMs for a descriptor or the
+    // next timer, then calls each handler whose descriptor is ready and each
+    // timer that is due. A handler may (un)register others meanwhile; one
+    // unregistered during the turn is not called.
+    void runOnce (int maxWaitMs)
+    {
+        std::vector<pollfd> fds;
+        {
+            const std::scoped_lock lock (loopLock);
+            const auto now = juce::Time::getMillisecondCounterHiRes();
+            for (const auto& t : timers)
+                maxWaitMs = juce::jlimit (0, maxWaitMs, (int) std::ceil (t.due - now));
+            for (const auto& h : handlers)
+                fds.push_back ({ h.fd, POLLIN, 0 });
+        }
+        if (::poll (fds.data(), (nfds_t) fds.size(), maxWaitMs) > 0)
+            for (const auto& fd : fds)
+                if ((fd.revents & (POLLIN | POLLHUP | POLLERR)) != 0)
+                    callHandlersFor (fd.fd);
+
+        std::vector<Linux::ITimerHandler*> due;
+        {
+            const std::scoped_lock lock (loopLock);
+            const auto now = juce::Time::getMillisecondCounterHiRes();
+            for (auto& t : timers)
+                if (t.due <= now)
+                {
+                    due.push_back (t.handler);
+                    t.due = now + (double) t.interval;
+                }
+        }
+        for (auto* handler : due)
+            if (isTimerRegistered (handler))
+                handler->onTimer();
+    }
+
+    X11TestInput::HostWindow* window = nullptr;
+
+private:
+    struct EventHandler
+    {
+        Linux::IEventHandler* handler;
+        Linux::FileDescriptor fd;
+    };
+    struct Timer
+    {
+        Linux::ITimerHandler* handler;
+        Linux::TimerInterval interval;
+        double due;
+    };
+
+    void callHandlersFor (Linux::FileDescriptor fd)
+    {
+        std::vector<Linux::IEventHandler*> called;
+        for (;;)
+        {
+            Linux::IEventHandler* next = nullptr;
+            {
+                const std::scoped_lock lock (loopLock);
+                for (const auto& h : handlers)
+                    if (h.fd == fd && std::find (called.begin(), called.end(), h.handler) == called.end())
+                    {
+                        next = h.handler;
+                        break;
+                    }
+            }
+            if (next == nullptr)
+                return;
+            called.push_back (next);
+            next->onFDIsSet (fd);
+        }
+    }
+
+    bool isTimerRegistered (Linux::ITimerHandler* handler)
+    {
+        const std::scoped_lock lock (loopLock);
+        return std::any_of (timers.begin(), timers.end(), [handler] (const auto& t) { return t.handler == handler; });
+    }
+
+    std::mutex loopLock;
+    std::vector<EventHandler> handlers;
+    std::vector<Timer> timers;
+};
+
 juce::String fromString128 (const Vst::String128 text)
 {
     return juce::String (juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (text)));
@@ -668,7 +819,7 @@ struct SdkHost::Impl : public Vst::IComponentHandler
         data.numOutputs = (int32) buffers.size();
         data.outputs = buffers.data();
         data.inputParameterChanges = &inputChanges;
-        data.outputParameterChanges = &outputChanges;
+        data.outputParameterChanges = options.outputParameterChanges ? &outputChanges : nullptr;
         data.inputEvents = &inputEvents;
         data.outputEvents = &outputEvents;
         data.processContext = &context;
@@ -700,6 +851,56 @@ struct SdkHost::Impl : public Vst::IComponentHandler
         return output;
     }
 
+    //==== The editor =========================================================
+    bool openEditor()
+    {
+        view = controller->createView (Vst::ViewType::kEditor);
+        if (view == nullptr)
+            return false;
+        ViewRect size {};
+        if (view->isPlatformTypeSupported (kPlatformTypeX11EmbedWindowID) != kResultTrue
+            || view->getSize (&size) != kResultOk)
+        {
+            closeEditor();
+            return false;
+        }
+        editorWindow = std::make_unique<X11TestInput::HostWindow> (0, 0, size.getWidth(), size.getHeight());
+        frame.window = editorWindow.get();
+        view->setFrame (&frame);
+        if (editorWindow->getId() == 0
+            || view->attached (reinterpret_cast<void*> (editorWindow->getId()), kPlatformTypeX11EmbedWindowID) != kResultTrue)
+        {
+            closeEditor();
+            return false;
+        }
+        editorAttached = true;
+        uiThread->post ([this] { runLoopWhileTheEditorIsOpen(); });
+        return true;
+    }
+
+    void runLoopWhileTheEditorIsOpen()
+    {
+        if (! editorAttached)
+            return;
+        // A short wait: tasks posted to this thread meanwhile wait for it.
+        frame.runOnce (5);
+        uiThread->post ([this] { runLoopWhileTheEditorIsOpen(); });
+    }
+
+    void closeEditor()
+    {
+        if (view == nullptr)
+            return;
+        if (editorAttached)
+            view->removed();
+        editorAttached = false;
+        view->setFrame (nullptr);
+        view->release();
+        view = nullptr;
+        frame.window = nullptr;
+        editorWindow.reset();
+    }
+
     void* module = nullptr;
     bool entered = false;
     IPluginFactory* factory = nullptr;
@@ -722,6 +923,11 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     std::atomic<bool> playing { false };
     std::atomic<double> tempo { 120.0 };
     std::atomic<std::size_t> allocationsInProcess { 0 };
+    Options options;
+    EditorFrame frame;
+    IPlugView* view = nullptr;
+    std::unique_ptr<X11TestInput::HostWindow> editorWindow;
+    bool editorAttached = false;
 
     mutable std::mutex callsLock;
     std::vector<Call> calls;
@@ -733,14 +939,21 @@ struct SdkHost::Impl : public Vst::IComponentHandler
 };
 
 SdkHost::SdkHost (const juce::String& bundlePath)
+    : SdkHost (bundlePath, Options {})
+{
+}
+
+SdkHost::SdkHost (const juce::String& bundlePath, Options options)
     : impl (std::make_unique<Impl>())
 {
     allocationHooksInstalled();
+    impl->options = options;
     impl->uiThread->run ([&] { impl->loadError = impl->load (bundlePath); });
 }
 
 SdkHost::~SdkHost()
 {
+    closeEditor();
     impl->audioThread->run ([this] {
         if (impl->processor != nullptr)
             impl->stopProcessing();
@@ -876,4 +1089,42 @@ void SdkHost::setCallHook (std::function<void (const Call&)> hook)
 void SdkHost::runOnUiThread (const std::function<void()>& task)
 {
     impl->uiThread->run (task);
+}
+
+bool SdkHost::openEditor()
+{
+    auto opened = false;
+    impl->uiThread->run ([&] { opened = impl->view == nullptr && impl->openEditor(); });
+    return opened;
+}
+
+void SdkHost::closeEditor()
+{
+    impl->uiThread->run ([this] { impl->closeEditor(); });
+}
+
+void SdkHost::restoreComponentStateOnly (const juce::MemoryBlock& state)
+{
+    impl->uiThread->run ([&] {
+        MemoryStream stream (const_cast<void*> (state.getData()), (TSize) state.getSize());
+        impl->component->setState (&stream);
+    });
+}
+
+SdkHost::Project SdkHost::saveProject()
+{
+    Project project;
+    project.componentState = getComponentState();
+    impl->uiThread->run ([&] {
+        for (const auto& p : impl->parameters())
+            project.values.emplace_back (p.id, impl->controller->getParamNormalized (p.id));
+    });
+    return project;
+}
+
+void SdkHost::openProject (const Project& project)
+{
+    restoreState (project.componentState);
+    for (const auto& [id, value] : project.values)
+        setParameterFromHost (id, value);
 }

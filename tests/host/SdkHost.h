@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // A VST3 host written on the SDK's interfaces alone, as hosts that are not
@@ -52,9 +53,17 @@ public:
         std::thread::id thread;
     };
 
+    struct Options
+    {
+        // False: process() gets no output parameter list, as some hosts
+        // give none; the plug-in's output changes then reach no one.
+        bool outputParameterChanges = true;
+    };
+
     // Loads the bundle (the folder ending in .vst3) and creates, initialises
     // and connects the component and controller on the UI thread.
     explicit SdkHost (const juce::String& bundlePath);
+    SdkHost (const juce::String& bundlePath, Options);
     ~SdkHost();
 
     // Why the bundle could not be hosted; empty when it is.
@@ -77,6 +86,32 @@ public:
     void restoreState (const juce::MemoryBlock&);
     // IEditController::setComponentState alone.
     void giveControllerComponentState (const juce::MemoryBlock&);
+    // IComponent::setState alone: a host that never synchronises the
+    // controller from the component.
+    void restoreComponentStateOnly (const juce::MemoryBlock&);
+
+    // A project as a host keeps it that saves the controller's values beside
+    // the component's state, and sets them again after the state when it
+    // reopens the project.
+    struct Project
+    {
+        juce::MemoryBlock componentState;
+        std::vector<std::pair<std::uint32_t, double>> values;
+    };
+    // getState, then getParamNormalized of every parameter.
+    Project saveProject();
+    // restoreState, then each saved value as setParameterFromHost sets it.
+    void openProject (const Project&);
+
+    // The plug-in's editor: createView ("editor") in a frame that offers the
+    // host's run loop (IRunLoop: event handlers on file descriptors, timers),
+    // attached to an X11 window of the host's at the top left of the screen.
+    // From then on until closeEditor the UI thread runs that loop, so the
+    // plug-in's messages run on the host's UI thread. False when there is no
+    // editor, it will not attach, or one is open already.
+    bool openEditor();
+    // removed(), and the view released; nothing when none is open.
+    void closeEditor();
     // A user's change of a parameter in the host: setParamNormalized on the
     // controller, then the value in the next process call.
     void setParameterFromHost (std::uint32_t id, double value);

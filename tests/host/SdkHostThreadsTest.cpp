@@ -165,9 +165,20 @@ TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
         const auto before = windowHolds();
         hosted.host.setParameterFromHost (level, 0.333);
         ASSERT_TRUE (hosted.runBlocksUntil ([&] { return windowHolds() != before; }));
-        // Time for a report the window should not send to arrive.
-        for (int block = 0; block < 10; ++block)
-            hosted.runBlock();
+        // A knob turned on the synth after that: the host hears of it no
+        // earlier than of anything the window reported when it took the
+        // host's value.
+        const auto resonance = vstIdOf ("a6_filter1_resonance");
+        const auto heardResonanceAt = [&] (double value)
+        {
+            for (const auto& call : hosted.host.getCalls())
+                if (call.parameterId == resonance && std::abs (call.value - value) < 1.0e-6
+                    && (call.kind == SdkHost::Call::Kind::performEdit || call.kind == SdkHost::Call::Kind::outputChange))
+                    return true;
+            return false;
+        };
+        hosted.synth.sendFrontPanelNrpn (1, 2305, 1000);
+        ASSERT_TRUE (hosted.runBlocksUntil ([&] { return heardResonanceAt (1000.0 / 4095.0); }));
         EXPECT_FALSE (hosted.hostHeardOf (level));
         EXPECT_NEAR (hosted.host.readParameter (level), 0.333, 1.0e-6);
         EXPECT_EQ (windowHolds(), hostNames (hosted.host, "a6_fx_voice_level"));

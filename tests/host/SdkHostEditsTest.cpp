@@ -1,0 +1,316 @@
+#include "MessagePump.h"
+#include "SdkHost.h"
+#include "SdkHostReading.h"
+#include "SimulatedA6.h"
+#include "SimulatedA6HostAttachment.h"
+#include "SimulatedTimeSource.h"
+#include "X11TestInput.h"
+
+#include <gtest/gtest.h>
+
+// A value the user sets in the plug-in's window is an edit to the host: with
+// the editor attached to the host's run loop, the host hears beginEdit,
+// performEdit and endEdit on its UI thread, one gesture for the user's whole
+// action, and the edit controller's value follows. Real input reaches the
+// window through the X server (XTEST), as a user's does.
+namespace SdkHostEditsTestFile
+{
+using namespace SdkHostReading;
+
+// Where the window, at its design size (1280 x 1024) at the top left of the
+// screen, has the EFFECTS page's tab and the LEVEL slider of VOICE MIX, whose
+// track runs from x 470 (0 %) to 550 (100 %).
+constexpr int effectsTabX = 1178, effectsTabY = 163;
+constexpr int levelY = 268, levelZeroX = 470, levelFullX = 550;
+constexpr int levelNrpn = 3072;
+constexpr auto levelTarget = "__interface:3072";
+const auto level = vstIdOf ("a6_fx_voice_level");
+const auto effect = vstIdOf ("a6_fx_digital_effect");
+
+struct Hosted
+{
+    explicit Hosted (SdkHost::Options options = {})
+        : host (ORVANE_VST3_BUNDLE, options)
+    {
+        wire.setOneValuePerControllerPerBlock (false);
+        if (host.getLoadError().isEmpty())
+            host.startProcessing();
+    }
+
+    // One block with the synth on the MIDI, then a moment for the plug-in's
+    // threads.
+    void runBlock()
+    {
+        wire.runBlock ([this] (juce::MidiBuffer& midi)
+                       {
+                           auto output = host.processBlock (midi);
+                           midi.swapWith (output);
+                       });
+        pumpMessagesFor (10);
+    }
+
+    // The deadline only ends a wait that would never end: on a loaded machine
+    // a sanitizer build takes many seconds to build the window.
+    bool runBlocksUntil (const std::function<bool()>& done)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + 90000u;
+        while (! done())
+        {
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            runBlock();
+        }
+        return true;
+    }
+
+    int synthHolds (int nrpn) const { return synth.getParameterValue (1, nrpn).value_or (-1); }
+
+    // The editor on the host's run loop, its window on the screen and on the
+    // EFFECTS page.
+    bool openEditorOnTheEffectsPage()
+    {
+        if (! host.openEditor())
+            return false;
+        const auto end = juce::Time::getMillisecondCounter() + 90000u;
+        while (X11TestInput::windowDepthAt (levelFullX, levelY) < 2)
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            else
+                runBlock();
+        return movePointer (effectsTabX, effectsTabY) && X11TestInput::pressButton (1, true)
+               && X11TestInput::pressButton (1, false);
+    }
+
+    bool movePointer (int x, int y)
+    {
+        pointerX = x;
+        pointerY = y;
+        return X11TestInput::movePointer (x, y);
+    }
+
+    // Waits for what the window does with input: JUCE takes its X events when
+    // the display's connection has data, and an event another call has read
+    // off the connection meanwhile (JUCE's tooltip asks the pointer's place
+    // every few ticks) waits until the next arrives. A move of one pixel
+    // down or up, which no control here takes, brings it in.
+    bool runBlocksUntilTheWindow (const std::function<bool()>& done)
+    {
+        auto blocks = 0;
+        return runBlocksUntil ([&]
+                               {
+                                   if (++blocks % 25 == 0)
+                                       X11TestInput::movePointer (pointerX, pointerY + (blocks / 25) % 2);
+                                   return done();
+                               });
+    }
+
+    int windowHolds (const juce::String& targetId) { return windowRawIn (host.getComponentState(), targetId); }
+
+    // Presses on the LEVEL slider at x, moves `steps` times by dx and
+    // releases. After each move it waits until the window holds the slider's
+    // new value, so each move reaches the window as a step of the drag.
+    bool dragLevel (int x, int dx, int steps)
+    {
+        if (! movePointer (x, levelY) || ! X11TestInput::pressButton (1, true))
+            return false;
+        for (int step = 0; step < steps; ++step)
+        {
+            const auto before = windowHolds (levelTarget);
+            x += dx;
+            if (! movePointer (x, levelY) || ! runBlocksUntilTheWindow ([&] { return windowHolds (levelTarget) != before; }))
+                return false;
+        }
+        return X11TestInput::pressButton (1, false);
+    }
+
+    int pointerX = 0, pointerY = 0;
+    SdkHost host;
+    SimulatedTimeSource clock;
+    SimulatedA6 synth { clock };
+    SimulatedA6HostAttachment wire { synth };
+};
+
+// The gestures the host heard for one parameter, and what it heard outside
+// any gesture or away from its UI thread.
+struct Heard
+{
+    std::vector<std::vector<double>> gestures;
+    juce::StringArray faults;
+    int outputChanges = 0;
+};
+
+Heard heardFor (const SdkHost& host, std::uint32_t id)
+{
+    using Kind = SdkHost::Call::Kind;
+    Heard heard;
+    auto open = false;
+    for (const auto& call : host.getCalls())
+    {
+        if (call.parameterId != id || call.kind == Kind::restartComponent)
+            continue;
+        if (call.kind == Kind::outputChange)
+        {
+            ++heard.outputChanges;
+            continue;
+        }
+        if (call.thread != host.getUiThreadId())
+            heard.faults.add ("a call away from the UI thread");
+        if (call.kind == Kind::beginEdit)
+        {
+            if (open)
+                heard.faults.add ("a gesture begun inside another");
+            open = true;
+            heard.gestures.emplace_back();
+        }
+        else if (call.kind == Kind::performEdit)
+        {
+            if (! open)
+                heard.faults.add ("a value outside any gesture");
+            else
+                heard.gestures.back().push_back (call.value);
+        }
+        else if (call.kind == Kind::endEdit)
+        {
+            if (! open)
+                heard.faults.add ("a gesture ended that was not open");
+            open = false;
+        }
+    }
+    if (open)
+        heard.faults.add ("a gesture left open");
+    return heard;
+}
+
+int endsHeardFor (const SdkHost& host, std::uint32_t id)
+{
+    const auto calls = host.getCalls();
+    return (int) std::count_if (calls.begin(), calls.end(), [id] (const auto& call)
+                                { return call.parameterId == id && call.kind == SdkHost::Call::Kind::endEdit; });
+}
+
+// The raw value the host's value of a row names.
+int hostNames (SdkHost& host, std::uint32_t id)
+{
+    return namedRaw (*rowOf (id), host.readParameter (id), host.readParameter (effect));
+}
+} // namespace SdkHostEditsTestFile
+
+// A drag of VOICE MIX LEVEL from 100 % down, then a wheel turn over it: two
+// gestures, each begun once, its values falling or moving step by step, and
+// ended once the action is over; every call on the host's UI thread, no value
+// doubled by an output change, and the host, window and synth holding one raw
+// value in the end. A third drag is cut short by the window closing, which
+// leaves no gesture open.
+TEST (SdkHostEdits, ADragAndAWheelTurnInTheWindowAreOneGestureEachOnTheHostsUiThread)
+{
+    using namespace SdkHostEditsTestFile;
+    Hosted hosted;
+    ASSERT_EQ (hosted.host.getLoadError(), "");
+    ASSERT_TRUE (hosted.openEditorOnTheEffectsPage()) << "the editor did not open on the host's run loop";
+
+    ASSERT_TRUE (hosted.dragLevel (levelFullX, -5, 10)) << "the drag never moved the slider";
+    ASSERT_TRUE (hosted.runBlocksUntilTheWindow ([&] { return endsHeardFor (hosted.host, level) == 1; }))
+        << "the drag's gesture never ended";
+
+    ASSERT_TRUE (hosted.movePointer (levelZeroX + 30, levelY));
+    for (const auto up : { true, true, false })
+        ASSERT_TRUE (X11TestInput::turnWheel (up));
+    ASSERT_TRUE (hosted.runBlocksUntilTheWindow ([&] { return endsHeardFor (hosted.host, level) == 2; }))
+        << "the wheel turn's gesture never ended";
+    // Any output change of the last value comes with the block whose MIDI
+    // takes that value to the synth.
+    const auto lastWindowRaw = [&] { return windowRawIn (hosted.host.getComponentState(), "__interface:3072"); };
+    ASSERT_TRUE (hosted.runBlocksUntil ([&] { return hosted.synthHolds (levelNrpn) == lastWindowRaw(); }));
+
+    const auto heard = heardFor (hosted.host, level);
+    EXPECT_EQ (heard.faults.joinIntoString ("\n"), "");
+    EXPECT_EQ (heard.outputChanges, 0) << "an output change doubled the edits";
+    ASSERT_EQ (heard.gestures.size(), 2u);
+    const auto& drag = heard.gestures[0];
+    EXPECT_GE (drag.size(), 10u);
+    for (size_t i = 1; i < drag.size(); ++i)
+        EXPECT_LT (drag[i], drag[i - 1]) << "step " << i;
+    EXPECT_FALSE (heard.gestures[1].empty()) << "the wheel moved nothing";
+
+    const auto last = heard.gestures[1].empty() ? drag.back() : heard.gestures[1].back();
+    EXPECT_NEAR (hosted.host.readParameter (level), last, 1.0e-6) << "the controller's value did not follow";
+    EXPECT_EQ (hostNames (hosted.host, level), lastWindowRaw());
+    EXPECT_EQ (hosted.synthHolds (levelNrpn), lastWindowRaw());
+
+    // The window closing in the middle of a drag ends its gesture, on the
+    // UI thread, before JUCE's messages leave the host's loop.
+    const auto before = lastWindowRaw();
+    ASSERT_TRUE (hosted.movePointer (levelZeroX + 20, levelY) && X11TestInput::pressButton (1, true)
+                 && hosted.movePointer (levelZeroX + 30, levelY));
+    ASSERT_TRUE (hosted.runBlocksUntilTheWindow ([&] { return lastWindowRaw() != before; }));
+    hosted.host.closeEditor();
+    ASSERT_TRUE (X11TestInput::pressButton (1, false));
+    const auto closed = heardFor (hosted.host, level);
+    EXPECT_EQ (closed.faults.joinIntoString ("\n"), "");
+    EXPECT_EQ (closed.gestures.size(), 3u);
+}
+
+// A host that passes no output list to process(), saves what the edit
+// controller reads beside the plug-in's state and sets those values again
+// after the state when it reopens the project: a value the window took over
+// one the host had set survives that round, whether the user dragged it in
+// the window or turned it on the synth while no window was open.
+TEST (SdkHostEdits, AHostThatSavesTheControllersValuesReopensOnTheWindowsValues)
+{
+    using namespace SdkHostEditsTestFile;
+    SdkHost::Options noOutputList;
+    noOutputList.outputParameterChanges = false;
+
+    struct Case
+    {
+        const char* what;
+        const char* parameterId;
+        const char* targetId;
+        int nrpn;
+        double hostSets;
+        std::function<bool (Hosted&)> change;
+    };
+    const Case cases[] = {
+        { "a drag in the window", "a6_fx_voice_level", "__interface:3072", levelNrpn, 0.0,
+          [] (Hosted& hosted) { return hosted.openEditorOnTheEffectsPage() && hosted.dragLevel (levelZeroX, 5, 8); } },
+        { "a knob turned on the synth, no window open", "a6_filter1_resonance", "filter1.resonance", 2305, 0.1,
+          [] (Hosted& hosted)
+          {
+              hosted.synth.sendFrontPanelNrpn (1, 2305, 3000);
+              return hosted.runBlocksUntil (
+                  [&] { return windowRawIn (hosted.host.getComponentState(), "filter1.resonance") == 3000; });
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto id = vstIdOf (c.parameterId);
+        SdkHost::Project project;
+        auto windowRaw = -1;
+        {
+            Hosted hosted (noOutputList);
+            ASSERT_EQ (hosted.host.getLoadError(), "");
+            hosted.host.setParameterFromHost (id, c.hostSets);
+            const auto hostSetRaw = hostNames (hosted.host, id);
+            ASSERT_TRUE (hosted.runBlocksUntil ([&] { return hosted.synthHolds (c.nrpn) == hostSetRaw; }));
+
+            ASSERT_TRUE (c.change (hosted));
+            ASSERT_TRUE (hosted.runBlocksUntil (
+                [&] { return windowRawIn (hosted.host.getComponentState(), c.targetId) == hosted.synthHolds (c.nrpn); }));
+            windowRaw = hosted.synthHolds (c.nrpn);
+            ASSERT_NE (windowRaw, hostSetRaw);
+            project = hosted.host.saveProject();
+        }
+
+        Hosted reopened (noOutputList);
+        ASSERT_EQ (reopened.host.getLoadError(), "");
+        reopened.host.openProject (project);
+        // A later change of the host's own, heard by the synth: the window has
+        // taken the values set before it by then.
+        reopened.host.setParameterFromHost (vstIdOf ("a6_performance_tempo"), 0.3);
+        ASSERT_TRUE (reopened.runBlocksUntil ([&] { return std::abs (reopened.synthHolds (640) - 1228) <= 1; }));
+        EXPECT_EQ (windowRawIn (reopened.host.getComponentState(), c.targetId), windowRaw);
+        EXPECT_EQ (hostNames (reopened.host, id), windowRaw);
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// Plain X11 for the host tests, kept out of the files that include JUCE or
+// the VST3 SDK (Xlib's macros clash with their names).
+namespace X11TestInput
+{
+// A top-level window of its own connection to the display, mapped at (x, y)
+// of the screen (the virtual displays have no window manager to move it),
+// as a host's window that a plug-in's view is attached to. Every call on one
+// thread.
+class HostWindow
+{
+public:
+    HostWindow (int x, int y, int width, int height);
+    ~HostWindow();
+
+    // Zero when there is no display.
+    unsigned long getId() const noexcept { return window; }
+    void resize (int width, int height);
+
+private:
+    void* display = nullptr;
+    unsigned long window = 0;
+
+    HostWindow (const HostWindow&) = delete;
+    HostWindow& operator= (const HostWindow&) = delete;
+};
+
+// Input as the X server gets it from a user (the XTEST extension), on a
+// connection of its own; false when there is no display or no XTEST. Screen
+// coordinates. One thread at a time.
+bool movePointer (int x, int y);
+bool pressButton (int button, bool down);
+// One notch of the wheel, away from the user (up) or towards.
+bool turnWheel (bool up);
+// How many windows deep the point (x, y) of the screen lies: 0 on the root
+// window alone, 1 on a top-level window, 2 on a window inside that one.
+int windowDepthAt (int x, int y);
+} // namespace X11TestInput
