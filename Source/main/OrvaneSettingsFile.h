@@ -10,8 +10,8 @@
 // says why. JUCE's own reader hands the file to its XML parser unchecked
 // (which recurses once per nested element, and a settings file is there at
 // every start), and its own writer trusts a write the disk cut short: the
-// base class is given no file and told never to save, and its non-virtual
-// functions that name the file, report the read or save are hidden by ours,
+// base class is given no file and told never to save, and ours hide its
+// non-virtual functions that name the file, say whether it read and save it,
 // so every caller holds this type.
 class OrvaneSettingsFile final : public juce::PropertiesFile
 {

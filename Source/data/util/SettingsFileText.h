@@ -6,7 +6,8 @@
 // writes as XML (so users' "Orvane.settings" and files written by either stay
 // readable by both): a PROPERTIES element with one VALUE per key, in the
 // order the keys were added, the value as a "val" attribute or, when the
-// value itself parses as XML, as a child element.
+// value itself parses as XML, as a child element (JUCE's writer would also
+// nest a value too deep for the file to read back; ours writes that as text).
 namespace SettingsFileText
 {
 // The one settings file, "Orvane.settings" in the configuration folder,
