@@ -65,7 +65,8 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
     };
     const Case cases[] {
         { "remembered size", R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)", EditorSize { 1600, 1280 } },
-        { "after a byte order mark", "\xef\xbb\xbf" R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)",
+        { "after a byte order mark",
+          "\xef\xbb\xbf" R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)",
           EditorSize { 1600, 1280 } },
         { "root in other case", R"(<orvanepluginwindowstate editorWidth="1000" editorHeight="700"/>)", EditorSize { 1000, 800 } },
         { "too large", R"(<OrvanePluginWindowState editorWidth="3000" editorHeight="2400"/>)", EditorSize { 2560, 2048 } },
@@ -76,10 +77,12 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
         { "not XML", "editorWidth=1000", std::nullopt },
         { "missing", std::nullopt, std::nullopt },
         // Refused before the parser sees them.
-        { "nested 100,000 deep", R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280">)"
-                                     + DamagedXmlTexts::nestedElements (100000) + "</OrvanePluginWindowState>",
+        { "nested 100,000 deep",
+          R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280">)"
+              + DamagedXmlTexts::nestedElements (100000) + "</OrvanePluginWindowState>",
           std::nullopt },
-        { "not UTF-8", "<OrvanePluginWindowState editorWidth=\"1600\" editorHeight=\"1280\" note=\"caf\xe9 au lait\"/>", std::nullopt },
+        { "not UTF-8", "<OrvanePluginWindowState editorWidth=\"1600\" editorHeight=\"1280\" note=\"caf\xe9 au lait\"/>",
+          std::nullopt },
     };
     const PluginStateFolder folder;
     for (const auto& c : cases)

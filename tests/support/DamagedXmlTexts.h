@@ -33,6 +33,7 @@ inline std::string settingsNested100000Deep()
 inline std::string settingsWithInvalidUtf8()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>"
-           "<VALUE name=\"a6.oscSquareWidthCenter52\" val=\"1\"/><VALUE name=\"notes\" val=\"caf\xe9 au lait\"/></PROPERTIES>\n";
+           "<VALUE name=\"a6.oscSquareWidthCenter52\" val=\"1\"/>"
+           "<VALUE name=\"notes\" val=\"caf\xe9 au lait\"/></PROPERTIES>\n";
 }
 } // namespace DamagedXmlTexts

@@ -25,7 +25,8 @@ juce::String readBinary (juce::InputStream& in, juce::StringPairArray& propertie
         juce::MemoryOutputStream bytes;
         for (auto c = in.readByte(); c != 0; c = in.readByte())
             bytes.writeByte (c);
-        if (const auto wrong = Utf8Check::firstProblem (static_cast<const char*> (bytes.getData()), bytes.getDataSize()))
+        if (const auto wrong =
+                Utf8Check::firstProblem (static_cast<const char*> (bytes.getData()), bytes.getDataSize()))
             return juce::String ("a text in it is not valid UTF-8 (") + wrong->what + ")";
         text = bytes.toUTF8();
         return {};

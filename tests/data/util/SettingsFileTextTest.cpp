@@ -105,7 +105,8 @@ TEST (SettingsFileText, ReadRefusesUncheckedTextsAndReadsBackWhatWasWritten)
     const Case cases[] {
         { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep(), "nested more than 64 elements deep" },
         { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8(), "not valid UTF-8" },
-        { "a document type", R"(<!DOCTYPE PROPERTIES [<!ENTITY e "x">]><PROPERTIES><VALUE name="a" val="&e;"/></PROPERTIES>)",
+        { "a document type",
+          R"(<!DOCTYPE PROPERTIES [<!ENTITY e "x">]><PROPERTIES><VALUE name="a" val="&e;"/></PROPERTIES>)",
           "document type declaration" },
         { "binary, a text not UTF-8", binary ("notes", "caf\xe9"), "a text in it is not valid UTF-8" },
     };
@@ -122,7 +123,8 @@ TEST (SettingsFileText, ReadRefusesUncheckedTextsAndReadsBackWhatWasWritten)
     // JUCE writes an empty element as "<a/>": these values are written as it reads them back.
     const auto nested = [] (int depth)
     {
-        return juce::String::repeatedString ("<a>", depth - 1) + "<a/>" + juce::String::repeatedString ("</a>", depth - 1);
+        return juce::String::repeatedString ("<a>", depth - 1) + "<a/>"
+               + juce::String::repeatedString ("</a>", depth - 1);
     };
     juce::StringPairArray properties (false);
     properties.set ("defaultPage", "3");

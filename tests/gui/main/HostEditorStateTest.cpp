@@ -441,8 +441,9 @@ TEST_F (HostEditorStateTest, ANewInstanceHoldsWhatItsWindowWillShowBeforeTheEdit
 // instance starts on the defaults, as the window does with that file.
 TEST (HostStartSettings, ASettingsFileTheXmlCheckRefusesGivesANewInstanceTheDefaults)
 {
-    for (const auto& [name, damaged] : { std::pair { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep() },
-                                         std::pair { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8() } })
+    for (const auto& [name, damaged] :
+         { std::pair { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep() },
+           std::pair { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8() } })
     {
         SCOPED_TRACE (name);
         const TemporaryXdgFolders ownFolders;

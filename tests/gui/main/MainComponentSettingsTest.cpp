@@ -110,8 +110,9 @@ TEST (SettingsStoreFile, AFileTheXmlCheckRefusesIsUnreadableAndTheFirstWriteRepl
 {
     const TemporaryFolder scratch ("orvane-settings-store");
     const auto options = OrvaneSettingsFile::options();
-    for (const auto& [name, damaged] : { std::pair { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep() },
-                                         std::pair { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8() } })
+    for (const auto& [name, damaged] :
+         { std::pair { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep() },
+           std::pair { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8() } })
     {
         SCOPED_TRACE (name);
         const auto file = scratch.root.getChildFile (juce::Uuid().toString()).getChildFile ("Orvane.settings");
@@ -178,7 +179,8 @@ TEST (SettingsStoreFile, ReadsWhatJucesReaderReads)
         if (c.bytes.has_value())
         {
             // replaceWithData deletes the file for no bytes.
-            ASSERT_TRUE (c.bytes->empty() ? file.create().wasOk() : file.replaceWithData (c.bytes->data(), c.bytes->size()));
+            ASSERT_TRUE (c.bytes->empty() ? file.create().wasOk()
+                                          : file.replaceWithData (c.bytes->data(), c.bytes->size()));
         }
         juce::PropertiesFile::Options readOnly;
         readOnly.doNotSave = true;
