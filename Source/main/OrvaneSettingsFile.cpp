@@ -29,14 +29,21 @@ juce::PropertiesFile::Options OrvaneSettingsFile::options()
     return options;
 }
 
-OrvaneSettingsFile::OrvaneSettingsFile (const juce::File& settingsFile, const Options& storeOptions)
-    : juce::PropertiesFile (settingsFile, withJuceWriterSealed (storeOptions))
+OrvaneSettingsFile::OrvaneSettingsFile (const juce::File& storeFile, const Options& storeOptions)
+    // With no file the base class reads nothing.
+    : juce::PropertiesFile (juce::File(), withJuceWriterSealed (storeOptions))
+    , settingsFile (storeFile)
     , millisecondsBeforeSaving (storeOptions.millisecondsBeforeSaving)
 {
     // Only the XML form is written; a binary file is still read.
     jassert (storeOptions.storageFormat == storeAsXML);
     // Writes wait for nobody but the caller: a delayed write would need a timer of its own.
     jassert (millisecondsBeforeSaving <= 0);
+
+    const auto stored = SettingsFileText::read (settingsFile);
+    readable = stored.problem.isEmpty();
+    // Key by key, so the store's own rule on the case of keys applies.
+    getAllProperties().addArray (stored.properties);
 }
 
 OrvaneSettingsFile::~OrvaneSettingsFile()
@@ -52,7 +59,7 @@ OrvaneSettingsFile::~OrvaneSettingsFile()
 bool OrvaneSettingsFile::save()
 {
     const juce::ScopedLock propertiesLocked (getLock());
-    const auto written = SettingsFileText::write (getFile(), getAllProperties());
+    const auto written = SettingsFileText::write (settingsFile, getAllProperties());
     if (written.wasOk())
     {
         setNeedsToBeSaved (false);

@@ -4,19 +4,29 @@
 
 #include <functional>
 
-// The settings store: JUCE's properties file reads the file and holds the
-// values, and every write goes through SafeFile (SettingsFileText), so a full
-// disk leaves the old file whole and says why. JUCE's own writer trusts a
-// write the disk cut short; it is sealed off here (the base class is told
-// never to save), and its non-virtual save functions are hidden by ours, so
-// every caller holds this type.
+// The settings store: JUCE's properties file holds the values, the file is
+// read by SettingsFileText::read, and every write goes through SafeFile
+// (SettingsFileText::write), so a full disk leaves the old file whole and
+// says why. JUCE's own reader hands the file to its XML parser unchecked
+// (which recurses once per nested element, and a settings file is there at
+// every start), and its own writer trusts a write the disk cut short: the
+// base class is given no file and told never to save, and ours hide its
+// non-virtual functions that name the file, say whether it read and save it,
+// so every caller holds this type.
 class OrvaneSettingsFile final : public juce::PropertiesFile
 {
 public:
     // The options as for JUCE's properties file; with 0 ms before saving every
-    // change is written at once. Only the XML format is written.
-    OrvaneSettingsFile (const juce::File& settingsFile, const Options& storeOptions);
+    // change is written at once. Only the XML format is written. Reads the
+    // file now; one the read refuses leaves the store empty and invalid.
+    OrvaneSettingsFile (const juce::File& storeFile, const Options& storeOptions);
     ~OrvaneSettingsFile() override;
+
+    const juce::File& getFile() const noexcept { return settingsFile; }
+
+    // False when the file is there and could not be used (damaged, or refused
+    // before parsing); the store then starts empty.
+    bool isValidFile() const noexcept { return readable; }
 
     // The options the settings file (SettingsFileText::location: JUCE's own
     // default on Linux would be ~/Orvane, ours follows the XDG rules) is
@@ -37,7 +47,9 @@ protected:
     void propertyChanged() override;
 
 private:
+    const juce::File settingsFile;
     const int millisecondsBeforeSaving;
+    bool readable = true;
     bool failureReported = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneSettingsFile)

@@ -26,17 +26,12 @@ thread_local const A6PluginProcessor* processorSettingItsParameters = nullptr;
 
 // The SQUARE WIDTH FIX preference, which places the new window's two pulse
 // widths, read without writing anything: the window owns the settings file.
-// JUCE's properties file reads it as the window's store does (keys match
-// case for case); told never to save, it writes nothing.
+// It is read as the window's store reads it (keys match case for case); a
+// file the read refuses gives the defaults, as the window starts on them.
 double squareWidthCentreFromSettings()
 {
-    const auto file = SettingsFileText::location();
-    if (! file.existsAsFile())
-        return A6Preferences::read (nullptr).oscSquareWidthCenter52 ? 52.0 : 50.0;
-    juce::PropertiesFile::Options options;
-    options.ignoreCaseOfKeyNames = false;
-    options.doNotSave = true;
-    const juce::PropertiesFile settings (file, options);
+    juce::PropertySet settings (false);
+    settings.getAllProperties().addArray (SettingsFileText::read (SettingsFileText::location()).properties);
     return A6Preferences::read (&settings).oscSquareWidthCenter52 ? 52.0 : 50.0;
 }
 

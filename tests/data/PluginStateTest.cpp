@@ -1,4 +1,5 @@
 #include "AssertionWatch.h"
+#include "DamagedXmlTexts.h"
 #include "TemporaryFolder.h"
 #include "data/util/PluginStateChunk.h"
 #include "data/util/PluginWindowState.h"
@@ -8,6 +9,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <string>
 
 using PluginWindowState::EditorSize;
 
@@ -58,11 +60,14 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
     struct Case
     {
         const char* name;
-        const char* contents; // nullptr: no file at all
+        std::optional<std::string> contents; // none: no file at all
         std::optional<EditorSize> expected;
     };
     const Case cases[] {
         { "remembered size", R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)", EditorSize { 1600, 1280 } },
+        { "after a byte order mark",
+          "\xef\xbb\xbf" R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)",
+          EditorSize { 1600, 1280 } },
         { "root in other case", R"(<orvanepluginwindowstate editorWidth="1000" editorHeight="700"/>)", EditorSize { 1000, 800 } },
         { "too large", R"(<OrvanePluginWindowState editorWidth="3000" editorHeight="2400"/>)", EditorSize { 2560, 2048 } },
         { "too narrow", R"(<OrvanePluginWindowState editorWidth="740" editorHeight="800"/>)", std::nullopt },
@@ -70,16 +75,23 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
         { "no height", R"(<OrvanePluginWindowState editorWidth="1000"/>)", std::nullopt },
         { "other root", R"(<WindowState editorWidth="1000" editorHeight="800"/>)", std::nullopt },
         { "not XML", "editorWidth=1000", std::nullopt },
-        { "missing", nullptr, std::nullopt },
+        { "missing", std::nullopt, std::nullopt },
+        // Refused before the parser sees them.
+        { "nested 100,000 deep",
+          R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280">)"
+              + DamagedXmlTexts::nestedElements (100000) + "</OrvanePluginWindowState>",
+          std::nullopt },
+        { "not UTF-8", "<OrvanePluginWindowState editorWidth=\"1600\" editorHeight=\"1280\" note=\"caf\xe9 au lait\"/>",
+          std::nullopt },
     };
     const PluginStateFolder folder;
     for (const auto& c : cases)
     {
         const auto file = folder.file ("PluginWindowState.xml");
         file.deleteFile();
-        if (c.contents != nullptr)
+        if (c.contents.has_value())
         {
-            ASSERT_TRUE (file.replaceWithText (c.contents));
+            ASSERT_TRUE (file.replaceWithData (c.contents->data(), c.contents->size()));
         }
         EXPECT_EQ (PluginWindowState::readFile (file), c.expected) << c.name;
     }
@@ -409,4 +421,6 @@ TEST (XmlTextCheck, CountsNestingAsTheParserWillMeetIt)
     juce::MemoryBlock bytes (beyondZero.toRawUTF8(), beyondZero.getNumBytesAsUTF8());
     static_cast<char*> (bytes.getData())[4] = 0;
     EXPECT_TRUE (XmlTextCheck::problemWith (static_cast<const char*> (bytes.getData()), bytes.getSize()).isEmpty());
+    // An empty file's bytes have no address.
+    EXPECT_TRUE (XmlTextCheck::problemWithBytes (juce::MemoryBlock().begin(), 0).isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "data/util/OrvanePaths.h"
 #include "data/util/SafeFile.h"
+#include "data/util/XmlTextCheck.h"
 
 #include <cmath>
 
@@ -25,10 +26,16 @@ juce::File defaultFile() { return OrvanePaths::configFolder().getChildFile ("Plu
 
 std::optional<EditorSize> readFile (const juce::File& file)
 {
-    if (! file.existsAsFile())
+    juce::MemoryBlock bytes;
+    if (! file.existsAsFile() || ! file.loadFileAsData (bytes))
+        return std::nullopt;
+    // Any program can put a file here: the parser sees only what the check
+    // has seen, read once.
+    if (XmlTextCheck::problemWithBytes (static_cast<const char*> (bytes.getData()), bytes.getSize()).isNotEmpty())
         return std::nullopt;
 
-    const auto xml = juce::XmlDocument::parse (file);
+    // After a byte order mark, as the parser reading the file itself did.
+    const auto xml = juce::parseXML (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()));
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (rootTag))
         return std::nullopt;
 

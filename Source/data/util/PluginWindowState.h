@@ -30,7 +30,8 @@ EditorSize constrainEditorSize (int width);
 juce::File defaultFile();
 
 // The size the file asks for, already constrained; nothing when the file is
-// missing, malformed, has another root or is below 750 x 600.
+// missing, malformed, refused by the XML check (XmlTextCheck::problemWithBytes),
+// has another root or is below 750 x 600.
 std::optional<EditorSize> readFile (const juce::File&);
 
 // Replaces the file with the given size (not constrained: the window's

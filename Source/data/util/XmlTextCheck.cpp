@@ -1,5 +1,7 @@
 #include "data/util/XmlTextCheck.h"
 
+#include "data/util/Utf8Check.h"
+
 #include <cstring>
 #include <string_view>
 
@@ -15,10 +17,11 @@ size_t findFrom (std::string_view text, size_t from, std::string_view marker)
 }
 } // namespace
 
-juce::String problemWith (const char* utf8, size_t numBytes)
+juce::String problemWith (const char* utf8, size_t numBytes, int nestingLimit)
 {
-    // The parser reads up to a zero byte; so does the scan.
-    const auto* zero = static_cast<const char*> (std::memchr (utf8, 0, numBytes));
+    // The parser reads up to a zero byte; so does the scan. An empty file's
+    // bytes may have no address at all.
+    const auto* zero = numBytes > 0 ? static_cast<const char*> (std::memchr (utf8, 0, numBytes)) : nullptr;
     const std::string_view text (utf8, zero != nullptr ? (size_t) (zero - utf8) : numBytes);
     const auto startsAt = [&text] (size_t at, std::string_view marker) { return text.substr (at, marker.size()) == marker; };
 
@@ -63,10 +66,18 @@ juce::String problemWith (const char* utf8, size_t numBytes)
                 break;
         }
         const auto selfClosing = end < text.size() && text[end - 1] == '/';
-        if (! selfClosing && ++depth > maxNesting)
-            return "the XML is nested more than " + juce::String (maxNesting) + " elements deep";
+        if (! selfClosing && ++depth > nestingLimit)
+            return "the XML is nested more than " + juce::String (nestingLimit) + " elements deep";
         i = end + 1;
     }
     return {};
+}
+
+juce::String problemWithBytes (const char* bytes, size_t numBytes, int nestingLimit)
+{
+    if (const auto wrong = Utf8Check::firstProblem (bytes, numBytes))
+        return juce::String ("the text is not valid UTF-8 (") + wrong->what + " at byte "
+               + juce::String ((juce::int64) wrong->at) + ")";
+    return problemWith (bytes, numBytes, nestingLimit);
 }
 } // namespace XmlTextCheck

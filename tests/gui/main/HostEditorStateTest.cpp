@@ -1,3 +1,4 @@
+#include "DamagedXmlTexts.h"
 #include "MainComponentTestAccess.h"
 #include "PluginHostFixture.h"
 #include "RecordingSurface.h"
@@ -432,6 +433,27 @@ TEST_F (HostEditorStateTest, ANewInstanceHoldsWhatItsWindowWillShowBeforeTheEdit
         EXPECT_GT (compared, 460) << "every row but the cells the first effect does not have";
         EXPECT_EQ (hostRawsOf (fresh), before) << "opening the editor changed what the host reads";
         EXPECT_TRUE (reported.empty());
+    }
+}
+
+// The processor reads the settings file on the host's thread as it is
+// constructed: a file the XML check refuses is never parsed, and the new
+// instance starts on the defaults, as the window does with that file.
+TEST (HostStartSettings, ASettingsFileTheXmlCheckRefusesGivesANewInstanceTheDefaults)
+{
+    for (const auto& [name, damaged] :
+         { std::pair { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep() },
+           std::pair { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8() } })
+    {
+        SCOPED_TRACE (name);
+        const TemporaryXdgFolders ownFolders;
+        const auto file = ownFolders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        ASSERT_TRUE (file.replaceWithData (damaged.data(), damaged.size()));
+
+        RecordingProcessor fresh;
+        EXPECT_EQ (hostRawsOf (fresh.processor), HostStartValues::windowStartRaws (50.0));
+        EXPECT_EQ (file.getSize(), (juce::int64) damaged.size());
     }
 }
 

@@ -1,10 +1,15 @@
 #include "AssertionWatch.h"
+#include "DamagedXmlTexts.h"
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "TemporaryFolder.h"
+#include "data/util/SettingsFileText.h"
 #include "main/OrvaneSettingsFile.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 using Access = MainComponentTestAccess;
 
@@ -117,4 +122,96 @@ TEST (SettingsStoreFile, WritesWhatJucesWriterWritesAndNeverLetsItWrite)
     EXPECT_FALSE (ours.exists());
     EXPECT_TRUE (store.save());
     EXPECT_EQ (juce::PropertiesFile (ours, options).getIntValue ("defaultPage"), 4);
+}
+
+// JUCE's properties file hands the file straight to its XML parser, which
+// recurses once per nested element: the store checks the bytes before any
+// parser sees them. A refused file reads as an unreadable one (the window
+// keeps it before anything is written) and stays untouched until the first
+// write replaces it through the store's own writer.
+TEST (SettingsStoreFile, AFileTheXmlCheckRefusesIsUnreadableAndTheFirstWriteReplacesIt)
+{
+    const TemporaryFolder scratch ("orvane-settings-store");
+    const auto options = OrvaneSettingsFile::options();
+    for (const auto& [name, damaged] :
+         { std::pair { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep() },
+           std::pair { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8() } })
+    {
+        SCOPED_TRACE (name);
+        const auto file = scratch.root.getChildFile (juce::Uuid().toString()).getChildFile ("Orvane.settings");
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        ASSERT_TRUE (file.replaceWithData (damaged.data(), damaged.size()));
+
+        OrvaneSettingsFile store (file, options);
+        EXPECT_FALSE (store.isValidFile());
+        EXPECT_EQ (store.getFile(), file);
+        EXPECT_EQ (store.getAllProperties().size(), 0);
+        juce::MemoryBlock bytes;
+        ASSERT_TRUE (file.loadFileAsData (bytes));
+        EXPECT_EQ (bytes, juce::MemoryBlock (damaged.data(), damaged.size()));
+
+        store.setValue ("defaultPage", 4);
+        EXPECT_EQ (file.loadFileAsString(), SettingsFileText::createDocument (store.getAllProperties())->toString());
+    }
+}
+
+// The store reads the file itself now: whatever JUCE's properties file reads
+// (its XML form, after a byte order mark or not, and both binary forms), the
+// store reads the same, and what JUCE's reader finds unreadable the store
+// finds unreadable too.
+TEST (SettingsStoreFile, ReadsWhatJucesReaderReads)
+{
+    const TemporaryFolder scratch ("orvane-settings-store");
+    const auto written = [&scratch] (juce::PropertiesFile::StorageFormat format)
+    {
+        const auto file = scratch.root.getChildFile (juce::Uuid().toString());
+        juce::PropertiesFile::Options options;
+        options.storageFormat = format;
+        juce::PropertiesFile prepared (file, options);
+        prepared.setValue ("defaultPage", 3);
+        prepared.setValue ("libraryRootDirectory", "/home/me/A6 & more");
+        prepared.setValue ("midiControl.ccAssignments", "<ASSIGNMENTS><CC number=\"7\" target=\"a\"/></ASSIGNMENTS>");
+        prepared.setValue ("notes", juce::String::fromUTF8 ("caf\xc3\xa9 \xe2\x80\x94 line\nnext"));
+        EXPECT_TRUE (prepared.save());
+        juce::MemoryBlock bytes;
+        EXPECT_TRUE (file.loadFileAsData (bytes));
+        return std::string (static_cast<const char*> (bytes.getData()), bytes.getSize());
+    };
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> bytes; // none: no file
+        bool readable;
+    };
+    const auto xml = written (juce::PropertiesFile::storeAsXML);
+    const Case cases[] {
+        { "XML", xml, true },
+        { "XML after a byte order mark", "\xef\xbb\xbf" + xml, true },
+        { "binary", written (juce::PropertiesFile::storeAsBinary), true },
+        { "compressed binary", written (juce::PropertiesFile::storeAsCompressedBinary), true },
+        { "cut short", xml.substr (0, xml.size() / 2), false },
+        { "another root", "<SETTINGS><VALUE name=\"defaultPage\" val=\"3\"/></SETTINGS>", false },
+        { "empty", "", false },
+        { "no file", std::nullopt, true },
+    };
+    const auto options = OrvaneSettingsFile::options();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        const auto file = scratch.root.getChildFile (juce::Uuid().toString());
+        if (c.bytes.has_value())
+        {
+            // replaceWithData deletes the file for no bytes.
+            ASSERT_TRUE (c.bytes->empty() ? file.create().wasOk()
+                                          : file.replaceWithData (c.bytes->data(), c.bytes->size()));
+        }
+        juce::PropertiesFile::Options readOnly;
+        readOnly.doNotSave = true;
+        juce::PropertiesFile reference (file, readOnly);
+        OrvaneSettingsFile store (file, options);
+        EXPECT_EQ (reference.isValidFile(), c.readable);
+        EXPECT_EQ (store.isValidFile(), c.readable);
+        EXPECT_EQ (store.getAllProperties().getDescription(), reference.getAllProperties().getDescription());
+        EXPECT_EQ (store.getAllProperties().size(), c.readable && c.bytes.has_value() ? 4 : 0);
+    }
 }
