@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SdkHostReading.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <vector>
@@ -69,14 +71,7 @@ inline juce::var editorDocumentIn (const juce::MemoryBlock& state)
 // ("parameters" or "targetValues"); -1 when it names none.
 inline int savedRawOf (const juce::MemoryBlock& state, const juce::String& targetId)
 {
-    const auto document = editorDocumentIn (state);
-    if (const auto* parameters = document["parameters"].getArray())
-        for (const auto& entry : *parameters)
-            if (entry["id"].toString() == targetId)
-                return (int) entry["rawValue"];
-    if (auto* targets = document["targetValues"].getDynamicObject(); targets != nullptr && targets->hasProperty (targetId))
-        return (int) targets->getProperty (targetId);
-    return -1;
+    return SdkHostReading::rawNamedIn (editorDocumentIn (state), targetId);
 }
 
 // The plug-in's own automatable parameters, in row order (JUCE's bypass and

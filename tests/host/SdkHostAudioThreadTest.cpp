@@ -1,10 +1,6 @@
-#include "MessagePump.h"
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/params/HostAutomationState.h"
-#include "SdkHost.h"
-#include "SimulatedA6.h"
-#include "SimulatedA6HostAttachment.h"
-#include "SimulatedTimeSource.h"
+#include "SdkHostWithSynth.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -14,74 +10,10 @@
 // the host's automation there, and there the window's values go to the host.
 namespace SdkHostAudioThreadTestFile
 {
-// The VST3 parameter id JUCE's wrapper gives a parameter id.
-std::uint32_t vstParameterIdOf (const char* parameterId)
+using namespace SdkHostReading;
+
+struct HostWithSynthOnItsMidi : SdkHostWithSynth
 {
-    return (std::uint32_t) juce::String (parameterId).hashCode() & 0x7fffffffu;
-}
-
-juce::var editorDocumentIn (const juce::MemoryBlock& componentState)
-{
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
-    auto* json = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
-    return json != nullptr ? juce::JSON::parse (json->getAllSubText()) : juce::var();
-}
-
-struct HostWithSynthOnItsMidi
-{
-    HostWithSynthOnItsMidi()
-    {
-        wire.setOneValuePerControllerPerBlock (false);
-        if (host.getLoadError().isEmpty())
-            host.startProcessing();
-    }
-
-    // One block; its allocations on the audio thread count, unless the synth
-    // handed the plug-in SysEx in it: JUCE's wrapper copies each SysEx
-    // message of the host's into a MidiMessage of its own, on the heap,
-    // before the plug-in sees it.
-    void runBlock()
-    {
-        host.resetAllocationsInProcess();
-        auto carriedSysex = false;
-        wire.runBlock ([this, &carriedSysex] (juce::MidiBuffer& midi)
-                       {
-                           for (const auto metadata : midi)
-                               carriedSysex = carriedSysex || metadata.getMessage().isSysEx();
-                           auto output = host.processBlock (midi);
-                           midi.swapWith (output);
-                       });
-        if (! carriedSysex)
-            allocations += host.getAllocationsInProcess();
-        pumpMessagesFor (10);
-    }
-
-    // The deadline only ends a wait that would never end: a loaded machine
-    // takes many seconds to build the window in the sanitizer tree.
-    bool runBlocksUntil (const std::function<bool()>& done)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 90000u;
-        while (! done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            runBlock();
-        }
-        return true;
-    }
-
-    // A host change that brings the plug-in's window to life, waited for
-    // until the synth has heard it.
-    bool wakeTheWindow()
-    {
-        host.setParameterFromHost (vstParameterIdOf ("a6_performance_tempo"), 0.3);
-        return runBlocksUntil ([this]
-                               {
-                                   const auto sent = synth.getParameterValue (1, 640);
-                                   return sent.has_value() && std::abs (*sent - 1228) <= 1;
-                               });
-    }
-
     // The raw value the window holds for a row, as the plug-in's state gives it.
     std::optional<int> windowHolds (int row)
     {
@@ -92,24 +24,26 @@ struct HostWithSynthOnItsMidi
     // the host selects.
     int namedByHost (int row, double value)
     {
-        const auto effect = host.readParameter (vstParameterIdOf ("a6_fx_digital_effect"));
-        return HostAutomation::rawFromHostValue (hostAutomationTargets[(size_t) row], (float) value,
-                                                 HostAutomation::selectedEffectForHostValue ((float) effect));
-    }
-
-    bool hostHeardOutputChangeOf (std::uint32_t id) const
-    {
-        for (const auto& call : host.getCalls())
-            if (call.kind == SdkHost::Call::Kind::outputChange && call.parameterId == id)
-                return true;
-        return false;
+        return namedRaw (hostAutomationTargets[(size_t) row], value, host.readParameter (vstIdOf ("a6_fx_digital_effect")));
     }
 
     std::size_t allocations = 0;
-    SdkHost host { ORVANE_VST3_BUNDLE };
-    SimulatedTimeSource clock;
-    SimulatedA6 synth { clock };
-    SimulatedA6HostAttachment wire { synth };
+
+protected:
+    // Its allocations on the audio thread count, unless the synth handed the
+    // plug-in SysEx in it: JUCE's wrapper copies each SysEx message of the
+    // host's into a MidiMessage of its own, on the heap, before the plug-in
+    // sees it.
+    void processBlock (juce::MidiBuffer& midi) override
+    {
+        host.resetAllocationsInProcess();
+        auto carriedSysex = false;
+        for (const auto metadata : midi)
+            carriedSysex = carriedSysex || metadata.getMessage().isSysEx();
+        SdkHostWithSynth::processBlock (midi);
+        if (! carriedSysex)
+            allocations += host.getAllocationsInProcess();
+    }
 };
 } // namespace SdkHostAudioThreadTestFile
 
@@ -133,7 +67,7 @@ TEST (SdkHostAudioThread, PlayedAutomationAndTheWindowsReportsAllocateNothing)
     const auto play = [&hosted] (const char* parameterId, double value)
     {
         const auto row = HostAutomation::findRowForParameterId (parameterId);
-        hosted.host.setParameterFromHost (vstParameterIdOf (parameterId), value);
+        hosted.host.setParameterFromHost (vstIdOf (parameterId), value);
         if (hosted.runBlocksUntil ([&] { return hosted.windowHolds (row) == hosted.namedByHost (row, value); }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the window holds " << hosted.windowHolds (row).value_or (-1)
@@ -144,7 +78,7 @@ TEST (SdkHostAudioThread, PlayedAutomationAndTheWindowsReportsAllocateNothing)
     {
         hosted.host.clearCalls();
         hosted.synth.sendFrontPanelNrpn (1, nrpn, raw);
-        if (hosted.runBlocksUntil ([&] { return hosted.hostHeardOutputChangeOf (vstParameterIdOf (parameterId)); }))
+        if (hosted.runBlocksUntil ([&] { return hosted.hostHeardOf (vstIdOf (parameterId), true); }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the host never heard of the window's value";
     };
@@ -211,7 +145,7 @@ TEST (SdkHostBypass, TheWindowsValuesReachTheHostWhileBypassedAndItsMidiWaitsFor
     for (int row = 0; row < hostAutomationTargetCount; ++row)
         if (juce::String (hostAutomationTargets[(size_t) row].targetId).startsWith ("__effect:"))
             gridCells.push_back (row);
-    const auto idOf = [] (int row) { return vstParameterIdOf (hostAutomationTargets[(size_t) row].parameterId); };
+    const auto idOf = [] (int row) { return vstIdOf (hostAutomationTargets[(size_t) row].parameterId); };
 
     // Values in the cells of the effect shown now, taken by the window.
     juce::Random random (5);
@@ -236,11 +170,11 @@ TEST (SdkHostBypass, TheWindowsValuesReachTheHostWhileBypassedAndItsMidiWaitsFor
     // window reports.
     constexpr auto effectIndex = 22;
     const auto effectRaw = (int) std::ceil (effectIndex * 4095.0 / 29.0);
-    hosted.host.setParameterFromHost (vstParameterIdOf ("a6_fx_digital_effect"), effectIndex / 28.0);
+    hosted.host.setParameterFromHost (vstIdOf ("a6_fx_digital_effect"), effectIndex / 28.0);
     EXPECT_TRUE (hosted.runBlocksUntil ([&]
                                         {
                                             for (const auto row : gridCells)
-                                                if (hosted.hostHeardOutputChangeOf (idOf (row)))
+                                                if (hosted.hostHeardOf (idOf (row), true))
                                                     return true;
                                             return false;
                                         }))

@@ -1,9 +1,4 @@
-#include "MessagePump.h"
-#include "SdkHost.h"
-#include "SdkHostReading.h"
-#include "SimulatedA6.h"
-#include "SimulatedA6HostAttachment.h"
-#include "SimulatedTimeSource.h"
+#include "SdkHostWithSynth.h"
 #include "X11TestInput.h"
 
 #include <gtest/gtest.h>
@@ -27,41 +22,9 @@ constexpr auto levelTarget = "__interface:3072";
 const auto level = vstIdOf ("a6_fx_voice_level");
 const auto effect = vstIdOf ("a6_fx_digital_effect");
 
-struct Hosted
+struct Hosted : SdkHostWithSynth
 {
-    explicit Hosted (SdkHost::Options options = {})
-        : host (ORVANE_VST3_BUNDLE, options)
-    {
-        wire.setOneValuePerControllerPerBlock (false);
-        if (host.getLoadError().isEmpty())
-            host.startProcessing();
-    }
-
-    // One block with the synth on the MIDI, then a moment for the plug-in's
-    // threads.
-    void runBlock()
-    {
-        wire.runBlock ([this] (juce::MidiBuffer& midi)
-                       {
-                           auto output = host.processBlock (midi);
-                           midi.swapWith (output);
-                       });
-        pumpMessagesFor (10);
-    }
-
-    // The deadline only ends a wait that would never end: on a loaded machine
-    // a sanitizer build takes many seconds to build the window.
-    bool runBlocksUntil (const std::function<bool()>& done)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 90000u;
-        while (! done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            runBlock();
-        }
-        return true;
-    }
+    using SdkHostWithSynth::SdkHostWithSynth;
 
     int synthHolds (int nrpn) const { return synth.getParameterValue (1, nrpn).value_or (-1); }
 
@@ -124,10 +87,6 @@ struct Hosted
     }
 
     int pointerX = 0, pointerY = 0;
-    SdkHost host;
-    SimulatedTimeSource clock;
-    SimulatedA6 synth { clock };
-    SimulatedA6HostAttachment wire { synth };
 };
 
 // The gestures the host heard for one parameter, and what it heard outside

@@ -34,14 +34,19 @@ inline int namedRaw (const HostAutomationTarget& row, double value, double effec
                                              HostAutomation::selectedEffectForHostValue ((float) effectValue));
 }
 
-// The raw value the window holds for a target id in a component state (the
-// plug-in's chunk first; the wrapper's trailer after it is not read), as its
-// editor document names it in "parameters" or "targetValues"; -1 when none.
-inline int windowRawIn (const juce::MemoryBlock& componentState, const juce::String& targetId)
+// The editor document inside a component state: the plug-in's chunk comes
+// first, and the wrapper's trailer after it is not read.
+inline juce::var editorDocumentIn (const juce::MemoryBlock& componentState)
 {
     const auto xml = juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
     auto* json = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
-    const auto document = json != nullptr ? juce::JSON::parse (json->getAllSubText()) : juce::var();
+    return json != nullptr ? juce::JSON::parse (json->getAllSubText()) : juce::var();
+}
+
+// The raw value an editor document names for a target id, in "parameters" or
+// "targetValues"; -1 when it names none.
+inline int rawNamedIn (const juce::var& document, const juce::String& targetId)
+{
     if (const auto* parameters = document["parameters"].getArray())
         for (const auto& entry : *parameters)
             if (entry["id"].toString() == targetId)
@@ -49,5 +54,11 @@ inline int windowRawIn (const juce::MemoryBlock& componentState, const juce::Str
     if (auto* targets = document["targetValues"].getDynamicObject(); targets != nullptr && targets->hasProperty (targetId))
         return (int) targets->getProperty (targetId);
     return -1;
+}
+
+// The raw value the window holds for a target id in a component state.
+inline int windowRawIn (const juce::MemoryBlock& componentState, const juce::String& targetId)
+{
+    return rawNamedIn (editorDocumentIn (componentState), targetId);
 }
 } // namespace SdkHostReading

@@ -1,9 +1,4 @@
-#include "MessagePump.h"
-#include "data/params/A6HostAutomationTargets.h"
-#include "SdkHost.h"
-#include "SimulatedA6.h"
-#include "SimulatedA6HostAttachment.h"
-#include "SimulatedTimeSource.h"
+#include "SdkHostWithSynth.h"
 
 #include <gtest/gtest.h>
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -19,89 +14,10 @@
 // with a UI thread and an audio thread of its own, the synth on its MIDI.
 namespace SdkHostThreadsTestFile
 {
-// The VST3 parameter id JUCE's wrapper gives a parameter id.
-std::uint32_t vstIdOf (const char* parameterId)
+using namespace SdkHostReading;
+
+struct HostedWithSynth : SdkHostWithSynth
 {
-    return (std::uint32_t) juce::String (parameterId).hashCode() & 0x7fffffffu;
-}
-
-// The automation row of a VST3 parameter id; null for the wrapper's own.
-const HostAutomationTarget* rowOf (std::uint32_t id)
-{
-    for (const auto& row : hostAutomationTargets)
-        if (vstIdOf (row.parameterId) == id)
-            return &row;
-    return nullptr;
-}
-
-// The raw value a host's values name for a row: the host keeps a value as it
-// set it, between two values the row's control holds, and it names the one
-// the control holds there under the digital effect the host selects.
-int namedRaw (const HostAutomationTarget& row, double value, double effectValue)
-{
-    return HostAutomation::rawFromHostValue (row, (float) value,
-                                             HostAutomation::selectedEffectForHostValue ((float) effectValue));
-}
-
-int hostNames (SdkHost& host, const char* parameterId)
-{
-    const auto id = vstIdOf (parameterId);
-    return namedRaw (*rowOf (id), host.readParameter (id), host.readParameter (vstIdOf ("a6_fx_digital_effect")));
-}
-
-// The editor document inside a component state: the plug-in's chunk comes
-// first, and the wrapper's trailer after it is not read.
-juce::var documentIn (const juce::MemoryBlock& componentState)
-{
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (componentState.getData(), (int) componentState.getSize());
-    auto* json = xml != nullptr ? xml->getChildByName ("EditorStateJson") : nullptr;
-    return json != nullptr ? juce::JSON::parse (json->getAllSubText()) : juce::var();
-}
-
-struct HostedWithSynth
-{
-    HostedWithSynth()
-    {
-        wire.setOneValuePerControllerPerBlock (false);
-        if (host.getLoadError().isEmpty())
-            host.startProcessing();
-    }
-
-    // One block with the synth on the MIDI, then a moment for the plug-in's
-    // own message thread (its timers take host input every 33 ms).
-    void runBlock()
-    {
-        wire.runBlock ([this] (juce::MidiBuffer& midi)
-                       {
-                           auto output = host.processBlock (midi);
-                           midi.swapWith (output);
-                       });
-        pumpMessagesFor (10);
-    }
-
-    // The deadline only ends a wait that would never end: on a loaded machine
-    // a sanitizer build takes many seconds to build the window.
-    bool runBlocksUntil (const std::function<bool()>& done)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + 90000u;
-        while (! done())
-        {
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            runBlock();
-        }
-        return true;
-    }
-
-    bool hostHeardOf (std::uint32_t id) const
-    {
-        for (const auto& call : host.getCalls())
-            if (call.parameterId == id
-                && (call.kind == SdkHost::Call::Kind::performEdit || call.kind == SdkHost::Call::Kind::outputChange))
-                return true;
-        return false;
-    }
-
     // Each call the plug-in made into the host from a thread that is not
     // one of the host's.
     juce::String callsOffTheHostsThreads() const
@@ -112,25 +28,6 @@ struct HostedWithSynth
                 lines.add ("call " + juce::String ((int) call.kind) + " for parameter " + juce::String (call.parameterId));
         return lines.joinIntoString ("\n");
     }
-
-    // A host parameter change that brings the plug-in's surface to life,
-    // waited for until the synth has heard it.
-    bool wakeTheWindow()
-    {
-        host.setParameterFromHost (vstIdOf ("a6_performance_tempo"), 0.3);
-        return runBlocksUntil ([this]
-                               {
-                                   const auto sent = synth.getParameterValue (1, tempoNrpn);
-                                   return sent.has_value() && std::abs (*sent - 1228) <= 1;
-                               });
-    }
-
-    static constexpr int tempoNrpn = 640;
-
-    SdkHost host { ORVANE_VST3_BUNDLE };
-    SimulatedTimeSource clock;
-    SimulatedA6 synth { clock };
-    SimulatedA6HostAttachment wire { synth };
 };
 } // namespace SdkHostThreadsTestFile
 
@@ -159,7 +56,7 @@ TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
         const auto level = vstIdOf ("a6_fx_voice_level");
         const auto windowHolds = [&]
         {
-            const auto held = documentIn (hosted.host.getComponentState())["targetValues"]["__interface:3072"];
+            const auto held = editorDocumentIn (hosted.host.getComponentState())["targetValues"]["__interface:3072"];
             return held.isVoid() ? -1 : (int) held;
         };
         const auto before = windowHolds();
@@ -181,7 +78,7 @@ TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
         ASSERT_TRUE (hosted.runBlocksUntil ([&] { return heardResonanceAt (1000.0 / 4095.0); }));
         EXPECT_FALSE (hosted.hostHeardOf (level));
         EXPECT_NEAR (hosted.host.readParameter (level), 0.333, 1.0e-6);
-        EXPECT_EQ (windowHolds(), hostNames (hosted.host, "a6_fx_voice_level"));
+        EXPECT_EQ (windowHolds(), hosted.hostNames ("a6_fx_voice_level"));
         EXPECT_EQ (hosted.callsOffTheHostsThreads(), "");
     }
 }
@@ -240,7 +137,7 @@ TEST (SdkHostThreads, ANewDigitalEffectsGridCellsReachTheHost)
         hosted.host.setParameterFromHost (effect, effectIndex / 28.0);
         const auto raw = (int) std::ceil (effectIndex * 4095.0 / 29.0);
         ASSERT_TRUE (hosted.runBlocksUntil (
-            [&] { return (int) documentIn (hosted.host.getComponentState())["targetValues"]["__interface:3603"] == raw; }));
+            [&] { return (int) editorDocumentIn (hosted.host.getComponentState())["targetValues"]["__interface:3603"] == raw; }));
         // The window takes the host's cell values over a few ticks, later on a
         // loaded machine: wait until the two agree, as they must in the end.
         auto differing = differences();
