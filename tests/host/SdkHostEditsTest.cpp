@@ -146,12 +146,6 @@ int endsHeardFor (const SdkHost& host, std::uint32_t id)
     return (int) std::count_if (calls.begin(), calls.end(), [id] (const auto& call)
                                 { return call.parameterId == id && call.kind == SdkHost::Call::Kind::endEdit; });
 }
-
-// The raw value the host's value of a row names.
-int hostNames (SdkHost& host, std::uint32_t id)
-{
-    return namedRaw (*rowOf (id), host.readParameter (id), host.readParameter (effect));
-}
 } // namespace SdkHostEditsTestFile
 
 // A drag of VOICE MIX LEVEL from 100 % down, then a wheel turn over it: two
@@ -193,7 +187,7 @@ TEST (SdkHostEdits, ADragAndAWheelTurnInTheWindowAreOneGestureEachOnTheHostsUiTh
 
     const auto last = heard.gestures[1].empty() ? drag.back() : heard.gestures[1].back();
     EXPECT_NEAR (hosted.host.readParameter (level), last, 1.0e-6) << "the controller's value did not follow";
-    EXPECT_EQ (hostNames (hosted.host, level), lastWindowRaw());
+    EXPECT_EQ (hosted.hostNames (level), lastWindowRaw());
     EXPECT_EQ (hosted.synthHolds (levelNrpn), lastWindowRaw());
 
     // The window closing in the middle of a drag ends its gesture, on the
@@ -251,7 +245,7 @@ TEST (SdkHostEdits, AHostThatSavesTheControllersValuesReopensOnTheWindowsValues)
             Hosted hosted (noOutputList);
             ASSERT_EQ (hosted.host.getLoadError(), "");
             hosted.host.setParameterFromHost (id, c.hostSets);
-            const auto hostSetRaw = hostNames (hosted.host, id);
+            const auto hostSetRaw = hosted.hostNames (id);
             ASSERT_TRUE (hosted.runBlocksUntil ([&] { return hosted.synthHolds (c.nrpn) == hostSetRaw; }));
 
             ASSERT_TRUE (c.change (hosted));
@@ -270,6 +264,6 @@ TEST (SdkHostEdits, AHostThatSavesTheControllersValuesReopensOnTheWindowsValues)
         reopened.host.setParameterFromHost (vstIdOf ("a6_performance_tempo"), 0.3);
         ASSERT_TRUE (reopened.runBlocksUntil ([&] { return std::abs (reopened.synthHolds (640) - 1228) <= 1; }));
         EXPECT_EQ (windowRawIn (reopened.host.getComponentState(), c.targetId), windowRaw);
-        EXPECT_EQ (hostNames (reopened.host, id), windowRaw);
+        EXPECT_EQ (reopened.hostNames (id), windowRaw);
     }
 }

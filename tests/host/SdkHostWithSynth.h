@@ -60,12 +60,13 @@ struct SdkHostWithSynth
 
     // The raw value the host's value of a parameter names, under the digital
     // effect the host selects.
-    int hostNames (const char* parameterId)
+    int hostNames (std::uint32_t id)
     {
         using namespace SdkHostReading;
-        const auto id = vstIdOf (parameterId);
         return namedRaw (*rowOf (id), host.readParameter (id), host.readParameter (vstIdOf ("a6_fx_digital_effect")));
     }
+
+    int hostNames (const char* parameterId) { return hostNames (SdkHostReading::vstIdOf (parameterId)); }
 
     bool hostHeardOf (std::uint32_t id, bool outputChangesOnly = false) const
     {
