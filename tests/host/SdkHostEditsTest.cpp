@@ -191,10 +191,13 @@ TEST (SdkHostEdits, ADragAndAWheelTurnInTheWindowAreOneGestureEachOnTheHostsUiTh
     EXPECT_EQ (hosted.synthHolds (levelNrpn), lastWindowRaw());
 
     // The window closing in the middle of a drag ends its gesture, on the
-    // UI thread, before JUCE's messages leave the host's loop.
+    // UI thread, before JUCE's messages leave the host's loop. The slider
+    // takes the place pressed, so the drag stays below where the first drag
+    // and the wheel left it (x 500, give or take a wheel step): one ending at
+    // that place could leave the value as it was.
     const auto before = lastWindowRaw();
-    ASSERT_TRUE (hosted.movePointer (levelZeroX + 20, levelY) && X11TestInput::pressButton (1, true)
-                 && hosted.movePointer (levelZeroX + 30, levelY));
+    ASSERT_TRUE (hosted.movePointer (levelZeroX + 10, levelY) && X11TestInput::pressButton (1, true)
+                 && hosted.movePointer (levelZeroX + 20, levelY));
     ASSERT_TRUE (hosted.runBlocksUntilTheWindow ([&] { return lastWindowRaw() != before; }));
     hosted.host.closeEditor();
     ASSERT_TRUE (X11TestInput::pressButton (1, false));
