@@ -385,6 +385,23 @@ juce::Result keepOtherVersionOf (const juce::File& file, juce::File* madeCopy)
 
 namespace
 {
+// Keeps the bytes of a file the start refused as "<name>.unreadable-<stamp>"
+// (stamp from `now`). Every start finds the same refused file again: one copy
+// of each content is enough, so an earlier copy of the same bytes is named
+// instead (`existed`). `copy` stays an empty path when no copy could be made.
+void keepRefusedFileAtStart (const juce::File& file, juce::Time now, juce::File& copy, bool& existed)
+{
+    if (const auto kept = findUnreadableEnvironmentCopyOf (file); kept != juce::File())
+    {
+        copy = kept;
+        existed = true;
+    }
+    else if (const auto made = getUnreadableEnvironmentCopyFile (file, now); SafeFile::copyFile (file, made))
+    {
+        copy = made;
+    }
+}
+
 // Loads the file's backup when it reads as an environment; false, with the
 // library unchanged, otherwise. A backup that does not read is kept aside
 // (stamp from `now`) before the first save could replace it: cut short, it
@@ -400,15 +417,7 @@ bool loadBackupOf (A6Library& library, const juce::File& exchangeFile, Environme
     {
         startup.backupProblem =
             read.problem.isNotEmpty() ? read.problem : "the document is not an A6Exchange environment";
-        if (const auto kept = findUnreadableEnvironmentCopyOf (backup); kept != juce::File())
-        {
-            startup.preservedBackupCopy = kept;
-            startup.backupCopyExisted = true;
-        }
-        else if (const auto copy = getUnreadableEnvironmentCopyFile (backup, now); SafeFile::copyFile (backup, copy))
-        {
-            startup.preservedBackupCopy = copy;
-        }
+        keepRefusedFileAtStart (backup, now, startup.preservedBackupCopy, startup.backupCopyExisted);
         return false;
     }
     library.documentFileVersions.remember (backup, version);
@@ -461,20 +470,7 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
         // wrong with it, its bytes are kept before anything can replace it.
         startup.refused = true;
         if (exchangeFile.existsAsFile())
-        {
-            // Every start finds the same refused file again: one copy of
-            // each content is enough.
-            if (const auto kept = findUnreadableEnvironmentCopyOf (exchangeFile); kept != juce::File())
-            {
-                startup.preservedCopy = kept;
-                startup.copyExisted = true;
-            }
-            else if (const auto copy = getUnreadableEnvironmentCopyFile (exchangeFile, now);
-                     SafeFile::copyFile (exchangeFile, copy))
-            {
-                startup.preservedCopy = copy;
-            }
-        }
+            keepRefusedFileAtStart (exchangeFile, now, startup.preservedCopy, startup.copyExisted);
         // The last whole copy of the library comes before the generated one.
         // The damaged file stays as it is; the next save replaces it and
         // leaves the backup alone.

@@ -141,6 +141,7 @@ juce::Result write (const juce::File& file, const juce::StringPairArray& propert
                                             return true;
                                         });
 }
+
 juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juce::String& key)
 {
     // Only the one element is given to the parser: the rest of the text is
@@ -154,8 +155,7 @@ juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juc
     if (end == std::string::npos)
         return {};
     const auto element = text.substr (start, end + 3 - start);
-    if (! juce::CharPointer_UTF8::isValidString (element.data(), (int) element.size())
-        || XmlTextCheck::problemWith (element.data(), element.size()).isNotEmpty())
+    if (XmlTextCheck::problemWithBytes (element.data(), element.size()).isNotEmpty())
         return {};
     const auto parsed = juce::parseXML (juce::String::fromUTF8 (element.data(), (int) element.size()));
     return parsed != nullptr ? parsed->getStringAttribute ("val") : juce::String();
