@@ -174,22 +174,36 @@ TEST (SdkHostThreads, AHostsOwnLockAroundItsStateCallsNeverDeadlocksWithTheRepor
                                  ++changesHeard;
                              });
 
+    // A restore voids the window's values the host has not heard yet, and a
+    // window still applying one restore when the next arrives takes none of
+    // the synth's values meanwhile. Restored every few rounds regardless, the
+    // window (slow to apply under the sanitizers) may never catch up, and the
+    // host would hear nothing: so the next restore waits until the host has
+    // heard of a change since the last one.
     std::atomic<bool> stop { false }, finished { false };
-    std::atomic<int> rounds { 0 };
+    std::atomic<int> rounds { 0 }, restores { 0 };
+    juce::MemoryBlock state;
+    auto heardAtLastRestore = -1;
+    const auto oneRound = [&]
+    {
+        const std::scoped_lock lock (hostLock);
+        if (rounds % 8 == 7 && changesHeard > heardAtLastRestore)
+        {
+            heardAtLastRestore = changesHeard;
+            hosted.host.restoreState (state);
+            ++restores;
+        }
+        else
+        {
+            state = hosted.host.getComponentState();
+        }
+    };
     auto project = std::async (std::launch::async,
                                [&]
                                {
-                                   juce::MemoryBlock state;
                                    while (! stop)
                                    {
-                                       hosted.host.runOnUiThread ([&]
-                                                                  {
-                                                                      const std::scoped_lock lock (hostLock);
-                                                                      if (rounds % 8 == 7)
-                                                                          hosted.host.restoreState (state);
-                                                                      else
-                                                                          state = hosted.host.getComponentState();
-                                                                  });
+                                       hosted.host.runOnUiThread (oneRound);
                                        ++rounds;
                                    }
                                });
@@ -222,7 +236,11 @@ TEST (SdkHostThreads, AHostsOwnLockAroundItsStateCallsNeverDeadlocksWithTheRepor
     project.wait();
     finished = true;
 
-    EXPECT_GT (rounds.load(), 100);
+    // The host saved and restored again and again while the reports came. A
+    // loaded machine does far fewer rounds in the same time (about a hundred
+    // with four copies of this test to a core, nearly a thousand alone), so
+    // no count of rounds is asked for beyond that.
+    EXPECT_GE (restores.load(), 2);
     EXPECT_GT (changesHeard.load(), 0) << "the reports never reached the host";
     EXPECT_EQ (hosted.callsOffTheHostsThreads(), "");
 }
