@@ -425,6 +425,21 @@ bool loadBackupOf (A6Library& library, const juce::File& exchangeFile, Environme
     startup.backupTime = backup.getLastModificationTime();
     return true;
 }
+
+// Writes the missing environment file from the library the start settled on.
+// A failure is the start's to report: the saves after it stay quiet until one
+// succeeds.
+void writeMissingFileAtStart (A6Library& library, const juce::File& exchangeFile, const juce::var& document,
+                              EnvironmentStartup& startup)
+{
+    if (const auto written = writeDocumentFile (exchangeFile, document, false, &library.documentFileVersions);
+        written.failed())
+    {
+        startup.writeFailed = true;
+        startup.problem = written.getErrorMessage();
+        library.exchangeSaveFailureReported = true;
+    }
+}
 } // namespace
 
 EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
@@ -480,17 +495,7 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
     else if (loadBackupOf (library, exchangeFile, startup, now))
     {
         // A lost file with a whole backup: the backup is the library.
-        const auto document = createCurrentExchangeDocument (library, live);
-        if (const auto written = writeDocumentFile (exchangeFile, document, false); written.failed())
-        {
-            startup.writeFailed = true;
-            startup.problem = written.getErrorMessage();
-            library.exchangeSaveFailureReported = true;
-        }
-        else
-        {
-            library.documentFileVersions.remember (exchangeFile);
-        }
+        writeMissingFileAtStart (library, exchangeFile, createCurrentExchangeDocument (library, live), startup);
         return startup;
     }
 
@@ -498,18 +503,7 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
     const auto document = createCurrentExchangeDocument (library, live);
 
     if (! exchangeFile.exists())
-    {
-        if (const auto written = writeDocumentFile (exchangeFile, document, false); written.failed())
-        {
-            startup.writeFailed = true;
-            startup.problem = written.getErrorMessage();
-            library.exchangeSaveFailureReported = true;
-        }
-        else
-        {
-            library.documentFileVersions.remember (exchangeFile);
-        }
-    }
+        writeMissingFileAtStart (library, exchangeFile, document, startup);
 
     loadExchangeDocument (library, document);
     return startup;
