@@ -257,7 +257,7 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
         { "JSON empty", withDocument (""), "not a JSON object" },
         { "JSON too deep", withDocument ("{\"a\": " + juce::String::repeatedString ("[", depth) + juce::String::repeatedString ("]", depth) + "}"),
           "nested more than 64 levels deep" },
-        { "an overlong number", withDocument (R"({"a": 123456789012345678901234567890})"), "more than 18 digits" },
+        { "an overlong number", withDocument (R"({"a": 123456789012345678901234567890})"), "integer part larger than" },
     };
     for (const auto& c : cases)
     {
