@@ -277,6 +277,9 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
 {
     ensureOrvaneLibraryDirectories();
     logFileProblem (A6Librarian::checkKnownProgramTagsAtStartup (getOrvaneDataDirectory()));
+    if (const auto unreadable = A6Librarian::describeUnreadableEnvironmentsFolder (getLibraryFolders());
+        unreadable.isNotEmpty())
+        appendLogUnchecked (unreadable + "\n");
 
     const auto exchangeFile = getDefaultExchangeFile();
     const auto startup = A6Librarian::startCurrentExchangeEnvironment (library, exchangeFile, getLiveControlPages(),

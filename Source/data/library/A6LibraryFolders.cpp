@@ -82,6 +82,16 @@ juce::File getEnvironmentsDirectory (const LibraryFolders& folders)
     return folders.dataFolder.getChildFile ("Environments");
 }
 
+juce::String describeUnreadableEnvironmentsFolder (const LibraryFolders& folders)
+{
+    const auto folder = getEnvironmentsDirectory (folders);
+    const auto problem = FolderWalk::problemListing (folder);
+    if (problem.isEmpty())
+        return {};
+    return "The Environments folder " + folder.getFullPathName() + " cannot be read: " + problem
+           + ". The environment, its backup and the copies kept there cannot be read or saved.";
+}
+
 juce::File getDefaultExchangeFile (const LibraryFolders& folders)
 {
     return getEnvironmentsDirectory (folders).getChildFile ("Default.a6x");

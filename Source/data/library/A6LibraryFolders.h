@@ -44,6 +44,11 @@ juce::File findDevelopmentRepository (const juce::File& start);
 juce::File getDefaultExchangeFile (const LibraryFolders& folders);
 juce::File getEnvironmentsDirectory (const LibraryFolders& folders);
 
+// The start's sentence for an "Environments" folder that cannot be listed
+// (FolderWalk::problemListing): the environment, its backup and the copies
+// kept beside it are then out of reach. Empty when it lists or is missing.
+juce::String describeUnreadableEnvironmentsFolder (const LibraryFolders& folders);
+
 // The development tree's "SyncCaptures", else the data folder's "Sync Captures".
 juce::File getSyncCapturesRootDirectory (const LibraryFolders& folders);
 

@@ -1,6 +1,7 @@
 #include "data/presets/A6UserPresetStore.h"
 
 #include "data/library/A6DocumentFileVersions.h"
+#include "data/util/FolderWalk.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/A6Preferences.h"
@@ -227,6 +228,16 @@ void UserPresetStore::skip (const juce::File& file, const juce::String& reason)
     readProblems.add (reason + ": " + file.getFullPathName());
 }
 
+bool UserPresetStore::canList (const juce::File& folder)
+{
+    const auto problem = FolderWalk::problemListing (folder);
+    if (problem.isEmpty())
+        return folder.isDirectory();
+    readProblems.addIfNotAlreadyThere ("The user presets folder " + folder.getFullPathName() + " cannot be read: "
+                                       + problem + ". The presets kept there are not shown.");
+    return false;
+}
+
 juce::var UserPresetStore::readPresetFile (const juce::File& file, const juce::String& kind, juce::String& version)
 {
     version = A6DocumentFileVersions::versionOf (file);
@@ -251,7 +262,7 @@ void UserPresetStore::loadEffectsUserPresets (juce::PropertySet* settings, const
     owned.clear();
 
     const auto folder = getEffectsDirectory();
-    if (folder.isDirectory())
+    if (canList (root) && canList (folder))
         for (const auto& file : listPresetFiles (folder))
         {
             juce::String version;
@@ -317,7 +328,7 @@ void UserPresetStore::loadEnvelopeUserPresets()
         owned.clear();
 
         const auto folder = getEnvelopeUserPresetDirectory (e);
-        if (! folder.isDirectory())
+        if (! canList (root) || ! canList (folder))
             continue;
         const auto prefix = envelopeKey (e) + ".";
         for (const auto& file : listPresetFiles (folder))
@@ -352,11 +363,11 @@ void UserPresetStore::loadSectionUserPresets()
         it = it->first.startsWith ("section:") ? ownedFiles.erase (it) : std::next (it);
 
     const auto sections = root.getChildFile ("Sections");
-    if (! sections.isDirectory())
+    if (! canList (root) || ! canList (sections))
         return;
 
     for (const auto& folder : sortedByPath (sections.findChildFiles (juce::File::findDirectories, false)))
-        for (const auto& file : listPresetFiles (folder))
+        for (const auto& file : canList (folder) ? listPresetFiles (folder) : std::vector<juce::File>())
         {
             juce::String version;
             const auto object = readPresetFile (file, "section", version);

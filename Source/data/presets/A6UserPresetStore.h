@@ -190,6 +190,10 @@ private:
     // is the file's version taken before it was read.
     juce::var readPresetFile (const juce::File& file, const juce::String& kind, juce::String& version);
     void skip (const juce::File& file, const juce::String& reason);
+    // The folder is there to be listed; one that cannot be (see
+    // FolderWalk::problemListing) adds a line to `readProblems` (once until
+    // they are taken) and lists nothing.
+    bool canList (const juce::File& folder);
 
     juce::File root;
     // By list ("effects", "env1".., "section:<id>"): the files that hold its

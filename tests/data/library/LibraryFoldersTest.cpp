@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The file's own scope: its using-directives stay out of the other test files
@@ -269,6 +270,31 @@ TEST (LibraryFolders, TheSweepFollowsNoLinkToAFolder)
     EXPECT_FALSE (inA.exists());
     EXPECT_FALSE (inB.exists());
     EXPECT_TRUE (outside.exists()) << "a folder behind a link is not ours to sweep";
+}
+
+// An Environments folder with something else in its place is said at the
+// start; a missing one is a first start's, and a folder that lists is fine.
+TEST (LibraryFolders, AnEnvironmentsFolderThatCannotBeListedIsSaid)
+{
+    ScratchFolder scratch;
+    const auto folders = scratch.folders();
+    const auto environments = getEnvironmentsDirectory (folders);
+    EXPECT_EQ (describeUnreadableEnvironmentsFolder (folders), "");
+
+    ASSERT_TRUE (folders.dataFolder.createDirectory().wasOk());
+    ASSERT_EQ (::mkfifo (environments.getFullPathName().toRawUTF8(), 0600), 0);
+    EXPECT_EQ (describeUnreadableEnvironmentsFolder (folders),
+               "The Environments folder " + environments.getFullPathName()
+                   + " cannot be read: it is a FIFO (a named pipe), not a folder. The environment, its backup and "
+                     "the copies kept there cannot be read or saved.");
+
+    ASSERT_TRUE (environments.deleteFile());
+    ASSERT_TRUE (environments.replaceWithText ("x"));
+    EXPECT_TRUE (describeUnreadableEnvironmentsFolder (folders).contains ("it is a file, not a folder"));
+
+    ASSERT_TRUE (environments.deleteFile());
+    ASSERT_TRUE (environments.createDirectory().wasOk());
+    EXPECT_EQ (describeUnreadableEnvironmentsFolder (folders), "");
 }
 
 } // namespace LibraryFoldersTestFile
