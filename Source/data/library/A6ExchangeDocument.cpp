@@ -4,6 +4,7 @@
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6TagHashExport.h"
 #include "data/util/A6DocumentTime.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 namespace A6Librarian
@@ -296,8 +297,11 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
     const auto written = [&]
     {
         const auto exists = file.existsAsFile();
-        const auto knownWhole = versions != nullptr && versions->isUnchanged (file);
-        const auto changedElsewhere = versions != nullptr && versions->isChangedElsewhere (file);
+        // Read and digested once: the bytes decide, not the file's times.
+        const auto remembered =
+            versions != nullptr ? versions->rememberedVersionOf (file) : A6DocumentFileVersions::Version();
+        const auto knownWhole = exists && A6DocumentFileVersions::holds (file, remembered);
+        const auto changedElsewhere = ! remembered.isEmpty() && ! knownWhole && OutsideFile::isRegularFile (file);
         auto backUp = keepBackup && exists;
         juce::File made;
 
@@ -338,19 +342,18 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
                     notes << describeUnreadableFileKept ("The backup", backup, backupProblem, made);
             }
 
-        const auto replaced = SafeFile::replaceWithWriter (
-            file,
-            [&document] (juce::OutputStream& out)
-            {
-                juce::JSON::writeToStream (out, document, true, 15);
-                return true;
-            },
-            backUp);
+        // Written from memory, so the version remembered is the digest of
+        // exactly these bytes, without reading the file back.
+        juce::MemoryOutputStream text;
+        juce::JSON::writeToStream (text, document, true, 15);
+        const auto replaced = SafeFile::replaceWithData (file, text.getData(), text.getDataSize(), backUp);
         if (replaced.wasOk() && versions != nullptr)
         {
-            versions->remember (file);
+            versions->remember (file,
+                                A6DocumentFileVersions::versionOfWritten (file, text.getData(), text.getDataSize()));
             if (backUp)
-                versions->remember (backup);
+                versions->remember (backup, knownWhole ? A6DocumentFileVersions::versionHolding (backup, remembered)
+                                                       : A6DocumentFileVersions::versionOf (backup));
         }
         return replaced;
     }();

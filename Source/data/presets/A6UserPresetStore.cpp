@@ -2,6 +2,7 @@
 
 #include "data/library/A6DocumentFileVersions.h"
 #include "data/util/FolderWalk.h"
+#include "data/util/OutsideFile.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/A6Preferences.h"
@@ -238,7 +239,8 @@ bool UserPresetStore::canList (const juce::File& folder)
     return false;
 }
 
-juce::var UserPresetStore::readPresetFile (const juce::File& file, const juce::String& kind, juce::String& version)
+juce::var UserPresetStore::readPresetFile (const juce::File& file, const juce::String& kind,
+                                          A6DocumentFileVersions::Version& version)
 {
     version = A6DocumentFileVersions::versionOf (file);
     auto read = A6Librarian::readLibrarianDocument (file, presetFileByteLimit);
@@ -265,7 +267,7 @@ void UserPresetStore::loadEffectsUserPresets (juce::PropertySet* settings, const
     if (canList (root) && canList (folder))
         for (const auto& file : listPresetFiles (folder))
         {
-            juce::String version;
+            A6DocumentFileVersions::Version version;
             const auto object = readPresetFile (file, "effects", version);
             if (! object.isObject())
                 continue;
@@ -333,7 +335,7 @@ void UserPresetStore::loadEnvelopeUserPresets()
         const auto prefix = envelopeKey (e) + ".";
         for (const auto& file : listPresetFiles (folder))
         {
-            juce::String version;
+            A6DocumentFileVersions::Version version;
             const auto object = readPresetFile (file, "envelope", version);
             if (! object.isObject())
                 continue;
@@ -369,7 +371,7 @@ void UserPresetStore::loadSectionUserPresets()
     for (const auto& folder : sortedByPath (sections.findChildFiles (juce::File::findDirectories, false)))
         for (const auto& file : canList (folder) ? listPresetFiles (folder) : std::vector<juce::File>())
         {
-            juce::String version;
+            A6DocumentFileVersions::Version version;
             const auto object = readPresetFile (file, "section", version);
             if (! object.isObject())
                 continue;
@@ -483,8 +485,8 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
     // read or wrote it: its version is kept beside it, and said.
     const auto keepOtherVersion = [this] (const OwnedFile& file)
     {
-        const auto now = A6DocumentFileVersions::versionOf (file.file);
-        if (file.version.isEmpty() || now.isEmpty() || now == file.version)
+        if (file.version.isEmpty() || ! OutsideFile::isRegularFile (file.file)
+            || A6DocumentFileVersions::holds (file.file, file.version))
             return juce::Result::ok();
         juce::File made;
         const auto copied = A6Librarian::keepOtherVersionOf (file.file, &made);
