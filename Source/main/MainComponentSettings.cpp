@@ -34,4 +34,7 @@ void MainComponent::openSettingsStore()
         // kept in may have been.
         logFileProblem (A6Librarian::describeStorageAfterUnreadableSettings (bytes, getOrvaneDataDirectory()));
     }
+
+    // Before anything of the start could make or write a file there.
+    withholdLibraryFolderIfMissing();
 }

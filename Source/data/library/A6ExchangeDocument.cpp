@@ -456,7 +456,10 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
     // Where the link leads is the musician's library, only not there yet: no
     // first start, and nothing written that the sync client or the mounted
     // drive would then meet.
-    if (const auto broken = SafeFile::brokenLinkOnTheWay (exchangeFile); broken.isNotEmpty())
+    startup.folderWithheld = SafeFile::withheldFolderOnTheWay (exchangeFile);
+    if (const auto broken = startup.folderWithheld.isEmpty() ? SafeFile::brokenLinkOnTheWay (exchangeFile)
+                                                             : juce::String();
+        broken.isNotEmpty() || startup.folderWithheld.isNotEmpty())
     {
         startup.brokenLink = broken;
         library.exchangeFileBehindBrokenLink = exchangeFile;
@@ -515,6 +518,9 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
 juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, const juce::File& exchangeFile)
 {
     const auto path = exchangeFile.getFullPathName();
+    if (startup.folderWithheld.isNotEmpty())
+        return "The environment file " + path + " is not read: " + startup.folderWithheld
+               + ". The library shown is a generated one, kept in memory.";
     if (startup.brokenLink.isNotEmpty())
         return "The environment file " + path + " is not read: " + startup.brokenLink
                + ". The library shown is a generated one, kept in memory: nothing is written there while Orvane "

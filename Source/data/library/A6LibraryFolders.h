@@ -27,6 +27,17 @@ struct LibraryFolders
 juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const juce::File& defaultFolder,
                                    bool* settingRefused = nullptr);
 
+// The folder the "libraryRootDirectory" setting names when no folder is there
+// (a drive not mounted, a sync folder not there yet, a file in its place): it
+// is not a first start, and the start withholds it (SafeFile::WithheldFolder)
+// rather than make a new library there. An empty path when the setting names
+// none, names the default folder (which a first start makes), or names a
+// folder that is there.
+juce::File findMissingStorageFolder (const juce::String& libraryRootSetting, const juce::File& defaultFolder);
+
+// What the log and the alert say of it.
+juce::String describeMissingStorageFolder (const juce::File& folder);
+
 // The start's sentence for a settings file that could not be read, about
 // where the library is read from now (`defaultFolder`): the storage folder
 // SET STORAGE chose was in that file and is lost with it. The folder is

@@ -1,5 +1,6 @@
 #include "LibraryTestSupport.h"
 #include "Watchdog.h"
+#include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/util/SafeFile.h"
@@ -295,6 +296,45 @@ TEST (LibraryFolders, AnEnvironmentsFolderThatCannotBeListedIsSaid)
     ASSERT_TRUE (environments.deleteFile());
     ASSERT_TRUE (environments.createDirectory().wasOk());
     EXPECT_EQ (describeUnreadableEnvironmentsFolder (folders), "");
+}
+
+// The folder SET STORAGE chose, missing at a start, is not a first start: the
+// start withholds it, and neither the tree nor the environment is made there.
+TEST (LibraryFolders, AChosenFolderThatIsMissingIsWithheldAndGetsNothing)
+{
+    installEmbeddedKnownTags();
+    ScratchFolder scratch;
+    const auto defaultFolder = scratch.root.getChildFile ("Default");
+    const auto chosen = scratch.root.getChildFile ("Drive/A6 Library");
+    const auto aFile = scratch.root.getChildFile ("a file");
+    ASSERT_TRUE (aFile.replaceWithText ("x"));
+
+    EXPECT_EQ (findMissingStorageFolder (chosen.getFullPathName(), defaultFolder), chosen);
+    EXPECT_EQ (findMissingStorageFolder (aFile.getFullPathName(), defaultFolder), aFile);
+    EXPECT_EQ (findMissingStorageFolder ("", defaultFolder), juce::File()) << "the default folder is made as before";
+    EXPECT_EQ (findMissingStorageFolder (defaultFolder.getFullPathName(), defaultFolder), juce::File());
+    EXPECT_EQ (findMissingStorageFolder ("relative/folder", defaultFolder), juce::File());
+    EXPECT_EQ (findMissingStorageFolder (scratch.root.getFullPathName(), defaultFolder), juce::File());
+
+    const LibraryFolders folders { chosen, {} };
+    const auto environment = getDefaultExchangeFile (folders);
+    {
+        const SafeFile::WithheldFolder hold (chosen);
+        ensureOrvaneLibraryDirectories (folders);
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, environment, {}, juce::Time::getCurrentTime());
+        EXPECT_FALSE (startup.loaded || startup.refused || startup.writeFailed);
+        EXPECT_TRUE (startup.folderWithheld.contains (chosen.getFullPathName()));
+        EXPECT_EQ (describeEnvironmentStartup (startup, environment),
+                   "The environment file " + environment.getFullPathName() + " is not read: " + startup.folderWithheld
+                       + ". The library shown is a generated one, kept in memory.");
+        EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
+        library.currentProgramNames[0][0] = "Changed";
+        EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, environment), "");
+        EXPECT_FALSE (chosen.getParentDirectory().exists());
+    }
+    ensureOrvaneLibraryDirectories (folders);
+    EXPECT_TRUE (chosen.getChildFile ("Environments").isDirectory()) << "chosen again, it is made";
 }
 
 } // namespace LibraryFoldersTestFile
