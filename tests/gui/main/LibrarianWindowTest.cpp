@@ -625,7 +625,10 @@ TEST_F (MissingStorageFolderTest, AFolderThatAppearedIsReadWhenChosenAgainAndNot
     EXPECT_EQ (dialogs.back().title, "Choose Orvane storage folder");
     dialogs.back().answer (chosen());
     EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "On the drive");
-    EXPECT_EQ (onTheDrive(), mounted);
+    // The tree is completed around what the drive holds, which stays as it was.
+    const auto now = onTheDrive();
+    for (const auto& line : mounted)
+        EXPECT_TRUE (now.contains (line)) << line;
     EXPECT_TRUE (log (w).contains ("is there now; its library is read, and nothing of it is replaced."));
 }
 
