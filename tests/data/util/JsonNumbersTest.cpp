@@ -144,7 +144,7 @@ TEST (JsonNumbers, TextsReadAsNumbersAreReadWholeAndRunawayExponentsRefused)
         EXPECT_EQ (JsonNumbers::leadingNumber (c.text), read) << c.name;
     }
 
-    // The member in the issue, through the readers of a document.
+    // A damaged bank number, through the readers of a document.
     const auto document = juce::JSON::parse (R"({"bankNumber": "1e99999999999"})");
     EXPECT_EQ (JsonNumbers::toInt (document["bankNumber"]), std::nullopt);
     EXPECT_EQ (JsonNumbers::getJsonNumber (document.getDynamicObject(), "bankNumber", -1.0), -1.0);
