@@ -104,6 +104,10 @@ TEST (SettingsFileText, ReadRefusesUncheckedTextsAndReadsBackWhatWasWritten)
     };
     const Case cases[] {
         { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep(), "nested more than 64 elements deep" },
+        { "nested 100,000 deep through instructions in its tags",
+          DamagedXmlTexts::settingsNestedThroughInstructionsInTags(), "markup inside a tag" },
+        { "text after an instruction", DamagedXmlTexts::settingsWithTextAfterAnInstruction(),
+          "text after a processing instruction" },
         { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8(), "not valid UTF-8" },
         { "a document type",
           R"(<!DOCTYPE PROPERTIES [<!ENTITY e "x">]><PROPERTIES><VALUE name="a" val="&e;"/></PROPERTIES>)",
