@@ -57,6 +57,8 @@ TEST (SettingsFileText, AFullDiskKeepsTheStoredFile)
 TEST (SettingsFileText, AValueIsWrittenAsXmlOnlyWhenItsFileWouldReadBack)
 {
     const auto nested = [] (int depth) { return juce::String (DamagedXmlTexts::nestedElements (depth)); };
+    const auto notUtf8Bytes = "<a></\x80" + std::string (32, '\xff') + ">";
+    const auto notUtf8 = juce::String::fromUTF8 (notUtf8Bytes.data(), (int) notUtf8Bytes.size());
     struct Case
     {
         const char* name;
@@ -67,6 +69,10 @@ TEST (SettingsFileText, AValueIsWrittenAsXmlOnlyWhenItsFileWouldReadBack)
         { "nested 100,000 deep", nested (100000), false },
         { "as deep as the file leaves room for", nested (XmlTextCheck::maxNesting - 2), true },
         { "one deeper", nested (XmlTextCheck::maxNesting - 1), false },
+        // Not UTF-8 (a device's name may hold any bytes): JUCE counts the
+        // bytes of "<a></" only, and its parser, stepping over four bytes
+        // for each 0xff where it counted one, reads far past the text's end.
+        { "a closing tag of bytes that are not UTF-8", notUtf8, false },
     };
     for (const auto& c : cases)
     {
