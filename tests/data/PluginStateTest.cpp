@@ -83,6 +83,10 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
           std::nullopt },
         { "not UTF-8", "<OrvanePluginWindowState editorWidth=\"1600\" editorHeight=\"1280\" note=\"caf\xe9 au lait\"/>",
           std::nullopt },
+        { "nested 100,000 deep through instructions in its tags",
+          DamagedXmlTexts::nestedThroughInstructionsInTags ("OrvanePluginWindowState", 100000), std::nullopt },
+        // JUCE's decoder of a file's bytes reads one past a lone mark.
+        { "a byte order mark alone", "\xef\xbb\xbf", std::nullopt },
     };
     const PluginStateFolder folder;
     for (const auto& c : cases)

@@ -53,7 +53,7 @@ juce::String readXml (const juce::MemoryBlock& bytes, juce::StringPairArray& pro
         problem.isNotEmpty())
         return problem;
     // After a byte order mark, as JUCE's reader of the file did.
-    juce::XmlDocument parser (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()));
+    juce::XmlDocument parser (XmlTextCheck::textToParse (static_cast<const char*> (bytes.getData()), bytes.getSize()));
     const auto document = parser.getDocumentElementIfTagMatches (rootTag);
     if (document == nullptr)
         return parser.getLastParseError().isNotEmpty() ? "its XML does not parse (" + parser.getLastParseError() + ")"

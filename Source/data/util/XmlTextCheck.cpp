@@ -281,4 +281,14 @@ juce::String problemWithBytes (const char* bytes, size_t numBytes, int nestingLi
                + juce::String ((juce::int64) wrong->at) + ")";
     return problemWith (bytes, numBytes, nestingLimit);
 }
+
+juce::String textToParse (const char* bytes, size_t numBytes)
+{
+    if (numBytes >= 3 && std::memcmp (bytes, "\xef\xbb\xbf", 3) == 0)
+    {
+        bytes += 3;
+        numBytes -= 3;
+    }
+    return juce::String::fromUTF8 (bytes, (int) numBytes);
+}
 } // namespace XmlTextCheck

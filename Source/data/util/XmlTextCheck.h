@@ -39,4 +39,10 @@ juce::String problemWith (const char* utf8, size_t numBytes, int nestingLimit = 
 // way to the end: JUCE's parser steps over as many bytes as a lead byte
 // announces without looking at them, so it would not read what the scan read.
 juce::String problemWithBytes (const char* bytes, size_t numBytes, int nestingLimit = maxNesting);
+
+// The text a reader of a file hands the parser once the bytes passed
+// problemWithBytes: after a UTF-8 byte order mark, as JUCE's readers of a
+// file take it (JUCE's own String::createStringFromData reads a byte past a
+// file that holds the mark alone).
+juce::String textToParse (const char* bytes, size_t numBytes);
 } // namespace XmlTextCheck

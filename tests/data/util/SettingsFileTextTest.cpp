@@ -119,6 +119,8 @@ TEST (SettingsFileText, ReadRefusesUncheckedTextsAndReadsBackWhatWasWritten)
           R"(<!DOCTYPE PROPERTIES [<!ENTITY e "x">]><PROPERTIES><VALUE name="a" val="&e;"/></PROPERTIES>)",
           "document type declaration" },
         { "binary, a text not UTF-8", binary ("notes", "caf\xe9"), "a text in it is not valid UTF-8" },
+        // JUCE's decoder of a file's bytes reads one past a lone mark.
+        { "a byte order mark alone", "\xef\xbb\xbf", "its XML does not parse" },
     };
     for (const auto& c : cases)
     {
