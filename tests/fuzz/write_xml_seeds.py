@@ -2,16 +2,15 @@
 """Writes the XML fuzz target's seeds into a folder: the texts Orvane writes
 (the settings file, the window-state file, the plug-in state's text) as JUCE's
 writer lays them out, the plug-in states inside the earlier builds' host
-states, each as its text and as the whole chunk a host hands over, and a few
+states, each as its text and as the whole chunk the plug-in is handed, and a few
 small texts of each construct JUCE's parser reads (references, CDATA,
 comments and processing instructions in every place, closing tags of other
 names, texts cut short), so the fuzzer starts from real structure."""
 import glob
 import os
-import re
 import sys
 
-from write_json_seeds import ROOT, juce_base64
+from write_json_seeds import ROOT, plugin_chunk, write_seeds
 
 # What JUCE's writer writes as itself; every other character is a reference.
 LEGAL = set("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .,;:-()_+=?!$#@[]/|*%~{}'\\")
@@ -80,28 +79,19 @@ def chunks_in_earlier_states():
     """The plug-in's chunk inside each host state, as decode receives it."""
     for path in sorted(glob.glob(os.path.join(ROOT, "tests", "fixtures", "earlier-build-states", "*.state"))):
         with open(path, "rb") as f:
-            state = f.read()
-        length = int.from_bytes(state[4:8], "little")
-        component = re.search(r"<IComponent>(.*?)</IComponent>", state[8:8 + length].decode("utf-8"), re.S)
-        if component is None:
-            continue
-        chunk = juce_base64(component.group(1).strip())
-        yield os.path.basename(path), chunk[:int.from_bytes(chunk[4:8], "little") + 9]
+            chunk = plugin_chunk(f.read())
+        if chunk is not None:
+            yield os.path.basename(path), chunk
 
 
 def main():
-    folder = sys.argv[1]
-    os.makedirs(folder, exist_ok=True)
     seeds = {"settings.xml": settings_file(SETTINGS).encode("utf-8")}
     for name, text in SHAPES.items():
         seeds["shape-" + name + ".xml"] = text.encode("utf-8")
     for name, chunk in chunks_in_earlier_states():
         seeds["state-" + name + ".chunk"] = chunk
         seeds["state-" + name + ".xml"] = chunk[8:-1]
-    for name, data in seeds.items():
-        with open(os.path.join(folder, name), "wb") as f:
-            f.write(data)
-    print("%d XML seeds in %s" % (len(seeds), folder))
+    write_seeds(sys.argv[1], seeds, "XML")
 
 
 if __name__ == "__main__":
