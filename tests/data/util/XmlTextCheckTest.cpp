@@ -68,10 +68,8 @@ TEST (XmlTextCheck, CountsNestingAsTheParserWillMeetIt)
         EXPECT_EQ (problemOf (c.text).isNotEmpty(), c.refused) << c.name << ": " << problemOf (c.text);
 
     // The parser stops at a zero byte, and so does the check.
-    const auto beyondZero = "<a/>" + juce::String::repeatedString ("<a>", limit + 1);
-    juce::MemoryBlock bytes (beyondZero.toRawUTF8(), beyondZero.getNumBytesAsUTF8());
-    static_cast<char*> (bytes.getData())[2] = 0;
-    EXPECT_TRUE (XmlTextCheck::problemWith (static_cast<const char*> (bytes.getData()), bytes.getSize()).isEmpty());
+    const auto beyondZero = "<r>" + std::string (1, '\0') + repeated ("<a>", limit + 1);
+    EXPECT_EQ (XmlTextCheck::problemWith (beyondZero.data(), beyondZero.size()), "");
     // An empty file's bytes have no address.
     EXPECT_TRUE (XmlTextCheck::problemWithBytes (juce::MemoryBlock().begin(), 0).isEmpty());
 }
