@@ -205,14 +205,17 @@ TEST (SdkHostTwoInstances, EachEditorClosingEndsItsOwnGesturesInEitherOrder)
 
         ButtonHeldOnTheEmptyScreen button;
         ASSERT_TRUE (button.isHeld());
-        ASSERT_TRUE (a.synthSendsResonance (3000) && b.synthSendsResonance (3000));
+        ASSERT_TRUE (a.synthSendsResonance (3000));
+        ASSERT_TRUE (b.synthSendsResonance (3000));
         order[0]->host.closeEditor();
         callsWhenClosed[0] = order[0]->host.getCalls().size();
-        ASSERT_TRUE (a.synthSendsResonance (2000) && b.synthSendsResonance (2000));
+        ASSERT_TRUE (a.synthSendsResonance (2000));
+        ASSERT_TRUE (b.synthSendsResonance (2000));
         order[1]->host.closeEditor();
         callsWhenClosed[1] = order[1]->host.getCalls().size();
         ASSERT_TRUE (button.release());
-        ASSERT_TRUE (a.synthSendsResonance (1000) && b.synthSendsResonance (1000));
+        ASSERT_TRUE (a.synthSendsResonance (1000));
+        ASSERT_TRUE (b.synthSendsResonance (1000));
 
         for (const auto i : { 0, 1 })
         {
