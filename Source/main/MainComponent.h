@@ -173,6 +173,9 @@ public:
     // Set by the editor surface while it applies one host automation change:
     // nothing is reported back to the host meanwhile.
     bool applyingHostParameterChange = false;
+    // Set by the pump while it applies the values the synth sent: what the
+    // host hears meanwhile comes from the synth, not from the window.
+    bool applyingValuesFromTheSynth = false;
 
     //==== Member shapes (MainComponentSurface.h) ===========================
     using MenuBlock = MainComponentSurface::MenuBlock;

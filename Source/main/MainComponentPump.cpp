@@ -55,11 +55,15 @@ void MainComponent::timerCallback()
         && timeSource.currentTimeMillis() >= midiLink.appSelectionGuardDeadlineMs.load())
         midiLink.clearAppSelectionGuard();
 
-    // 14. Received parameter values.
-    applyReceivedParameterValues (follow, settle > 0 && follow, highlight);
+    {
+        const juce::ScopedValueSetter<bool> fromTheSynth (applyingValuesFromTheSynth, true);
 
-    // 15. Received interface values.
-    applyOrDiscardQueuedInterfaceNrpns (settle, follow);
+        // 14. Received parameter values.
+        applyReceivedParameterValues (follow, settle > 0 && follow, highlight);
+
+        // 15. Received interface values.
+        applyOrDiscardQueuedInterfaceNrpns (settle, follow);
+    }
 
     // 16. Notes and tool state, once they have been quiet for 750 ms.
     savePendingToolStateAfterQuietPeriod();

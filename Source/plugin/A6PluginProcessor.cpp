@@ -82,7 +82,8 @@ std::unique_ptr<juce::Component> createScaledHost (A6PluginProcessor& processor)
     // host's routing.
     return std::make_unique<OrvaneScaledHost> (
         true, [&processor] (const juce::MidiMessage& m) { processor.sendMidiToHost (m); }, false,
-        [&processor] (const juce::String& targetId, int raw) { processor.reportToHost (targetId, raw); });
+        [&processor] (const juce::String& targetId, int raw, a6::HostReportOrigin origin)
+        { processor.reportToHost (targetId, raw, origin); });
 }
 } // namespace
 
@@ -120,6 +121,7 @@ A6PluginProcessor::A6PluginProcessor (SurfaceFactory factory)
     , automationInbox (hostAutomationTargetCount)
     , lastHostRaw ((size_t) hostAutomationTargetCount)
     , reportWaiting ((size_t) hostAutomationTargetCount)
+    , rollOfLastHostChange ((size_t) hostAutomationTargetCount)
     , editGestures (hostAutomationTargetCount)
 {
     for (auto& raw : lastHostRaw)
@@ -196,6 +198,7 @@ void A6PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
         hostMidiFifo.push (midi);
     midi.clear();
 
+    followTheHostsTransport();
     deliverWaitingReports();
 
     // The sender may hold the lock for a moment; its messages then simply go
@@ -214,7 +217,32 @@ void A6PluginProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::Mi
 void A6PluginProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     AudioProcessor::processBlockBypassed (buffer, midi);
+    followTheHostsTransport();
     deliverWaitingReports();
+}
+
+// Audio thread, at the start of each block. The host's changes of a block
+// arrive before the block itself, so a change in the first block of a roll
+// still counts as made with the transport standing.
+void A6PluginProcessor::followTheHostsTransport()
+{
+    auto rolling = false;
+    if (auto* head = getPlayHead())
+        if (const auto position = head->getPosition())
+            rolling = position->getIsPlaying();
+    if (rolling == (hostRoll.load (std::memory_order_relaxed) != 0))
+        return;
+    if (rolling && ++rollsStarted == 0)
+        ++rollsStarted;
+    hostRoll.store (rolling ? rollsStarted : 0);
+}
+
+// A host plays a row's lane by changing the row while its transport rolls;
+// once the transport stands, no lane plays. Any thread.
+bool A6PluginProcessor::hostPlaysRow (size_t row) const
+{
+    const auto roll = hostRoll.load();
+    return roll != 0 && rollOfLastHostChange[row].load() == roll;
 }
 
 void A6PluginProcessor::sendMidiToHost (const juce::MidiMessage& message)
@@ -261,6 +289,8 @@ void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValu
     if (row < 0 || row >= hostAutomationTargetCount)
         return;
 
+    rollOfLastHostChange[(size_t) row].store (hostRoll.load());
+
     // The host's own value stands: a value of the window's still waiting to
     // be delivered is not sent over it.
     reportWaiting[(size_t) row].store (false);
@@ -279,20 +309,34 @@ void A6PluginProcessor::parameterValueChanged (int parameterIndex, float newValu
 
 void A6PluginProcessor::parameterGestureChanged (int, bool) {}
 
-// Where the host gave this thread, the host hears the value at once as the
-// user's edit (see editForTheUser); elsewhere the value is taken without a
-// word to the host, which hears of it from the next audio block on its own
-// audio thread (see deliverWaitingReports). A value that follows from the
-// host's own change (a new effect's grid cells) is no edit of the user's and
-// always goes the second way.
-void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw)
+// Where this instance's own editor is on the host's run loop and this is
+// that loop's thread, the host hears the value at once as the user's edit
+// (see editForTheUser); elsewhere the value is taken without a word to the
+// host, which hears of it from the next audio block on its own audio thread
+// (see deliverWaitingReports). A value that follows from the host's own
+// change (a new effect's grid cells) is no edit of the user's and always goes
+// the second way.
+//
+// A value the synth sent goes the same way: with the editor open it is an
+// edit, recorded as hosts record a control surface (in Write, and in Touch or
+// Latch once touched), since a knob turned on the synth is the user's hand on
+// the sound as much as a drag in the window is, and an output change carries
+// no gesture for a host in Touch or Latch to record it by. Only while the
+// host plays the row's lane is it not reported at all: the synth's value of
+// that row then repeats what the lane sent it (or a value the lane has moved
+// on from), or is a knob turned against the lane, and reported it would be
+// written into the lane that played it, to be played again. The lane's next
+// value takes the window and the synth back to it.
+void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw, a6::HostReportOrigin origin)
 {
     // The window's value for the row whose host change it is applying: the
     // host plays that value, and a report would fight its lane.
     const auto row = HostAutomation::findRowForTarget (targetId);
     if (row < 0 || row >= (int) hostParameters.size() || row == rowTheHostIsChanging)
         return;
-    const auto asEdit = rowTheHostIsChanging < 0 && onThreadTheHostGave();
+    if (origin == a6::HostReportOrigin::synth && hostPlaysRow ((size_t) row))
+        return;
+    const auto asEdit = rowTheHostIsChanging < 0 && ownEditorIsOnTheHostsLoop();
 
     {
         // The window still shows what it showed before a restore that it has
@@ -341,22 +385,24 @@ void A6PluginProcessor::editForTheUser (size_t row)
     parameter->sendValueChangedMessageToListeners (parameter->getValue());
 }
 
+// On a thread the host gave, for rows whose gestures have just left the open
+// set: each ends now.
 void A6PluginProcessor::endEditGestures (const std::vector<int>& rows)
 {
-    // Gestures begin only on a thread the host gave and the window ends them
-    // there (the last at the latest when it closes, while JUCE's messages
-    // still run on the host's loop). Should that thread be gone, the host is
-    // not called from another one.
-    if (rows.empty() || ! onThreadTheHostGave())
-        return;
     const juce::ScopedValueSetter<const A6PluginProcessor*> setting (processorSettingItsParameters, this);
     for (const auto row : rows)
         hostParameters[(size_t) row]->endChangeGesture();
 }
 
+// Gestures begin only while this instance's editor is on the host's run loop,
+// and the editor ends what is still open as it goes, still on that loop.
+// Off a thread the host gave (should JUCE's messages have left the host's
+// loop all the same), the host is not called, and the open gestures stay
+// open, rows and all, until a thread the host gave can end them: a row never
+// leaves the open set without its end, so none begins twice either.
 void A6PluginProcessor::endEditGesturesOnceTheUserStops (bool askTheDisplay)
 {
-    if (! editGestures.anyOpen())
+    if (! editGestures.anyOpen() || ! onThreadTheHostGave())
         return;
     // At a tick the display itself is asked whether a button is down: JUCE
     // may not have taken a release yet that the display already has (an
@@ -370,7 +416,8 @@ void A6PluginProcessor::endEditGesturesOnceTheUserStops (bool askTheDisplay)
 
 void A6PluginProcessor::endEveryEditGesture()
 {
-    endEditGestures (editGestures.endAll());
+    if (editGestures.anyOpen() && onThreadTheHostGave())
+        endEditGestures (editGestures.endAll());
 }
 
 // JUCE's VST3 wrapper on Linux runs JUCE's messages on the host's run loop,
@@ -384,6 +431,23 @@ bool A6PluginProcessor::onThreadTheHostGave() const
     auto* messageManager = juce::MessageManager::getInstanceWithoutCreating();
     return messageManager != nullptr && messageManager->isThisTheMessageThread()
            && juce::Thread::getCurrentThread() == nullptr;
+}
+
+// The wrapper's run loop is shared by every instance in the process: JUCE's
+// messages run on the host's thread for all of them while any one editor is
+// attached, and leave it only once the last editor has gone. So the thread
+// alone says nothing of this instance's own editor. The wrapper attaches an
+// editor by handing the frame's run loop its descriptors and then putting the
+// editor's window on the host's; it detaches it by deleting the editor (whose
+// window is still on the host's then) before it takes the descriptors back.
+// An editor with a window on the screen is attached; one the host has made
+// but not attached yet has none. Message thread.
+bool A6PluginProcessor::ownEditorIsOnTheHostsLoop() const
+{
+    if (! onThreadTheHostGave())
+        return false;
+    const auto* editor = getActiveEditor();
+    return editor != nullptr && editor->getPeer() != nullptr;
 }
 
 // Under editorStateLock, with no restore waiting for the window.

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "plugin/HostInputQueues.h"
+#include "plugin/HostSinks.h"
 #include "data/params/HostEditGestures.h"
 #include "data/util/PluginWindowState.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -71,15 +73,17 @@ public:
     // then emitted at sample 0 of the next audio block.
     void sendMidiToHost (const juce::MidiMessage&);
 
-    // A control's new raw value. Where JUCE's messages run on a thread the
-    // host gave (the editor attached to the host's run loop), the host hears
-    // it at once as the user's edit, inside a gesture that spans the user's
-    // action; elsewhere as a parameter change from the next audio block.
-    // Message thread.
-    void reportToHost (const juce::String& targetId, int raw);
+    // A control's new raw value. While this instance's own editor is
+    // attached to the host's run loop, and on that loop's thread, the host
+    // hears it at once as the user's edit, inside a gesture that spans the
+    // user's action; otherwise as a parameter change from the next audio
+    // block. A value the synth sent for a row whose lane the host plays is not
+    // reported at all. Message thread.
+    void reportToHost (const juce::String& targetId, int raw,
+                       a6::HostReportOrigin origin = a6::HostReportOrigin::window);
 
-    // The window goes away: every edit gesture the host heard begin ends.
-    // Message thread.
+    // The editor goes away: every edit gesture the host heard begin ends,
+    // while JUCE's messages still run on the host's thread. Message thread.
     void endEveryEditGesture();
 
     //==== The editor window's size ==========================================
@@ -111,6 +115,9 @@ private:
     void deliverWaitingReports();
     std::vector<int> currentHostRaws() const;
     bool onThreadTheHostGave() const;
+    bool ownEditorIsOnTheHostsLoop() const;
+    void followTheHostsTransport();
+    bool hostPlaysRow (size_t row) const;
     void editForTheUser (size_t row);
     void endEditGestures (const std::vector<int>& rows);
     void endEditGesturesOnceTheUserStops (bool askTheDisplay);
@@ -147,6 +154,14 @@ private:
     // Per row, a value of the window's the host has not heard of yet.
     std::vector<std::atomic<bool>> reportWaiting;
     std::atomic<bool> anyReportWaiting { false };
+
+    // The host's transport as the audio thread last saw it: 0 while it stands,
+    // else the number of this roll (each start of the transport counts one).
+    std::atomic<std::uint32_t> hostRoll { 0 };
+    std::uint32_t rollsStarted = 0; // audio thread
+    // Per row, the roll in which the host last changed the row (0 when it
+    // last changed it with the transport standing): its lane plays the row.
+    std::vector<std::atomic<std::uint32_t>> rollOfLastHostChange;
 
     // The window's edits the host hears as gestures, and where the user's
     // action in the window starts and ends. Message thread.

@@ -9,6 +9,18 @@
 // surface that does not offer one of them simply is not asked.
 namespace a6
 {
+// Where a value the window reports to the host comes from: the window itself
+// (the user's action there, a Program, a preset, a controller mapped to a
+// target), or the synth, which sent it (a knob turned on its front panel, or
+// the synth repeating what it was sent).
+enum class HostReportOrigin
+{
+    window,
+    synth,
+};
+
+using HostReport = std::function<void (const juce::String& targetId, int raw, HostReportOrigin)>;
+
 class HostMidiInputSink
 {
 public:

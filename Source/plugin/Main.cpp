@@ -45,7 +45,7 @@ public:
             instance->listen ([this] { anotherInstanceStarted ({}); });
         mainWindow = std::make_unique<OrvaneStandaloneWindow> (
             getApplicationName(), std::make_unique<OrvaneScaledHost> (true, MainComponent::HostMidiSend {}, true,
-                                                                      MainComponent::HostReport {}));
+                                                                      a6::HostReport {}));
     }
 
     // A second start shows the running window instead of a second one.

@@ -5,10 +5,10 @@
 OrvaneScaledHost::OrvaneScaledHost (bool allowDirectHardwareMidi,
                                     MainComponent::HostMidiSend sendToHostFunction,
                                     bool scanSavedPortsOnStartup,
-                                    MainComponent::HostReport reportToHostFunction,
+                                    a6::HostReport reportToHostFunction,
                                     A6MidiLinkServices midiLinkServices)
     : mainComponent (allowDirectHardwareMidi, std::move (sendToHostFunction), scanSavedPortsOnStartup,
-                     std::move (reportToHostFunction), midiLinkServices)
+                     withOrigin (std::move (reportToHostFunction)), midiLinkServices)
 {
     setSize (MainComponent::designWidth, MainComponent::designHeight);
     addAndMakeVisible (mainComponent);
@@ -16,6 +16,19 @@ OrvaneScaledHost::OrvaneScaledHost (bool allowDirectHardwareMidi,
 }
 
 OrvaneScaledHost::~OrvaneScaledHost() = default;
+
+// The window tells the host of a value while the window applies what the
+// synth sent, or while it does anything else.
+MainComponent::HostReport OrvaneScaledHost::withOrigin (a6::HostReport report)
+{
+    if (report == nullptr)
+        return {};
+    return [this, report = std::move (report)] (const juce::String& targetId, int raw)
+    {
+        report (targetId, raw,
+                mainComponent.applyingValuesFromTheSynth ? a6::HostReportOrigin::synth : a6::HostReportOrigin::window);
+    };
+}
 
 void OrvaneScaledHost::paint (juce::Graphics& g)
 {

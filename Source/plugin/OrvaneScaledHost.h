@@ -18,7 +18,7 @@ public:
     OrvaneScaledHost (bool allowDirectHardwareMidi,
                       MainComponent::HostMidiSend sendToHostFunction,
                       bool scanSavedPortsOnStartup,
-                      MainComponent::HostReport reportToHostFunction,
+                      a6::HostReport reportToHostFunction,
                       A6MidiLinkServices midiLinkServices = {});
     ~OrvaneScaledHost() override;
 
@@ -47,6 +47,8 @@ public:
     MainComponent& getMainComponent() noexcept { return mainComponent; }
 
 private:
+    MainComponent::HostReport withOrigin (a6::HostReport);
+
     MainComponent mainComponent;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneScaledHost)

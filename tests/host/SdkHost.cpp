@@ -611,6 +611,14 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     }
 
     //==== Loading ============================================================
+    void start (const juce::String& bundlePath, Options optionsIn, std::shared_ptr<HostThread> ui)
+    {
+        allocationHooksInstalled();
+        options = optionsIn;
+        uiThread = std::move (ui);
+        uiThread->run ([&] { loadError = load (bundlePath); });
+    }
+
     juce::String load (const juce::String& bundlePath)
     {
         const auto bundle = juce::File (bundlePath);
@@ -933,8 +941,11 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     std::vector<Call> calls;
     std::function<void (const Call&)> callHook;
 
-    // Declared last: they stop first, before anything they use goes away.
-    std::unique_ptr<HostThread> uiThread = std::make_unique<HostThread>();
+    // Declared last: they stop first, before anything they use goes away. The
+    // UI thread may be shared with other instances of the same host: every
+    // task of this instance's is posted to it before its unload, so all have
+    // run when the unload is done.
+    std::shared_ptr<HostThread> uiThread;
     std::unique_ptr<HostThread> audioThread = std::make_unique<HostThread>();
 };
 
@@ -946,9 +957,13 @@ SdkHost::SdkHost (const juce::String& bundlePath)
 SdkHost::SdkHost (const juce::String& bundlePath, Options options)
     : impl (std::make_unique<Impl>())
 {
-    allocationHooksInstalled();
-    impl->options = options;
-    impl->uiThread->run ([&] { impl->loadError = impl->load (bundlePath); });
+    impl->start (bundlePath, options, std::make_shared<HostThread>());
+}
+
+SdkHost::SdkHost (const juce::String& bundlePath, Options options, SdkHost& sameHostAs)
+    : impl (std::make_unique<Impl>())
+{
+    impl->start (bundlePath, options, sameHostAs.impl->uiThread);
 }
 
 SdkHost::~SdkHost()

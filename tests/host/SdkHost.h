@@ -19,6 +19,9 @@
 //
 // The host has two threads of its own: a UI thread for every controller and
 // state call, and an audio thread for setupProcessing, setActive and process.
+// Another instance of the plug-in in the same host shares its UI thread (a
+// host runs every plug-in's controller and editor on one) and processes on an
+// audio thread of its own.
 // Every call the plug-in makes into the host is recorded with the thread it
 // came from, as are the output parameter changes of each process call (which
 // the host then hands to the controller on its UI thread, as hosts do).
@@ -64,6 +67,8 @@ public:
     // and connects the component and controller on the UI thread.
     explicit SdkHost (const juce::String& bundlePath);
     SdkHost (const juce::String& bundlePath, Options);
+    // Another instance in the host of `sameHostAs`, which it must not outlive.
+    SdkHost (const juce::String& bundlePath, Options, SdkHost& sameHostAs);
     ~SdkHost();
 
     // Why the bundle could not be hosted; empty when it is.

@@ -106,8 +106,10 @@ TEST (SdkHostAudioThread, PlayedAutomationAndTheWindowsReportsAllocateNothing)
         { "a mod source", "a6_mod_osc1_mod1_source", 0.5 },
         { "a mod destination", "a6_mod_osc1_mod1_destination", 0.45 },
         { "a mod level", "a6_mod_lfo1_mod_level", 0.9 },
-        { "the window's value of a range", "a6_filter1_resonance", 0.0, 2305 },
-        { "the window's value of a choice", "a6_lfo1_wave", 0.0, 1040 },
+        // Rows the host has not played in this roll: the synth's value of a
+        // row whose lane plays is not reported.
+        { "the window's value of a range", "a6_filter2_resonance", 0.0, 2433 },
+        { "the window's value of a choice", "a6_lfo3_wave", 0.0, 1296 },
     };
 
     juce::StringArray allocating;

@@ -1,3 +1,4 @@
+#include "SdkHostHeard.h"
 #include "SdkHostWithSynth.h"
 #include "X11TestInput.h"
 
@@ -10,6 +11,7 @@
 // window through the X server (XTEST), as a user's does.
 namespace SdkHostEditsTestFile
 {
+using namespace SdkHostHeard;
 using namespace SdkHostReading;
 
 // Where the window, at its design size (1280 x 1024) at the top left of the
@@ -89,63 +91,6 @@ struct Hosted : SdkHostWithSynth
     int pointerX = 0, pointerY = 0;
 };
 
-// The gestures the host heard for one parameter, and what it heard outside
-// any gesture or away from its UI thread.
-struct Heard
-{
-    std::vector<std::vector<double>> gestures;
-    juce::StringArray faults;
-    int outputChanges = 0;
-};
-
-Heard heardFor (const SdkHost& host, std::uint32_t id)
-{
-    using Kind = SdkHost::Call::Kind;
-    Heard heard;
-    auto open = false;
-    for (const auto& call : host.getCalls())
-    {
-        if (call.parameterId != id || call.kind == Kind::restartComponent)
-            continue;
-        if (call.kind == Kind::outputChange)
-        {
-            ++heard.outputChanges;
-            continue;
-        }
-        if (call.thread != host.getUiThreadId())
-            heard.faults.add ("a call away from the UI thread");
-        if (call.kind == Kind::beginEdit)
-        {
-            if (open)
-                heard.faults.add ("a gesture begun inside another");
-            open = true;
-            heard.gestures.emplace_back();
-        }
-        else if (call.kind == Kind::performEdit)
-        {
-            if (! open)
-                heard.faults.add ("a value outside any gesture");
-            else
-                heard.gestures.back().push_back (call.value);
-        }
-        else if (call.kind == Kind::endEdit)
-        {
-            if (! open)
-                heard.faults.add ("a gesture ended that was not open");
-            open = false;
-        }
-    }
-    if (open)
-        heard.faults.add ("a gesture left open");
-    return heard;
-}
-
-int endsHeardFor (const SdkHost& host, std::uint32_t id)
-{
-    const auto calls = host.getCalls();
-    return (int) std::count_if (calls.begin(), calls.end(), [id] (const auto& call)
-                                { return call.parameterId == id && call.kind == SdkHost::Call::Kind::endEdit; });
-}
 } // namespace SdkHostEditsTestFile
 
 // A drag of VOICE MIX LEVEL from 100 % down, then a wheel turn over it: two
@@ -269,4 +214,68 @@ TEST (SdkHostEdits, AHostThatSavesTheControllersValuesReopensOnTheWindowsValues)
         EXPECT_EQ (windowRawIn (reopened.host.getComponentState(), c.targetId), windowRaw);
         EXPECT_EQ (reopened.hostNames (id), windowRaw);
     }
+}
+
+// With the editor open, a value the synth sends is an edit the host records,
+// as it records a knob turned on a control surface. While the transport rolls
+// and the host plays a row's lane, the synth's value of that row is shown
+// in the window but not reported at all (neither as an edit nor as an output
+// change), so the lane is never written with what it played; the user's own
+// drag over a playing lane is still an edit, which a host in Touch or Latch
+// records. Once the transport stands, the synth's value of the row is an
+// edit again.
+TEST (SdkHostEdits, TheSynthsValueOfARowWhoseLaneTheHostPlaysIsNeverReported)
+{
+    using namespace SdkHostEditsTestFile;
+    Hosted hosted;
+    ASSERT_EQ (hosted.host.getLoadError(), "");
+    ASSERT_TRUE (hosted.openEditorOnTheEffectsPage()) << "the editor did not open on the host's run loop";
+    const auto resonance = vstIdOf ("a6_filter1_resonance");
+    const auto otherResonance = vstIdOf ("a6_filter2_resonance");
+    const auto windowHoldsResonance = [&] { return windowRawIn (hosted.host.getComponentState(), "filter1.resonance"); };
+
+    hosted.host.setTransport (true);
+    hosted.runBlock();
+    for (int point = 0; point < 5; ++point)
+    {
+        SCOPED_TRACE (point);
+        // The lane's point, which the window takes, then the synth's value of
+        // the same row, which the window shows.
+        hosted.host.setParameterFromHost (resonance, 0.2 + 0.15 * point);
+        ASSERT_TRUE (hosted.runBlocksUntil ([&] { return windowHoldsResonance() == hosted.hostNames (resonance); }));
+        const auto fromTheSynth = 3900 - 450 * point;
+        hosted.synth.sendFrontPanelNrpn (1, 2305, fromTheSynth);
+        ASSERT_TRUE (hosted.runBlocksUntil ([&] { return windowHoldsResonance() == fromTheSynth; }));
+    }
+
+    // A row the host does not play: the synth's value is an edit.
+    hosted.synth.sendFrontPanelNrpn (1, 2433, 2500);
+    ASSERT_TRUE (hosted.runBlocksUntil ([&] { return endsHeardFor (hosted.host, otherResonance) == 1; }));
+
+    // The user drags LEVEL, whose lane the host plays too.
+    hosted.host.setParameterFromHost (level, 1.0);
+    ASSERT_TRUE (hosted.runBlocksUntil ([&] { return hosted.windowHolds (levelTarget) == hosted.hostNames (level); }));
+    ASSERT_TRUE (hosted.dragLevel (levelFullX, -5, 4)) << "the drag never moved the slider";
+    ASSERT_TRUE (hosted.runBlocksUntilTheWindow ([&] { return endsHeardFor (hosted.host, level) == 1; }))
+        << "the drag over the playing lane never reached the host";
+
+    const auto duringTheRoll = heardFor (hosted.host, resonance);
+    EXPECT_EQ (duringTheRoll.gestures.size(), 0u) << "the synth's value was written over the playing lane";
+    EXPECT_EQ (duringTheRoll.outputChanges, 0) << "the synth's value was written over the playing lane";
+
+    hosted.host.setTransport (false);
+    hosted.runBlock();
+    const auto callsInTheRoll = hosted.host.getCalls().size();
+    const auto endsInTheRoll = endsHeardFor (hosted.host, resonance);
+    hosted.synth.sendFrontPanelNrpn (1, 2305, 1234);
+    ASSERT_TRUE (hosted.runBlocksUntil ([&] { return endsHeardFor (hosted.host, resonance) > endsInTheRoll; }))
+        << "the synth's value was not an edit once the transport stood";
+
+    const auto heard = heardFor (hosted.host);
+    EXPECT_EQ (heard.faults.joinIntoString ("\n"), "");
+    const auto afterTheRoll = heardFor (hosted.host, resonance, callsInTheRoll);
+    ASSERT_EQ (afterTheRoll.gestures.size(), 1u);
+    EXPECT_NEAR (afterTheRoll.gestures[0].back(), 1234.0 / 4095.0, 1.0e-6);
+    EXPECT_EQ (heardFor (hosted.host, otherResonance).gestures.size(), 1u);
+    EXPECT_GE (heardFor (hosted.host, level).gestures.size(), 1u);
 }

@@ -17,9 +17,14 @@ struct SdkHostWithSynth
     explicit SdkHostWithSynth (SdkHost::Options options = {})
         : host (ORVANE_VST3_BUNDLE, options)
     {
-        wire.setOneValuePerControllerPerBlock (false);
-        if (host.getLoadError().isEmpty())
-            host.startProcessing();
+        start();
+    }
+
+    // Another instance, with a synth of its own, in the same host.
+    explicit SdkHostWithSynth (SdkHost& sameHostAs)
+        : host (ORVANE_VST3_BUNDLE, {}, sameHostAs)
+    {
+        start();
     }
 
     virtual ~SdkHostWithSynth() = default;
@@ -86,6 +91,13 @@ struct SdkHostWithSynth
     SimulatedA6HostAttachment wire { synth };
 
 protected:
+    void start()
+    {
+        wire.setOneValuePerControllerPerBlock (false);
+        if (host.getLoadError().isEmpty())
+            host.startProcessing();
+    }
+
     // The host's process call of one block: the MIDI in goes in, the
     // plug-in's MIDI comes back in its place.
     virtual void processBlock (juce::MidiBuffer& midi)

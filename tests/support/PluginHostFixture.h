@@ -28,8 +28,8 @@ struct PluginHostFixture : ::testing::Test
                                   {
                                       return std::make_unique<OrvaneScaledHost> (
                                           true, [&p] (const juce::MidiMessage& m) { p.sendMidiToHost (m); }, false,
-                                          [&p] (const juce::String& targetId, int raw)
-                                          { p.reportToHost (targetId, raw); },
+                                          [&p] (const juce::String& targetId, int raw, a6::HostReportOrigin origin)
+                                          { p.reportToHost (targetId, raw, origin); },
                                           A6MidiLinkServices { &devices, &clock });
                                   } };
     SimulatedA6HostAttachment host { synth };

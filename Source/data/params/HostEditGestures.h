@@ -12,7 +12,8 @@
 // turn or a press takes it over first: the control a press or a wheel turn
 // moves reports its first value before the action is known. Nothing here
 // calls the host; the caller makes the calls this returns, on the thread the
-// host gave. Message thread only.
+// host gave, and asks only there: a row returned has left the open set, so
+// the host must hear its end at once. Message thread only.
 class HostEditGestures
 {
 public:

@@ -57,7 +57,8 @@ struct SecondInstance
                      {
                          return std::make_unique<OrvaneScaledHost> (
                              true, [this] (const juce::MidiMessage& m) { sent.push_back (m); }, false,
-                             [] (const juce::String&, int) {}, A6MidiLinkServices { &devices, &clock });
+                             [] (const juce::String&, int, a6::HostReportOrigin) {},
+                             A6MidiLinkServices { &devices, &clock });
                      })
     {
     }
@@ -409,7 +410,8 @@ TEST_F (HostEditorStateTest, ANewInstanceHoldsWhatItsWindowWillShowBeforeTheEdit
                                  {
                                      return std::make_unique<OrvaneScaledHost> (
                                          true, [] (const juce::MidiMessage&) {}, false,
-                                         [&reported] (const juce::String& id, int raw) { reported.emplace_back (id, raw); },
+                                         [&reported] (const juce::String& id, int raw, a6::HostReportOrigin)
+                                         { reported.emplace_back (id, raw); },
                                          A6MidiLinkServices { &devices, &clock });
                                  });
         const auto before = hostRawsOf (fresh);

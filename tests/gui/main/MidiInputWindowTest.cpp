@@ -124,7 +124,8 @@ TEST_F (MidiInputWindowTest, ThePluginsHostMidiReachesTheInputStateThroughThePro
                                  {
                                      return std::make_unique<OrvaneScaledHost> (
                                          true, [&p] (const juce::MidiMessage& m) { p.sendMidiToHost (m); }, false,
-                                         [&p] (const juce::String& targetId, int raw) { p.reportToHost (targetId, raw); },
+                                         [&p] (const juce::String& targetId, int raw, a6::HostReportOrigin origin)
+                                         { p.reportToHost (targetId, raw, origin); },
                                          A6MidiLinkServices { &midiDevices, &clock });
                                  });
     processor.prepareToPlay (48000.0, 512);

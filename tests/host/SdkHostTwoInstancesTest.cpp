@@ -1,0 +1,233 @@
+#include "SdkHostHeard.h"
+#include "SdkHostWithSynth.h"
+#include "X11TestInput.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+// Two instances of the plug-in in one host, which runs both on one UI thread,
+// as hosts do, and processes each on an audio thread of its own, each with a
+// synth on its MIDI. JUCE's messages run on that UI thread for both instances
+// while either one's editor is attached to the host's run loop. An instance
+// reports its values as edits only while its own editor is attached; every
+// gesture a host hears begin it hears end, once, whichever editor closes
+// when, and no gesture begins inside another.
+namespace SdkHostTwoInstancesTestFile
+{
+using namespace SdkHostHeard;
+using namespace SdkHostReading;
+
+const auto resonance = vstIdOf ("a6_filter1_resonance");
+constexpr int resonanceNrpn = 2305;
+
+struct Instance : SdkHostWithSynth
+{
+    using SdkHostWithSynth::SdkHostWithSynth;
+
+    // Whether the host heard the synth's resonance value `raw`, as an edit or
+    // as an output change.
+    bool heardResonance (int raw) const
+    {
+        for (const auto& call : host.getCalls())
+            if (call.parameterId == resonance && std::abs (call.value - raw / 4095.0) < 1.0e-6
+                && (call.kind == SdkHost::Call::Kind::performEdit || call.kind == SdkHost::Call::Kind::outputChange))
+                return true;
+        return false;
+    }
+
+    // The synth's front panel sends a resonance value; a success once the
+    // host has heard of it (a tick of the plug-in has taken it by then) and
+    // has handed what it heard to the edit controller on its UI thread. An
+    // output change the host hands back only after the window has taken a
+    // newer value reaches the plug-in as a change of the host's own, which
+    // the window would take over the newer value: the next value waits.
+    ::testing::AssertionResult synthSendsResonance (int raw)
+    {
+        synth.sendFrontPanelNrpn (1, resonanceNrpn, raw);
+        if (runBlocksUntil ([&] { return heardResonance (raw); }))
+        {
+            host.runOnUiThread ([] {});
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "the host never heard of " << raw << "; the window holds "
+               << windowRawIn (host.getComponentState(), "filter1.resonance") << "; " << whatTheHostHeard();
+    }
+
+    // Every call into the host that came away from its audio thread, the
+    // wrapper's own restartComponent left out.
+    int callsAwayFromTheAudioThread() const
+    {
+        auto count = 0;
+        for (const auto& call : host.getCalls())
+            if (call.kind != SdkHost::Call::Kind::restartComponent && call.thread != host.getAudioThreadId())
+                ++count;
+        return count;
+    }
+
+    // The counts a failure shows.
+    juce::String whatTheHostHeard() const
+    {
+        using Kind = SdkHost::Call::Kind;
+        int counts[5] {};
+        for (const auto& call : host.getCalls())
+            if (call.parameterId == resonance)
+                ++counts[(int) call.kind];
+        return "begin " + juce::String (counts[(int) Kind::beginEdit]) + ", perform "
+               + juce::String (counts[(int) Kind::performEdit]) + ", end " + juce::String (counts[(int) Kind::endEdit])
+               + ", output changes " + juce::String (counts[(int) Kind::outputChange]) + ", calls away from the audio thread "
+               + juce::String (callsAwayFromTheAudioThread());
+    }
+};
+
+// A mouse button held down on the screen outside both editors (which sit at
+// the top left, 1280 x 1024), and released at the latest when this goes.
+class ButtonHeldOnTheEmptyScreen
+{
+public:
+    ButtonHeldOnTheEmptyScreen()
+        : held (X11TestInput::movePointer (1800, 1150) && X11TestInput::pressButton (1, true))
+    {
+    }
+
+    ~ButtonHeldOnTheEmptyScreen() { release(); }
+
+    bool isHeld() const noexcept { return held; }
+
+    bool release()
+    {
+        if (! held)
+            return true;
+        held = false;
+        return X11TestInput::pressButton (1, false);
+    }
+
+private:
+    bool held;
+};
+} // namespace SdkHostTwoInstancesTestFile
+
+// A's editor is attached to the host's run loop; B has no editor, but its
+// window surface lives (the host's change woke it). Values from B's synth
+// reach B's host as output changes from B's audio thread only, whatever the
+// user does on the screen and whenever A's editor closes; A's host hears no
+// gesture it does not hear end.
+TEST (SdkHostTwoInstances, AnInstanceWithoutAnEditorCallsItsHostOnlyFromItsAudioThread)
+{
+    using namespace SdkHostTwoInstancesTestFile;
+    struct Case
+    {
+        const char* what;
+        std::function<void (Instance& a, Instance& b)> run;
+    };
+    const Case cases[] {
+        { "a button held on the empty screen, released before A's editor closes",
+          [] (Instance& a, Instance& b)
+          {
+              ButtonHeldOnTheEmptyScreen button;
+              ASSERT_TRUE (button.isHeld());
+              ASSERT_TRUE (b.synthSendsResonance (3000));
+              ASSERT_TRUE (button.release());
+              ASSERT_TRUE (b.synthSendsResonance (1000));
+              a.host.closeEditor();
+              ASSERT_TRUE (b.synthSendsResonance (2000));
+          } },
+        { "a button held on the empty screen while A's editor closes",
+          [] (Instance& a, Instance& b)
+          {
+              ButtonHeldOnTheEmptyScreen button;
+              ASSERT_TRUE (button.isHeld());
+              ASSERT_TRUE (b.synthSendsResonance (3000));
+              a.host.closeEditor();
+              ASSERT_TRUE (button.release());
+              ASSERT_TRUE (b.synthSendsResonance (1000));
+          } },
+        { "B's synth streams 40 values while A's editor closes",
+          [] (Instance& a, Instance& b)
+          {
+              // Each value is taken by a tick of its own, as a knob turned
+              // slowly sends them.
+              std::future<void> closing;
+              for (int value = 0; value < 40; ++value)
+              {
+                  if (value == 10)
+                      closing = std::async (std::launch::async, [&a] { a.host.closeEditor(); });
+                  ASSERT_TRUE (b.synthSendsResonance (100 + value * 97));
+              }
+              closing.get();
+          } },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        Instance a;
+        Instance b (a.host);
+        ASSERT_EQ (a.host.getLoadError(), "");
+        ASSERT_EQ (b.host.getLoadError(), "");
+        ASSERT_TRUE (b.wakeTheWindow()) << "B's window never took the host's change";
+        ASSERT_TRUE (a.host.openEditor()) << "A's editor did not attach to the host's run loop";
+
+        c.run (a, b);
+        if (::testing::Test::HasFatalFailure())
+            return;
+
+        const auto heardByB = heardFor (b.host);
+        EXPECT_EQ (heardByB.faults.joinIntoString ("\n"), "") << b.whatTheHostHeard();
+        EXPECT_EQ (heardByB.gestures.size(), 0u) << b.whatTheHostHeard();
+        EXPECT_EQ (b.callsAwayFromTheAudioThread(), 0) << b.whatTheHostHeard();
+        EXPECT_EQ (heardFor (a.host).faults.joinIntoString ("\n"), "");
+    }
+}
+
+// Both instances with their editors attached, and a button held on the empty
+// screen, so that the gestures of their synths' values stay open: each
+// editor, closing, ends its own instance's gestures while JUCE's messages
+// still run on the host's UI thread, and from then on that instance reports
+// from its audio thread only, the other's editor still attached or not.
+TEST (SdkHostTwoInstances, EachEditorClosingEndsItsOwnGesturesInEitherOrder)
+{
+    using namespace SdkHostTwoInstancesTestFile;
+    for (const auto aClosesFirst : { true, false })
+    {
+        SCOPED_TRACE (aClosesFirst ? "A's editor closes first" : "B's editor closes first");
+        Instance a;
+        Instance b (a.host);
+        ASSERT_EQ (a.host.getLoadError(), "");
+        ASSERT_EQ (b.host.getLoadError(), "");
+        ASSERT_TRUE (a.host.openEditor() && b.host.openEditor()) << "an editor did not attach to the host's run loop";
+
+        Instance* order[] { &a, &b };
+        if (! aClosesFirst)
+            std::swap (order[0], order[1]);
+        std::size_t callsWhenClosed[2] {};
+
+        ButtonHeldOnTheEmptyScreen button;
+        ASSERT_TRUE (button.isHeld());
+        ASSERT_TRUE (a.synthSendsResonance (3000));
+        ASSERT_TRUE (b.synthSendsResonance (3000));
+        order[0]->host.closeEditor();
+        callsWhenClosed[0] = order[0]->host.getCalls().size();
+        ASSERT_TRUE (a.synthSendsResonance (2000));
+        ASSERT_TRUE (b.synthSendsResonance (2000));
+        order[1]->host.closeEditor();
+        callsWhenClosed[1] = order[1]->host.getCalls().size();
+        ASSERT_TRUE (button.release());
+        ASSERT_TRUE (a.synthSendsResonance (1000));
+        ASSERT_TRUE (b.synthSendsResonance (1000));
+
+        for (const auto i : { 0, 1 })
+        {
+            SCOPED_TRACE (order[i] == &a ? "A" : "B");
+            const auto& host = order[i]->host;
+            const auto heard = heardFor (host);
+            EXPECT_EQ (heard.faults.joinIntoString ("\n"), "") << order[i]->whatTheHostHeard();
+            EXPECT_GE (heard.gestures.size(), 1u) << "the host heard no edit while the editor was open";
+            const auto afterClosing = heardFor (host, {}, callsWhenClosed[i]);
+            EXPECT_EQ (afterClosing.faults.joinIntoString ("\n") + juce::String (afterClosing.gestures.size()), "0")
+                << "an edit after the editor closed; " << order[i]->whatTheHostHeard();
+            EXPECT_GE (afterClosing.outputChanges, i == 0 ? 2 : 1);
+        }
+    }
+}
