@@ -111,7 +111,7 @@ void EnvironmentLoad_readAndLoadExchangeDocument (benchmark::State& state)
         // Loaded once, at start-up, into a library that holds nothing yet;
         // freeing it belongs to the end of the session, not to the load.
         auto library = std::make_unique<A6Library>();
-        auto read = A6Librarian::readLibrarianDocument (environmentFile(), A6Librarian::environmentDocumentByteLimit);
+        auto read = A6Librarian::readLibrarianDocument (environmentFile(), A6Librarian::environmentDocumentLimits);
         benchmark::DoNotOptimize (A6Librarian::loadExchangeDocument (*library, read.document));
         state.PauseTiming();
         read = {};

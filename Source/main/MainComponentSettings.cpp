@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/library/A6LibraryFolders.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 #include "data/util/SettingsFileText.h"
 
@@ -21,17 +22,24 @@ void MainComponent::openSettingsStore()
 
     // A file JUCE cannot read leaves the store empty, and the first preference
     // written would replace the user's file with defaults. Keep it first.
+    // Something that is not a regular file (a FIFO, a device) is neither
+    // opened nor replaced: SafeFile refuses every save over it.
     if (! settingsStore->isValidFile())
     {
-        juce::MemoryBlock bytes;
         const auto backup = SafeFile::backupFileFor (file);
-        if (file.existsAsFile() && file.loadFileAsData (bytes)
-            && SafeFile::replaceWithData (backup, bytes.getData(), bytes.getSize()))
+        if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
+            logStartupLine ("settings file " + file.getFullPathName() + " cannot be used (" + notAFile
+                            + "); it is left where it is, defaults used, and changed settings are not saved");
+        else if (SafeFile::copyFile (file, backup))
             logStartupLine ("settings file unreadable; kept as " + backup.getFileName() + ", defaults used");
         else
             logStartupLine ("settings file unreadable and could not be kept; defaults used");
+        logFileProblem ("The settings file " + file.getFullPathName() + " could not be used: "
+                        + settingsStore->getReadProblem() + ".");
         // The library itself is not in the settings, but the folder it was
-        // kept in may have been.
-        logFileProblem (A6Librarian::describeStorageAfterUnreadableSettings (bytes, getOrvaneDataDirectory()));
+        // kept in may have been: a file past the reader's limit is not
+        // searched for it.
+        const auto damaged = OutsideFile::read (file, SettingsFileText::maxFileBytes);
+        logFileProblem (A6Librarian::describeStorageAfterUnreadableSettings (damaged.bytes, getOrvaneDataDirectory()));
     }
 }

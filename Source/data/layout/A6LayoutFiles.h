@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "data/library/A6LibrarianDocumentReader.h"
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -14,9 +16,13 @@
 // a backup first, the write, then a read-back of every item it must hold.
 namespace A6LayoutFiles
 {
-// A layout of every element of every page is well under 2 MB; anything far
-// beyond that is not a layout and is not read into memory.
-inline constexpr juce::int64 layoutFileByteLimit = (juce::int64) 32 * 1024 * 1024;
+// The largest layout the window writes (an override of every one of the
+// 3,868 targets, with a style and a text for each, and every page height) is
+// LAYOUT_MEASURED; the limits are far above it, and a layout at them still
+// reads in a fraction of a second. A layout's backup is read with the same
+// limits.
+inline constexpr A6Librarian::DocumentLimits layoutDocumentLimits { (size_t) 32 * 1024 * 1024,
+                                                                    { 4096, 2000000, 16000000 } };
 
 // "Default.layout.json" in the "Layouts" folder of the data folder.
 juce::File getDefaultLayoutFile (const juce::File& dataFolder);

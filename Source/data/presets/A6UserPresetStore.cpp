@@ -6,6 +6,7 @@
 #include "data/util/A6Preferences.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 #include <algorithm>
@@ -64,8 +65,10 @@ bool isKnownSectionId (const juce::String& sectionId)
 
 namespace
 {
-// A preset file holds a few hundred bytes; anything this large is not one.
-constexpr size_t presetFileByteLimit = (size_t) 1024 * 1024;
+// The largest preset the window writes (an effects preset with every
+// setting of all six rows) is PRESET_MEASURED; anything near these limits is
+// not a preset, and a preset at them still reads in milliseconds.
+constexpr A6Librarian::DocumentLimits presetDocumentLimits { (size_t) 1024 * 1024, { 1024, 65536, 1000000 } };
 
 int readInt (const juce::var& object, const char* key)
 {
@@ -230,7 +233,7 @@ void UserPresetStore::skip (const juce::File& file, const juce::String& reason)
 juce::var UserPresetStore::readPresetFile (const juce::File& file, const juce::String& kind, juce::String& version)
 {
     version = A6DocumentFileVersions::versionOf (file);
-    auto read = A6Librarian::readLibrarianDocument (file, presetFileByteLimit);
+    auto read = A6Librarian::readLibrarianDocument (file, presetDocumentLimits);
     if (! read.isObject())
     {
         skip (file, "Skipped user preset file that could not be read");
@@ -272,7 +275,7 @@ void UserPresetStore::loadEffectsUserPresets (juce::PropertySet* settings, const
     const auto legacyText = settings->getValue (A6Preferences::Keys::legacyEffectsUserPresets, {});
     if (legacyText.trim().isEmpty())
         return;
-    if (const auto check = JsonTextCheck::check (legacyText); check.problem.isNotEmpty())
+    if (const auto check = JsonTextCheck::check (legacyText, presetDocumentLimits.json); check.problem.isNotEmpty())
     {
         readProblems.add ("The effects user presets kept in the settings could not be read: " + check.problem);
         return;
@@ -516,9 +519,9 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
         const auto index = ownedIndex (target);
         // The backup is the last whole preset: a file damaged since this store
         // read it never replaces it, and is kept aside instead.
-        auto keepBackup = target.existsAsFile();
+        auto keepBackup = OutsideFile::isRegularFile (target);
         auto keptAside = juce::Result::ok();
-        if (const auto read = A6Librarian::readLibrarianDocument (target, presetFileByteLimit);
+        if (const auto read = A6Librarian::readLibrarianDocument (target, presetDocumentLimits);
             keepBackup && ! read.isObject())
         {
             keepBackup = false;

@@ -130,9 +130,11 @@ TEST (LayoutFiles, OversizedAndDeeplyNestedFilesAreRefusedUnread)
     const auto huge = f.folder.getChildFile ("Huge.layout.json");
     ASSERT_TRUE (huge.replaceWithText (layoutFilesMinimalDocument));
     std::filesystem::resize_file (huge.getFullPathName().toStdString(),
-                                  (std::uintmax_t) A6LayoutFiles::layoutFileByteLimit + 1);
+                                  (std::uintmax_t) A6LayoutFiles::layoutDocumentLimits.bytes + 1);
     EXPECT_FALSE (A6LayoutFiles::loadInto (store, huge, error));
-    EXPECT_EQ (error, "The selected layout file could not be read: " + huge.getFullPathName());
+    EXPECT_EQ (error, "The selected layout file could not be read (it is larger than 32 MB, more than Orvane ever "
+                      "writes there): "
+                          + huge.getFullPathName());
 
     const auto nested = f.write ("Nested.layout.json", juce::String::repeatedString ("[", 5000));
     EXPECT_FALSE (A6LayoutFiles::loadInto (store, nested, error));

@@ -146,7 +146,7 @@ TEST (ExchangeDocument, AFullLibrarySavedAndLoadedComesBackEqual)
     const auto text = file.loadFileAsString();
     EXPECT_FALSE (text.containsChar ('\n'));
 
-    const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+    const auto read = readLibrarianDocument (file, environmentDocumentLimits);
     ASSERT_TRUE (read.isObject()) << read.problem;
     A6Library loaded;
     ASSERT_TRUE (loadExchangeDocument (loaded, read.document));
@@ -278,7 +278,7 @@ TEST (ExchangeDocument, HostileFilesAreRefusedWithAReason)
     for (const auto& c : cases)
     {
         ASSERT_TRUE (SafeFile::replaceWithText (file, c.text));
-        const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+        const auto read = readLibrarianDocument (file, environmentDocumentLimits);
         EXPECT_FALSE (read.isObject()) << c.name;
         EXPECT_TRUE (read.problem.contains (c.reason)) << c.name << ": " << read.problem;
     }
@@ -292,19 +292,20 @@ TEST (ExchangeDocument, HostileFilesAreRefusedWithAReason)
         out.writeRepeatedByte ('x', (size_t) 70 * 1024 * 1024);
         out.writeText ("\"}", false, false, nullptr);
     }
-    const auto big = readLibrarianDocument (file, environmentDocumentByteLimit);
+    const auto big = readLibrarianDocument (file, environmentDocumentLimits);
     EXPECT_FALSE (big.isObject());
     EXPECT_TRUE (big.problem.contains ("larger than 64 MB")) << big.problem;
 
+    const DocumentLimits small { 1024, {} };
     const char bytes[] = "{\"notes\":\"\xff\xfe\"}";
-    EXPECT_TRUE (parseLibrarianDocument (bytes, sizeof (bytes) - 1, 1024).problem.contains ("UTF-8"));
+    EXPECT_TRUE (parseLibrarianDocument (bytes, sizeof (bytes) - 1, small).problem.contains ("UTF-8"));
     const char nul[] = { '{', '}', 0, '{' };
-    EXPECT_TRUE (parseLibrarianDocument (nul, sizeof (nul), 1024).problem.contains ("NUL"));
+    EXPECT_TRUE (parseLibrarianDocument (nul, sizeof (nul), small).problem.contains ("NUL"));
     EXPECT_TRUE (
-        readLibrarianDocument (scratch.root.getChildFile ("missing.a6x"), 1024).problem.contains ("does not exist"));
-    EXPECT_TRUE (readLibrarianDocument (scratch.root, 1024).problem.contains ("does not exist"));
+        readLibrarianDocument (scratch.root.getChildFile ("missing.a6x"), small).problem.contains ("does not exist"));
+    EXPECT_TRUE (readLibrarianDocument (scratch.root, small).problem.contains ("a folder, not a regular file"));
     // A byte-order mark is allowed.
-    EXPECT_TRUE (parseLibrarianDocument ("\xef\xbb\xbf{}", 5, 1024).isObject());
+    EXPECT_TRUE (parseLibrarianDocument ("\xef\xbb\xbf{}", 5, small).isObject());
 }
 
 TEST (ExchangeDocument, IntegerFieldsNeverConvertOutOfRange)
@@ -333,7 +334,7 @@ TEST (ExchangeDocument, StartingWithNoFileWritesTheGeneratedEnvironment)
     EXPECT_EQ (library.currentExchangeFile, file);
     EXPECT_EQ (library.selectedBankIndex.load(), 0);
 
-    const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+    const auto read = readLibrarianDocument (file, environmentDocumentLimits);
     ASSERT_TRUE (read.isObject());
     EXPECT_EQ (read.document["format"].toString(), "A6Exchange");
     EXPECT_EQ (read.document["banks"][0]["slots"][0]["name"].toString(), "Astrology Sweep");
@@ -363,7 +364,7 @@ TEST (ExchangeDocument, AnUnreadableEnvironmentIsKeptBeforeAnythingWritesIt)
     library.currentProgramNames[0][0] = "Changed";
     EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
     EXPECT_EQ (
-        readLibrarianDocument (file, environmentDocumentByteLimit).document["banks"][0]["slots"][0]["name"].toString(),
+        readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"].toString(),
         "Changed");
     EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "garbage");
     EXPECT_FALSE (SafeFile::backupFileFor (file).exists()) << "a damaged file is never made the backup";
@@ -419,14 +420,14 @@ TEST (ExchangeDocument, ADamagedEnvironmentStartsOnItsWholeBackupAndNeverCostsIt
         SCOPED_TRACE (name);
         library.currentProgramNames[0][0] = name;
         ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
-        const auto read = readLibrarianDocument (backup, environmentDocumentByteLimit);
+        const auto read = readLibrarianDocument (backup, environmentDocumentLimits);
         ASSERT_TRUE (read.isObject()) << read.problem;
         A6Library kept;
         ASSERT_TRUE (loadExchangeDocument (kept, read.document));
         EXPECT_EQ (kept.currentEnvironmentNotes, "Tour set");
         EXPECT_EQ (kept.currentProgramNames[1][9], "Name 1009");
     }
-    EXPECT_EQ (readLibrarianDocument (backup, environmentDocumentByteLimit)
+    EXPECT_EQ (readLibrarianDocument (backup, environmentDocumentLimits)
                    .document["banks"][0]["slots"][0]["name"]
                    .toString(),
                "Second change");
@@ -486,7 +487,7 @@ TEST (ExchangeDocument, ASaveOverADamagedFileKeepsItAsideAndLeavesTheBackup)
         ASSERT_TRUE (SafeFile::replaceWithText (file, damage));
         const auto said = saveCurrentExchangeEnvironment (library, {}, file);
         EXPECT_EQ (backup.loadFileAsString(), whole);
-        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentByteLimit).isObject());
+        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentLimits).isObject());
         const auto copies =
             file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.unreadable-*");
         const auto copy = std::find_if (copies.begin(), copies.end(),
@@ -504,7 +505,7 @@ TEST (ExchangeDocument, ASaveOverADamagedFileKeepsItAsideAndLeavesTheBackup)
     ASSERT_TRUE (writeDocumentFile (program, document, true));
     ASSERT_TRUE (SafeFile::replaceWithText (program, "{\"schema\":"));
     ASSERT_TRUE (writeDocumentFile (program, document, true));
-    EXPECT_TRUE (readLibrarianDocument (SafeFile::backupFileFor (program), programDocumentByteLimit).isObject());
+    EXPECT_TRUE (readLibrarianDocument (SafeFile::backupFileFor (program), programDocumentLimits).isObject());
     EXPECT_EQ (program.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Lead.a6p.unreadable-*"), 1);
 }
 
@@ -576,7 +577,7 @@ TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
         const auto copies = copiesOfTheBackup();
         ASSERT_EQ (copies.size(), 1);
         EXPECT_EQ (copies[0].loadFileAsString(), cut);
-        EXPECT_TRUE (readLibrarianDocument (backup, environmentDocumentByteLimit).isObject());
+        EXPECT_TRUE (readLibrarianDocument (backup, environmentDocumentLimits).isObject());
         if (state == File::whole)
             EXPECT_TRUE (said.contains (copies[0].getFullPathName())) << said;
         else
@@ -658,7 +659,7 @@ TEST (ExchangeDocument, AnotherProgramsVersionIsKeptBesideTheFileBeforeASaveRepl
         ASSERT_NE (copy, kept.end());
         EXPECT_TRUE (said.contains (file.getFullPathName()) && said.contains (copy->getFullPathName())) << said;
         EXPECT_FALSE (SafeFile::isTemporaryFileName (copy->getFileName())) << "the start-up sweep leaves it";
-        EXPECT_EQ (readLibrarianDocument (file, environmentDocumentByteLimit)
+        EXPECT_EQ (readLibrarianDocument (file, environmentDocumentLimits)
                        .document["banks"][0]["slots"][1]["name"]
                        .toString(),
                    "Mine " + juce::String ((int) i));
@@ -726,7 +727,7 @@ TEST (ExchangeDocument, AFirstStartOnANearlyFullDiskWritesNoCutEnvironment)
         A6Library library;
         const auto next = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
         EXPECT_FALSE (next.writeFailed);
-        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentByteLimit).isObject());
+        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentLimits).isObject());
     }
 }
 
@@ -862,7 +863,7 @@ TEST (ExchangeDocument, BackupsInTheSameSecond)
     const auto second = saveCurrentEnvironmentBackup (library, {}, folder, now);
     EXPECT_EQ (first.getFileName(), "Before A6 Sync 20241101-093005.a6x");
     EXPECT_EQ (second.getFileName(), "Before A6 Sync 20241101-093005-2.a6x");
-    EXPECT_TRUE (readLibrarianDocument (second, environmentDocumentByteLimit).isObject());
+    EXPECT_TRUE (readLibrarianDocument (second, environmentDocumentLimits).isObject());
     EXPECT_TRUE (library.currentExchangeFile.getFullPathName().isEmpty());
 
     const auto blocked = scratch.root.getChildFile ("plain");
