@@ -16,13 +16,14 @@
 // a backup first, the write, then a read-back of every item it must hold.
 namespace A6LayoutFiles
 {
-// The largest layout the window writes (an override of every one of the
-// 3,868 targets, with a style and a text for each, and every page height) is
-// LAYOUT_MEASURED; the limits are far above it, and a layout at them still
-// reads in a fraction of a second. A layout's backup is read with the same
-// limits.
+// A layout of the size of a full default layout (3,099 positions, 2,563
+// styles) is 645 KB of JSON: 31,139 values, at most 8 members in an object,
+// 52,078 member lookups (scripts/bench, LayoutDocumentLoad/baseline); an
+// override of every one of the 3,868 targets is about a quarter more. The
+// limits are 30 to 300 times that, and a layout at them still reads in well
+// under a second in Release. A layout's backup is read with the same limits.
 inline constexpr A6Librarian::DocumentLimits layoutDocumentLimits { (size_t) 32 * 1024 * 1024,
-                                                                    { 4096, 2000000, 16000000 } };
+                                                                    { 1024, 2000000, 16000000 } };
 
 // "Default.layout.json" in the "Layouts" folder of the data folder.
 juce::File getDefaultLayoutFile (const juce::File& dataFolder);

@@ -25,17 +25,23 @@ struct DocumentLimits
 };
 
 // The largest environment Orvane writes (every one of the 640 slots with
-// stored values, a cached dump in each of the 384 Program slots, control
-// pages with an assignment for every target in each slot) is 23.4 MB of
-// JSON, 1,610,581 values, at most 1,181 members in an object and 3,160,405
-// member lookups. The limits are 3 to 20 times that; at them a start still
-// reads the file in well under two seconds (scripts/bench, ReaderLimits).
-inline constexpr DocumentLimits environmentDocumentLimits { (size_t) 64 * 1024 * 1024, { 16384, 6000000, 64000000 } };
-// A bank file holds what 128 of those slots hold: 1 / 5 of the environment.
-inline constexpr DocumentLimits bankDocumentLimits { (size_t) 64 * 1024 * 1024, { 16384, 6000000, 64000000 } };
-// A Program file holds one slot: about 40 KB, 2,600 values (a slot with
-// control pages for every target: 110 KB, 10,000 values).
-inline constexpr DocumentLimits programDocumentLimits { (size_t) 16 * 1024 * 1024, { 16384, 1000000, 32000000 } };
+// stored values, a cached dump in each of the 384 Program slots, and control
+// pages in every slot with a controller assigned to every target) is 70.2 MB
+// of JSON: 3,523,430 values, at most 13 members in an object, 8,167,960
+// member lookups (scripts/bench, EnvironmentLoad/readAndLoadExchangeDocument);
+// it loads in about 0.9 s in Release. A library without control pages is
+// about 18 MB. A document at all these limits at once takes the start about
+// 1.8 s (EnvironmentLoad/atTheReaderLimits), so the limits stay within 2 x
+// the largest file in bytes and values; members, which cost the parser
+// most, are held far tighter.
+inline constexpr DocumentLimits environmentDocumentLimits { (size_t) 128 * 1024 * 1024, { 1024, 8000000, 64000000 } };
+// A bank file holds what 128 of those slots hold: a fifth of the
+// environment's figures (14 MB, 700,000 values, 1,600,000 lookups).
+inline constexpr DocumentLimits bankDocumentLimits { (size_t) 64 * 1024 * 1024, { 1024, 4000000, 32000000 } };
+// A Program file holds one slot: a 640th of the environment, about 110 KB
+// and 5,500 values with the largest control pages.
+inline constexpr DocumentLimits programDocumentLimits { (size_t) 16 * 1024 * 1024, { 1024, 1000000, 8000000 } };
+
 struct DocumentReadResult
 {
     // A JSON object, or void.

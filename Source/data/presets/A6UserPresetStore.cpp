@@ -65,9 +65,9 @@ bool isKnownSectionId (const juce::String& sectionId)
 
 namespace
 {
-// The largest preset the window writes (an effects preset with every
-// setting of all six rows) is PRESET_MEASURED; anything near these limits is
-// not a preset, and a preset at them still reads in milliseconds.
+// A preset file holds a few hundred bytes and a few dozen values; anything
+// near these limits is not a preset, and one at them still reads in
+// milliseconds.
 constexpr A6Librarian::DocumentLimits presetDocumentLimits { (size_t) 1024 * 1024, { 1024, 65536, 1000000 } };
 
 int readInt (const juce::var& object, const char* key)

@@ -11,21 +11,22 @@
 namespace SettingsFileText
 {
 // What a settings file may hold. The window writes about thirty values; its
-// largest file (every MIDI controller assignment the window can hold, the
-// longest paths and port names) is SETTINGS_MEASURED. Far past these limits a
-// file is refused (kept as it is, the defaults used): at them the app's start
-// and every new plug-in instance still read it in a few tens of
-// milliseconds (scripts/bench, ReaderLimits).
+// largest file (a controller assigned to every target, the longest path and
+// port names, all of them characters the file escapes) is 18 KB, 32 values
+// and 12,659,900 bytes of entity work (scripts/bench, SettingsRead/baseline).
+// Past these limits a file is refused (kept as it is, the defaults used); a
+// file at all of them (SettingsRead/atTheLimits: 2.7 MB, 4,096 values, the
+// entity work at its bound) takes the app's start and every new plug-in
+// instance about 35 ms in Release.
 inline constexpr size_t maxFileBytes = (size_t) 4 * 1024 * 1024;
 // JUCE's compressed binary form, inflated: a few hundred kilobytes of it can
 // hold gigabytes.
 inline constexpr size_t maxInflatedBytes = maxFileBytes;
 inline constexpr int maxValues = 4096;
 // The bytes JUCE's parser walks to read the entity references of the
-// attribute values (XmlTextCheck::attributeEntityWork): 2,000,000,000 take
-// about 45 ms in Release; the largest file the window writes needs
-// SETTINGS_WORK_MEASURED.
-inline constexpr juce::int64 maxAttributeEntityWork = 2000000000;
+// attribute values (XmlTextCheck::attributeEntityWork), 20 times the
+// largest file's: about 6 ms in Release.
+inline constexpr juce::int64 maxAttributeEntityWork = 256000000;
 
 // The one settings file, "Orvane.settings" in the configuration folder,
 // beside the window-state file. The app's window keeps it; the plug-in's

@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "LibraryTestSupport.h"
+#include "Watchdog.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianDocuments.h"
@@ -9,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The file's own scope: its using-directives stay out of the other test files
@@ -283,18 +286,13 @@ TEST (ExchangeDocument, HostileFilesAreRefusedWithAReason)
         EXPECT_TRUE (read.problem.contains (c.reason)) << c.name << ": " << read.problem;
     }
 
-    // Larger than the cap: refused before a byte is parsed.
-    {
-        juce::FileOutputStream out (file);
-        out.setPosition (0);
-        out.truncate();
-        out.writeText ("{\"format\":\"A6Exchange\",\"banks\":[],\"notes\":\"", false, false, nullptr);
-        out.writeRepeatedByte ('x', (size_t) 70 * 1024 * 1024);
-        out.writeText ("\"}", false, false, nullptr);
-    }
+    // Larger than the cap: refused before a byte is read.
+    ASSERT_TRUE (SafeFile::replaceWithText (file, "{\"format\":\"A6Exchange\",\"banks\":[]}"));
+    std::filesystem::resize_file (file.getFullPathName().toStdString(),
+                                  (std::uintmax_t) environmentDocumentLimits.bytes + 1);
     const auto big = readLibrarianDocument (file, environmentDocumentLimits);
     EXPECT_FALSE (big.isObject());
-    EXPECT_TRUE (big.problem.contains ("larger than 64 MB")) << big.problem;
+    EXPECT_TRUE (big.problem.contains ("larger than 128 MB")) << big.problem;
 
     const DocumentLimits small { 1024, {} };
     const char bytes[] = "{\"notes\":\"\xff\xfe\"}";
@@ -849,6 +847,136 @@ TEST (ExchangeDocument, AnEnvironmentBehindALinkThatLeadsNowhereIsNoFirstStart)
         A6Library next;
         EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}, juce::Time::getCurrentTime()).loaded);
         EXPECT_TRUE (sameText (environmentText (next), environmentText (mine)));
+    }
+}
+
+// A FIFO where the environment or its backup belongs: opening it would wait
+// for a writer forever, and the start with it. It is refused, named in the
+// log and left where it is; the start is no first start over it, and no save
+// writes over it (a FIFO backup is not rotated into: the save goes on
+// without one).
+TEST (ExchangeDocument, AFifoWhereTheEnvironmentOrItsBackupBelongsIsLeftWhereItIs)
+{
+    struct Case
+    {
+        const char* what;
+        bool fifoFile;    // else the file is missing
+        bool fifoBackup;  // else there is no backup
+        const char* said; // in the start's line
+    };
+    const Case cases[] = {
+        { "the file is a FIFO", true, false,
+          "Could not load the environment file @: it is a FIFO (a named pipe), not a regular file. It is left where "
+          "it is." },
+        { "the backup is a FIFO, the file missing", false, true,
+          "The environment file @ was missing. Its backup @.bak could not be read (it is a FIFO (a named pipe), not "
+          "a regular file); it is left where it is; the editor runs on a new library." },
+        { "both are FIFOs", true, true, "Its backup @.bak could not be read either (it is a FIFO" },
+    };
+    const auto isFifo = [] (const juce::File& f)
+    {
+        struct stat status {};
+        return ::lstat (f.getFullPathName().toRawUTF8(), &status) == 0 && S_ISFIFO (status.st_mode);
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        const auto backup = SafeFile::backupFileFor (file);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        if (c.fifoFile)
+            ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0);
+        if (c.fifoBackup)
+            ASSERT_EQ (::mkfifo (backup.getFullPathName().toRawUTF8(), 0644), 0);
+
+        A6Library library;
+        const auto startup = finishesWithin (std::chrono::seconds (20), c.what, [&]
+                                             { return startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime()); });
+        EXPECT_FALSE (startup.loaded);
+        EXPECT_FALSE (startup.writeFailed);
+        EXPECT_TRUE (describeEnvironmentStartup (startup, file)
+                         .contains (juce::String (c.said).replace ("@", file.getFullPathName())))
+            << describeEnvironmentStartup (startup, file);
+        EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
+
+        // Later saves: never over a FIFO; a missing file is written, without a backup.
+        library.currentProgramNames[0][0] = "Changed";
+        const auto said = finishesWithin (std::chrono::seconds (20), c.what,
+                                          [&] { return saveCurrentExchangeEnvironment (library, {}, file); });
+        if (c.fifoFile)
+        {
+            EXPECT_TRUE (isFifo (file));
+            EXPECT_TRUE (said.contains ("a FIFO (a named pipe), not a regular file")) << said;
+        }
+        else
+        {
+            EXPECT_TRUE (said.isEmpty()) << said;
+            EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentLimits).isObject());
+        }
+        EXPECT_EQ (isFifo (backup), c.fifoBackup);
+        // Nothing was copied aside from a FIFO.
+        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories),
+                   c.fifoBackup ? 2 : 1);
+    }
+}
+
+// The parser looks up every member among those its object already has: a
+// document within the byte limit could hold it for minutes (2,700,000
+// members take hours). Past any of the environment's limits the file is
+// refused unparsed, kept and named; at the members-per-object limit it reads.
+TEST (ExchangeDocument, AnEnvironmentPastItsMemberLimitsIsRefusedUnparsed)
+{
+    const auto withMembers = [] (int count, int perObject)
+    {
+        juce::MemoryOutputStream text;
+        text << "{\"format\":\"A6Exchange\",\"banks\":[]";
+        for (int i = 0; i < count; ++i)
+        {
+            if (i % perObject == 0)
+                text << ",\"o" << i << "\":{\"m\":0";
+            text << ",\"m" << i << "\":0";
+            if (i % perObject == perObject - 1 || i == count - 1)
+                text << "}";
+        }
+        text << "}";
+        return text.toString();
+    };
+    const auto& limits = environmentDocumentLimits.json;
+    struct Case
+    {
+        const char* what;
+        juce::String text;
+        const char* problem; // "" when it reads
+    };
+    const auto lookupsOfOneFullObject = (juce::int64) limits.membersPerObject * (limits.membersPerObject - 1) / 2;
+    const auto fullObjectsWithin = (int) (limits.memberComparisons / lookupsOfOneFullObject);
+    const Case cases[] = {
+        { "one object at the limit", withMembers (limits.membersPerObject - 1, limits.membersPerObject), "" },
+        { "one object past it", withMembers (limits.membersPerObject, limits.membersPerObject),
+          "an object has more than 1024 members" },
+        // Objects of as many members as one may hold (its first and the others).
+        { "objects together past the lookups",
+          withMembers ((limits.membersPerObject - 1) * (fullObjectsWithin + 1), limits.membersPerObject - 1),
+          "more members together than can be read quickly" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        ASSERT_TRUE (SafeFile::replaceWithText (file, c.text));
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        if (*c.problem == 0)
+        {
+            EXPECT_TRUE (startup.loaded) << startup.problem;
+            continue;
+        }
+        EXPECT_TRUE (startup.refused);
+        EXPECT_TRUE (startup.problem.contains (c.problem)) << startup.problem;
+        EXPECT_TRUE (startup.preservedCopy.existsAsFile());
+        EXPECT_TRUE (sameText (file.loadFileAsString(), c.text));
     }
 }
 
