@@ -1,11 +1,14 @@
 #include "AssertionWatch.h"
 #include "DamagedXmlTexts.h"
+#include "Watchdog.h"
 #include "TemporaryFolder.h"
 #include "data/util/PluginStateChunk.h"
 #include "data/util/PluginWindowState.h"
 #include "data/util/XmlTextCheck.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <optional>
@@ -83,6 +86,19 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
           std::nullopt },
         { "not UTF-8", "<OrvanePluginWindowState editorWidth=\"1600\" editorHeight=\"1280\" note=\"caf\xe9 au lait\"/>",
           std::nullopt },
+        // Past its limits: nothing Orvane writes comes near them.
+        { "larger than the limit",
+          R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)"
+              + std::string (PluginWindowState::maxFileBytes, ' '),
+          std::nullopt },
+        { "entity references past the bound",
+          R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280" note=")" + std::string (8000, 'x')
+              + [] { std::string e; for (int i = 0; i < 200; ++i) e += "&amp;"; return e; }() + "\"/>",
+          std::nullopt },
+        { "entity references within it",
+          R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280" note=")" + std::string (4000, 'x')
+              + [] { std::string e; for (int i = 0; i < 200; ++i) e += "&amp;"; return e; }() + "\"/>",
+          EditorSize { 1600, 1280 } },
     };
     const PluginStateFolder folder;
     for (const auto& c : cases)
@@ -95,6 +111,15 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
         }
         EXPECT_EQ (PluginWindowState::readFile (file), c.expected) << c.name;
     }
+
+    // A FIFO where the file belongs is never opened: opening it would wait
+    // for a writer, and the editor with it (a hang fails the whole binary).
+    const auto file = folder.file ("PluginWindowState.xml");
+    file.deleteFile();
+    ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0);
+    EXPECT_EQ (finishesWithin (std::chrono::seconds (10), "reading a FIFO as the window-state file",
+                               [&] { return PluginWindowState::readFile (file); }),
+               std::nullopt);
 }
 
 TEST (PluginWindowState, WritesTheActualSizeWithTheDefaultXmlLayout)
@@ -258,6 +283,13 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
         { "JSON too deep", withDocument ("{\"a\": " + juce::String::repeatedString ("[", depth) + juce::String::repeatedString ("]", depth) + "}"),
           "nested more than 64 levels deep" },
         { "an overlong number", withDocument (R"({"a": 123456789012345678901234567890})"), "more than 18 digits" },
+        // Each reference costs the parser a walk of the value so far: 900 KB
+        // of them held a host's UI thread for seconds.
+        { "an attribute of entity references past the bound",
+          chunkWithText (R"(<OrvanePluginState editorWidth="900" editorHeight="720" note=")"
+                         + juce::String::repeatedString ("x", 10000) + juce::String::repeatedString ("&amp;", 101)
+                         + "\"/>"),
+          "escaped characters" },
     };
     for (const auto& c : cases)
     {
