@@ -22,15 +22,20 @@ void MainComponent::openSettingsStore()
 
     // A file JUCE cannot read leaves the store empty, and the first preference
     // written would replace the user's file with defaults. Keep it first.
-    // Something that is not a regular file (a FIFO, a device) is neither
-    // opened nor replaced: SafeFile refuses every save over it.
     if (! settingsStore->isValidFile())
     {
-        const auto backup = SafeFile::backupFileFor (file);
+        // Neither opened nor replaced (SafeFile refuses every save over it):
+        // nothing of it was read, so nothing of it is lost either.
         if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
+        {
             logStartupLine ("settings file " + file.getFullPathName() + " cannot be used (" + notAFile
                             + "); it is left where it is, defaults used, and changed settings are not saved");
-        else if (SafeFile::copyFile (file, backup))
+            logFileProblem ("The library is read from " + getOrvaneDataDirectory().getFullPathName()
+                            + " while the settings file cannot be used.");
+            return;
+        }
+        const auto backup = SafeFile::backupFileFor (file);
+        if (SafeFile::copyFile (file, backup))
             logStartupLine ("settings file unreadable; kept as " + backup.getFileName() + ", defaults used");
         else
             logStartupLine ("settings file unreadable and could not be kept; defaults used");
