@@ -263,3 +263,36 @@ TEST_F (MainWindowSettings, FifosWhereFilesBelongAreLeftWhereTheyAreAndTheWindow
     // Not a first start over them, but the missing environment is written.
     EXPECT_TRUE (data.getChildFile ("Environments/Default.a6x").existsAsFile());
 }
+
+// JUCE's compressed settings form with one key that inflates past the
+// reader's limit (a few kilobytes on disk): refused before more than the
+// limit is held, kept as "Orvane.settings.bak", and the window starts on the
+// defaults; the key is never written back, so the file stays small.
+TEST_F (MainWindowSettings, ACompressedFileInflatingPastTheLimitIsKeptAndNeverSavedBack)
+{
+    std::string body (4, '\0');
+    body[0] = 1;
+    body += std::string ("notes") + '\0' + std::string (SettingsFileText::maxInflatedBytes + 1, 'x') + '\0';
+    juce::MemoryOutputStream compressed;
+    compressed << "CPRP";
+    {
+        juce::GZIPCompressorOutputStream zipped (compressed);
+        zipped.write (body.data(), body.size());
+    }
+    const auto file = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithData (compressed.getData(), compressed.getDataSize()));
+    ASSERT_LT (file.getSize(), 64 * 1024);
+
+    AssertionWatch standardError;
+    auto& w = build();
+    EXPECT_FALSE (Access::settingsStore (w)->containsKey ("notes"));
+    EXPECT_TRUE (Access::logPane (w).getText().contains ("inflates to more than 4 MB")) << Access::logPane (w).getText();
+    window.reset();
+
+    juce::MemoryBlock kept;
+    ASSERT_TRUE (file.getSiblingFile ("Orvane.settings.bak").loadFileAsData (kept));
+    EXPECT_EQ (kept, compressed.getMemoryBlock());
+    EXPECT_LT (file.getSize(), 64 * 1024);
+    EXPECT_FALSE (file.loadFileAsString().contains ("notes"));
+}
