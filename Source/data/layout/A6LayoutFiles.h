@@ -20,8 +20,8 @@ namespace A6LayoutFiles
 // styles) is 645 KB of JSON: 31,139 values, at most 8 members in an object,
 // 52,078 member lookups (scripts/bench, LayoutDocumentLoad/baseline); an
 // override of every one of the 3,868 targets is about a quarter more. The
-// limits are 30 to 300 times that, and a layout at them still reads in well
-// under a second in Release. A layout's backup is read with the same limits.
+// limits are 30 to 300 times that, and a layout at all of them at once
+// (33 MB) reads in about 0.8 s in Release. A layout's backup is read with the same limits.
 inline constexpr A6Librarian::DocumentLimits layoutDocumentLimits { (size_t) 32 * 1024 * 1024,
                                                                     { 1024, 2000000, 16000000 } };
 

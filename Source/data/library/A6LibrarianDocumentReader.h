@@ -29,12 +29,14 @@ struct DocumentLimits
 // pages in every slot with a controller assigned to every target) is 70.2 MB
 // of JSON: 3,523,430 values, at most 13 members in an object, 8,167,960
 // member lookups (scripts/bench, EnvironmentLoad/readAndLoadExchangeDocument);
-// it loads in about 0.9 s in Release. A library without control pages is
-// about 18 MB. A document at all these limits at once takes the start about
-// 1.8 s (EnvironmentLoad/atTheReaderLimits), so the limits stay within 2 x
-// the largest file in bytes and values; members, which cost the parser
-// most, are held far tighter.
-inline constexpr DocumentLimits environmentDocumentLimits { (size_t) 128 * 1024 * 1024, { 1024, 8000000, 64000000 } };
+// it loads in about 0.8 s in Release. A library without control pages is
+// about 18 MB. JUCE's parser takes about 14 ns a byte of text and 200 ns a
+// value, so a start within two seconds leaves room for less than twice the
+// largest file: a document at all these limits at once loads in about 1.1 s
+// (EnvironmentLoad/atTheReaderLimits), a first read in a new process of 105
+// MB of one text in up to 2 s. Members, which cost the parser most, are held
+// far tighter.
+inline constexpr DocumentLimits environmentDocumentLimits { (size_t) 100 * 1024 * 1024, { 1024, 6000000, 32000000 } };
 // A bank file holds what 128 of those slots hold: a fifth of the
 // environment's figures (14 MB, 700,000 values, 1,600,000 lookups).
 inline constexpr DocumentLimits bankDocumentLimits { (size_t) 64 * 1024 * 1024, { 1024, 4000000, 32000000 } };

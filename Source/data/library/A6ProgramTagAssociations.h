@@ -37,8 +37,8 @@ juce::String normaliseSha256Hash (juce::String text);
 // the file left as it is). Orvane writes only its 524-byte starting table; a
 // real table lists a few thousand Programs in a "programs" list, each a
 // record of a name, a few digests and tags: 10,000 of them are about 3 MB
-// and 90,000 values, far below these. At them a table reads in a fraction
-// of a second.
+// and 90,000 values, far below these. A table at all of them at once reads
+// in about 0.4 s in Release.
 inline constexpr size_t maxTableBytes = 16 * 1024 * 1024;
 inline constexpr JsonTextCheck::Limits tableLimits { 4096, 2000000, 16000000 };
 

@@ -292,7 +292,7 @@ TEST (ExchangeDocument, HostileFilesAreRefusedWithAReason)
                                   (std::uintmax_t) environmentDocumentLimits.bytes + 1);
     const auto big = readLibrarianDocument (file, environmentDocumentLimits);
     EXPECT_FALSE (big.isObject());
-    EXPECT_TRUE (big.problem.contains ("larger than 128 MB")) << big.problem;
+    EXPECT_TRUE (big.problem.contains ("larger than 100 MB")) << big.problem;
 
     const DocumentLimits small { 1024, {} };
     const char bytes[] = "{\"notes\":\"\xff\xfe\"}";
