@@ -1,4 +1,5 @@
 #include "BenchRunFolder.h"
+#include "ControllerPerTarget.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianLoad.h"
@@ -12,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <memory>
 
 // The environment of a full library, the largest Orvane writes: 640 slots
@@ -50,17 +52,8 @@ juce::var largestControlPages()
     static const auto pages = []
     {
         A6ControlPages::State state;
-        auto controller = 0;
-        const auto assignEvery = [&] (const juce::String& id)
-        {
-            A6MidiControlAssignment assignment;
-            assignment.inputType = A6MidiControlAssignment::nrpn;
-            assignment.channel = 1 + controller / 16384;
-            assignment.controller = (controller / 128) % 128;
-            assignment.controllerLsb = controller % 128;
-            ++controller;
-            A6MidiControl::assign (state.midiControl, id, assignment);
-        };
+        ControllerPerTarget controllers;
+        const auto assignEvery = [&] (const juce::String& id) { controllers.assign (state.midiControl, id); };
         juce::String longestId;
         for (const auto& row : hostAutomationTargets)
         {
@@ -147,10 +140,11 @@ void EnvironmentLoad_baseline (benchmark::State& state)
     }
 }
 
-void EnvironmentLoad_readAndLoadExchangeDocument (benchmark::State& state)
+// The figures a reader's limits are chosen from, then the start's read and
+// load of the file, as often as the case runs.
+void loadAtEachIteration (benchmark::State& state, const juce::File& file)
 {
-    const auto& bytes = environmentBytes();
-    SafeFile::replaceWithData (environmentFile(), bytes.getData(), bytes.getSize());
+    const auto bytes = OutsideFile::read (file, std::numeric_limits<size_t>::max()).bytes;
     const auto counts = JsonTextCheck::check (static_cast<const char*> (bytes.getData()), bytes.getSize());
     state.counters["MB"] = (double) bytes.getSize() / 1.0e6;
     state.counters["values"] = counts.valuesInTotal;
@@ -161,13 +155,22 @@ void EnvironmentLoad_readAndLoadExchangeDocument (benchmark::State& state)
         // Loaded once, at start-up, into a library that holds nothing yet;
         // freeing it belongs to the end of the session, not to the load.
         auto library = std::make_unique<A6Library>();
-        auto read = A6Librarian::readLibrarianDocument (environmentFile(), A6Librarian::environmentDocumentLimits);
+        auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::environmentDocumentLimits);
+        if (! read.isObject())
+            state.SkipWithError (read.problem.toRawUTF8());
         benchmark::DoNotOptimize (A6Librarian::loadExchangeDocument (*library, read.document));
         state.PauseTiming();
         read = {};
         library.reset();
         state.ResumeTiming();
     }
+}
+
+void EnvironmentLoad_readAndLoadExchangeDocument (benchmark::State& state)
+{
+    const auto& bytes = environmentBytes();
+    SafeFile::replaceWithData (environmentFile(), bytes.getData(), bytes.getSize());
+    loadAtEachIteration (state, environmentFile());
 }
 // A document at every limit of the environment's reader at once: objects of
 // as many members as an object may hold up to the member lookups' limit, a
@@ -207,23 +210,7 @@ const juce::File& environmentAtTheLimits()
 
 void EnvironmentLoad_atTheReaderLimits (benchmark::State& state)
 {
-    const auto counts = JsonTextCheck::check (OutsideFile::read (environmentAtTheLimits(), (size_t) -1).bytes.toString());
-    state.counters["MB"] = (double) environmentAtTheLimits().getSize() / 1.0e6;
-    state.counters["values"] = counts.valuesInTotal;
-    state.counters["mostMembers"] = counts.mostMembersInAnObject;
-    state.counters["memberLookups"] = (double) counts.memberComparisons;
-    for (auto _ : state)
-    {
-        auto library = std::make_unique<A6Library>();
-        auto read = A6Librarian::readLibrarianDocument (environmentAtTheLimits(), A6Librarian::environmentDocumentLimits);
-        if (! read.isObject())
-            state.SkipWithError (read.problem.toRawUTF8());
-        benchmark::DoNotOptimize (A6Librarian::loadExchangeDocument (*library, read.document));
-        state.PauseTiming();
-        read = {};
-        library.reset();
-        state.ResumeTiming();
-    }
+    loadAtEachIteration (state, environmentAtTheLimits());
 }
 
 // What JUCE's own JSON writer and parser cost on the same document, for

@@ -1,4 +1,5 @@
 #include "BenchRunFolder.h"
+#include "ControllerPerTarget.h"
 #include "data/control/A6MidiControlAssignments.h"
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/util/A6Preferences.h"
@@ -28,16 +29,8 @@ juce::StringPairArray largestWrittenSettings()
 {
     juce::StringPairArray properties (false);
     A6MidiControl::AssignmentStore store;
-    auto controller = 0;
-    const auto assignEvery = [&] (const juce::String& id)
-    {
-        A6MidiControlAssignment assignment;
-        assignment.inputType = A6MidiControlAssignment::fourteenBitCc;
-        assignment.channel = 16;
-        assignment.controller = 100 + controller % 28;
-        assignment.controllerLsb = 100 + (controller++ % 28);
-        A6MidiControl::assign (store, id, assignment);
-    };
+    ControllerPerTarget controllers;
+    const auto assignEvery = [&] (const juce::String& id) { controllers.assign (store, id); };
     for (const auto& row : hostAutomationTargets)
         assignEvery (row.targetId);
     for (int cell = 0; cell < 36; ++cell)
@@ -87,10 +80,10 @@ void readAsAnInstanceDoes (const juce::File& file)
     benchmark::DoNotOptimize (A6Preferences::read (&settings).oscSquareWidthCenter52);
 }
 
-void SettingsRead_baseline (benchmark::State& state)
+// The figures the limits are chosen from, then the read, as often as the
+// case runs.
+void readAtEachIteration (benchmark::State& state, const juce::File& file)
 {
-    const auto file = settingsFolder().getChildFile ("Largest.settings");
-    SettingsFileText::write (file, largestWrittenSettings());
     juce::MemoryBlock bytes;
     file.loadFileAsData (bytes);
     state.counters["KB"] = (double) bytes.getSize() / 1024.0;
@@ -101,16 +94,16 @@ void SettingsRead_baseline (benchmark::State& state)
         readAsAnInstanceDoes (file);
 }
 
+void SettingsRead_baseline (benchmark::State& state)
+{
+    const auto file = settingsFolder().getChildFile ("Largest.settings");
+    SettingsFileText::write (file, largestWrittenSettings());
+    readAtEachIteration (state, file);
+}
+
 void SettingsRead_atTheLimits (benchmark::State& state)
 {
-    const auto bytes = settingsAtTheLimits();
-    const auto file = writeSettings ("AtTheLimits.settings", bytes);
-    state.counters["KB"] = (double) bytes.getSize() / 1024.0;
-    state.counters["values"] = SettingsFileText::read (file).properties.size();
-    state.counters["entityWork"] =
-        (double) XmlTextCheck::attributeEntityWork (static_cast<const char*> (bytes.getData()), bytes.getSize());
-    for (auto _ : state)
-        readAsAnInstanceDoes (file);
+    readAtEachIteration (state, writeSettings ("AtTheLimits.settings", settingsAtTheLimits()));
 }
 } // namespace
 

@@ -32,10 +32,11 @@ struct DocumentLimits
 // it loads in about 0.8 s in Release. A library without control pages is
 // about 18 MB. JUCE's parser takes about 14 ns a byte of text and 200 ns a
 // value, so a start within two seconds leaves room for less than twice the
-// largest file: a document at all these limits at once loads in about 1.1 s
-// (EnvironmentLoad/atTheReaderLimits), a first read in a new process of 105
-// MB of one text in up to 2 s. Members, which cost the parser most, are held
-// far tighter.
+// largest file: a document at all these limits at once loads in about the
+// time of that largest file (EnvironmentLoad/atTheReaderLimits: 1.1 s on a
+// quiet machine, 0.9 x the largest file's time in the same run), a first
+// read in a new process of 105 MB of one text in up to 2 s. Members, which
+// cost the parser most, are held far tighter.
 inline constexpr DocumentLimits environmentDocumentLimits { (size_t) 100 * 1024 * 1024, { 1024, 6000000, 32000000 } };
 // A bank file holds what 128 of those slots hold: a fifth of the
 // environment's figures (14 MB, 700,000 values, 1,600,000 lookups).

@@ -12,19 +12,20 @@ namespace SettingsFileText
 {
 // What a settings file may hold. The window writes about thirty values; its
 // largest file (a controller assigned to every target, the longest path and
-// port names, all of them characters the file escapes) is 18 KB, 32 values
-// and 12,659,900 bytes of entity work (scripts/bench, SettingsRead/baseline).
+// port names, all of them characters the file escapes) is 36 KB, 32 values
+// and about 18,100,000 bytes of entity work (scripts/bench,
+// SettingsRead/baseline).
 // Past these limits a file is refused (kept as it is, the defaults used); a
 // file at all of them (SettingsRead/atTheLimits: 2.7 MB, 4,096 values, the
 // entity work at its bound) takes the app's start and every new plug-in
-// instance about 35 ms in Release.
+// instance about 35 to 45 ms in Release.
 inline constexpr size_t maxFileBytes = (size_t) 4 * 1024 * 1024;
 // JUCE's compressed binary form, inflated: a few hundred kilobytes of it can
 // hold gigabytes.
 inline constexpr size_t maxInflatedBytes = maxFileBytes;
 inline constexpr int maxValues = 4096;
 // The bytes JUCE's parser walks to read the entity references of the
-// attribute values (XmlTextCheck::attributeEntityWork), 20 times the
+// attribute values (XmlTextCheck::attributeEntityWork), 14 times the
 // largest file's: about 6 ms in Release.
 inline constexpr juce::int64 maxAttributeEntityWork = 256000000;
 
