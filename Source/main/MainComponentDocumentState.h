@@ -10,6 +10,7 @@
 #include "data/library/A6ToolsAutoSave.h"
 #include "data/menus/A6EditClipboard.h"
 #include "data/params/A6ParameterDetails.h"
+#include "data/util/SafeFile.h"
 #include "data/presets/A6UserPresetStore.h"
 #include "data/util/OrvanePaths.h"
 #include "plugin/A6SystemTextClipboard.h"
@@ -99,6 +100,10 @@ struct MainComponentDocumentState
     bool unsavedProgramWarningsEnabled = true;
     // A "libraryRootDirectory" that is no absolute path was reported.
     bool storageSettingRefusalLogged = false;
+    // The library folder the settings name, missing at the start: nothing is
+    // made or written there while this is held (until CREATE FOLDER, or SET
+    // STORAGE choosing it again).
+    std::unique_ptr<SafeFile::WithheldFolder> withheldLibraryFolder;
     // The value clipboard of Ctrl+C and Ctrl+V, and the sidebar tool whose
     // components took the last press (0 none).
     A6EditClipboard::CopiedParameterValue copiedParameterValue;

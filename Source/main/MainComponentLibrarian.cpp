@@ -130,6 +130,75 @@ void MainComponent::ensureOrvaneLibraryDirectories()
     A6Librarian::ensureOrvaneLibraryDirectories (getLibraryFolders());
 }
 
+void MainComponent::withholdLibraryFolderIfMissing()
+{
+    const auto setting =
+        settingsStore != nullptr ? settingsStore->getValue (A6Preferences::Keys::libraryRootDirectory) : juce::String();
+    const auto missing = A6Librarian::findMissingStorageFolder (setting, OrvanePaths::dataFolder());
+    if (missing == juce::File())
+        return;
+    withheldLibraryFolder = std::make_unique<SafeFile::WithheldFolder> (missing);
+    appendLogUnchecked (A6Librarian::describeMissingStorageFolder (missing) + "\n");
+}
+
+void MainComponent::showMissingLibraryFolderAlert()
+{
+    if (withheldLibraryFolder == nullptr)
+        return;
+    showA6Alert ("Library Folder Missing", A6Librarian::describeMissingStorageFolder (withheldLibraryFolder->getFolder()),
+                 { { "CREATE FOLDER", 2 }, { "SET STORAGE", 1 }, { "OK", 0 } },
+                 [window = juce::Component::SafePointer<MainComponent> (this)] (int result)
+                 {
+                     if (window == nullptr)
+                         return;
+                     if (result == 2)
+                         window->adoptWithheldLibraryFolder();
+                     else if (result == 1)
+                         window->chooseLibrarianStorageLocation();
+                 });
+}
+
+void MainComponent::adoptWithheldLibraryFolder()
+{
+    if (withheldLibraryFolder == nullptr)
+        return;
+    const auto folder = withheldLibraryFolder->getFolder();
+    withheldLibraryFolder.reset();
+
+    if (folder.isDirectory())
+    {
+        // A drive mounted since the start: the library there is the
+        // musician's, read as a start reads it; the one in memory was never
+        // saved anywhere.
+        appendLog ("The library folder " + folder.getFullPathName()
+                   + " is there now; its library is read, and nothing of it is replaced.\n");
+        loadDefaultExchangeEnvironmentAtStartup();
+        updateTagButtonLabels();
+        updateTagButtonsForCurrentMode();
+        updateSelectedProgramDisplay (false);
+        updateProgramMixLeds();
+    }
+    else
+    {
+        if (const auto made = SafeFile::makeFolder (folder); made.failed())
+        {
+            withheldLibraryFolder = std::make_unique<SafeFile::WithheldFolder> (folder);
+            logFileProblem (SafeFile::failureLine ("Could not create the library folder " + folder.getFullPathName(),
+                                                   made));
+            return;
+        }
+        ensureOrvaneLibraryDirectories();
+        library.exchangeFileBehindBrokenLink = juce::File();
+        library.currentExchangeFile = getDefaultExchangeFile();
+        saveCurrentExchangeEnvironment();
+        appendLog ("The library folder " + folder.getFullPathName()
+                   + " was created; the library shown is saved there from now on.\n");
+    }
+    // The layout comes from the folder's "Layouts" from now on.
+    initialiseLayoutStorage();
+    resized();
+}
+
 juce::String MainComponent::makeLibraryFileStem (const juce::String& name, const juce::String& fallback)
 {
     return A6Librarian::makeLibraryFileStem (name, fallback);
@@ -277,15 +346,19 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
 {
     ensureOrvaneLibraryDirectories();
     logFileProblem (A6Librarian::checkKnownProgramTagsAtStartup (getOrvaneDataDirectory()));
+    if (const auto unreadable = A6Librarian::describeUnreadableEnvironmentsFolder (getLibraryFolders());
+        unreadable.isNotEmpty())
+        appendLogUnchecked (unreadable + "\n");
 
     const auto exchangeFile = getDefaultExchangeFile();
     const auto startup = A6Librarian::startCurrentExchangeEnvironment (library, exchangeFile, getLiveControlPages(),
                                                                        juce::Time::getCurrentTime());
     if (startup.refused || startup.loadedBackup != juce::File() || startup.backupProblem.isNotEmpty()
-        || startup.brokenLink.isNotEmpty())
+        || startup.brokenLink.isNotEmpty() || startup.folderWithheld.isNotEmpty())
     {
-        logStartupLine (startup.brokenLink.isNotEmpty() ? "default exchange behind a broken link; generated library "
-                                                          "kept in memory"
+        logStartupLine (startup.folderWithheld.isNotEmpty() ? "library folder missing; generated library kept in memory"
+                        : startup.brokenLink.isNotEmpty()   ? "default exchange behind a broken link; generated library "
+                                                              "kept in memory"
                         : startup.loadedBackup != juce::File()
                             ? (startup.refused ? "default exchange parse failed; its backup loaded"
                                                : "default exchange missing; its backup loaded")

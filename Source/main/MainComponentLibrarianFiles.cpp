@@ -286,6 +286,12 @@ void MainComponent::chooseLibrarianStorageLocation()
 
 void MainComponent::applyLibrarianStorageLocation (const juce::File& folder)
 {
+    // The folder the start withheld, chosen again: the musician says so.
+    if (withheldLibraryFolder != nullptr && folder == withheldLibraryFolder->getFolder())
+    {
+        adoptWithheldLibraryFolder();
+        return;
+    }
     if (settingsStore != nullptr)
     {
         settingsStore->setValue (A6Preferences::Keys::libraryRootDirectory, folder.getFullPathName());
@@ -309,8 +315,11 @@ void MainComponent::applyLibrarianStorageLocation (const juce::File& folder)
 
     if (next.existsAsFile())
     {
-        appendLog ("The environment stays in " + previous.getFullPathName() + " until the next start, which will load "
-                   + next.getFullPathName() + ".\n");
+        // A library the start kept in memory only was never saved anywhere.
+        appendLog ((previous == library.exchangeFileBehindBrokenLink
+                        ? juce::String ("The library shown stays in memory only")
+                        : "The environment stays in " + previous.getFullPathName())
+                   + " until the next start, which will load " + next.getFullPathName() + ".\n");
         return;
     }
 

@@ -47,4 +47,7 @@ void MainComponent::openSettingsStore()
         const auto damaged = OutsideFile::read (file, SettingsFileText::maxFileBytes);
         logFileProblem (A6Librarian::describeStorageAfterUnreadableSettings (damaged.bytes, getOrvaneDataDirectory()));
     }
+
+    // Before anything of the start could make or write a file there.
+    withholdLibraryFolderIfMissing();
 }

@@ -88,6 +88,7 @@ void MainComponent::completeStartup()
     // Before the environment, whose stored control pages replace them.
     loadMidiControlCcAssignments();
     loadDefaultExchangeEnvironmentAtStartup();
+    showMissingLibraryFolderAlert();
 
     // The environment's tags, and the selected slot's control pages and
     // program on the tools and controls.

@@ -93,7 +93,7 @@ void MainComponent::finishTagHashFileExport (bool cancelled)
                                                            A6DocumentTime::format (now));
 
     const auto folder = getOrvaneDataDirectory().getChildFile ("Exports").getChildFile ("Tag Hash Files");
-    folder.createDirectory();
+    SafeFile::makeFolder (folder);
     auto file = folder.getChildFile (A6TagHashExport::exportFileNameFor (now));
     if (file.exists())
         file = folder.getNonexistentChildFile (file.getFileNameWithoutExtension(), ".json");

@@ -282,7 +282,7 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
         { "JSON empty", withDocument (""), "not a JSON object" },
         { "JSON too deep", withDocument ("{\"a\": " + juce::String::repeatedString ("[", depth) + juce::String::repeatedString ("]", depth) + "}"),
           "nested more than 64 levels deep" },
-        { "an overlong number", withDocument (R"({"a": 123456789012345678901234567890})"), "more than 18 digits" },
+        { "an overlong number", withDocument (R"({"a": 123456789012345678901234567890})"), "integer part larger than" },
         // Each reference costs the parser a walk of the value so far: 900 KB
         // of them held a host's UI thread for seconds.
         { "an attribute of entity references past the bound",

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -730,4 +732,54 @@ TEST (SafeFile, AFifoIsNeitherOpenedNorReplacedNorSwept)
                                [&] { return SafeFile::removeStaleTemporaryFiles (tmp.dir, now - juce::RelativeTime::minutes (1)); }),
                0);
     EXPECT_TRUE (isFifo (temporary));
+}
+
+// A library folder the start found missing is withheld: no folder is made and
+// no file written there or below it, even once it appears, until the last
+// hold on it ends; other folders are not touched by it.
+TEST (SafeFile, NothingIsMadeOrWrittenInAWithheldFolder)
+{
+    TempDir tmp;
+    const auto withheld = tmp.dir.getChildFile ("Drive/A6 Library");
+    const auto inside = withheld.getChildFile ("Environments/Default.a6x");
+    const auto source = tmp.dir.getChildFile ("source.txt");
+    ASSERT_TRUE (SafeFile::replaceWithText (source, "bytes"));
+    {
+        SafeFile::WithheldFolder hold (withheld);
+        std::optional<SafeFile::WithheldFolder> second;
+        second.emplace (withheld);
+        const auto refusedEverywhere = [&]
+        {
+            for (const auto& result :
+                 { SafeFile::makeFolder (withheld), SafeFile::makeFolder (withheld.getChildFile ("Layouts")),
+                   SafeFile::replaceWithText (inside, "x"), SafeFile::replaceWithText (withheld, "x"),
+                   SafeFile::copyFile (source, withheld.getChildFile ("copy.txt")) })
+            {
+                EXPECT_TRUE (result.failed());
+                EXPECT_TRUE (result.getErrorMessage().contains ("library folder " + withheld.getFullPathName()))
+                    << result.getErrorMessage();
+            }
+            EXPECT_FALSE (SafeFile::withheldFolderOnTheWay (inside).isEmpty());
+        };
+        refusedEverywhere();
+        EXPECT_FALSE (withheld.exists());
+        EXPECT_FALSE (withheld.getParentDirectory().exists());
+
+        // The drive is mounted: what it holds stays as it is.
+        ASSERT_TRUE (inside.getParentDirectory().createDirectory());
+        ASSERT_TRUE (inside.replaceWithText ("the musician's"));
+        refusedEverywhere();
+        EXPECT_EQ (inside.loadFileAsString(), "the musician's");
+
+        // A folder beside it, or one whose name only starts the same, is free.
+        EXPECT_TRUE (SafeFile::replaceWithText (tmp.dir.getChildFile ("Drive/A6 Library 2/x.txt"), "x"));
+        EXPECT_TRUE (SafeFile::withheldFolderOnTheWay (tmp.dir.getChildFile ("Drive/other.txt")).isEmpty());
+
+        // One window's hold ends; the other's stays.
+        second.reset();
+        refusedEverywhere();
+    }
+    EXPECT_TRUE (SafeFile::withheldFolderOnTheWay (inside).isEmpty());
+    EXPECT_TRUE (SafeFile::replaceWithText (inside, "chosen again"));
+    EXPECT_TRUE (SafeFile::makeFolder (withheld.getChildFile ("Layouts")).wasOk());
 }

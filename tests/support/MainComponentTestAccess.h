@@ -143,6 +143,7 @@ struct MainComponentTestAccess
     // The librarian.
     ORVANE_WINDOW_MEMBER (librarianFileDialogOverride)
     ORVANE_WINDOW_OPERATION (saveCurrentExchangeEnvironment)
+    ORVANE_WINDOW_OPERATION (saveCurrentEnvironmentBackup)
     ORVANE_WINDOW_OPERATION (applyLibrarianParameterValueArray)
     ORVANE_WINDOW_OPERATION (chooseLibrarianSlotFileToSave)
     ORVANE_WINDOW_OPERATION (chooseLibrarianFileToLoad)

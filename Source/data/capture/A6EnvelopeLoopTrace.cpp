@@ -172,7 +172,7 @@ juce::String saveEnvelopeLoopTraceCapture (const juce::MemoryBlock& dump,
                                            const juce::String& source, const juce::File& folder,
                                            const EnvelopeTraceContext& context)
 {
-    folder.createDirectory();
+    SafeFile::makeFolder (folder);
     if (folder.getFullPathName().isEmpty() || ! folder.isDirectory())
         return "ENV LOOP TRACE: could not create the envelope loop trace directory.\n";
 

@@ -81,7 +81,7 @@ juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::Applie
     const auto title = effectName.toUpperCase() + " CHECK";
 
     const auto folder = getDigitalEffectReadbackCheckFolder (runsRoot, selected);
-    folder.createDirectory();
+    SafeFile::makeFolder (folder);
     if (folder.getFullPathName().isEmpty() || ! folder.isDirectory())
         return title + ": could not create the comparison folder.\n";
 

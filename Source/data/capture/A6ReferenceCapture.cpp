@@ -1,5 +1,7 @@
 #include "data/capture/A6ReferenceCapture.h"
 
+#include "data/util/SafeFile.h"
+
 #include "data/library/A6LibrarianNames.h"
 #include "data/params/A6Parameters.h"
 #include "data/sysex/A6Sysex.h"
@@ -97,7 +99,7 @@ CaptureResult saveProgramReferenceCapture (const juce::MemoryBlock& dump,
                                            const A6ProgramDumpMappings::AppliedProgramControls& controls,
                                            const ProgramReferenceCaptureSpec& spec, const CaptureContext& context)
 {
-    spec.folder.createDirectory();
+    SafeFile::makeFolder (spec.folder);
     if (spec.folder.getFullPathName().isEmpty() || ! spec.folder.isDirectory())
         return { spec.logPrefix + ": could not create the " + spec.folderDescription + ".\n\n", false };
 

@@ -86,7 +86,7 @@ FeedbackOutcome saveBassGenerationFeedback (const BassGenerationFeedbackSnapshot
         return refusal ("Generate a Program first, then rate it.");
 
     const auto& label = snapshot.categoryLabel;
-    folder.createDirectory();
+    SafeFile::makeFolder (folder);
     if (! folder.isDirectory())
         return refusal ("Could not create the feedback folder.",
                         label + " FEEDBACK: could not create " + folder.getFullPathName() + "\n\n");

@@ -254,7 +254,7 @@ juce::File createSaveBackup (const juce::File& file, juce::Time now, juce::Strin
     if (! file.existsAsFile())
         return {};
     const auto folder = file.getSiblingFile ("Backups");
-    if (! folder.createDirectory() || ! folder.isDirectory())
+    if (SafeFile::makeFolder (folder).failed())
     {
         if (failure != nullptr)
             *failure = "the folder " + folder.getFullPathName() + " could not be made";
@@ -366,7 +366,7 @@ SaveResult writeAndVerify (const LayoutOverrideModel& store, const SaveRequest& 
 {
     SaveResult result;
     const auto& target = request.target;
-    target.getParentDirectory().createDirectory();
+    SafeFile::makeFolder (target.getParentDirectory());
 
     const auto existed = target.existsAsFile();
     juce::String backupFailure;

@@ -24,10 +24,10 @@ int leadingInteger (const juce::String& field)
 
 float leadingNumber (const juce::String& field)
 {
-    const auto value = field.getDoubleValue();
-    if (! std::isfinite (value))
+    const auto value = JsonNumbers::leadingNumber (field);
+    if (! value.has_value())
         return 0.0f;
     constexpr auto largest = (double) std::numeric_limits<float>::max();
-    return (float) juce::jlimit (-largest, largest, value);
+    return (float) juce::jlimit (-largest, largest, *value);
 }
 } // namespace LayoutFieldText

@@ -306,8 +306,11 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
             if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
                 return juce::Result::fail (notAFile + "; it is left where it is");
         const auto exists = file.existsAsFile();
-        const auto knownWhole = versions != nullptr && versions->isUnchanged (file);
-        const auto changedElsewhere = versions != nullptr && versions->isChangedElsewhere (file);
+        // Read and digested once: the bytes decide, not the file's times.
+        const auto remembered =
+            versions != nullptr ? versions->rememberedVersionOf (file) : A6DocumentFileVersions::Version();
+        const auto knownWhole = exists && A6DocumentFileVersions::holds (file, remembered);
+        const auto changedElsewhere = ! remembered.isEmpty() && ! knownWhole && OutsideFile::isRegularFile (file);
         auto backUp = keepBackup && exists;
         juce::File made;
 
@@ -352,19 +355,18 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
                     notes << describeUnreadableFileKept ("The backup", backup, backupProblem, made);
             }
 
-        const auto replaced = SafeFile::replaceWithWriter (
-            file,
-            [&document] (juce::OutputStream& out)
-            {
-                juce::JSON::writeToStream (out, document, true, 15);
-                return true;
-            },
-            backUp);
+        // Written from memory, so the version remembered is the digest of
+        // exactly these bytes, without reading the file back.
+        juce::MemoryOutputStream text;
+        juce::JSON::writeToStream (text, document, true, 15);
+        const auto replaced = SafeFile::replaceWithData (file, text.getData(), text.getDataSize(), backUp);
         if (replaced.wasOk() && versions != nullptr)
         {
-            versions->remember (file);
+            versions->remember (file,
+                                A6DocumentFileVersions::versionOfWritten (file, text.getData(), text.getDataSize()));
             if (backUp)
-                versions->remember (backup);
+                versions->remember (backup, knownWhole ? A6DocumentFileVersions::versionHolding (backup, remembered)
+                                                       : A6DocumentFileVersions::versionOf (backup));
         }
         return replaced;
     }();
@@ -470,7 +472,10 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
     // Where the link leads is the musician's library, only not there yet: no
     // first start, and nothing written that the sync client or the mounted
     // drive would then meet.
-    if (const auto broken = SafeFile::brokenLinkOnTheWay (exchangeFile); broken.isNotEmpty())
+    startup.folderWithheld = SafeFile::withheldFolderOnTheWay (exchangeFile);
+    if (const auto broken = startup.folderWithheld.isEmpty() ? SafeFile::brokenLinkOnTheWay (exchangeFile)
+                                                             : juce::String();
+        broken.isNotEmpty() || startup.folderWithheld.isNotEmpty())
     {
         startup.brokenLink = broken;
         library.exchangeFileBehindBrokenLink = exchangeFile;
@@ -532,6 +537,9 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
     // A FIFO or a device where a file belongs has nothing to copy: it stays.
     const auto uncopied = [] (const juce::File& file, const juce::String& copyFailed)
     { return OutsideFile::isRegularFile (file) ? copyFailed : juce::String ("it is left where it is"); };
+    if (startup.folderWithheld.isNotEmpty())
+        return "The environment file " + path + " is not read: " + startup.folderWithheld
+               + ". The library shown is a generated one, kept in memory.";
     if (startup.brokenLink.isNotEmpty())
         return "The environment file " + path + " is not read: " + startup.brokenLink
                + ". The library shown is a generated one, kept in memory: nothing is written there while Orvane "

@@ -74,6 +74,9 @@ struct EnvironmentStartup
     // editor runs on the generated environment in memory, and no save of
     // this run writes the file. Empty otherwise.
     juce::String brokenLink;
+    // The same for a file in a library folder the start withheld because it
+    // was missing (SafeFile::withheldFolderOnTheWay): why. Empty otherwise.
+    juce::String folderWithheld;
 };
 
 // Sets currentExchangeFile and reads it. A refused file is first copied as

@@ -41,6 +41,23 @@ juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const
     return juce::File (value);
 }
 
+juce::File findMissingStorageFolder (const juce::String& libraryRootSetting, const juce::File& defaultFolder)
+{
+    bool refused = false;
+    const auto folder = getOrvaneDataDirectory (libraryRootSetting, defaultFolder, &refused);
+    if (refused || folder == defaultFolder || folder.isDirectory())
+        return {};
+    return folder;
+}
+
+juce::String describeMissingStorageFolder (const juce::File& folder)
+{
+    return "The library folder " + folder.getFullPathName()
+           + " chosen with SET STORAGE is missing (a drive not mounted?). Orvane runs on a generated library kept in "
+             "memory and creates or writes nothing there, even once the folder appears, until it is chosen again: "
+             "CREATE FOLDER makes it and saves this library there, SET STORAGE chooses a folder.";
+}
+
 juce::String describeStorageAfterUnreadableSettings (const juce::MemoryBlock& damagedSettings,
                                                      const juce::File& defaultFolder)
 {
@@ -80,6 +97,16 @@ juce::File findDevelopmentRepository (const juce::File& start)
 juce::File getEnvironmentsDirectory (const LibraryFolders& folders)
 {
     return folders.dataFolder.getChildFile ("Environments");
+}
+
+juce::String describeUnreadableEnvironmentsFolder (const LibraryFolders& folders)
+{
+    const auto folder = getEnvironmentsDirectory (folders);
+    const auto problem = FolderWalk::problemListing (folder);
+    if (problem.isEmpty())
+        return {};
+    return "The Environments folder " + folder.getFullPathName() + " cannot be read: " + problem
+           + ". The environment, its backup and the copies kept there cannot be read or saved.";
 }
 
 juce::File getDefaultExchangeFile (const LibraryFolders& folders)
@@ -127,8 +154,12 @@ juce::File getGenerationFeedbackDirectory (const LibraryFolders& folders, int ki
 void ensureOrvaneLibraryDirectories (const LibraryFolders& folders)
 {
     const auto& data = folders.dataFolder;
+    // A library folder the start found missing gets nothing, the tag table
+    // included, until it is chosen again.
+    if (SafeFile::withheldFolderOnTheWay (data).isNotEmpty())
+        return;
     for (const auto* name : { "Programs", "Mixes", "Banks", "Environments" })
-        data.getChildFile (name).createDirectory();
+        SafeFile::makeFolder (data.getChildFile (name));
 
     // An existing file is never touched: the musician may have edited it. A
     // folder of that name is left alone too; the table is then read from the
@@ -141,16 +172,16 @@ void ensureOrvaneLibraryDirectories (const LibraryFolders& folders)
             SafeFile::replaceWithData (table, embedded.data(), embedded.size());
     }
 
-    data.getChildFile ("Layouts").createDirectory();
-    getSyncCapturesRootDirectory (folders).createDirectory();
-    getGeneratorIntakeDirectory (folders).createDirectory();
+    SafeFile::makeFolder (data.getChildFile ("Layouts"));
+    SafeFile::makeFolder (getSyncCapturesRootDirectory (folders));
+    SafeFile::makeFolder (getGeneratorIntakeDirectory (folders));
     for (int category = 0; category < (int) categoryFolderNames.size(); ++category)
-        getGenerationCategoryIntakeDirectory (folders, category).createDirectory();
-    getGeneratorIntakeDirectory (folders).getChildFile ("BassFeedback").createDirectory();
+        SafeFile::makeFolder (getGenerationCategoryIntakeDirectory (folders, category));
+    SafeFile::makeFolder (getGeneratorIntakeDirectory (folders).getChildFile ("BassFeedback"));
     for (int kind = 1; kind < (int) categoryFolderNames.size(); ++kind)
-        getGenerationFeedbackDirectory (folders, kind).createDirectory();
+        SafeFile::makeFolder (getGenerationFeedbackDirectory (folders, kind));
     for (const auto* name : { "ProgramDumpVerification", "EffectMappingVerification", "FilterMappingVerification" })
-        getGeneratorIntakeDirectory (folders).getChildFile (name).createDirectory();
+        SafeFile::makeFolder (getGeneratorIntakeDirectory (folders).getChildFile (name));
 }
 
 int removeStaleTemporaryFiles (const LibraryFolders& folders, const juce::File& settingsFolder,

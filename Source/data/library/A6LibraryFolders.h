@@ -27,6 +27,17 @@ struct LibraryFolders
 juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const juce::File& defaultFolder,
                                    bool* settingRefused = nullptr);
 
+// The folder the "libraryRootDirectory" setting names when no folder is there
+// (a drive not mounted, a sync folder not there yet, a file in its place): it
+// is not a first start, and the start withholds it (SafeFile::WithheldFolder)
+// rather than make a new library there. An empty path when the setting names
+// none, names the default folder (which a first start makes), or names a
+// folder that is there.
+juce::File findMissingStorageFolder (const juce::String& libraryRootSetting, const juce::File& defaultFolder);
+
+// What the log and the alert say of it.
+juce::String describeMissingStorageFolder (const juce::File& folder);
+
 // The start's sentence for a settings file that could not be read, about
 // where the library is read from now (`defaultFolder`): the storage folder
 // SET STORAGE chose was in that file and is lost with it. The folder is
@@ -43,6 +54,11 @@ juce::File findDevelopmentRepository (const juce::File& start);
 // "Environments/Default.a6x" in the data folder.
 juce::File getDefaultExchangeFile (const LibraryFolders& folders);
 juce::File getEnvironmentsDirectory (const LibraryFolders& folders);
+
+// The start's sentence for an "Environments" folder that cannot be listed
+// (FolderWalk::problemListing): the environment, its backup and the copies
+// kept beside it are then out of reach. Empty when it lists or is missing.
+juce::String describeUnreadableEnvironmentsFolder (const LibraryFolders& folders);
 
 // The development tree's "SyncCaptures", else the data folder's "Sync Captures".
 juce::File getSyncCapturesRootDirectory (const LibraryFolders& folders);

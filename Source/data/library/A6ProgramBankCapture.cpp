@@ -148,7 +148,7 @@ juce::File getTimestampedCaptureDirectory (const juce::File& capturesRoot, int b
 bool saveToDirectory (const BankReadSnapshot& snapshot, int bank, const juce::File& folder,
                       const juce::String& capturedAt, const SafeFile::DataWriter& write)
 {
-    if (folder.getFullPathName().isEmpty() || ! folder.createDirectory().wasOk() || ! folder.isDirectory())
+    if (folder.getFullPathName().isEmpty() || SafeFile::makeFolder (folder).failed() || ! folder.isDirectory())
         return false;
 
     // An earlier capture's manifest would vouch for files this one replaces:

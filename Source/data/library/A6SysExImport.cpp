@@ -1,5 +1,7 @@
 #include "data/library/A6SysExImport.h"
 
+#include "data/util/SafeFile.h"
+
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6SlotObject.h"
 #include "data/sysex/A6ProgramDumpMappings.h"
@@ -271,7 +273,7 @@ SplitImportResult saveImportedProgramsIntoFolder (const A6SysExImportAnalysis& a
     if (analysis.dumps.empty())
         return result;
 
-    folder.createDirectory();
+    SafeFile::makeFolder (folder);
     if (! folder.isDirectory())
     {
         result.logText << "Could not create Program import folder: " << folder.getFullPathName() << "\n";

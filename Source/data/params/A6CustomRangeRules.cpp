@@ -1,5 +1,7 @@
 #include "data/params/A6CustomRangeRules.h"
 
+#include "data/util/JsonNumbers.h"
+
 #include <cmath>
 
 namespace A6CustomRangeRules
@@ -48,11 +50,11 @@ bool parseOptionalValue (const juce::String& text, std::optional<double>& out)
     if (! isPlainDecimalNumber (trimmed))
         return false;
 
-    const auto value = trimmed.getDoubleValue();
-    if (! std::isfinite (value))
+    const auto value = JsonNumbers::leadingNumber (trimmed);
+    if (! value.has_value())
         return false;
 
-    out = value;
+    out = *value;
     return true;
 }
 

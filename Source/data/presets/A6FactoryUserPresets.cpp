@@ -3,6 +3,7 @@
 #include "data/params/A6ControlValues.h"
 #include "data/params/A6Parameters.h"
 #include "data/util/A6Preferences.h"
+#include "data/util/JsonNumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -496,7 +497,7 @@ SeedResult seedFactoryUserPresetsIfNeeded (UserPresetStore& store, juce::Propert
 {
     SeedResult result;
     const auto* key = A6Preferences::Keys::factoryPresetSeedVersion;
-    if (settings != nullptr && settings->getIntValue (key, 0) >= currentSeedVersion)
+    if (settings != nullptr && JsonNumbers::leadingInteger (settings->getValue (key)) >= currentSeedVersion)
         return result;
     result.ran = true;
 

@@ -1,6 +1,8 @@
 #include "data/presets/A6UserPresetStore.h"
 
 #include "data/library/A6DocumentFileVersions.h"
+#include "data/util/FolderWalk.h"
+#include "data/util/OutsideFile.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/A6Preferences.h"
@@ -230,7 +232,18 @@ void UserPresetStore::skip (const juce::File& file, const juce::String& reason)
     readProblems.add (reason + ": " + file.getFullPathName());
 }
 
-juce::var UserPresetStore::readPresetFile (const juce::File& file, const juce::String& kind, juce::String& version)
+bool UserPresetStore::canList (const juce::File& folder)
+{
+    const auto problem = FolderWalk::problemListing (folder);
+    if (problem.isEmpty())
+        return folder.isDirectory();
+    readProblems.addIfNotAlreadyThere ("The user presets folder " + folder.getFullPathName() + " cannot be read: "
+                                       + problem + ". The presets kept there are not shown.");
+    return false;
+}
+
+juce::var UserPresetStore::readPresetFile (const juce::File& file, const juce::String& kind,
+                                          A6DocumentFileVersions::Version& version)
 {
     version = A6DocumentFileVersions::versionOf (file);
     auto read = A6Librarian::readLibrarianDocument (file, presetDocumentLimits);
@@ -254,10 +267,10 @@ void UserPresetStore::loadEffectsUserPresets (juce::PropertySet* settings, const
     owned.clear();
 
     const auto folder = getEffectsDirectory();
-    if (folder.isDirectory())
+    if (canList (root) && canList (folder))
         for (const auto& file : listPresetFiles (folder))
         {
-            juce::String version;
+            A6DocumentFileVersions::Version version;
             const auto object = readPresetFile (file, "effects", version);
             if (! object.isObject())
                 continue;
@@ -320,12 +333,12 @@ void UserPresetStore::loadEnvelopeUserPresets()
         owned.clear();
 
         const auto folder = getEnvelopeUserPresetDirectory (e);
-        if (! folder.isDirectory())
+        if (! canList (root) || ! canList (folder))
             continue;
         const auto prefix = envelopeKey (e) + ".";
         for (const auto& file : listPresetFiles (folder))
         {
-            juce::String version;
+            A6DocumentFileVersions::Version version;
             const auto object = readPresetFile (file, "envelope", version);
             if (! object.isObject())
                 continue;
@@ -355,13 +368,13 @@ void UserPresetStore::loadSectionUserPresets()
         it = it->first.startsWith ("section:") ? ownedFiles.erase (it) : std::next (it);
 
     const auto sections = root.getChildFile ("Sections");
-    if (! sections.isDirectory())
+    if (! canList (root) || ! canList (sections))
         return;
 
     for (const auto& folder : sortedByPath (sections.findChildFiles (juce::File::findDirectories, false)))
-        for (const auto& file : listPresetFiles (folder))
+        for (const auto& file : canList (folder) ? listPresetFiles (folder) : std::vector<juce::File>())
         {
-            juce::String version;
+            A6DocumentFileVersions::Version version;
             const auto object = readPresetFile (file, "section", version);
             if (! object.isObject())
                 continue;
@@ -475,8 +488,8 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
     // read or wrote it: its version is kept beside it, and said.
     const auto keepOtherVersion = [this] (const OwnedFile& file)
     {
-        const auto now = A6DocumentFileVersions::versionOf (file.file);
-        if (file.version.isEmpty() || now.isEmpty() || now == file.version)
+        if (file.version.isEmpty() || ! OutsideFile::isRegularFile (file.file)
+            || A6DocumentFileVersions::holds (file.file, file.version))
             return juce::Result::ok();
         juce::File made;
         const auto copied = A6Librarian::keepOtherVersionOf (file.file, &made);

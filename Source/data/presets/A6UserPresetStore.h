@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/library/A6DocumentFileVersions.h"
+
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
@@ -178,7 +180,7 @@ private:
     {
         juce::File file;
         juce::String text;
-        juce::String version;
+        A6DocumentFileVersions::Version version;
     };
 
     bool writeFolder (const juce::String& listKey, const juce::File& folder, const juce::StringArray& texts,
@@ -188,8 +190,12 @@ private:
     // The file's JSON object, or nothing (and a line in readProblems) when it
     // cannot be read or its "schema" or "type" names another kind. `version`
     // is the file's version taken before it was read.
-    juce::var readPresetFile (const juce::File& file, const juce::String& kind, juce::String& version);
+    juce::var readPresetFile (const juce::File& file, const juce::String& kind, A6DocumentFileVersions::Version& version);
     void skip (const juce::File& file, const juce::String& reason);
+    // The folder is there to be listed; one that cannot be (see
+    // FolderWalk::problemListing) adds a line to `readProblems` (once until
+    // they are taken) and lists nothing.
+    bool canList (const juce::File& folder);
 
     juce::File root;
     // By list ("effects", "env1".., "section:<id>"): the files that hold its

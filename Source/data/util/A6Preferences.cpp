@@ -1,5 +1,7 @@
 #include "data/util/A6Preferences.h"
 
+#include "data/util/JsonNumbers.h"
+
 namespace A6Preferences
 {
 namespace
@@ -8,7 +10,9 @@ int readInt (const juce::PropertySet* store, const char* key, int fallback)
 {
     if (store == nullptr || ! store->containsKey (key))
         return fallback;
-    return store->getIntValue (key, fallback);
+    // The settings file is text any program may have written: a long digit
+    // run saturates instead of wrapping round to another setting's value.
+    return JsonNumbers::leadingInteger (store->getValue (key));
 }
 
 int clampTo (int value, int low, int high)
@@ -75,7 +79,7 @@ MenuPreferences read (const juce::PropertySet* store)
     p.unsavedProgramWarnings = readInt (store, Keys::unsavedProgramWarnings, 1) != 0;
     p.autoSaveTools = readInt (store, Keys::autoSaveTools, 0) != 0;
 
-    p.sidebarDefaultsPending = store == nullptr || ! store->getBoolValue (Keys::sidebarDefaultsApplied, false);
+    p.sidebarDefaultsPending = store == nullptr || readInt (store, Keys::sidebarDefaultsApplied, 0) == 0;
     const auto top = p.sidebarDefaultsPending ? int (parameterDetailsTool)
                                               : validSidebarToolOr (readInt (store, Keys::defaultSidebarTop, 1),
                                                                     p.diagnosticMode, parameterDetailsTool);

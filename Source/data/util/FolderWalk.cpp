@@ -1,5 +1,13 @@
 #include "data/util/FolderWalk.h"
 
+#include "data/util/OutsideFile.h"
+#include "data/util/SafeFile.h"
+
+#include <cerrno>
+
+#include <dirent.h>
+#include <sys/stat.h>
+
 namespace FolderWalk
 {
 namespace
@@ -29,5 +37,28 @@ std::vector<juce::File> foldersBelow (const juce::File& root)
             if (! entry.getFile().isSymbolicLink())
                 folders.push_back (entry.getFile());
     return folders;
+}
+
+juce::String problemListing (const juce::File& folder)
+{
+    const auto path = folder.getFullPathName();
+    struct stat status {};
+    if (path.isEmpty())
+        return {};
+    if (::stat (path.toRawUTF8(), &status) != 0)
+    {
+        const auto error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return {};
+        return "the system refused to look at it (" + SafeFile::reasonForError (error) + ")";
+    }
+    if (! S_ISDIR (status.st_mode))
+        return "it is " + OutsideFile::describeKind (status.st_mode) + ", not a folder";
+
+    auto* listing = ::opendir (path.toRawUTF8());
+    if (listing == nullptr)
+        return "the system refused to list it (" + SafeFile::reasonForError (errno) + ")";
+    ::closedir (listing);
+    return {};
 }
 } // namespace FolderWalk

@@ -25,4 +25,11 @@ std::vector<Entry> filesBelow (const juce::File& root, const juce::String& wildc
 
 // The folders below `root` (not `root` itself), in the listing's order.
 std::vector<juce::File> foldersBelow (const juce::File& root);
+
+// Why a folder whose files Orvane lists cannot be listed: something other
+// than a folder stands where it belongs (a file, a FIFO), or the system
+// refuses to list it. Such a folder lists as empty, which would hide what it
+// holds without a word. Empty when it lists, and when nothing is there (a
+// first start makes it; a missing parent is its own folder's to report).
+juce::String problemListing (const juce::File& folder);
 } // namespace FolderWalk

@@ -1,7 +1,13 @@
 #include "data/util/JsonNumbers.h"
 
+#include "data/util/JsonTextCheck.h"
+
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
+
+#include <locale.h>
 
 namespace JsonNumbers
 {
@@ -18,11 +24,78 @@ std::optional<double> toNumber (const juce::var& value)
     else if (value.isBool())
         number = static_cast<bool> (value) ? 1.0 : 0.0;
     else if (value.isString())
-        number = value.toString().getDoubleValue();
+        return leadingNumber (value.toString());
 
     if (! std::isfinite (number))
         return std::nullopt;
     return number;
+}
+
+std::optional<double> leadingNumber (const juce::String& text)
+{
+    auto p = text.getCharPointer();
+    while (juce::CharacterFunctions::isWhitespace (*p))
+        ++p;
+
+    // What strtod is given: the number's own characters, ASCII only.
+    std::string number;
+    if (*p == '-' || *p == '+')
+    {
+        if (*p == '-')
+            number += '-';
+        ++p;
+    }
+    const auto isDigit = [] (juce::juce_wchar c) { return c >= '0' && c <= '9'; };
+    const auto startsWord = [&p] (const char* word)
+    {
+        auto q = p;
+        for (; *word != 0; ++word, ++q)
+            if (juce::CharacterFunctions::toLowerCase (*q) != (juce::juce_wchar) *word)
+                return false;
+        return true;
+    };
+    if (startsWord ("nan") || startsWord ("inf"))
+        return std::nullopt;
+
+    size_t digits = 0;
+    for (; isDigit (*p); ++p, ++digits)
+        number += (char) *p;
+    if (*p == '.')
+    {
+        number += '.';
+        for (++p; isDigit (*p); ++p, ++digits)
+            number += (char) *p;
+    }
+    if (digits == 0)
+        return 0.0;
+
+    if (*p == 'e' || *p == 'E')
+    {
+        auto q = p + 1;
+        std::string exponent ("e");
+        if (*q == '-' || *q == '+')
+            exponent += (char) *q++;
+        int significant = 0;
+        bool any = false;
+        for (; isDigit (*q); ++q)
+        {
+            any = true;
+            if (significant == 0 && *q == '0')
+                continue;
+            if (++significant > JsonTextCheck::maxExponentDigits)
+                return std::nullopt;
+            exponent += (char) *q;
+        }
+        // An 'e' without digits is not part of the number.
+        if (any)
+            number += significant == 0 ? std::string ("e0") : exponent;
+    }
+
+    static const auto cLocale = newlocale (LC_ALL_MASK, "C", (locale_t) nullptr);
+    const auto value = strtod_l (number.c_str(), nullptr, cLocale);
+    if (! std::isfinite (value))
+        return std::nullopt;
+    return value;
 }
 
 int saturateToInt (double value) noexcept

@@ -16,6 +16,18 @@ namespace JsonNumbers
 {
 std::optional<double> toNumber (const juce::var& value);
 
+// The number a text starts with, in the grammar juce::String::getDoubleValue
+// reads (leading blanks, one sign, digits with one '.', an exponent when
+// digits follow its 'e'); 0 for a text that starts with none. Not present when
+// the text says "nan" or "inf", when the value is not finite, or when the
+// exponent has more than JsonTextCheck::maxExponentDigits digits after its
+// leading zeros: getDoubleValue gathers those in an int, which such a text
+// overflows. Every text from outside read as a number comes here instead:
+// getDoubleValue also reads the wrong value for more than 1,017 digits
+// before the '.' and for more than 17 zeros after it (1e-19 in full reads
+// as 0), which this reader takes whole, as strtod in the C locale does.
+std::optional<double> leadingNumber (const juce::String& text);
+
 // Truncated toward zero, then held inside the int range.
 std::optional<int> toInt (const juce::var& value);
 

@@ -3,6 +3,7 @@
 #include "data/util/Utf8Check.h"
 
 #include <optional>
+#include <string>
 
 namespace JsonTextCheck
 {
@@ -26,6 +27,14 @@ Result check (const char* text, size_t size, Limits limits)
     // digits that come next are an exponent.
     int exponentStart = 0;
     bool inExponent = false;
+    // The digits that come next follow a '.': the parser never gathers them.
+    bool afterPoint = false;
+    bool inFraction = false;
+    // The integer part's digits after its leading zeros, and how they
+    // compare with largestIntegerPart's first ones (-1 less, 0 the same, 1
+    // greater) while there are no more of them.
+    int integerDigits = 0;
+    int integerComparison = 0;
     // Where a '-' that begins a number was: the parser takes whatever comes
     // next (after white space) as the number's first digit.
     std::optional<size_t> minusAt;
@@ -125,6 +134,7 @@ Result check (const char* text, size_t size, Limits limits)
         {
             digitRun = 0;
             exponentStart = 0;
+            afterPoint = false;
             continue;
         }
 
@@ -150,8 +160,14 @@ Result check (const char* text, size_t size, Limits limits)
         if (c >= '0' && c <= '9')
         {
             if (digitRun == 0)
+            {
                 inExponent = exponentStart != 0;
+                inFraction = afterPoint && ! inExponent;
+                integerDigits = 0;
+                integerComparison = 0;
+            }
             exponentStart = 0;
+            afterPoint = false;
             ++digitRun;
             if (inExponent && digitRun > maxExponentDigits)
             {
@@ -159,16 +175,24 @@ Result check (const char* text, size_t size, Limits limits)
                                + juce::String (maxExponentDigits) + " digits";
                 return scan;
             }
-            if (digitRun > maxNumberDigits)
+            if (! inExponent && ! inFraction && (integerDigits > 0 || c != '0'))
             {
-                scan.problem = "a number at byte " + juce::String ((juce::int64) at) + " has more than "
-                               + juce::String (maxNumberDigits) + " digits";
-                return scan;
+                constexpr int largestDigits = (int) std::char_traits<char>::length (largestIntegerPart);
+                if (integerDigits < largestDigits && integerComparison == 0)
+                    integerComparison = (c > largestIntegerPart[integerDigits]) - (c < largestIntegerPart[integerDigits]);
+                ++integerDigits;
+                if (integerDigits > largestDigits || (integerDigits == largestDigits && integerComparison > 0))
+                {
+                    scan.problem = "a number at byte " + juce::String ((juce::int64) at)
+                                   + " has an integer part larger than " + largestIntegerPart;
+                    return scan;
+                }
             }
             continue;
         }
 
         digitRun = 0;
+        afterPoint = c == '.';
         if (c == '-' && exponentStart != 1)
             minusAt = at;
         exponentStart = (c == 'e' || c == 'E') ? 1 : ((c == '+' || c == '-') && exponentStart == 1 ? 2 : 0);

@@ -6,17 +6,27 @@
 #include <limits>
 
 // JUCE's JSON parser recurses once per nesting level and gathers the digits of
-// a number in a 64-bit integer, and those of its exponent in an int, without a
-// bound: a hostile or damaged file could overflow any of them, so text from
-// outside is checked before it reaches the parser.
+// a number's integer part in a 64-bit integer (before it sees a '.' or an
+// exponent, when it reads the whole number again as a double), and those of
+// the exponent in an int, without a bound: a hostile or damaged file could
+// overflow any of them, so text from outside is checked before it reaches the
+// parser. The digits after a '.' are gathered nowhere (the double reader keeps
+// the first 18 and skips the rest), so they have no bound: JUCE's own writer
+// puts 19 or 20 there for 1e-5 <= |x| < 1e-3.
 // It also looks up every new member among those its object already has, so its
 // time grows with the square of an object's members: a reader that knows how
 // many its documents hold gives limits, and a larger text is refused unparsed.
 namespace JsonTextCheck
 {
 inline constexpr int maxNesting = 64;
-inline constexpr int maxNumberDigits = 18;
-// The parser reads a number's exponent into an int.
+// The largest integer part the parser's 64-bit accumulator holds: leading
+// zeros add nothing to it, so only the digits after them count. JUCE's writer
+// writes every int64 but the lowest this way; -9223372036854775808 would
+// overflow the accumulator (it gathers the digits before it negates them),
+// and is refused.
+inline constexpr const char* largestIntegerPart = "9223372036854775807";
+// The parser reads a number's exponent into an int; JUCE's writer writes three
+// digits at most.
 inline constexpr int maxExponentDigits = 9;
 
 struct Limits

@@ -1,5 +1,6 @@
 #include "data/util/PluginStateChunk.h"
 
+#include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
 #include "data/util/Utf8Check.h"
 #include "data/util/XmlAttributeEntities.h"
@@ -83,8 +84,9 @@ Decoded decode (const void* data, size_t numBytes)
         return refused ("its root element is \"" + xml->getTagName().substring (0, 64) + "\"");
 
     Restored restored { PluginWindowState::designSize, {} };
-    const auto width = xml->getIntAttribute ("editorWidth", 0);
-    if (xml->hasAttribute ("editorHeight") && width > 0 && xml->getIntAttribute ("editorHeight") > 0)
+    const auto width = JsonNumbers::leadingInteger (xml->getStringAttribute ("editorWidth"));
+    if (xml->hasAttribute ("editorHeight") && width > 0
+        && JsonNumbers::leadingInteger (xml->getStringAttribute ("editorHeight")) > 0)
         restored.editorSize = PluginWindowState::constrainEditorSize (width);
 
     for (auto* child : xml->getChildIterator())

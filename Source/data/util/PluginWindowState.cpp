@@ -1,5 +1,6 @@
 #include "data/util/PluginWindowState.h"
 
+#include "data/util/JsonNumbers.h"
 #include "data/util/OrvanePaths.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
@@ -44,9 +45,9 @@ std::optional<EditorSize> readFile (const juce::File& file)
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (rootTag))
         return std::nullopt;
 
-    const auto width = xml->getIntAttribute (widthAttribute, 0);
+    const auto width = JsonNumbers::leadingInteger (xml->getStringAttribute (widthAttribute));
     if (width < minimumWidth || ! xml->hasAttribute (heightAttribute)
-        || xml->getIntAttribute (heightAttribute) < minimumHeight)
+        || JsonNumbers::leadingInteger (xml->getStringAttribute (heightAttribute)) < minimumHeight)
         return std::nullopt;
 
     return constrainEditorSize (width);

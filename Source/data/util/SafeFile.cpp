@@ -2,11 +2,14 @@
 
 #include "data/util/OutsideFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
+#include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -212,10 +215,16 @@ juce::String syncFolder (const juce::File& folder)
     return {};
 }
 
+std::mutex withheldFoldersLock;
+// One entry per hold: two windows may withhold the same folder.
+std::vector<juce::String> withheldFolders;
+
 juce::String checkTarget (const juce::File& target)
 {
     if (target == juce::File())
         return "no file was named";
+    if (const auto withheld = withheldFolderOnTheWay (target); withheld.isNotEmpty())
+        return withheld;
     if (target.isDirectory())
         return "a folder of that name is in the way";
     const auto folder = target.getParentDirectory();
@@ -449,6 +458,10 @@ juce::File writableFileBehindLinks (const juce::File& target, juce::String& fail
 juce::Result replaceThroughLinks (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
                                   bool keepBackup, mode_t modeIfNew)
 {
+    // The path as the caller named it: the file behind a link is checked
+    // again where it leads.
+    if (const auto withheld = withheldFolderOnTheWay (target); withheld.isNotEmpty())
+        return failWith (withheld);
     juce::String failure;
     const auto real = writableFileBehindLinks (target, failure);
     if (failure.isNotEmpty())
@@ -494,6 +507,8 @@ juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& tar
         return failWith ("there is no file " + source.getFullPathName() + " to copy");
     if (! opened.isOpen())
         return failWith ("the file " + source.getFullPathName() + " cannot be used: " + opened.problem());
+    if (const auto withheld = withheldFolderOnTheWay (target); withheld.isNotEmpty())
+        return failWith (withheld);
     juce::String failure;
     const auto real = writableFileBehindLinks (target, failure);
     if (failure.isNotEmpty())
@@ -617,5 +632,46 @@ ScopedSystemCalls::ScopedSystemCalls (SystemCalls standIns)
 ScopedSystemCalls::~ScopedSystemCalls()
 {
     systemCalls() = std::move (previous);
+}
+
+WithheldFolder::WithheldFolder (const juce::File& folderToWithhold) : folder (folderToWithhold)
+{
+    const std::lock_guard<std::mutex> lock (withheldFoldersLock);
+    withheldFolders.push_back (folder.getFullPathName());
+}
+
+WithheldFolder::~WithheldFolder()
+{
+    const std::lock_guard<std::mutex> lock (withheldFoldersLock);
+    if (const auto found = std::find (withheldFolders.begin(), withheldFolders.end(), folder.getFullPathName());
+        found != withheldFolders.end())
+        withheldFolders.erase (found);
+}
+
+juce::String withheldFolderOnTheWay (const juce::File& target)
+{
+    const std::lock_guard<std::mutex> lock (withheldFoldersLock);
+    for (const auto& path : withheldFolders)
+    {
+        const juce::File folder (path);
+        if (target == folder || target.isAChildOf (folder))
+            return "it is in the library folder " + path
+                   + ", which was missing when Orvane started (a drive not mounted?): nothing is written there "
+                     "unless that folder is chosen again";
+    }
+    return {};
+}
+
+juce::Result makeFolder (const juce::File& folder)
+{
+    if (const auto withheld = withheldFolderOnTheWay (folder); withheld.isNotEmpty())
+        return failWith (withheld);
+    if (folder.isDirectory())
+        return juce::Result::ok();
+    if (const auto made = folder.createDirectory(); made.failed() && ! folder.isDirectory())
+        return failWith ("the folder " + folder.getFullPathName() + " could not be made (" + made.getErrorMessage()
+                         + ")");
+    return folder.isDirectory() ? juce::Result::ok()
+                                : failWith ("the folder " + folder.getFullPathName() + " could not be made");
 }
 } // namespace SafeFile

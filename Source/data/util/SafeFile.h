@@ -113,6 +113,37 @@ bool isTemporaryFileName (const juce::String& fileName);
 int removeStaleTemporaryFiles (const juce::File& folder, juce::Time notWrittenSince);
 
 //==============================================================================
+// A library folder the settings name that was not there at the start (a drive
+// not mounted, a sync folder not there yet) is not a first start: nothing may
+// make a folder or write a file there, or anywhere below it, while a window
+// that found it missing holds it withheld, even once it appears (a drive
+// mounted later holds the musician's own library). Every write above, and
+// makeFolder, then fails with the reason. A window holds one of these from its
+// start until the musician chooses that folder again; another window's hold
+// stays. Any thread.
+class WithheldFolder
+{
+public:
+    explicit WithheldFolder (const juce::File& folder);
+    ~WithheldFolder();
+    WithheldFolder (const WithheldFolder&) = delete;
+    WithheldFolder& operator= (const WithheldFolder&) = delete;
+
+    const juce::File& getFolder() const noexcept { return folder; }
+
+private:
+    juce::File folder;
+};
+
+// Why nothing may be written at `target`: it is a withheld folder or lies
+// below one. Empty otherwise.
+juce::String withheldFolderOnTheWay (const juce::File& target);
+
+// Makes the folder and its missing parents, unless it lies in a withheld
+// folder; a folder already there is fine.
+juce::Result makeFolder (const juce::File& folder);
+
+//==============================================================================
 // Stand-ins for the system calls whose failures a test cannot bring about on
 // a working disk, as root. Each one that is set is called in place of the
 // system's own and answers as it would (-1 with errno set for a failure);

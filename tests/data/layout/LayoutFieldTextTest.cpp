@@ -31,4 +31,8 @@ TEST (LayoutFieldText, NumbersAreReadFromTheStartOfTheField)
     EXPECT_EQ (LayoutFieldText::leadingNumber ("12.5x"), 12.5f);
     EXPECT_EQ (LayoutFieldText::leadingNumber ("."), 0.0f);
     EXPECT_EQ (LayoutFieldText::leadingNumber ("1e999"), 0.0f);
+    // A layout file is text from outside: an exponent of more digits than an
+    // int holds is refused, not handed to JUCE's reader.
+    EXPECT_EQ (LayoutFieldText::leadingNumber ("1e99999999999"), 0.0f);
+    EXPECT_EQ (LayoutFieldText::leadingNumber ("0.00000000000000000002e19"), 0.2f);
 }

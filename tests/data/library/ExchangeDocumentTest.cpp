@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -275,7 +277,7 @@ TEST (ExchangeDocument, HostileFilesAreRefusedWithAReason)
         { "not an object", "[1,2,3]", "not a JSON object" },
         { "empty", "", "empty" },
         { "garbage", "garbage", "not a JSON object" },
-        { "long number", "{\"a\":1234567890123456789012}", "more than" },
+        { "long number", "{\"a\":1234567890123456789012}", "integer part larger than" },
         { "unclosed", "{\"format\":\"A6Exchange\",\"banks\":[", "could not be parsed" },
     };
     for (const auto& c : cases)
@@ -664,6 +666,78 @@ TEST (ExchangeDocument, AnotherProgramsVersionIsKeptBesideTheFileBeforeASaveRepl
 
         EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
         EXPECT_EQ ((size_t) otherVersions().size(), i + 1);
+    }
+}
+
+// The bytes decide whether the file on disk is another program's version, not
+// its times: a sync tool that rewrites the file in place and restores its
+// time (FAT keeps times to 2 s) brings another version, kept and said; a touch,
+// or the same bytes renamed over the file, bring none, and nothing is kept.
+TEST (ExchangeDocument, AnotherProgramsVersionIsJudgedByTheBytes)
+{
+    ScratchFolder scratch;
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    A6Library library;
+    fillLibrary (library);
+    library.currentExchangeFile = file;
+    ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+    const auto otherVersions = [&]
+    { return file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*"); };
+    const auto statusOf = [&]
+    {
+        struct stat status {};
+        EXPECT_EQ (::stat (file.getFullPathName().toRawUTF8(), &status), 0);
+        return status;
+    };
+
+    // The same size, the same inode, the same modification time to the nanosecond.
+    {
+        const auto before = statusOf();
+        auto theirs = file.loadFileAsString();
+        ASSERT_TRUE (theirs.contains ("\"Name 0\""));
+        theirs = theirs.replace ("\"Name 0\"", "\"Nome 0\"");
+        rewriteInPlace (file, theirs);
+        const struct timespec times[2] = { before.st_atim, before.st_mtim };
+        ASSERT_EQ (::utimensat (AT_FDCWD, file.getFullPathName().toRawUTF8(), times, 0), 0);
+        const auto after = statusOf();
+        ASSERT_EQ (after.st_ino, before.st_ino);
+        ASSERT_EQ (after.st_size, before.st_size);
+        ASSERT_EQ (after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        ASSERT_EQ (after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+
+        library.currentProgramNames[0][1] = "Mine";
+        const auto said = saveCurrentExchangeEnvironment (library, {}, file);
+        const auto kept = otherVersions();
+        ASSERT_EQ (kept.size(), 1);
+        EXPECT_EQ (kept[0].loadFileAsString(), theirs);
+        EXPECT_TRUE (said.contains ("was changed by another program") && said.contains (kept[0].getFullPathName()))
+            << said;
+        ASSERT_TRUE (kept[0].deleteFile());
+    }
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> change;
+    } sameBytes[] = {
+        { "touch", [&] { ASSERT_EQ (::utimensat (AT_FDCWD, file.getFullPathName().toRawUTF8(), nullptr, 0), 0); } },
+        { "a time set back", [&] { ASSERT_TRUE (file.setLastModificationTime (juce::Time (2001, 0, 1, 0, 0))); } },
+        { "the same bytes renamed over it", [&] { replaceByRename (file, file.loadFileAsString()); } },
+        { "the same bytes written in place", [&] { rewriteInPlace (file, file.loadFileAsString()); } },
+    };
+    for (const auto& change : sameBytes)
+    {
+        SCOPED_TRACE (change.name);
+        const auto before = statusOf();
+        change.change();
+        const auto after = statusOf();
+        ASSERT_TRUE (after.st_ino != before.st_ino || after.st_mtim.tv_sec != before.st_mtim.tv_sec
+                     || after.st_mtim.tv_nsec != before.st_mtim.tv_nsec || after.st_ctim.tv_nsec != before.st_ctim.tv_nsec
+                     || after.st_ctim.tv_sec != before.st_ctim.tv_sec);
+        library.currentProgramNames[0][1] = juce::String ("Mine after ") + change.name;
+        EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+        EXPECT_TRUE (otherVersions().isEmpty());
+        EXPECT_TRUE (file.loadFileAsString().contains (juce::String ("Mine after ") + change.name));
     }
 }
 

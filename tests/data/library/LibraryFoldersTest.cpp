@@ -1,5 +1,6 @@
 #include "LibraryTestSupport.h"
 #include "Watchdog.h"
+#include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibraryFolders.h"
 #include "data/util/OutsideFile.h"
@@ -283,6 +284,70 @@ TEST (LibraryFolders, TheSweepFollowsNoLinkToAFolder)
     EXPECT_FALSE (inA.exists());
     EXPECT_FALSE (inB.exists());
     EXPECT_TRUE (outside.exists()) << "a folder behind a link is not ours to sweep";
+}
+
+// An Environments folder with something else in its place is said at the
+// start; a missing one is a first start's, and a folder that lists is fine.
+TEST (LibraryFolders, AnEnvironmentsFolderThatCannotBeListedIsSaid)
+{
+    ScratchFolder scratch;
+    const auto folders = scratch.folders();
+    const auto environments = getEnvironmentsDirectory (folders);
+    EXPECT_EQ (describeUnreadableEnvironmentsFolder (folders), "");
+
+    ASSERT_TRUE (folders.dataFolder.createDirectory().wasOk());
+    ASSERT_EQ (::mkfifo (environments.getFullPathName().toRawUTF8(), 0600), 0);
+    EXPECT_EQ (describeUnreadableEnvironmentsFolder (folders),
+               "The Environments folder " + environments.getFullPathName()
+                   + " cannot be read: it is a FIFO (a named pipe), not a folder. The environment, its backup and "
+                     "the copies kept there cannot be read or saved.");
+
+    ASSERT_TRUE (environments.deleteFile());
+    ASSERT_TRUE (environments.replaceWithText ("x"));
+    EXPECT_TRUE (describeUnreadableEnvironmentsFolder (folders).contains ("it is a file, not a folder"));
+
+    ASSERT_TRUE (environments.deleteFile());
+    ASSERT_TRUE (environments.createDirectory().wasOk());
+    EXPECT_EQ (describeUnreadableEnvironmentsFolder (folders), "");
+}
+
+// The folder SET STORAGE chose, missing at a start, is not a first start: the
+// start withholds it, and neither the tree nor the environment is made there.
+TEST (LibraryFolders, AChosenFolderThatIsMissingIsWithheldAndGetsNothing)
+{
+    installEmbeddedKnownTags();
+    ScratchFolder scratch;
+    const auto defaultFolder = scratch.root.getChildFile ("Default");
+    const auto chosen = scratch.root.getChildFile ("Drive/A6 Library");
+    const auto aFile = scratch.root.getChildFile ("a file");
+    ASSERT_TRUE (aFile.replaceWithText ("x"));
+
+    EXPECT_EQ (findMissingStorageFolder (chosen.getFullPathName(), defaultFolder), chosen);
+    EXPECT_EQ (findMissingStorageFolder (aFile.getFullPathName(), defaultFolder), aFile);
+    EXPECT_EQ (findMissingStorageFolder ("", defaultFolder), juce::File()) << "the default folder is made as before";
+    EXPECT_EQ (findMissingStorageFolder (defaultFolder.getFullPathName(), defaultFolder), juce::File());
+    EXPECT_EQ (findMissingStorageFolder ("relative/folder", defaultFolder), juce::File());
+    EXPECT_EQ (findMissingStorageFolder (scratch.root.getFullPathName(), defaultFolder), juce::File());
+
+    const LibraryFolders folders { chosen, {} };
+    const auto environment = getDefaultExchangeFile (folders);
+    {
+        const SafeFile::WithheldFolder hold (chosen);
+        ensureOrvaneLibraryDirectories (folders);
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, environment, {}, juce::Time::getCurrentTime());
+        EXPECT_FALSE (startup.loaded || startup.refused || startup.writeFailed);
+        EXPECT_TRUE (startup.folderWithheld.contains (chosen.getFullPathName()));
+        EXPECT_EQ (describeEnvironmentStartup (startup, environment),
+                   "The environment file " + environment.getFullPathName() + " is not read: " + startup.folderWithheld
+                       + ". The library shown is a generated one, kept in memory.");
+        EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
+        library.currentProgramNames[0][0] = "Changed";
+        EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, environment), "");
+        EXPECT_FALSE (chosen.getParentDirectory().exists());
+    }
+    ensureOrvaneLibraryDirectories (folders);
+    EXPECT_TRUE (chosen.getChildFile ("Environments").isDirectory()) << "chosen again, it is made";
 }
 
 } // namespace LibraryFoldersTestFile

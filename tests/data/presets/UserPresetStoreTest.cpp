@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <sys/stat.h>
+
 namespace UserPresetStoreTestFile
 {
 using A6UserPresetFiles::makeUserPresetFileName;
@@ -323,7 +325,9 @@ TEST_F (UserPresetStoreTest, TheLegacyMoveDropsTheKeyOnlyOnceTheFilesHoldThePres
         blocked.loadEffectsUserPresets (&settings, {});
         EXPECT_EQ (blocked.effectsUserPresets.size(), 2u);
         EXPECT_TRUE (settings.containsKey (key));
-        EXPECT_EQ (blocked.readProblems.size(), 1);
+        // The file where the folder belongs is said, and so is the move that failed.
+        ASSERT_EQ (blocked.readProblems.size(), 2);
+        EXPECT_TRUE (blocked.readProblems[0].contains ("it is a file, not a folder"));
     }
 }
 
@@ -347,4 +351,33 @@ TEST_F (UserPresetStoreTest, SectionAndEnvelopeFilesRoundTrip)
     EXPECT_EQ (reread.envelopeUserPresets[2][0].parameters, store.envelopeUserPresets[2][0].parameters);
     EXPECT_EQ (reread.sectionUserPresets.at ("portamento")[0].parameters,
                store.sectionUserPresets.at ("portamento")[0].parameters);
+}
+
+// A preset folder that lists as empty because something else stands in its
+// place is said, not taken for a folder without presets. Tests run as root,
+// which any folder lets in, so a file and a FIFO stand in for a folder the
+// system refuses to list.
+TEST_F (UserPresetStoreTest, AFolderThatCannotBeListedIsSaid)
+{
+    ASSERT_TRUE (root.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (root.replaceWithText ("not a folder"));
+    store.loadEffectsUserPresets (nullptr, {});
+    store.loadEnvelopeUserPresets();
+    store.loadSectionUserPresets();
+    ASSERT_EQ (store.readProblems.size(), 1) << store.readProblems.joinIntoString ("\n");
+    EXPECT_EQ (store.readProblems[0], "The user presets folder " + root.getFullPathName()
+                                          + " cannot be read: it is a file, not a folder. The presets kept there are "
+                                            "not shown.");
+    EXPECT_EQ (root.loadFileAsString(), "not a folder");
+
+    store.readProblems.clear();
+    ASSERT_TRUE (root.deleteFile());
+    ASSERT_TRUE (store.getEnvelopeUserPresetDirectory (1).getParentDirectory().createDirectory().wasOk());
+    ASSERT_EQ (::mkfifo (store.getEnvelopeUserPresetDirectory (1).getFullPathName().toRawUTF8(), 0600), 0);
+    store.loadEffectsUserPresets (nullptr, {});
+    store.loadEnvelopeUserPresets();
+    store.loadSectionUserPresets();
+    ASSERT_EQ (store.readProblems.size(), 1) << store.readProblems.joinIntoString ("\n");
+    EXPECT_TRUE (store.readProblems[0].contains ("it is a FIFO (a named pipe), not a folder"));
+    EXPECT_TRUE (store.readProblems[0].contains (store.getEnvelopeUserPresetDirectory (1).getFullPathName()));
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace
@@ -95,4 +96,56 @@ TEST (JsonNumbers, TextReaderTakesAnyPresentMemberAsText)
     EXPECT_EQ (JsonNumbers::roundToSaturatedInt (2.5), 3);
     EXPECT_EQ (JsonNumbers::roundToSaturatedInt (-2.5), -3);
     EXPECT_EQ (JsonNumbers::roundToSaturatedInt (1e300), intMax);
+}
+
+// A text read as a number never reaches juce::String::getDoubleValue, which
+// gathers an exponent in an int (undefined past nine digits) and misreads long
+// digit runs: each text reads as strtod reads its leading number, and a
+// runaway exponent is refused.
+TEST (JsonNumbers, TextsReadAsNumbersAreReadWholeAndRunawayExponentsRefused)
+{
+    struct Case
+    {
+        const char* name;
+        juce::String text;
+        std::optional<double> expected;
+    };
+    const auto manyOnes = juce::String::repeatedString ("1", 1100);
+    const Case cases[] = {
+        { "a runaway exponent", "1e99999999999", std::nullopt },
+        { "a runaway negative exponent", "-2.5E-123456789012", std::nullopt },
+        { "nine exponent digits overflow to infinity", "1e999999999", std::nullopt },
+        { "leading zeros of an exponent count for nothing", "1e0000000000000005", 1e5 },
+        { "a tiny exponent of nine digits reads as zero", "1e-999999999", 0.0 },
+        { "18 zeros after the point", "0.0000000000000000001", 1e-19 },
+        { "20 digits after the point", "0.00012345678901234567", 0.00012345678901234567 },
+        { "1,100 digits before the point", manyOnes, std::nullopt },
+        { "1,100 digits then an exponent", manyOnes + "e-1090", 1111111111.1111111 },
+        { "blanks, a sign, a bare point and an exponent", "  -.5e3x", -500.0 },
+        { "an 'e' without digits", "7e", 7.0 },
+        { "an 'e' and a sign without digits", "7e+x", 7.0 },
+        { "a trailing point", "8.", 8.0 },
+        { "a plus sign", "+3", 3.0 },
+        { "two signs", "+-3", 0.0 },
+        { "no number", "abc", 0.0 },
+        { "a point alone", ".", 0.0 },
+        { "nan", "NaN", std::nullopt },
+        { "infinity", "-inf", std::nullopt },
+        { "a digit that is not ASCII", juce::String::fromUTF8 ("\xd9\xa3"), 0.0 },
+    };
+    for (const auto& c : cases)
+    {
+        const auto read = JsonNumbers::toNumber (c.text);
+        ASSERT_EQ (read.has_value(), c.expected.has_value()) << c.name;
+        if (c.expected.has_value())
+        {
+            EXPECT_NEAR (*read, *c.expected, std::abs (*c.expected) * 1e-15) << c.name;
+        }
+        EXPECT_EQ (JsonNumbers::leadingNumber (c.text), read) << c.name;
+    }
+
+    // A damaged bank number, through the readers of a document.
+    const auto document = juce::JSON::parse (R"({"bankNumber": "1e99999999999"})");
+    EXPECT_EQ (JsonNumbers::toInt (document["bankNumber"]), std::nullopt);
+    EXPECT_EQ (JsonNumbers::getJsonNumber (document.getDynamicObject(), "bankNumber", -1.0), -1.0);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 // Every JSON text from outside meets the check before the parser: what it
@@ -86,4 +88,109 @@ TEST (JsonTextCheck, RefusesStrayClosersNulBytesAndTextThatIsNotUtf8)
     // A text made into a juce::String is checked by its bytes as well.
     EXPECT_TRUE (JsonTextCheck::check (juce::String ("}{")).problem.contains ("closes nothing"));
     EXPECT_EQ (JsonTextCheck::check (juce::String::fromUTF8 ("{\"a\": \"Zo\xc3\xab\"}")).firstSignificant, '{');
+}
+
+// Whatever JUCE's own writer writes reads back through the check and the
+// parser: every decade of doubles, both signs, subnormals, and integers at the
+// int and int64 edges. The writer puts 19 or 20 digits after the '.' for
+// 1e-5 <= |x| < 1e-3 and 19 digits in an int64's integer part.
+TEST (JsonTextCheck, EveryNumberJucesWriterWritesReadsBack)
+{
+    const auto readBack = [] (const juce::var& value, juce::var& parsed) -> juce::String
+    {
+        const auto text = "[" + juce::JSON::toString (value, true) + "]";
+        if (const auto problem = JsonTextCheck::check (text).problem; problem.isNotEmpty())
+            return text + " was refused: " + problem;
+        juce::var list;
+        if (const auto outcome = juce::JSON::parse (text, list); outcome.failed())
+            return text + " did not parse";
+        parsed = list[0];
+        return {};
+    };
+
+    int doubles = 0;
+    for (int decade = -330; decade <= 308; ++decade)
+        for (const auto mantissa : { 1.0, 1.2345678901234567, 3.0000000000000004, 9.87654321 })
+            for (const auto sign : { 1.0, -1.0 })
+            {
+                const auto x = sign * mantissa * std::pow (10.0, decade);
+                if (! std::isfinite (x))
+                    continue;
+                juce::var parsed;
+                const auto problem = readBack (x, parsed);
+                ASSERT_EQ (problem, "") << x;
+                const auto y = (double) parsed;
+                // The writer gives 15 or 16 significant digits, and the reader
+                // keeps 18 after the '.' (14 of them significant below 1e-4);
+                // below 1e-308 it reads 0.
+                if (std::abs (x) >= 1e-307)
+                {
+                    EXPECT_LE (std::abs (y - x), std::abs (x) * 1e-13) << juce::JSON::toString (x, true);
+                }
+                else
+                {
+                    EXPECT_TRUE (y == 0.0 || std::abs (y - x) <= std::abs (x) * 1e-13) << x;
+                }
+                ++doubles;
+            }
+    EXPECT_GT (doubles, 5000);
+
+    for (const auto x : { std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+                          std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 1e-5, 1e-3,
+                          0.000123456789, -0.0000987654321, 0.0 })
+    {
+        juce::var parsed;
+        EXPECT_EQ (readBack (x, parsed), "") << x;
+    }
+
+    for (const juce::int64 x : { std::numeric_limits<juce::int64>::max(), std::numeric_limits<juce::int64>::min() + 1,
+                                 (juce::int64) std::numeric_limits<int>::max() + 1,
+                                 (juce::int64) std::numeric_limits<int>::min() - 1, (juce::int64) 1 << 62 })
+    {
+        juce::var parsed;
+        ASSERT_EQ (readBack (x, parsed), "") << x;
+        EXPECT_EQ ((juce::int64) parsed, x);
+    }
+    for (const int x : { std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), 0, -1 })
+    {
+        juce::var parsed;
+        ASSERT_EQ (readBack (x, parsed), "") << x;
+        EXPECT_EQ ((int) parsed, x);
+    }
+}
+
+// The parser gathers a number's integer part in an int64 and nothing after
+// its '.': the check refuses exactly what would overflow.
+TEST (JsonTextCheck, IntegerPartsAreHeldToWhatTheParserGathers)
+{
+    struct Case
+    {
+        const char* text;
+        bool passes;
+    };
+    const Case cases[] = {
+        { "[9223372036854775807]", true },
+        { "[-9223372036854775807]", true },
+        // Gathered as 9223372036854775808 before it is negated.
+        { "[-9223372036854775808]", false },
+        { "[9223372036854775808]", false },
+        { "[9300000000000000000]", false },
+        { "[12345678901234567890]", false },
+        { "[9223372036854775807.5]", true },
+        { "[9223372036854775808.5]", false },
+        { "[9223372036854775808e-3]", false },
+        { "[00000000009223372036854775807]", true },
+        { "[0.000012345678901234567890123456789]", true },
+        { "[1.0000000000000000000000000000000000000001]", true },
+        { "[0.5e12345678901]", false },
+    };
+    for (const auto& c : cases)
+    {
+        const auto problem = JsonTextCheck::check (juce::String (c.text)).problem;
+        EXPECT_EQ (problem.isEmpty(), c.passes) << c.text << ": " << problem;
+        if (c.passes)
+        {
+            EXPECT_TRUE (juce::JSON::parse (juce::String (c.text)).isArray()) << c.text;
+        }
+    }
 }

@@ -74,6 +74,14 @@ TEST (Preferences, StoredValuesAreClampedOrReplacedByTheirFallbacks)
         EXPECT_EQ (prefs::read (&store).*c.field, c.expected) << c.key << " " << c.stored;
     }
 
+    // The settings file is text: a digit run past the int range saturates, where
+    // JUCE's reader wraps it round (2^32 + 3 read as channel 3).
+    juce::PropertySet wrapped;
+    wrapped.setValue (prefs::Keys::inputListenChannel, "4294967299");
+    wrapped.setValue (prefs::Keys::defaultPage, "-4294967294");
+    EXPECT_EQ (prefs::read (&wrapped).inputListenChannel, 16);
+    EXPECT_EQ (prefs::read (&wrapped).defaultPage, 1);
+
     const auto squareWidth = storeWith ({ { prefs::Keys::oscSquareWidthCenter52, -1 } });
     EXPECT_TRUE (prefs::read (&squareWidth).oscSquareWidthCenter52);
 

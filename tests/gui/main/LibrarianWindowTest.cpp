@@ -5,6 +5,8 @@
 #include "MessagePump.h"
 
 #include "BinaryData.h"
+#include "data/library/A6ExchangeDocument.h"
+#include "data/library/A6LibraryFolders.h"
 
 #include <iostream>
 #include <sstream>
@@ -524,6 +526,110 @@ TEST_F (LibrarianWindowTest, SetStorageMovesTheDataFolderAndTakesTheEnvironmentA
                                    + " until the next start, which will load "
                                    + third.getChildFile ("Environments/Default.a6x").getFullPathName() + ".\n"));
     EXPECT_TRUE (previousEnvironment.existsAsFile());
+}
+
+// SET STORAGE chose a folder on a drive that is not mounted at this start:
+// nothing is made there, not even once the drive appears, the log and an alert
+// say so, and only CREATE FOLDER makes the folder and saves the library there.
+struct MissingStorageFolderTest : LibrarianWindowTest
+{
+    juce::File mountPoint() const { return folders.root.getChildFile ("Drive"); }
+    juce::File chosen() const { return mountPoint().getChildFile ("A6 Library"); }
+
+    MainComponent& buildWithChosenFolder()
+    {
+        const auto settings = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+        EXPECT_TRUE (mountPoint().createDirectory());
+        EXPECT_TRUE (settings.getParentDirectory().createDirectory());
+        EXPECT_TRUE (settings.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>"
+                                               "<VALUE name=\"libraryRootDirectory\" val=\""
+                                               + chosen().getFullPathName() + "\"/></PROPERTIES>\n"));
+        return buildWithDialogs();
+    }
+
+    // Every file and folder below the mount point, with each file's bytes.
+    juce::StringArray onTheDrive() const
+    {
+        juce::StringArray lines;
+        for (const auto& f : mountPoint().findChildFiles (juce::File::findFilesAndDirectories, true))
+            lines.add (f.getFullPathName() + (f.isDirectory() ? juce::String() : " " + f.loadFileAsString()));
+        lines.sort (false);
+        return lines;
+    }
+
+    void makeLibrarianChanges (MainComponent& w, const juce::String& name)
+    {
+        Access::library (w).currentProgramNames[0][0] = name;
+        Access::saveCurrentExchangeEnvironment (w);
+        Access::ensureOrvaneLibraryDirectories (w);
+        Access::saveCurrentEnvironmentBackup (w);
+    }
+};
+
+TEST_F (MissingStorageFolderTest, NothingIsMadeOrWrittenThereUntilTheMusicianCreatesIt)
+{
+    auto& w = buildWithChosenFolder();
+    EXPECT_EQ (onTheDrive(), juce::StringArray());
+    const auto said = A6Librarian::describeMissingStorageFolder (chosen());
+    EXPECT_TRUE (said.contains (chosen().getFullPathName()) && said.contains ("a drive not mounted?"));
+    EXPECT_TRUE (log (w).contains (said)) << log (w);
+    auto* alert = Access::alertOverlay (w).getOpenAlert();
+    ASSERT_NE (alert, nullptr);
+    EXPECT_EQ (alert->getTitle(), "Library Folder Missing");
+    EXPECT_EQ (alert->getMessage(), said);
+    EXPECT_EQ (Access::openAlertButtonTexts (w), "CREATE FOLDER|SET STORAGE|OK");
+    EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Astrology Sweep");
+    EXPECT_FALSE (dataFolder().getChildFile ("Environments/Default.a6x").exists())
+        << "the library is not moved to the default folder either";
+
+    makeLibrarianChanges (w, "While missing");
+    EXPECT_EQ (onTheDrive(), juce::StringArray());
+
+    // The drive is mounted while the window runs: its library is the musician's.
+    ASSERT_TRUE (chosen().getChildFile ("Environments").createDirectory());
+    ASSERT_TRUE (chosen().getChildFile ("Environments/Default.a6x").replaceWithText ("the musician's library"));
+    ASSERT_TRUE (chosen().getChildFile ("Environments/Default.a6x.bak").replaceWithText ("the musician's backup"));
+    const auto mounted = onTheDrive();
+    makeLibrarianChanges (w, "While mounted");
+    EXPECT_EQ (onTheDrive(), mounted);
+
+    // Gone again; the musician asks for the folder to be made.
+    ASSERT_TRUE (chosen().deleteRecursively());
+    ASSERT_TRUE (Access::answerOpenAlert (w, 2));
+    const auto environment = chosen().getChildFile ("Environments/Default.a6x");
+    EXPECT_EQ (readJson (environment)["banks"][0]["slots"][0]["name"].toString(), "While mounted");
+    for (const auto* folder : { "Programs", "Mixes", "Banks", "Layouts" })
+        EXPECT_TRUE (chosen().getChildFile (folder).isDirectory()) << folder;
+    EXPECT_TRUE (log (w).contains ("The library folder " + chosen().getFullPathName()
+                                   + " was created; the library shown is saved there from now on."));
+    makeLibrarianChanges (w, "After");
+    EXPECT_EQ (readJson (environment)["banks"][0]["slots"][0]["name"].toString(), "After");
+}
+
+// The drive appeared before the musician chose the folder again: its library
+// is read as a start reads it, and nothing of it is replaced.
+TEST_F (MissingStorageFolderTest, AFolderThatAppearedIsReadWhenChosenAgainAndNothingOfItReplaced)
+{
+    auto& w = buildWithChosenFolder();
+    A6Library theirs;
+    theirs.currentProgramNames[0][0] = "On the drive";
+    ASSERT_TRUE (chosen().getChildFile ("Environments").createDirectory());
+    ASSERT_TRUE (chosen().getChildFile ("Environments/Default.a6x").replaceWithText (
+        juce::JSON::toString (A6Librarian::createCurrentExchangeDocument (theirs, {}), true)));
+    const auto mounted = onTheDrive();
+    makeLibrarianChanges (w, "Generated");
+    EXPECT_EQ (onTheDrive(), mounted);
+
+    ASSERT_TRUE (Access::answerOpenAlert (w, 1));
+    ASSERT_FALSE (dialogs.empty());
+    EXPECT_EQ (dialogs.back().title, "Choose Orvane storage folder");
+    dialogs.back().answer (chosen());
+    EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "On the drive");
+    // The tree is completed around what the drive holds, which stays as it was.
+    const auto now = onTheDrive();
+    for (const auto& line : mounted)
+        EXPECT_TRUE (now.contains (line)) << line;
+    EXPECT_TRUE (log (w).contains ("is there now; its library is read, and nothing of it is replaced."));
 }
 
 TEST_F (LibrarianWindowTest, AStorageSettingThatIsNoAbsolutePathIsNotUsed)
