@@ -398,14 +398,16 @@ TEST (JsonTextCheck, CountsMembersPerObjectAndValuesInTotal)
         const char* text;
         int mostMembers;
         int values;
+        // Each member is looked up among those before it in its object.
+        juce::int64 lookups;
     };
     const Case cases[] {
-        { "{}", 0, 0 },
-        { "[]", 0, 0 },
-        { R"({"a": 1, "b": "x:y,z", "c": [1, 2, 3]})", 3, 6 },
-        { R"({"a": {"b": 1, "c": 2, "d": {"e": 3}}, "f": 4})", 3, 6 },
-        { R"([{"a": 1}, {"b": 2, "c": 3}, [], [[]], "s,t"])", 2, 9 },
-        { R"({"k\":,": [ "]", "[" ], "m": 1})", 2, 4 },
+        { "{}", 0, 0, 0 },
+        { "[]", 0, 0, 0 },
+        { R"({"a": 1, "b": "x:y,z", "c": [1, 2, 3]})", 3, 6, 3 },
+        { R"({"a": {"b": 1, "c": 2, "d": {"e": 3}}, "f": 4})", 3, 6, 4 },
+        { R"([{"a": 1}, {"b": 2, "c": 3}, [], [[]], "s,t"])", 2, 9, 1 },
+        { R"({"k\":,": [ "]", "[" ], "m": 1})", 2, 4, 1 },
     };
     for (const auto& c : cases)
     {
@@ -413,7 +415,11 @@ TEST (JsonTextCheck, CountsMembersPerObjectAndValuesInTotal)
         EXPECT_EQ (result.problem, "") << c.text;
         EXPECT_EQ (result.mostMembersInAnObject, c.mostMembers) << c.text;
         EXPECT_EQ (result.valuesInTotal, c.values) << c.text;
+        EXPECT_EQ (result.memberComparisons, c.lookups) << c.text;
     }
+    const auto fourAndThree = juce::String (R"({"a": {"b": 1, "c": 2, "d": 3}, "e": 1, "f": 1, "g": 1})");
+    EXPECT_TRUE (JsonTextCheck::check (fourAndThree, { 4, 100, 9 }).problem.isEmpty());
+    EXPECT_TRUE (JsonTextCheck::check (fourAndThree, { 4, 100, 8 }).problem.contains ("more than 8 member lookups"));
 
     const auto refused = JsonTextCheck::check (juce::String (R"({"a": {"b": 1, "c": 2, "d": 3}, "e": 1})"), { 2, 100 });
     EXPECT_TRUE (refused.problem.contains ("more than 2 members")) << refused.problem;
