@@ -175,8 +175,9 @@ void EnvironmentLoad_readAndLoadExchangeDocument (benchmark::State& state)
 // A document at every limit of the environment's reader at once: objects of
 // as many members as an object may hold up to the member lookups' limit, a
 // list of small numbers up to the values' limit, and a text up to the byte
-// limit. The start reads it (and refuses it as no environment) in about
-// the time of the largest environment Orvane writes.
+// limit. Its target: a ratio no higher than readAndLoadExchangeDocument's,
+// the largest environment Orvane writes (0.9 x that in the runs the limits
+// were chosen from).
 const juce::File& environmentAtTheLimits()
 {
     static const auto file = []

@@ -15,7 +15,8 @@
 // holds maxValues values, a value of entity references at the bound, and
 // nearly maxFileBytes. The cases are printed as ratios against the largest
 // file the window writes; its counters are the figures the limits are
-// chosen from.
+// chosen from. The target at the limits is at most 200 x that file (60 to
+// 100 x, 33 to 42 ms, in the runs the limits were chosen from).
 namespace
 {
 juce::File settingsFolder()
