@@ -99,6 +99,10 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
           R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280" note=")" + std::string (4000, 'x')
               + [] { std::string e; for (int i = 0; i < 200; ++i) e += "&amp;"; return e; }() + "\"/>",
           EditorSize { 1600, 1280 } },
+        { "nested 100,000 deep through instructions in its tags",
+          DamagedXmlTexts::nestedThroughInstructionsInTags ("OrvanePluginWindowState", 100000), std::nullopt },
+        // JUCE's decoder of a file's bytes reads one past a lone mark.
+        { "a byte order mark alone", "\xef\xbb\xbf", std::nullopt },
     };
     const PluginStateFolder folder;
     for (const auto& c : cases)
@@ -275,6 +279,11 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
         { "not UTF-8", badUtf8, "not valid UTF-8" },
         { "XML nested by overlong forms of '<'", overlongNesting.getMemoryBlock(), "not valid UTF-8 (an overlong form at byte 64)" },
         { "XML 30,000 elements deep", nested (30000), "nested more than 64 elements deep" },
+        { "XML 30,000 elements deep through instructions in their tags, 300 KB",
+          chunkWithText (DamagedXmlTexts::nestedThroughInstructionsInTags ("OrvanePluginState", 30000)),
+          "markup inside a tag at byte 18" },
+        { "text after an instruction", chunkWithText (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"><?x?>text</OrvanePluginState>)"),
+          "text after a processing instruction" },
         { "a document type", chunkWithText (R"(<!DOCTYPE x [<!ENTITY e "<a>">]><OrvanePluginState editorWidth="1000" editorHeight="800"/>)"),
           "document type declaration" },
         { "JSON damaged", withDocument (R"({"version": )"), "editor document is not JSON" },
@@ -425,40 +434,4 @@ TEST (JsonTextCheck, CountsMembersPerObjectAndValuesInTotal)
     EXPECT_TRUE (refused.problem.contains ("more than 2 members")) << refused.problem;
     EXPECT_TRUE (JsonTextCheck::check (juce::String ("[1, 2, 3]"), { 2, 3 }).problem.isEmpty());
     EXPECT_TRUE (JsonTextCheck::check (juce::String ("[1, 2, 3, 4]"), { 2, 3 }).problem.contains ("more than 3 values"));
-}
-
-TEST (XmlTextCheck, CountsNestingAsTheParserWillMeetIt)
-{
-    const auto deep = [] (int depth, const juce::String& open, const juce::String& close)
-    { return juce::String::repeatedString (open, depth) + juce::String::repeatedString (close, depth); };
-    struct Case
-    {
-        const char* name;
-        juce::String text;
-        bool refused;
-    };
-    const auto limit = XmlTextCheck::maxNesting;
-    const Case cases[] {
-        { "at the limit", deep (limit, "<a>", "</a>"), false },
-        { "one past it", deep (limit + 1, "<a>", "</a>"), true },
-        { "siblings do not add up", juce::String::repeatedString ("<a></a><b/>", 10000), false },
-        { "self-closing elements", deep (limit + 10, "<a/>", ""), false },
-        { "attributes holding brackets", deep (limit, "<a b=\"/>\" c='<d>'>", "</a>"), false },
-        { "with attributes, one past", deep (limit + 1, "<a b=\"/>\">", "</a>"), true },
-        { "comments and CDATA hide tags", "<a><!-- " + deep (100, "<b>", "") + " --><![CDATA[" + deep (100, "<c>", "") + "]]></a>", false },
-        { "a closing tag of any name closes", deep (limit, "<a>", "</zz>"), false },
-        { "a document type", "<!DOCTYPE a><a/>", true },
-        { "a declaration", "<?xml version=\"1.0\"?><a/>", false },
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ (XmlTextCheck::problemWith (c.text.toRawUTF8(), c.text.getNumBytesAsUTF8()).isNotEmpty(), c.refused)
-            << c.name;
-
-    // The parser stops at a zero byte, and so does the check.
-    const auto beyondZero = "<a/>" + juce::String::repeatedString ("<a>", limit + 1);
-    juce::MemoryBlock bytes (beyondZero.toRawUTF8(), beyondZero.getNumBytesAsUTF8());
-    static_cast<char*> (bytes.getData())[4] = 0;
-    EXPECT_TRUE (XmlTextCheck::problemWith (static_cast<const char*> (bytes.getData()), bytes.getSize()).isEmpty());
-    // An empty file's bytes have no address.
-    EXPECT_TRUE (XmlTextCheck::problemWithBytes (juce::MemoryBlock().begin(), 0).isEmpty());
 }

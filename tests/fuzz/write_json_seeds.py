@@ -28,17 +28,33 @@ def juce_base64(text):
     return (value & ((1 << (8 * size)) - 1)).to_bytes(size, "little")
 
 
-def editor_document(state_bytes):
-    """The editor document of a state a host took through JUCE's VST3 hosting."""
+def plugin_chunk(state_bytes):
+    """The plug-in's own chunk inside a state a host took through JUCE's VST3
+    hosting, without the trailer JUCE's wrapper appends to it."""
     length = int.from_bytes(state_bytes[4:8], "little")
     outer = state_bytes[8:8 + length].decode("utf-8")
     component = re.search(r"<IComponent>(.*?)</IComponent>", outer, re.S)
     if component is None:
         return None
     chunk = juce_base64(component.group(1).strip())
-    inner = chunk[8:8 + int.from_bytes(chunk[4:8], "little")].decode("utf-8")
-    document = re.search(r"<EditorStateJson>(.*?)</EditorStateJson>", inner, re.S)
+    return chunk[:int.from_bytes(chunk[4:8], "little") + 9]
+
+
+def editor_document(state_bytes):
+    """The editor document of a state a host took through JUCE's VST3 hosting."""
+    chunk = plugin_chunk(state_bytes)
+    if chunk is None:
+        return None
+    document = re.search(r"<EditorStateJson>(.*?)</EditorStateJson>", chunk[8:-1].decode("utf-8"), re.S)
     return html.unescape(document.group(1)) if document else None
+
+
+def write_seeds(folder, seeds, kind):
+    os.makedirs(folder, exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    print("%d %s seeds in %s" % (len(seeds), kind, folder))
 
 
 SHAPES = {
@@ -59,7 +75,6 @@ SHAPES = {
 
 def main():
     folder = sys.argv[1]
-    os.makedirs(folder, exist_ok=True)
     seeds = {}
     for path in sorted(glob.glob(os.path.join(ROOT, "resources", "*.json"))):
         with open(path, "rb") as f:
@@ -71,10 +86,7 @@ def main():
             seeds["state-" + os.path.basename(path) + ".json"] = document.encode("utf-8")
     for name, text in SHAPES.items():
         seeds["shape-" + name + ".json"] = text.encode("utf-8")
-    for name, data in seeds.items():
-        with open(os.path.join(folder, name), "wb") as f:
-            f.write(data)
-    print("%d JSON seeds in %s" % (len(seeds), folder))
+    write_seeds(folder, seeds, "JSON")
 
 
 if __name__ == "__main__":

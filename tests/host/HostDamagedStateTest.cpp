@@ -1,4 +1,5 @@
 #include "AssertionWatch.h"
+#include "DamagedXmlTexts.h"
 #include "HostStates.h"
 #include "LoadPlugin.h"
 #include "MessagePump.h"
@@ -126,6 +127,13 @@ std::vector<Damaged> damagedStates (juce::AudioPluginInstance& source)
     for (int i = 0; i < 10000; ++i)
         manyMembers->setProperty ("a6_unknown_" + juce::String (i), i);
     states.push_back (Damaged { "an object of 10,000 members", withDocument (documentWith (goodState, "hostValues", manyMembersVar)) });
+    // A state of 300 KB whose elements JUCE's parser nests 30,000 deep: it
+    // skips the instruction inside each start tag, so no tag closes any.
+    const auto throughInstructions = DamagedXmlTexts::nestedThroughInstructionsInTags ("OrvanePluginState", 30000);
+    states.push_back (Damaged { "XML nesting 30,000 elements through instructions in their tags",
+                                chunkAround (juce::String (throughInstructions)) });
+    states.push_back (Damaged { "text after an instruction, which holds JUCE's parser in a loop",
+                                withTrailer (chunkAround ("<OrvanePluginState editorWidth=\"1000\" editorHeight=\"800\"><?x?>text</OrvanePluginState>")) });
     return states;
 }
 

@@ -30,6 +30,34 @@ inline std::string settingsNested100000Deep()
            + nestedElements (100000) + "</VALUE></PROPERTIES>\n";
 }
 
+// `depth` elements, each inside the one before, the way JUCE's parser reads
+// them: it skips a processing instruction inside a start tag as it skips
+// white space, so each "<a<?></?>>" opens an element that the text seems to
+// close at once ("</?>"), and none is closed.
+inline std::string nestedThroughInstructionsInTags (const std::string& rootTag, int depth)
+{
+    std::string text = "<" + rootTag + "<?></?>>";
+    text.reserve (text.size() + (size_t) depth * 10);
+    for (int i = 0; i < depth; ++i)
+        text += "<a<?></?>>";
+    return text;
+}
+
+// A settings file that overflowed the stack of every start.
+inline std::string settingsNestedThroughInstructionsInTags()
+{
+    return "<?xml version=\"1.0\"?>" + nestedThroughInstructionsInTags ("PROPERTIES", 100000);
+}
+
+// A settings file that held every start in a loop: the parser skips the
+// instruction to look for a tag, finds text, steps back to read it as text,
+// and stops at the instruction's '<' without moving on.
+inline std::string settingsWithTextAfterAnInstruction()
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>"
+           "<VALUE name=\"a6.oscSquareWidthCenter52\" val=\"1\"/><?orvane?>text</PROPERTIES>\n";
+}
+
 inline std::string settingsWithInvalidUtf8()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>"

@@ -41,7 +41,7 @@ std::optional<EditorSize> readFile (const juce::File& file)
         return std::nullopt;
 
     // After a byte order mark, as the parser reading the file itself did.
-    const auto xml = juce::parseXML (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()));
+    const auto xml = juce::parseXML (XmlTextCheck::textToParse (static_cast<const char*> (bytes.getData()), bytes.getSize()));
     if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (rootTag))
         return std::nullopt;
 

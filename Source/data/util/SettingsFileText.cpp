@@ -74,7 +74,7 @@ juce::String readXml (const juce::MemoryBlock& bytes, ValuesByKey& values)
         problem.isNotEmpty())
         return problem;
     // After a byte order mark, as JUCE's reader of the file did.
-    juce::XmlDocument parser (juce::String::createStringFromData (bytes.getData(), (int) bytes.getSize()));
+    juce::XmlDocument parser (XmlTextCheck::textToParse (static_cast<const char*> (bytes.getData()), bytes.getSize()));
     const auto document = parser.getDocumentElementIfTagMatches (rootTag);
     if (document == nullptr)
         return parser.getLastParseError().isNotEmpty() ? "its XML does not parse (" + parser.getLastParseError() + ")"
@@ -97,8 +97,11 @@ juce::String readXml (const juce::MemoryBlock& bytes, ValuesByKey& values)
 
 bool holdsXmlThatReadsBack (const juce::String& value)
 {
-    return XmlTextCheck::problemWithBytes (value.toRawUTF8(), value.getNumBytesAsUTF8(), XmlTextCheck::maxNesting - 2)
-        .isEmpty();
+    // The bytes the parser reads, up to the zero byte: a value need not be
+    // UTF-8 (a device's or a folder's name may hold any bytes), and JUCE
+    // counts a text's bytes by decoding it, which stops early on some.
+    const auto* bytes = value.toRawUTF8();
+    return XmlTextCheck::problemWithBytes (bytes, std::strlen (bytes), XmlTextCheck::maxNesting - 2).isEmpty();
 }
 } // namespace
 

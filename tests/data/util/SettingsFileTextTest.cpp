@@ -60,6 +60,8 @@ TEST (SettingsFileText, AFullDiskKeepsTheStoredFile)
 TEST (SettingsFileText, AValueIsWrittenAsXmlOnlyWhenItsFileWouldReadBack)
 {
     const auto nested = [] (int depth) { return juce::String (DamagedXmlTexts::nestedElements (depth)); };
+    const auto notUtf8Bytes = "<a></\x80" + std::string (32, '\xff') + ">";
+    const auto notUtf8 = juce::String::fromUTF8 (notUtf8Bytes.data(), (int) notUtf8Bytes.size());
     struct Case
     {
         const char* name;
@@ -70,6 +72,10 @@ TEST (SettingsFileText, AValueIsWrittenAsXmlOnlyWhenItsFileWouldReadBack)
         { "nested 100,000 deep", nested (100000), false },
         { "as deep as the file leaves room for", nested (XmlTextCheck::maxNesting - 2), true },
         { "one deeper", nested (XmlTextCheck::maxNesting - 1), false },
+        // Not UTF-8 (a device's name may hold any bytes): JUCE counts the
+        // bytes of "<a></" only, and its parser, stepping over four bytes
+        // for each 0xff where it counted one, reads far past the text's end.
+        { "a closing tag of bytes that are not UTF-8", notUtf8, false },
     };
     for (const auto& c : cases)
     {
@@ -107,11 +113,17 @@ TEST (SettingsFileText, ReadRefusesUncheckedTextsAndReadsBackWhatWasWritten)
     };
     const Case cases[] {
         { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep(), "nested more than 64 elements deep" },
+        { "nested 100,000 deep through instructions in its tags",
+          DamagedXmlTexts::settingsNestedThroughInstructionsInTags(), "markup inside a tag" },
+        { "text after an instruction", DamagedXmlTexts::settingsWithTextAfterAnInstruction(),
+          "text after a processing instruction" },
         { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8(), "not valid UTF-8" },
         { "a document type",
           R"(<!DOCTYPE PROPERTIES [<!ENTITY e "x">]><PROPERTIES><VALUE name="a" val="&e;"/></PROPERTIES>)",
           "document type declaration" },
         { "binary, a text not UTF-8", binary ("notes", "caf\xe9"), "a text in it is not valid UTF-8" },
+        // JUCE's decoder of a file's bytes reads one past a lone mark.
+        { "a byte order mark alone", "\xef\xbb\xbf", "its XML does not parse" },
     };
     for (const auto& c : cases)
     {

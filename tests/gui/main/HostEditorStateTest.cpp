@@ -444,6 +444,9 @@ TEST (HostStartSettings, ASettingsFileTheXmlCheckRefusesGivesANewInstanceTheDefa
 {
     for (const auto& [name, damaged] :
          { std::pair { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep() },
+           std::pair { "nested 100,000 deep through instructions in its tags",
+                       DamagedXmlTexts::settingsNestedThroughInstructionsInTags() },
+           std::pair { "text after an instruction", DamagedXmlTexts::settingsWithTextAfterAnInstruction() },
            std::pair { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8() } })
     {
         SCOPED_TRACE (name);
