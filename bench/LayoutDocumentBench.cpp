@@ -1,5 +1,6 @@
 #include "DefaultShapedLayout.h"
 #include "data/layout/LayoutOverrideModel.h"
+#include "data/util/JsonTextCheck.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,12 @@ const juce::String& documentText()
 
 void LayoutDocumentLoad_baseline (benchmark::State& state)
 {
+    // The figures the layout reader's limits are chosen from.
+    const auto counts = JsonTextCheck::check (documentText());
+    state.counters["KB"] = (double) documentText().getNumBytesAsUTF8() / 1024.0;
+    state.counters["values"] = counts.valuesInTotal;
+    state.counters["mostMembers"] = counts.mostMembersInAnObject;
+    state.counters["memberLookups"] = (double) counts.memberComparisons;
     for (auto _ : state)
         benchmark::DoNotOptimize (juce::JSON::parse (documentText()));
 }

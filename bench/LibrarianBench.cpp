@@ -1,19 +1,28 @@
 #include "BenchRunFolder.h"
+#include "ControllerPerTarget.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianLoad.h"
+#include "data/control/A6ControlPagesDocument.h"
 #include "data/library/A6SlotObject.h"
+#include "data/params/A6HostAutomationTargets.h"
+#include "data/util/JsonTextCheck.h"
+#include "data/util/OutsideFile.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/SafeFile.h"
 
 #include <benchmark/benchmark.h>
 
+#include <limits>
 #include <memory>
 
-// The environment of a full library: 640 slots with stored values (233 each),
-// 384 cached Program dumps; about 18 MB of JSON. Saving it is measured against
-// SafeFile writing the same bytes with the same backup, loading it against
-// reading the same bytes.
+// The environment of a full library, the largest Orvane writes: 640 slots
+// with stored values (233 each), 384 cached Program dumps, and control pages
+// in every slot with a controller assigned to every host automation target
+// and every effect grid cell, all four morph slots and both macros set.
+// Saving it is measured against SafeFile writing the same bytes with the
+// same backup, loading it against reading the same bytes; its counters are
+// the figures the environment's reader limits are chosen from.
 namespace
 {
 juce::File benchFolder()
@@ -36,6 +45,34 @@ juce::MemoryBlock storedDump (int bank, int program)
     return { dump.data(), dump.size() };
 }
 
+// Every target the window can assign a controller to: the host automation
+// rows and the 36 cells of the effects grid.
+juce::var largestControlPages()
+{
+    static const auto pages = []
+    {
+        A6ControlPages::State state;
+        ControllerPerTarget controllers;
+        const auto assignEvery = [&] (const juce::String& id) { controllers.assign (state.midiControl, id); };
+        juce::String longestId;
+        for (const auto& row : hostAutomationTargets)
+        {
+            assignEvery (row.targetId);
+            if (juce::String (row.targetId).length() > longestId.length())
+                longestId = row.targetId;
+        }
+        for (int cell = 0; cell < 36; ++cell)
+            assignEvery ("__effect:" + juce::String (cell / 6) + ":" + juce::String (cell % 6) + ":" + juce::String (cell));
+        for (auto& slot : state.morphSlots)
+            slot = { MorphSlot::SourceKind::parameter, longestId, {}, -1, false, 4095, 4095, 4095 };
+        for (auto& id : state.macroTargetIds)
+            id = longestId;
+        return A6ControlPages::createDocument (
+            state, [] (const juce::String&) { return true; }, [] (const juce::String& id) { return id.toUpperCase(); });
+    }();
+    return pages;
+}
+
 A6Library& fullLibrary()
 {
     static const auto library = []
@@ -54,6 +91,7 @@ A6Library& fullLibrary()
                 full->currentProgramSlotParameterValues[(size_t) bank][(size_t) slot] =
                     A6Librarian::createLibrarianParameterValueArray (values);
                 full->currentProgramTags[(size_t) bank][(size_t) slot] = { "bass", "mono" };
+                full->currentProgramSlotControlPages[(size_t) bank][(size_t) slot] = largestControlPages();
                 if (A6Library::isProgramBank (bank))
                     full->setProgramSlotRawSysEx (bank, slot, storedDump (bank, slot));
             }
@@ -102,16 +140,24 @@ void EnvironmentLoad_baseline (benchmark::State& state)
     }
 }
 
-void EnvironmentLoad_readAndLoadExchangeDocument (benchmark::State& state)
+// The figures a reader's limits are chosen from, then the start's read and
+// load of the file, as often as the case runs.
+void loadAtEachIteration (benchmark::State& state, const juce::File& file)
 {
-    const auto& bytes = environmentBytes();
-    SafeFile::replaceWithData (environmentFile(), bytes.getData(), bytes.getSize());
+    const auto bytes = OutsideFile::read (file, std::numeric_limits<size_t>::max()).bytes;
+    const auto counts = JsonTextCheck::check (static_cast<const char*> (bytes.getData()), bytes.getSize());
+    state.counters["MB"] = (double) bytes.getSize() / 1.0e6;
+    state.counters["values"] = counts.valuesInTotal;
+    state.counters["mostMembers"] = counts.mostMembersInAnObject;
+    state.counters["memberLookups"] = (double) counts.memberComparisons;
     for (auto _ : state)
     {
         // Loaded once, at start-up, into a library that holds nothing yet;
         // freeing it belongs to the end of the session, not to the load.
         auto library = std::make_unique<A6Library>();
-        auto read = A6Librarian::readLibrarianDocument (environmentFile(), A6Librarian::environmentDocumentByteLimit);
+        auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::environmentDocumentLimits);
+        if (! read.isObject())
+            state.SkipWithError (read.problem.toRawUTF8());
         benchmark::DoNotOptimize (A6Librarian::loadExchangeDocument (*library, read.document));
         state.PauseTiming();
         read = {};
@@ -119,6 +165,55 @@ void EnvironmentLoad_readAndLoadExchangeDocument (benchmark::State& state)
         state.ResumeTiming();
     }
 }
+
+void EnvironmentLoad_readAndLoadExchangeDocument (benchmark::State& state)
+{
+    const auto& bytes = environmentBytes();
+    SafeFile::replaceWithData (environmentFile(), bytes.getData(), bytes.getSize());
+    loadAtEachIteration (state, environmentFile());
+}
+// A document at every limit of the environment's reader at once: objects of
+// as many members as an object may hold up to the member lookups' limit, a
+// list of small numbers up to the values' limit, and a text up to the byte
+// limit. Its target: a ratio no higher than readAndLoadExchangeDocument's,
+// the largest environment Orvane writes (0.9 x that in the runs the limits
+// were chosen from).
+const juce::File& environmentAtTheLimits()
+{
+    static const auto file = []
+    {
+        const auto& limits = A6Librarian::environmentDocumentLimits;
+        const auto members = limits.json.membersPerObject;
+        const auto objects = (int) (limits.json.memberComparisons / ((juce::int64) members * (members - 1) / 2));
+        juce::MemoryOutputStream text;
+        text << "{\"format\":\"A6Exchange\"";
+        for (int o = 0; o < objects; ++o)
+        {
+            text << ",\"o" << o << "\":{";
+            for (int m = 0; m < members; ++m)
+                text << (m > 0 ? "," : "") << "\"m" << m << "\":0";
+            text << "}";
+        }
+        const auto listed = limits.json.valuesInTotal - objects * (members + 1) - 16;
+        text << ",\"list\":[";
+        for (int i = 0; i < listed; ++i)
+            text << (i > 0 ? ",0" : "0");
+        text << "],\"text\":\"";
+        const auto used = text.getDataSize() + 4;
+        text.writeRepeatedByte ('x', limits.bytes > used ? limits.bytes - used : 0);
+        text << "\"}";
+        const auto written = benchFolder().getChildFile ("AtTheLimits.a6x");
+        SafeFile::replaceWithData (written, text.getData(), text.getDataSize());
+        return written;
+    }();
+    return file;
+}
+
+void EnvironmentLoad_atTheReaderLimits (benchmark::State& state)
+{
+    loadAtEachIteration (state, environmentAtTheLimits());
+}
+
 // What JUCE's own JSON writer and parser cost on the same document, for
 // reading the two ratios above.
 void EnvironmentSave_juceWriterAlone (benchmark::State& state)
@@ -159,6 +254,10 @@ BENCHMARK (EnvironmentSave_juceWriterAlone)
 BENCHMARK (EnvironmentLoad_baseline)->Name ("EnvironmentLoad/baseline")->Unit (benchmark::kMillisecond)->MinTime (2);
 BENCHMARK (EnvironmentLoad_readAndLoadExchangeDocument)
     ->Name ("EnvironmentLoad/readAndLoadExchangeDocument")
+    ->Unit (benchmark::kMillisecond)
+    ->MinTime (3);
+BENCHMARK (EnvironmentLoad_atTheReaderLimits)
+    ->Name ("EnvironmentLoad/atTheReaderLimits")
     ->Unit (benchmark::kMillisecond)
     ->MinTime (3);
 BENCHMARK (EnvironmentLoad_juceParserAlone)

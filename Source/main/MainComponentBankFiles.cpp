@@ -61,7 +61,7 @@ void MainComponent::loadLibrarianBankFile (const juce::File& file)
     // Taken before the read: a file replaced while it is read counts as
     // another program's at the next save, never as the one loaded.
     const auto version = A6DocumentFileVersions::versionOf (file);
-    auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::bankDocumentByteLimit);
+    auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::bankDocumentLimits);
     if (! A6Librarian::isLibrarianBankDocument (read.document))
     {
         appendLog ("Could not load Bank file. The selected file is not an Orvane Bank document: "

@@ -47,7 +47,7 @@ void MainComponent::loadLibrarianSlotFile (const juce::File& file, bool mix, con
     // Taken before the read: a file replaced while it is read counts as
     // another program's at the next save, never as the one loaded.
     const auto version = A6DocumentFileVersions::versionOf (file);
-    const auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::programDocumentByteLimit);
+    const auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::programDocumentLimits);
     const auto* document = read.document.getDynamicObject();
 
     // Nothing changes before the document has passed its checks.
@@ -185,7 +185,7 @@ void MainComponent::loadMatchingLibrarianProgramForSlot (int bank, int slot, boo
     if (best == juce::File())
         return;
 
-    const auto read = A6Librarian::readLibrarianDocument (best, A6Librarian::programDocumentByteLimit);
+    const auto read = A6Librarian::readLibrarianDocument (best, A6Librarian::programDocumentLimits);
     if (! A6LibrarianLoad::isProgramDocument (read.document))
         return;
     const auto* document = read.document.getDynamicObject();

@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/library/A6LibraryFolders.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 #include "data/util/SettingsFileText.h"
 
@@ -23,16 +24,28 @@ void MainComponent::openSettingsStore()
     // written would replace the user's file with defaults. Keep it first.
     if (! settingsStore->isValidFile())
     {
-        juce::MemoryBlock bytes;
+        // Neither opened nor replaced (SafeFile refuses every save over it):
+        // nothing of it was read, so nothing of it is lost either.
+        if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
+        {
+            logStartupLine ("settings file " + file.getFullPathName() + " cannot be used (" + notAFile
+                            + "); it is left where it is, defaults used, and changed settings are not saved");
+            logFileProblem ("The library is read from " + getOrvaneDataDirectory().getFullPathName()
+                            + " while the settings file cannot be used.");
+            return;
+        }
         const auto backup = SafeFile::backupFileFor (file);
-        if (file.existsAsFile() && file.loadFileAsData (bytes)
-            && SafeFile::replaceWithData (backup, bytes.getData(), bytes.getSize()))
+        if (SafeFile::copyFile (file, backup))
             logStartupLine ("settings file unreadable; kept as " + backup.getFileName() + ", defaults used");
         else
             logStartupLine ("settings file unreadable and could not be kept; defaults used");
+        logFileProblem ("The settings file " + file.getFullPathName() + " could not be used: "
+                        + settingsStore->getReadProblem() + ".");
         // The library itself is not in the settings, but the folder it was
-        // kept in may have been.
-        logFileProblem (A6Librarian::describeStorageAfterUnreadableSettings (bytes, getOrvaneDataDirectory()));
+        // kept in may have been: a file past the reader's limit is not
+        // searched for it.
+        const auto damaged = OutsideFile::read (file, SettingsFileText::maxFileBytes);
+        logFileProblem (A6Librarian::describeStorageAfterUnreadableSettings (damaged.bytes, getOrvaneDataDirectory()));
     }
 
     // Before anything of the start could make or write a file there.

@@ -42,8 +42,9 @@ OrvaneSettingsFile::OrvaneSettingsFile (const juce::File& storeFile, const Optio
 
     const auto stored = SettingsFileText::read (settingsFile);
     readable = stored.problem.isEmpty();
-    // Key by key, so the store's own rule on the case of keys applies.
-    getAllProperties().addArray (stored.properties);
+    readProblem = stored.problem;
+    // Under the store's own rule on the case of keys.
+    SettingsFileText::addAll (getAllProperties(), stored.properties);
 }
 
 OrvaneSettingsFile::~OrvaneSettingsFile()

@@ -27,6 +27,8 @@ public:
     // False when the file is there and could not be used (damaged, or refused
     // before parsing); the store then starts empty.
     bool isValidFile() const noexcept { return readable; }
+    // Why the file could not be used; empty when it could (or was not there).
+    const juce::String& getReadProblem() const noexcept { return readProblem; }
 
     // The options the settings file (SettingsFileText::location: JUCE's own
     // default on Linux would be ~/Orvane, ours follows the XDG rules) is
@@ -50,6 +52,7 @@ private:
     const juce::File settingsFile;
     const int millisecondsBeforeSaving;
     bool readable = true;
+    juce::String readProblem;
     bool failureReported = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneSettingsFile)

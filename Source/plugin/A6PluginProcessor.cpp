@@ -31,7 +31,7 @@ thread_local const A6PluginProcessor* processorSettingItsParameters = nullptr;
 double squareWidthCentreFromSettings()
 {
     juce::PropertySet settings (false);
-    settings.getAllProperties().addArray (SettingsFileText::read (SettingsFileText::location()).properties);
+    SettingsFileText::addAll (settings.getAllProperties(), SettingsFileText::read (SettingsFileText::location()).properties);
     return A6Preferences::read (&settings).oscSquareWidthCenter52 ? 52.0 : 50.0;
 }
 

@@ -1,11 +1,14 @@
 #include "AssertionWatch.h"
 #include "DamagedXmlTexts.h"
+#include "Watchdog.h"
 #include "TemporaryFolder.h"
 #include "data/util/PluginStateChunk.h"
 #include "data/util/PluginWindowState.h"
 #include "data/util/XmlTextCheck.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <optional>
@@ -83,6 +86,19 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
           std::nullopt },
         { "not UTF-8", "<OrvanePluginWindowState editorWidth=\"1600\" editorHeight=\"1280\" note=\"caf\xe9 au lait\"/>",
           std::nullopt },
+        // Past its limits: nothing Orvane writes comes near them.
+        { "larger than the limit",
+          R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)"
+              + std::string (PluginWindowState::maxFileBytes, ' '),
+          std::nullopt },
+        { "entity references past the bound",
+          R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280" note=")" + std::string (8000, 'x')
+              + [] { std::string e; for (int i = 0; i < 200; ++i) e += "&amp;"; return e; }() + "\"/>",
+          std::nullopt },
+        { "entity references within it",
+          R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280" note=")" + std::string (4000, 'x')
+              + [] { std::string e; for (int i = 0; i < 200; ++i) e += "&amp;"; return e; }() + "\"/>",
+          EditorSize { 1600, 1280 } },
         { "nested 100,000 deep through instructions in its tags",
           DamagedXmlTexts::nestedThroughInstructionsInTags ("OrvanePluginWindowState", 100000), std::nullopt },
         // JUCE's decoder of a file's bytes reads one past a lone mark.
@@ -99,6 +115,15 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
         }
         EXPECT_EQ (PluginWindowState::readFile (file), c.expected) << c.name;
     }
+
+    // A FIFO where the file belongs is never opened: opening it would wait
+    // for a writer, and the editor with it (a hang fails the whole binary).
+    const auto file = folder.file ("PluginWindowState.xml");
+    file.deleteFile();
+    ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0);
+    EXPECT_EQ (finishesWithin (std::chrono::seconds (10), "reading a FIFO as the window-state file",
+                               [&] { return PluginWindowState::readFile (file); }),
+               std::nullopt);
 }
 
 TEST (PluginWindowState, WritesTheActualSizeWithTheDefaultXmlLayout)
@@ -267,6 +292,13 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
         { "JSON too deep", withDocument ("{\"a\": " + juce::String::repeatedString ("[", depth) + juce::String::repeatedString ("]", depth) + "}"),
           "nested more than 64 levels deep" },
         { "an overlong number", withDocument (R"({"a": 123456789012345678901234567890})"), "integer part larger than" },
+        // Each reference costs the parser a walk of the value so far: 900 KB
+        // of them held a host's UI thread for seconds.
+        { "an attribute of entity references past the bound",
+          chunkWithText (R"(<OrvanePluginState editorWidth="900" editorHeight="720" note=")"
+                         + juce::String::repeatedString ("x", 10000) + juce::String::repeatedString ("&amp;", 101)
+                         + "\"/>"),
+          "escaped characters" },
     };
     for (const auto& c : cases)
     {
@@ -375,14 +407,16 @@ TEST (JsonTextCheck, CountsMembersPerObjectAndValuesInTotal)
         const char* text;
         int mostMembers;
         int values;
+        // Each member is looked up among those before it in its object.
+        juce::int64 lookups;
     };
     const Case cases[] {
-        { "{}", 0, 0 },
-        { "[]", 0, 0 },
-        { R"({"a": 1, "b": "x:y,z", "c": [1, 2, 3]})", 3, 6 },
-        { R"({"a": {"b": 1, "c": 2, "d": {"e": 3}}, "f": 4})", 3, 6 },
-        { R"([{"a": 1}, {"b": 2, "c": 3}, [], [[]], "s,t"])", 2, 9 },
-        { R"({"k\":,": [ "]", "[" ], "m": 1})", 2, 4 },
+        { "{}", 0, 0, 0 },
+        { "[]", 0, 0, 0 },
+        { R"({"a": 1, "b": "x:y,z", "c": [1, 2, 3]})", 3, 6, 3 },
+        { R"({"a": {"b": 1, "c": 2, "d": {"e": 3}}, "f": 4})", 3, 6, 4 },
+        { R"([{"a": 1}, {"b": 2, "c": 3}, [], [[]], "s,t"])", 2, 9, 1 },
+        { R"({"k\":,": [ "]", "[" ], "m": 1})", 2, 4, 1 },
     };
     for (const auto& c : cases)
     {
@@ -390,7 +424,11 @@ TEST (JsonTextCheck, CountsMembersPerObjectAndValuesInTotal)
         EXPECT_EQ (result.problem, "") << c.text;
         EXPECT_EQ (result.mostMembersInAnObject, c.mostMembers) << c.text;
         EXPECT_EQ (result.valuesInTotal, c.values) << c.text;
+        EXPECT_EQ (result.memberComparisons, c.lookups) << c.text;
     }
+    const auto fourAndThree = juce::String (R"({"a": {"b": 1, "c": 2, "d": 3}, "e": 1, "f": 1, "g": 1})");
+    EXPECT_TRUE (JsonTextCheck::check (fourAndThree, { 4, 100, 9 }).problem.isEmpty());
+    EXPECT_TRUE (JsonTextCheck::check (fourAndThree, { 4, 100, 8 }).problem.contains ("more than 8 member lookups"));
 
     const auto refused = JsonTextCheck::check (juce::String (R"({"a": {"b": 1, "c": 2, "d": 3}, "e": 1})"), { 2, 100 });
     EXPECT_TRUE (refused.problem.contains ("more than 2 members")) << refused.problem;

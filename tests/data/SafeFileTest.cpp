@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "TemporaryFolder.h"
+#include "Watchdog.h"
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -684,6 +685,53 @@ TEST (SafeFile, ACopyWhoseSourceFailsPartWaySaysTheSourceCouldNotBeRead)
         EXPECT_EQ (copy.loadFileAsString(), "an earlier copy");
         EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x Default.a6x.unreadable-20250101-120000");
     }
+}
+
+// A FIFO where a file of Orvane's belongs: opening it for reading waits for a
+// writer that never comes, so every operation must answer at once (a hang
+// fails the whole test binary). Nothing is copied from it, nothing written
+// over it, and the sweep leaves one that has a temporary file's name: only
+// a regular file is one of ours.
+TEST (SafeFile, AFifoIsNeitherOpenedNorReplacedNorSwept)
+{
+    TempDir tmp;
+    const auto fifoAt = [&] (const char* name)
+    {
+        const auto file = tmp.dir.getChildFile (name);
+        EXPECT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0);
+        return file;
+    };
+    const auto isFifo = [] (const juce::File& file)
+    {
+        struct stat status {};
+        return ::lstat (file.getFullPathName().toRawUTF8(), &status) == 0 && S_ISFIFO (status.st_mode);
+    };
+    const auto backup = fifoAt ("Default.a6x.bak");
+    const auto layout = fifoAt ("Default.layout.json");
+    const auto temporary = fifoAt (".Default.a6x.orvane-tmp-0123456789abcdef");
+    const auto now = juce::Time::getCurrentTime();
+    ASSERT_TRUE (temporary.setLastModificationTime (now - juce::RelativeTime::hours (1)));
+
+    const auto copied = finishesWithin (std::chrono::seconds (10), "copying a FIFO",
+                                        [&] { return SafeFile::copyFile (backup, tmp.dir.getChildFile ("copy")); });
+    EXPECT_TRUE (copied.getErrorMessage().contains ("it is a FIFO (a named pipe), not a regular file"))
+        << copied.getErrorMessage();
+    EXPECT_FALSE (tmp.dir.getChildFile ("copy").exists());
+
+    const juce::String whole ("{\"format\": \"A6Layout\"}");
+    EXPECT_FALSE (finishesWithin (std::chrono::seconds (10), "asking whether a FIFO is a copy cut short", [&]
+                                  { return SafeFile::isCutShortCopyOf (layout, whole.toRawUTF8(), whole.getNumBytesAsUTF8()); }));
+
+    const auto replaced = SafeFile::replaceWithText (layout, whole, true);
+    EXPECT_TRUE (replaced.getErrorMessage().contains ("it is a FIFO (a named pipe), not a regular file"))
+        << replaced.getErrorMessage();
+    EXPECT_TRUE (isFifo (layout));
+    EXPECT_FALSE (SafeFile::backupFileFor (layout).exists());
+
+    EXPECT_EQ (finishesWithin (std::chrono::seconds (10), "sweeping a FIFO with a temporary file's name",
+                               [&] { return SafeFile::removeStaleTemporaryFiles (tmp.dir, now - juce::RelativeTime::minutes (1)); }),
+               0);
+    EXPECT_TRUE (isFifo (temporary));
 }
 
 // A library folder the start found missing is withheld: no folder is made and

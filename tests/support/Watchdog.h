@@ -1,9 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <mutex>
+#include <thread>
 #include <utility>
 
 // Runs `work` on a thread of its own and gives back what it returns. A call
@@ -22,3 +25,45 @@ auto finishesWithin (std::chrono::seconds limit, const char* what, Work&& work)
     }
     return running.get();
 }
+
+// For work that must stay on the calling thread (a window is built on the
+// message thread): while this lives, a thread of its own waits `limit`, and
+// if the work has not ended by then the whole test program fails at once,
+// naming `what`.
+class HangAlarm
+{
+public:
+    HangAlarm (std::chrono::seconds limit, const char* what)
+        : watcher ([this, limit, what]
+                   {
+                       std::unique_lock<std::mutex> lock (mutex);
+                       if (! ended.wait_for (lock, limit, [this] { return done; }))
+                       {
+                           std::fprintf (stderr, "%s did not end within %lld s: it hangs.\n", what,
+                                         (long long) limit.count());
+                           std::fflush (stderr);
+                           std::_Exit (EXIT_FAILURE);
+                       }
+                   })
+    {
+    }
+
+    ~HangAlarm()
+    {
+        {
+            const std::lock_guard<std::mutex> lock (mutex);
+            done = true;
+        }
+        ended.notify_all();
+        watcher.join();
+    }
+
+    HangAlarm (const HangAlarm&) = delete;
+    HangAlarm& operator= (const HangAlarm&) = delete;
+
+private:
+    std::mutex mutex;
+    std::condition_variable ended;
+    bool done = false;
+    std::thread watcher;
+};

@@ -6,6 +6,7 @@
 #include "data/params/A6ValueText.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/SafeFile.h"
+#include "data/util/OutsideFile.h"
 
 #include <array>
 
@@ -189,13 +190,13 @@ juce::String saveEnvelopeLoopTraceCapture (const juce::MemoryBlock& dump,
     const auto latestUnpacked = folder.getChildFile ("latest.unpacked.bin");
     const auto latestJson = folder.getChildFile ("latest.json");
 
-    // Only a payload's worth is read: whatever else sits under that name is
-    // never loaded whole.
+    // Only a payload's worth is read: whatever else sits under that name (a
+    // larger file, a FIFO) is not the previous trace's, and is never loaded.
     std::vector<uint8_t> previous;
-    if (juce::FileInputStream in (latestUnpacked); in.openedOk())
+    if (const auto read = OutsideFile::read (latestUnpacked, (size_t) A6Sysex::programPayloadSize); read.wasRead())
     {
-        previous.resize ((size_t) A6Sysex::programPayloadSize);
-        previous.resize ((size_t) juce::jmax (0, in.read (previous.data(), (int) previous.size())));
+        const auto* bytes = static_cast<const uint8_t*> (read.bytes.getData());
+        previous.assign (bytes, bytes + read.bytes.getSize());
     }
 
     auto* report = new juce::DynamicObject();

@@ -3,6 +3,7 @@
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/CutShortFiles.h"
 #include "data/util/JsonNumbers.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 #include <array>
@@ -19,10 +20,12 @@ int countArrayEntries (const juce::DynamicObject& object, const juce::Identifier
 
 // A file over the limit, a folder, a file that cannot be opened or whose bytes
 // are not a JSON object reads as nothing; `problem` tells which.
-juce::var readLayoutDocument (const juce::File& file, juce::String& problem)
+juce::var readLayoutDocument (const juce::File& file, juce::String& problem, bool* fileRefused = nullptr)
 {
-    auto read = A6Librarian::readLibrarianDocument (file, (size_t) layoutFileByteLimit);
+    auto read = A6Librarian::readLibrarianDocument (file, layoutDocumentLimits);
     problem = read.problem;
+    if (fileRefused != nullptr)
+        *fileRefused = read.fileRefused;
     return read.document;
 }
 } // namespace
@@ -38,7 +41,7 @@ juce::Array<juce::File> listNewestFirst (const juce::File& layoutFolder)
     if (! layoutFolder.isDirectory())
         return files;
     for (const auto& file : layoutFolder.findChildFiles (juce::File::findFiles, false, "*.layout.json"))
-        if (file.existsAsFile() && file.getFileName().endsWithIgnoreCase (".layout.json"))
+        if (OutsideFile::isRegularFile (file) && file.getFileName().endsWithIgnoreCase (".layout.json"))
             files.add (file);
 
     // A time that cannot be read counts as 0, so such a file comes last.
@@ -60,14 +63,14 @@ bool loadInto (LayoutOverrideModel& store, const juce::File& file, juce::String&
         error = "The selected layout file does not exist: " + path;
         return false;
     }
-    if (file.getSize() > layoutFileByteLimit)
+    juce::String problem;
+    auto fileRefused = false;
+    const auto document = readLayoutDocument (file, problem, &fileRefused);
+    if (fileRefused)
     {
-        error = "The selected layout file could not be read: " + path;
+        error = "The selected layout file could not be read (" + problem + "): " + path;
         return false;
     }
-
-    juce::String problem;
-    const auto document = readLayoutDocument (file, problem);
     const auto* object = document.getDynamicObject();
     const auto format = object != nullptr ? object->getProperty ("format").toString() : juce::String();
     if (problem.isNotEmpty() || object == nullptr
@@ -326,6 +329,15 @@ DefaultFilePreparation prepareDefaultFile (const juce::File& defaultFile, const 
         prepared.line = "The layout file " + path + " is not read: " + broken
                         + ". The built-in layout is used, kept in memory: nothing is written there while the link "
                           "leads nowhere. Once the link leads to the file, the next start reads it.";
+    }
+    else if (defaultFile.exists() && ! OutsideFile::isRegularFile (defaultFile))
+    {
+        // Not a first start: something of the user's (or another program's)
+        // stands there. Nothing opens it, and nothing is written over it.
+        prepared.line = "The layout file " + path + " is not read: " + OutsideFile::read (defaultFile, 0).problem
+                        + ". The built-in layout is used, kept in memory; the file is left where it is.";
+        prepared.builtInInMemory = true;
+        return prepared;
     }
     else if (! defaultFile.existsAsFile())
     {

@@ -4,6 +4,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "data/library/A6LibrarianDocumentReader.h"
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -14,9 +16,14 @@
 // a backup first, the write, then a read-back of every item it must hold.
 namespace A6LayoutFiles
 {
-// A layout of every element of every page is well under 2 MB; anything far
-// beyond that is not a layout and is not read into memory.
-inline constexpr juce::int64 layoutFileByteLimit = (juce::int64) 32 * 1024 * 1024;
+// A layout of the size of a full default layout (3,099 positions, 2,563
+// styles) is 645 KB of JSON: 31,139 values, at most 8 members in an object,
+// 52,078 member lookups (scripts/bench, LayoutDocumentLoad/baseline); an
+// override of every one of the 3,868 targets is about a quarter more. The
+// limits are 30 to 300 times that, and a layout at all of them at once
+// (33 MB) reads in about 0.8 s in Release. A layout's backup is read with the same limits.
+inline constexpr A6Librarian::DocumentLimits layoutDocumentLimits { (size_t) 32 * 1024 * 1024,
+                                                                    { 1024, 2000000, 16000000 } };
 
 // "Default.layout.json" in the "Layouts" folder of the data folder.
 juce::File getDefaultLayoutFile (const juce::File& dataFolder);

@@ -257,7 +257,7 @@ bool LayoutOverrideModel::loadFromDocument (const juce::var& document)
 
 juce::var LayoutOverrideModel::parseDocumentText (const juce::String& text, juce::String& problem)
 {
-    if (const auto scan = JsonTextCheck::check (text); scan.problem.isNotEmpty())
+    if (const auto scan = JsonTextCheck::check (text, A6LayoutFiles::layoutDocumentLimits.json); scan.problem.isNotEmpty())
     {
         problem = scan.problem;
         return {};
@@ -283,7 +283,7 @@ bool LayoutOverrideModel::loadFromDisk (DiskLoadReport* report)
     {
         // Read as its bytes; anything far beyond a layout's size is refused
         // before it is read.
-        const auto read = A6Librarian::readLibrarianDocument (layoutFile, (size_t) A6LayoutFiles::layoutFileByteLimit);
+        const auto read = A6Librarian::readLibrarianDocument (layoutFile, A6LayoutFiles::layoutDocumentLimits);
         auto problem = read.problem;
         if (problem.isEmpty() && ! loadFromDocument (read.document))
             problem = "not a layout-override document of a known version";

@@ -4,6 +4,7 @@
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6TagHashExport.h"
+#include "data/util/OutsideFile.h"
 
 #include <limits>
 
@@ -78,7 +79,7 @@ juce::Array<juce::File> findNamedProgramFiles (const juce::String& programFile, 
     for (const auto& folder : { folders.dataFolder.getChildFile ("Programs"), bankFile.getParentDirectory() })
     {
         const auto candidate = folder.getChildFile (programFile);
-        if (candidate.getParentDirectory() == folder && candidate.existsAsFile())
+        if (candidate.getParentDirectory() == folder && OutsideFile::isRegularFile (candidate))
             found.add (candidate);
     }
     return found;
@@ -113,7 +114,7 @@ SlotLoad loadProgramSlotData (A6Library& library, int bank, int slot, const juce
 
     std::vector<juce::var> documents;
     for (const auto& candidate : findNamedProgramFiles (programFile, folders, bankFile))
-        if (auto read = readLibrarianDocument (candidate, programDocumentByteLimit); read.isObject())
+        if (auto read = readLibrarianDocument (candidate, programDocumentLimits); read.isObject())
             documents.push_back (std::move (read.document));
 
     for (const auto& document : documents)

@@ -13,9 +13,9 @@ namespace
 {
 // The largest document whose version a library keeps: a file past it is
 // never one Orvane wrote.
-constexpr size_t largestDocumentBytes = std::max ({ A6Librarian::environmentDocumentByteLimit,
-                                                    A6Librarian::bankDocumentByteLimit,
-                                                    A6Librarian::programDocumentByteLimit });
+constexpr size_t largestDocumentBytes = std::max ({ A6Librarian::environmentDocumentLimits.bytes,
+                                                    A6Librarian::bankDocumentLimits.bytes,
+                                                    A6Librarian::programDocumentLimits.bytes });
 
 struct Status
 {

@@ -226,7 +226,7 @@ namespace
 // format); empty when it does.
 juce::String problemReadingAsDocumentLike (const juce::File& file, const juce::var& document)
 {
-    const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+    const auto read = readLibrarianDocument (file, environmentDocumentLimits);
     if (! read.isObject())
         return read.problem;
     const auto format = document.getProperty (Keys::format, {});
@@ -252,7 +252,7 @@ juce::File findCopyOf (const juce::File& file, const juce::String& kind)
     const auto pattern = file.getFileName() + "." + kind + "-*";
     for (const auto& entry :
          juce::RangedDirectoryIterator (file.getParentDirectory(), false, pattern, juce::File::findFiles))
-        if (entry.getFileSize() == file.getSize() && entry.getFile().hasIdenticalContentTo (file))
+        if (entry.getFileSize() == file.getSize() && OutsideFile::haveSameBytes (entry.getFile(), file))
             return entry.getFile();
     return {};
 }
@@ -264,6 +264,10 @@ juce::Result keepCopyOf (const juce::File& file, const juce::String& kind, juce:
 {
     if (madeCopy != nullptr)
         *madeCopy = juce::File();
+    // A FIFO or a device has no bytes to keep, and opening it could wait forever.
+    if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
+        return juce::Result::fail ("the file " + file.getFullPathName() + " cannot be used: " + notAFile
+                                   + "; it is left where it is");
     if (findCopyOf (file, kind) != juce::File())
         return juce::Result::ok();
     const auto copy = getCopyFile (file, kind, stamp);
@@ -296,6 +300,11 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
     juce::String notes;
     const auto written = [&]
     {
+        // Something that is not a regular file where the document belongs
+        // (a FIFO, a device) is not replaced, nor opened.
+        if (file.exists() && ! file.isDirectory())
+            if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
+                return juce::Result::fail (notAFile + "; it is left where it is");
         const auto exists = file.existsAsFile();
         // Read and digested once: the bytes decide, not the file's times.
         const auto remembered =
@@ -333,6 +342,10 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
         // A backup that does not read may still hold most of the library and
         // be the only copy of it there is: kept before the rotation replaces it.
         const auto backup = SafeFile::backupFileFor (file);
+        // A backup that is not a regular file is left where it is, and the
+        // save goes on without one (the start said what stands there).
+        if (backUp && backup.exists() && ! OutsideFile::isRegularFile (backup))
+            backUp = false;
         if (backUp && backup.existsAsFile() && ! (versions != nullptr && versions->isUnchanged (backup)))
             if (const auto backupProblem = problemReadingAsDocumentLike (backup, document); backupProblem.isNotEmpty())
             {
@@ -394,6 +407,9 @@ namespace
 // instead (`existed`). `copy` stays an empty path when no copy could be made.
 void keepRefusedFileAtStart (const juce::File& file, juce::Time now, juce::File& copy, bool& existed)
 {
+    // Only a regular file has bytes to keep; a FIFO is not even opened.
+    if (! OutsideFile::isRegularFile (file))
+        return;
     if (const auto kept = findUnreadableEnvironmentCopyOf (file); kept != juce::File())
     {
         copy = kept;
@@ -415,7 +431,7 @@ bool loadBackupOf (A6Library& library, const juce::File& exchangeFile, Environme
     if (! backup.existsAsFile())
         return false;
     const auto version = A6DocumentFileVersions::versionOf (backup);
-    const auto read = readLibrarianDocument (backup, environmentDocumentByteLimit);
+    const auto read = readLibrarianDocument (backup, environmentDocumentLimits);
     if (! read.isObject() || ! loadExchangeDocument (library, read.document))
     {
         startup.backupProblem =
@@ -471,7 +487,7 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
     if (exchangeFile.existsAsFile())
     {
         const auto version = A6DocumentFileVersions::versionOf (exchangeFile);
-        const auto read = readLibrarianDocument (exchangeFile, environmentDocumentByteLimit);
+        const auto read = readLibrarianDocument (exchangeFile, environmentDocumentLimits);
         if (read.isObject() && loadExchangeDocument (library, read.document))
         {
             startup.loaded = true;
@@ -518,6 +534,9 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
 juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, const juce::File& exchangeFile)
 {
     const auto path = exchangeFile.getFullPathName();
+    // A FIFO or a device where a file belongs has nothing to copy: it stays.
+    const auto uncopied = [] (const juce::File& file, const juce::String& copyFailed)
+    { return OutsideFile::isRegularFile (file) ? copyFailed : juce::String ("it is left where it is"); };
     if (startup.folderWithheld.isNotEmpty())
         return "The environment file " + path + " is not read: " + startup.folderWithheld
                + ". The library shown is a generated one, kept in memory.";
@@ -534,7 +553,7 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
                               ? "the damaged file "
                                     + juce::String (startup.copyExisted ? "is already kept" : "was kept") + " as "
                                     + startup.preservedCopy.getFullPathName()
-                              : juce::String ("the damaged file could not be copied and is left as it is");
+                              : uncopied (exchangeFile, "the damaged file could not be copied and is left as it is");
         return "The environment file " + path + " could not be read (" + startup.problem + "); " + backup + "; " + kept
                + ".";
     }
@@ -547,7 +566,8 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
                      + (startup.preservedBackupCopy != juce::File()
                             ? "it " + juce::String (startup.backupCopyExisted ? "is already kept" : "was kept")
                                   + " as " + startup.preservedBackupCopy.getFullPathName()
-                            : juce::String ("it could not be copied and is left as it is"))
+                            : uncopied (SafeFile::backupFileFor (exchangeFile),
+                                        "it could not be copied and is left as it is"))
                      + "; the editor runs on a new library.";
     if (! startup.refused)
         return backupKept.isEmpty() ? juce::String() : "The environment file " + path + " was missing." + backupKept;
@@ -555,7 +575,9 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
                           ? "The unreadable environment file "
                                 + juce::String (startup.copyExisted ? "is already kept" : "was kept") + " as "
                                 + startup.preservedCopy.getFullPathName() + "."
-                          : "The unreadable environment file " + path + " could not be copied; it is left as it is.";
+                          : uncopied (exchangeFile, "The unreadable environment file " + path
+                                                        + " could not be copied; it is left as it is.")
+                                .replace ("it is left where it is", "It is left where it is.");
     return "Could not load the environment file " + path + ": " + startup.problem + ". " + kept + backupKept;
 }
 

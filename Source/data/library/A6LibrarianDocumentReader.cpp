@@ -2,6 +2,7 @@
 
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
+#include "data/util/OutsideFile.h"
 
 #include <cstring>
 
@@ -9,11 +10,6 @@ namespace A6Librarian
 {
 namespace
 {
-juce::String describeSize (size_t bytes)
-{
-    return juce::String ((juce::int64) (bytes / (1024 * 1024))) + " MB";
-}
-
 DocumentReadResult refuse (const juce::String& problem)
 {
     DocumentReadResult result;
@@ -22,12 +18,12 @@ DocumentReadResult refuse (const juce::String& problem)
 }
 } // namespace
 
-DocumentReadResult parseLibrarianDocument (const void* data, size_t size, size_t byteLimit)
+DocumentReadResult parseLibrarianDocument (const void* data, size_t size, const DocumentLimits& limits)
 {
     if (data == nullptr || size == 0)
         return refuse ("the file is empty");
-    if (size > byteLimit)
-        return refuse ("the file is larger than " + describeSize (byteLimit));
+    if (size > limits.bytes)
+        return refuse ("the file is larger than " + OutsideFile::describeSize (limits.bytes));
 
     auto* text = static_cast<const char*> (data);
     if (size >= 3 && std::memcmp (text, "\xef\xbb\xbf", 3) == 0)
@@ -37,7 +33,7 @@ DocumentReadResult parseLibrarianDocument (const void* data, size_t size, size_t
     }
 
     // The bytes themselves, NUL bytes and UTF-8 included, before they become text.
-    const auto scan = JsonTextCheck::check (text, size);
+    const auto scan = JsonTextCheck::check (text, size, limits.json);
     if (scan.problem.isNotEmpty())
         return refuse ("the JSON text was refused: " + scan.problem);
     if (scan.firstSignificant != '{')
@@ -55,31 +51,17 @@ DocumentReadResult parseLibrarianDocument (const void* data, size_t size, size_t
     return result;
 }
 
-DocumentReadResult readLibrarianDocument (const juce::File& file, size_t byteLimit)
+DocumentReadResult readLibrarianDocument (const juce::File& file, const DocumentLimits& limits)
 {
-    if (file.getFullPathName().isEmpty() || ! file.existsAsFile())
-        return refuse ("the file does not exist");
-
-    const auto size = file.getSize();
-    if (size <= 0)
-        return refuse ("the file is empty");
-    if ((juce::uint64) size > byteLimit)
-        return refuse ("the file is larger than " + describeSize (byteLimit));
-
-    juce::FileInputStream in (file);
-    if (in.failedToOpen())
-        return refuse ("the file could not be opened: " + in.getStatus().getErrorMessage());
-
-    // One read into a block of the measured size; a file that grew since it
-    // was measured is still refused at the cap.
-    juce::MemoryBlock bytes ((size_t) size + 1, false);
-    const auto read = in.read (bytes.getData(), (int) bytes.getSize());
-    if (read < 0 || in.getStatus().failed())
-        return refuse ("the file could not be read: " + in.getStatus().getErrorMessage());
-    if ((size_t) read > byteLimit)
-        return refuse ("the file is larger than " + describeSize (byteLimit));
-    bytes.setSize ((size_t) read);
-    return parseLibrarianDocument (bytes.getData(), bytes.getSize(), byteLimit);
+    const auto read = OutsideFile::read (file, limits.bytes);
+    if (! read.wasRead())
+    {
+        auto refused = refuse (read.outcome == OutsideFile::Outcome::missing ? juce::String ("the file does not exist")
+                                                                             : read.problem);
+        refused.fileRefused = true;
+        return refused;
+    }
+    return parseLibrarianDocument (read.bytes.getData(), read.bytes.getSize(), limits);
 }
 
 int readIntegerField (const juce::var& value, int fallback, int minimum, int maximum)

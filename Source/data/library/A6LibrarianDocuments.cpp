@@ -6,6 +6,7 @@
 #include "data/library/A6SlotObject.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/CutShortFiles.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ namespace A6Librarian
 namespace
 {
 // A capture file is one Program message; anything much larger is not one.
-constexpr juce::int64 maxCaptureFileBytes = 64 * 1024;
+constexpr size_t maxCaptureFileBytes = 64 * 1024;
 
 constexpr const char* bankSyncSource = "a6-bank-sync";
 
@@ -34,8 +35,8 @@ juce::File chooseSyncedFile (const juce::File& folder, const juce::String& stem,
         const auto candidate = numberedSibling (folder, stem, n, extension);
         if (! candidate.exists())
             return candidate;
-        if (candidate.existsAsFile())
-            if (const auto read = readLibrarianDocument (candidate, bankDocumentByteLimit);
+        if (OutsideFile::isRegularFile (candidate))
+            if (const auto read = readLibrarianDocument (candidate, bankDocumentLimits);
                 read.isObject() && isOwnDocument (*read.document.getDynamicObject()))
                 return candidate;
     }
@@ -142,12 +143,10 @@ bool getProgramDumpForSlot (const A6Library& library, const LibraryFolders& fold
     // anything may have changed: only a whole, valid Program message counts.
     const auto capture = getLatestProgramBankCaptureDirectory (folders, bank)
                              .getChildFile ("program-" + formatSlotNumber (slot) + ".syx");
-    if (! capture.existsAsFile() || capture.getSize() <= 0 || capture.getSize() > maxCaptureFileBytes)
+    auto read = OutsideFile::read (capture, maxCaptureFileBytes);
+    if (! read.wasRead() || ! A6Library::isValidProgramMessage (read.bytes.getData(), read.bytes.getSize()))
         return false;
-    juce::MemoryBlock bytes;
-    if (! capture.loadFileAsData (bytes) || ! A6Library::isValidProgramMessage (bytes.getData(), bytes.getSize()))
-        return false;
-    out = std::move (bytes);
+    out = std::move (read.bytes);
     return true;
 }
 
@@ -338,18 +337,18 @@ namespace
 // cannot be taken.
 bool readKnownProgramTagsFile (const juce::File& file, A6ProgramTagAssociations::Library& table, juce::String& error)
 {
-    if (file.getSize() == 0 || (size_t) file.getSize() > A6ProgramTagAssociations::maxTableBytes)
+    const auto read = OutsideFile::read (file, A6ProgramTagAssociations::maxTableBytes);
+    if (! read.wasRead())
+    {
+        error = "The tag association table could not be read (" + read.problem + ").";
+        return false;
+    }
+    if (read.bytes.isEmpty())
     {
         error = "The tag association table is empty or could not be read.";
         return false;
     }
-    juce::MemoryBlock bytes;
-    if (! file.loadFileAsData (bytes))
-    {
-        error = "The tag association table is empty or could not be read.";
-        return false;
-    }
-    return table.loadFromJsonData (bytes.getData(), bytes.getSize(), file.getFileName(), error);
+    return table.loadFromJsonData (read.bytes.getData(), read.bytes.getSize(), file.getFileName(), error);
 }
 } // namespace
 

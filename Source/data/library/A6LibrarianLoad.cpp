@@ -36,7 +36,7 @@ std::vector<FolderWalk::Entry> listProgramDocuments (const juce::File& folder)
 
 std::optional<ProgramDocumentSummary> readSummary (const juce::File& file)
 {
-    const auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::programDocumentByteLimit);
+    const auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::programDocumentLimits);
     return read.isObject() ? summarizeProgramDocument (read.document) : std::nullopt;
 }
 

@@ -357,7 +357,7 @@ bool Library::loadFromJson (const juce::String& text, const juce::String& source
         return fail (invalidJsonError,
                      "larger than " + juce::String ((juce::int64) (maxTableBytes / (1024 * 1024))) + " MB");
 
-    const auto scan = JsonTextCheck::check (json.toRawUTF8(), numBytes);
+    const auto scan = JsonTextCheck::check (json.toRawUTF8(), numBytes, tableLimits);
     if (scan.problem.isNotEmpty())
         return fail (invalidJsonError, scan.problem);
 
@@ -445,7 +445,7 @@ bool Library::loadFromJsonData (const void* data, size_t size, const juce::Strin
 
     // The bytes themselves, NUL bytes and UTF-8 included: decoded text has
     // already lost what was wrong with them.
-    if (const auto scan = JsonTextCheck::check (text, size); scan.problem.isNotEmpty())
+    if (const auto scan = JsonTextCheck::check (text, size, tableLimits); scan.problem.isNotEmpty())
         return fail (scan.problem);
 
     return loadFromJson (juce::String::fromUTF8 (text, (int) size), sourceName, error, problems);

@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include "data/util/JsonTextCheck.h"
+
 #include <cstddef>
 #include <vector>
 
@@ -31,9 +33,14 @@ ProgramFingerprints computeProgramFingerprints (const void* data, size_t size);
 // groups split by spaces or dashes); empty when the text holds no digest.
 juce::String normaliseSha256Hash (juce::String text);
 
-// Tables larger than this are refused whole: a real table lists a few
-// thousand Programs, far below it.
+// Tables past these limits are refused whole (the built-in table is used,
+// the file left as it is). Orvane writes only its 524-byte starting table; a
+// real table lists a few thousand Programs in a "programs" list, each a
+// record of a name, a few digests and tags: 10,000 of them are about 3 MB
+// and 90,000 values, far below these. A table at all of them at once reads
+// in about 0.4 s in Release.
 inline constexpr size_t maxTableBytes = 16 * 1024 * 1024;
+inline constexpr JsonTextCheck::Limits tableLimits { 4096, 2000000, 16000000 };
 
 struct Library
 {

@@ -6,6 +6,7 @@
 #include "data/library/A6SlotObject.h"
 #include "data/sysex/A6ProgramDumpMappings.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/OutsideFile.h"
 
 #include <map>
 
@@ -188,21 +189,21 @@ A6SysExImportAnalysis analyseA6SysExImport (const juce::MemoryBlock& bytes, cons
 
 A6SysExImportAnalysis analyseA6SysExImportFile (const juce::File& file, juce::int64 maxBytes)
 {
-    const auto size = file.existsAsFile() ? file.getSize() : 0;
-    juce::MemoryBlock bytes;
-    if (size > maxBytes)
+    const auto read = OutsideFile::read (file, (size_t) juce::jmax ((juce::int64) 0, maxBytes));
+    if (! read.wasRead() && read.outcome != OutsideFile::Outcome::missing)
     {
         A6SysExImportAnalysis refused;
         refused.filePath = file.getFullPathName();
         refused.error = "The file could not be read.";
-        refused.logText << "Could not import SysEx file. The file could not be read. It holds " << size
-                        << " bytes; an import reads at most " << maxBytes << ".\n"
-                        << refused.filePath << "\n";
+        refused.logText << "Could not import SysEx file. The file could not be read. ";
+        if (read.outcome == OutsideFile::Outcome::tooLarge)
+            refused.logText << "It holds " << file.getSize() << " bytes; an import reads at most " << maxBytes << ".\n";
+        else
+            refused.logText << "It cannot be used: " << read.problem << ".\n";
+        refused.logText << refused.filePath << "\n";
         return refused;
     }
-    if (size > 0)
-        file.loadFileAsData (bytes);
-    return analyseA6SysExImport (bytes, file.getFullPathName());
+    return analyseA6SysExImport (read.bytes, file.getFullPathName());
 }
 
 int getImportedDumpSlotIndex (const A6ImportedProgramDump& dump, size_t position)

@@ -59,7 +59,7 @@ juce::var readLibrarianDocumentObject (const juce::File& file)
 {
     // As its bytes: a file decoded on a guess, or cut at a NUL byte, would be
     // written back as something other than what the user keeps.
-    return readLibrarianDocument (file, std::max (programDocumentByteLimit, bankDocumentByteLimit)).document;
+    return readLibrarianDocument (file, bankDocumentLimits).document;
 }
 
 void updateBankDocumentNotes (juce::DynamicObject* document, const A6Library& library, int bank)

@@ -8,6 +8,7 @@
 #include "data/util/A6Preferences.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 #include <algorithm>
@@ -66,8 +67,10 @@ bool isKnownSectionId (const juce::String& sectionId)
 
 namespace
 {
-// A preset file holds a few hundred bytes; anything this large is not one.
-constexpr size_t presetFileByteLimit = (size_t) 1024 * 1024;
+// A preset file holds a few hundred bytes and a few dozen values; anything
+// near these limits is not a preset, and one at them still reads in
+// milliseconds.
+constexpr A6Librarian::DocumentLimits presetDocumentLimits { (size_t) 1024 * 1024, { 1024, 65536, 1000000 } };
 
 int readInt (const juce::var& object, const char* key)
 {
@@ -243,7 +246,7 @@ juce::var UserPresetStore::readPresetFile (const juce::File& file, const juce::S
                                           A6DocumentFileVersions::Version& version)
 {
     version = A6DocumentFileVersions::versionOf (file);
-    auto read = A6Librarian::readLibrarianDocument (file, presetFileByteLimit);
+    auto read = A6Librarian::readLibrarianDocument (file, presetDocumentLimits);
     if (! read.isObject())
     {
         skip (file, "Skipped user preset file that could not be read");
@@ -285,7 +288,7 @@ void UserPresetStore::loadEffectsUserPresets (juce::PropertySet* settings, const
     const auto legacyText = settings->getValue (A6Preferences::Keys::legacyEffectsUserPresets, {});
     if (legacyText.trim().isEmpty())
         return;
-    if (const auto check = JsonTextCheck::check (legacyText); check.problem.isNotEmpty())
+    if (const auto check = JsonTextCheck::check (legacyText, presetDocumentLimits.json); check.problem.isNotEmpty())
     {
         readProblems.add ("The effects user presets kept in the settings could not be read: " + check.problem);
         return;
@@ -529,9 +532,9 @@ bool UserPresetStore::writeFolder (const juce::String& listKey, const juce::File
         const auto index = ownedIndex (target);
         // The backup is the last whole preset: a file damaged since this store
         // read it never replaces it, and is kept aside instead.
-        auto keepBackup = target.existsAsFile();
+        auto keepBackup = OutsideFile::isRegularFile (target);
         auto keptAside = juce::Result::ok();
-        if (const auto read = A6Librarian::readLibrarianDocument (target, presetFileByteLimit);
+        if (const auto read = A6Librarian::readLibrarianDocument (target, presetDocumentLimits);
             keepBackup && ! read.isObject())
         {
             keepBackup = false;

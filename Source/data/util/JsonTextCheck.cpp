@@ -69,7 +69,10 @@ Result check (const char* text, size_t size, Limits limits)
 
         ++scan.valuesInTotal;
         if (level.isObject)
+        {
+            scan.memberComparisons += level.members;
             scan.mostMembersInAnObject = juce::jmax (scan.mostMembersInAnObject, ++level.members);
+        }
         if (level.isObject && level.members > limits.membersPerObject)
         {
             scan.problem = "an object has more than " + juce::String (limits.membersPerObject) + " members (at byte "
@@ -79,6 +82,12 @@ Result check (const char* text, size_t size, Limits limits)
         if (scan.valuesInTotal > limits.valuesInTotal)
         {
             scan.problem = "the text holds more than " + juce::String (limits.valuesInTotal) + " values";
+            return false;
+        }
+        if (scan.memberComparisons > limits.memberComparisons)
+        {
+            scan.problem = "its objects hold more members together than can be read quickly (more than "
+                           + juce::String (limits.memberComparisons) + " member lookups)";
             return false;
         }
         return true;

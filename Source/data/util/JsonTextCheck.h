@@ -34,6 +34,10 @@ struct Limits
     int membersPerObject = std::numeric_limits<int>::max();
     // Members of every object and elements of every list together.
     int valuesInTotal = std::numeric_limits<int>::max();
+    // The parser's lookups of a new member among the members before it, over
+    // all objects: the work its per-member search does, which the two counts
+    // above bound only as their product.
+    juce::int64 memberComparisons = std::numeric_limits<juce::int64>::max();
 };
 
 struct Result
@@ -44,6 +48,7 @@ struct Result
     // object, and the members and list elements of all of them.
     int mostMembersInAnObject = 0;
     int valuesInTotal = 0;
+    juce::int64 memberComparisons = 0;
 };
 
 // Also refuses text after the end of the top-level object or list, a closing

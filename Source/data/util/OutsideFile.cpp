@@ -3,6 +3,7 @@
 #include "data/util/SafeFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <limits>
 
 #include <fcntl.h>
@@ -120,6 +121,49 @@ Opened::Opened (const juce::File& file)
         return;
     }
     result = Outcome::read;
+}
+
+juce::String whyNotARegularFile (const juce::File& file)
+{
+    if (isRegularFile (file))
+        return {};
+    // Opened looks before it opens: only a regular file would be opened.
+    const Opened looked (file);
+    return looked.isOpen() ? juce::String() : looked.problem();
+}
+
+bool haveSameBytes (const juce::File& a, const juce::File& b)
+{
+    const Opened first (a), second (b);
+    if (! first.isOpen() || ! second.isOpen() || first.status().st_size != second.status().st_size)
+        return false;
+    juce::HeapBlock<char> one (readBlockSize), other (readBlockSize);
+    for (;;)
+    {
+        const auto got = ::read (first.descriptor(), one.getData(), readBlockSize);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        // The second is read to the same length, a short read at a time.
+        ssize_t held = 0;
+        while (held < got)
+        {
+            const auto more = ::read (second.descriptor(), other.getData() + held, (size_t) (got - held));
+            if (more < 0 && errno == EINTR)
+                continue;
+            if (more <= 0)
+                return false;
+            held += more;
+        }
+        if (got == 0)
+        {
+            char extra = 0;
+            return ::read (second.descriptor(), &extra, 1) == 0;
+        }
+        if (std::memcmp (one.getData(), other.getData(), (size_t) got) != 0)
+            return false;
+    }
 }
 
 Opened::~Opened()

@@ -67,6 +67,16 @@ private:
 // yes to a FIFO or a device as well, which no reader may open.
 bool isRegularFile (const juce::File& file);
 
+// Why the file is not one to read, in the words of Bytes::problem ("it is a
+// FIFO (a named pipe), not a regular file", "it is not there"); empty when
+// it is a regular file. Nothing is opened.
+juce::String whyNotARegularFile (const juce::File& file);
+
+// The two are regular files holding the same bytes. Compared in blocks
+// through descriptors opened as Opened opens them: a FIFO, a device or a
+// file that cannot be read is the same as nothing.
+bool haveSameBytes (const juce::File& a, const juce::File& b);
+
 // "a FIFO", "a folder", "a character device", ... for a mode that is not a
 // regular file's; "a file" for one that is.
 juce::String describeKind (mode_t mode);

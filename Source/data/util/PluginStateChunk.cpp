@@ -3,6 +3,7 @@
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
 #include "data/util/Utf8Check.h"
+#include "data/util/XmlAttributeEntities.h"
 #include "data/util/XmlTextCheck.h"
 
 namespace PluginStateChunk
@@ -68,6 +69,9 @@ Decoded decode (const void* data, size_t numBytes)
         return refused (juce::String ("its text is not valid UTF-8 (") + wrong->what + " at byte "
                         + juce::String ((juce::int64) (headerBytes + wrong->at)) + ")");
     if (const auto problem = XmlTextCheck::problemWith (text, textBytes); problem.isNotEmpty())
+        return refused (problem);
+    if (const auto problem = XmlTextCheck::problemWithAttributeEntities (text, textBytes, maxAttributeEntityWork);
+        problem.isNotEmpty())
         return refused (problem);
 
     // Stricter than juce::parseXML, which hands back whatever it read before

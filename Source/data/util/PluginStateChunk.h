@@ -26,6 +26,12 @@ inline constexpr size_t maxChunkBytes = 1024 * 1024;
 // test keeps the largest state's counts well inside these.
 inline constexpr JsonTextCheck::Limits documentLimits { 4096, 32768 };
 
+// The state's attributes are two sizes (its document is the text of an
+// element, which the parser reads without walking it again); a megabyte of
+// entity references in an attribute would hold the host for seconds
+// (XmlTextCheck::attributeEntityWork). A few milliseconds at this bound.
+inline constexpr juce::int64 maxAttributeEntityWork = 1000000;
+
 juce::MemoryBlock encode (PluginWindowState::EditorSize, const juce::var& editorStateDocument);
 
 struct Restored

@@ -2,7 +2,9 @@
 
 #include "data/util/JsonNumbers.h"
 #include "data/util/OrvanePaths.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
+#include "data/util/XmlAttributeEntities.h"
 #include "data/util/XmlTextCheck.h"
 
 #include <cmath>
@@ -27,12 +29,15 @@ juce::File defaultFile() { return OrvanePaths::configFolder().getChildFile ("Plu
 
 std::optional<EditorSize> readFile (const juce::File& file)
 {
-    juce::MemoryBlock bytes;
-    if (! file.existsAsFile() || ! file.loadFileAsData (bytes))
+    const auto read = OutsideFile::read (file, maxFileBytes);
+    if (! read.wasRead())
         return std::nullopt;
     // Any program can put a file here: the parser sees only what the check
     // has seen, read once.
-    if (XmlTextCheck::problemWithBytes (static_cast<const char*> (bytes.getData()), bytes.getSize()).isNotEmpty())
+    const auto& bytes = read.bytes;
+    const auto* text = static_cast<const char*> (bytes.getData());
+    if (XmlTextCheck::problemWithBytes (text, bytes.getSize()).isNotEmpty()
+        || XmlTextCheck::problemWithAttributeEntities (text, bytes.getSize(), maxAttributeEntityWork).isNotEmpty())
         return std::nullopt;
 
     // After a byte order mark, as the parser reading the file itself did.

@@ -29,9 +29,17 @@ EditorSize constrainEditorSize (int width);
 // lookup does not consult.
 juce::File defaultFile();
 
+// The file Orvane writes is one element of two numbers, under 120 bytes;
+// a file past these limits is not one and is not read (a few milliseconds at
+// them).
+inline constexpr size_t maxFileBytes = 16 * 1024;
+inline constexpr juce::int64 maxAttributeEntityWork = 1000000;
+
 // The size the file asks for, already constrained; nothing when the file is
-// missing, malformed, refused by the XML check (XmlTextCheck::problemWithBytes),
-// has another root or is below 750 x 600.
+// missing, not a regular file (read through OutsideFile, never blocking),
+// larger than maxFileBytes, malformed, refused by the XML check
+// (XmlTextCheck::problemWithBytes) or the entity bound, has another root or
+// is below 750 x 600.
 std::optional<EditorSize> readFile (const juce::File&);
 
 // Replaces the file with the given size (not constrained: the window's

@@ -1,5 +1,7 @@
 #include "data/util/SafeFile.h"
 
+#include "data/util/OutsideFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -364,6 +366,10 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
     const auto exists = ::stat (target.getFullPathName().toRawUTF8(), &status) == 0;
     if (! exists && errno != ENOENT)
         return failWith (reasonForError (errno));
+    // A FIFO, a device or a socket where the file belongs is not the
+    // musician's file, and is never replaced by one.
+    if (exists && ! S_ISREG (status.st_mode))
+        return failWith ("it is " + OutsideFile::describeKind (status.st_mode) + ", not a regular file");
     if (exists && (status.st_mode & 0222) == 0)
         return failWith ("the file is read-only");
     const auto keptMode = (mode_t) (status.st_mode & 07777 & (openAtMost | 07700));
@@ -494,8 +500,13 @@ namespace
 // `openAtMost` allows.
 juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& target, mode_t openAtMost)
 {
-    if (! source.existsAsFile())
+    // Only a regular file is copied, opened without blocking: a FIFO left
+    // where a backup belongs would hold the copy (and the start) forever.
+    const OutsideFile::Opened opened (source);
+    if (opened.outcome() == OutsideFile::Outcome::missing)
         return failWith ("there is no file " + source.getFullPathName() + " to copy");
+    if (! opened.isOpen())
+        return failWith ("the file " + source.getFullPathName() + " cannot be used: " + opened.problem());
     if (const auto withheld = withheldFolderOnTheWay (target); withheld.isNotEmpty())
         return failWith (withheld);
     juce::String failure;
@@ -505,16 +516,8 @@ juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& tar
     if (fileBehindLinks (source) == real)
         return failWith ("a file cannot be copied onto itself");
 
-    const auto in = ::open (source.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC);
-    struct stat status {};
-    if (in < 0 || ::fstat (in, &status) != 0)
-    {
-        const auto error = errno;
-        if (in >= 0)
-            ::close (in);
-        return failWith ("the file " + source.getFullPathName() + " could not be read (" + reasonForError (error)
-                         + ")");
-    }
+    const auto in = opened.descriptor();
+    const auto& status = opened.status();
 
     // The file may change while it is read; the copy is then not the file.
     juce::String readFailure;
@@ -549,7 +552,6 @@ juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& tar
     // A new copy is as private as its source, and writable by its owner, so
     // that a later save can replace it.
     const auto result = replaceFile (real, copyBytes, false, (mode_t) ((status.st_mode & 0666) | S_IWUSR), openAtMost);
-    ::close (in);
     if (readFailure.isNotEmpty())
         return failWith (readFailure);
     return result;
@@ -569,11 +571,13 @@ juce::Result replaceWithText (const juce::File& target, const juce::String& text
 
 bool isCutShortCopyOf (const juce::File& file, const void* data, size_t numBytes)
 {
-    if (! file.existsAsFile() || file.getSize() >= (juce::int64) numBytes)
+    // A copy cut short holds fewer bytes than the whole: anything larger, and
+    // anything that is not a regular file, is something else.
+    if (numBytes == 0)
         return false;
-    juce::MemoryBlock bytes;
-    return file.loadFileAsData (bytes) && bytes.getSize() < numBytes
-           && (bytes.isEmpty() || std::memcmp (bytes.getData(), data, bytes.getSize()) == 0);
+    const auto read = OutsideFile::read (file, numBytes - 1);
+    return read.wasRead()
+           && (read.bytes.isEmpty() || std::memcmp (read.bytes.getData(), data, read.bytes.getSize()) == 0);
 }
 
 //==============================================================================
@@ -598,9 +602,19 @@ int removeStaleTemporaryFiles (const juce::File& folder, juce::Time notWrittenSi
         if (! isTemporaryFileName (file.getFileName()) || entry.getModificationTime() >= notWrittenSince)
             continue;
         const auto path = file.getFullPathName();
-        const auto fd = ::open (path.toRawUTF8(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Only a regular file is one of ours; a FIFO or a device of that name
+        // is left alone, and nothing is opened in a way that could wait.
+        struct stat status {};
+        if (::lstat (path.toRawUTF8(), &status) != 0 || ! S_ISREG (status.st_mode))
+            continue;
+        const auto fd = ::open (path.toRawUTF8(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
         if (fd < 0)
             continue;
+        if (struct stat opened {}; ::fstat (fd, &opened) != 0 || ! S_ISREG (opened.st_mode))
+        {
+            ::close (fd);
+            continue;
+        }
         // A write in progress holds the lock; the file is its.
         if (::flock (fd, LOCK_EX | LOCK_NB) == 0 && ::unlink (path.toRawUTF8()) == 0)
             ++removed;

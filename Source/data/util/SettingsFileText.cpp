@@ -1,11 +1,14 @@
 #include "data/util/SettingsFileText.h"
 
 #include "data/util/OrvanePaths.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 #include "data/util/Utf8Check.h"
+#include "data/util/XmlAttributeEntities.h"
 #include "data/util/XmlTextCheck.h"
 
 #include <cstring>
+#include <map>
 #include <string>
 
 namespace SettingsFileText
@@ -19,37 +22,55 @@ constexpr const char* valueTag = "VALUE";
 constexpr int binaryMagic = (int) juce::ByteOrder::makeInt ('P', 'R', 'O', 'P');
 constexpr int compressedBinaryMagic = (int) juce::ByteOrder::makeInt ('C', 'P', 'R', 'P');
 
-// A count, then each key and value up to a zero byte, as JUCE reads them; a
-// text that is not UTF-8 refuses the file.
-juce::String readBinary (juce::InputStream& in, juce::StringPairArray& properties)
+// Values by key: a key that comes again takes the later value, as
+// StringPairArray::set gives it, without a search of every key per value.
+using ValuesByKey = std::map<juce::String, juce::String>;
+
+juce::String tooManyValues()
 {
-    const auto readText = [&in] (juce::String& text) -> juce::String
+    return "it holds more than " + juce::String (maxValues) + " values";
+}
+
+// A count, then each key and value up to a zero byte (or the end), as JUCE
+// reads them; a text that is not UTF-8 refuses the file.
+juce::String readBinary (const char* bytes, size_t numBytes, ValuesByKey& values)
+{
+    if (numBytes < 4)
+        return {};
+    const auto* end = bytes + numBytes;
+    auto count = (int) juce::ByteOrder::littleEndianInt (bytes);
+    bytes += 4;
+    const auto readText = [&bytes, end] (juce::String& text) -> juce::String
     {
-        juce::MemoryOutputStream bytes;
-        for (auto c = in.readByte(); c != 0; c = in.readByte())
-            bytes.writeByte (c);
-        if (const auto wrong =
-                Utf8Check::firstProblem (static_cast<const char*> (bytes.getData()), bytes.getDataSize()))
+        const auto* zero = static_cast<const char*> (std::memchr (bytes, 0, (size_t) (end - bytes)));
+        const auto* textEnd = zero != nullptr ? zero : end;
+        if (const auto wrong = Utf8Check::firstProblem (bytes, (size_t) (textEnd - bytes)))
             return juce::String ("a text in it is not valid UTF-8 (") + wrong->what + ")";
-        text = bytes.toUTF8();
+        text = juce::String::fromUTF8 (bytes, (int) (textEnd - bytes));
+        bytes = zero != nullptr ? zero + 1 : end;
         return {};
     };
-    for (auto count = in.readInt(); --count >= 0 && ! in.isExhausted();)
+    for (int read = 0; --count >= 0 && bytes < end; ++read)
     {
+        if (read >= maxValues)
+            return tooManyValues();
         juce::String key, value;
         if (auto problem = readText (key); problem.isNotEmpty())
             return problem;
         if (auto problem = readText (value); problem.isNotEmpty())
             return problem;
         if (key.isNotEmpty())
-            properties.set (key, value);
+            values.insert_or_assign (key, value);
     }
     return {};
 }
 
-juce::String readXml (const juce::MemoryBlock& bytes, juce::StringPairArray& properties)
+juce::String readXml (const juce::MemoryBlock& bytes, ValuesByKey& values)
 {
-    if (auto problem = XmlTextCheck::problemWithBytes (static_cast<const char*> (bytes.getData()), bytes.getSize());
+    const auto* text = static_cast<const char*> (bytes.getData());
+    if (auto problem = XmlTextCheck::problemWithBytes (text, bytes.getSize()); problem.isNotEmpty())
+        return problem;
+    if (auto problem = XmlTextCheck::problemWithAttributeEntities (text, bytes.getSize(), maxAttributeEntityWork);
         problem.isNotEmpty())
         return problem;
     // After a byte order mark, as JUCE's reader of the file did.
@@ -58,15 +79,18 @@ juce::String readXml (const juce::MemoryBlock& bytes, juce::StringPairArray& pro
     if (document == nullptr)
         return parser.getLastParseError().isNotEmpty() ? "its XML does not parse (" + parser.getLastParseError() + ")"
                                                        : juce::String ("its root element is not ") + rootTag;
+    auto read = 0;
     for (auto* element : document->getChildWithTagNameIterator (valueTag))
     {
         const auto name = element->getStringAttribute ("name");
         if (name.isEmpty())
             continue;
+        if (++read > maxValues)
+            return tooManyValues();
         const auto* child = element->getFirstChildElement();
-        properties.set (name, child != nullptr
-                                  ? child->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
-                                  : element->getStringAttribute ("val"));
+        values.insert_or_assign (name, child != nullptr
+                                           ? child->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
+                                           : element->getStringAttribute ("val"));
     }
     return {};
 }
@@ -89,33 +113,43 @@ juce::File location()
 Stored read (const juce::File& file)
 {
     Stored stored;
-    if (! file.exists())
+    const auto read = OutsideFile::read (file, maxFileBytes);
+    if (read.outcome == OutsideFile::Outcome::missing)
         return stored;
-    juce::MemoryBlock bytes;
-    if (! file.loadFileAsData (bytes))
+    if (! read.wasRead())
     {
-        stored.problem = "it cannot be read";
+        stored.problem = read.problem;
         return stored;
     }
 
-    const auto magic = bytes.getSize() >= 4 ? (int) juce::ByteOrder::littleEndianInt (bytes.getData()) : 0;
-    if (magic == binaryMagic || magic == compressedBinaryMagic)
+    const auto& bytes = read.bytes;
+    const auto* text = static_cast<const char*> (bytes.getData());
+    const auto magic = bytes.getSize() >= 4 ? (int) juce::ByteOrder::littleEndianInt (text) : 0;
+    ValuesByKey values;
+    if (magic == binaryMagic)
+        stored.problem = readBinary (text + 4, bytes.getSize() - 4, values);
+    else if (magic == compressedBinaryMagic)
     {
-        juce::MemoryInputStream afterMagic (static_cast<const char*> (bytes.getData()) + 4, bytes.getSize() - 4, false);
-        if (magic == binaryMagic)
-            stored.problem = readBinary (afterMagic, stored.properties);
-        else
-        {
-            juce::GZIPDecompressorInputStream unzipped (afterMagic);
-            stored.problem = readBinary (unzipped, stored.properties);
-        }
+        // Inflated whole, within its limit, before any of it is read.
+        const auto inflated = OutsideFile::inflate (text + 4, bytes.getSize() - 4, maxInflatedBytes);
+        stored.problem = inflated.wasRead() ? readBinary (static_cast<const char*> (inflated.bytes.getData()),
+                                                          inflated.bytes.getSize(), values)
+                                            : inflated.problem;
     }
     else
-        stored.problem = readXml (bytes, stored.properties);
+        stored.problem = readXml (bytes, values);
 
-    if (stored.problem.isNotEmpty())
-        stored.properties.clear();
+    if (stored.problem.isEmpty())
+        stored.properties.addMap (values);
     return stored;
+}
+
+void addAll (juce::StringPairArray& to, const juce::StringPairArray& from)
+{
+    ValuesByKey values;
+    for (int i = 0; i < from.size(); ++i)
+        values.insert_or_assign (from.getAllKeys()[i], from.getAllValues()[i]);
+    to.addMap (values);
 }
 
 std::unique_ptr<juce::XmlElement> createDocument (const juce::StringPairArray& properties)
@@ -137,13 +171,17 @@ std::unique_ptr<juce::XmlElement> createDocument (const juce::StringPairArray& p
 
 juce::Result write (const juce::File& file, const juce::StringPairArray& properties)
 {
-    const auto document = createDocument (properties);
-    return SafeFile::replaceWithWriter (file,
-                                        [&document] (juce::OutputStream& out)
-                                        {
-                                            document->writeTo (out, {});
-                                            return true;
-                                        });
+    // A file the next start would refuse is not written: its values would
+    // be lost with it.
+    if (properties.size() > maxValues)
+        return juce::Result::fail ("the settings hold more than " + juce::String (maxValues) + " values");
+    juce::MemoryOutputStream text;
+    createDocument (properties)->writeTo (text, {});
+    if (text.getDataSize() > maxFileBytes
+        || XmlTextCheck::attributeEntityWork (static_cast<const char*> (text.getData()), text.getDataSize())
+               > maxAttributeEntityWork)
+        return juce::Result::fail ("the settings are larger than the settings file may be");
+    return SafeFile::replaceWithData (file, text.getData(), text.getDataSize());
 }
 
 juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juce::String& key)

@@ -1,6 +1,8 @@
 #include "FileSizeLimit.h"
 #include "TemporaryFolder.h"
+#include "Watchdog.h"
 #include "data/layout/A6LayoutFiles.h"
+#include "data/util/OutsideFile.h"
 
 #include <gtest/gtest.h>
 
@@ -130,9 +132,11 @@ TEST (LayoutFiles, OversizedAndDeeplyNestedFilesAreRefusedUnread)
     const auto huge = f.folder.getChildFile ("Huge.layout.json");
     ASSERT_TRUE (huge.replaceWithText (layoutFilesMinimalDocument));
     std::filesystem::resize_file (huge.getFullPathName().toStdString(),
-                                  (std::uintmax_t) A6LayoutFiles::layoutFileByteLimit + 1);
+                                  (std::uintmax_t) A6LayoutFiles::layoutDocumentLimits.bytes + 1);
     EXPECT_FALSE (A6LayoutFiles::loadInto (store, huge, error));
-    EXPECT_EQ (error, "The selected layout file could not be read: " + huge.getFullPathName());
+    EXPECT_EQ (error, "The selected layout file could not be read (it is larger than 32 MB, more than Orvane ever "
+                      "writes there): "
+                          + huge.getFullPathName());
 
     const auto nested = f.write ("Nested.layout.json", juce::String::repeatedString ("[", 5000));
     EXPECT_FALSE (A6LayoutFiles::loadInto (store, nested, error));
@@ -534,6 +538,16 @@ TEST (LayoutFiles, TheDefaultFileAtStart)
               ASSERT_TRUE (file.getParentDirectory().replaceWithText ("not a folder"));
           },
           "Could not save the layout file: @: a file stands where its folder belongs", true, "" },
+        // Not a first start: the FIFO is neither opened nor replaced.
+        { "a FIFO where the file belongs",
+          [] (const juce::File& file)
+          {
+              ASSERT_TRUE (file.getParentDirectory().createDirectory());
+              ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0);
+          },
+          "The layout file @ is not read: it is a FIFO (a named pipe), not a regular file. The built-in layout is "
+          "used, kept in memory; the file is left where it is.",
+          true, "" },
     };
     for (const auto& c : cases)
     {
@@ -543,13 +557,16 @@ TEST (LayoutFiles, TheDefaultFileAtStart)
         ASSERT_TRUE (f.folder.getChildFile ("Sync").createDirectory());
         c.prepare (file);
 
-        const auto prepared =
-            A6LayoutFiles::prepareDefaultFile (file, builtIn.toRawUTF8(), builtIn.getNumBytesAsUTF8());
+        const auto prepared = finishesWithin (std::chrono::seconds (10), c.what, [&]
+                                              { return A6LayoutFiles::prepareDefaultFile (file, builtIn.toRawUTF8(), builtIn.getNumBytesAsUTF8()); });
         EXPECT_EQ (
             prepared.line,
             juce::String (c.line).replace ("@", file.getFullPathName()).replace ("#", f.folder.getFullPathName()));
         EXPECT_EQ (prepared.builtInInMemory, c.builtInInMemory);
-        EXPECT_EQ (file.existsAsFile() ? file.loadFileAsString() : juce::String(), c.fileAfter);
+        EXPECT_EQ (OutsideFile::isRegularFile (file) ? file.loadFileAsString() : juce::String(), c.fileAfter);
+        // Nor does the folder's list offer it for a load.
+        EXPECT_FALSE (A6LayoutFiles::listNewestFirst (file.getParentDirectory()).contains (file)
+                      && ! OutsideFile::isRegularFile (file));
         EXPECT_EQ (f.folder.getChildFile ("Sync").getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
     }
 }

@@ -40,7 +40,7 @@ juce::var saveAndRead (const juce::File& file, const juce::var& document)
 {
     juce::String line;
     EXPECT_TRUE (saveLibrarianDocumentToFile (file, document, "Bank", line)) << line;
-    const auto read = readLibrarianDocument (file, bankDocumentByteLimit);
+    const auto read = readLibrarianDocument (file, bankDocumentLimits);
     EXPECT_TRUE (read.isObject()) << read.problem;
     return read.document;
 }
@@ -174,7 +174,7 @@ TEST (BankDocument, ABankSyncDocumentLoadsItsDumpsThroughTheProgramFilesItNames)
     saveSyncedProgramBankLibraryFiles (synced, folders, 1, bankCapturedAt);
 
     const auto file = folders.dataFolder.getChildFile ("Banks/PRESET1.a6b");
-    const auto read = readLibrarianDocument (file, bankDocumentByteLimit);
+    const auto read = readLibrarianDocument (file, bankDocumentLimits);
     ASSERT_TRUE (read.isObject()) << read.problem;
 
     A6Library loaded;

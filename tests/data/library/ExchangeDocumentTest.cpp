@@ -1,5 +1,6 @@
 #include "FileSizeLimit.h"
 #include "LibraryTestSupport.h"
+#include "Watchdog.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianDocuments.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <fcntl.h>
@@ -149,7 +151,7 @@ TEST (ExchangeDocument, AFullLibrarySavedAndLoadedComesBackEqual)
     const auto text = file.loadFileAsString();
     EXPECT_FALSE (text.containsChar ('\n'));
 
-    const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+    const auto read = readLibrarianDocument (file, environmentDocumentLimits);
     ASSERT_TRUE (read.isObject()) << read.problem;
     A6Library loaded;
     ASSERT_TRUE (loadExchangeDocument (loaded, read.document));
@@ -281,33 +283,29 @@ TEST (ExchangeDocument, HostileFilesAreRefusedWithAReason)
     for (const auto& c : cases)
     {
         ASSERT_TRUE (SafeFile::replaceWithText (file, c.text));
-        const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+        const auto read = readLibrarianDocument (file, environmentDocumentLimits);
         EXPECT_FALSE (read.isObject()) << c.name;
         EXPECT_TRUE (read.problem.contains (c.reason)) << c.name << ": " << read.problem;
     }
 
-    // Larger than the cap: refused before a byte is parsed.
-    {
-        juce::FileOutputStream out (file);
-        out.setPosition (0);
-        out.truncate();
-        out.writeText ("{\"format\":\"A6Exchange\",\"banks\":[],\"notes\":\"", false, false, nullptr);
-        out.writeRepeatedByte ('x', (size_t) 70 * 1024 * 1024);
-        out.writeText ("\"}", false, false, nullptr);
-    }
-    const auto big = readLibrarianDocument (file, environmentDocumentByteLimit);
+    // Larger than the cap: refused before a byte is read.
+    ASSERT_TRUE (SafeFile::replaceWithText (file, "{\"format\":\"A6Exchange\",\"banks\":[]}"));
+    std::filesystem::resize_file (file.getFullPathName().toStdString(),
+                                  (std::uintmax_t) environmentDocumentLimits.bytes + 1);
+    const auto big = readLibrarianDocument (file, environmentDocumentLimits);
     EXPECT_FALSE (big.isObject());
-    EXPECT_TRUE (big.problem.contains ("larger than 64 MB")) << big.problem;
+    EXPECT_TRUE (big.problem.contains ("larger than 100 MB")) << big.problem;
 
+    const DocumentLimits small { 1024, {} };
     const char bytes[] = "{\"notes\":\"\xff\xfe\"}";
-    EXPECT_TRUE (parseLibrarianDocument (bytes, sizeof (bytes) - 1, 1024).problem.contains ("UTF-8"));
+    EXPECT_TRUE (parseLibrarianDocument (bytes, sizeof (bytes) - 1, small).problem.contains ("UTF-8"));
     const char nul[] = { '{', '}', 0, '{' };
-    EXPECT_TRUE (parseLibrarianDocument (nul, sizeof (nul), 1024).problem.contains ("NUL"));
+    EXPECT_TRUE (parseLibrarianDocument (nul, sizeof (nul), small).problem.contains ("NUL"));
     EXPECT_TRUE (
-        readLibrarianDocument (scratch.root.getChildFile ("missing.a6x"), 1024).problem.contains ("does not exist"));
-    EXPECT_TRUE (readLibrarianDocument (scratch.root, 1024).problem.contains ("does not exist"));
+        readLibrarianDocument (scratch.root.getChildFile ("missing.a6x"), small).problem.contains ("does not exist"));
+    EXPECT_TRUE (readLibrarianDocument (scratch.root, small).problem.contains ("a folder, not a regular file"));
     // A byte-order mark is allowed.
-    EXPECT_TRUE (parseLibrarianDocument ("\xef\xbb\xbf{}", 5, 1024).isObject());
+    EXPECT_TRUE (parseLibrarianDocument ("\xef\xbb\xbf{}", 5, small).isObject());
 }
 
 TEST (ExchangeDocument, IntegerFieldsNeverConvertOutOfRange)
@@ -336,7 +334,7 @@ TEST (ExchangeDocument, StartingWithNoFileWritesTheGeneratedEnvironment)
     EXPECT_EQ (library.currentExchangeFile, file);
     EXPECT_EQ (library.selectedBankIndex.load(), 0);
 
-    const auto read = readLibrarianDocument (file, environmentDocumentByteLimit);
+    const auto read = readLibrarianDocument (file, environmentDocumentLimits);
     ASSERT_TRUE (read.isObject());
     EXPECT_EQ (read.document["format"].toString(), "A6Exchange");
     EXPECT_EQ (read.document["banks"][0]["slots"][0]["name"].toString(), "Astrology Sweep");
@@ -366,7 +364,7 @@ TEST (ExchangeDocument, AnUnreadableEnvironmentIsKeptBeforeAnythingWritesIt)
     library.currentProgramNames[0][0] = "Changed";
     EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
     EXPECT_EQ (
-        readLibrarianDocument (file, environmentDocumentByteLimit).document["banks"][0]["slots"][0]["name"].toString(),
+        readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"].toString(),
         "Changed");
     EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "garbage");
     EXPECT_FALSE (SafeFile::backupFileFor (file).exists()) << "a damaged file is never made the backup";
@@ -422,14 +420,14 @@ TEST (ExchangeDocument, ADamagedEnvironmentStartsOnItsWholeBackupAndNeverCostsIt
         SCOPED_TRACE (name);
         library.currentProgramNames[0][0] = name;
         ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
-        const auto read = readLibrarianDocument (backup, environmentDocumentByteLimit);
+        const auto read = readLibrarianDocument (backup, environmentDocumentLimits);
         ASSERT_TRUE (read.isObject()) << read.problem;
         A6Library kept;
         ASSERT_TRUE (loadExchangeDocument (kept, read.document));
         EXPECT_EQ (kept.currentEnvironmentNotes, "Tour set");
         EXPECT_EQ (kept.currentProgramNames[1][9], "Name 1009");
     }
-    EXPECT_EQ (readLibrarianDocument (backup, environmentDocumentByteLimit)
+    EXPECT_EQ (readLibrarianDocument (backup, environmentDocumentLimits)
                    .document["banks"][0]["slots"][0]["name"]
                    .toString(),
                "Second change");
@@ -489,7 +487,7 @@ TEST (ExchangeDocument, ASaveOverADamagedFileKeepsItAsideAndLeavesTheBackup)
         ASSERT_TRUE (SafeFile::replaceWithText (file, damage));
         const auto said = saveCurrentExchangeEnvironment (library, {}, file);
         EXPECT_EQ (backup.loadFileAsString(), whole);
-        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentByteLimit).isObject());
+        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentLimits).isObject());
         const auto copies =
             file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.unreadable-*");
         const auto copy = std::find_if (copies.begin(), copies.end(),
@@ -507,7 +505,7 @@ TEST (ExchangeDocument, ASaveOverADamagedFileKeepsItAsideAndLeavesTheBackup)
     ASSERT_TRUE (writeDocumentFile (program, document, true));
     ASSERT_TRUE (SafeFile::replaceWithText (program, "{\"schema\":"));
     ASSERT_TRUE (writeDocumentFile (program, document, true));
-    EXPECT_TRUE (readLibrarianDocument (SafeFile::backupFileFor (program), programDocumentByteLimit).isObject());
+    EXPECT_TRUE (readLibrarianDocument (SafeFile::backupFileFor (program), programDocumentLimits).isObject());
     EXPECT_EQ (program.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Lead.a6p.unreadable-*"), 1);
 }
 
@@ -579,7 +577,7 @@ TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
         const auto copies = copiesOfTheBackup();
         ASSERT_EQ (copies.size(), 1);
         EXPECT_EQ (copies[0].loadFileAsString(), cut);
-        EXPECT_TRUE (readLibrarianDocument (backup, environmentDocumentByteLimit).isObject());
+        EXPECT_TRUE (readLibrarianDocument (backup, environmentDocumentLimits).isObject());
         if (state == File::whole)
             EXPECT_TRUE (said.contains (copies[0].getFullPathName())) << said;
         else
@@ -661,7 +659,7 @@ TEST (ExchangeDocument, AnotherProgramsVersionIsKeptBesideTheFileBeforeASaveRepl
         ASSERT_NE (copy, kept.end());
         EXPECT_TRUE (said.contains (file.getFullPathName()) && said.contains (copy->getFullPathName())) << said;
         EXPECT_FALSE (SafeFile::isTemporaryFileName (copy->getFileName())) << "the start-up sweep leaves it";
-        EXPECT_EQ (readLibrarianDocument (file, environmentDocumentByteLimit)
+        EXPECT_EQ (readLibrarianDocument (file, environmentDocumentLimits)
                        .document["banks"][0]["slots"][1]["name"]
                        .toString(),
                    "Mine " + juce::String ((int) i));
@@ -801,7 +799,7 @@ TEST (ExchangeDocument, AFirstStartOnANearlyFullDiskWritesNoCutEnvironment)
         A6Library library;
         const auto next = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
         EXPECT_FALSE (next.writeFailed);
-        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentByteLimit).isObject());
+        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentLimits).isObject());
     }
 }
 
@@ -926,6 +924,136 @@ TEST (ExchangeDocument, AnEnvironmentBehindALinkThatLeadsNowhereIsNoFirstStart)
     }
 }
 
+// A FIFO where the environment or its backup belongs: opening it would wait
+// for a writer forever, and the start with it. It is refused, named in the
+// log and left where it is; the start is no first start over it, and no save
+// writes over it (a FIFO backup is not rotated into: the save goes on
+// without one).
+TEST (ExchangeDocument, AFifoWhereTheEnvironmentOrItsBackupBelongsIsLeftWhereItIs)
+{
+    struct Case
+    {
+        const char* what;
+        bool fifoFile;    // else the file is missing
+        bool fifoBackup;  // else there is no backup
+        const char* said; // in the start's line
+    };
+    const Case cases[] = {
+        { "the file is a FIFO", true, false,
+          "Could not load the environment file @: it is a FIFO (a named pipe), not a regular file. It is left where "
+          "it is." },
+        { "the backup is a FIFO, the file missing", false, true,
+          "The environment file @ was missing. Its backup @.bak could not be read (it is a FIFO (a named pipe), not "
+          "a regular file); it is left where it is; the editor runs on a new library." },
+        { "both are FIFOs", true, true, "Its backup @.bak could not be read either (it is a FIFO" },
+    };
+    const auto isFifo = [] (const juce::File& f)
+    {
+        struct stat status {};
+        return ::lstat (f.getFullPathName().toRawUTF8(), &status) == 0 && S_ISFIFO (status.st_mode);
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        const auto backup = SafeFile::backupFileFor (file);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        if (c.fifoFile)
+            ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0);
+        if (c.fifoBackup)
+            ASSERT_EQ (::mkfifo (backup.getFullPathName().toRawUTF8(), 0644), 0);
+
+        A6Library library;
+        const auto startup = finishesWithin (std::chrono::seconds (20), c.what, [&]
+                                             { return startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime()); });
+        EXPECT_FALSE (startup.loaded);
+        EXPECT_FALSE (startup.writeFailed);
+        EXPECT_TRUE (describeEnvironmentStartup (startup, file)
+                         .contains (juce::String (c.said).replace ("@", file.getFullPathName())))
+            << describeEnvironmentStartup (startup, file);
+        EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
+
+        // Later saves: never over a FIFO; a missing file is written, without a backup.
+        library.currentProgramNames[0][0] = "Changed";
+        const auto said = finishesWithin (std::chrono::seconds (20), c.what,
+                                          [&] { return saveCurrentExchangeEnvironment (library, {}, file); });
+        if (c.fifoFile)
+        {
+            EXPECT_TRUE (isFifo (file));
+            EXPECT_TRUE (said.contains ("a FIFO (a named pipe), not a regular file")) << said;
+        }
+        else
+        {
+            EXPECT_TRUE (said.isEmpty()) << said;
+            EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentLimits).isObject());
+        }
+        EXPECT_EQ (isFifo (backup), c.fifoBackup);
+        // Nothing was copied aside from a FIFO.
+        EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories),
+                   c.fifoBackup ? 2 : 1);
+    }
+}
+
+// The parser looks up every member among those its object already has: a
+// document within the byte limit could hold it for minutes (2,700,000
+// members take hours). Past any of the environment's limits the file is
+// refused unparsed, kept and named; at the members-per-object limit it reads.
+TEST (ExchangeDocument, AnEnvironmentPastItsMemberLimitsIsRefusedUnparsed)
+{
+    const auto withMembers = [] (int count, int perObject)
+    {
+        juce::MemoryOutputStream text;
+        text << "{\"format\":\"A6Exchange\",\"banks\":[]";
+        for (int i = 0; i < count; ++i)
+        {
+            if (i % perObject == 0)
+                text << ",\"o" << i << "\":{\"m\":0";
+            text << ",\"m" << i << "\":0";
+            if (i % perObject == perObject - 1 || i == count - 1)
+                text << "}";
+        }
+        text << "}";
+        return text.toString();
+    };
+    const auto& limits = environmentDocumentLimits.json;
+    struct Case
+    {
+        const char* what;
+        juce::String text;
+        const char* problem; // "" when it reads
+    };
+    const auto lookupsOfOneFullObject = (juce::int64) limits.membersPerObject * (limits.membersPerObject - 1) / 2;
+    const auto fullObjectsWithin = (int) (limits.memberComparisons / lookupsOfOneFullObject);
+    const Case cases[] = {
+        { "one object at the limit", withMembers (limits.membersPerObject - 1, limits.membersPerObject), "" },
+        { "one object past it", withMembers (limits.membersPerObject, limits.membersPerObject),
+          "an object has more than 1024 members" },
+        // Objects of as many members as one may hold (its first and the others).
+        { "objects together past the lookups",
+          withMembers ((limits.membersPerObject - 1) * (fullObjectsWithin + 1), limits.membersPerObject - 1),
+          "more members together than can be read quickly" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        ASSERT_TRUE (SafeFile::replaceWithText (file, c.text));
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        if (*c.problem == 0)
+        {
+            EXPECT_TRUE (startup.loaded) << startup.problem;
+            continue;
+        }
+        EXPECT_TRUE (startup.refused);
+        EXPECT_TRUE (startup.problem.contains (c.problem)) << startup.problem;
+        EXPECT_TRUE (startup.preservedCopy.existsAsFile());
+        EXPECT_TRUE (sameText (file.loadFileAsString(), c.text));
+    }
+}
+
 TEST (ExchangeDocument, BackupsInTheSameSecond)
 {
     ScratchFolder scratch;
@@ -937,7 +1065,7 @@ TEST (ExchangeDocument, BackupsInTheSameSecond)
     const auto second = saveCurrentEnvironmentBackup (library, {}, folder, now);
     EXPECT_EQ (first.getFileName(), "Before A6 Sync 20241101-093005.a6x");
     EXPECT_EQ (second.getFileName(), "Before A6 Sync 20241101-093005-2.a6x");
-    EXPECT_TRUE (readLibrarianDocument (second, environmentDocumentByteLimit).isObject());
+    EXPECT_TRUE (readLibrarianDocument (second, environmentDocumentLimits).isObject());
     EXPECT_TRUE (library.currentExchangeFile.getFullPathName().isEmpty());
 
     const auto blocked = scratch.root.getChildFile ("plain");

@@ -30,7 +30,7 @@ EditorValues editorValues()
 
 juce::var read (const juce::File& file)
 {
-    const auto result = readLibrarianDocument (file, bankDocumentByteLimit);
+    const auto result = readLibrarianDocument (file, bankDocumentLimits);
     EXPECT_TRUE (result.isObject()) << file.getFullPathName() << ": " << result.problem;
     return result.document;
 }

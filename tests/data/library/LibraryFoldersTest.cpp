@@ -3,6 +3,7 @@
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibraryFolders.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,18 @@ TEST (LibraryFolders, AnUnreadableTagTableIsReportedAndACutOneWrittenAgain)
                    + ": The tag association table is not valid JSON. The built-in table is used; the file is left "
                      "as it is.\n");
     EXPECT_EQ (table.loadFileAsString(), edited);
+
+    // A FIFO is neither opened nor replaced: the built-in table is used.
+    ASSERT_TRUE (table.deleteFile());
+    ASSERT_EQ (::mkfifo (table.getFullPathName().toRawUTF8(), 0644), 0);
+    EXPECT_EQ (finishesWithin (std::chrono::seconds (10), "checking a FIFO named KnownProgramTags.json",
+                               [&] { return checkKnownProgramTagsAtStartup (data); }),
+               "Could not read the tag table " + table.getFullPathName()
+                   + ": The tag association table could not be read (it is a FIFO (a named pipe), not a regular "
+                     "file). The built-in table is used; the file is left as it is.\n");
+    finishesWithin (std::chrono::seconds (10), "loading a FIFO named KnownProgramTags.json",
+                    [&] { return loadKnownProgramTagAssociations (data); });
+    EXPECT_FALSE (OutsideFile::isRegularFile (table));
 }
 
 TEST (LibraryFolders, StartUpSweepsTheTemporaryFilesOfInterruptedSaves)

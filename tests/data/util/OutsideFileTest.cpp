@@ -92,6 +92,7 @@ TEST (OutsideFile, RefusesWhatIsNotARegularFileWithoutOpeningIt)
         EXPECT_FALSE (OutsideFile::isRegularFile (c.path));
         const OutsideFile::Opened opened (c.path);
         EXPECT_FALSE (opened.isOpen());
+        EXPECT_EQ (OutsideFile::whyNotARegularFile (c.path), c.said);
     }
     // Left where it is.
     struct stat status {};
@@ -141,4 +142,39 @@ TEST (OutsideFile, InflatesOnlyUpToItsLimit)
     // What is not a zlib stream inflates to nothing, as JUCE's reader sees it.
     const char notZlib[] = "PROP not compressed";
     EXPECT_TRUE (OutsideFile::inflate (notZlib, sizeof (notZlib), 1024).bytes.isEmpty());
+}
+
+// Compared as the bytes they hold, a block at a time; anything that is not a
+// regular file is the same as nothing, and is never opened.
+TEST (OutsideFile, HaveSameBytesOnlyForTwoRegularFilesOfEqualBytes)
+{
+    OutsideFileFolder tmp;
+    const auto write = [&] (const char* name, const juce::MemoryBlock& bytes)
+    {
+        const auto file = tmp.dir.getChildFile (name);
+        EXPECT_TRUE (bytes.isEmpty() ? file.create().wasOk() : file.replaceWithData (bytes.getData(), bytes.getSize()));
+        return file;
+    };
+    juce::MemoryBlock large (200 * 1024);
+    for (size_t i = 0; i < large.getSize(); ++i)
+        large[i] = (char) (i * 31);
+    auto lastByteOther = large;
+    lastByteOther[large.getSize() - 1] = (char) (large[large.getSize() - 1] + 1);
+
+    const auto a = write ("a", large);
+    const auto b = write ("b", large);
+    const auto c = write ("c", lastByteOther);
+    const auto empty = write ("empty", {});
+    const auto alsoEmpty = write ("also empty", {});
+    const auto fifo = tmp.dir.getChildFile ("fifo");
+    ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+
+    EXPECT_TRUE (OutsideFile::haveSameBytes (a, b));
+    EXPECT_FALSE (OutsideFile::haveSameBytes (a, c));
+    EXPECT_TRUE (OutsideFile::haveSameBytes (empty, alsoEmpty));
+    EXPECT_FALSE (OutsideFile::haveSameBytes (empty, fifo));
+    EXPECT_FALSE (OutsideFile::haveSameBytes (fifo, fifo));
+    EXPECT_FALSE (OutsideFile::haveSameBytes (a, tmp.dir.getChildFile ("missing")));
+    EXPECT_EQ (OutsideFile::whyNotARegularFile (a), "");
+    EXPECT_EQ (OutsideFile::whyNotARegularFile (tmp.dir.getChildFile ("missing")), "it is not there");
 }

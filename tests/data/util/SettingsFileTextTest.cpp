@@ -1,12 +1,15 @@
 #include "DamagedXmlTexts.h"
 #include "FileSizeLimit.h"
 #include "TemporaryFolder.h"
+#include "Watchdog.h"
 #include "data/util/SettingsFileText.h"
 #include "data/util/XmlTextCheck.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <sys/stat.h>
 
 // The settings file as JUCE's properties file writes it (the window's tests
 // compare the two writers byte for byte), now through the checked writer.
@@ -141,7 +144,8 @@ TEST (SettingsFileText, ReadRefusesUncheckedTextsAndReadsBackWhatWasWritten)
     juce::StringPairArray properties (false);
     properties.set ("defaultPage", "3");
     properties.set ("deepest XML the writer writes as XML", nested (XmlTextCheck::maxNesting - 2));
-    properties.set ("XML too deep to write as XML", nested (100000));
+    // Just too deep to be written as XML: written as text, all entities.
+    properties.set ("XML too deep to write as XML", nested (XmlTextCheck::maxNesting - 1));
     properties.set ("notes", juce::String::fromUTF8 ("caf\xc3\xa9 & <more>"));
     ASSERT_TRUE (SettingsFileText::write (file, properties));
     const auto stored = SettingsFileText::read (file);
@@ -151,4 +155,105 @@ TEST (SettingsFileText, ReadRefusesUncheckedTextsAndReadsBackWhatWasWritten)
     ASSERT_TRUE (file.deleteFile());
     EXPECT_EQ (SettingsFileText::read (file).properties.size(), 0);
     EXPECT_TRUE (SettingsFileText::read (file).problem.isEmpty()) << "no file is a first start";
+}
+
+// Every limit the read keeps, each just past and at it: the read answers at
+// once, a refused file gives no value and says why, and a file within the
+// limits reads whole (a repeated key taking its later value, as JUCE's reader
+// gives it). A FIFO is never opened (a hang fails the whole binary).
+TEST (SettingsFileText, ReadStaysWithinItsLimits)
+{
+    TemporaryFolder scratch ("orvane-settings-limits");
+    const auto file = scratch.root.getChildFile ("Orvane.settings");
+    const auto xmlWithValues = [] (int count, const std::string& value)
+    {
+        std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>";
+        for (int i = 0; i < count; ++i)
+            text += "<VALUE name=\"k" + std::to_string (i) + "\" val=\"" + value + "\"/>";
+        return text + "</PROPERTIES>";
+    };
+    const auto binaryWithValues = [] (const char* magic, int count, const std::string& value)
+    {
+        std::string body (4, '\0');
+        body[0] = (char) (count & 0xff);
+        body[1] = (char) ((count >> 8) & 0xff);
+        for (int i = 0; i < count; ++i)
+            body += "k" + std::to_string (i) + '\0' + value + '\0';
+        if (std::string (magic) == "PROP")
+            return std::string (magic) + body;
+        juce::MemoryOutputStream out;
+        {
+            juce::GZIPCompressorOutputStream zipped (out);
+            zipped.write (body.data(), body.size());
+        }
+        return std::string (magic) + std::string (static_cast<const char*> (out.getData()), out.getDataSize());
+    };
+    // Plain text, then entity references: each costs the parser a walk of
+    // the value so far.
+    const auto entityHeavy = [] (size_t plain, int entities)
+    {
+        std::string value (plain, 'x');
+        for (int i = 0; i < entities; ++i)
+            value += "&amp;";
+        return value;
+    };
+    const auto entitiesPastTheBound = (int) (SettingsFileText::maxAttributeEntityWork / (1024 * 1024)) + 1;
+
+    struct Case
+    {
+        const char* name;
+        std::string bytes;
+        const char* problem; // empty: read whole
+        int values;
+    };
+    const Case cases[] {
+        { "as many values as the limit", xmlWithValues (SettingsFileText::maxValues, "v"), "",
+          SettingsFileText::maxValues },
+        { "one value more", xmlWithValues (SettingsFileText::maxValues + 1, "v"), "more than 4096 values", 0 },
+        { "binary, one value more", binaryWithValues ("PROP", SettingsFileText::maxValues + 1, "v"),
+          "more than 4096 values", 0 },
+        { "compressed, one value more", binaryWithValues ("CPRP", SettingsFileText::maxValues + 1, "v"),
+          "more than 4096 values", 0 },
+        { "compressed, a key inflating past the limit",
+          binaryWithValues ("CPRP", 1, std::string (SettingsFileText::maxInflatedBytes, 'x')),
+          "inflates to more than 4 MB", 0 },
+        { "compressed, a key inflating to the limit's edge",
+          binaryWithValues ("CPRP", 1, std::string (SettingsFileText::maxInflatedBytes - 16, 'x')), "", 1 },
+        { "larger than the limit", xmlWithValues (1, std::string (SettingsFileText::maxFileBytes, 'x')),
+          "larger than 4 MB", 0 },
+        { "entity references past the bound", xmlWithValues (1, entityHeavy (1024 * 1024, entitiesPastTheBound)),
+          "escaped characters", 0 },
+        { "entity references within it", xmlWithValues (1, entityHeavy (1024 * 1024, entitiesPastTheBound - 20)), "",
+          1 },
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE (file.replaceWithData (c.bytes.data(), c.bytes.size())) << c.name;
+        const auto stored = finishesWithin (std::chrono::seconds (60), c.name, [&] { return SettingsFileText::read (file); });
+        if (*c.problem != 0)
+            EXPECT_TRUE (stored.problem.contains (c.problem)) << c.name << ": " << stored.problem;
+        else
+            EXPECT_TRUE (stored.problem.isEmpty()) << c.name << ": " << stored.problem;
+        EXPECT_EQ (stored.properties.size(), c.values) << c.name;
+    }
+
+    const std::string repeated = "<PROPERTIES><VALUE name=\"a\" val=\"1\"/><VALUE name=\"b\" val=\"2\"/>"
+                                 "<VALUE name=\"a\" val=\"3\"/></PROPERTIES>";
+    ASSERT_TRUE (file.replaceWithData (repeated.data(), repeated.size()));
+    const auto stored = SettingsFileText::read (file);
+    EXPECT_EQ (stored.properties.size(), 2);
+    EXPECT_EQ (stored.properties["a"], "3");
+
+    ASSERT_TRUE (file.deleteFile());
+    ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0);
+    const auto fifo = finishesWithin (std::chrono::seconds (10), "reading a FIFO named Orvane.settings",
+                                      [&] { return SettingsFileText::read (file); });
+    EXPECT_TRUE (fifo.problem.contains ("FIFO")) << fifo.problem;
+    // Nothing is written over it.
+    juce::StringPairArray properties (false);
+    properties.set ("defaultPage", "3");
+    EXPECT_FALSE (SettingsFileText::write (file, properties));
+    struct stat status {};
+    ASSERT_EQ (::lstat (file.getFullPathName().toRawUTF8(), &status), 0);
+    EXPECT_TRUE (S_ISFIFO (status.st_mode));
 }

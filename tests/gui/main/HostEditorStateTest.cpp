@@ -1,3 +1,4 @@
+#include "ControllerPerTarget.h"
 #include "DamagedXmlTexts.h"
 #include "MainComponentTestAccess.h"
 #include "PluginHostFixture.h"
@@ -470,17 +471,8 @@ TEST_F (HostEditorStateTest, TheLargestStateTheWindowWritesStaysWellInsideTheLim
 {
     auto& w = window();
     auto& store = Access::midiControlAssignmentStore (w);
-    int controller = 0;
-    const auto assignEvery = [&] (const juce::String& id)
-    {
-        A6MidiControlAssignment assignment;
-        assignment.inputType = A6MidiControlAssignment::nrpn;
-        assignment.channel = 1 + controller / 16384;
-        assignment.controller = (controller / 128) % 128;
-        assignment.controllerLsb = controller % 128;
-        ++controller;
-        A6MidiControl::assign (store, id, assignment);
-    };
+    ControllerPerTarget controllers;
+    const auto assignEvery = [&] (const juce::String& id) { controllers.assign (store, id); };
     for (const auto& row : hostAutomationTargets)
         assignEvery (row.targetId);
     for (size_t row = 0; row < 6; ++row)

@@ -3,12 +3,15 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "TemporaryFolder.h"
+#include "Watchdog.h"
 #include "data/util/SettingsFileText.h"
 #include "main/OrvaneSettingsFile.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <sys/stat.h>
 #include <string>
 
 using Access = MainComponentTestAccess;
@@ -217,4 +220,82 @@ TEST (SettingsStoreFile, ReadsWhatJucesReaderReads)
         EXPECT_EQ (store.getAllProperties().getDescription(), reference.getAllProperties().getDescription());
         EXPECT_EQ (store.getAllProperties().size(), c.readable && c.bytes.has_value() ? 4 : 0);
     }
+}
+
+// A FIFO where a file of Orvane's belongs (the environment's backup with the
+// environment missing, the settings, the default layout, the tag table, and
+// one with a temporary file's name an hour old): opening any of them for
+// reading waits for a writer forever, and the window with it. The window
+// opens, the log names each one, and each is left where it is: not opened,
+// not copied, not written over (a hang fails the whole test program).
+TEST_F (MainWindowSettings, FifosWhereFilesBelongAreLeftWhereTheyAreAndTheWindowOpens)
+{
+    const auto data = folders.orvaneDataFolder();
+    const auto settings = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+    const auto backup = data.getChildFile ("Environments/Default.a6x.bak");
+    const auto layout = data.getChildFile ("Layouts/Default.layout.json");
+    const auto tags = data.getChildFile ("KnownProgramTags.json");
+    const auto temporary = data.getChildFile ("Environments/.Default.a6x.orvane-tmp-0123456789abcdef");
+    const juce::File fifos[] { backup, settings, layout, tags, temporary };
+    for (const auto& fifo : fifos)
+    {
+        ASSERT_TRUE (fifo.getParentDirectory().createDirectory());
+        ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0644), 0) << fifo.getFullPathName();
+    }
+    ASSERT_TRUE (temporary.setLastModificationTime (juce::Time::getCurrentTime() - juce::RelativeTime::hours (1)));
+
+    AssertionWatch standardError;
+    {
+        const HangAlarm alarm (std::chrono::seconds (120), "starting the window with FIFOs where files belong");
+        auto& w = build();
+        const auto log = Access::logPane (w).getText();
+        for (const auto& named : { settings, layout, tags, backup })
+            EXPECT_TRUE (log.contains (named.getFullPathName())) << named.getFullPathName() << "\n" << log;
+        EXPECT_TRUE (log.contains ("FIFO (a named pipe)")) << log;
+        // A preference changed later is not written over the FIFO.
+        Access::settingsStore (w)->setValue ("defaultPage", 3);
+        window.reset();
+    }
+    for (const auto& fifo : fifos)
+    {
+        struct stat status {};
+        ASSERT_EQ (::lstat (fifo.getFullPathName().toRawUTF8(), &status), 0) << fifo.getFullPathName();
+        EXPECT_TRUE (S_ISFIFO (status.st_mode)) << fifo.getFullPathName();
+    }
+    EXPECT_FALSE (settings.getSiblingFile ("Orvane.settings.bak").exists());
+    // Not a first start over them, but the missing environment is written.
+    EXPECT_TRUE (data.getChildFile ("Environments/Default.a6x").existsAsFile());
+}
+
+// JUCE's compressed settings form with one key that inflates past the
+// reader's limit (a few kilobytes on disk): refused before more than the
+// limit is held, kept as "Orvane.settings.bak", and the window starts on the
+// defaults; the key is never written back, so the file stays small.
+TEST_F (MainWindowSettings, ACompressedFileInflatingPastTheLimitIsKeptAndNeverSavedBack)
+{
+    std::string body (4, '\0');
+    body[0] = 1;
+    body += std::string ("notes") + '\0' + std::string (SettingsFileText::maxInflatedBytes + 1, 'x') + '\0';
+    juce::MemoryOutputStream compressed;
+    compressed << "CPRP";
+    {
+        juce::GZIPCompressorOutputStream zipped (compressed);
+        zipped.write (body.data(), body.size());
+    }
+    const auto file = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithData (compressed.getData(), compressed.getDataSize()));
+    ASSERT_LT (file.getSize(), 64 * 1024);
+
+    AssertionWatch standardError;
+    auto& w = build();
+    EXPECT_FALSE (Access::settingsStore (w)->containsKey ("notes"));
+    EXPECT_TRUE (Access::logPane (w).getText().contains ("inflates to more than 4 MB")) << Access::logPane (w).getText();
+    window.reset();
+
+    juce::MemoryBlock kept;
+    ASSERT_TRUE (file.getSiblingFile ("Orvane.settings.bak").loadFileAsData (kept));
+    EXPECT_EQ (kept, compressed.getMemoryBlock());
+    EXPECT_LT (file.getSize(), 64 * 1024);
+    EXPECT_FALSE (file.loadFileAsString().contains ("notes"));
 }
