@@ -4,7 +4,7 @@
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/util/A6Preferences.h"
 #include "data/util/SettingsFileText.h"
-#include "data/util/XmlAttributeEntities.h"
+#include "data/util/XmlTextCheck.h"
 
 #include <benchmark/benchmark.h>
 

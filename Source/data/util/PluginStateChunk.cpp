@@ -3,7 +3,6 @@
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
 #include "data/util/Utf8Check.h"
-#include "data/util/XmlAttributeEntities.h"
 #include "data/util/XmlTextCheck.h"
 
 namespace PluginStateChunk
@@ -68,9 +67,7 @@ Decoded decode (const void* data, size_t numBytes)
     if (const auto wrong = Utf8Check::firstProblem (text, textBytes))
         return refused (juce::String ("its text is not valid UTF-8 (") + wrong->what + " at byte "
                         + juce::String ((juce::int64) (headerBytes + wrong->at)) + ")");
-    if (const auto problem = XmlTextCheck::problemWith (text, textBytes); problem.isNotEmpty())
-        return refused (problem);
-    if (const auto problem = XmlTextCheck::problemWithAttributeEntities (text, textBytes, maxAttributeEntityWork);
+    if (const auto problem = XmlTextCheck::problemWith (text, textBytes, XmlTextCheck::maxNesting, maxAttributeEntityWork);
         problem.isNotEmpty())
         return refused (problem);
 

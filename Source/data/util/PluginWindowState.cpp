@@ -4,7 +4,6 @@
 #include "data/util/OrvanePaths.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
-#include "data/util/XmlAttributeEntities.h"
 #include "data/util/XmlTextCheck.h"
 
 #include <cmath>
@@ -36,8 +35,8 @@ std::optional<EditorSize> readFile (const juce::File& file)
     // has seen, read once.
     const auto& bytes = read.bytes;
     const auto* text = static_cast<const char*> (bytes.getData());
-    if (XmlTextCheck::problemWithBytes (text, bytes.getSize()).isNotEmpty()
-        || XmlTextCheck::problemWithAttributeEntities (text, bytes.getSize(), maxAttributeEntityWork).isNotEmpty())
+    if (XmlTextCheck::problemWithBytes (text, bytes.getSize(), XmlTextCheck::maxNesting, maxAttributeEntityWork)
+            .isNotEmpty())
         return std::nullopt;
 
     // After a byte order mark, as the parser reading the file itself did.

@@ -4,7 +4,6 @@
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 #include "data/util/Utf8Check.h"
-#include "data/util/XmlAttributeEntities.h"
 #include "data/util/XmlTextCheck.h"
 
 #include <cstring>
@@ -68,9 +67,8 @@ juce::String readBinary (const char* bytes, size_t numBytes, ValuesByKey& values
 juce::String readXml (const juce::MemoryBlock& bytes, ValuesByKey& values)
 {
     const auto* text = static_cast<const char*> (bytes.getData());
-    if (auto problem = XmlTextCheck::problemWithBytes (text, bytes.getSize()); problem.isNotEmpty())
-        return problem;
-    if (auto problem = XmlTextCheck::problemWithAttributeEntities (text, bytes.getSize(), maxAttributeEntityWork);
+    if (auto problem =
+            XmlTextCheck::problemWithBytes (text, bytes.getSize(), XmlTextCheck::maxNesting, maxAttributeEntityWork);
         problem.isNotEmpty())
         return problem;
     // After a byte order mark, as JUCE's reader of the file did.

@@ -3,6 +3,7 @@
 #include "data/util/Utf8Check.h"
 
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 namespace XmlTextCheck
@@ -43,7 +44,10 @@ int digitValue (char c, bool hex)
 class Scan
 {
 public:
-    Scan (std::string_view textToScan, int limit) : text (textToScan), nestingLimit (limit) {}
+    Scan (std::string_view textToScan, int limit, juce::int64 workLimit)
+        : text (textToScan), nestingLimit (limit), entityWorkLimit (workLimit)
+    {
+    }
 
     juce::String problem()
     {
@@ -55,9 +59,14 @@ public:
         return found;
     }
 
+    juce::int64 attributeEntityWork() const noexcept { return entityWork; }
+
 private:
     const std::string_view text;
     const int nestingLimit;
+    const juce::int64 entityWorkLimit;
+    // The bytes the parser walks to append the references in attribute values.
+    juce::int64 entityWork = 0;
     // Elements open, each a level of the parser's recursion.
     int depth = 0;
     // A processing instruction was the last thing in the content but white
@@ -171,6 +180,9 @@ private:
         }
     }
 
+    // The parser appends each reference in a value with a walk over the
+    // whole value read so far: a value of many references costs the square
+    // of its length, counted here as the bytes of the value before each one.
     size_t quotedValue (size_t at)
     {
         const char stops[] { text[at], '&', 0 };
@@ -181,6 +193,12 @@ private:
                 return npos;
             if (text[stop] != '&')
                 return stop + 1;
+            entityWork += (juce::int64) (stop - (at + 1));
+            if (entityWork > entityWorkLimit)
+            {
+                found = "its values hold more escaped characters (entity references) than can be read quickly";
+                return npos;
+            }
             if ((i = reference (stop)) == npos)
                 return npos;
         }
@@ -266,20 +284,36 @@ private:
 };
 } // namespace
 
-juce::String problemWith (const char* utf8, size_t numBytes, int nestingLimit)
+namespace
 {
-    // The parser reads up to a zero byte; so does the scan. An empty file's
-    // bytes may have no address at all.
+// The parser reads up to a zero byte; so does the scan. An empty file's
+// bytes may have no address at all.
+std::string_view upToZero (const char* utf8, size_t numBytes)
+{
     const auto* zero = numBytes > 0 ? static_cast<const char*> (std::memchr (utf8, 0, numBytes)) : nullptr;
-    return Scan (std::string_view (utf8, zero != nullptr ? (size_t) (zero - utf8) : numBytes), nestingLimit).problem();
+    return { utf8, zero != nullptr ? (size_t) (zero - utf8) : numBytes };
+}
+} // namespace
+
+juce::String problemWith (const char* utf8, size_t numBytes, int nestingLimit, juce::int64 attributeEntityWorkLimit)
+{
+    return Scan (upToZero (utf8, numBytes), nestingLimit, attributeEntityWorkLimit).problem();
 }
 
-juce::String problemWithBytes (const char* bytes, size_t numBytes, int nestingLimit)
+juce::String problemWithBytes (const char* bytes, size_t numBytes, int nestingLimit,
+                               juce::int64 attributeEntityWorkLimit)
 {
     if (const auto wrong = Utf8Check::firstProblem (bytes, numBytes))
         return juce::String ("the text is not valid UTF-8 (") + wrong->what + " at byte "
                + juce::String ((juce::int64) wrong->at) + ")";
-    return problemWith (bytes, numBytes, nestingLimit);
+    return problemWith (bytes, numBytes, nestingLimit, attributeEntityWorkLimit);
+}
+
+juce::int64 attributeEntityWork (const char* utf8, size_t numBytes)
+{
+    Scan scan (upToZero (utf8, numBytes), std::numeric_limits<int>::max(), noEntityWorkLimit);
+    scan.problem();
+    return scan.attributeEntityWork();
 }
 
 juce::String textToParse (const char* bytes, size_t numBytes)

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cstddef>
+#include <limits>
 
 // JUCE's XML parser recurses once per nested element, and it is lenient in
 // ways that let a text nest deeper than any count taken from its tags: it
@@ -20,6 +21,7 @@
 namespace XmlTextCheck
 {
 inline constexpr int maxNesting = 64;
+inline constexpr juce::int64 noEntityWorkLimit = std::numeric_limits<juce::int64>::max();
 
 // Empty when the parser may be given the text: a byte order mark, white
 // space, comments and processing instructions, then one root element nested
@@ -33,12 +35,24 @@ inline constexpr int maxNesting = 64;
 // root. Text cut short elsewhere (an element, comment, value or tag left
 // open at the end) passes: the parser reports it. The scan stops at a zero
 // byte, and where the root element ends: the parser reads no further.
-juce::String problemWith (const char* utf8, size_t numBytes, int nestingLimit = maxNesting);
+// A reader of a file that may be large also gives a bound on the work of the
+// references in its attribute values (see attributeEntityWork).
+juce::String problemWith (const char* utf8, size_t numBytes, int nestingLimit = maxNesting,
+                          juce::int64 attributeEntityWorkLimit = noEntityWorkLimit);
 
 // The same, with the bytes first held to strict UTF-8 (Utf8Check) all the
 // way to the end: JUCE's parser steps over as many bytes as a lead byte
 // announces without looking at them, so it would not read what the scan read.
-juce::String problemWithBytes (const char* bytes, size_t numBytes, int nestingLimit = maxNesting);
+juce::String problemWithBytes (const char* bytes, size_t numBytes, int nestingLimit = maxNesting,
+                               juce::int64 attributeEntityWorkLimit = noEntityWorkLimit);
+
+// JUCE's parser builds an attribute value piece by piece and appends each
+// reference ("&quot;", "&#10;") with a walk over the whole value read so
+// far: a value of many references costs the square of its length, and a
+// settings file of a few megabytes written that way would hold a start for
+// minutes. This is that work: for each reference in an attribute value, the
+// bytes of the value before it, as far as the scan above reads the text.
+juce::int64 attributeEntityWork (const char* utf8, size_t numBytes);
 
 // The text a reader of a file hands the parser once the bytes passed
 // problemWithBytes: after a UTF-8 byte order mark, as JUCE's readers of a
