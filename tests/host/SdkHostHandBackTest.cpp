@@ -93,7 +93,7 @@ TEST (SdkHostHandBack, AValueHandedBackAfterTheWindowTookANewerOneChangesNothing
         hosted.host.handBackWaitingChanges();
         ASSERT_TRUE (hosted.runBlocksUntil ([&] { return hosted.hostHeardOutput (resonance, raw)
                                                          || ! hosted.resonanceSentToTheSynth().empty(); }));
-        ASSERT_EQ (hosted.resonanceSentToTheSynth(), std::vector<int> {}) << "the window sent the synth a value it had sent";
+        ASSERT_EQ (hosted.resonanceSentToTheSynth(), std::vector<int> {}) << "a value of the synth's went back to it";
     }
 
     hosted.host.holdHandBacks (false);
