@@ -15,7 +15,13 @@
 #   without setComponentState or passes no output list to process(); such a
 #   host reads, saves and re-applies an older value. The controller takes the
 #   plug-in's value when the host next reads it, unless the host has set one
-#   since.
+#   since. A host hands the plug-in's output changes back to the controller,
+#   in order but perhaps late, once the plug-in has sent a newer value, and
+#   JUCE passes what the controller is handed to the plug-in as the host's
+#   change: the older value would win. The controller keeps each parameter's
+#   output values until the host hands them back and does not pass those on;
+#   the host's own changes still reach the plug-in through the process
+#   call's input.
 # The copy replaces the original in the VST3 target, so JUCE is still compiled
 # once; a JUCE whose wrapper a patch does not fit stops the configure step.
 set(orvaneWrapperSource "${JUCE_MODULES_DIR}/juce_audio_plugin_client")

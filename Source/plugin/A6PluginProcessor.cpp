@@ -479,7 +479,10 @@ bool A6PluginProcessor::takeForHost (size_t row, float value)
 // thread is no thread of the host's on Linux, where the host may give the
 // plug-in no run loop: a host called there (to record automation, say) is
 // called where it does not expect it. VST3 carries no gesture with an
-// output change, so none is begun.
+// output change, so none is begun. The host hands each output change back to
+// the edit controller, perhaps once the window has moved on; the wrapper
+// knows it there for the plug-in's own and does not pass it back here as a
+// change of the host's (see cmake/OrvaneVst3Wrapper.cmake).
 void A6PluginProcessor::deliverWaitingReports()
 {
     if (! anyReportWaiting.exchange (false))

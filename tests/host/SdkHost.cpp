@@ -847,16 +847,39 @@ struct SdkHost::Impl : public Vst::IComponentHandler
                 lastValues.emplace_back (queue->id, point.second);
             }
         if (! lastValues.empty())
-            uiThread->post ([this, lastValues] {
-                for (const auto& [id, value] : lastValues)
-                    controller->setParamNormalized (id, value);
-            });
+        {
+            const std::scoped_lock lock (handBackLock);
+            if (holdingHandBacks)
+                waitingHandBacks.insert (waitingHandBacks.end(), lastValues.begin(), lastValues.end());
+            else
+                handBack (lastValues);
+        }
 
         juce::MidiBuffer output;
         for (const auto& e : outputEvents.events)
             if (const auto message = messageFor (e))
                 output.addEvent (*message, e.sampleOffset);
         return output;
+    }
+
+    // The host hands the plug-in's output changes to the controller on its
+    // UI thread, as hosts do.
+    void handBack (std::vector<std::pair<Vst::ParamID, double>> values)
+    {
+        uiThread->post ([this, values = std::move (values)] {
+            for (const auto& [id, value] : values)
+                controller->setParamNormalized (id, value);
+        });
+    }
+
+    void handBackWaitingChanges()
+    {
+        {
+            const std::scoped_lock lock (handBackLock);
+            if (! waitingHandBacks.empty())
+                handBack (std::exchange (waitingHandBacks, {}));
+        }
+        uiThread->run ([] {});
     }
 
     //==== The editor =========================================================
@@ -927,6 +950,10 @@ struct SdkHost::Impl : public Vst::IComponentHandler
 
     std::mutex inputChangesLock;
     std::map<Vst::ParamID, double> pendingInputChanges;
+
+    std::mutex handBackLock;
+    bool holdingHandBacks = false;
+    std::vector<std::pair<Vst::ParamID, double>> waitingHandBacks;
 
     std::atomic<bool> playing { false };
     std::atomic<double> tempo { 120.0 };
@@ -1048,6 +1075,21 @@ void SdkHost::setParameterFromHost (std::uint32_t id, double value)
         const std::scoped_lock lock (impl->inputChangesLock);
         impl->pendingInputChanges[id] = value;
     });
+}
+
+void SdkHost::holdHandBacks (bool held)
+{
+    {
+        const std::scoped_lock lock (impl->handBackLock);
+        impl->holdingHandBacks = held;
+    }
+    if (! held)
+        impl->handBackWaitingChanges();
+}
+
+void SdkHost::handBackWaitingChanges()
+{
+    impl->handBackWaitingChanges();
 }
 
 void SdkHost::startProcessing (double sampleRate, int blockSize)

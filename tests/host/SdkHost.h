@@ -121,6 +121,14 @@ public:
     // controller, then the value in the next process call.
     void setParameterFromHost (std::uint32_t id, double value);
 
+    // While held, the output parameter changes of each process call wait
+    // instead of going to the controller, as they do in a host whose UI
+    // thread is busy; handBackWaitingChanges hands them over, in the order
+    // the plug-in made them, and returns once the controller has them.
+    // Ending the hold hands back what waits.
+    void holdHandBacks (bool held);
+    void handBackWaitingChanges();
+
     //==== Audio thread =======================================================
     // setupProcessing, the buses, setActive and setProcessing.
     void startProcessing (double sampleRate = 48000.0, int blockSize = 512);

@@ -37,19 +37,12 @@ struct Instance : SdkHostWithSynth
     }
 
     // The synth's front panel sends a resonance value; a success once the
-    // host has heard of it (a tick of the plug-in has taken it by then) and
-    // has handed what it heard to the edit controller on its UI thread. An
-    // output change the host hands back only after the window has taken a
-    // newer value reaches the plug-in as a change of the host's own, which
-    // the window would take over the newer value: the next value waits.
+    // host has heard of it (a tick of the plug-in has taken it by then).
     ::testing::AssertionResult synthSendsResonance (int raw)
     {
         synth.sendFrontPanelNrpn (1, resonanceNrpn, raw);
         if (runBlocksUntil ([&] { return heardResonance (raw); }))
-        {
-            host.runOnUiThread ([] {});
             return ::testing::AssertionSuccess();
-        }
         return ::testing::AssertionFailure()
                << "the host never heard of " << raw << "; the window holds "
                << windowRawIn (host.getComponentState(), "filter1.resonance") << "; " << whatTheHostHeard();
