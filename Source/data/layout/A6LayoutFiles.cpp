@@ -334,7 +334,7 @@ DefaultFilePreparation prepareDefaultFile (const juce::File& defaultFile, const 
     {
         // Not a first start: something of the user's (or another program's)
         // stands there. Nothing opens it, and nothing is written over it.
-        prepared.line = "The layout file " + path + " is not read: " + OutsideFile::read (defaultFile, 0).problem
+        prepared.line = "The layout file " + path + " is not read: " + OutsideFile::whyNotARegularFile (defaultFile)
                         + ". The built-in layout is used, kept in memory; the file is left where it is.";
         prepared.builtInInMemory = true;
         return prepared;

@@ -575,9 +575,9 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
                           ? "The unreadable environment file "
                                 + juce::String (startup.copyExisted ? "is already kept" : "was kept") + " as "
                                 + startup.preservedCopy.getFullPathName() + "."
-                          : uncopied (exchangeFile, "The unreadable environment file " + path
-                                                        + " could not be copied; it is left as it is.")
-                                .replace ("it is left where it is", "It is left where it is.");
+                          : OutsideFile::isRegularFile (exchangeFile)
+                              ? "The unreadable environment file " + path + " could not be copied; it is left as it is."
+                              : juce::String ("It is left where it is.");
     return "Could not load the environment file " + path + ": " + startup.problem + ". " + kept + backupKept;
 }
 

@@ -1,12 +1,11 @@
 #include "data/library/A6SysExImport.h"
 
-#include "data/util/SafeFile.h"
-
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6SlotObject.h"
 #include "data/sysex/A6ProgramDumpMappings.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/OutsideFile.h"
+#include "data/util/SafeFile.h"
 
 #include <map>
 

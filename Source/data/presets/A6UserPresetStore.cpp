@@ -1,11 +1,10 @@
 #include "data/presets/A6UserPresetStore.h"
 
 #include "data/library/A6DocumentFileVersions.h"
-#include "data/util/FolderWalk.h"
-#include "data/util/OutsideFile.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/A6Preferences.h"
+#include "data/util/FolderWalk.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
 #include "data/util/OutsideFile.h"
