@@ -347,6 +347,7 @@ private:
     void layoutSidebarPlaceholder (juce::Rectangle<int> area, juce::Label& label, const juce::String& title,
                                    const juce::String& body);
     bool eitherSidebarToolIs (int toolId) const;
+    bool isDigitalFxConfigPaneOpen() const;
     // The control tools in a pane's content area.
     void layoutMorphPane (juce::Rectangle<int> content);
     void layoutMacrosPane (juce::Rectangle<int> content);

@@ -510,11 +510,7 @@ void MainComponent::handleDigitalConfigSliderChanged (bool sendSlider)
 
 bool MainComponent::shouldSendDigitalEffectSelectionFromDropdown() const
 {
-    if (currentPage != 6)
-        return true;
-    if (eitherSidebarToolIs (11))
-        return false;
-    return ! fxConfigEffect.menu.isVisible();
+    return ! isDigitalFxConfigPaneOpen();
 }
 
 void MainComponent::handleDigitalEffectCategoryChanged()
