@@ -415,6 +415,9 @@ void MainComponent::queueDigitalEffectSelectionFromDropdown (int index, bool sen
     index = clampEffect (index);
     if (sendToA6 && index != clampEffect (selectedDigitalEffectIndex.load()))
         clearCurrentWedgePresetAssignment ("digital-effect algorithm changed");
+    // The choice is the edit; the send follows once the page has it.
+    if (sendToA6)
+        markProgramEdited();
 
     selectedDigitalEffectIndex.store (index);
     const auto requestId = ++digitalEffectSelectionRequestId;
