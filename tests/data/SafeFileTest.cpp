@@ -19,6 +19,9 @@ struct TempDir
     TemporaryFolder scratch { "orvane-safefile" };
     juce::File dir = scratch.root;
 };
+
+// More than any file these tests copy.
+constexpr size_t copyLimit = (size_t) 1024 * 1024;
 } // namespace
 
 TEST (SafeFile, WritesNewFileAndCreatesParentFolders)
@@ -85,12 +88,12 @@ TEST (SafeFile, CopiesAFileByteForByte)
     const unsigned char bytes[] = { 'g', 0x00, 0xFF, 'e' };
     ASSERT_TRUE (SafeFile::replaceWithData (source, bytes, sizeof (bytes)));
     const auto copy = tmp.dir.getChildFile ("kept/Default.a6x.unreadable");
-    ASSERT_TRUE (SafeFile::copyFile (source, copy));
+    ASSERT_TRUE (SafeFile::copyFile (source, copy, copyLimit));
     juce::MemoryBlock read;
     ASSERT_TRUE (copy.loadFileAsData (read));
     EXPECT_EQ (read, juce::MemoryBlock (bytes, sizeof (bytes)));
-    EXPECT_FALSE (SafeFile::copyFile (tmp.dir.getChildFile ("missing"), copy));
-    EXPECT_FALSE (SafeFile::copyFile (source, source));
+    EXPECT_FALSE (SafeFile::copyFile (tmp.dir.getChildFile ("missing"), copy, copyLimit));
+    EXPECT_FALSE (SafeFile::copyFile (source, source, copyLimit));
 }
 
 //==============================================================================
@@ -207,13 +210,13 @@ TEST (SafeFile, ACopyTheDiskCutsShortLeavesTheTargetAsItWas)
     const auto source = tmp.dir.getChildFile ("Default.a6x");
     const auto copy = tmp.dir.getChildFile ("Default.a6x.unreadable-20250101-120000");
     ASSERT_TRUE (source.replaceWithText (bytesOf (70000, 's')));
-    EXPECT_EQ (runWithFileSizeLimit (64 * 1024, [&] { return outcome (SafeFile::copyFile (source, copy)); }),
+    EXPECT_EQ (runWithFileSizeLimit (64 * 1024, [&] { return outcome (SafeFile::copyFile (source, copy, copyLimit)); }),
                "file too large");
     EXPECT_FALSE (copy.exists());
     EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x");
 
     ASSERT_TRUE (copy.replaceWithText ("an earlier copy"));
-    EXPECT_EQ (runWithFileSizeLimit (4096, [&] { return outcome (SafeFile::copyFile (source, copy)); }),
+    EXPECT_EQ (runWithFileSizeLimit (4096, [&] { return outcome (SafeFile::copyFile (source, copy, copyLimit)); }),
                "file too large");
     EXPECT_EQ (copy.loadFileAsString(), "an earlier copy");
 }
@@ -408,7 +411,7 @@ TEST (SafeFile, ASaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
         {
             const auto source = tmp.dir.getChildFile ("source.a6x");
             ASSERT_TRUE (source.replaceWithText ("new"));
-            EXPECT_EQ (outcome (SafeFile::copyFile (source, target)), "ok");
+            EXPECT_EQ (outcome (SafeFile::copyFile (source, target, copyLimit)), "ok");
         }
         else
         {
@@ -489,7 +492,7 @@ TEST (SafeFile, NothingIsWrittenOrCreatedBehindALinkThatLeadsNowhere)
         EXPECT_EQ (SafeFile::brokenLinkOnTheWay (target), at (c.reason));
         if (c.copy)
         {
-            EXPECT_EQ (outcome (SafeFile::copyFile (source, target)), at (c.reason).toStdString());
+            EXPECT_EQ (outcome (SafeFile::copyFile (source, target, copyLimit)), at (c.reason).toStdString());
         }
         else
         {
@@ -581,7 +584,7 @@ TEST (SafeFile, AFileTheMusicianMadeReadOnlyIsNotReplaced)
 
         EXPECT_EQ (outcome (SafeFile::replaceWithText (real, "new", true)), "the file is read-only");
         EXPECT_EQ (outcome (SafeFile::replaceWithText (target, "new")), "the file is read-only");
-        EXPECT_EQ (outcome (SafeFile::copyFile (source, target)), "the file is read-only");
+        EXPECT_EQ (outcome (SafeFile::copyFile (source, target, copyLimit)), "the file is read-only");
         EXPECT_EQ (SafeFile::failureLine ("Could not save the environment file: " + target.getFullPathName(),
                                           SafeFile::replaceWithText (target, "new", true)),
                    "Could not save the environment file: " + target.getFullPathName() + ": the file is read-only");
@@ -681,7 +684,7 @@ TEST (SafeFile, ACopyWhoseSourceFailsPartWaySaysTheSourceCouldNotBeRead)
                                                           errno = EIO;
                                                           return c.secondRead;
                                                       } });
-        EXPECT_EQ (outcome (SafeFile::copyFile (source, copy)), c.reason.toStdString());
+        EXPECT_EQ (outcome (SafeFile::copyFile (source, copy, copyLimit)), c.reason.toStdString());
         EXPECT_EQ (copy.loadFileAsString(), "an earlier copy");
         EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x Default.a6x.unreadable-20250101-120000");
     }
@@ -713,7 +716,7 @@ TEST (SafeFile, AFifoIsNeitherOpenedNorReplacedNorSwept)
     ASSERT_TRUE (temporary.setLastModificationTime (now - juce::RelativeTime::hours (1)));
 
     const auto copied = finishesWithin (std::chrono::seconds (10), "copying a FIFO",
-                                        [&] { return SafeFile::copyFile (backup, tmp.dir.getChildFile ("copy")); });
+                                        [&] { return SafeFile::copyFile (backup, tmp.dir.getChildFile ("copy"), copyLimit); });
     EXPECT_TRUE (copied.getErrorMessage().contains ("it is a FIFO (a named pipe), not a regular file"))
         << copied.getErrorMessage();
     EXPECT_FALSE (tmp.dir.getChildFile ("copy").exists());
@@ -753,7 +756,7 @@ TEST (SafeFile, NothingIsMadeOrWrittenInAWithheldFolder)
             for (const auto& result :
                  { SafeFile::makeFolder (withheld), SafeFile::makeFolder (withheld.getChildFile ("Layouts")),
                    SafeFile::replaceWithText (inside, "x"), SafeFile::replaceWithText (withheld, "x"),
-                   SafeFile::copyFile (source, withheld.getChildFile ("copy.txt")) })
+                   SafeFile::copyFile (source, withheld.getChildFile ("copy.txt"), copyLimit) })
             {
                 EXPECT_TRUE (result.failed());
                 EXPECT_TRUE (result.getErrorMessage().contains ("library folder " + withheld.getFullPathName()))

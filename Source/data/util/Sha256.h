@@ -2,13 +2,12 @@
 
 #include <juce_core/juce_core.h>
 
-// SHA-256 of a block of bytes, for the program fingerprints. The data layer
-// links juce_core only, so the digest is computed here rather than taken from
-// JUCE's cryptography module.
+// SHA-256 of a block of bytes, for the program fingerprints and the tag
+// table's hashes (JUCE's cryptography module computes it).
 namespace Sha256
 {
 // The 32-byte digest.
-std::array<juce::uint8, 32> digest (const void* data, size_t size) noexcept;
+std::array<juce::uint8, 32> digest (const void* data, size_t size);
 // The digest as 64 lower-case hexadecimal digits.
 juce::String hexDigest (const void* data, size_t size);
 } // namespace Sha256

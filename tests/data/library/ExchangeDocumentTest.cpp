@@ -327,7 +327,7 @@ TEST (ExchangeDocument, StartingWithNoFileWritesTheGeneratedEnvironment)
     A6Library library;
     library.selectedBankIndex = 3;
 
-    const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+    const auto startup = startCurrentExchangeEnvironment (library, file, {});
     EXPECT_FALSE (startup.loaded);
     EXPECT_FALSE (startup.refused);
     EXPECT_FALSE (startup.writeFailed);
@@ -341,50 +341,65 @@ TEST (ExchangeDocument, StartingWithNoFileWritesTheGeneratedEnvironment)
 
     // The next start reads it back.
     A6Library again;
-    EXPECT_TRUE (startCurrentExchangeEnvironment (again, file, {}, juce::Time::getCurrentTime()).loaded);
+    EXPECT_TRUE (startCurrentExchangeEnvironment (again, file, {}).loaded);
 }
 
-TEST (ExchangeDocument, AnUnreadableEnvironmentIsKeptBeforeAnythingWritesIt)
+// A refused environment costs the start nothing: it is left as it is, never
+// copied, and the first save that replaces it keeps it beside it under a
+// second name. A later file of the same bytes is not kept twice.
+TEST (ExchangeDocument, AnUnreadableEnvironmentIsLeftAsItIsAndKeptByTheSaveThatReplacesIt)
 {
     ScratchFolder scratch;
     const auto file = getDefaultExchangeFile (scratch.folders());
-    ASSERT_TRUE (SafeFile::replaceWithText (file, "garbage"));
-    const auto now = juce::Time (2024, 2, 5, 14, 7, 9, 0, true);
+    const auto copies = [&]
+    { return file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.unreadable-*"); };
+    const auto holding = [&] (const juce::String& text)
+    {
+        const auto all = copies();
+        return std::count_if (all.begin(), all.end(), [&] (const juce::File& f) { return f.loadFileAsString() == text; });
+    };
+    const juce::String lowerCaseFormat ("{\"format\":\"a6exchange\",\"banks\":[]}");
+    const struct
+    {
+        const char* text;
+        const char* problem; // empty: any
+        int copiesAfter;
+    } starts[] = {
+        { "garbage", "", 1 },
+        { lowerCaseFormat.toRawUTF8(), "the document is not an A6Exchange environment", 2 },
+        // The same bytes as a copy kept before: told apart by size and digest.
+        { "garbage", "", 2 },
+    };
+    for (const auto& start : starts)
+    {
+        SCOPED_TRACE (start.text);
+        ASSERT_TRUE (SafeFile::replaceWithText (file, start.text));
+        const auto before = copies().size();
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
+        EXPECT_TRUE (startup.refused);
+        EXPECT_TRUE (juce::String (start.problem).isEmpty() ? startup.problem.isNotEmpty()
+                                                            : startup.problem == start.problem)
+            << startup.problem;
+        EXPECT_EQ (copies().size(), before) << "the start copies nothing";
+        EXPECT_EQ (file.loadFileAsString(), start.text) << "the start itself writes nothing there";
+        EXPECT_EQ (describeEnvironmentStartup (startup, file),
+                   "Could not load the environment file " + file.getFullPathName() + ": " + startup.problem
+                       + ". The file is left as it is, and kept beside it by the save that replaces it.");
+        EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
 
-    A6Library library;
-    const auto startup = startCurrentExchangeEnvironment (library, file, {}, now);
-    EXPECT_TRUE (startup.refused);
-    EXPECT_TRUE (startup.problem.isNotEmpty());
-    EXPECT_EQ (startup.preservedCopy.getFileName(), "Default.a6x.unreadable-20240305-140709");
-    EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "garbage");
-    EXPECT_EQ (file.loadFileAsString(), "garbage") << "the start itself writes nothing there";
-    EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
-
-    // The next librarian change writes the environment; the garbage is still on disk.
-    library.currentProgramNames[0][0] = "Changed";
-    EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
-    EXPECT_EQ (
-        readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"].toString(),
-        "Changed");
-    EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "garbage");
-    EXPECT_FALSE (SafeFile::backupFileFor (file).exists()) << "a damaged file is never made the backup";
-
-    // A second refused start in the same second keeps its own copy.
-    ASSERT_TRUE (SafeFile::replaceWithText (file, "{\"format\":\"a6exchange\",\"banks\":[]}"));
-    A6Library second;
-    const auto again = startCurrentExchangeEnvironment (second, file, {}, now);
-    EXPECT_TRUE (again.refused);
-    EXPECT_EQ (again.preservedCopy.getFileName(), "Default.a6x.unreadable-20240305-140709-2");
-    EXPECT_EQ (again.problem, "the document is not an A6Exchange environment");
-    EXPECT_FALSE (again.copyExisted);
-
-    // Every later start with the same file finds its copy made: no new one.
-    A6Library third;
-    const auto later = startCurrentExchangeEnvironment (third, file, {}, now + juce::RelativeTime::days (1));
-    EXPECT_TRUE (later.refused);
-    EXPECT_TRUE (later.copyExisted);
-    EXPECT_EQ (later.preservedCopy, again.preservedCopy);
-    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Default.a6x.unreadable-*"), 2);
+        // The next librarian change writes the environment; the damaged file
+        // is kept beside it, once.
+        library.currentProgramNames[0][0] = "Changed";
+        const auto said = saveCurrentExchangeEnvironment (library, {}, file);
+        EXPECT_EQ (
+            readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"].toString(),
+            "Changed");
+        EXPECT_EQ (copies().size(), start.copiesAfter);
+        EXPECT_EQ (holding (start.text), 1);
+        EXPECT_EQ (said.isEmpty(), copies().size() == before) << said;
+        EXPECT_FALSE (SafeFile::backupFileFor (file).exists()) << "a damaged file is never made the backup";
+    }
 }
 
 // A damaged environment beside a whole backup: the start loads the backup and
@@ -405,21 +420,23 @@ TEST (ExchangeDocument, ADamagedEnvironmentStartsOnItsWholeBackupAndNeverCostsIt
     ASSERT_TRUE (backup.setLastModificationTime (backupTime));
 
     A6Library library;
-    const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time (2026, 2, 2, 10, 0, 0, 0));
+    const auto startup = startCurrentExchangeEnvironment (library, file, {});
     EXPECT_FALSE (startup.loaded);
     EXPECT_TRUE (sameText (environmentText (library), environmentText (mine)));
-    EXPECT_EQ (startup.preservedCopy.loadFileAsString(), whole.substring (0, 4096));
+    EXPECT_EQ (file.loadFileAsString(), whole.substring (0, 4096));
     EXPECT_EQ (describeEnvironmentStartup (startup, file),
                "The environment file " + file.getFullPathName() + " could not be read (" + startup.problem
                    + "); its backup of " + A6DocumentTime::format (backupTime)
-                   + " was loaded; the damaged file was kept as " + startup.preservedCopy.getFullPathName() + ".");
+                   + " was loaded; the damaged file is left as it is, and kept beside it by the save that replaces "
+                     "it.");
 
     // Each save leaves a backup that is a whole library of the musician's.
     for (const auto* name : { "First change", "Second change", "Third change" })
     {
         SCOPED_TRACE (name);
         library.currentProgramNames[0][0] = name;
-        ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+        const auto said = saveCurrentExchangeEnvironment (library, {}, file);
+        EXPECT_EQ (said.isEmpty(), juce::String (name) != "First change") << said;
         const auto read = readLibrarianDocument (backup, environmentDocumentLimits);
         ASSERT_TRUE (read.isObject()) << read.problem;
         A6Library kept;
@@ -431,16 +448,18 @@ TEST (ExchangeDocument, ADamagedEnvironmentStartsOnItsWholeBackupAndNeverCostsIt
                    .document["banks"][0]["slots"][0]["name"]
                    .toString(),
                "Second change");
-    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Default.a6x.unreadable-*"), 1);
+    const auto kept = file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.unreadable-*");
+    ASSERT_EQ (kept.size(), 1);
+    EXPECT_EQ (kept[0].loadFileAsString(), whole.substring (0, 4096));
 
     // The next start finds the saved library.
     A6Library next;
-    EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}, juce::Time::getCurrentTime()).loaded);
+    EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}).loaded);
     EXPECT_EQ (next.currentProgramNames[0][0], "Third change");
 }
 
-// A stray closing bracket is damage like any other: the start keeps the file
-// aside and loads the backup, every time.
+// A stray closing bracket is damage like any other: the start leaves the file
+// as it is and loads the backup, every time.
 TEST (ExchangeDocument, AStrayClosingBracketStartsOnTheBackup)
 {
     ScratchFolder scratch;
@@ -454,13 +473,12 @@ TEST (ExchangeDocument, AStrayClosingBracketStartsOnTheBackup)
     {
         SCOPED_TRACE (start);
         A6Library library;
-        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
         EXPECT_TRUE (startup.refused);
         EXPECT_TRUE (startup.problem.contains ("closes nothing")) << startup.problem;
         EXPECT_EQ (startup.loadedBackup, SafeFile::backupFileFor (file));
         EXPECT_TRUE (describeEnvironmentStartup (startup, file).contains ("was loaded"));
         EXPECT_TRUE (sameText (environmentText (library), environmentText (mine)));
-        EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "}\n{");
     }
     EXPECT_EQ (file.loadFileAsString(), "}\n{");
 }
@@ -511,9 +529,8 @@ TEST (ExchangeDocument, ASaveOverADamagedFileKeepsItAsideAndLeavesTheBackup)
 
 // A backup that does not read (cut by a full disk or a sync tool, still
 // holding most of the musician's names and tags) may be the last copy of the
-// library there is: it is kept once before anything replaces it, and a start
-// that could read neither the file nor its backup says so and where both
-// copies are.
+// library there is: it is kept once by the save that replaces it, and a start
+// that could read neither the file nor its backup says so and where both are.
 TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
 {
     enum class File
@@ -548,8 +565,10 @@ TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
         };
 
         A6Library library;
-        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time (2026, 2, 2, 10, 0, 0, 0));
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
         const auto report = describeEnvironmentStartup (startup, file);
+        EXPECT_TRUE (copiesOfTheBackup().isEmpty()) << "the start copies nothing";
+        EXPECT_EQ (backup.loadFileAsString(), cut);
         if (state == File::whole)
         {
             EXPECT_TRUE (startup.loaded);
@@ -557,17 +576,19 @@ TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
         }
         else
         {
-            ASSERT_EQ (copiesOfTheBackup().size(), 1) << "kept by the start";
-            EXPECT_TRUE (report.contains ("Its backup " + backup.getFullPathName() + " could not be read")) << report;
-            EXPECT_TRUE (report.contains (copiesOfTheBackup()[0].getFullPathName())) << report;
+            EXPECT_TRUE (report.contains ("Its backup " + backup.getFullPathName() + " could not be read")
+                         && report.contains ("it is left as it is, and kept beside it by the save that replaces it"))
+                << report;
             if (state == File::cut)
-                EXPECT_TRUE (report.contains (startup.preservedCopy.getFullPathName())) << report;
+                EXPECT_TRUE (report.startsWith ("Could not load the environment file " + file.getFullPathName()))
+                    << report;
             else
                 EXPECT_TRUE (report.contains (file.getFullPathName() + " was missing")) << report;
+            EXPECT_EQ (file.existsAsFile(), state == File::cut) << "no first start beside a backup";
         }
 
-        // Changes replace the backup; its copy stays, made once, and a
-        // backup cut while the editor ran is said in the log as it is kept.
+        // Changes replace the backup; it is kept aside once, by the save that
+        // first replaces it, and said.
         juce::String said;
         for (const auto* name : { "First change", "Second change", "Third change" })
         {
@@ -578,10 +599,9 @@ TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
         ASSERT_EQ (copies.size(), 1);
         EXPECT_EQ (copies[0].loadFileAsString(), cut);
         EXPECT_TRUE (readLibrarianDocument (backup, environmentDocumentLimits).isObject());
-        if (state == File::whole)
-            EXPECT_TRUE (said.contains (copies[0].getFullPathName())) << said;
-        else
-            EXPECT_TRUE (said.isEmpty()) << said;
+        EXPECT_TRUE (said.contains ("The backup " + backup.getFullPathName() + " could not be read")
+                     && said.contains (copies[0].getFullPathName()))
+            << said;
     }
 }
 
@@ -615,7 +635,7 @@ TEST (ExchangeDocument, AnotherProgramsVersionIsKeptBesideTheFileBeforeASaveRepl
     ScratchFolder scratch;
     const auto file = getDefaultExchangeFile (scratch.folders());
     A6Library library;
-    startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+    startCurrentExchangeEnvironment (library, file, {});
     const auto otherVersions = [&]
     { return file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*"); };
     for (int i = 0; i < 3; ++i)
@@ -628,7 +648,7 @@ TEST (ExchangeDocument, AnotherProgramsVersionIsKeptBesideTheFileBeforeASaveRepl
     const auto saveOfASecondInstance = [&]
     {
         A6Library instance;
-        ASSERT_TRUE (startCurrentExchangeEnvironment (instance, file, {}, juce::Time::getCurrentTime()).loaded);
+        ASSERT_TRUE (startCurrentExchangeEnvironment (instance, file, {}).loaded);
         instance.currentProgramNames[0][0] = "Other instance";
         ASSERT_TRUE (saveCurrentExchangeEnvironment (instance, {}, file).isEmpty());
     };
@@ -770,7 +790,7 @@ TEST (ExchangeDocument, ALibrarianChangeOnANearlyFullDiskKeepsTheEnvironmentWhol
         EXPECT_EQ (file.loadFileAsString(), stored);
         EXPECT_EQ (SafeFile::backupFileFor (file).loadFileAsString(), backup);
         A6Library next;
-        EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}, juce::Time::getCurrentTime()).loaded);
+        EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}).loaded);
         EXPECT_EQ (next.currentProgramNames[0][0], "Second");
     }
 }
@@ -789,7 +809,7 @@ TEST (ExchangeDocument, AFirstStartOnANearlyFullDiskWritesNoCutEnvironment)
             [&]
             {
                 A6Library library;
-                const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+                const auto startup = startCurrentExchangeEnvironment (library, file, {});
                 return startup.writeFailed ? startup.problem.toStdString() : std::string ("written");
             });
         EXPECT_EQ (problem, "file too large");
@@ -797,7 +817,7 @@ TEST (ExchangeDocument, AFirstStartOnANearlyFullDiskWritesNoCutEnvironment)
         EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 0);
 
         A6Library library;
-        const auto next = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        const auto next = startCurrentExchangeEnvironment (library, file, {});
         EXPECT_FALSE (next.writeFailed);
         EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentLimits).isObject());
     }
@@ -840,7 +860,7 @@ TEST (ExchangeDocument, AFirstWriteThatFailsIsReportedOnce)
     const auto file = blocker.getChildFile ("Default.a6x");
 
     A6Library library;
-    const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+    const auto startup = startCurrentExchangeEnvironment (library, file, {});
     ASSERT_TRUE (startup.writeFailed);
     EXPECT_EQ (startup.problem, "a file stands where its folder belongs");
     library.currentProgramNames[0][0] = "Changed";
@@ -888,7 +908,7 @@ TEST (ExchangeDocument, AnEnvironmentBehindALinkThatLeadsNowhereIsNoFirstStart)
 
         A6Library library;
         library.selectedBankIndex = 3;
-        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
         EXPECT_FALSE (startup.loaded);
         EXPECT_FALSE (startup.refused);
         EXPECT_FALSE (startup.writeFailed);
@@ -919,7 +939,7 @@ TEST (ExchangeDocument, AnEnvironmentBehindALinkThatLeadsNowhereIsNoFirstStart)
         EXPECT_FALSE (SafeFile::backupFileFor (file).exists());
 
         A6Library next;
-        EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}, juce::Time::getCurrentTime()).loaded);
+        EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}).loaded);
         EXPECT_TRUE (sameText (environmentText (next), environmentText (mine)));
     }
 }
@@ -966,7 +986,7 @@ TEST (ExchangeDocument, AFifoWhereTheEnvironmentOrItsBackupBelongsIsLeftWhereItI
 
         A6Library library;
         const auto startup = finishesWithin (std::chrono::seconds (20), c.what, [&]
-                                             { return startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime()); });
+                                             { return startCurrentExchangeEnvironment (library, file, {}); });
         EXPECT_FALSE (startup.loaded);
         EXPECT_FALSE (startup.writeFailed);
         EXPECT_TRUE (describeEnvironmentStartup (startup, file)
@@ -1041,7 +1061,7 @@ TEST (ExchangeDocument, AnEnvironmentPastItsMemberLimitsIsRefusedUnparsed)
         const auto file = getDefaultExchangeFile (scratch.folders());
         ASSERT_TRUE (SafeFile::replaceWithText (file, c.text));
         A6Library library;
-        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
         if (*c.problem == 0)
         {
             EXPECT_TRUE (startup.loaded) << startup.problem;
@@ -1049,7 +1069,6 @@ TEST (ExchangeDocument, AnEnvironmentPastItsMemberLimitsIsRefusedUnparsed)
         }
         EXPECT_TRUE (startup.refused);
         EXPECT_TRUE (startup.problem.contains (c.problem)) << startup.problem;
-        EXPECT_TRUE (startup.preservedCopy.existsAsFile());
         EXPECT_TRUE (sameText (file.loadFileAsString(), c.text));
     }
 }

@@ -335,7 +335,7 @@ TEST (LibraryFolders, AChosenFolderThatIsMissingIsWithheldAndGetsNothing)
         const SafeFile::WithheldFolder hold (chosen);
         ensureOrvaneLibraryDirectories (folders);
         A6Library library;
-        const auto startup = startCurrentExchangeEnvironment (library, environment, {}, juce::Time::getCurrentTime());
+        const auto startup = startCurrentExchangeEnvironment (library, environment, {});
         EXPECT_FALSE (startup.loaded || startup.refused || startup.writeFailed);
         EXPECT_TRUE (startup.folderWithheld.contains (chosen.getFullPathName()));
         EXPECT_EQ (describeEnvironmentStartup (startup, environment),
