@@ -141,16 +141,21 @@ TEST (SafeFile, AWriteTheDiskCutsShortLeavesTheFileAndItsBackupWhole)
         bool keepBackup;
         const char* reason;
         Backup backupAfter;
+        bool noLinks = false; // a file system that cannot link (FAT): the backup is copied
     };
     // The limit is 32 KB throughout, as on a disk with 32 KB free.
     const Case cases[] = {
         { "a first write", 0, 0, 95291, false, "file too large", Backup::none },
-        // The backup fits and is kept; the new file does not fit.
-        { "a small file replaced by a large one", 2000, 0, 40000, true, "file too large", Backup::previousFile },
+        // The backup is the replaced file itself; the new file does not fit.
+        { "a small file replaced by a large one", 2000, 0, 40000, true, "file too large", Backup::none },
+        // The backup takes no room at all.
+        { "a large file replaced by a small one", 72000, 70000, 1000, true, "ok", Backup::previousFile },
+        { "a small file replaced by a large one, no links", 2000, 0, 40000, true, "file too large", Backup::none,
+          true },
         { "a large file whose backup cannot be copied", 72000, 70000, 1000, true,
-          "file too large while keeping the backup Default.a6x.bak", Backup::previousBackup },
+          "file too large while keeping the backup Default.a6x.bak", Backup::previousBackup, true },
         { "a large file whose backup cannot be copied, none kept before", 72000, 0, 1000, true,
-          "file too large while keeping the backup Default.a6x.bak", Backup::none },
+          "file too large while keeping the backup Default.a6x.bak", Backup::none, true },
     };
     for (const auto& c : cases)
     {
@@ -170,6 +175,14 @@ TEST (SafeFile, AWriteTheDiskCutsShortLeavesTheFileAndItsBackupWhole)
         }
 
         const auto text = bytesOf (c.newSize, 'n');
+        SafeFile::SystemCalls calls;
+        if (c.noLinks)
+            calls.linkFile = [] (const char*, const char*)
+            {
+                errno = EPERM;
+                return -1;
+            };
+        const SafeFile::ScopedSystemCalls standIns (calls);
         const auto result = runWithFileSizeLimit (
             32 * 1024, [&] { return outcome (SafeFile::replaceWithText (target, text, c.keepBackup)); });
 
@@ -177,7 +190,7 @@ TEST (SafeFile, AWriteTheDiskCutsShortLeavesTheFileAndItsBackupWhole)
         EXPECT_EQ (target.existsAsFile(), c.oldSize > 0);
         if (c.oldSize > 0)
         {
-            EXPECT_EQ (target.loadFileAsString(), old);
+            EXPECT_EQ (target.loadFileAsString(), result == "ok" ? text : old);
         }
         EXPECT_EQ (backup.existsAsFile(), c.backupAfter != Backup::none);
         if (c.backupAfter != Backup::none)
@@ -539,7 +552,8 @@ TEST (SafeFile, ASaveKeepsTheModeOfTheFileAndOfItsBackup)
         { "a private file, its backup open to all", 0600, 0644, 0600, 0600 },
         { "a file for its group, its backup open to all", 0640, 0666, 0640, 0640 },
         { "a backup more private than its file", 0644, 0600, 0644, 0600 },
-        { "a file shared wider than the umask", 0666, 0, 0666, 0644 },
+        // A new backup has the mode of the file it keeps.
+        { "a file shared wider than the umask", 0666, 0, 0666, 0666 },
         // A new backup is no more open than the file it keeps.
         { "a private file, no backup yet", 0600, 0, 0600, 0600 },
         { "a new file", 0, 0, 0644, 0 },

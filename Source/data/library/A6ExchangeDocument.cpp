@@ -614,7 +614,7 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
     if (! startup.refused)
         return backupKept.isEmpty() ? juce::String() : "The environment file " + path + " was missing." + backupKept;
     return "Could not load the environment file " + path + ": " + startup.problem + ". "
-           + keptWhenReplaced (exchangeFile, "The file") + "." + backupKept;
+           + keptWhenReplaced (exchangeFile, "It") + "." + backupKept;
 }
 
 //==============================================================================

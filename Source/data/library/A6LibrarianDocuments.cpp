@@ -369,13 +369,10 @@ A6ProgramTagAssociations::Library loadKnownProgramTagAssociations (const juce::F
 juce::String checkKnownProgramTagsAtStartup (const juce::File& dataFolder)
 {
     const auto file = dataFolder.getChildFile (knownProgramTagsFileName);
+    // A FIFO, a socket or a folder where the table belongs is the user's (or
+    // another program's): named below, never opened nor replaced.
     if (! OutsideFile::isThere (file))
         return {};
-    // A FIFO, a socket or a folder where the table belongs is the user's (or
-    // another program's): named, never opened nor replaced.
-    if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
-        return "The tag table " + file.getFullPathName() + " cannot be used: " + notAFile
-               + ". The built-in table is used; it is left where it is.\n";
 
     const auto embedded = getEmbeddedKnownProgramTags();
     if (const auto repair = CutShortFiles::rewriteIfCutShort (file, embedded.data(), embedded.size(), "The tag table");

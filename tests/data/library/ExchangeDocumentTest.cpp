@@ -385,7 +385,7 @@ TEST (ExchangeDocument, AnUnreadableEnvironmentIsLeftAsItIsAndKeptByTheSaveThatR
         EXPECT_EQ (file.loadFileAsString(), start.text) << "the start itself writes nothing there";
         EXPECT_EQ (describeEnvironmentStartup (startup, file),
                    "Could not load the environment file " + file.getFullPathName() + ": " + startup.problem
-                       + ". The file is left as it is, and kept beside it by the save that replaces it.");
+                       + ". It is left as it is, and kept beside it by the save that replaces it.");
         EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
 
         // The next librarian change writes the environment; the damaged file
@@ -785,8 +785,8 @@ TEST (ExchangeDocument, ALibrarianChangeOnANearlyFullDiskKeepsTheEnvironmentWhol
         const auto line = runWithFileSizeLimit (
             free, [&] { return saveCurrentExchangeEnvironment (library, {}, file).toStdString(); });
 
-        EXPECT_EQ (line, "Could not save the environment file: " + file.getFullPathName()
-                             + ": file too large while keeping the backup Default.a6x.bak\n");
+        // The backup takes no room: it is the replaced file itself.
+        EXPECT_EQ (line, "Could not save the environment file: " + file.getFullPathName() + ": file too large\n");
         EXPECT_EQ (file.loadFileAsString(), stored);
         EXPECT_EQ (SafeFile::backupFileFor (file).loadFileAsString(), backup);
         A6Library next;

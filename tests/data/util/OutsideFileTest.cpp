@@ -1,11 +1,10 @@
+#include "BoundSocket.h"
 #include "TemporaryFolder.h"
 #include "data/util/OutsideFile.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace OutsideFileTestFile
@@ -66,14 +65,8 @@ TEST (OutsideFile, RefusesWhatIsNotARegularFileWithoutOpeningIt)
     const auto linkToFifo = tmp.dir.getChildFile ("Default.layout.json");
     ASSERT_EQ (::symlink (fifo.getFullPathName().toRawUTF8(), linkToFifo.getFullPathName().toRawUTF8()), 0);
     const auto socketFile = tmp.dir.getChildFile ("s");
-    const auto socketFd = ::socket (AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE (socketFd, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const auto socketPath = socketFile.getFullPathName().toStdString();
-    ASSERT_LT (socketPath.size(), sizeof (address.sun_path));
-    std::copy (socketPath.begin(), socketPath.end(), address.sun_path);
-    ASSERT_EQ (::bind (socketFd, reinterpret_cast<sockaddr*> (&address), sizeof (address)), 0);
+    const BoundSocket socket (socketFile);
+    ASSERT_TRUE (socket.isBound());
 
     const struct
     {
@@ -102,7 +95,6 @@ TEST (OutsideFile, RefusesWhatIsNotARegularFileWithoutOpeningIt)
     struct stat status {};
     ASSERT_EQ (::lstat (fifo.getFullPathName().toRawUTF8(), &status), 0);
     EXPECT_TRUE (S_ISFIFO (status.st_mode));
-    ::close (socketFd);
 
     const auto dangling = tmp.dir.getChildFile ("gone.a6x");
     ASSERT_EQ (::symlink ("/nonexistent/orvane/Default.a6x", dangling.getFullPathName().toRawUTF8()), 0);
