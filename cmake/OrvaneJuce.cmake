@@ -20,16 +20,14 @@ target_include_directories(orvane_juce_core_headers SYSTEM INTERFACE "${JUCE_MOD
 target_compile_definitions(orvane_juce_core_headers INTERFACE
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
     JUCE_MODULE_AVAILABLE_juce_core=1
-    JUCE_MODULE_AVAILABLE_juce_cryptography=1
     $<IF:$<CONFIG:Debug>,DEBUG=1;_DEBUG=1,NDEBUG=1;_NDEBUG=1>
     LINUX=1)
 target_link_libraries(orvane_juce_core_headers INTERFACE juce::juce_atomic_wrapper z rt dl pthread)
 
-# juce_core (with juce_cryptography, which needs nothing more) compiled once
-# for everything that does not link the plug-in: data-layer tests, benchmarks
-# of the data layer, fuzzers.
+# juce_core compiled once for everything that does not
+# link the plug-in: data-layer tests, benchmarks of the data layer, fuzzers.
 add_library(orvane_juce_core STATIC)
 target_link_libraries(orvane_juce_core
-    PRIVATE juce::juce_core juce::juce_cryptography
+    PRIVATE juce::juce_core
     PUBLIC orvane_juce_core_headers)
 orvane_quiet_juce_sources(orvane_juce_core)

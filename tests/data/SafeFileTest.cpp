@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 
 #include <fcntl.h>
@@ -701,6 +702,101 @@ TEST (SafeFile, ACopyWhoseSourceFailsPartWaySaysTheSourceCouldNotBeRead)
         EXPECT_EQ (outcome (SafeFile::copyFile (source, copy, copyLimit)), c.reason.toStdString());
         EXPECT_EQ (copy.loadFileAsString(), "an earlier copy");
         EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x Default.a6x.unreadable-20250101-120000");
+    }
+}
+
+// Nothing is copied without a bound: a sparse file of gigabytes is refused
+// before a byte is read, and one still growing (`yes '{' > file`) once the
+// copy passes the limit. The target stays as it was.
+TEST (SafeFile, ACopyOfAFileLargerThanItsLimitIsRefused)
+{
+    using namespace SafeFileTestFile;
+    TempDir tmp;
+    const auto source = tmp.dir.getChildFile ("Layout.layout.json");
+    const auto copy = tmp.dir.getChildFile ("Layout.backup.layout.json");
+    ASSERT_TRUE (copy.replaceWithText ("an earlier copy"));
+    const auto refusal = "the file " + source.getFullPathName() + " is larger than 1 MB, more than is ever copied";
+
+    ASSERT_TRUE (source.create());
+    ASSERT_EQ (::truncate (source.getFullPathName().toRawUTF8(), (off_t) 10 * 1024 * 1024 * 1024), 0);
+    auto reads = 0;
+    {
+        const SafeFile::ScopedSystemCalls counting ({ .readSource = [&] (int fd, void* buffer, size_t size)
+                                                      {
+                                                          ++reads;
+                                                          return ::read (fd, buffer, size);
+                                                      } });
+        EXPECT_EQ (outcome (SafeFile::copyFile (source, copy, copyLimit)), refusal.toStdString());
+    }
+    EXPECT_EQ (reads, 0);
+
+    ASSERT_TRUE (source.replaceWithText ("{"));
+    {
+        const SafeFile::ScopedSystemCalls growing ({ .readSource = [&] (int, void* buffer, size_t size) -> ssize_t
+                                                     {
+                                                         ++reads;
+                                                         std::memset (buffer, '{', size);
+                                                         return (ssize_t) size;
+                                                     } });
+        EXPECT_EQ (outcome (SafeFile::copyFile (source, copy, copyLimit)), refusal.toStdString());
+    }
+    EXPECT_LE (reads, (int) (copyLimit / (64 * 1024)) + 2);
+    EXPECT_EQ (copy.loadFileAsString(), "an earlier copy");
+    EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Layout.backup.layout.json Layout.layout.json");
+}
+
+// A file kept aside gets a second name, costing nothing however large it is:
+// a hard link, or where links are not to be had (FAT), a rename. A name that
+// is taken is not replaced unless asked; a backup is the replaced file itself.
+TEST (SafeFile, AFileIsKeptAsideUnderASecondNameWithoutACopy)
+{
+    using namespace SafeFileTestFile;
+    const auto inodeOf = [] (const juce::File& f)
+    {
+        struct stat status {};
+        return ::stat (f.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_ino : (ino_t) 0;
+    };
+    for (const auto noLinks : { false, true })
+    {
+        SCOPED_TRACE (noLinks ? "no links" : "links");
+        TempDir tmp;
+        SafeFile::SystemCalls calls;
+        if (noLinks)
+            calls.linkFile = [] (const char*, const char*)
+            {
+                errno = EPERM;
+                return -1;
+            };
+        const SafeFile::ScopedSystemCalls standIns (calls);
+        const auto file = tmp.dir.getChildFile ("Orvane.settings");
+        const auto aside = tmp.dir.getChildFile ("Orvane.settings.bak");
+        ASSERT_TRUE (file.create());
+        ASSERT_EQ (::truncate (file.getFullPathName().toRawUTF8(), (off_t) 10 * 1024 * 1024 * 1024), 0);
+        const auto inode = inodeOf (file);
+
+        ASSERT_TRUE (aside.replaceWithText ("kept before"));
+        EXPECT_EQ (outcome (SafeFile::keepAside (file, aside)), "file exists");
+        EXPECT_EQ (aside.loadFileAsString(), "kept before");
+        EXPECT_EQ (outcome (SafeFile::keepAside (file, aside, true)), "ok");
+        EXPECT_EQ (inodeOf (aside), inode);
+        EXPECT_EQ (file.exists(), ! noLinks) << "a link leaves the file in its place";
+        EXPECT_EQ (outcome (SafeFile::replaceWithText (file, "new")), "ok");
+        EXPECT_EQ (file.loadFileAsString(), "new");
+        EXPECT_EQ (inodeOf (aside), inode);
+        EXPECT_EQ (aside.getSize(), (juce::int64) 10 * 1024 * 1024 * 1024);
+
+        const auto fifo = tmp.dir.getChildFile ("fifo");
+        ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+        EXPECT_EQ (outcome (SafeFile::keepAside (fifo, tmp.dir.getChildFile ("fifo.kept"))),
+                   "the file " + fifo.getFullPathName().toStdString()
+                       + " cannot be kept: it is a FIFO (a named pipe), not a regular file");
+
+        // The backup of a save: the replaced file, linked the moment before the rename.
+        const auto backup = SafeFile::backupFileFor (file);
+        const auto replaced = inodeOf (file);
+        EXPECT_EQ (outcome (SafeFile::replaceWithText (file, "newer", true)), "ok");
+        EXPECT_EQ (backup.loadFileAsString(), "new");
+        EXPECT_EQ (inodeOf (backup) == replaced, ! noLinks);
     }
 }
 

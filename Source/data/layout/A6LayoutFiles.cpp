@@ -58,7 +58,7 @@ juce::Array<juce::File> listNewestFirst (const juce::File& layoutFolder)
 bool loadInto (LayoutOverrideModel& store, const juce::File& file, juce::String& error, LoadCounts* counts)
 {
     const auto path = file.getFullPathName();
-    if (! file.existsAsFile())
+    if (! OutsideFile::isThere (file))
     {
         error = "The selected layout file does not exist: " + path;
         return false;

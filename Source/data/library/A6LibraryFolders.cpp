@@ -64,6 +64,12 @@ juce::File findMissingStorageFolder (const juce::String& libraryRootSetting, con
 
 juce::String describeMissingStorageFolder (const juce::File& folder)
 {
+    if (OutsideFile::isFolder (folder))
+        return "The library folder " + folder.getFullPathName()
+               + " chosen with SET STORAGE holds no library (a drive not mounted, a sync folder not synced yet?). "
+                 "Orvane runs on a generated library kept in memory and creates or writes nothing there, even once "
+                 "the library appears, until the folder is chosen again: CREATE FOLDER saves this library there, SET "
+                 "STORAGE chooses a folder.";
     return "The library folder " + folder.getFullPathName()
            + " chosen with SET STORAGE is missing (a drive not mounted?). Orvane runs on a generated library kept in "
              "memory and creates or writes nothing there, even once the folder appears, until it is chosen again: "

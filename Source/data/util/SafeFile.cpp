@@ -148,12 +148,6 @@ int linkFile (const char* from, const char* to)
                                      : ::linkat (AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
 }
 
-void beforeRename (const juce::File& target)
-{
-    if (const auto& calls = systemCalls(); calls.beforeRename != nullptr)
-        calls.beforeRename (target);
-}
-
 // The file system keeps no second name for a file (FAT, some network and
 // sync folders): what a link would keep is kept another way.
 bool linksUnsupported (int error)
@@ -542,7 +536,6 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
         }
     }
 
-    beforeRename (target);
     if (::rename (temporary.file.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
     {
         const auto error = errno;

@@ -174,8 +174,6 @@ struct SystemCalls
     std::function<int (int fd)> syncFolder {};                                // fsync of that folder
     std::function<ssize_t (int fd, void* buffer, size_t size)> readSource {}; // the reads of copyFile's source
     std::function<int (const char* from, const char* to)> linkFile {};         // link (from, to)
-    // Called just before the rename that puts the new file in place.
-    std::function<void (const juce::File& target)> beforeRename {};
 };
 
 // Puts its stand-ins in place while it lives.

@@ -3,11 +3,11 @@
 #include <juce_core/juce_core.h>
 
 // SHA-256 of a block of bytes, for the program fingerprints and the tag
-// table's hashes (JUCE's cryptography module computes it).
+// table's hashes (the system's Nettle library computes it).
 namespace Sha256
 {
 // The 32-byte digest.
-std::array<juce::uint8, 32> digest (const void* data, size_t size);
+std::array<juce::uint8, 32> digest (const void* data, size_t size) noexcept;
 // The digest as 64 lower-case hexadecimal digits.
 juce::String hexDigest (const void* data, size_t size);
 } // namespace Sha256

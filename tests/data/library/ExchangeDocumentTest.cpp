@@ -1,3 +1,4 @@
+#include "BoundSocket.h"
 #include "FileSizeLimit.h"
 #include "LibraryTestSupport.h"
 #include "Watchdog.h"
@@ -5,6 +6,7 @@
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/util/A6DocumentTime.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -1012,6 +1016,224 @@ TEST (ExchangeDocument, AFifoWhereTheEnvironmentOrItsBackupBelongsIsLeftWhereItI
         // Nothing was copied aside from a FIFO.
         EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories),
                    c.fifoBackup ? 2 : 1);
+    }
+}
+
+namespace
+{
+struct FileIdentity
+{
+    ino_t inode = 0;
+    blkcnt_t blocks = 0;
+    off_t size = 0;
+};
+
+FileIdentity identityOf (const juce::File& file)
+{
+    struct stat status {};
+    if (::stat (file.getFullPathName().toRawUTF8(), &status) != 0)
+        return {};
+    return { status.st_ino, status.st_blocks, status.st_size };
+}
+
+// A sparse file of that many bytes: gigabytes that take no room on the disk,
+// as `truncate -s` makes them.
+void makeSparseFile (const juce::File& file, juce::int64 size)
+{
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.create());
+    ASSERT_EQ (::truncate (file.getFullPathName().toRawUTF8(), (off_t) size), 0);
+}
+
+juce::StringArray namesIn (const juce::File& folder)
+{
+    juce::StringArray names;
+    for (const auto& f : folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
+        names.add (f.getFileName());
+    names.sort (false);
+    return names;
+}
+} // namespace
+
+// A file of gigabytes where the environment or its backup belongs (a sparse
+// one, or one still growing) is never copied: the start reads at most the
+// environment's limit of it and leaves it where it is, and the save that
+// replaces it keeps it under a second name, the same file, at once. Twice the
+// limit stands for any size here: the test costs no disk either way.
+TEST (ExchangeDocument, AHugeFileWhereTheEnvironmentBelongsIsKeptUnderASecondNameNeverCopied)
+{
+    const auto huge = (juce::int64) environmentDocumentLimits.bytes * 2;
+    enum class Where
+    {
+        fileAtStart,
+        backupAloneAtStart,
+        renamedOverTheFileWhileRunning
+    };
+    for (const auto where : { Where::fileAtStart, Where::backupAloneAtStart, Where::renamedOverTheFileWhileRunning })
+    {
+        SCOPED_TRACE ((int) where);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        const auto backup = SafeFile::backupFileFor (file);
+        const auto folder = file.getParentDirectory();
+        A6Library mine;
+        fillLibrary (mine);
+        if (where == Where::fileAtStart)
+        {
+            ASSERT_TRUE (writeDocumentFile (backup, createCurrentExchangeDocument (mine, {}), false));
+            makeSparseFile (file, huge);
+        }
+        if (where == Where::backupAloneAtStart)
+            makeSparseFile (backup, huge);
+        const auto hugeFile = where == Where::backupAloneAtStart ? backup : file;
+        const auto before = namesIn (folder);
+
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
+        if (where != Where::renamedOverTheFileWhileRunning)
+            EXPECT_EQ (namesIn (folder), before) << "the start copies and writes nothing";
+        const auto report = describeEnvironmentStartup (startup, file);
+        if (where == Where::fileAtStart)
+        {
+            EXPECT_TRUE (startup.refused);
+            EXPECT_EQ (startup.loadedBackup, backup);
+            EXPECT_TRUE (sameText (environmentText (library), environmentText (mine)));
+        }
+        if (where == Where::backupAloneAtStart)
+            EXPECT_TRUE (report.contains ("Its backup " + backup.getFullPathName() + " could not be read (it is larger than"))
+                << report;
+
+        if (where == Where::renamedOverTheFileWhileRunning)
+        {
+            ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+            const auto beside = folder.getChildFile ("sync-download.tmp");
+            makeSparseFile (beside, huge);
+            ASSERT_EQ (std::rename (beside.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()), 0);
+        }
+        const auto kept = identityOf (hugeFile);
+        ASSERT_EQ (kept.size, (off_t) huge);
+
+        // Librarian changes: the huge file is kept aside once, by the save
+        // that replaces it, as the same file under a second name.
+        juce::String said;
+        for (const auto* name : { "First change", "Second change", "Third change" })
+        {
+            library.currentProgramNames[0][0] = name;
+            said << saveCurrentExchangeEnvironment (library, {}, file);
+        }
+        const auto copies = folder.findChildFiles (juce::File::findFiles, false, hugeFile.getFileName() + ".unreadable-*");
+        ASSERT_EQ (copies.size(), 1) << namesIn (folder).joinIntoString (" ");
+        const auto copy = identityOf (copies[0]);
+        EXPECT_EQ (copy.inode, kept.inode) << "the same file, not a copy";
+        EXPECT_EQ (copy.blocks, kept.blocks) << "still sparse";
+        EXPECT_TRUE (said.contains (hugeFile.getFullPathName() + " could not be read (it is larger than 100 MB")
+                     && said.contains ("it was kept as " + copies[0].getFullPathName()))
+            << said;
+        EXPECT_EQ (readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"]
+                       .toString(),
+                   "Third change");
+        EXPECT_TRUE (readLibrarianDocument (backup, environmentDocumentLimits).isObject());
+        for (const auto& f : folder.findChildFiles (juce::File::findFiles, false, "*"))
+            EXPECT_LT ((juce::int64) identityOf (f).blocks * 512, (juce::int64) 64 * 1024 * 1024)
+                << f.getFileName() << " holds a dense copy";
+    }
+}
+
+// Another program rewrites the environment in place, with the same size, after
+// a save judged it and before the save's rename: the backup the save rotates
+// holds that version, and is judged again for what it holds. The version is
+// kept beside the file and said, and no later save drops it.
+TEST (ExchangeDocument, AVersionWrittenWhileASaveRotatesTheBackupIsKeptAndSaid)
+{
+    ScratchFolder scratch;
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    A6Library library;
+    fillLibrary (library);
+    library.currentExchangeFile = file;
+    ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+    ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+    const auto otherVersions = [&]
+    { return file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*"); };
+
+    auto theirs = file.loadFileAsString();
+    ASSERT_TRUE (theirs.contains ("\"Name 0\""));
+    theirs = theirs.replace ("\"Name 0\"", "\"Nome 0\"");
+    ASSERT_EQ (theirs.getNumBytesAsUTF8(), file.getSize());
+    // The moment the save makes its temporary file it has judged the file on
+    // disk, and its rename is still to come.
+    auto raced = false;
+    SafeFile::SystemCalls calls;
+    calls.lockTemporaryFile = [&] (int fd)
+    {
+        if (! std::exchange (raced, true))
+            rewriteInPlace (file, theirs);
+        return ::flock (fd, LOCK_EX);
+    };
+    juce::String said;
+    {
+        const SafeFile::ScopedSystemCalls standIns (calls);
+        library.currentProgramNames[0][1] = "Mine";
+        said = saveCurrentExchangeEnvironment (library, {}, file);
+    }
+    ASSERT_TRUE (raced);
+    const auto kept = otherVersions();
+    ASSERT_EQ (kept.size(), 1);
+    EXPECT_EQ (kept[0].loadFileAsString(), theirs);
+    EXPECT_TRUE (said.contains ("was changed by another program") && said.contains (kept[0].getFullPathName()))
+        << said;
+    EXPECT_TRUE (file.loadFileAsString().contains ("\"Mine\""));
+
+    for (const auto* name : { "Next", "And the next" })
+    {
+        library.currentProgramNames[0][1] = name;
+        EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+    }
+    ASSERT_EQ (otherVersions().size(), 1);
+    EXPECT_EQ (otherVersions()[0].loadFileAsString(), theirs);
+}
+
+// A socket (which JUCE takes for a folder) or a folder where the backup
+// belongs, the file missing: named in the log, left where it is, and no first
+// start: no generated environment is written over the musician's absence.
+TEST (ExchangeDocument, ASocketOrAFolderWhereTheBackupBelongsIsNamedAndIsNoFirstStart)
+{
+    for (const auto* kind : { "socket", "folder" })
+    {
+        SCOPED_TRACE (kind);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        const auto backup = SafeFile::backupFileFor (file);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        std::optional<BoundSocket> socket;
+        if (juce::String (kind) == "socket")
+        {
+            socket.emplace (backup);
+            ASSERT_TRUE (socket->isBound());
+        }
+        else
+        {
+            ASSERT_TRUE (backup.createDirectory());
+        }
+
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
+        EXPECT_FALSE (startup.loaded || startup.writeFailed);
+        EXPECT_EQ (describeEnvironmentStartup (startup, file),
+                   "The environment file " + file.getFullPathName() + " was missing. Its backup "
+                       + backup.getFullPathName() + " could not be read (it is a " + kind
+                       + ", not a regular file); it is left where it is; the editor runs on a new library.");
+        EXPECT_FALSE (OutsideFile::isThere (file)) << "no first start";
+        EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
+
+        // A librarian change is the musician's own: saved, with the backup left as it is.
+        for (const auto* name : { "Changed", "Changed again" })
+        {
+            library.currentProgramNames[0][0] = name;
+            EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+        }
+        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentLimits).isObject());
+        EXPECT_EQ (OutsideFile::isFolder (backup), juce::String (kind) == "folder");
+        EXPECT_TRUE (OutsideFile::isThere (backup));
     }
 }
 

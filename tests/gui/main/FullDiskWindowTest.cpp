@@ -204,7 +204,8 @@ TEST_F (FullDiskWindow, WhatStartUpFindsIsStillInTheLogAfterThePortScan)
     ASSERT_TRUE (Access::logEnabled (w).load());
     const auto atStart = logOf (w);
     for (const auto& report :
-         { juce::String ("STARTUP: settings file unreadable; kept as Orvane.settings.bak, defaults used at "),
+         { juce::String ("STARTUP: settings file unreadable; defaults used; it is kept as Orvane.settings.bak when a "
+                         "setting is first saved at "),
            juce::String ("STARTUP: default exchange parse failed; generated fallback loaded at "),
            preset.getFullPathName(),
            "Could not read the tag table " + tags.getFullPathName() + ": ",
@@ -227,13 +228,13 @@ TEST_F (FullDiskWindow, WhatStartUpFindsIsStillInTheLogAfterThePortScan)
     EXPECT_EQ (layoutNow, embeddedLayout);
     EXPECT_EQ (juce::File (Access::layoutFilePath (w)), defaultLayout);
 
-    // The next start finds the same environment: its copy is already kept.
+    // The next start finds the same environment, still left as it is.
     window.reset();
     build (true, true);
     EXPECT_EQ (environmentFile().getParentDirectory().getNumberOfChildFiles (juce::File::findFiles,
                                                                              "Default.a6x.unreadable-*"),
-               1);
-    EXPECT_TRUE (logOf (*window).contains ("The unreadable environment file is already kept as "));
+               0);
+    EXPECT_TRUE (logOf (*window).contains ("It is left as it is, and kept beside it by the save that replaces it."));
 }
 
 // A cut environment beside its whole backup: the window starts on the backup,
