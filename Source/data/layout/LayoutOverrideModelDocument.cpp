@@ -4,7 +4,6 @@
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
-#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 #include <cmath>
@@ -275,7 +274,7 @@ juce::var LayoutOverrideModel::parseDocumentText (const juce::String& text, juce
 bool LayoutOverrideModel::loadFromDisk (DiskLoadReport* report)
 {
     DiskLoadReport outcome;
-    if (layoutFile == juce::File() || ! OutsideFile::isThere (layoutFile))
+    if (layoutFile == juce::File() || ! layoutFile.existsAsFile())
     {
         clearAllOverrides();
         outcome = { DiskLoadFailure::noFile, "no layout file at " + layoutFile.getFullPathName() };
