@@ -79,8 +79,9 @@ TEST_F (FullDiskWindow, ALibrarianChangeKeepsTheEnvironmentAndItsBackupWhole)
         EXPECT_EQ (environmentFile().loadFileAsString(), stored);
         EXPECT_EQ (SafeFile::backupFileFor (environmentFile()).loadFileAsString(), backup);
         EXPECT_EQ (filesIn (environmentFile().getParentDirectory()), before);
-        const auto line = "Could not save the environment file: " + environmentFile().getFullPathName()
-                          + ": file too large while keeping the backup Default.a6x.bak\n";
+        // The backup takes no room: it is the replaced file itself.
+        const auto line =
+            "Could not save the environment file: " + environmentFile().getFullPathName() + ": file too large\n";
         EXPECT_EQ (logOf (w), logBefore + line);
         EXPECT_NE (standardError.text().find (line.toStdString()), std::string::npos);
 

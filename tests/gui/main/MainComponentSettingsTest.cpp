@@ -300,8 +300,9 @@ TEST_F (MainWindowSettings, FifosWhereFilesBelongAreLeftWhereTheyAreAndTheWindow
         EXPECT_TRUE (S_ISFIFO (status.st_mode)) << fifo.getFullPathName();
     }
     EXPECT_FALSE (settings.getSiblingFile ("Orvane.settings.bak").exists());
-    // Not a first start over them, but the missing environment is written.
-    EXPECT_TRUE (data.getChildFile ("Environments/Default.a6x").existsAsFile());
+    // Not a first start over them: with something of the musician's where
+    // the backup belongs, no generated environment is written.
+    EXPECT_FALSE (data.getChildFile ("Environments/Default.a6x").exists());
 }
 
 // JUCE's compressed settings form with one key that inflates past the
