@@ -29,7 +29,7 @@
 // creates nothing. The replaced file keeps its mode, and a replaced backup
 // its own, less any permission for the group or others that the file it
 // keeps does not give; a new file gets the usual one (0644 less the umask), a
-// new backup no more than the file it keeps. A file with no write permission
+// new backup the mode of the file it keeps. A file with no write permission
 // for anyone was made read-only on purpose and is not replaced: the save
 // fails with "the file is read-only".
 //
