@@ -825,8 +825,9 @@ TEST (SafeFile, AFifoIsNeitherOpenedNorReplacedNorSwept)
     const auto now = juce::Time::getCurrentTime();
     ASSERT_TRUE (temporary.setLastModificationTime (now - juce::RelativeTime::hours (1)));
 
-    const auto copied = finishesWithin (std::chrono::seconds (10), "copying a FIFO",
-                                        [&] { return SafeFile::copyFile (backup, tmp.dir.getChildFile ("copy"), copyLimit); });
+    const auto copied =
+        finishesWithin (std::chrono::seconds (10), "copying a FIFO",
+                        [&] { return SafeFile::copyFile (backup, tmp.dir.getChildFile ("copy"), copyLimit); });
     EXPECT_TRUE (copied.getErrorMessage().contains ("it is a FIFO (a named pipe), not a regular file"))
         << copied.getErrorMessage();
     EXPECT_FALSE (tmp.dir.getChildFile ("copy").exists());

@@ -243,7 +243,8 @@ Judgement judgeAgainst (const juce::File& file, const juce::var& document)
     const auto bytes = OutsideFile::read (file, environmentDocumentLimits.bytes);
     if (! bytes.wasRead())
         return { bytes.problem, {} };
-    Judgement judged { {}, A6DocumentFileVersions::versionOfWritten (file, bytes.bytes.getData(), bytes.bytes.getSize()) };
+    Judgement judged { {},
+                       A6DocumentFileVersions::versionOfWritten (file, bytes.bytes.getData(), bytes.bytes.getSize()) };
     const auto read = parseLibrarianDocument (bytes.bytes.getData(), bytes.bytes.getSize(), environmentDocumentLimits);
     const auto format = document.getProperty (Keys::format, {});
     if (! read.isObject())

@@ -457,9 +457,8 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
     }
     // The backup keeps its own mode, never open to more people than the file
     // it keeps; a new one has the file's.
-    const auto backupMode = backupExists
-                                ? (mode_t) (backupStatus.st_mode & 07777 & ((status.st_mode & 0077) | 07700))
-                                : (mode_t) ((status.st_mode & 0666) | S_IWUSR);
+    const auto backupMode = backupExists ? (mode_t) (backupStatus.st_mode & 07777 & ((status.st_mode & 0077) | 07700))
+                                         : (mode_t) ((status.st_mode & 0666) | S_IWUSR);
 
     juce::String failure;
     auto temporary = createTemporaryFileBeside (target, exists ? (mode_t) 0600 : modeIfNew, failure);
@@ -549,7 +548,6 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
         return failWith (notSynced);
     return juce::Result::ok();
 }
-
 
 juce::Result replaceThroughLinks (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
                                   bool keepBackup, mode_t modeIfNew)
@@ -813,6 +811,6 @@ juce::Result makeFolder (const juce::File& folder)
         return failWith ("the folder " + folder.getFullPathName() + " could not be made (" + made.getErrorMessage()
                          + ")");
     return OutsideFile::isFolder (folder) ? juce::Result::ok()
-                                : failWith ("the folder " + folder.getFullPathName() + " could not be made");
+                                          : failWith ("the folder " + folder.getFullPathName() + " could not be made");
 }
 } // namespace SafeFile

@@ -173,7 +173,7 @@ struct SystemCalls
     std::function<int (const char* path)> openFolder {};                      // open (path, O_RDONLY | O_DIRECTORY)
     std::function<int (int fd)> syncFolder {};                                // fsync of that folder
     std::function<ssize_t (int fd, void* buffer, size_t size)> readSource {}; // the reads of copyFile's source
-    std::function<int (const char* from, const char* to)> linkFile {};         // link (from, to)
+    std::function<int (const char* from, const char* to)> linkFile {};        // link (from, to)
 };
 
 // Puts its stand-ins in place while it lives.

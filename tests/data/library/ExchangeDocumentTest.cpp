@@ -360,7 +360,8 @@ TEST (ExchangeDocument, AnUnreadableEnvironmentIsLeftAsItIsAndKeptByTheSaveThatR
     const auto holding = [&] (const juce::String& text)
     {
         const auto all = copies();
-        return std::count_if (all.begin(), all.end(), [&] (const juce::File& f) { return f.loadFileAsString() == text; });
+        return std::count_if (all.begin(), all.end(),
+                              [&] (const juce::File& f) { return f.loadFileAsString() == text; });
     };
     const juce::String lowerCaseFormat ("{\"format\":\"a6exchange\",\"banks\":[]}");
     const struct
@@ -452,7 +453,8 @@ TEST (ExchangeDocument, ADamagedEnvironmentStartsOnItsWholeBackupAndNeverCostsIt
                    .document["banks"][0]["slots"][0]["name"]
                    .toString(),
                "Second change");
-    const auto kept = file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.unreadable-*");
+    const auto kept =
+        file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.unreadable-*");
     ASSERT_EQ (kept.size(), 1);
     EXPECT_EQ (kept[0].loadFileAsString(), whole.substring (0, 4096));
 
@@ -989,8 +991,8 @@ TEST (ExchangeDocument, AFifoWhereTheEnvironmentOrItsBackupBelongsIsLeftWhereItI
             ASSERT_EQ (::mkfifo (backup.getFullPathName().toRawUTF8(), 0644), 0);
 
         A6Library library;
-        const auto startup = finishesWithin (std::chrono::seconds (20), c.what, [&]
-                                             { return startCurrentExchangeEnvironment (library, file, {}); });
+        const auto startup = finishesWithin (std::chrono::seconds (20), c.what,
+                                             [&] { return startCurrentExchangeEnvironment (library, file, {}); });
         EXPECT_FALSE (startup.loaded);
         EXPECT_FALSE (startup.writeFailed);
         EXPECT_TRUE (describeEnvironmentStartup (startup, file)
@@ -1100,7 +1102,8 @@ TEST (ExchangeDocument, AHugeFileWhereTheEnvironmentBelongsIsKeptUnderASecondNam
             EXPECT_TRUE (sameText (environmentText (library), environmentText (mine)));
         }
         if (where == Where::backupAloneAtStart)
-            EXPECT_TRUE (report.contains ("Its backup " + backup.getFullPathName() + " could not be read (it is larger than"))
+            EXPECT_TRUE (
+                report.contains ("Its backup " + backup.getFullPathName() + " could not be read (it is larger than"))
                 << report;
 
         if (where == Where::renamedOverTheFileWhileRunning)
@@ -1121,7 +1124,8 @@ TEST (ExchangeDocument, AHugeFileWhereTheEnvironmentBelongsIsKeptUnderASecondNam
             library.currentProgramNames[0][0] = name;
             said << saveCurrentExchangeEnvironment (library, {}, file);
         }
-        const auto copies = folder.findChildFiles (juce::File::findFiles, false, hugeFile.getFileName() + ".unreadable-*");
+        const auto copies =
+            folder.findChildFiles (juce::File::findFiles, false, hugeFile.getFileName() + ".unreadable-*");
         ASSERT_EQ (copies.size(), 1) << namesIn (folder).joinIntoString (" ");
         const auto copy = identityOf (copies[0]);
         EXPECT_EQ (copy.inode, kept.inode) << "the same file, not a copy";
@@ -1129,9 +1133,9 @@ TEST (ExchangeDocument, AHugeFileWhereTheEnvironmentBelongsIsKeptUnderASecondNam
         EXPECT_TRUE (said.contains (hugeFile.getFullPathName() + " could not be read (it is larger than 100 MB")
                      && said.contains ("it was kept as " + copies[0].getFullPathName()))
             << said;
-        EXPECT_EQ (readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"]
-                       .toString(),
-                   "Third change");
+        EXPECT_EQ (
+            readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"].toString(),
+            "Third change");
         EXPECT_TRUE (readLibrarianDocument (backup, environmentDocumentLimits).isObject());
         for (const auto& f : folder.findChildFiles (juce::File::findFiles, false, "*"))
             EXPECT_LT ((juce::int64) identityOf (f).blocks * 512, (juce::int64) 64 * 1024 * 1024)
@@ -1179,8 +1183,7 @@ TEST (ExchangeDocument, AVersionWrittenWhileASaveRotatesTheBackupIsKeptAndSaid)
     const auto kept = otherVersions();
     ASSERT_EQ (kept.size(), 1);
     EXPECT_EQ (kept[0].loadFileAsString(), theirs);
-    EXPECT_TRUE (said.contains ("was changed by another program") && said.contains (kept[0].getFullPathName()))
-        << said;
+    EXPECT_TRUE (said.contains ("was changed by another program") && said.contains (kept[0].getFullPathName())) << said;
     EXPECT_TRUE (file.loadFileAsString().contains ("\"Mine\""));
 
     for (const auto* name : { "Next", "And the next" })

@@ -143,4 +143,3 @@ TEST (OutsideFile, InflatesOnlyUpToItsLimit)
     const char notZlib[] = "PROP not compressed";
     EXPECT_TRUE (OutsideFile::inflate (notZlib, sizeof (notZlib), 1024).bytes.isEmpty());
 }
-
