@@ -1093,7 +1093,9 @@ TEST (ExchangeDocument, AHugeFileWhereTheEnvironmentBelongsIsKeptUnderASecondNam
         A6Library library;
         const auto startup = startCurrentExchangeEnvironment (library, file, {});
         if (where != Where::renamedOverTheFileWhileRunning)
+        {
             EXPECT_EQ (namesIn (folder), before) << "the start copies and writes nothing";
+        }
         const auto report = describeEnvironmentStartup (startup, file);
         if (where == Where::fileAtStart)
         {
@@ -1102,9 +1104,11 @@ TEST (ExchangeDocument, AHugeFileWhereTheEnvironmentBelongsIsKeptUnderASecondNam
             EXPECT_TRUE (sameText (environmentText (library), environmentText (mine)));
         }
         if (where == Where::backupAloneAtStart)
+        {
             EXPECT_TRUE (
                 report.contains ("Its backup " + backup.getFullPathName() + " could not be read (it is larger than"))
                 << report;
+        }
 
         if (where == Where::renamedOverTheFileWhileRunning)
         {
