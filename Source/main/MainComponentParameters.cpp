@@ -304,7 +304,10 @@ void MainComponent::setPanelParameterRawValueAndSend (const juce::String& id, in
     if (clamped != control->getCurrentRaw())
         control->setCurrentRawSilently (clamped);
 
-    markProgramEdited();
+    // This route marks the Program edited whoever called it: a host's
+    // automation of a table parameter changes the Program the synth plays as
+    // much as a panel's edit does.
+    programHasUnsavedEdits = true;
     mirrorAliasedParameterControls (info, clamped);
 
     // A user's edit reaches host automation once; a host change is never

@@ -97,7 +97,7 @@ TEST_F (EditEcho, AHostChangeIsSentOnceAndNeverReportedBack)
     EXPECT_EQ (nextBlockNrpns(), (Nrpns { { resonance().info.nrpn, raw } }));
     EXPECT_TRUE (listener.taken().empty());
     EXPECT_EQ (Access::selectedParameterId (w), selectedBefore);
-    EXPECT_FALSE (Access::programHasUnsavedEdits (w)) << "the host keeps its automation: nothing to ask about";
+    EXPECT_TRUE (Access::programHasUnsavedEdits (w));
 
     synth.setNrpnEcho (true);
     EXPECT_TRUE (runBlocksForEchoes().empty());

@@ -267,9 +267,8 @@ TEST_F (ParameterControlsWindow, TheRawAndSendRouteStoresClampedSendsAlwaysAndRe
     w.setPanelParameterRawValueAndSend ("performance.detune", -3);
     EXPECT_EQ (detune.getCurrentRaw(), 0);
 
-    // A host change: stored, shown and sent; not reported back, the details
-    // keep showing what they showed, and the Program is not marked edited
-    // (the host keeps its automation).
+    // A host change: stored, shown and sent; not reported back, and the
+    // details keep showing what they showed.
     Access::programHasUnsavedEdits (w) = false;
     const auto selected = Access::selectedParameterId (w);
     sentToHost.clear();
@@ -283,7 +282,7 @@ TEST_F (ParameterControlsWindow, TheRawAndSendRouteStoresClampedSendsAlwaysAndRe
     EXPECT_EQ (sentNrpns(), (std::vector<std::pair<int, int>> { { control ("filter1.resonance").info.nrpn, 1234 } }));
     EXPECT_TRUE (reportedToHost.empty());
     EXPECT_EQ (Access::selectedParameterId (w), selected);
-    EXPECT_FALSE (Access::programHasUnsavedEdits (w));
+    EXPECT_TRUE (Access::programHasUnsavedEdits (w));
 }
 
 TEST_F (ParameterControlsWindow, TheLastTuningValueIsSentOnceMore220MillisecondsLater)

@@ -18,8 +18,10 @@
 // Every edit of a value the Program holds marks the Program edited, so that
 // choosing another Program asks first: the window's controls and pages, the
 // mod overlay, the tools and presets, a controller through MIDI CONTROL.
-// Host automation and values from the synth mark nothing. The window is the
-// one the plug-in shows, so host changes take the host's own entry.
+// Values from the synth mark nothing, nor does host automation of the values
+// outside the parameter table; the host's automation of a table parameter
+// takes the raw-and-send route, which marks whoever calls it. The window is
+// the one the plug-in shows, so host changes take the host's own entry.
 
 namespace
 {
@@ -175,7 +177,7 @@ TEST_F (UnsavedEdits, EveryEditOfAProgramValueMarksTheProgram)
     }
 }
 
-TEST_F (UnsavedEdits, HostAutomationAndValuesFromTheSynthMarkNothing)
+TEST_F (UnsavedEdits, ValuesFromTheSynthAndHostAutomationOutsideTheTableMarkNothing)
 {
     const auto voiceLevel = [this] { return Access::voiceLevel (w).knob.getValue(); };
     const auto effect = [this] { return Access::selectedDigitalEffectIndex (w).load(); };
@@ -206,8 +208,6 @@ TEST_F (UnsavedEdits, HostAutomationAndValuesFromTheSynthMarkNothing)
               Access::applySelectedProgramDumpToMappedControls (w);
           },
           [&] { return effect() == 13; } },
-        { "host: F1 FREQUENCY", [&] { host.handleHostParameterChange ("filter1.frequency", 1111); },
-          [&] { return control ("filter1.frequency").getCurrentRaw() == 1111; } },
         { "host: VOICE MIX LEVEL", [&] { host.handleHostParameterChange ("__interface:3072", 1024); },
           [&] { return std::abs (voiceLevel() - 25.0) < 0.1; } },
         { "host: digital effect", [&] { host.handleHostParameterChange ("__interface:3603", 2048); },
@@ -222,4 +222,12 @@ TEST_F (UnsavedEdits, HostAutomationAndValuesFromTheSynthMarkNothing)
         EXPECT_FALSE (marks (c)) << c.what;
         EXPECT_TRUE (c.changed()) << c.what << ": the value did not arrive";
     }
+}
+
+TEST_F (UnsavedEdits, HostAutomationOfATableParameterMarksAsTheRawAndSendRouteDoes)
+{
+    const Case hostFrequency { "host: F1 FREQUENCY", [&] { host.handleHostParameterChange ("filter1.frequency", 1111); },
+                               [&] { return control ("filter1.frequency").getCurrentRaw() == 1111; } };
+    EXPECT_TRUE (marks (hostFrequency));
+    EXPECT_TRUE (hostFrequency.changed());
 }
