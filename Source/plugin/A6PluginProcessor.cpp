@@ -375,7 +375,8 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw, a6:
 // message thread. The host records the value (Write, Latch, and Touch while
 // the gesture lasts) and takes it as its own, so a host that saves the edit
 // controller's values saves the window's. The gesture begins with the row's
-// first value in the user's action and ends when the action is over.
+// first value in the user's action and ends when the action is over, and no
+// sooner than the shortest span after the host has heard its last value.
 void A6PluginProcessor::editForTheUser (size_t row)
 {
     auto* parameter = hostParameters[row];
@@ -383,6 +384,7 @@ void A6PluginProcessor::editForTheUser (size_t row)
     if (editGestures.beginsGesture ((int) row))
         parameter->beginChangeGesture();
     parameter->sendValueChangedMessageToListeners (parameter->getValue());
+    editGestures.valueHeard ((int) row, juce::Time::getMillisecondCounterHiRes());
 }
 
 // On a thread the host gave, for rows whose gestures have just left the open
@@ -526,7 +528,7 @@ void A6PluginProcessor::timerCallback()
 void A6PluginProcessor::takeHostInput()
 {
     // A release outside the window (a popup's) is noticed here, as is the
-    // end of a wheel turn and of values reported outside any action.
+    // end of a wheel turn and of each gesture's shortest span.
     endEditGesturesOnceTheUserStops (true);
 
     takenHostMidi.clear();
