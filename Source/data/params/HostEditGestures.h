@@ -26,8 +26,12 @@ class HostEditGestures
 public:
     // How long the wheel must rest before its turn has ended.
     static constexpr double wheelRestMs = 400.0;
-    // How long a gesture stays open after its last value at least.
-    static constexpr double shortestSpanMs = 250.0;
+    // How long a gesture stays open after its last value at least. Ardour
+    // 7.3 in Touch wrote a click or a menu choice whose gesture ended less
+    // than 34 ms after its value in 8 of 19 tries, and every one that lasted
+    // 37 ms or more (82 of 82): its writer comes round about every 35 ms.
+    // More than five times that, and still shorter than a wheel's rest.
+    static constexpr double shortestSpanMs = 200.0;
 
     explicit HostEditGestures (int rowCount);
 
