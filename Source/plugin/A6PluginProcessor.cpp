@@ -406,12 +406,14 @@ void A6PluginProcessor::endEditGesturesOnceTheUserStops (bool askTheDisplay)
 {
     if (! editGestures.anyOpen() || ! onThreadTheHostGave())
         return;
-    // At a tick the display itself is asked whether a button is down: JUCE
-    // may not have taken a release yet that the display already has (an
-    // event read off the connection by another call waits there until the
-    // next one arrives).
-    const auto buttons = askTheDisplay ? juce::ModifierKeys::getCurrentModifiersRealtime()
-                                       : juce::ModifierKeys::currentModifiers;
+    // While JUCE has a button down, a tick asks the display itself: JUCE may
+    // not have taken a release yet that the display already has (an event
+    // read off the connection by another call waits there until the next one
+    // arrives). Only then: asking reads the connection too, and a click that
+    // arrives meanwhile would wait in turn.
+    auto buttons = juce::ModifierKeys::currentModifiers;
+    if (askTheDisplay && buttons.isAnyMouseButtonDown())
+        buttons = juce::ModifierKeys::getCurrentModifiersRealtime();
     endEditGestures (editGestures.gesturesToEnd (juce::Time::getMillisecondCounterHiRes(),
                                                  buttons.isAnyMouseButtonDown()));
 }
