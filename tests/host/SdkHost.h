@@ -23,8 +23,9 @@
 // host runs every plug-in's controller and editor on one) and processes on an
 // audio thread of its own.
 // Every call the plug-in makes into the host is recorded with the thread it
-// came from and the time, as are the output parameter changes of each process call (which
-// the host then hands to the controller on its UI thread, as hosts do).
+// came from and the time, as are the output parameter changes of each
+// process call (which the host then hands to the controller on its UI
+// thread, as hosts do).
 class SdkHost
 {
 public:
