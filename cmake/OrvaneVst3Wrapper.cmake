@@ -1,7 +1,7 @@
 # JUCE's VST3 wrapper is compiled into our bundle, so what it does with a
-# host's saved state and values is ours to answer for. Two small committed
-# patches, applied in order at configure time to a copy of Debian's JUCE
-# source:
+# host's saved state, its values and its run loop is ours to answer for. Three
+# small committed patches, applied in order at configure time to a copy of
+# Debian's JUCE source:
 # - juce-7.0.5-vst3-private-state.patch: JUCE 7.0.5 reads the private
 #   trailer it appends to a state (its bypass value, marked
 #   "JUCEPrivateData") at whatever size the trailer claims, and parses
@@ -21,12 +21,23 @@
 #   change: the older value would win. The controller keeps each parameter's
 #   output values until the host hands them back and does not pass those on;
 #   the host's own changes still reach the plug-in through the process
-#   call's input.
+#   call's input. The values on their way back are kept in
+#   Source/data/params/OutputsOnTheirWayBack.h, which the patched wrapper
+#   includes (and the data tests test); the audio thread hands each one its
+#   parameter's index, so nothing there searches.
+# - juce-7.0.5-vst3-shared-run-loop.patch: JUCE 7.0.5 keeps the run loop of
+#   every attached view in a multiset and, when a view goes, erases every
+#   entry of that loop. A host that hands every view the same run loop (Ardour
+#   does) then loses JUCE's descriptors from its loop as soon as one view of
+#   the plug-in goes: every other window of the plug-in in that host stops
+#   (no paint, no timer, no edits). The patch erases the one entry of the view
+#   that goes.
 # The copy replaces the original in the VST3 target, so JUCE is still compiled
 # once; a JUCE whose wrapper a patch does not fit stops the configure step.
 set(orvaneWrapperSource "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
 set(orvaneWrapperPatches "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-private-state.patch"
-                         "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-controller-values.patch")
+                         "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-controller-values.patch"
+                         "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-shared-run-loop.patch")
 set(orvaneWrapperWork "${CMAKE_BINARY_DIR}/juce-wrapper-patch")
 set(orvanePatchedWrapper "${CMAKE_BINARY_DIR}/juce-patched/juce_audio_plugin_client")
 

@@ -375,7 +375,8 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw, a6:
 // message thread. The host records the value (Write, Latch, and Touch while
 // the gesture lasts) and takes it as its own, so a host that saves the edit
 // controller's values saves the window's. The gesture begins with the row's
-// first value in the user's action and ends when the action is over.
+// first value in the user's action and ends when the action is over, and no
+// sooner than the shortest span after the host has heard its last value.
 void A6PluginProcessor::editForTheUser (size_t row)
 {
     auto* parameter = hostParameters[row];
@@ -383,6 +384,7 @@ void A6PluginProcessor::editForTheUser (size_t row)
     if (editGestures.beginsGesture ((int) row))
         parameter->beginChangeGesture();
     parameter->sendValueChangedMessageToListeners (parameter->getValue());
+    editGestures.valueHeard ((int) row, juce::Time::getMillisecondCounterHiRes());
 }
 
 // On a thread the host gave, for rows whose gestures have just left the open
@@ -404,12 +406,14 @@ void A6PluginProcessor::endEditGesturesOnceTheUserStops (bool askTheDisplay)
 {
     if (! editGestures.anyOpen() || ! onThreadTheHostGave())
         return;
-    // At a tick the display itself is asked whether a button is down: JUCE
-    // may not have taken a release yet that the display already has (an
-    // event read off the connection by another call waits there until the
-    // next one arrives).
-    const auto buttons = askTheDisplay ? juce::ModifierKeys::getCurrentModifiersRealtime()
-                                       : juce::ModifierKeys::currentModifiers;
+    // While JUCE has a button down, a tick asks the display itself: JUCE may
+    // not have taken a release yet that the display already has (an event
+    // read off the connection by another call waits there until the next one
+    // arrives). Only then: asking reads the connection too, and a click that
+    // arrives meanwhile would wait in turn.
+    auto buttons = juce::ModifierKeys::currentModifiers;
+    if (askTheDisplay && buttons.isAnyMouseButtonDown())
+        buttons = juce::ModifierKeys::getCurrentModifiersRealtime();
     endEditGestures (editGestures.gesturesToEnd (juce::Time::getMillisecondCounterHiRes(),
                                                  buttons.isAnyMouseButtonDown()));
 }
@@ -526,7 +530,7 @@ void A6PluginProcessor::timerCallback()
 void A6PluginProcessor::takeHostInput()
 {
     // A release outside the window (a popup's) is noticed here, as is the
-    // end of a wheel turn and of values reported outside any action.
+    // end of a wheel turn and of each gesture's shortest span.
     endEditGesturesOnceTheUserStops (true);
 
     takenHostMidi.clear();

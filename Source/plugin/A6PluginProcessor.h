@@ -76,9 +76,10 @@ public:
     // A control's new raw value. While this instance's own editor is
     // attached to the host's run loop, and on that loop's thread, the host
     // hears it at once as the user's edit, inside a gesture that spans the
-    // user's action; otherwise as a parameter change from the next audio
-    // block. A value the synth sent for a row whose lane the host plays is not
-    // reported at all. Message thread.
+    // user's action and lasts for the shortest span of HostEditGestures
+    // after its last value; otherwise as a parameter change from the next
+    // audio block. A value the synth sent for a row whose lane the host plays
+    // is not reported at all. Message thread.
     void reportToHost (const juce::String& targetId, int raw,
                        a6::HostReportOrigin origin = a6::HostReportOrigin::window);
 

@@ -401,29 +401,16 @@ public:
     SDK_HOST_OWNED_REFCOUNT
 };
 
-// The frame a host gives the plug-in's view: it resizes the host's window
-// when the view asks, and offers the host's run loop (IRunLoop), which the
-// plug-in hands its file descriptors and timers to. The UI thread runs the
-// loop (runOnce) while the view is attached, so the plug-in's callbacks come
-// on that thread, as in a host.
-class EditorFrame : public IPlugFrame, public Linux::IRunLoop
+// The host's run loop (IRunLoop), which the plug-in hands its file
+// descriptors and timers to. The UI thread runs the loop (runOnce) while a
+// view that has it is attached, so the plug-in's callbacks come on that
+// thread, as in a host.
+class RunLoop : public Linux::IRunLoop
 {
 public:
-    EditorFrame() = default;
-    virtual ~EditorFrame() = default;
+    RunLoop() = default;
+    virtual ~RunLoop() = default;
 
-    //==== IPlugFrame ==========================================================
-    tresult PLUGIN_API resizeView (IPlugView* view, ViewRect* newSize) override
-    {
-        if (view == nullptr || newSize == nullptr)
-            return kInvalidArgument;
-        if (window != nullptr)
-            window->resize (newSize->getWidth(), newSize->getHeight());
-        view->onSize (newSize);
-        return kResultTrue;
-    }
-
-    //==== IRunLoop ============================================================
     tresult PLUGIN_API registerEventHandler (Linux::IEventHandler* handler, Linux::FileDescriptor fd) override
     {
         if (handler == nullptr)
@@ -458,8 +445,7 @@ public:
 
     tresult PLUGIN_API queryInterface (const TUID queried, void** object) override
     {
-        SDK_HOST_QUERY (queried, object, FUnknown::iid, IPlugFrame)
-        SDK_HOST_QUERY (queried, object, IPlugFrame::iid, IPlugFrame)
+        SDK_HOST_QUERY (queried, object, FUnknown::iid, Linux::IRunLoop)
         SDK_HOST_QUERY (queried, object, Linux::IRunLoop::iid, Linux::IRunLoop)
         *object = nullptr;
         return kNoInterface;
@@ -501,8 +487,6 @@ public:
             if (isTimerRegistered (handler))
                 handler->onTimer();
     }
-
-    X11TestInput::HostWindow* window = nullptr;
 
 private:
     struct EventHandler
@@ -548,6 +532,47 @@ private:
     std::mutex loopLock;
     std::vector<EventHandler> handlers;
     std::vector<Timer> timers;
+};
+
+// The frame a host gives the plug-in's view: it resizes the host's window
+// when the view asks, and offers the host's run loop: a loop of the frame's
+// own, or the one loop the host hands every frame.
+class EditorFrame : public IPlugFrame
+{
+public:
+    explicit EditorFrame (std::shared_ptr<RunLoop> loopIn)
+        : loop (std::move (loopIn))
+    {
+    }
+    virtual ~EditorFrame() = default;
+
+    tresult PLUGIN_API resizeView (IPlugView* view, ViewRect* newSize) override
+    {
+        if (view == nullptr || newSize == nullptr)
+            return kInvalidArgument;
+        if (window != nullptr)
+            window->resize (newSize->getWidth(), newSize->getHeight());
+        view->onSize (newSize);
+        return kResultTrue;
+    }
+
+    tresult PLUGIN_API queryInterface (const TUID queried, void** object) override
+    {
+        SDK_HOST_QUERY (queried, object, FUnknown::iid, IPlugFrame)
+        SDK_HOST_QUERY (queried, object, IPlugFrame::iid, IPlugFrame)
+        if (FUnknownPrivate::iidEqual (queried, Linux::IRunLoop::iid))
+            return loop->queryInterface (queried, object);
+        *object = nullptr;
+        return kNoInterface;
+    }
+    SDK_HOST_OWNED_REFCOUNT
+
+    void runOnce (int maxWaitMs) { loop->runOnce (maxWaitMs); }
+
+    X11TestInput::HostWindow* window = nullptr;
+
+private:
+    std::shared_ptr<RunLoop> loop;
 };
 
 juce::String fromString128 (const Vst::String128 text)
@@ -597,9 +622,10 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     }
     SDK_HOST_OWNED_REFCOUNT
 
-    void record (const Call& call)
+    void record (Call call)
     {
         const AllocationsCountInto hostsOwnWork (nullptr);
+        call.atMs = juce::Time::getMillisecondCounterHiRes();
         std::function<void (const Call&)> hook;
         {
             const std::scoped_lock lock (callsLock);
@@ -611,11 +637,16 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     }
 
     //==== Loading ============================================================
-    void start (const juce::String& bundlePath, Options optionsIn, std::shared_ptr<HostThread> ui)
+    // `oneLoop`: the run loop the host hands every frame, or null where each
+    // frame has a loop of its own.
+    void start (const juce::String& bundlePath, Options optionsIn, std::shared_ptr<HostThread> ui,
+                std::shared_ptr<RunLoop> oneLoop)
     {
         allocationHooksInstalled();
         options = optionsIn;
         uiThread = std::move (ui);
+        loopOfEveryFrame = std::move (oneLoop);
+        frame = std::make_unique<EditorFrame> (loopOfEveryFrame != nullptr ? loopOfEveryFrame : std::make_shared<RunLoop>());
         uiThread->run ([&] { loadError = load (bundlePath); });
     }
 
@@ -896,8 +927,8 @@ struct SdkHost::Impl : public Vst::IComponentHandler
             return false;
         }
         editorWindow = std::make_unique<X11TestInput::HostWindow> (0, 0, size.getWidth(), size.getHeight());
-        frame.window = editorWindow.get();
-        view->setFrame (&frame);
+        frame->window = editorWindow.get();
+        view->setFrame (frame.get());
         if (editorWindow->getId() == 0
             || view->attached (reinterpret_cast<void*> (editorWindow->getId()), kPlatformTypeX11EmbedWindowID) != kResultTrue)
         {
@@ -914,7 +945,7 @@ struct SdkHost::Impl : public Vst::IComponentHandler
         if (! editorAttached)
             return;
         // A short wait: tasks posted to this thread meanwhile wait for it.
-        frame.runOnce (5);
+        frame->runOnce (5);
         uiThread->post ([this] { runLoopWhileTheEditorIsOpen(); });
     }
 
@@ -928,7 +959,7 @@ struct SdkHost::Impl : public Vst::IComponentHandler
         view->setFrame (nullptr);
         view->release();
         view = nullptr;
-        frame.window = nullptr;
+        frame->window = nullptr;
         editorWindow.reset();
     }
 
@@ -959,7 +990,8 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     std::atomic<double> tempo { 120.0 };
     std::atomic<std::size_t> allocationsInProcess { 0 };
     Options options;
-    EditorFrame frame;
+    std::shared_ptr<RunLoop> loopOfEveryFrame;
+    std::unique_ptr<EditorFrame> frame;
     IPlugView* view = nullptr;
     std::unique_ptr<X11TestInput::HostWindow> editorWindow;
     bool editorAttached = false;
@@ -984,13 +1016,14 @@ SdkHost::SdkHost (const juce::String& bundlePath)
 SdkHost::SdkHost (const juce::String& bundlePath, Options options)
     : impl (std::make_unique<Impl>())
 {
-    impl->start (bundlePath, options, std::make_shared<HostThread>());
+    impl->start (bundlePath, options, std::make_shared<HostThread>(),
+                 options.runLoops == RunLoops::oneForEveryFrame ? std::make_shared<RunLoop>() : nullptr);
 }
 
 SdkHost::SdkHost (const juce::String& bundlePath, Options options, SdkHost& sameHostAs)
     : impl (std::make_unique<Impl>())
 {
-    impl->start (bundlePath, options, sameHostAs.impl->uiThread);
+    impl->start (bundlePath, options, sameHostAs.impl->uiThread, sameHostAs.impl->loopOfEveryFrame);
 }
 
 SdkHost::~SdkHost()

@@ -23,8 +23,9 @@
 // host runs every plug-in's controller and editor on one) and processes on an
 // audio thread of its own.
 // Every call the plug-in makes into the host is recorded with the thread it
-// came from, as are the output parameter changes of each process call (which
-// the host then hands to the controller on its UI thread, as hosts do).
+// came from and the time, as are the output parameter changes of each
+// process call (which the host then hands to the controller on its UI
+// thread, as hosts do).
 class SdkHost
 {
 public:
@@ -54,6 +55,17 @@ public:
         double value = 0.0;
         int flags = 0;
         std::thread::id thread;
+        // When the host heard it (juce::Time::getMillisecondCounterHiRes).
+        double atMs = 0.0;
+    };
+
+    // How a host gives each frame of a plug-in's view a run loop: a loop of
+    // its own per frame, or one loop (the same IRunLoop object) for every
+    // frame of every instance in the host, as Ardour does.
+    enum class RunLoops
+    {
+        onePerFrame,
+        oneForEveryFrame,
     };
 
     struct Options
@@ -61,13 +73,16 @@ public:
         // False: process() gets no output parameter list, as some hosts
         // give none; the plug-in's output changes then reach no one.
         bool outputParameterChanges = true;
+        RunLoops runLoops = RunLoops::onePerFrame;
     };
 
     // Loads the bundle (the folder ending in .vst3) and creates, initialises
     // and connects the component and controller on the UI thread.
     explicit SdkHost (const juce::String& bundlePath);
     SdkHost (const juce::String& bundlePath, Options);
-    // Another instance in the host of `sameHostAs`, which it must not outlive.
+    // Another instance in the host of `sameHostAs`: on its UI thread, and
+    // with its run loops (the `runLoops` of these options is not read). It
+    // may outlive `sameHostAs`.
     SdkHost (const juce::String& bundlePath, Options, SdkHost& sameHostAs);
     ~SdkHost();
 
@@ -109,7 +124,8 @@ public:
     void openProject (const Project&);
 
     // The plug-in's editor: createView ("editor") in a frame that offers the
-    // host's run loop (IRunLoop: event handlers on file descriptors, timers),
+    // host's run loop (IRunLoop: event handlers on file descriptors, timers;
+    // the frame's own or the host's one, as Options::runLoops says),
     // attached to an X11 window of the host's at the top left of the screen.
     // From then on until closeEditor the UI thread runs that loop, so the
     // plug-in's messages run on the host's UI thread. False when there is no

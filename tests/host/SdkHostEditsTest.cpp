@@ -1,6 +1,7 @@
 #include "SdkHostHeard.h"
 #include "SdkHostWithSynth.h"
 #include "X11TestInput.h"
+#include "data/params/HostEditGestures.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@ using namespace SdkHostReading;
 // track runs from x 470 (0 %) to 550 (100 %).
 constexpr int effectsTabX = 1178, effectsTabY = 163;
 constexpr int levelY = 268, levelZeroX = 470, levelFullX = 550;
+// VOICE MIX's OUTPUT button.
+constexpr int outputX = 942, outputY = 261;
 constexpr int levelNrpn = 3072;
 constexpr auto levelTarget = "__interface:3072";
 const auto level = vstIdOf ("a6_fx_voice_level");
@@ -128,6 +131,8 @@ TEST (SdkHostEdits, ADragAndAWheelTurnInTheWindowAreOneGestureEachOnTheHostsUiTh
     EXPECT_GE (drag.size(), 10u);
     for (size_t i = 1; i < drag.size(); ++i)
         EXPECT_LT (drag[i], drag[i - 1]) << "step " << i;
+    for (const auto ms : heard.lastValueToEndMs)
+        EXPECT_GE (ms, HostEditGestures::shortestSpanMs) << "a gesture ended too soon after its last value";
     EXPECT_FALSE (heard.gestures[1].empty()) << "the wheel moved nothing";
 
     const auto last = heard.gestures[1].empty() ? drag.back() : heard.gestures[1].back();
@@ -149,6 +154,42 @@ TEST (SdkHostEdits, ADragAndAWheelTurnInTheWindowAreOneGestureEachOnTheHostsUiTh
     const auto closed = heardFor (hosted.host, level);
     EXPECT_EQ (closed.faults.joinIntoString ("\n"), "");
     EXPECT_EQ (closed.gestures.size(), 3u);
+}
+
+// A click on a button and a value from the synth each open a gesture that
+// ends no sooner than the shortest span after the host heard its value: a
+// host that writes a touched control on a timer of its own (Ardour's Touch)
+// writes nothing of a gesture over before the timer comes round. Ended in
+// the same mouse-up, or at the next tick, neither was written.
+TEST (SdkHostEdits, AClickAndAValueFromTheSynthLastTheShortestSpanAfterTheirValue)
+{
+    using namespace SdkHostEditsTestFile;
+    Hosted hosted;
+    ASSERT_EQ (hosted.host.getLoadError(), "");
+    ASSERT_TRUE (hosted.openEditorOnTheEffectsPage()) << "the editor did not open on the host's run loop";
+    const auto output = vstIdOf ("a6_fx_voice_output");
+    const auto resonance = vstIdOf ("a6_filter1_resonance");
+
+    const auto outputBefore = hosted.windowHolds ("__interface:3078");
+    ASSERT_TRUE (hosted.movePointer (outputX, outputY) && X11TestInput::pressButton (1, true)
+                 && X11TestInput::pressButton (1, false));
+    ASSERT_TRUE (hosted.runBlocksUntilTheWindow ([&] { return endsHeardFor (hosted.host, output) == 1; }))
+        << "the click's gesture never ended";
+    EXPECT_NE (hosted.windowHolds ("__interface:3078"), outputBefore) << "the click did not change OUTPUT";
+
+    hosted.synth.sendFrontPanelNrpn (1, 2305, 3000);
+    ASSERT_TRUE (hosted.runBlocksUntil ([&] { return endsHeardFor (hosted.host, resonance) == 1; }))
+        << "the synth's value never reached the host as an edit";
+
+    for (const auto id : { output, resonance })
+    {
+        SCOPED_TRACE (id == output ? "the click on OUTPUT" : "the synth's value");
+        const auto heard = heardFor (hosted.host, id);
+        EXPECT_EQ (heard.faults.joinIntoString ("\n"), "");
+        ASSERT_EQ (heard.gestures.size(), 1u);
+        EXPECT_FALSE (heard.gestures[0].empty());
+        EXPECT_GE (heard.lastValueToEndMs[0], HostEditGestures::shortestSpanMs);
+    }
 }
 
 // A host that passes no output list to process(), saves what the edit

@@ -21,6 +21,9 @@ struct Heard
 {
     // The values performed in each gesture, in the order the gestures began.
     std::vector<std::vector<double>> gestures;
+    // Per gesture, the milliseconds from its last value to its end (from its
+    // beginning when it had no value); negative while it is open.
+    std::vector<double> lastValueToEndMs;
     // Every call that broke those rules, in words.
     juce::StringArray faults;
     int outputChanges = 0;
@@ -33,6 +36,7 @@ inline Heard heardFor (const SdkHost& host, std::optional<std::uint32_t> id = {}
     using Kind = SdkHost::Call::Kind;
     Heard heard;
     std::map<std::uint32_t, std::size_t> open; // parameter -> its gesture in `gestures`
+    std::vector<double> lastValueMs;
     const auto calls = host.getCalls();
     for (auto i = fromCall; i < calls.size(); ++i)
     {
@@ -54,20 +58,28 @@ inline Heard heardFor (const SdkHost& host, std::optional<std::uint32_t> id = {}
                 heard.faults.add ("a gesture begun inside another" + parameter);
             open[call.parameterId] = heard.gestures.size();
             heard.gestures.emplace_back();
+            heard.lastValueToEndMs.push_back (-1.0);
+            lastValueMs.push_back (call.atMs);
         }
         else if (call.kind == Kind::performEdit)
         {
             if (gesture == open.end())
                 heard.faults.add ("a value outside any gesture" + parameter);
             else
+            {
                 heard.gestures[gesture->second].push_back (call.value);
+                lastValueMs[gesture->second] = call.atMs;
+            }
         }
         else if (call.kind == Kind::endEdit)
         {
             if (gesture == open.end())
                 heard.faults.add ("a gesture ended that was not open" + parameter);
             else
+            {
+                heard.lastValueToEndMs[gesture->second] = call.atMs - lastValueMs[gesture->second];
                 open.erase (gesture);
+            }
         }
     }
     for (const auto& [parameter, gesture] : open)

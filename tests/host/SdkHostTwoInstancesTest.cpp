@@ -12,7 +12,9 @@
 // while either one's editor is attached to the host's run loop. An instance
 // reports its values as edits only while its own editor is attached; every
 // gesture a host hears begin it hears end, once, whichever editor closes
-// when, and no gesture begins inside another.
+// when, and no gesture begins inside another. Every test runs with a run loop
+// per frame and with one loop the host hands every frame (as Ardour does),
+// where one editor's going must not take the loop from the other.
 namespace SdkHostTwoInstancesTestFile
 {
 using namespace SdkHostHeard;
@@ -20,6 +22,13 @@ using namespace SdkHostReading;
 
 const auto resonance = vstIdOf ("a6_filter1_resonance");
 constexpr int resonanceNrpn = 2305;
+
+SdkHost::Options withRunLoops (SdkHost::RunLoops runLoops)
+{
+    SdkHost::Options options;
+    options.runLoops = runLoops;
+    return options;
+}
 
 struct Instance : SdkHostWithSynth
 {
@@ -46,6 +55,17 @@ struct Instance : SdkHostWithSynth
         return ::testing::AssertionFailure()
                << "the host never heard of " << raw << "; the window holds "
                << windowRawIn (host.getComponentState(), "filter1.resonance") << "; " << whatTheHostHeard();
+    }
+
+    // The host's change of the tempo, taken by a tick of the plug-in's and
+    // sent to the synth: a success once the synth has it.
+    ::testing::AssertionResult hostChangeReachesTheSynth (double tempo)
+    {
+        host.setParameterFromHost (vstIdOf ("a6_performance_tempo"), tempo);
+        const auto raw = hostNames ("a6_performance_tempo");
+        if (runBlocksUntil ([&] { return synth.getParameterValue (1, tempoNrpn) == raw; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the host's tempo never reached the synth: the plug-in's timer stands";
     }
 
     // Every call into the host that came away from its audio thread, the
@@ -101,12 +121,21 @@ private:
 };
 } // namespace SdkHostTwoInstancesTestFile
 
+class SdkHostTwoInstances : public ::testing::TestWithParam<SdkHost::RunLoops>
+{
+};
+
+INSTANTIATE_TEST_SUITE_P (RunLoops, SdkHostTwoInstances,
+                          ::testing::Values (SdkHost::RunLoops::onePerFrame, SdkHost::RunLoops::oneForEveryFrame),
+                          [] (const auto& info)
+                          { return info.param == SdkHost::RunLoops::onePerFrame ? "OnePerFrame" : "OneForEveryFrame"; });
+
 // A's editor is attached to the host's run loop; B has no editor, but its
 // window surface lives (the host's change woke it). Values from B's synth
 // reach B's host as output changes from B's audio thread only, whatever the
 // user does on the screen and whenever A's editor closes; A's host hears no
 // gesture it does not hear end.
-TEST (SdkHostTwoInstances, AnInstanceWithoutAnEditorCallsItsHostOnlyFromItsAudioThread)
+TEST_P (SdkHostTwoInstances, AnInstanceWithoutAnEditorCallsItsHostOnlyFromItsAudioThread)
 {
     using namespace SdkHostTwoInstancesTestFile;
     struct Case
@@ -155,7 +184,7 @@ TEST (SdkHostTwoInstances, AnInstanceWithoutAnEditorCallsItsHostOnlyFromItsAudio
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        Instance a;
+        Instance a (withRunLoops (GetParam()));
         Instance b (a.host);
         ASSERT_EQ (a.host.getLoadError(), "");
         ASSERT_EQ (b.host.getLoadError(), "");
@@ -179,13 +208,13 @@ TEST (SdkHostTwoInstances, AnInstanceWithoutAnEditorCallsItsHostOnlyFromItsAudio
 // editor, closing, ends its own instance's gestures while JUCE's messages
 // still run on the host's UI thread, and from then on that instance reports
 // from its audio thread only, the other's editor still attached or not.
-TEST (SdkHostTwoInstances, EachEditorClosingEndsItsOwnGesturesInEitherOrder)
+TEST_P (SdkHostTwoInstances, EachEditorClosingEndsItsOwnGesturesInEitherOrder)
 {
     using namespace SdkHostTwoInstancesTestFile;
     for (const auto aClosesFirst : { true, false })
     {
         SCOPED_TRACE (aClosesFirst ? "A's editor closes first" : "B's editor closes first");
-        Instance a;
+        Instance a (withRunLoops (GetParam()));
         Instance b (a.host);
         ASSERT_EQ (a.host.getLoadError(), "");
         ASSERT_EQ (b.host.getLoadError(), "");
@@ -222,5 +251,44 @@ TEST (SdkHostTwoInstances, EachEditorClosingEndsItsOwnGesturesInEitherOrder)
                 << "an edit after the editor closed; " << order[i]->whatTheHostHeard();
             EXPECT_GE (afterClosing.outputChanges, i == 0 ? 2 : 1);
         }
+    }
+}
+
+// A and B with their editors attached, B in a gesture from its synth's
+// value; then A's view goes (removed, or A's instance deleted with it, as a
+// host does when the plug-in is taken off its track). B goes on as before:
+// its open gesture ends, its timer takes the host's changes to the synth,
+// and the next value from its synth reaches its host as an edit, in a
+// gesture that ends too.
+TEST_P (SdkHostTwoInstances, OneEditorGoingStopsNothingOfTheOther)
+{
+    using namespace SdkHostTwoInstancesTestFile;
+    for (const auto aIsDeleted : { false, true })
+    {
+        SCOPED_TRACE (aIsDeleted ? "A's instance deleted with its editor" : "A's view removed");
+        auto a = std::make_unique<Instance> (withRunLoops (GetParam()));
+        Instance b (a->host);
+        ASSERT_EQ (a->host.getLoadError(), "");
+        ASSERT_EQ (b.host.getLoadError(), "");
+        ASSERT_TRUE (a->host.openEditor() && b.host.openEditor()) << "an editor did not attach to the host's run loop";
+        ASSERT_TRUE (b.synthSendsResonance (3000));
+
+        if (aIsDeleted)
+            a.reset();
+        else
+            a->host.closeEditor();
+
+        ASSERT_TRUE (b.runBlocksUntil ([&] { return endsHeardFor (b.host, resonance) == 1; }))
+            << "B's gesture never ended; " << b.whatTheHostHeard();
+        ASSERT_TRUE (b.hostChangeReachesTheSynth (0.6));
+        ASSERT_TRUE (b.synthSendsResonance (1000));
+        ASSERT_TRUE (b.runBlocksUntil ([&] { return endsHeardFor (b.host, resonance) == 2; }))
+            << "B's second gesture never ended; " << b.whatTheHostHeard();
+
+        const auto heard = heardFor (b.host, resonance);
+        EXPECT_EQ (heard.faults.joinIntoString ("\n"), "") << b.whatTheHostHeard();
+        ASSERT_EQ (heard.gestures.size(), 2u) << b.whatTheHostHeard();
+        EXPECT_NEAR (heard.gestures[1].back(), 1000.0 / 4095.0, 1.0e-6);
+        EXPECT_EQ (heard.outputChanges, 0) << "B's value reached its host as an output change, not as an edit";
     }
 }

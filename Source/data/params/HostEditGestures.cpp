@@ -4,6 +4,7 @@
 
 HostEditGestures::HostEditGestures (int rowCount)
     : open ((size_t) (rowCount > 0 ? rowCount : 0), false)
+    , lastValueMs (open.size(), 0.0)
 {
     openRows.reserve (open.size());
 }
@@ -15,6 +16,12 @@ bool HostEditGestures::beginsGesture (int row)
     open[(size_t) row] = true;
     openRows.push_back (row);
     return true;
+}
+
+void HostEditGestures::valueHeard (int row, double nowMs)
+{
+    if (row >= 0 && (size_t) row < open.size())
+        lastValueMs[(size_t) row] = nowMs;
 }
 
 void HostEditGestures::wheelTurned (double nowMs)
@@ -29,7 +36,16 @@ std::vector<int> HostEditGestures::gesturesToEnd (double nowMs, bool mouseButton
     lastWheelMs.reset();
     if (mouseButtonDown)
         return {};
-    return endAll();
+
+    std::vector<int> ending;
+    for (const auto row : openRows)
+        if (nowMs - lastValueMs[(size_t) row] >= shortestSpanMs)
+        {
+            open[(size_t) row] = false;
+            ending.push_back (row);
+        }
+    std::erase_if (openRows, [this] (int row) { return ! open[(size_t) row]; });
+    return ending;
 }
 
 std::vector<int> HostEditGestures::endAll()

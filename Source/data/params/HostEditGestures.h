@@ -7,18 +7,31 @@
 // value as the user's edit only inside a gesture (VST3's beginEdit ...
 // endEdit: a "touch"), so one user action is one gesture per row it changes:
 // a drag from press to release, a wheel turn until the wheel has rested. A
-// value outside any such action (a typed value, a menu choice, a key, a value
-// from the synth) opens a gesture that ends at the next tick, unless a wheel
+// value outside any such action (a click, a typed value, a menu choice, a
+// key, a value from the synth) opens a gesture of its own, unless a wheel
 // turn or a press takes it over first: the control a press or a wheel turn
-// moves reports its first value before the action is known. Nothing here
-// calls the host; the caller makes the calls this returns, on the thread the
-// host gave, and asks only there: a row returned has left the open set, so
-// the host must hear its end at once. Message thread only.
+// moves reports its first value before the action is known.
+//
+// Every gesture stays open for at least shortestSpanMs after its last value,
+// whatever the action: a host that writes a touched control on a timer of its
+// own (Ardour writes one in Touch at its own pace, not at each value) writes
+// nothing of a gesture that ends before its timer comes round. A drag or a
+// wheel turn that lasts longer keeps its own end.
+//
+// Nothing here calls the host; the caller makes the calls this returns, on
+// the thread the host gave, and asks only there: a row returned has left the
+// open set, so the host must hear its end at once. Message thread only.
 class HostEditGestures
 {
 public:
     // How long the wheel must rest before its turn has ended.
     static constexpr double wheelRestMs = 400.0;
+    // How long a gesture stays open after its last value at least. Ardour
+    // 7.3 in Touch wrote a click or a menu choice whose gesture ended less
+    // than 34 ms after its value in 8 of 19 tries, and every one that lasted
+    // 37 ms or more (82 of 82): its writer comes round about every 35 ms.
+    // More than five times that, and still shorter than a wheel's rest.
+    static constexpr double shortestSpanMs = 200.0;
 
     explicit HostEditGestures (int rowCount);
 
@@ -26,12 +39,17 @@ public:
     // when the host must hear the row's gesture begin first.
     bool beginsGesture (int row);
 
+    // The host has heard the row's value, at this time: its gesture lasts
+    // from now on for the shortest span at least.
+    void valueHeard (int row, double nowMs);
+
     // The wheel turned over the window at this time.
     void wheelTurned (double nowMs);
 
-    // Every open gesture, in the order they began, once the user's action is
-    // over (no mouse button down and the wheel at rest); none while it lasts.
-    // Asked at a release and at every tick.
+    // The open gestures that end now, in the order they began: none while
+    // the user's action lasts (a mouse button down or the wheel not at
+    // rest), then each whose last value is the shortest span old. Asked at a
+    // release and at every tick.
     std::vector<int> gesturesToEnd (double nowMs, bool mouseButtonDown);
 
     // Every open gesture, whatever the user is doing: the window goes away.
@@ -41,6 +59,7 @@ public:
 
 private:
     std::vector<bool> open;
+    std::vector<double> lastValueMs;
     std::vector<int> openRows;
     std::optional<double> lastWheelMs;
 };

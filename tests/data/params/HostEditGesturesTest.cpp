@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace
 {
-// One thing that happens to the tracker: a report of a row's value (with or
-// without a mouse button down), a wheel turn, a tick or a release (asked
-// whether the action is over), or the window closing.
+// One thing that happens to the tracker at a time on the simulated clock: a
+// report of a row's value (with or without a mouse button down), a wheel
+// turn, a tick or a release (asked whether the action is over), or the
+// window closing.
 struct Step
 {
     enum class Kind
@@ -20,17 +22,19 @@ struct Step
         close
     };
     Kind kind;
-    int rowOrMs = 0;
+    double ms = 0.0;
+    int row = -1;
     bool buttonDown = false;
 };
 
-Step report (int row, bool buttonDown = false) { return { Step::Kind::report, row, buttonDown }; }
-Step wheel (int ms) { return { Step::Kind::wheel, ms }; }
-Step tick (int ms, bool buttonDown = false) { return { Step::Kind::tick, ms, buttonDown }; }
+Step report (int row, double ms, bool buttonDown = false) { return { Step::Kind::report, ms, row, buttonDown }; }
+Step wheel (double ms) { return { Step::Kind::wheel, ms }; }
+Step tick (double ms, bool buttonDown = false) { return { Step::Kind::tick, ms, -1, buttonDown }; }
 Step close() { return { Step::Kind::close }; }
 
 // What the host hears: "+5" a gesture on row 5 begins with the value, "5" a
-// value inside the open gesture, "-5" the gesture ends.
+// value inside the open gesture, "-5" the gesture ends; "|" closes each tick
+// or close, after the gestures it ended.
 std::string heard (const std::vector<Step>& steps)
 {
     HostEditGestures gestures (16);
@@ -42,13 +46,14 @@ std::string heard (const std::vector<Step>& steps)
         switch (step.kind)
         {
             case Step::Kind::report:
-                add ((gestures.beginsGesture (step.rowOrMs) ? "+" : "") + std::to_string (step.rowOrMs));
+                add ((gestures.beginsGesture (step.row) ? "+" : "") + std::to_string (step.row));
+                gestures.valueHeard (step.row, step.ms);
                 break;
             case Step::Kind::wheel:
-                gestures.wheelTurned (step.rowOrMs);
+                gestures.wheelTurned (step.ms);
                 break;
             case Step::Kind::tick:
-                ended = gestures.gesturesToEnd (step.rowOrMs, step.buttonDown);
+                ended = gestures.gesturesToEnd (step.ms, step.buttonDown);
                 break;
             case Step::Kind::close:
                 ended = gestures.endAll();
@@ -56,14 +61,20 @@ std::string heard (const std::vector<Step>& steps)
         }
         for (const auto row : ended)
             add ("-" + std::to_string (row));
+        if (step.kind == Step::Kind::tick || step.kind == Step::Kind::close)
+            add ("|");
     }
     return log;
 }
 } // namespace
 
-TEST (HostEditGestures, EachUserActionIsOneGesturePerRowAndNoneIsLeftOpen)
+// Every gesture lasts at least the shortest span after its last value; a drag
+// or a wheel turn that lasts longer ends with the action.
+TEST (HostEditGestures, EachUserActionIsOneGesturePerRowThatLastsAtLeastTheShortestSpan)
 {
     const bool down = true;
+    const auto span = HostEditGestures::shortestSpanMs;
+    const auto rest = HostEditGestures::wheelRestMs;
     struct Case
     {
         const char* action;
@@ -71,21 +82,28 @@ TEST (HostEditGestures, EachUserActionIsOneGesturePerRowAndNoneIsLeftOpen)
         const char* heard;
     };
     const Case cases[] = {
-        { "a drag, from press to release, then a click after it",
-          { report (5, down), report (5, down), tick (33, down), report (5, down), report (9, down), tick (66, down),
-            tick (70), report (5, down), tick (100) },
-          "+5 5 5 +9 -5 -9 +5 -5" },
-        { "a typed value, a menu choice or a whole program: one gesture until the next tick",
-          { report (1), report (2), report (1), tick (33), report (1), tick (66) },
-          "+1 +2 1 -1 -2 +1 -1" },
+        { "a drag released soon after its last value: each row ends the shortest span after its own last value; a click",
+          { report (5, 0, down), report (5, 10, down), tick (33, down), report (5, 40, down), report (9, 50, down),
+            tick (66, down), tick (70), tick (39 + span), tick (40 + span), tick (50 + span), report (5, 100 + span, down),
+            tick (101 + span), tick (99 + 2 * span), tick (100 + 2 * span) },
+          "+5 5 | 5 +9 | | | -5 | -9 | +5 | | -5 |" },
+        { "a drag held still past the shortest span ends at its release",
+          { report (5, 0, down), tick (2 * span, down), tick (2 * span + 1) },
+          "+5 | -5 |" },
+        { "a typed value, a menu choice or a whole Program: each row the shortest span after its own last value",
+          { report (1, 0), report (2, 10), report (1, 20), tick (33), tick (10 + span), tick (19 + span), tick (20 + span),
+            report (1, 30 + span), tick (29 + 2 * span), tick (30 + 2 * span) },
+          "+1 +2 1 | -2 | | -1 | +1 | -1 |" },
         { "a wheel turn: its first value comes before the turn is known, and it lasts until the wheel rests",
-          { report (3), wheel (0), tick (33), wheel (200), report (3), tick (599), tick (600) },
-          "+3 3 -3" },
+          { report (3, 0), wheel (0), tick (33), wheel (200), report (3, 200), tick (199 + std::max (rest, span)),
+            tick (200 + std::max (rest, span)) },
+          "+3 | 3 | -3 |" },
         { "a press during a wheel turn: the gesture ends at the release, after the wheel has rested",
-          { wheel (0), report (4, down), tick (500, down), tick (700) },
-          "+4 -4" },
-        { "the window closing in the middle of a drag", { report (6, down), report (7, down), close(), tick (40), report (6, down) },
-          "+6 +7 -6 -7 +6" },
+          { wheel (0), report (4, 0, down), tick (rest + span, down), tick (rest + span + 1) },
+          "+4 | -4 |" },
+        { "the window closing in the middle of a drag, or within the shortest span",
+          { report (6, 0, down), report (7, 1, down), close(), tick (40), report (6, 41, down), tick (42), close() },
+          "+6 +7 -6 -7 | | +6 | -6 |" },
     };
     for (const auto& c : cases)
         EXPECT_EQ (heard (c.steps), c.heard) << c.action;
