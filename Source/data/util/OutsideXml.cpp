@@ -1,6 +1,7 @@
 #include "data/util/OutsideXml.h"
 
 #include "data/util/Utf8Check.h"
+#include "data/util/XmlEscapes.h"
 
 #include <cstring>
 
@@ -82,37 +83,6 @@ bool holdsOnlyUnicode (const pugi::xml_node& root)
     return true;
 }
 
-bool isLegalAsItStands (juce::juce_wchar c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
-           || std::strchr (" .,;:-()_+=?!$#@[]/|*%~{}'\\", (int) c) != nullptr;
-}
-
-// JUCE's writer's escaping: what it writes as itself, the four names it
-// knows, line ends as themselves in text, every other character as "&#N;".
-void writeEscaped (juce::MemoryOutputStream& out, const pugi::char_t* text, bool inAttribute)
-{
-    for (juce::CharPointer_UTF8 t (text);;)
-    {
-        const auto c = t.getAndAdvance();
-        if (c == 0)
-            return;
-        if (c < 0x80 && isLegalAsItStands (c))
-            out.writeByte ((char) c);
-        else if (c == '&')
-            out << "&amp;";
-        else if (c == '"')
-            out << "&quot;";
-        else if (c == '>')
-            out << "&gt;";
-        else if (c == '<')
-            out << "&lt;";
-        else if ((c == '\n' || c == '\r') && ! inAttribute)
-            out.writeByte ((char) c);
-        else
-            out << "&#" << (int) c << ';';
-    }
-}
 } // namespace
 
 std::unique_ptr<Document> parse (const void* bytes, size_t numBytes, int nestingLimit)
@@ -191,25 +161,29 @@ pugi::xml_node firstContent (const pugi::xml_node& element)
 
 juce::String oneLineText (const pugi::xml_node& top)
 {
-    juce::MemoryOutputStream out;
+    XmlEscapes::TextSink out;
+    const auto put = [&out] (const char* text) { out.put (text, std::strlen (text)); };
     auto node = top;
     for (;;)
     {
         pugi::xml_node next;
         if (node.type() == pugi::node_element)
         {
-            out << '<' << node.name();
+            put ("<");
+            put (node.name());
             for (const auto& a : node.attributes())
             {
-                out << ' ' << a.name() << "=\"";
-                writeEscaped (out, a.value(), true);
-                out << '"';
+                put (" ");
+                put (a.name());
+                put ("=\"");
+                XmlEscapes::write (out, a.value(), true);
+                put ("\"");
             }
             next = keptFrom (node.first_child());
-            out << (next ? ">" : "/>");
+            put (next ? ">" : "/>");
         }
         else
-            writeEscaped (out, node.value(), false);
+            XmlEscapes::write (out, node.value(), false);
 
         // Out of every element that holds nothing more, closing it.
         while (! next && node != top)
@@ -218,11 +192,13 @@ juce::String oneLineText (const pugi::xml_node& top)
             if (! next)
             {
                 node = node.parent();
-                out << "</" << node.name() << '>';
+                put ("</");
+                put (node.name());
+                put (">");
             }
         }
         if (! next)
-            return out.toUTF8();
+            return juce::String::fromUTF8 (out.text.data(), (int) out.text.size());
         node = next;
     }
 }

@@ -31,8 +31,15 @@ std::optional<EditorSize> readFile (const juce::File& file)
     const auto read = OutsideFile::read (file, maxFileBytes);
     if (! read.wasRead())
         return std::nullopt;
-    // Any program can put a file here: read once, by the parser made for it.
-    const auto xml = OutsideXml::parse (read.bytes.getData(), read.bytes.getSize(), maxNesting);
+    return readText (read.bytes);
+}
+
+std::optional<EditorSize> readText (const juce::MemoryBlock& bytes)
+{
+    // Any program can put a file here: read by the parser made for it.
+    if (bytes.getSize() > maxFileBytes)
+        return std::nullopt;
+    const auto xml = OutsideXml::parse (bytes.getData(), bytes.getSize(), maxNesting);
     if (xml->problem.isNotEmpty() || ! OutsideXml::hasTag (xml->root, rootTag))
         return std::nullopt;
 

@@ -41,6 +41,9 @@ inline constexpr int maxNesting = 8;
 // nested deeper than maxNesting), has another root or is below 750 x 600.
 std::optional<EditorSize> readFile (const juce::File&);
 
+// The same, for the bytes of a file already read.
+std::optional<EditorSize> readText (const juce::MemoryBlock& bytes);
+
 // Replaces the file with the given size (not constrained: the window's
 // actual size). False when the folder or the file cannot be written.
 bool writeFile (const juce::File&, EditorSize);

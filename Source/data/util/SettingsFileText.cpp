@@ -6,10 +6,13 @@
 #include "data/util/OutsideXml.h"
 #include "data/util/SafeFile.h"
 #include "data/util/Utf8Check.h"
+#include "data/util/XmlEscapes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace SettingsFileText
 {
@@ -91,37 +94,64 @@ juce::String readXml (const juce::MemoryBlock& bytes, ValuesByKey& values)
     return {};
 }
 
-// Counts what the writer writes, keeping none of it.
-class ByteCount final : public juce::OutputStream
+// The file as JUCE's properties file writes it (JUCE's XML writer with its
+// defaults: a header, a line and two spaces before each VALUE, its "val"
+// attribute on a line of its own, indented, when "name" took more than 60
+// bytes), every value as its "val" attribute.
+template <typename Sink>
+void writeDocument (Sink& sink, const juce::StringPairArray& properties)
 {
-public:
-    void flush() override {}
-    bool setPosition (juce::int64) override { return false; }
-    juce::int64 getPosition() override { return count; }
-    bool write (const void*, size_t numBytes) override
+    const auto put = [&sink] (const char* text) { sink.put (text, std::strlen (text)); };
+    put ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<");
+    put (rootTag);
+    if (properties.size() == 0)
     {
-        count += (juce::int64) numBytes;
-        return true;
+        put ("/>\r\n");
+        return;
     }
-
-private:
-    juce::int64 count = 0;
-};
+    put (">");
+    for (int i = 0; i < properties.size(); ++i)
+    {
+        const auto* name = properties.getAllKeys()[i].toRawUTF8();
+        put ("\r\n  <");
+        put (valueTag);
+        put (" name=\"");
+        XmlEscapes::write (sink, name, true);
+        put ("\"");
+        XmlEscapes::CountSink nameBytes;
+        XmlEscapes::write (nameBytes, name, true);
+        if (nameBytes.count + 8 > 60)
+            put ("\r\n        ");
+        put (" val=\"");
+        XmlEscapes::write (sink, properties.getAllValues()[i].toRawUTF8(), true);
+        put ("\"/>");
+    }
+    put ("\r\n</");
+    put (rootTag);
+    put (">\r\n");
+}
 
 juce::int64 writtenBytes (const juce::StringPairArray& properties)
 {
-    ByteCount count;
-    createDocument (properties)->writeTo (count, {});
-    return count.getPosition();
+    XmlEscapes::CountSink count;
+    writeDocument (count, properties);
+    return (juce::int64) count.count;
 }
 
 // The part of the file the window's own values take, up to their room.
 juce::int64 windowValuesBytes (const juce::StringPairArray& properties)
 {
+    static const auto ownKeys = []
+    {
+        std::vector<juce::String> keys (std::begin (A6Preferences::Keys::writtenByTheWindow),
+                                        std::end (A6Preferences::Keys::writtenByTheWindow));
+        std::sort (keys.begin(), keys.end());
+        return keys;
+    }();
     juce::StringPairArray own (false);
-    for (const auto* key : A6Preferences::Keys::writtenByTheWindow)
-        if (properties.containsKey (key))
-            own.set (key, properties[key]);
+    for (int i = 0; i < properties.size(); ++i)
+        if (const auto& key = properties.getAllKeys()[i]; std::binary_search (ownKeys.begin(), ownKeys.end(), key))
+            own.set (key, properties.getAllValues()[i]);
     return juce::jmin ((juce::int64) roomForWindowValues,
                        writtenBytes (own) - writtenBytes (juce::StringPairArray (false)));
 }
@@ -209,29 +239,22 @@ void addAll (juce::StringPairArray& to, const juce::StringPairArray& from)
     to.addMap (values);
 }
 
-std::unique_ptr<juce::XmlElement> createDocument (const juce::StringPairArray& properties)
+juce::MemoryBlock fileText (const juce::StringPairArray& properties)
 {
-    auto document = std::make_unique<juce::XmlElement> (rootTag);
-    const auto& keys = properties.getAllKeys();
-    const auto& values = properties.getAllValues();
-    for (int i = 0; i < properties.size(); ++i)
-    {
-        auto* element = document->createNewChildElement (valueTag);
-        element->setAttribute ("name", keys[i]);
-        element->setAttribute ("val", values[i]);
-    }
-    return document;
+    XmlEscapes::TextSink text;
+    writeDocument (text, properties);
+    return { text.text.data(), text.text.size() };
 }
 
 juce::Result write (const juce::File& file, const juce::StringPairArray& properties)
 {
     if (properties.size() > maxValues)
         return juce::Result::fail ("the settings hold more than " + juce::String (maxValues) + " values");
-    juce::MemoryOutputStream text;
-    createDocument (properties)->writeTo (text, {});
-    if (sizeProblemOf (properties, (juce::int64) text.getDataSize()).isNotEmpty())
+    XmlEscapes::TextSink text;
+    writeDocument (text, properties);
+    if (sizeProblemOf (properties, (juce::int64) text.text.size()).isNotEmpty())
         return juce::Result::fail ("the settings are larger than the settings file may be");
-    return SafeFile::replaceWithData (file, text.getData(), text.getDataSize());
+    return SafeFile::replaceWithData (file, text.text.data(), text.text.size());
 }
 
 juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juce::String& key)

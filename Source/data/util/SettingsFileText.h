@@ -79,8 +79,9 @@ juce::String sizeProblem (const juce::StringPairArray& properties);
 // come in the order of their names.
 void addAll (juce::StringPairArray& to, const juce::StringPairArray& from);
 
-// The document the writer writes: every value as its "val" attribute.
-std::unique_ptr<juce::XmlElement> createDocument (const juce::StringPairArray& properties);
+// The bytes the writer writes: JUCE's XML writer's layout of the properties
+// file, byte for byte, every value as its "val" attribute.
+juce::MemoryBlock fileText (const juce::StringPairArray& properties);
 
 // Writes the document through SafeFile: every byte reaches the disk or the
 // file stays as it was; a failure says why. Values sizeProblem refuses are
@@ -90,6 +91,6 @@ juce::Result write (const juce::File& file, const juce::StringPairArray& propert
 
 // The value a settings file that JUCE could not read (cut short, or damaged
 // after it) still shows for the key, as an attribute written the way
-// createDocument writes it; empty when the text shows none whole.
+// fileText writes it; empty when the text shows none whole.
 juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juce::String& key);
 } // namespace SettingsFileText

@@ -54,12 +54,43 @@ TEST (SettingsFileText, EveryValueIsWrittenAsTheTextItIs)
     properties.set ("midiControl.ccAssignments", "<ASSIGNMENTS><CC number=\"7\"/></ASSIGNMENTS>");
     properties.set ("empty", "");
 
-    const auto document = SettingsFileText::createDocument (properties);
-    EXPECT_EQ (document->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()),
-               "<PROPERTIES><VALUE name=\"defaultPage\" val=\"5\"/>"
-               "<VALUE name=\"libraryRootDirectory\" val=\"/home/me/A6 &amp; more &lt;stuff&gt;\"/>"
-               "<VALUE name=\"midiControl.ccAssignments\" val=\"&lt;ASSIGNMENTS&gt;&lt;CC number=&quot;7&quot;/&gt;&lt;/ASSIGNMENTS&gt;\"/>"
-               "<VALUE name=\"empty\" val=\"\"/></PROPERTIES>");
+    properties.set ("a name longer than sixty bytes, whose value JUCE's writer puts on a line of its own", "x");
+
+    EXPECT_EQ (SettingsFileText::fileText (properties).toString(),
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PROPERTIES>\r\n"
+               "  <VALUE name=\"defaultPage\" val=\"5\"/>\r\n"
+               "  <VALUE name=\"libraryRootDirectory\" val=\"/home/me/A6 &amp; more &lt;stuff&gt;\"/>\r\n"
+               "  <VALUE name=\"midiControl.ccAssignments\" val=\"&lt;ASSIGNMENTS&gt;&lt;CC number=&quot;7&quot;/&gt;&lt;/ASSIGNMENTS&gt;\"/>\r\n"
+               "  <VALUE name=\"empty\" val=\"\"/>\r\n"
+               "  <VALUE name=\"a name longer than sixty bytes, whose value JUCE's writer puts on a line of its own\"\r\n"
+               "         val=\"x\"/>\r\n"
+               "</PROPERTIES>\r\n");
+    EXPECT_EQ (SettingsFileText::fileText (juce::StringPairArray (false)).toString(),
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PROPERTIES/>\r\n");
+
+    // Byte for byte what JUCE's writer writes of the same values, characters
+    // of every kind included.
+    juce::Random random (82);
+    for (int round = 0; round < 50; ++round)
+    {
+        juce::StringPairArray more (false);
+        juce::XmlElement juces ("PROPERTIES");
+        for (int i = 0; i < 20; ++i)
+        {
+            juce::String key, value;
+            for (int c = random.nextInt (90); --c >= 0;)
+                key << (juce::juce_wchar) (random.nextBool() ? 32 + random.nextInt (95) : 1 + random.nextInt (0x2ffff));
+            for (int c = random.nextInt (200); --c >= 0;)
+                value << (juce::juce_wchar) (random.nextBool() ? 1 + random.nextInt (127) : 0x80 + random.nextInt (0x10f000));
+            if (key.isEmpty() || more.containsKey (key))
+                continue;
+            more.set (key, value);
+            auto* element = juces.createNewChildElement ("VALUE");
+            element->setAttribute ("name", key);
+            element->setAttribute ("val", value);
+        }
+        EXPECT_EQ (SettingsFileText::fileText (more).toString(), juces.toString()) << round;
+    }
 }
 
 TEST (SettingsFileText, AFullDiskKeepsTheStoredFile)
@@ -364,6 +395,5 @@ TEST (SettingsFileText, TheReaderAndTheWriterHoldOneLimit)
     pastTheEdge.set ("notes", atTheEdge["notes"] + "y");
     EXPECT_TRUE (SettingsFileText::sizeProblem (pastTheEdge).contains ("take more than 4 MB"));
     EXPECT_FALSE (SettingsFileText::write (file, pastTheEdge));
-    const auto text = SettingsFileText::createDocument (pastTheEdge)->toString().toStdString();
-    EXPECT_TRUE (SettingsFileText::parse (juce::MemoryBlock (text.data(), text.size())).problem.contains ("take more than 4 MB"));
+    EXPECT_TRUE (SettingsFileText::parse (SettingsFileText::fileText (pastTheEdge)).problem.contains ("take more than 4 MB"));
 }

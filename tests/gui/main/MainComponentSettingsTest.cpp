@@ -165,7 +165,7 @@ TEST (SettingsStoreFile, AFileTheReaderRefusesIsUnreadableAndTheFirstWriteReplac
         EXPECT_EQ (bytes, juce::MemoryBlock (damaged.data(), damaged.size()));
 
         store.setValue ("defaultPage", 4);
-        EXPECT_EQ (file.loadFileAsString(), SettingsFileText::createDocument (store.getAllProperties())->toString());
+        EXPECT_EQ (file.loadFileAsString(), SettingsFileText::fileText (store.getAllProperties()).toString());
     }
 }
 
