@@ -239,8 +239,8 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
     static_cast<unsigned char*> (badUtf8.getData())[8 + 63] = 0xff;
     static_cast<unsigned char*> (badUtf8.getData())[8 + 64] = 0xc3;
     const auto depth = 100000;
-    // Nesting the XML check cannot see: an overlong form of '<' reads as '<'
-    // to JUCE's decoder.
+    // Nesting only a lenient decoder sees: it reads an overlong form of '<'
+    // as '<'.
     juce::MemoryOutputStream overlongText;
     overlongText << R"(<OrvanePluginState editorWidth="900" editorHeight="720">)";
     for (int i = 0; i < depth; ++i)

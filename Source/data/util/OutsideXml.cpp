@@ -94,6 +94,8 @@ std::unique_ptr<Document> parse (const void* bytes, size_t numBytes, int nesting
         document->root = {};
         return std::move (document);
     };
+    if (bytes == nullptr || numBytes == 0)
+        return refuse ("it is empty");
     const auto* text = static_cast<const char*> (bytes);
     const size_t skipped = numBytes >= 3 && std::memcmp (text, "\xef\xbb\xbf", 3) == 0 ? 3 : 0;
     if (const auto wrong = Utf8Check::firstProblem (text, numBytes))

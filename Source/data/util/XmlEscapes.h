@@ -35,19 +35,27 @@ inline bool standsAsItIs (juce::juce_wchar c) noexcept
 }
 
 // Writes `utf8` (read up to its zero byte, as JUCE's writer decodes it)
-// escaped into `sink`, which takes `put (const char*, size_t)`.
+// escaped into `sink`, which takes `put (const char*, size_t)`. Runs of
+// characters written as they are go to the sink whole.
 template <typename Sink>
 void write (Sink& sink, const char* utf8, bool inAttribute)
 {
-    for (juce::CharPointer_UTF8 t (utf8);;)
+    const auto* run = utf8;
+    for (const auto* p = utf8;;)
     {
-        const auto* start = t.getAddress();
-        const auto c = t.getAndAdvance();
-        if (c == 0)
+        const auto byte = (unsigned char) *p;
+        if (byte != 0 && byte < 0x80 && asItIs.ascii[byte])
+        {
+            ++p;
+            continue;
+        }
+        if (p != run)
+            sink.put (run, (size_t) (p - run));
+        if (byte == 0)
             return;
-        if (standsAsItIs (c))
-            sink.put (start, 1);
-        else if (c == '&')
+        juce::CharPointer_UTF8 t (p);
+        const auto c = t.getAndAdvance();
+        if (c == '&')
             sink.put ("&amp;", 5);
         else if (c == '"')
             sink.put ("&quot;", 6);
@@ -56,7 +64,7 @@ void write (Sink& sink, const char* utf8, bool inAttribute)
         else if (c == '<')
             sink.put ("&lt;", 4);
         else if ((c == '\n' || c == '\r') && ! inAttribute)
-            sink.put (start, 1);
+            sink.put (p, 1);
         else
         {
             char number[16] = "&#";
@@ -64,6 +72,8 @@ void write (Sink& sink, const char* utf8, bool inAttribute)
             *end++ = ';';
             sink.put (number, (size_t) (end - number));
         }
+        p = t.getAddress();
+        run = p;
     }
 }
 

@@ -125,7 +125,7 @@ TEST (OutsideXml, RefusesWhatIsNotOneWellFormedDocumentOfUnicode)
         { "two roots", "<r/><s/>", "more than one root element" },
         { "no root", "<?xml version=\"1.0\"?><!-- c -->", "does not parse" },
         { "a byte order mark alone", "\xef\xbb\xbf", "does not parse" },
-        { "empty", "", "does not parse" },
+        { "empty", "", "it is empty" },
         { "cut short", "<r><a b=\"1\">", "does not parse" },
         { "closing another element", "<r><a></b></r>", "does not parse" },
         { "an instruction inside a start tag", DamagedXmlTexts::nestedThroughInstructionsInTags ("r", 10),

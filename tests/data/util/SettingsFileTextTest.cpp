@@ -160,9 +160,9 @@ TEST (SettingsFileText, AValueThatIsXmlReadsBackAsTheTextItWas)
 }
 
 // The settings of a build that kept the effects presets inside them: up to
-// 100 presets as one escaped value, which the earlier XML check refused for
-// its references (the SET STORAGE folder lost with the file). Each reads
-// whole, its presets' JSON intact.
+// 100 presets as one escaped value, refused whole by a bound on escaped
+// characters in front of JUCE's parser (the SET STORAGE folder lost with
+// the file). Each reads whole, its presets' JSON intact.
 TEST (SettingsFileText, AnEarlierBuildsSettingsWithItsEffectsPresetsRead)
 {
     using namespace SettingsFileTextTestFile;

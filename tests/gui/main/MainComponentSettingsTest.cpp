@@ -347,8 +347,8 @@ TEST_F (MainWindowSettings, AValueOfXmlStoredAsAnElementReadsAndIsKeptAsItsText)
 // SET STORAGE folder that holds the library: the file reads whole, the
 // library stays where it was chosen (no second library in the data folder),
 // and every preset moves into a file of its own, the key leaving the
-// settings once they are there. The earlier XML check refused these files
-// whole for their escaped characters.
+// settings once they are there. A bound on escaped characters in front of
+// JUCE's parser refused these files whole.
 class EarlierBuildSettings : public MainWindowFixture, public ::testing::WithParamInterface<std::pair<const char*, int>>
 {
 };
