@@ -15,8 +15,9 @@
 // both binary forms) and by Orvane's writer, and read back by Orvane's
 // reader: every file reads, none is refused, and every value comes back as
 // it was given. Where JUCE's own reader of its XML form does not crash (no
-// element after text in a value), Orvane's reader gives what JUCE's gives;
-// JUCE's reader reads what Orvane's writer wrote.
+// element after text in a value) and is quick (no value of more than 16 KB),
+// Orvane's reader gives what JUCE's gives; JUCE's reader reads what Orvane's
+// writer wrote.
 //
 // The values: text of every Unicode plane with control characters, XML
 // values (elements after text, long attributes, every character escaped,
@@ -239,6 +240,15 @@ inline std::string check (const Settings& settings, const juce::File& folder)
     };
     juce::PropertiesFile::Options readOnly;
     readOnly.doNotSave = true;
+    // JUCE's reader walks an attribute value read so far once per reference
+    // in it: a megabyte of escaped characters takes it minutes.
+    const auto jucesReaderIsQuick = [&settings]
+    {
+        for (const auto& value : settings.values.getAllValues())
+            if (value.getNumBytesAsUTF8() > 16384)
+                return false;
+        return true;
+    }();
     for (const auto& [format, what] : formats)
     {
         const auto file = folder.getChildFile (juce::Uuid().toString());
@@ -253,7 +263,7 @@ inline std::string check (const Settings& settings, const juce::File& folder)
         }
         if (auto problem = readBack (file, what); ! problem.empty())
             return problem;
-        if (format == juce::PropertiesFile::storeAsXML && ! settings.crashesJucesReader)
+        if (format == juce::PropertiesFile::storeAsXML && ! settings.crashesJucesReader && jucesReaderIsQuick)
         {
             juce::PropertiesFile juces (file, readOnly);
             if (auto difference = differenceBetween (juces.getAllProperties(), SettingsFileText::read (file).properties);
@@ -268,9 +278,12 @@ inline std::string check (const Settings& settings, const juce::File& folder)
         return "Orvane's writer failed: " + written.getErrorMessage().toStdString();
     if (auto problem = readBack (ours, "Orvane's file"); ! problem.empty())
         return problem;
-    juce::PropertiesFile juces (ours, readOnly);
-    if (auto difference = differenceBetween (settings.values, juces.getAllProperties()); ! difference.empty())
-        return "JUCE's reader of Orvane's file: " + difference;
+    if (jucesReaderIsQuick)
+    {
+        juce::PropertiesFile juces (ours, readOnly);
+        if (auto difference = differenceBetween (settings.values, juces.getAllProperties()); ! difference.empty())
+            return "JUCE's reader of Orvane's file: " + difference;
+    }
     ours.deleteFile();
     return {};
 }
