@@ -78,7 +78,6 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
         { "other root", R"(<WindowState editorWidth="1000" editorHeight="800"/>)", std::nullopt },
         { "not XML", "editorWidth=1000", std::nullopt },
         { "missing", std::nullopt, std::nullopt },
-        // Refused before the parser sees them.
         { "nested 100,000 deep",
           R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280">)"
               + DamagedXmlTexts::nestedElements (100000) + "</OrvanePluginWindowState>",
@@ -90,13 +89,10 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
           R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)"
               + std::string (PluginWindowState::maxFileBytes, ' '),
           std::nullopt },
-        { "entity references past the bound",
-          R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280" note=")" + std::string (8000, 'x')
-              + [] { std::string e; for (int i = 0; i < 200; ++i) e += "&amp;"; return e; }() + "\"/>",
-          std::nullopt },
-        { "entity references within it",
+        // Read in one pass, however many.
+        { "a value of 2,400 escaped characters",
           R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280" note=")" + std::string (4000, 'x')
-              + [] { std::string e; for (int i = 0; i < 200; ++i) e += "&amp;"; return e; }() + "\"/>",
+              + [] { std::string e; for (int i = 0; i < 2400; ++i) e += "&amp;"; return e; }() + "\"/>",
           EditorSize { 1600, 1280 } },
         { "nested 100,000 deep through instructions in its tags",
           DamagedXmlTexts::nestedThroughInstructionsInTags ("OrvanePluginWindowState", 100000), std::nullopt },

@@ -20,23 +20,20 @@ struct RandomChoices
 TEST (SettingsDifferential, EverySettingsFileJucesAndOrvanesWritersWriteReadsBackAsItWas)
 {
     const TemporaryFolder scratch ("orvane-settings-differential");
-    int megabyteValues = 0, xmlAfterText = 0;
+    int xmlAfterText = 0;
     for (int seed = 0; seed < 48; ++seed)
     {
         SettingsDifferentialTestFile::RandomChoices choices { juce::Random (seed) };
         const auto settings = SettingsDifferential::makeSettings (choices);
-        for (const auto& value : settings.values.getAllValues())
-            megabyteValues += value.getNumBytesAsUTF8() >= 1 << 20 ? 1 : 0;
         xmlAfterText += settings.crashesJucesReader ? 1 : 0;
         const auto problem = SettingsDifferential::check (settings, scratch.root);
         EXPECT_TRUE (problem.empty()) << "seed " << seed << ": " << problem;
     }
-    EXPECT_GT (megabyteValues, 0);
     EXPECT_GT (xmlAfterText, 0);
 }
 
-// The settings the window writes, the legacy presets among them, as the
-// differential writes and reads them.
+// The settings the window writes, with the legacy presets and a value of a
+// megabyte, as the differential writes and reads them.
 TEST (SettingsDifferential, TheWindowsOwnSettingsAndTheLegacyPresetsReadBackAsTheyWere)
 {
     const TemporaryFolder scratch ("orvane-settings-differential");
@@ -45,6 +42,8 @@ TEST (SettingsDifferential, TheWindowsOwnSettingsAndTheLegacyPresetsReadBackAsTh
         settings.values.set (key, "1");
     settings.values.set (A6Preferences::Keys::a6InputName, "<a>t<b><c/></b></a>");
     settings.crashesJucesReader = true;
+    settings.values.set ("notes", juce::String::repeatedString (juce::String::fromUTF8 ("Program bank \x01\t\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80 "), 45000));
+    ASSERT_GT (settings.values["notes"].getNumBytesAsUTF8(), (size_t) 1 << 20);
     for (const auto* fixture : { "legacy-presets-50x36-one-line.settings", "legacy-presets-20x36-indented.settings" })
     {
         const auto legacy = SettingsFileText::read (
