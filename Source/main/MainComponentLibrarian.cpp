@@ -6,6 +6,7 @@
 #include "data/library/A6LibrarianNames.h"
 #include "data/util/A6Preferences.h"
 #include "data/util/OrvanePaths.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 #include <iostream>
@@ -165,7 +166,7 @@ void MainComponent::adoptWithheldLibraryFolder()
     const auto folder = withheldLibraryFolder->getFolder();
     withheldLibraryFolder.reset();
 
-    if (folder.isDirectory())
+    if (A6Librarian::holdsOrvaneLibrary (folder))
     {
         // A drive mounted since the start: the library there is the
         // musician's, read as a start reads it; the one in memory was never
@@ -180,6 +181,7 @@ void MainComponent::adoptWithheldLibraryFolder()
     }
     else
     {
+        const auto existed = OutsideFile::isFolder (folder);
         if (const auto made = SafeFile::makeFolder (folder); made.failed())
         {
             withheldLibraryFolder = std::make_unique<SafeFile::WithheldFolder> (folder);
@@ -192,7 +194,8 @@ void MainComponent::adoptWithheldLibraryFolder()
         library.currentExchangeFile = getDefaultExchangeFile();
         saveCurrentExchangeEnvironment();
         appendLog ("The library folder " + folder.getFullPathName()
-                   + " was created; the library shown is saved there from now on.\n");
+                   + (existed ? juce::String (" held no library; the library shown is saved there from now on.\n")
+                              : juce::String (" was created; the library shown is saved there from now on.\n")));
     }
     // The layout comes from the folder's "Layouts" from now on.
     initialiseLayoutStorage();
@@ -351,8 +354,7 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
         appendLogUnchecked (unreadable + "\n");
 
     const auto exchangeFile = getDefaultExchangeFile();
-    const auto startup = A6Librarian::startCurrentExchangeEnvironment (library, exchangeFile, getLiveControlPages(),
-                                                                       juce::Time::getCurrentTime());
+    const auto startup = A6Librarian::startCurrentExchangeEnvironment (library, exchangeFile, getLiveControlPages());
     if (startup.refused || startup.loadedBackup != juce::File() || startup.backupProblem.isNotEmpty()
         || startup.brokenLink.isNotEmpty() || startup.folderWithheld.isNotEmpty())
     {

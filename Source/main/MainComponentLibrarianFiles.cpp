@@ -1,8 +1,10 @@
 #include "main/MainComponent.h"
 
 #include "data/library/A6LibrarianNames.h"
+#include "data/library/A6LibraryFolders.h"
 #include "data/util/A6DocumentTime.h"
 #include "data/util/A6Preferences.h"
+#include "data/util/OutsideFile.h"
 
 // Program and mix documents with SAVE PROGRAM and SAVE MIX, the two librarian
 // file dialogs and SET STORAGE. A dialog is asynchronous: whatever it writes
@@ -313,7 +315,7 @@ void MainComponent::applyLibrarianStorageLocation (const juce::File& folder)
     if (next == previous)
         return;
 
-    if (next.existsAsFile())
+    if (A6Librarian::holdsOrvaneLibrary (getOrvaneDataDirectory()))
     {
         // A library the start kept in memory only was never saved anywhere.
         appendLog ((previous == library.exchangeFileBehindBrokenLink
@@ -325,6 +327,6 @@ void MainComponent::applyLibrarianStorageLocation (const juce::File& folder)
 
     library.currentExchangeFile = next;
     saveCurrentExchangeEnvironment();
-    if (! next.existsAsFile())
+    if (! OutsideFile::isRegularFile (next))
         library.currentExchangeFile = previous;
 }

@@ -34,11 +34,12 @@ void MainComponent::openSettingsStore()
                             + " while the settings file cannot be used.");
             return;
         }
+        // Left as it is until a setting is saved, which keeps it first (a
+        // file of any size costs nothing: it is never copied).
         const auto backup = SafeFile::backupFileFor (file);
-        if (SafeFile::copyFile (file, backup))
-            logStartupLine ("settings file unreadable; kept as " + backup.getFileName() + ", defaults used");
-        else
-            logStartupLine ("settings file unreadable and could not be kept; defaults used");
+        settingsStore->keepRefusedFileAs (backup);
+        logStartupLine ("settings file unreadable; defaults used; it is kept as " + backup.getFileName()
+                        + " when a setting is first saved");
         logFileProblem ("The settings file " + file.getFullPathName() + " could not be used: "
                         + settingsStore->getReadProblem() + ".");
         // The library itself is not in the settings, but the folder it was

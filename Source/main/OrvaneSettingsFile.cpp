@@ -1,5 +1,6 @@
 #include "main/OrvaneSettingsFile.h"
 
+#include "data/util/SafeFile.h"
 #include "data/util/SettingsFileText.h"
 
 #include <utility>
@@ -60,7 +61,17 @@ OrvaneSettingsFile::~OrvaneSettingsFile()
 bool OrvaneSettingsFile::save()
 {
     const juce::ScopedLock propertiesLocked (getLock());
-    const auto written = SettingsFileText::write (settingsFile, getAllProperties());
+    const auto written = [this]
+    {
+        if (refusedFileAside != juce::File())
+        {
+            if (const auto kept = SafeFile::keepAside (settingsFile, refusedFileAside, true); kept.failed())
+                return juce::Result::fail (kept.getErrorMessage() + " while keeping the unreadable file as "
+                                           + refusedFileAside.getFileName());
+            refusedFileAside = juce::File();
+        }
+        return SettingsFileText::write (settingsFile, getAllProperties());
+    }();
     if (written.wasOk())
     {
         setNeedsToBeSaved (false);

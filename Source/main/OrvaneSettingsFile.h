@@ -41,6 +41,13 @@ public:
     bool save();
     bool saveIfNeeded();
 
+    // A file the read refused is left as it is until the first write would
+    // replace it; that write first keeps it under this name (nothing is
+    // copied: see SafeFile::keepAside), replacing a file kept there before.
+    // Without it the write fails and the file stays. Set by the one who said
+    // where it would be kept.
+    void keepRefusedFileAs (const juce::File& aside) { refusedFileAside = aside; }
+
     // Told of the first failed write after a good one (a failing disk fails
     // every change; one report is enough), with the reason.
     std::function<void (const juce::Result& failure)> onWriteFailure;
@@ -54,6 +61,7 @@ private:
     bool readable = true;
     juce::String readProblem;
     bool failureReported = false;
+    juce::File refusedFileAside;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (OrvaneSettingsFile)
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <optional>
 
 #include <fcntl.h>
@@ -19,6 +20,9 @@ struct TempDir
     TemporaryFolder scratch { "orvane-safefile" };
     juce::File dir = scratch.root;
 };
+
+// More than any file these tests copy.
+constexpr size_t copyLimit = (size_t) 1024 * 1024;
 } // namespace
 
 TEST (SafeFile, WritesNewFileAndCreatesParentFolders)
@@ -85,12 +89,12 @@ TEST (SafeFile, CopiesAFileByteForByte)
     const unsigned char bytes[] = { 'g', 0x00, 0xFF, 'e' };
     ASSERT_TRUE (SafeFile::replaceWithData (source, bytes, sizeof (bytes)));
     const auto copy = tmp.dir.getChildFile ("kept/Default.a6x.unreadable");
-    ASSERT_TRUE (SafeFile::copyFile (source, copy));
+    ASSERT_TRUE (SafeFile::copyFile (source, copy, copyLimit));
     juce::MemoryBlock read;
     ASSERT_TRUE (copy.loadFileAsData (read));
     EXPECT_EQ (read, juce::MemoryBlock (bytes, sizeof (bytes)));
-    EXPECT_FALSE (SafeFile::copyFile (tmp.dir.getChildFile ("missing"), copy));
-    EXPECT_FALSE (SafeFile::copyFile (source, source));
+    EXPECT_FALSE (SafeFile::copyFile (tmp.dir.getChildFile ("missing"), copy, copyLimit));
+    EXPECT_FALSE (SafeFile::copyFile (source, source, copyLimit));
 }
 
 //==============================================================================
@@ -138,16 +142,21 @@ TEST (SafeFile, AWriteTheDiskCutsShortLeavesTheFileAndItsBackupWhole)
         bool keepBackup;
         const char* reason;
         Backup backupAfter;
+        bool noLinks = false; // a file system that cannot link (FAT): the backup is copied
     };
     // The limit is 32 KB throughout, as on a disk with 32 KB free.
     const Case cases[] = {
         { "a first write", 0, 0, 95291, false, "file too large", Backup::none },
-        // The backup fits and is kept; the new file does not fit.
-        { "a small file replaced by a large one", 2000, 0, 40000, true, "file too large", Backup::previousFile },
+        // The backup is the replaced file itself; the new file does not fit.
+        { "a small file replaced by a large one", 2000, 0, 40000, true, "file too large", Backup::none },
+        // The backup takes no room at all.
+        { "a large file replaced by a small one", 72000, 70000, 1000, true, "ok", Backup::previousFile },
+        { "a small file replaced by a large one, no links", 2000, 0, 40000, true, "file too large", Backup::none,
+          true },
         { "a large file whose backup cannot be copied", 72000, 70000, 1000, true,
-          "file too large while keeping the backup Default.a6x.bak", Backup::previousBackup },
+          "file too large while keeping the backup Default.a6x.bak", Backup::previousBackup, true },
         { "a large file whose backup cannot be copied, none kept before", 72000, 0, 1000, true,
-          "file too large while keeping the backup Default.a6x.bak", Backup::none },
+          "file too large while keeping the backup Default.a6x.bak", Backup::none, true },
     };
     for (const auto& c : cases)
     {
@@ -167,6 +176,14 @@ TEST (SafeFile, AWriteTheDiskCutsShortLeavesTheFileAndItsBackupWhole)
         }
 
         const auto text = bytesOf (c.newSize, 'n');
+        SafeFile::SystemCalls calls;
+        if (c.noLinks)
+            calls.linkFile = [] (const char*, const char*)
+            {
+                errno = EPERM;
+                return -1;
+            };
+        const SafeFile::ScopedSystemCalls standIns (calls);
         const auto result = runWithFileSizeLimit (
             32 * 1024, [&] { return outcome (SafeFile::replaceWithText (target, text, c.keepBackup)); });
 
@@ -174,7 +191,7 @@ TEST (SafeFile, AWriteTheDiskCutsShortLeavesTheFileAndItsBackupWhole)
         EXPECT_EQ (target.existsAsFile(), c.oldSize > 0);
         if (c.oldSize > 0)
         {
-            EXPECT_EQ (target.loadFileAsString(), old);
+            EXPECT_EQ (target.loadFileAsString(), result == "ok" ? text : old);
         }
         EXPECT_EQ (backup.existsAsFile(), c.backupAfter != Backup::none);
         if (c.backupAfter != Backup::none)
@@ -207,13 +224,13 @@ TEST (SafeFile, ACopyTheDiskCutsShortLeavesTheTargetAsItWas)
     const auto source = tmp.dir.getChildFile ("Default.a6x");
     const auto copy = tmp.dir.getChildFile ("Default.a6x.unreadable-20250101-120000");
     ASSERT_TRUE (source.replaceWithText (bytesOf (70000, 's')));
-    EXPECT_EQ (runWithFileSizeLimit (64 * 1024, [&] { return outcome (SafeFile::copyFile (source, copy)); }),
+    EXPECT_EQ (runWithFileSizeLimit (64 * 1024, [&] { return outcome (SafeFile::copyFile (source, copy, copyLimit)); }),
                "file too large");
     EXPECT_FALSE (copy.exists());
     EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x");
 
     ASSERT_TRUE (copy.replaceWithText ("an earlier copy"));
-    EXPECT_EQ (runWithFileSizeLimit (4096, [&] { return outcome (SafeFile::copyFile (source, copy)); }),
+    EXPECT_EQ (runWithFileSizeLimit (4096, [&] { return outcome (SafeFile::copyFile (source, copy, copyLimit)); }),
                "file too large");
     EXPECT_EQ (copy.loadFileAsString(), "an earlier copy");
 }
@@ -408,7 +425,7 @@ TEST (SafeFile, ASaveThroughALinkReplacesTheLinkedFileAndKeepsTheLink)
         {
             const auto source = tmp.dir.getChildFile ("source.a6x");
             ASSERT_TRUE (source.replaceWithText ("new"));
-            EXPECT_EQ (outcome (SafeFile::copyFile (source, target)), "ok");
+            EXPECT_EQ (outcome (SafeFile::copyFile (source, target, copyLimit)), "ok");
         }
         else
         {
@@ -489,7 +506,7 @@ TEST (SafeFile, NothingIsWrittenOrCreatedBehindALinkThatLeadsNowhere)
         EXPECT_EQ (SafeFile::brokenLinkOnTheWay (target), at (c.reason));
         if (c.copy)
         {
-            EXPECT_EQ (outcome (SafeFile::copyFile (source, target)), at (c.reason).toStdString());
+            EXPECT_EQ (outcome (SafeFile::copyFile (source, target, copyLimit)), at (c.reason).toStdString());
         }
         else
         {
@@ -536,7 +553,8 @@ TEST (SafeFile, ASaveKeepsTheModeOfTheFileAndOfItsBackup)
         { "a private file, its backup open to all", 0600, 0644, 0600, 0600 },
         { "a file for its group, its backup open to all", 0640, 0666, 0640, 0640 },
         { "a backup more private than its file", 0644, 0600, 0644, 0600 },
-        { "a file shared wider than the umask", 0666, 0, 0666, 0644 },
+        // A new backup has the mode of the file it keeps.
+        { "a file shared wider than the umask", 0666, 0, 0666, 0666 },
         // A new backup is no more open than the file it keeps.
         { "a private file, no backup yet", 0600, 0, 0600, 0600 },
         { "a new file", 0, 0, 0644, 0 },
@@ -581,7 +599,7 @@ TEST (SafeFile, AFileTheMusicianMadeReadOnlyIsNotReplaced)
 
         EXPECT_EQ (outcome (SafeFile::replaceWithText (real, "new", true)), "the file is read-only");
         EXPECT_EQ (outcome (SafeFile::replaceWithText (target, "new")), "the file is read-only");
-        EXPECT_EQ (outcome (SafeFile::copyFile (source, target)), "the file is read-only");
+        EXPECT_EQ (outcome (SafeFile::copyFile (source, target, copyLimit)), "the file is read-only");
         EXPECT_EQ (SafeFile::failureLine ("Could not save the environment file: " + target.getFullPathName(),
                                           SafeFile::replaceWithText (target, "new", true)),
                    "Could not save the environment file: " + target.getFullPathName() + ": the file is read-only");
@@ -681,9 +699,104 @@ TEST (SafeFile, ACopyWhoseSourceFailsPartWaySaysTheSourceCouldNotBeRead)
                                                           errno = EIO;
                                                           return c.secondRead;
                                                       } });
-        EXPECT_EQ (outcome (SafeFile::copyFile (source, copy)), c.reason.toStdString());
+        EXPECT_EQ (outcome (SafeFile::copyFile (source, copy, copyLimit)), c.reason.toStdString());
         EXPECT_EQ (copy.loadFileAsString(), "an earlier copy");
         EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Default.a6x Default.a6x.unreadable-20250101-120000");
+    }
+}
+
+// Nothing is copied without a bound: a sparse file of gigabytes is refused
+// before a byte is read, and one still growing (`yes '{' > file`) once the
+// copy passes the limit. The target stays as it was.
+TEST (SafeFile, ACopyOfAFileLargerThanItsLimitIsRefused)
+{
+    using namespace SafeFileTestFile;
+    TempDir tmp;
+    const auto source = tmp.dir.getChildFile ("Layout.layout.json");
+    const auto copy = tmp.dir.getChildFile ("Layout.backup.layout.json");
+    ASSERT_TRUE (copy.replaceWithText ("an earlier copy"));
+    const auto refusal = "the file " + source.getFullPathName() + " is larger than 1 MB, more than is ever copied";
+
+    ASSERT_TRUE (source.create());
+    ASSERT_EQ (::truncate (source.getFullPathName().toRawUTF8(), (off_t) 10 * 1024 * 1024 * 1024), 0);
+    auto reads = 0;
+    {
+        const SafeFile::ScopedSystemCalls counting ({ .readSource = [&] (int fd, void* buffer, size_t size)
+                                                      {
+                                                          ++reads;
+                                                          return ::read (fd, buffer, size);
+                                                      } });
+        EXPECT_EQ (outcome (SafeFile::copyFile (source, copy, copyLimit)), refusal.toStdString());
+    }
+    EXPECT_EQ (reads, 0);
+
+    ASSERT_TRUE (source.replaceWithText ("{"));
+    {
+        const SafeFile::ScopedSystemCalls growing ({ .readSource = [&] (int, void* buffer, size_t size) -> ssize_t
+                                                     {
+                                                         ++reads;
+                                                         std::memset (buffer, '{', size);
+                                                         return (ssize_t) size;
+                                                     } });
+        EXPECT_EQ (outcome (SafeFile::copyFile (source, copy, copyLimit)), refusal.toStdString());
+    }
+    EXPECT_LE (reads, (int) (copyLimit / (64 * 1024)) + 2);
+    EXPECT_EQ (copy.loadFileAsString(), "an earlier copy");
+    EXPECT_EQ (namesIn (tmp.dir).joinIntoString (" "), "Layout.backup.layout.json Layout.layout.json");
+}
+
+// A file kept aside gets a second name, costing nothing however large it is:
+// a hard link, or where links are not to be had (FAT), a rename. A name that
+// is taken is not replaced unless asked; a backup is the replaced file itself.
+TEST (SafeFile, AFileIsKeptAsideUnderASecondNameWithoutACopy)
+{
+    using namespace SafeFileTestFile;
+    const auto inodeOf = [] (const juce::File& f)
+    {
+        struct stat status {};
+        return ::stat (f.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_ino : (ino_t) 0;
+    };
+    for (const auto noLinks : { false, true })
+    {
+        SCOPED_TRACE (noLinks ? "no links" : "links");
+        TempDir tmp;
+        SafeFile::SystemCalls calls;
+        if (noLinks)
+            calls.linkFile = [] (const char*, const char*)
+            {
+                errno = EPERM;
+                return -1;
+            };
+        const SafeFile::ScopedSystemCalls standIns (calls);
+        const auto file = tmp.dir.getChildFile ("Orvane.settings");
+        const auto aside = tmp.dir.getChildFile ("Orvane.settings.bak");
+        ASSERT_TRUE (file.create());
+        ASSERT_EQ (::truncate (file.getFullPathName().toRawUTF8(), (off_t) 10 * 1024 * 1024 * 1024), 0);
+        const auto inode = inodeOf (file);
+
+        ASSERT_TRUE (aside.replaceWithText ("kept before"));
+        EXPECT_EQ (outcome (SafeFile::keepAside (file, aside)), "file exists");
+        EXPECT_EQ (aside.loadFileAsString(), "kept before");
+        EXPECT_EQ (outcome (SafeFile::keepAside (file, aside, true)), "ok");
+        EXPECT_EQ (inodeOf (aside), inode);
+        EXPECT_EQ (file.exists(), ! noLinks) << "a link leaves the file in its place";
+        EXPECT_EQ (outcome (SafeFile::replaceWithText (file, "new")), "ok");
+        EXPECT_EQ (file.loadFileAsString(), "new");
+        EXPECT_EQ (inodeOf (aside), inode);
+        EXPECT_EQ (aside.getSize(), (juce::int64) 10 * 1024 * 1024 * 1024);
+
+        const auto fifo = tmp.dir.getChildFile ("fifo");
+        ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
+        EXPECT_EQ (outcome (SafeFile::keepAside (fifo, tmp.dir.getChildFile ("fifo.kept"))),
+                   "the file " + fifo.getFullPathName().toStdString()
+                       + " cannot be kept: it is a FIFO (a named pipe), not a regular file");
+
+        // The backup of a save: the replaced file, linked the moment before the rename.
+        const auto backup = SafeFile::backupFileFor (file);
+        const auto replaced = inodeOf (file);
+        EXPECT_EQ (outcome (SafeFile::replaceWithText (file, "newer", true)), "ok");
+        EXPECT_EQ (backup.loadFileAsString(), "new");
+        EXPECT_EQ (inodeOf (backup) == replaced, ! noLinks);
     }
 }
 
@@ -712,8 +825,9 @@ TEST (SafeFile, AFifoIsNeitherOpenedNorReplacedNorSwept)
     const auto now = juce::Time::getCurrentTime();
     ASSERT_TRUE (temporary.setLastModificationTime (now - juce::RelativeTime::hours (1)));
 
-    const auto copied = finishesWithin (std::chrono::seconds (10), "copying a FIFO",
-                                        [&] { return SafeFile::copyFile (backup, tmp.dir.getChildFile ("copy")); });
+    const auto copied =
+        finishesWithin (std::chrono::seconds (10), "copying a FIFO",
+                        [&] { return SafeFile::copyFile (backup, tmp.dir.getChildFile ("copy"), copyLimit); });
     EXPECT_TRUE (copied.getErrorMessage().contains ("it is a FIFO (a named pipe), not a regular file"))
         << copied.getErrorMessage();
     EXPECT_FALSE (tmp.dir.getChildFile ("copy").exists());
@@ -753,7 +867,7 @@ TEST (SafeFile, NothingIsMadeOrWrittenInAWithheldFolder)
             for (const auto& result :
                  { SafeFile::makeFolder (withheld), SafeFile::makeFolder (withheld.getChildFile ("Layouts")),
                    SafeFile::replaceWithText (inside, "x"), SafeFile::replaceWithText (withheld, "x"),
-                   SafeFile::copyFile (source, withheld.getChildFile ("copy.txt")) })
+                   SafeFile::copyFile (source, withheld.getChildFile ("copy.txt"), copyLimit) })
             {
                 EXPECT_TRUE (result.failed());
                 EXPECT_TRUE (result.getErrorMessage().contains ("library folder " + withheld.getFullPathName()))

@@ -58,7 +58,7 @@ juce::Array<juce::File> listNewestFirst (const juce::File& layoutFolder)
 bool loadInto (LayoutOverrideModel& store, const juce::File& file, juce::String& error, LoadCounts* counts)
 {
     const auto path = file.getFullPathName();
-    if (! file.existsAsFile())
+    if (! OutsideFile::isThere (file))
     {
         error = "The selected layout file does not exist: " + path;
         return false;
@@ -265,7 +265,7 @@ juce::File createSaveBackup (const juce::File& file, juce::Time now, juce::Strin
     auto backup = folder.getChildFile (stem + ".layout.json");
     for (int n = 2; backup.exists(); ++n)
         backup = folder.getChildFile (stem + "-" + juce::String (n) + ".layout.json");
-    const auto copied = SafeFile::copyFile (file, backup);
+    const auto copied = SafeFile::copyFile (file, backup, layoutDocumentLimits.bytes);
     if (copied.failed() && failure != nullptr)
         *failure = copied.getErrorMessage();
     return copied ? backup : juce::File();
@@ -357,7 +357,7 @@ DefaultFilePreparation prepareDefaultFile (const juce::File& defaultFile, const 
 bool restoreAfterFailedSave (const juce::File& target, const juce::File& backup)
 {
     if (backup != juce::File() && backup.existsAsFile())
-        return SafeFile::copyFile (backup, target);
+        return SafeFile::copyFile (backup, target, layoutDocumentLimits.bytes);
     const auto written = SafeFile::fileBehindLinks (target);
     return ! written.existsAsFile() || written.deleteFile();
 }

@@ -4,8 +4,13 @@
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6TagHashExport.h"
 #include "data/util/A6DocumentTime.h"
+#include "data/util/ContentDigest.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
+
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace A6Librarian
 {
@@ -221,18 +226,32 @@ bool loadExchangeDocument (A6Library& library, const juce::var& document)
 
 namespace
 {
-// Why the file on disk does not read as a document of the kind about to
-// replace it (a JSON object of the same "format", when the new one names a
-// format); empty when it does.
-juce::String problemReadingAsDocumentLike (const juce::File& file, const juce::var& document)
+// What a look at a file on disk found before a save replaces it: why it does
+// not read as a document of the kind about to replace it (a JSON object of
+// the same "format", when the new one names a format), empty when it does;
+// and the version of the bytes looked at.
+struct Judgement
 {
-    const auto read = readLibrarianDocument (file, environmentDocumentLimits);
-    if (! read.isObject())
-        return read.problem;
+    juce::String problem;
+    A6DocumentFileVersions::Version version;
+};
+
+// Read once, within the environment's limits: a file of gigabytes, sparse or
+// still growing, is refused after at most that many bytes.
+Judgement judgeAgainst (const juce::File& file, const juce::var& document)
+{
+    const auto bytes = OutsideFile::read (file, environmentDocumentLimits.bytes);
+    if (! bytes.wasRead())
+        return { bytes.problem, {} };
+    Judgement judged { {},
+                       A6DocumentFileVersions::versionOfWritten (file, bytes.bytes.getData(), bytes.bytes.getSize()) };
+    const auto read = parseLibrarianDocument (bytes.bytes.getData(), bytes.bytes.getSize(), environmentDocumentLimits);
     const auto format = document.getProperty (Keys::format, {});
-    if (format.isString() && read.document.getProperty (Keys::format, {}) != format)
-        return "it is not an " + format.toString() + " document";
-    return {};
+    if (! read.isObject())
+        judged.problem = read.problem;
+    else if (format.isString() && read.document.getProperty (Keys::format, {}) != format)
+        judged.problem = "it is not an " + format.toString() + " document";
+    return judged;
 }
 
 // "<name>.<kind>-YYYYMMDD-HHMMSS" beside the file, "-2", "-3" ... when taken.
@@ -240,43 +259,76 @@ juce::File getCopyFile (const juce::File& file, const juce::String& kind, juce::
 {
     const auto base = file.getFileName() + "." + kind + "-" + formatStamp (time);
     auto copy = file.getSiblingFile (base);
-    for (int n = 2; copy.exists(); ++n)
+    for (int n = 2; OutsideFile::isThere (copy) || copy.isSymbolicLink(); ++n)
         copy = file.getSiblingFile (base + "-" + juce::String (n));
     return copy;
 }
 
-// The earlier "<name>.<kind>-*" copy beside the file that holds exactly its
-// bytes; an empty path when there is none.
-juce::File findCopyOf (const juce::File& file, const juce::String& kind)
+// An earlier "<name>.<kind>-*" copy beside `namedAfter` that holds what
+// `source` holds; an empty path when there is none. Copies are told apart
+// without comparing their bytes: the same file under a second name, or the
+// same size and digest (read only within a document's limit; a larger file
+// is kept under one name more rather than read to its end).
+juce::File findCopyOf (const juce::File& source, const juce::File& namedAfter, const juce::String& kind)
 {
-    const auto pattern = file.getFileName() + "." + kind + "-*";
+    struct stat sourceStatus {};
+    if (::stat (source.getFullPathName().toRawUTF8(), &sourceStatus) != 0)
+        return {};
+    std::optional<std::uint64_t> sourceDigest;
+    const auto digestOf = [] (const juce::File& file) -> std::optional<std::uint64_t>
+    {
+        const auto read = OutsideFile::read (file, environmentDocumentLimits.bytes);
+        if (! read.wasRead())
+            return std::nullopt;
+        return ContentDigest::of (read.bytes.getData(), read.bytes.getSize());
+    };
+    const auto pattern = namedAfter.getFileName() + "." + kind + "-*";
     for (const auto& entry :
-         juce::RangedDirectoryIterator (file.getParentDirectory(), false, pattern, juce::File::findFiles))
-        if (entry.getFileSize() == file.getSize() && OutsideFile::haveSameBytes (entry.getFile(), file))
+         juce::RangedDirectoryIterator (namedAfter.getParentDirectory(), false, pattern, juce::File::findFiles))
+    {
+        struct stat status {};
+        if (::stat (entry.getFile().getFullPathName().toRawUTF8(), &status) != 0 || ! S_ISREG (status.st_mode)
+            || status.st_size != sourceStatus.st_size)
+            continue;
+        if (status.st_dev == sourceStatus.st_dev && status.st_ino == sourceStatus.st_ino)
             return entry.getFile();
+        if ((juce::uint64) status.st_size > (juce::uint64) environmentDocumentLimits.bytes)
+            continue;
+        if (! sourceDigest.has_value())
+            sourceDigest = digestOf (source);
+        if (sourceDigest.has_value() && digestOf (entry.getFile()) == sourceDigest)
+            return entry.getFile();
+    }
     return {};
 }
 
-// Copies the file's bytes to "<name>.<kind>-<stamp>" unless an earlier copy
-// holds them; `madeCopy` is the new copy, or an empty path.
-juce::Result keepCopyOf (const juce::File& file, const juce::String& kind, juce::Time stamp,
-                         const juce::String& whatIsKept, juce::File* madeCopy)
+// Keeps what `source` holds as "<name of namedAfter>.<kind>-<stamp>" beside
+// it, unless an earlier copy holds it; nothing is copied (SafeFile::keepAside).
+// `madeCopy` is the new name, or an empty path.
+juce::Result keepCopyOf (const juce::File& source, const juce::File& namedAfter, const juce::String& kind,
+                         juce::Time stamp, const juce::String& whatIsKept, juce::File* madeCopy)
 {
     if (madeCopy != nullptr)
         *madeCopy = juce::File();
     // A FIFO or a device has no bytes to keep, and opening it could wait forever.
-    if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
-        return juce::Result::fail ("the file " + file.getFullPathName() + " cannot be used: " + notAFile
+    if (const auto notAFile = OutsideFile::whyNotARegularFile (source); notAFile.isNotEmpty())
+        return juce::Result::fail ("the file " + source.getFullPathName() + " cannot be used: " + notAFile
                                    + "; it is left where it is");
-    if (findCopyOf (file, kind) != juce::File())
+    if (findCopyOf (source, namedAfter, kind) != juce::File())
         return juce::Result::ok();
-    const auto copy = getCopyFile (file, kind, stamp);
-    if (const auto kept = SafeFile::copyFile (file, copy); kept.failed())
+    const auto copy = getCopyFile (namedAfter, kind, stamp);
+    if (const auto kept = SafeFile::keepAside (source, copy); kept.failed())
         return juce::Result::fail (kept.getErrorMessage() + " while keeping " + whatIsKept + " as "
                                    + copy.getFileName());
     if (madeCopy != nullptr)
         *madeCopy = copy;
     return juce::Result::ok();
+}
+
+// The same bytes: the same size and digest.
+bool sameBytes (const A6DocumentFileVersions::Version& a, const A6DocumentFileVersions::Version& b)
+{
+    return ! a.isEmpty() && ! b.isEmpty() && a.size == b.size && a.digest == b.digest;
 }
 } // namespace
 
@@ -301,42 +353,47 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
     const auto written = [&]
     {
         // Something that is not a regular file where the document belongs
-        // (a FIFO, a device) is not replaced, nor opened.
-        if (file.exists() && ! file.isDirectory())
+        // (a FIFO, a device, a socket) is not replaced, nor opened.
+        if (OutsideFile::isThere (file) && ! OutsideFile::isFolder (file))
             if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
                 return juce::Result::fail (notAFile + "; it is left where it is");
-        const auto exists = file.existsAsFile();
+        const auto exists = OutsideFile::isRegularFile (file);
         // Read and digested once: the bytes decide, not the file's times.
         const auto remembered =
             versions != nullptr ? versions->rememberedVersionOf (file) : A6DocumentFileVersions::Version();
         const auto knownWhole = exists && A6DocumentFileVersions::holds (file, remembered);
-        const auto changedElsewhere = ! remembered.isEmpty() && ! knownWhole && OutsideFile::isRegularFile (file);
+        const auto changedElsewhere = ! remembered.isEmpty() && ! knownWhole && exists;
         auto backUp = keepBackup && exists;
+        // What the backup must hold once the save has rotated it: the bytes
+        // the save judged.
+        auto judged = knownWhole ? remembered : A6DocumentFileVersions::Version();
         juce::File made;
 
         // The backup is the last whole copy: a file that does not read as such
         // a document (cut short, damaged by another program) never replaces
-        // it. Its bytes are kept aside instead, and the backup, whole or
+        // it. The file is kept aside instead, and the backup, whole or
         // missing, stays.
-        const auto problem =
-            exists && ! knownWhole && (backUp || changedElsewhere) ? problemReadingAsDocumentLike (file, document)
-                                                                   : juce::String();
-        if (problem.isNotEmpty())
+        if (exists && ! knownWhole && (backUp || changedElsewhere))
         {
-            backUp = false;
-            if (const auto kept = keepUnreadableCopyOf (file, &made); kept.failed())
-                return kept;
-            if (made != juce::File())
-                notes << describeUnreadableFileKept ("The file", file, problem, made);
-        }
-        // Another program's version (a sync tool's, another instance's): what
-        // it wrote is never lost unseen.
-        else if (changedElsewhere)
-        {
-            if (const auto kept = keepOtherVersionOf (file, &made); kept.failed())
-                return kept;
-            if (made != juce::File())
-                notes << describeOtherVersionKept (file, made);
+            const auto judgement = judgeAgainst (file, document);
+            judged = judgement.version;
+            if (judgement.problem.isNotEmpty())
+            {
+                backUp = false;
+                if (const auto kept = keepUnreadableCopyOf (file, &made); kept.failed())
+                    return kept;
+                if (made != juce::File())
+                    notes << describeUnreadableFileKept ("The file", file, judgement.problem, made);
+            }
+            // Another program's version (a sync tool's, another instance's):
+            // what it wrote is never lost unseen.
+            else if (changedElsewhere)
+            {
+                if (const auto kept = keepOtherVersionOf (file, &made); kept.failed())
+                    return kept;
+                if (made != juce::File())
+                    notes << describeOtherVersionKept (file, made);
+            }
         }
 
         // A backup that does not read may still hold most of the library and
@@ -344,10 +401,10 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
         const auto backup = SafeFile::backupFileFor (file);
         // A backup that is not a regular file is left where it is, and the
         // save goes on without one (the start said what stands there).
-        if (backUp && backup.exists() && ! OutsideFile::isRegularFile (backup))
+        if (backUp && OutsideFile::isThere (backup) && ! OutsideFile::isRegularFile (backup))
             backUp = false;
-        if (backUp && backup.existsAsFile() && ! (versions != nullptr && versions->isUnchanged (backup)))
-            if (const auto backupProblem = problemReadingAsDocumentLike (backup, document); backupProblem.isNotEmpty())
+        if (backUp && OutsideFile::isRegularFile (backup) && ! (versions != nullptr && versions->isUnchanged (backup)))
+            if (const auto backupProblem = judgeAgainst (backup, document).problem; backupProblem.isNotEmpty())
             {
                 if (const auto kept = keepUnreadableCopyOf (backup, &made); kept.failed())
                     return kept;
@@ -361,12 +418,27 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
         juce::JSON::writeToStream (text, document, true, 15);
         const auto replaced = SafeFile::replaceWithData (file, text.getData(), text.getDataSize(), backUp);
         if (replaced.wasOk() && versions != nullptr)
-        {
             versions->remember (file,
                                 A6DocumentFileVersions::versionOfWritten (file, text.getData(), text.getDataSize()));
-            if (backUp)
-                versions->remember (backup, knownWhole ? A6DocumentFileVersions::versionHolding (backup, remembered)
-                                                       : A6DocumentFileVersions::versionOf (backup));
+        if (replaced.wasOk() && backUp)
+        {
+            // The backup holds what the file held at the rename, which another
+            // program may have rewritten since it was judged: judged again,
+            // whole. A version that is not the one judged is kept and said.
+            const auto rotated = A6DocumentFileVersions::versionOf (backup);
+            if (! sameBytes (rotated, judged))
+            {
+                if (const auto kept = keepCopyOf (backup, file, otherVersionKind, backup.getLastModificationTime(),
+                                                  "the other program's version", &made);
+                    kept.wasOk() && made != juce::File())
+                    notes << describeOtherVersionKept (file, made);
+                else if (kept.failed())
+                    notes << "The file " << file.getFullPathName()
+                          << " was changed by another program while Orvane saved it; that version is in its backup "
+                          << backup.getFullPathName() << " (" << kept.getErrorMessage() << ").\n";
+            }
+            if (versions != nullptr)
+                versions->remember (backup, rotated);
         }
         return replaced;
     }();
@@ -376,67 +448,42 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
 }
 
 //==============================================================================
-juce::File getUnreadableEnvironmentCopyFile (const juce::File& exchangeFile, juce::Time now)
-{
-    return getCopyFile (exchangeFile, "unreadable", now);
-}
-
-juce::File findUnreadableEnvironmentCopyOf (const juce::File& exchangeFile)
-{
-    return findCopyOf (exchangeFile, "unreadable");
-}
-
 juce::Result keepUnreadableCopyOf (const juce::File& file, juce::File* madeCopy)
 {
-    return keepCopyOf (file, "unreadable", juce::Time::getCurrentTime(), "the damaged file", madeCopy);
+    return keepCopyOf (file, file, "unreadable", juce::Time::getCurrentTime(), "the damaged file", madeCopy);
 }
 
 juce::Result keepOtherVersionOf (const juce::File& file, juce::File* madeCopy)
 {
     // Stamped with the time the other program wrote it: the name tells the
     // versions apart.
-    return keepCopyOf (file, otherVersionKind, file.getLastModificationTime(), "the other program's version",
+    return keepCopyOf (file, file, otherVersionKind, file.getLastModificationTime(), "the other program's version",
                        madeCopy);
 }
 
 namespace
 {
-// Keeps the bytes of a file the start refused as "<name>.unreadable-<stamp>"
-// (stamp from `now`). Every start finds the same refused file again: one copy
-// of each content is enough, so an earlier copy of the same bytes is named
-// instead (`existed`). `copy` stays an empty path when no copy could be made.
-void keepRefusedFileAtStart (const juce::File& file, juce::Time now, juce::File& copy, bool& existed)
-{
-    // Only a regular file has bytes to keep; a FIFO is not even opened.
-    if (! OutsideFile::isRegularFile (file))
-        return;
-    if (const auto kept = findUnreadableEnvironmentCopyOf (file); kept != juce::File())
-    {
-        copy = kept;
-        existed = true;
-    }
-    else if (const auto made = getUnreadableEnvironmentCopyFile (file, now); SafeFile::copyFile (file, made))
-    {
-        copy = made;
-    }
-}
-
 // Loads the file's backup when it reads as an environment; false, with the
-// library unchanged, otherwise. A backup that does not read is kept aside
-// (stamp from `now`) before the first save could replace it: cut short, it
-// may still hold most of the musician's library.
-bool loadBackupOf (A6Library& library, const juce::File& exchangeFile, EnvironmentStartup& startup, juce::Time now)
+// library unchanged, otherwise. A backup that does not read is left as it
+// is: the first save that replaces it keeps it aside first (cut short, it
+// may still hold most of the musician's library). Anything else standing
+// where the backup belongs (a FIFO, a socket, a folder) is named and left.
+bool loadBackupOf (A6Library& library, const juce::File& exchangeFile, EnvironmentStartup& startup)
 {
     const auto backup = SafeFile::backupFileFor (exchangeFile);
-    if (! backup.existsAsFile())
+    if (! OutsideFile::isThere (backup))
         return false;
+    if (const auto notAFile = OutsideFile::whyNotARegularFile (backup); notAFile.isNotEmpty())
+    {
+        startup.backupProblem = notAFile;
+        return false;
+    }
     const auto version = A6DocumentFileVersions::versionOf (backup);
     const auto read = readLibrarianDocument (backup, environmentDocumentLimits);
     if (! read.isObject() || ! loadExchangeDocument (library, read.document))
     {
         startup.backupProblem =
             read.problem.isNotEmpty() ? read.problem : "the document is not an A6Exchange environment";
-        keepRefusedFileAtStart (backup, now, startup.preservedBackupCopy, startup.backupCopyExisted);
         return false;
     }
     library.documentFileVersions.remember (backup, version);
@@ -462,7 +509,7 @@ void writeMissingFileAtStart (A6Library& library, const juce::File& exchangeFile
 } // namespace
 
 EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
-                                                    const LiveControlPages& live, juce::Time now)
+                                                    const LiveControlPages& live)
 {
     EnvironmentStartup startup;
     library.currentExchangeFile = exchangeFile;
@@ -484,7 +531,12 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
         return startup;
     }
 
-    if (exchangeFile.existsAsFile())
+    // The file is the musician's only copy of the library; whatever is wrong
+    // with it, it stays as it is: the next save keeps it aside as it replaces
+    // it, and the backup, the last whole copy, comes before the generated
+    // library.
+    const auto there = OutsideFile::isThere (exchangeFile);
+    if (OutsideFile::isRegularFile (exchangeFile))
     {
         const auto version = A6DocumentFileVersions::versionOf (exchangeFile);
         const auto read = readLibrarianDocument (exchangeFile, environmentDocumentLimits);
@@ -496,35 +548,30 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
         }
         startup.problem = read.problem.isNotEmpty() ? read.problem : "the document is not an A6Exchange environment";
     }
-    else if (exchangeFile.exists())
+    else if (OutsideFile::isFolder (exchangeFile))
     {
         startup.problem = "a folder stands where the environment file belongs";
     }
-
-    if (exchangeFile.exists())
+    else if (there)
     {
-        // The file is the musician's only copy of the library; whatever is
-        // wrong with it, its bytes are kept before anything can replace it.
-        startup.refused = true;
-        if (exchangeFile.existsAsFile())
-            keepRefusedFileAtStart (exchangeFile, now, startup.preservedCopy, startup.copyExisted);
-        // The last whole copy of the library comes before the generated one.
-        // The damaged file stays as it is; the next save replaces it and
-        // leaves the backup alone.
-        if (loadBackupOf (library, exchangeFile, startup, now))
-            return startup;
+        startup.problem = OutsideFile::whyNotARegularFile (exchangeFile);
     }
-    else if (loadBackupOf (library, exchangeFile, startup, now))
+    startup.refused = there;
+
+    if (loadBackupOf (library, exchangeFile, startup))
     {
         // A lost file with a whole backup: the backup is the library.
-        writeMissingFileAtStart (library, exchangeFile, createCurrentExchangeDocument (library, live), startup);
+        if (! there)
+            writeMissingFileAtStart (library, exchangeFile, createCurrentExchangeDocument (library, live), startup);
         return startup;
     }
 
     resetToGeneratedEnvironment (library);
     const auto document = createCurrentExchangeDocument (library, live);
 
-    if (! exchangeFile.exists())
+    // A first start only when nothing stands where the file or its backup
+    // belong: a backup that is there is the musician's, whatever it is.
+    if (! there && ! OutsideFile::isThere (SafeFile::backupFileFor (exchangeFile)))
         writeMissingFileAtStart (library, exchangeFile, document, startup);
 
     loadExchangeDocument (library, document);
@@ -534,9 +581,14 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
 juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, const juce::File& exchangeFile)
 {
     const auto path = exchangeFile.getFullPathName();
-    // A FIFO or a device where a file belongs has nothing to copy: it stays.
-    const auto uncopied = [] (const juce::File& file, const juce::String& copyFailed)
-    { return OutsideFile::isRegularFile (file) ? copyFailed : juce::String ("it is left where it is"); };
+    // A regular file is kept aside by the save that replaces it; a FIFO or a
+    // device where a file belongs is never replaced, and stays.
+    const auto keptWhenReplaced = [] (const juce::File& file, const juce::String& what)
+    {
+        return OutsideFile::isRegularFile (file)
+                   ? what + " is left as it is, and kept beside it by the save that replaces it"
+                   : what + " is left where it is";
+    };
     if (startup.folderWithheld.isNotEmpty())
         return "The environment file " + path + " is not read: " + startup.folderWithheld
                + ". The library shown is a generated one, kept in memory.";
@@ -549,13 +601,8 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
         const auto backup = "its backup of " + A6DocumentTime::format (startup.backupTime) + " was loaded";
         if (! startup.refused)
             return "The environment file " + path + " was missing; " + backup + ".";
-        const auto kept = startup.preservedCopy != juce::File()
-                              ? "the damaged file "
-                                    + juce::String (startup.copyExisted ? "is already kept" : "was kept") + " as "
-                                    + startup.preservedCopy.getFullPathName()
-                              : uncopied (exchangeFile, "the damaged file could not be copied and is left as it is");
-        return "The environment file " + path + " could not be read (" + startup.problem + "); " + backup + "; " + kept
-               + ".";
+        return "The environment file " + path + " could not be read (" + startup.problem + "); " + backup + "; "
+               + keptWhenReplaced (exchangeFile, "the damaged file") + ".";
     }
     // A backup that could not be read either: the editor runs on a new
     // library, and the musician learns where both copies are.
@@ -563,22 +610,12 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
     if (startup.backupProblem.isNotEmpty())
         backupKept = " Its backup " + SafeFile::backupFileFor (exchangeFile).getFullPathName() + " could not be read"
                      + (startup.refused ? " either" : "") + " (" + startup.backupProblem + "); "
-                     + (startup.preservedBackupCopy != juce::File()
-                            ? "it " + juce::String (startup.backupCopyExisted ? "is already kept" : "was kept")
-                                  + " as " + startup.preservedBackupCopy.getFullPathName()
-                            : uncopied (SafeFile::backupFileFor (exchangeFile),
-                                        "it could not be copied and is left as it is"))
+                     + keptWhenReplaced (SafeFile::backupFileFor (exchangeFile), "it")
                      + "; the editor runs on a new library.";
     if (! startup.refused)
         return backupKept.isEmpty() ? juce::String() : "The environment file " + path + " was missing." + backupKept;
-    const auto kept = startup.preservedCopy != juce::File()
-                          ? "The unreadable environment file "
-                                + juce::String (startup.copyExisted ? "is already kept" : "was kept") + " as "
-                                + startup.preservedCopy.getFullPathName() + "."
-                          : OutsideFile::isRegularFile (exchangeFile)
-                              ? "The unreadable environment file " + path + " could not be copied; it is left as it is."
-                              : juce::String ("It is left where it is.");
-    return "Could not load the environment file " + path + ": " + startup.problem + ". " + kept + backupKept;
+    return "Could not load the environment file " + path + ": " + startup.problem + ". "
+           + keptWhenReplaced (exchangeFile, "It") + "." + backupKept;
 }
 
 //==============================================================================

@@ -29,7 +29,11 @@ void resetToGeneratedEnvironment (A6Library& library);
 // having read or written it): a damaged file is instead kept once as
 // "<name>.unreadable-<stamp>" and the backup is left as it is, so the backup
 // is always the last whole copy. A backup about to be replaced that does not
-// read is kept the same way first ("<name>.bak.unreadable-<stamp>").
+// read is kept the same way first ("<name>.bak.unreadable-<stamp>"). Nothing
+// is copied (see keepUnreadableCopyOf), and nothing is read past the
+// environment's byte limit. After the rotation the backup is judged again
+// for what it holds: a version another program wrote between the judgement
+// and the rename is kept as "<name>.other-version-<stamp>" and said.
 //
 // With `versions`, a file that is no longer the one its library last read or
 // wrote (another program replaced or edited it) is kept beside it as
@@ -47,28 +51,24 @@ struct EnvironmentStartup
 {
     // The file was read and taken.
     bool loaded = false;
-    // The file existed but was not taken; the editor runs on the generated
-    // environment and the STARTUP line says so.
+    // Something stood where the file belongs and was not taken; the editor
+    // runs on the backup or the generated environment and the STARTUP line
+    // says so. It is left as it is: the save that replaces it first keeps it
+    // beside it ("<name>.unreadable-<stamp>"), and a FIFO, a socket or a
+    // folder is never replaced.
     bool refused = false;
     // Why it was not taken, or why it could not be written (for the log).
     juce::String problem;
-    // The refused file's bytes, kept beside it before anything could write
-    // it; an empty path when no copy could be made.
-    juce::File preservedCopy;
-    // That copy was made at an earlier start (the file has not changed since).
-    bool copyExisted = false;
     // The file was missing and the environment could not be written.
     bool writeFailed = false;
     // The file was damaged or missing and its backup ("<name>.bak") was
     // loaded in its place; empty otherwise. The time is the backup's.
     juce::File loadedBackup;
     juce::Time backupTime;
-    // The file was damaged or missing and so was its backup: why the backup
-    // was not taken, and its bytes kept beside it (an empty path when no copy
-    // could be made; made at an earlier start when backupCopyExisted).
+    // The file was damaged or missing and so was its backup (or something
+    // else stands where the backup belongs): why the backup was not taken.
+    // It is left as it is, as the file is.
     juce::String backupProblem;
-    juce::File preservedBackupCopy;
-    bool backupCopyExisted = false;
     // The file lies behind a symbolic link that leads nowhere or in circles:
     // why (SafeFile::brokenLinkOnTheWay). Nothing was read or written; the
     // editor runs on the generated environment in memory, and no save of
@@ -79,35 +79,28 @@ struct EnvironmentStartup
     juce::String folderWithheld;
 };
 
-// Sets currentExchangeFile and reads it. A refused file is first copied as
-// "Default.a6x.unreadable-<stamp>" (stamp from `now`), unless an earlier start
-// kept the same bytes, and then left as it is. Without the file, its backup
-// is loaded when it reads as an environment (a missing file is then written
-// from it), else the generated environment (a missing file is written from
-// it); a backup that does not read is copied the same way first.
+// Sets currentExchangeFile and reads it. Nothing is copied: a refused file
+// (or backup) of any size costs the start one bounded read, and stays where
+// it is until a save replaces it. Without the file, its backup is loaded when
+// it reads as an environment (a missing file is then written from it), else
+// the generated environment, written as the file only when nothing at all
+// stands where the backup belongs (a first start).
 // A file behind a link that leads nowhere is not missing: the musician's
 // library is where the link leads (a drive or sync folder not mounted yet),
 // so the generated environment is kept in memory only. A first write that
 // fails is reported by the start alone: the saves after it stay quiet until
 // one succeeds.
 EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const juce::File& exchangeFile,
-                                                    const LiveControlPages& live, juce::Time now);
+                                                    const LiveControlPages& live);
 
-// The sentence the log shows for a start that did not take the file itself;
-// empty when it did, or when it wrote the generated environment to a new file.
 juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, const juce::File& exchangeFile);
 
-// "<name>.unreadable-YYYYMMDD-HHMMSS" beside the file, "-2", "-3" ... when taken.
-juce::File getUnreadableEnvironmentCopyFile (const juce::File& exchangeFile, juce::Time now);
-
-// The earlier copy ("<name>.unreadable-*" beside it) that holds exactly the
-// file's bytes; an empty path when there is none.
-juce::File findUnreadableEnvironmentCopyOf (const juce::File& exchangeFile);
-
-// Keeps a damaged file's bytes beside it as "<name>.unreadable-<stamp>" before
-// a save replaces it, unless such a copy of the same bytes is already there.
-// Any document's file, not only the environment's. `madeCopy` gets the copy
-// this call made, or an empty path.
+// Keeps a damaged file beside it as "<name>.unreadable-<stamp>" before a save
+// replaces it, unless such a copy of the same bytes is already there (the same
+// file under that name, or the same size and digest). Nothing is copied: the
+// file gets the second name (SafeFile::keepAside), and the save then puts the
+// new file in its place. Any document's file, not only the environment's.
+// `madeCopy` gets the name this call kept it under, or an empty path.
 juce::Result keepUnreadableCopyOf (const juce::File& file, juce::File* madeCopy = nullptr);
 
 // Keeps the version of a file another program wrote beside it as

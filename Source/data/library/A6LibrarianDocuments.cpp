@@ -358,7 +358,7 @@ A6ProgramTagAssociations::Library loadKnownProgramTagAssociations (const juce::F
     juce::String error;
 
     if (const auto file = dataFolder.getChildFile (knownProgramTagsFileName);
-        file.existsAsFile() && readKnownProgramTagsFile (file, table, error))
+        OutsideFile::isRegularFile (file) && readKnownProgramTagsFile (file, table, error))
         return table;
 
     const auto embedded = getEmbeddedKnownProgramTags();
@@ -369,7 +369,9 @@ A6ProgramTagAssociations::Library loadKnownProgramTagAssociations (const juce::F
 juce::String checkKnownProgramTagsAtStartup (const juce::File& dataFolder)
 {
     const auto file = dataFolder.getChildFile (knownProgramTagsFileName);
-    if (! file.existsAsFile())
+    // A FIFO, a socket or a folder where the table belongs is the user's (or
+    // another program's): named below, never opened nor replaced.
+    if (! OutsideFile::isThere (file))
         return {};
 
     const auto embedded = getEmbeddedKnownProgramTags();

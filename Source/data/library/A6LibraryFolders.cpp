@@ -2,6 +2,7 @@
 
 #include "data/util/A6Preferences.h"
 #include "data/util/FolderWalk.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 #include "data/util/SettingsFileText.h"
 
@@ -41,17 +42,34 @@ juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const
     return juce::File (value);
 }
 
+bool holdsOrvaneLibrary (const juce::File& folder)
+{
+    const auto environment = getDefaultExchangeFile ({ folder, {} });
+    // Whatever stands there (a damaged file, a FIFO, a link to a drive not
+    // mounted) is the musician's: the start reads it, or says what it is.
+    return OutsideFile::isFolder (folder)
+           && (OutsideFile::isThere (environment) || environment.isSymbolicLink()
+               || OutsideFile::isThere (SafeFile::backupFileFor (environment))
+               || SafeFile::backupFileFor (environment).isSymbolicLink());
+}
+
 juce::File findMissingStorageFolder (const juce::String& libraryRootSetting, const juce::File& defaultFolder)
 {
     bool refused = false;
     const auto folder = getOrvaneDataDirectory (libraryRootSetting, defaultFolder, &refused);
-    if (refused || folder == defaultFolder || folder.isDirectory())
+    if (refused || folder == defaultFolder || holdsOrvaneLibrary (folder))
         return {};
     return folder;
 }
 
 juce::String describeMissingStorageFolder (const juce::File& folder)
 {
+    if (OutsideFile::isFolder (folder))
+        return "The library folder " + folder.getFullPathName()
+               + " chosen with SET STORAGE holds no library (a drive not mounted, a sync folder not synced yet?). "
+                 "Orvane runs on a generated library kept in memory and creates or writes nothing there, even once "
+                 "the library appears, until the folder is chosen again: CREATE FOLDER saves this library there, SET "
+                 "STORAGE chooses a folder.";
     return "The library folder " + folder.getFullPathName()
            + " chosen with SET STORAGE is missing (a drive not mounted?). Orvane runs on a generated library kept in "
              "memory and creates or writes nothing there, even once the folder appears, until it is chosen again: "

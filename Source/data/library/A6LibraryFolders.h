@@ -27,12 +27,18 @@ struct LibraryFolders
 juce::File getOrvaneDataDirectory (const juce::String& libraryRootSetting, const juce::File& defaultFolder,
                                    bool* settingRefused = nullptr);
 
-// The folder the "libraryRootDirectory" setting names when no folder is there
-// (a drive not mounted, a sync folder not there yet, a file in its place): it
-// is not a first start, and the start withholds it (SafeFile::WithheldFolder)
+// The folder holds a library of Orvane's: something stands where its
+// "Environments/Default.a6x" or that file's ".bak" belongs.
+bool holdsOrvaneLibrary (const juce::File& folder);
+
+// The folder the "libraryRootDirectory" setting names when it holds no
+// library (holdsOrvaneLibrary): no folder is there (a drive not mounted, a
+// sync folder not there yet, a file in its place), or an empty one (the
+// mount point of a drive not mounted, a sync folder not synced yet). It is
+// not a first start, and the start withholds it (SafeFile::WithheldFolder)
 // rather than make a new library there. An empty path when the setting names
 // none, names the default folder (which a first start makes), or names a
-// folder that is there.
+// folder that holds a library.
 juce::File findMissingStorageFolder (const juce::String& libraryRootSetting, const juce::File& defaultFolder);
 
 // What the log and the alert say of it.

@@ -3,7 +3,6 @@
 #include "data/util/SafeFile.h"
 
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 #include <fcntl.h>
@@ -76,6 +75,20 @@ bool isRegularFile (const juce::File& file)
     return path.isNotEmpty() && ::stat (path.toRawUTF8(), &status) == 0 && S_ISREG (status.st_mode);
 }
 
+bool isFolder (const juce::File& file)
+{
+    struct stat status {};
+    const auto path = file.getFullPathName();
+    return path.isNotEmpty() && ::stat (path.toRawUTF8(), &status) == 0 && S_ISDIR (status.st_mode);
+}
+
+bool isThere (const juce::File& file)
+{
+    struct stat status {};
+    const auto path = file.getFullPathName();
+    return path.isNotEmpty() && ::stat (path.toRawUTF8(), &status) == 0;
+}
+
 Opened::Opened (const juce::File& file)
 {
     const auto path = file.getFullPathName();
@@ -130,40 +143,6 @@ juce::String whyNotARegularFile (const juce::File& file)
     // Opened looks before it opens: only a regular file would be opened.
     const Opened looked (file);
     return looked.isOpen() ? juce::String() : looked.problem();
-}
-
-bool haveSameBytes (const juce::File& a, const juce::File& b)
-{
-    const Opened first (a), second (b);
-    if (! first.isOpen() || ! second.isOpen() || first.status().st_size != second.status().st_size)
-        return false;
-    juce::HeapBlock<char> one (readBlockSize), other (readBlockSize);
-    for (;;)
-    {
-        const auto got = ::read (first.descriptor(), one.getData(), readBlockSize);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        // The second is read to the same length, a short read at a time.
-        ssize_t held = 0;
-        while (held < got)
-        {
-            const auto more = ::read (second.descriptor(), other.getData() + held, (size_t) (got - held));
-            if (more < 0 && errno == EINTR)
-                continue;
-            if (more <= 0)
-                return false;
-            held += more;
-        }
-        if (got == 0)
-        {
-            char extra = 0;
-            return ::read (second.descriptor(), &extra, 1) == 0;
-        }
-        if (std::memcmp (one.getData(), other.getData(), (size_t) got) != 0)
-            return false;
-    }
 }
 
 Opened::~Opened()

@@ -67,15 +67,18 @@ private:
 // yes to a FIFO or a device as well, which no reader may open.
 bool isRegularFile (const juce::File& file);
 
+// A folder is there (through links). juce::File::isDirectory() says yes to a
+// socket as well (it tests a bit of the mode that a socket's kind shares).
+bool isFolder (const juce::File& file);
+
+// Something is there, of any kind; a link that leads nowhere counts as
+// nothing (see SafeFile::brokenLinkOnTheWay for what stands behind it).
+bool isThere (const juce::File& file);
+
 // Why the file is not one to read, in the words of Bytes::problem ("it is a
 // FIFO (a named pipe), not a regular file", "it is not there"); empty when
 // it is a regular file. Nothing is opened.
 juce::String whyNotARegularFile (const juce::File& file);
-
-// The two are regular files holding the same bytes. Compared in blocks
-// through descriptors opened as Opened opens them: a FIFO, a device or a
-// file that cannot be read is the same as nothing.
-bool haveSameBytes (const juce::File& a, const juce::File& b);
 
 // "a FIFO", "a folder", "a character device", ... for a mode that is not a
 // regular file's; "a file" for one that is.

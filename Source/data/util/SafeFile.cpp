@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -139,6 +140,22 @@ ssize_t readSource (int fd, void* buffer, size_t size)
     return calls.readSource != nullptr ? calls.readSource (fd, buffer, size) : ::read (fd, buffer, size);
 }
 
+// A hard link to the file a path leads to (through symbolic links).
+int linkFile (const char* from, const char* to)
+{
+    const auto& calls = systemCalls();
+    return calls.linkFile != nullptr ? calls.linkFile (from, to)
+                                     : ::linkat (AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+}
+
+// The file system keeps no second name for a file (FAT, some network and
+// sync folders): what a link would keep is kept another way.
+bool linksUnsupported (int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOTSUP || error == EMLINK || error == ENOSYS
+           || error == EXDEV;
+}
+
 // What sets our temporary files apart from any file a musician names.
 const juce::String temporaryMarker (".orvane-tmp-");
 constexpr int temporaryDigits = 16;
@@ -159,18 +176,23 @@ void discard (TemporaryFile& temporary)
     ::unlink (temporary.file.getFullPathName().toRawUTF8());
 }
 
-TemporaryFile createTemporaryFileBeside (const juce::File& target, mode_t mode, juce::String& failure)
+// ".<name>.orvane-tmp-<16 hex digits>" beside the target, a new number each time.
+juce::File temporaryNameBeside (const juce::File& target, juce::Random& random)
 {
-    const auto folder = target.getParentDirectory();
     // The marker and number must fit in a name of at most 255 bytes.
     auto name = target.getFileName();
     while (name.getNumBytesAsUTF8() > (size_t) (255 - 1 - temporaryMarker.length() - temporaryDigits))
         name = name.dropLastCharacters (1);
+    const auto number = juce::String::toHexString (random.nextInt64()).paddedLeft ('0', temporaryDigits);
+    return target.getParentDirectory().getChildFile ("." + name + temporaryMarker + number);
+}
+
+TemporaryFile createTemporaryFileBeside (const juce::File& target, mode_t mode, juce::String& failure)
+{
     juce::Random random;
     for (int attempt = 0; attempt < 32; ++attempt)
     {
-        const auto number = juce::String::toHexString (random.nextInt64()).paddedLeft ('0', temporaryDigits);
-        TemporaryFile temporary { folder.getChildFile ("." + name + temporaryMarker + number) };
+        TemporaryFile temporary { temporaryNameBeside (target, random) };
         temporary.fd =
             ::open (temporary.file.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (temporary.fd >= 0)
@@ -225,14 +247,14 @@ juce::String checkTarget (const juce::File& target)
         return "no file was named";
     if (const auto withheld = withheldFolderOnTheWay (target); withheld.isNotEmpty())
         return withheld;
-    if (target.isDirectory())
+    if (OutsideFile::isFolder (target))
         return "a folder of that name is in the way";
     const auto folder = target.getParentDirectory();
-    if (folder.existsAsFile())
+    if (folder.exists() && ! OutsideFile::isFolder (folder))
         return "a file stands where its folder belongs";
-    if (const auto made = folder.createDirectory(); made.failed() && ! folder.isDirectory())
+    if (const auto made = folder.createDirectory(); made.failed() && ! OutsideFile::isFolder (folder))
         return "its folder could not be made (" + lowerFirst (made.getErrorMessage()) + ")";
-    if (! folder.isDirectory())
+    if (! OutsideFile::isFolder (folder))
         return "its folder could not be made";
     return {};
 }
@@ -350,7 +372,46 @@ namespace
 // The usual mode of a new file, before the umask.
 constexpr mode_t newFileMode = 0644;
 
-juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& target, mode_t openAtMost);
+// The file behind the target's links, when a save may replace it; else the
+// reason, in `failure`.
+juce::File writableFileBehindLinks (const juce::File& target, juce::String& failure)
+{
+    const auto real = fileBehindLinks (target, &failure);
+    if (failure.isEmpty() && ! real.exists())
+        failure = brokenLinkOnTheWay (target);
+    return real;
+}
+
+juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& target, mode_t openAtMost,
+                                 size_t byteLimit);
+
+// Links the replaced file as its backup, through a temporary name and a
+// rename, so that a backup already there is replaced in one step. Sets
+// `unsupported` when the file system has no links (nothing was changed).
+juce::String linkAsBackup (const juce::File& target, const juce::File& backup, bool& unsupported)
+{
+    juce::Random random;
+    for (int attempt = 0; attempt < 32; ++attempt)
+    {
+        const auto name = temporaryNameBeside (backup, random);
+        if (linkFile (target.getFullPathName().toRawUTF8(), name.getFullPathName().toRawUTF8()) != 0)
+        {
+            const auto error = errno;
+            if (error == EEXIST)
+                continue;
+            unsupported = linksUnsupported (error);
+            return reasonForError (error);
+        }
+        if (::rename (name.getFullPathName().toRawUTF8(), backup.getFullPathName().toRawUTF8()) != 0)
+        {
+            const auto error = errno;
+            ::unlink (name.getFullPathName().toRawUTF8());
+            return reasonForError (error);
+        }
+        return {};
+    }
+    return "no name for the backup could be made beside it";
+}
 
 // Replaces `target` (no link: the caller resolved it) as the header says. A
 // new file is made with `modeIfNew`; a replaced one keeps its mode, less the
@@ -373,15 +434,31 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
     if (exists && (status.st_mode & 0222) == 0)
         return failWith ("the file is read-only");
     const auto keptMode = (mode_t) (status.st_mode & 07777 & (openAtMost | 07700));
-
-    // The backup takes the same checked path: a cut backup never replaces a
-    // whole one, and without a whole backup the target is not touched.
-    if (keepBackup && exists)
+    const auto backUp = keepBackup && exists;
+    // The backup is replaced as any file is: through its links, never when
+    // something else stands there or it was made read-only.
+    juce::File backup;
+    struct stat backupStatus {};
+    auto backupExists = false;
+    if (backUp)
     {
-        const auto backup = target.getSiblingFile (target.getFileName() + ".bak");
-        if (const auto kept = copyFileOpenAtMost (target, backup, (mode_t) (status.st_mode & 0077)); kept.failed())
-            return failWith (kept.getErrorMessage() + " while keeping the backup " + backup.getFileName());
+        const auto named = target.getSiblingFile (target.getFileName() + ".bak");
+        juce::String failure;
+        backup = writableFileBehindLinks (named, failure);
+        if (failure.isEmpty())
+            failure = withheldFolderOnTheWay (backup);
+        backupExists = failure.isEmpty() && ::stat (backup.getFullPathName().toRawUTF8(), &backupStatus) == 0;
+        if (failure.isEmpty() && backupExists && ! S_ISREG (backupStatus.st_mode))
+            failure = "it is " + OutsideFile::describeKind (backupStatus.st_mode) + ", not a regular file";
+        else if (failure.isEmpty() && backupExists && (backupStatus.st_mode & 0222) == 0)
+            failure = "the file is read-only";
+        if (failure.isNotEmpty())
+            return failWith (failure + " while keeping the backup " + named.getFileName());
     }
+    // The backup keeps its own mode, never open to more people than the file
+    // it keeps; a new one has the file's.
+    const auto backupMode = backupExists ? (mode_t) (backupStatus.st_mode & 07777 & ((status.st_mode & 0077) | 07700))
+                                         : (mode_t) ((status.st_mode & 0666) | S_IWUSR);
 
     juce::String failure;
     auto temporary = createTemporaryFileBeside (target, exists ? (mode_t) 0600 : modeIfNew, failure);
@@ -434,25 +511,42 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
         return failWith (reasonForError (error));
     }
 
+    // The file about to be replaced becomes the backup as it is at this
+    // moment, whatever wrote it last. Only a file system without links gets
+    // a copy, of a bounded size: a cut backup never replaces a whole one, and
+    // without a whole backup the target is not touched.
+    auto backupLinked = false;
+    if (backUp)
+    {
+        auto unsupported = false;
+        if (const auto linked = linkAsBackup (target, backup, unsupported); linked.isEmpty())
+            backupLinked = true;
+        else if (! unsupported)
+        {
+            discard (temporary);
+            return failWith (linked + " while keeping the backup " + backup.getFileName());
+        }
+        else if (const auto kept =
+                     copyFileOpenAtMost (target, backup, (mode_t) (status.st_mode & 0077), largestCopiedBackup);
+                 kept.failed())
+        {
+            discard (temporary);
+            return failWith (kept.getErrorMessage() + " while keeping the backup " + backup.getFileName());
+        }
+    }
+
     if (::rename (temporary.file.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
     {
         const auto error = errno;
         discard (temporary);
         return failWith (reasonForError (error));
     }
+    // Only now is the backup's inode the backup's alone.
+    if (backupLinked)
+        ::chmod (backup.getFullPathName().toRawUTF8(), backupMode);
     if (const auto notSynced = syncFolder (target.getParentDirectory()); notSynced.isNotEmpty())
         return failWith (notSynced);
     return juce::Result::ok();
-}
-
-// The file behind the target's links, when a save may replace it; else the
-// reason, in `failure`.
-juce::File writableFileBehindLinks (const juce::File& target, juce::String& failure)
-{
-    const auto real = fileBehindLinks (target, &failure);
-    if (failure.isEmpty() && ! real.exists())
-        failure = brokenLinkOnTheWay (target);
-    return real;
 }
 
 juce::Result replaceThroughLinks (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
@@ -498,7 +592,8 @@ namespace
 {
 // copyFile, with a replaced target open to the group and others at most as
 // `openAtMost` allows.
-juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& target, mode_t openAtMost)
+juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& target, mode_t openAtMost,
+                                 size_t byteLimit)
 {
     // Only a regular file is copied, opened without blocking: a FIFO left
     // where a backup belongs would hold the copy (and the start) forever.
@@ -518,6 +613,10 @@ juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& tar
 
     const auto in = opened.descriptor();
     const auto& status = opened.status();
+    const auto tooLarge = "the file " + source.getFullPathName() + " is larger than "
+                          + OutsideFile::describeSize (byteLimit) + ", more than is ever copied";
+    if ((juce::uint64) status.st_size > (juce::uint64) byteLimit)
+        return failWith (tooLarge);
 
     // The file may change while it is read; the copy is then not the file.
     juce::String readFailure;
@@ -538,9 +637,15 @@ juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& tar
             }
             if (got == 0)
                 break;
+            total += got;
+            // A file still growing is never copied to its end.
+            if ((juce::uint64) total > (juce::uint64) byteLimit)
+            {
+                readFailure = tooLarge;
+                return false;
+            }
             if (! out.write (buffer.getData(), (size_t) got))
                 return false;
-            total += got;
         }
         if (total != (juce::int64) status.st_size)
         {
@@ -558,9 +663,43 @@ juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& tar
 }
 } // namespace
 
-juce::Result copyFile (const juce::File& source, const juce::File& target)
+juce::Result copyFile (const juce::File& source, const juce::File& target, size_t byteLimit)
 {
-    return copyFileOpenAtMost (source, target, 07777);
+    return copyFileOpenAtMost (source, target, 07777, byteLimit);
+}
+
+juce::Result keepAside (const juce::File& file, const juce::File& aside, bool replaceKept)
+{
+    if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
+        return failWith ("the file " + file.getFullPathName() + " cannot be kept: " + notAFile);
+    if (const auto withheld = withheldFolderOnTheWay (aside); withheld.isNotEmpty())
+        return failWith (withheld);
+    if (replaceKept && OutsideFile::isThere (aside) && ! OutsideFile::isRegularFile (aside))
+        return failWith (OutsideFile::whyNotARegularFile (aside) + " (" + aside.getFullPathName() + ")");
+    const auto from = fileBehindLinks (file);
+    const auto to = aside.getFullPathName();
+    auto unsupported = false;
+    if (replaceKept)
+    {
+        if (const auto linked = linkAsBackup (from, aside, unsupported); linked.isNotEmpty() && ! unsupported)
+            return failWith (linked);
+    }
+    else if (linkFile (from.getFullPathName().toRawUTF8(), to.toRawUTF8()) != 0)
+    {
+        const auto error = errno;
+        if (! linksUnsupported (error))
+            return failWith (reasonForError (error));
+        unsupported = true;
+    }
+    // The file leaves its place; the save about to replace it puts the new
+    // one there.
+    if (unsupported
+        && ::renameat2 (AT_FDCWD, from.getFullPathName().toRawUTF8(), AT_FDCWD, to.toRawUTF8(),
+                        replaceKept ? 0u : (unsigned) RENAME_NOREPLACE)
+               != 0)
+        return failWith (reasonForError (errno));
+    // The save that follows puts the folder on disk with its new name.
+    return juce::Result::ok();
 }
 
 juce::Result replaceWithText (const juce::File& target, const juce::String& text, bool keepBackup)
@@ -666,12 +805,12 @@ juce::Result makeFolder (const juce::File& folder)
 {
     if (const auto withheld = withheldFolderOnTheWay (folder); withheld.isNotEmpty())
         return failWith (withheld);
-    if (folder.isDirectory())
+    if (OutsideFile::isFolder (folder))
         return juce::Result::ok();
-    if (const auto made = folder.createDirectory(); made.failed() && ! folder.isDirectory())
+    if (const auto made = folder.createDirectory(); made.failed() && ! OutsideFile::isFolder (folder))
         return failWith ("the folder " + folder.getFullPathName() + " could not be made (" + made.getErrorMessage()
                          + ")");
-    return folder.isDirectory() ? juce::Result::ok()
-                                : failWith ("the folder " + folder.getFullPathName() + " could not be made");
+    return OutsideFile::isFolder (folder) ? juce::Result::ok()
+                                          : failWith ("the folder " + folder.getFullPathName() + " could not be made");
 }
 } // namespace SafeFile

@@ -8,8 +8,12 @@
 
 // Writes that can never leave a half-written document behind: the bytes go to a
 // temporary file beside the target, which then replaces it in one rename. With
-// a backup requested, the previous contents are first kept as "<name>.bak", so
-// a musician's bank survives even a write whose new contents turn out wrong.
+// a backup requested, the previous contents are kept as "<name>.bak", so a
+// musician's bank survives even a write whose new contents turn out wrong. The
+// backup is the replaced file itself, linked to that name the moment before
+// the rename (nothing is copied, and it holds whatever the file held when it
+// was replaced); a file system without links gets a copy of at most
+// largestCopiedBackup bytes, made before the new file is written.
 //
 // A write counts only when the system took every byte: a nearly full disk
 // takes the first few kilobytes of a document and says nothing more, and a
@@ -25,7 +29,7 @@
 // creates nothing. The replaced file keeps its mode, and a replaced backup
 // its own, less any permission for the group or others that the file it
 // keeps does not give; a new file gets the usual one (0644 less the umask), a
-// new backup no more than the file it keeps. A file with no write permission
+// new backup the mode of the file it keeps. A file with no write permission
 // for anyone was made read-only on purpose and is not replaced: the save
 // fails with "the file is read-only".
 //
@@ -78,8 +82,23 @@ bool writeText (const DataWriter& writer, const juce::File& target, const juce::
 // beside it and one rename. Streams, so a large file is never held in memory.
 // A new copy is readable by no more people than its source and writable by
 // its owner. A source that cannot be read to its end fails the copy with the
-// source's own reason.
-juce::Result copyFile (const juce::File& source, const juce::File& target);
+// source's own reason. A source of more than `byteLimit` bytes (or one that
+// grows past it while it is read) is not copied: a file another program put
+// there may be a sparse one of gigabytes, or one still growing.
+juce::Result copyFile (const juce::File& source, const juce::File& target, size_t byteLimit);
+
+// The most a backup is copied when the file system cannot keep it otherwise
+// (see replaceWithData): more than any document Orvane writes.
+inline constexpr size_t largestCopiedBackup = (size_t) 128 * 1024 * 1024;
+
+// Keeps the file under a second name beside it without copying a byte: a
+// hard link, so the file stays where it is and the save that then replaces
+// it leaves the kept name holding what it held; where the file system has no
+// links (FAT), the file is renamed. A file of any size, sparse or growing,
+// costs nothing. Fails when `aside` is taken (unless `replaceKept`: a file
+// kept there before is then replaced in one step), or `file` is no regular
+// file.
+juce::Result keepAside (const juce::File& file, const juce::File& aside, bool replaceKept = false);
 
 // The one form every failed save takes in the log: the caller's own words for
 // what could not be saved (its file included), then the reason.
@@ -154,6 +173,7 @@ struct SystemCalls
     std::function<int (const char* path)> openFolder {};                      // open (path, O_RDONLY | O_DIRECTORY)
     std::function<int (int fd)> syncFolder {};                                // fsync of that folder
     std::function<ssize_t (int fd, void* buffer, size_t size)> readSource {}; // the reads of copyFile's source
+    std::function<int (const char* from, const char* to)> linkFile {};        // link (from, to)
 };
 
 // Puts its stand-ins in place while it lives.

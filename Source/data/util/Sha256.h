@@ -2,9 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
-// SHA-256 of a block of bytes, for the program fingerprints. The data layer
-// links juce_core only, so the digest is computed here rather than taken from
-// JUCE's cryptography module.
+// SHA-256 of a block of bytes, for the program fingerprints and the tag
+// table's hashes (the system's Nettle library computes it).
 namespace Sha256
 {
 // The 32-byte digest.

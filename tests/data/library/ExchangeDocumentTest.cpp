@@ -1,3 +1,4 @@
+#include "BoundSocket.h"
 #include "FileSizeLimit.h"
 #include "LibraryTestSupport.h"
 #include "Watchdog.h"
@@ -5,6 +6,7 @@
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/util/A6DocumentTime.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -327,7 +331,7 @@ TEST (ExchangeDocument, StartingWithNoFileWritesTheGeneratedEnvironment)
     A6Library library;
     library.selectedBankIndex = 3;
 
-    const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+    const auto startup = startCurrentExchangeEnvironment (library, file, {});
     EXPECT_FALSE (startup.loaded);
     EXPECT_FALSE (startup.refused);
     EXPECT_FALSE (startup.writeFailed);
@@ -341,50 +345,66 @@ TEST (ExchangeDocument, StartingWithNoFileWritesTheGeneratedEnvironment)
 
     // The next start reads it back.
     A6Library again;
-    EXPECT_TRUE (startCurrentExchangeEnvironment (again, file, {}, juce::Time::getCurrentTime()).loaded);
+    EXPECT_TRUE (startCurrentExchangeEnvironment (again, file, {}).loaded);
 }
 
-TEST (ExchangeDocument, AnUnreadableEnvironmentIsKeptBeforeAnythingWritesIt)
+// A refused environment costs the start nothing: it is left as it is, never
+// copied, and the first save that replaces it keeps it beside it under a
+// second name. A later file of the same bytes is not kept twice.
+TEST (ExchangeDocument, AnUnreadableEnvironmentIsLeftAsItIsAndKeptByTheSaveThatReplacesIt)
 {
     ScratchFolder scratch;
     const auto file = getDefaultExchangeFile (scratch.folders());
-    ASSERT_TRUE (SafeFile::replaceWithText (file, "garbage"));
-    const auto now = juce::Time (2024, 2, 5, 14, 7, 9, 0, true);
+    const auto copies = [&]
+    { return file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.unreadable-*"); };
+    const auto holding = [&] (const juce::String& text)
+    {
+        const auto all = copies();
+        return std::count_if (all.begin(), all.end(),
+                              [&] (const juce::File& f) { return f.loadFileAsString() == text; });
+    };
+    const juce::String lowerCaseFormat ("{\"format\":\"a6exchange\",\"banks\":[]}");
+    const struct
+    {
+        const char* text;
+        const char* problem; // empty: any
+        int copiesAfter;
+    } starts[] = {
+        { "garbage", "", 1 },
+        { lowerCaseFormat.toRawUTF8(), "the document is not an A6Exchange environment", 2 },
+        // The same bytes as a copy kept before: told apart by size and digest.
+        { "garbage", "", 2 },
+    };
+    for (const auto& start : starts)
+    {
+        SCOPED_TRACE (start.text);
+        ASSERT_TRUE (SafeFile::replaceWithText (file, start.text));
+        const auto before = copies().size();
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
+        EXPECT_TRUE (startup.refused);
+        EXPECT_TRUE (juce::String (start.problem).isEmpty() ? startup.problem.isNotEmpty()
+                                                            : startup.problem == start.problem)
+            << startup.problem;
+        EXPECT_EQ (copies().size(), before) << "the start copies nothing";
+        EXPECT_EQ (file.loadFileAsString(), start.text) << "the start itself writes nothing there";
+        EXPECT_EQ (describeEnvironmentStartup (startup, file),
+                   "Could not load the environment file " + file.getFullPathName() + ": " + startup.problem
+                       + ". It is left as it is, and kept beside it by the save that replaces it.");
+        EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
 
-    A6Library library;
-    const auto startup = startCurrentExchangeEnvironment (library, file, {}, now);
-    EXPECT_TRUE (startup.refused);
-    EXPECT_TRUE (startup.problem.isNotEmpty());
-    EXPECT_EQ (startup.preservedCopy.getFileName(), "Default.a6x.unreadable-20240305-140709");
-    EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "garbage");
-    EXPECT_EQ (file.loadFileAsString(), "garbage") << "the start itself writes nothing there";
-    EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
-
-    // The next librarian change writes the environment; the garbage is still on disk.
-    library.currentProgramNames[0][0] = "Changed";
-    EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
-    EXPECT_EQ (
-        readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"].toString(),
-        "Changed");
-    EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "garbage");
-    EXPECT_FALSE (SafeFile::backupFileFor (file).exists()) << "a damaged file is never made the backup";
-
-    // A second refused start in the same second keeps its own copy.
-    ASSERT_TRUE (SafeFile::replaceWithText (file, "{\"format\":\"a6exchange\",\"banks\":[]}"));
-    A6Library second;
-    const auto again = startCurrentExchangeEnvironment (second, file, {}, now);
-    EXPECT_TRUE (again.refused);
-    EXPECT_EQ (again.preservedCopy.getFileName(), "Default.a6x.unreadable-20240305-140709-2");
-    EXPECT_EQ (again.problem, "the document is not an A6Exchange environment");
-    EXPECT_FALSE (again.copyExisted);
-
-    // Every later start with the same file finds its copy made: no new one.
-    A6Library third;
-    const auto later = startCurrentExchangeEnvironment (third, file, {}, now + juce::RelativeTime::days (1));
-    EXPECT_TRUE (later.refused);
-    EXPECT_TRUE (later.copyExisted);
-    EXPECT_EQ (later.preservedCopy, again.preservedCopy);
-    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Default.a6x.unreadable-*"), 2);
+        // The next librarian change writes the environment; the damaged file
+        // is kept beside it, once.
+        library.currentProgramNames[0][0] = "Changed";
+        const auto said = saveCurrentExchangeEnvironment (library, {}, file);
+        EXPECT_EQ (
+            readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"].toString(),
+            "Changed");
+        EXPECT_EQ (copies().size(), start.copiesAfter);
+        EXPECT_EQ (holding (start.text), 1);
+        EXPECT_EQ (said.isEmpty(), copies().size() == before) << said;
+        EXPECT_FALSE (SafeFile::backupFileFor (file).exists()) << "a damaged file is never made the backup";
+    }
 }
 
 // A damaged environment beside a whole backup: the start loads the backup and
@@ -405,21 +425,23 @@ TEST (ExchangeDocument, ADamagedEnvironmentStartsOnItsWholeBackupAndNeverCostsIt
     ASSERT_TRUE (backup.setLastModificationTime (backupTime));
 
     A6Library library;
-    const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time (2026, 2, 2, 10, 0, 0, 0));
+    const auto startup = startCurrentExchangeEnvironment (library, file, {});
     EXPECT_FALSE (startup.loaded);
     EXPECT_TRUE (sameText (environmentText (library), environmentText (mine)));
-    EXPECT_EQ (startup.preservedCopy.loadFileAsString(), whole.substring (0, 4096));
+    EXPECT_EQ (file.loadFileAsString(), whole.substring (0, 4096));
     EXPECT_EQ (describeEnvironmentStartup (startup, file),
                "The environment file " + file.getFullPathName() + " could not be read (" + startup.problem
                    + "); its backup of " + A6DocumentTime::format (backupTime)
-                   + " was loaded; the damaged file was kept as " + startup.preservedCopy.getFullPathName() + ".");
+                   + " was loaded; the damaged file is left as it is, and kept beside it by the save that replaces "
+                     "it.");
 
     // Each save leaves a backup that is a whole library of the musician's.
     for (const auto* name : { "First change", "Second change", "Third change" })
     {
         SCOPED_TRACE (name);
         library.currentProgramNames[0][0] = name;
-        ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+        const auto said = saveCurrentExchangeEnvironment (library, {}, file);
+        EXPECT_EQ (said.isEmpty(), juce::String (name) != "First change") << said;
         const auto read = readLibrarianDocument (backup, environmentDocumentLimits);
         ASSERT_TRUE (read.isObject()) << read.problem;
         A6Library kept;
@@ -431,16 +453,19 @@ TEST (ExchangeDocument, ADamagedEnvironmentStartsOnItsWholeBackupAndNeverCostsIt
                    .document["banks"][0]["slots"][0]["name"]
                    .toString(),
                "Second change");
-    EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles, "Default.a6x.unreadable-*"), 1);
+    const auto kept =
+        file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.unreadable-*");
+    ASSERT_EQ (kept.size(), 1);
+    EXPECT_EQ (kept[0].loadFileAsString(), whole.substring (0, 4096));
 
     // The next start finds the saved library.
     A6Library next;
-    EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}, juce::Time::getCurrentTime()).loaded);
+    EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}).loaded);
     EXPECT_EQ (next.currentProgramNames[0][0], "Third change");
 }
 
-// A stray closing bracket is damage like any other: the start keeps the file
-// aside and loads the backup, every time.
+// A stray closing bracket is damage like any other: the start leaves the file
+// as it is and loads the backup, every time.
 TEST (ExchangeDocument, AStrayClosingBracketStartsOnTheBackup)
 {
     ScratchFolder scratch;
@@ -454,13 +479,12 @@ TEST (ExchangeDocument, AStrayClosingBracketStartsOnTheBackup)
     {
         SCOPED_TRACE (start);
         A6Library library;
-        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
         EXPECT_TRUE (startup.refused);
         EXPECT_TRUE (startup.problem.contains ("closes nothing")) << startup.problem;
         EXPECT_EQ (startup.loadedBackup, SafeFile::backupFileFor (file));
         EXPECT_TRUE (describeEnvironmentStartup (startup, file).contains ("was loaded"));
         EXPECT_TRUE (sameText (environmentText (library), environmentText (mine)));
-        EXPECT_EQ (startup.preservedCopy.loadFileAsString(), "}\n{");
     }
     EXPECT_EQ (file.loadFileAsString(), "}\n{");
 }
@@ -511,9 +535,8 @@ TEST (ExchangeDocument, ASaveOverADamagedFileKeepsItAsideAndLeavesTheBackup)
 
 // A backup that does not read (cut by a full disk or a sync tool, still
 // holding most of the musician's names and tags) may be the last copy of the
-// library there is: it is kept once before anything replaces it, and a start
-// that could read neither the file nor its backup says so and where both
-// copies are.
+// library there is: it is kept once by the save that replaces it, and a start
+// that could read neither the file nor its backup says so and where both are.
 TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
 {
     enum class File
@@ -548,8 +571,10 @@ TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
         };
 
         A6Library library;
-        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time (2026, 2, 2, 10, 0, 0, 0));
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
         const auto report = describeEnvironmentStartup (startup, file);
+        EXPECT_TRUE (copiesOfTheBackup().isEmpty()) << "the start copies nothing";
+        EXPECT_EQ (backup.loadFileAsString(), cut);
         if (state == File::whole)
         {
             EXPECT_TRUE (startup.loaded);
@@ -557,17 +582,19 @@ TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
         }
         else
         {
-            ASSERT_EQ (copiesOfTheBackup().size(), 1) << "kept by the start";
-            EXPECT_TRUE (report.contains ("Its backup " + backup.getFullPathName() + " could not be read")) << report;
-            EXPECT_TRUE (report.contains (copiesOfTheBackup()[0].getFullPathName())) << report;
+            EXPECT_TRUE (report.contains ("Its backup " + backup.getFullPathName() + " could not be read")
+                         && report.contains ("it is left as it is, and kept beside it by the save that replaces it"))
+                << report;
             if (state == File::cut)
-                EXPECT_TRUE (report.contains (startup.preservedCopy.getFullPathName())) << report;
+                EXPECT_TRUE (report.startsWith ("Could not load the environment file " + file.getFullPathName()))
+                    << report;
             else
                 EXPECT_TRUE (report.contains (file.getFullPathName() + " was missing")) << report;
+            EXPECT_EQ (file.existsAsFile(), state == File::cut) << "no first start beside a backup";
         }
 
-        // Changes replace the backup; its copy stays, made once, and a
-        // backup cut while the editor ran is said in the log as it is kept.
+        // Changes replace the backup; it is kept aside once, by the save that
+        // first replaces it, and said.
         juce::String said;
         for (const auto* name : { "First change", "Second change", "Third change" })
         {
@@ -578,10 +605,9 @@ TEST (ExchangeDocument, ABackupThatDoesNotReadIsKeptBeforeAnythingReplacesIt)
         ASSERT_EQ (copies.size(), 1);
         EXPECT_EQ (copies[0].loadFileAsString(), cut);
         EXPECT_TRUE (readLibrarianDocument (backup, environmentDocumentLimits).isObject());
-        if (state == File::whole)
-            EXPECT_TRUE (said.contains (copies[0].getFullPathName())) << said;
-        else
-            EXPECT_TRUE (said.isEmpty()) << said;
+        EXPECT_TRUE (said.contains ("The backup " + backup.getFullPathName() + " could not be read")
+                     && said.contains (copies[0].getFullPathName()))
+            << said;
     }
 }
 
@@ -615,7 +641,7 @@ TEST (ExchangeDocument, AnotherProgramsVersionIsKeptBesideTheFileBeforeASaveRepl
     ScratchFolder scratch;
     const auto file = getDefaultExchangeFile (scratch.folders());
     A6Library library;
-    startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+    startCurrentExchangeEnvironment (library, file, {});
     const auto otherVersions = [&]
     { return file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*"); };
     for (int i = 0; i < 3; ++i)
@@ -628,7 +654,7 @@ TEST (ExchangeDocument, AnotherProgramsVersionIsKeptBesideTheFileBeforeASaveRepl
     const auto saveOfASecondInstance = [&]
     {
         A6Library instance;
-        ASSERT_TRUE (startCurrentExchangeEnvironment (instance, file, {}, juce::Time::getCurrentTime()).loaded);
+        ASSERT_TRUE (startCurrentExchangeEnvironment (instance, file, {}).loaded);
         instance.currentProgramNames[0][0] = "Other instance";
         ASSERT_TRUE (saveCurrentExchangeEnvironment (instance, {}, file).isEmpty());
     };
@@ -765,12 +791,12 @@ TEST (ExchangeDocument, ALibrarianChangeOnANearlyFullDiskKeepsTheEnvironmentWhol
         const auto line = runWithFileSizeLimit (
             free, [&] { return saveCurrentExchangeEnvironment (library, {}, file).toStdString(); });
 
-        EXPECT_EQ (line, "Could not save the environment file: " + file.getFullPathName()
-                             + ": file too large while keeping the backup Default.a6x.bak\n");
+        // The backup takes no room: it is the replaced file itself.
+        EXPECT_EQ (line, "Could not save the environment file: " + file.getFullPathName() + ": file too large\n");
         EXPECT_EQ (file.loadFileAsString(), stored);
         EXPECT_EQ (SafeFile::backupFileFor (file).loadFileAsString(), backup);
         A6Library next;
-        EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}, juce::Time::getCurrentTime()).loaded);
+        EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}).loaded);
         EXPECT_EQ (next.currentProgramNames[0][0], "Second");
     }
 }
@@ -789,7 +815,7 @@ TEST (ExchangeDocument, AFirstStartOnANearlyFullDiskWritesNoCutEnvironment)
             [&]
             {
                 A6Library library;
-                const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+                const auto startup = startCurrentExchangeEnvironment (library, file, {});
                 return startup.writeFailed ? startup.problem.toStdString() : std::string ("written");
             });
         EXPECT_EQ (problem, "file too large");
@@ -797,7 +823,7 @@ TEST (ExchangeDocument, AFirstStartOnANearlyFullDiskWritesNoCutEnvironment)
         EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFiles), 0);
 
         A6Library library;
-        const auto next = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        const auto next = startCurrentExchangeEnvironment (library, file, {});
         EXPECT_FALSE (next.writeFailed);
         EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentLimits).isObject());
     }
@@ -840,7 +866,7 @@ TEST (ExchangeDocument, AFirstWriteThatFailsIsReportedOnce)
     const auto file = blocker.getChildFile ("Default.a6x");
 
     A6Library library;
-    const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+    const auto startup = startCurrentExchangeEnvironment (library, file, {});
     ASSERT_TRUE (startup.writeFailed);
     EXPECT_EQ (startup.problem, "a file stands where its folder belongs");
     library.currentProgramNames[0][0] = "Changed";
@@ -888,7 +914,7 @@ TEST (ExchangeDocument, AnEnvironmentBehindALinkThatLeadsNowhereIsNoFirstStart)
 
         A6Library library;
         library.selectedBankIndex = 3;
-        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
         EXPECT_FALSE (startup.loaded);
         EXPECT_FALSE (startup.refused);
         EXPECT_FALSE (startup.writeFailed);
@@ -919,7 +945,7 @@ TEST (ExchangeDocument, AnEnvironmentBehindALinkThatLeadsNowhereIsNoFirstStart)
         EXPECT_FALSE (SafeFile::backupFileFor (file).exists());
 
         A6Library next;
-        EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}, juce::Time::getCurrentTime()).loaded);
+        EXPECT_TRUE (startCurrentExchangeEnvironment (next, file, {}).loaded);
         EXPECT_TRUE (sameText (environmentText (next), environmentText (mine)));
     }
 }
@@ -965,8 +991,8 @@ TEST (ExchangeDocument, AFifoWhereTheEnvironmentOrItsBackupBelongsIsLeftWhereItI
             ASSERT_EQ (::mkfifo (backup.getFullPathName().toRawUTF8(), 0644), 0);
 
         A6Library library;
-        const auto startup = finishesWithin (std::chrono::seconds (20), c.what, [&]
-                                             { return startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime()); });
+        const auto startup = finishesWithin (std::chrono::seconds (20), c.what,
+                                             [&] { return startCurrentExchangeEnvironment (library, file, {}); });
         EXPECT_FALSE (startup.loaded);
         EXPECT_FALSE (startup.writeFailed);
         EXPECT_TRUE (describeEnvironmentStartup (startup, file)
@@ -992,6 +1018,229 @@ TEST (ExchangeDocument, AFifoWhereTheEnvironmentOrItsBackupBelongsIsLeftWhereItI
         // Nothing was copied aside from a FIFO.
         EXPECT_EQ (file.getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories),
                    c.fifoBackup ? 2 : 1);
+    }
+}
+
+namespace
+{
+struct FileIdentity
+{
+    ino_t inode = 0;
+    blkcnt_t blocks = 0;
+    off_t size = 0;
+};
+
+FileIdentity identityOf (const juce::File& file)
+{
+    struct stat status {};
+    if (::stat (file.getFullPathName().toRawUTF8(), &status) != 0)
+        return {};
+    return { status.st_ino, status.st_blocks, status.st_size };
+}
+
+// A sparse file of that many bytes: gigabytes that take no room on the disk,
+// as `truncate -s` makes them.
+void makeSparseFile (const juce::File& file, juce::int64 size)
+{
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.create());
+    ASSERT_EQ (::truncate (file.getFullPathName().toRawUTF8(), (off_t) size), 0);
+}
+
+juce::StringArray namesIn (const juce::File& folder)
+{
+    juce::StringArray names;
+    for (const auto& f : folder.findChildFiles (juce::File::findFilesAndDirectories, false, "*"))
+        names.add (f.getFileName());
+    names.sort (false);
+    return names;
+}
+} // namespace
+
+// A file of gigabytes where the environment or its backup belongs (a sparse
+// one, or one still growing) is never copied: the start reads at most the
+// environment's limit of it and leaves it where it is, and the save that
+// replaces it keeps it under a second name, the same file, at once. Twice the
+// limit stands for any size here: the test costs no disk either way.
+TEST (ExchangeDocument, AHugeFileWhereTheEnvironmentBelongsIsKeptUnderASecondNameNeverCopied)
+{
+    const auto huge = (juce::int64) environmentDocumentLimits.bytes * 2;
+    enum class Where
+    {
+        fileAtStart,
+        backupAloneAtStart,
+        renamedOverTheFileWhileRunning
+    };
+    for (const auto where : { Where::fileAtStart, Where::backupAloneAtStart, Where::renamedOverTheFileWhileRunning })
+    {
+        SCOPED_TRACE ((int) where);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        const auto backup = SafeFile::backupFileFor (file);
+        const auto folder = file.getParentDirectory();
+        A6Library mine;
+        fillLibrary (mine);
+        if (where == Where::fileAtStart)
+        {
+            ASSERT_TRUE (writeDocumentFile (backup, createCurrentExchangeDocument (mine, {}), false));
+            makeSparseFile (file, huge);
+        }
+        if (where == Where::backupAloneAtStart)
+            makeSparseFile (backup, huge);
+        const auto hugeFile = where == Where::backupAloneAtStart ? backup : file;
+        const auto before = namesIn (folder);
+
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
+        if (where != Where::renamedOverTheFileWhileRunning)
+        {
+            EXPECT_EQ (namesIn (folder), before) << "the start copies and writes nothing";
+        }
+        const auto report = describeEnvironmentStartup (startup, file);
+        if (where == Where::fileAtStart)
+        {
+            EXPECT_TRUE (startup.refused);
+            EXPECT_EQ (startup.loadedBackup, backup);
+            EXPECT_TRUE (sameText (environmentText (library), environmentText (mine)));
+        }
+        if (where == Where::backupAloneAtStart)
+        {
+            EXPECT_TRUE (
+                report.contains ("Its backup " + backup.getFullPathName() + " could not be read (it is larger than"))
+                << report;
+        }
+
+        if (where == Where::renamedOverTheFileWhileRunning)
+        {
+            ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+            const auto beside = folder.getChildFile ("sync-download.tmp");
+            makeSparseFile (beside, huge);
+            ASSERT_EQ (std::rename (beside.getFullPathName().toRawUTF8(), file.getFullPathName().toRawUTF8()), 0);
+        }
+        const auto kept = identityOf (hugeFile);
+        ASSERT_EQ (kept.size, (off_t) huge);
+
+        // Librarian changes: the huge file is kept aside once, by the save
+        // that replaces it, as the same file under a second name.
+        juce::String said;
+        for (const auto* name : { "First change", "Second change", "Third change" })
+        {
+            library.currentProgramNames[0][0] = name;
+            said << saveCurrentExchangeEnvironment (library, {}, file);
+        }
+        const auto copies =
+            folder.findChildFiles (juce::File::findFiles, false, hugeFile.getFileName() + ".unreadable-*");
+        ASSERT_EQ (copies.size(), 1) << namesIn (folder).joinIntoString (" ");
+        const auto copy = identityOf (copies[0]);
+        EXPECT_EQ (copy.inode, kept.inode) << "the same file, not a copy";
+        EXPECT_EQ (copy.blocks, kept.blocks) << "still sparse";
+        EXPECT_TRUE (said.contains (hugeFile.getFullPathName() + " could not be read (it is larger than 100 MB")
+                     && said.contains ("it was kept as " + copies[0].getFullPathName()))
+            << said;
+        EXPECT_EQ (
+            readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"].toString(),
+            "Third change");
+        EXPECT_TRUE (readLibrarianDocument (backup, environmentDocumentLimits).isObject());
+        for (const auto& f : folder.findChildFiles (juce::File::findFiles, false, "*"))
+            EXPECT_LT ((juce::int64) identityOf (f).blocks * 512, (juce::int64) 64 * 1024 * 1024)
+                << f.getFileName() << " holds a dense copy";
+    }
+}
+
+// Another program rewrites the environment in place, with the same size, after
+// a save judged it and before the save's rename: the backup the save rotates
+// holds that version, and is judged again for what it holds. The version is
+// kept beside the file and said, and no later save drops it.
+TEST (ExchangeDocument, AVersionWrittenWhileASaveRotatesTheBackupIsKeptAndSaid)
+{
+    ScratchFolder scratch;
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    A6Library library;
+    fillLibrary (library);
+    library.currentExchangeFile = file;
+    ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+    ASSERT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
+    const auto otherVersions = [&]
+    { return file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*"); };
+
+    auto theirs = file.loadFileAsString();
+    ASSERT_TRUE (theirs.contains ("\"Name 0\""));
+    theirs = theirs.replace ("\"Name 0\"", "\"Nome 0\"");
+    ASSERT_EQ (theirs.getNumBytesAsUTF8(), file.getSize());
+    // The moment the save makes its temporary file it has judged the file on
+    // disk, and its rename is still to come.
+    auto raced = false;
+    SafeFile::SystemCalls calls;
+    calls.lockTemporaryFile = [&] (int fd)
+    {
+        if (! std::exchange (raced, true))
+            rewriteInPlace (file, theirs);
+        return ::flock (fd, LOCK_EX);
+    };
+    juce::String said;
+    {
+        const SafeFile::ScopedSystemCalls standIns (calls);
+        library.currentProgramNames[0][1] = "Mine";
+        said = saveCurrentExchangeEnvironment (library, {}, file);
+    }
+    ASSERT_TRUE (raced);
+    const auto kept = otherVersions();
+    ASSERT_EQ (kept.size(), 1);
+    EXPECT_EQ (kept[0].loadFileAsString(), theirs);
+    EXPECT_TRUE (said.contains ("was changed by another program") && said.contains (kept[0].getFullPathName())) << said;
+    EXPECT_TRUE (file.loadFileAsString().contains ("\"Mine\""));
+
+    for (const auto* name : { "Next", "And the next" })
+    {
+        library.currentProgramNames[0][1] = name;
+        EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+    }
+    ASSERT_EQ (otherVersions().size(), 1);
+    EXPECT_EQ (otherVersions()[0].loadFileAsString(), theirs);
+}
+
+// A socket (which JUCE takes for a folder) or a folder where the backup
+// belongs, the file missing: named in the log, left where it is, and no first
+// start: no generated environment is written over the musician's absence.
+TEST (ExchangeDocument, ASocketOrAFolderWhereTheBackupBelongsIsNamedAndIsNoFirstStart)
+{
+    for (const auto* kind : { "socket", "folder" })
+    {
+        SCOPED_TRACE (kind);
+        ScratchFolder scratch;
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        const auto backup = SafeFile::backupFileFor (file);
+        ASSERT_TRUE (file.getParentDirectory().createDirectory());
+        std::optional<BoundSocket> socket;
+        if (juce::String (kind) == "socket")
+        {
+            socket.emplace (backup);
+            ASSERT_TRUE (socket->isBound());
+        }
+        else
+        {
+            ASSERT_TRUE (backup.createDirectory());
+        }
+
+        A6Library library;
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
+        EXPECT_FALSE (startup.loaded || startup.writeFailed);
+        EXPECT_EQ (describeEnvironmentStartup (startup, file),
+                   "The environment file " + file.getFullPathName() + " was missing. Its backup "
+                       + backup.getFullPathName() + " could not be read (it is a " + kind
+                       + ", not a regular file); it is left where it is; the editor runs on a new library.");
+        EXPECT_FALSE (OutsideFile::isThere (file)) << "no first start";
+        EXPECT_EQ (library.currentProgramNames[0][0], "Astrology Sweep");
+
+        // A librarian change is the musician's own: saved, with the backup left as it is.
+        for (const auto* name : { "Changed", "Changed again" })
+        {
+            library.currentProgramNames[0][0] = name;
+            EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+        }
+        EXPECT_TRUE (readLibrarianDocument (file, environmentDocumentLimits).isObject());
+        EXPECT_EQ (OutsideFile::isFolder (backup), juce::String (kind) == "folder");
+        EXPECT_TRUE (OutsideFile::isThere (backup));
     }
 }
 
@@ -1041,7 +1290,7 @@ TEST (ExchangeDocument, AnEnvironmentPastItsMemberLimitsIsRefusedUnparsed)
         const auto file = getDefaultExchangeFile (scratch.folders());
         ASSERT_TRUE (SafeFile::replaceWithText (file, c.text));
         A6Library library;
-        const auto startup = startCurrentExchangeEnvironment (library, file, {}, juce::Time::getCurrentTime());
+        const auto startup = startCurrentExchangeEnvironment (library, file, {});
         if (*c.problem == 0)
         {
             EXPECT_TRUE (startup.loaded) << startup.problem;
@@ -1049,7 +1298,6 @@ TEST (ExchangeDocument, AnEnvironmentPastItsMemberLimitsIsRefusedUnparsed)
         }
         EXPECT_TRUE (startup.refused);
         EXPECT_TRUE (startup.problem.contains (c.problem)) << startup.problem;
-        EXPECT_TRUE (startup.preservedCopy.existsAsFile());
         EXPECT_TRUE (sameText (file.loadFileAsString(), c.text));
     }
 }

@@ -1,3 +1,4 @@
+#include "BoundSocket.h"
 #include "LibraryTestSupport.h"
 #include "Watchdog.h"
 #include "data/library/A6ExchangeDocument.h"
@@ -208,6 +209,23 @@ TEST (LibraryFolders, AnUnreadableTagTableIsReportedAndACutOneWrittenAgain)
     finishesWithin (std::chrono::seconds (10), "loading a FIFO named KnownProgramTags.json",
                     [&] { return loadKnownProgramTagAssociations (data); });
     EXPECT_FALSE (OutsideFile::isRegularFile (table));
+
+    // A socket (which JUCE takes for a folder) or a folder is named the same way.
+    ASSERT_TRUE (table.deleteFile());
+    {
+        const BoundSocket socket (table);
+        ASSERT_TRUE (socket.isBound());
+        EXPECT_EQ (checkKnownProgramTagsAtStartup (data),
+                   "Could not read the tag table " + table.getFullPathName()
+                       + ": The tag association table could not be read (it is a socket, not a regular file). The "
+                         "built-in table is used; the file is left as it is.\n");
+    }
+    // juce::File would try to remove the socket as a folder.
+    ASSERT_EQ (::unlink (table.getFullPathName().toRawUTF8()), 0);
+    ASSERT_TRUE (table.createDirectory());
+    EXPECT_TRUE (checkKnownProgramTagsAtStartup (data).contains ("(it is a folder, not a regular file)"));
+    ensureOrvaneLibraryDirectories ({ data, {} });
+    EXPECT_TRUE (OutsideFile::isFolder (table)) << "nothing is seeded over it";
 }
 
 TEST (LibraryFolders, StartUpSweepsTheTemporaryFilesOfInterruptedSaves)
@@ -327,7 +345,31 @@ TEST (LibraryFolders, AChosenFolderThatIsMissingIsWithheldAndGetsNothing)
     EXPECT_EQ (findMissingStorageFolder ("", defaultFolder), juce::File()) << "the default folder is made as before";
     EXPECT_EQ (findMissingStorageFolder (defaultFolder.getFullPathName(), defaultFolder), juce::File());
     EXPECT_EQ (findMissingStorageFolder ("relative/folder", defaultFolder), juce::File());
-    EXPECT_EQ (findMissingStorageFolder (scratch.root.getFullPathName(), defaultFolder), juce::File());
+
+    // A folder is judged by the library in it: an empty one (the mount point
+    // of a drive not mounted, a sync folder not synced yet), or one with an
+    // empty "Environments", is missing; the environment or its backup alone,
+    // of whatever kind, is a library.
+    const auto mountPoint = scratch.root.getChildFile ("Mount point");
+    const auto environments = mountPoint.getChildFile ("Environments");
+    ASSERT_TRUE (environments.createDirectory());
+    EXPECT_EQ (findMissingStorageFolder (mountPoint.getFullPathName(), defaultFolder), mountPoint);
+    EXPECT_FALSE (holdsOrvaneLibrary (mountPoint));
+    for (const auto* name : { "Default.a6x", "Default.a6x.bak" })
+    {
+        SCOPED_TRACE (name);
+        const auto file = environments.getChildFile (name);
+        ASSERT_TRUE (file.replaceWithText ("not even JSON"));
+        EXPECT_EQ (findMissingStorageFolder (mountPoint.getFullPathName(), defaultFolder), juce::File());
+        ASSERT_TRUE (file.deleteFile());
+        ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0);
+        EXPECT_TRUE (holdsOrvaneLibrary (mountPoint));
+        ASSERT_TRUE (file.deleteFile());
+    }
+    ASSERT_EQ (::symlink ("/nonexistent/orvane/Default.a6x",
+                          environments.getChildFile ("Default.a6x").getFullPathName().toRawUTF8()),
+               0);
+    EXPECT_TRUE (holdsOrvaneLibrary (mountPoint)) << "the start says where the link leads";
 
     const LibraryFolders folders { chosen, {} };
     const auto environment = getDefaultExchangeFile (folders);
@@ -335,7 +377,7 @@ TEST (LibraryFolders, AChosenFolderThatIsMissingIsWithheldAndGetsNothing)
         const SafeFile::WithheldFolder hold (chosen);
         ensureOrvaneLibraryDirectories (folders);
         A6Library library;
-        const auto startup = startCurrentExchangeEnvironment (library, environment, {}, juce::Time::getCurrentTime());
+        const auto startup = startCurrentExchangeEnvironment (library, environment, {});
         EXPECT_FALSE (startup.loaded || startup.refused || startup.writeFailed);
         EXPECT_TRUE (startup.folderWithheld.contains (chosen.getFullPathName()));
         EXPECT_EQ (describeEnvironmentStartup (startup, environment),

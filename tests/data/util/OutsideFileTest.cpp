@@ -1,11 +1,10 @@
+#include "BoundSocket.h"
 #include "TemporaryFolder.h"
 #include "data/util/OutsideFile.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace OutsideFileTestFile
@@ -66,14 +65,8 @@ TEST (OutsideFile, RefusesWhatIsNotARegularFileWithoutOpeningIt)
     const auto linkToFifo = tmp.dir.getChildFile ("Default.layout.json");
     ASSERT_EQ (::symlink (fifo.getFullPathName().toRawUTF8(), linkToFifo.getFullPathName().toRawUTF8()), 0);
     const auto socketFile = tmp.dir.getChildFile ("s");
-    const auto socketFd = ::socket (AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE (socketFd, 0);
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const auto socketPath = socketFile.getFullPathName().toStdString();
-    ASSERT_LT (socketPath.size(), sizeof (address.sun_path));
-    std::copy (socketPath.begin(), socketPath.end(), address.sun_path);
-    ASSERT_EQ (::bind (socketFd, reinterpret_cast<sockaddr*> (&address), sizeof (address)), 0);
+    const BoundSocket socket (socketFile);
+    ASSERT_TRUE (socket.isBound());
 
     const struct
     {
@@ -93,17 +86,24 @@ TEST (OutsideFile, RefusesWhatIsNotARegularFileWithoutOpeningIt)
         const OutsideFile::Opened opened (c.path);
         EXPECT_FALSE (opened.isOpen());
         EXPECT_EQ (OutsideFile::whyNotARegularFile (c.path), c.said);
+        EXPECT_TRUE (OutsideFile::isThere (c.path));
+        // JUCE takes a socket for a folder: its kind shares the folder's bit.
+        EXPECT_EQ (OutsideFile::isFolder (c.path), c.path == folder) << c.path.getFullPathName();
     }
+    EXPECT_TRUE (socketFile.isDirectory()) << "JUCE's own test, which the one above replaces";
     // Left where it is.
     struct stat status {};
     ASSERT_EQ (::lstat (fifo.getFullPathName().toRawUTF8(), &status), 0);
     EXPECT_TRUE (S_ISFIFO (status.st_mode));
-    ::close (socketFd);
 
     const auto dangling = tmp.dir.getChildFile ("gone.a6x");
     ASSERT_EQ (::symlink ("/nonexistent/orvane/Default.a6x", dangling.getFullPathName().toRawUTF8()), 0);
     for (const auto& path : { dangling, tmp.dir.getChildFile ("never.a6x") })
+    {
         EXPECT_EQ (OutsideFile::read (path, 1024).outcome, OutsideFile::Outcome::missing);
+        EXPECT_FALSE (OutsideFile::isThere (path));
+        EXPECT_FALSE (OutsideFile::isFolder (path));
+    }
 }
 
 TEST (OutsideFile, RefusesAFileLargerThanItsReadersLimit)
@@ -142,39 +142,4 @@ TEST (OutsideFile, InflatesOnlyUpToItsLimit)
     // What is not a zlib stream inflates to nothing, as JUCE's reader sees it.
     const char notZlib[] = "PROP not compressed";
     EXPECT_TRUE (OutsideFile::inflate (notZlib, sizeof (notZlib), 1024).bytes.isEmpty());
-}
-
-// Compared as the bytes they hold, a block at a time; anything that is not a
-// regular file is the same as nothing, and is never opened.
-TEST (OutsideFile, HaveSameBytesOnlyForTwoRegularFilesOfEqualBytes)
-{
-    OutsideFileFolder tmp;
-    const auto write = [&] (const char* name, const juce::MemoryBlock& bytes)
-    {
-        const auto file = tmp.dir.getChildFile (name);
-        EXPECT_TRUE (bytes.isEmpty() ? file.create().wasOk() : file.replaceWithData (bytes.getData(), bytes.getSize()));
-        return file;
-    };
-    juce::MemoryBlock large (200 * 1024);
-    for (size_t i = 0; i < large.getSize(); ++i)
-        large[i] = (char) (i * 31);
-    auto lastByteOther = large;
-    lastByteOther[large.getSize() - 1] = (char) (large[large.getSize() - 1] + 1);
-
-    const auto a = write ("a", large);
-    const auto b = write ("b", large);
-    const auto c = write ("c", lastByteOther);
-    const auto empty = write ("empty", {});
-    const auto alsoEmpty = write ("also empty", {});
-    const auto fifo = tmp.dir.getChildFile ("fifo");
-    ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);
-
-    EXPECT_TRUE (OutsideFile::haveSameBytes (a, b));
-    EXPECT_FALSE (OutsideFile::haveSameBytes (a, c));
-    EXPECT_TRUE (OutsideFile::haveSameBytes (empty, alsoEmpty));
-    EXPECT_FALSE (OutsideFile::haveSameBytes (empty, fifo));
-    EXPECT_FALSE (OutsideFile::haveSameBytes (fifo, fifo));
-    EXPECT_FALSE (OutsideFile::haveSameBytes (a, tmp.dir.getChildFile ("missing")));
-    EXPECT_EQ (OutsideFile::whyNotARegularFile (a), "");
-    EXPECT_EQ (OutsideFile::whyNotARegularFile (tmp.dir.getChildFile ("missing")), "it is not there");
 }

@@ -79,8 +79,9 @@ TEST_F (FullDiskWindow, ALibrarianChangeKeepsTheEnvironmentAndItsBackupWhole)
         EXPECT_EQ (environmentFile().loadFileAsString(), stored);
         EXPECT_EQ (SafeFile::backupFileFor (environmentFile()).loadFileAsString(), backup);
         EXPECT_EQ (filesIn (environmentFile().getParentDirectory()), before);
-        const auto line = "Could not save the environment file: " + environmentFile().getFullPathName()
-                          + ": file too large while keeping the backup Default.a6x.bak\n";
+        // The backup takes no room: it is the replaced file itself.
+        const auto line =
+            "Could not save the environment file: " + environmentFile().getFullPathName() + ": file too large\n";
         EXPECT_EQ (logOf (w), logBefore + line);
         EXPECT_NE (standardError.text().find (line.toStdString()), std::string::npos);
 
@@ -204,7 +205,8 @@ TEST_F (FullDiskWindow, WhatStartUpFindsIsStillInTheLogAfterThePortScan)
     ASSERT_TRUE (Access::logEnabled (w).load());
     const auto atStart = logOf (w);
     for (const auto& report :
-         { juce::String ("STARTUP: settings file unreadable; kept as Orvane.settings.bak, defaults used at "),
+         { juce::String ("STARTUP: settings file unreadable; defaults used; it is kept as Orvane.settings.bak when a "
+                         "setting is first saved at "),
            juce::String ("STARTUP: default exchange parse failed; generated fallback loaded at "),
            preset.getFullPathName(),
            "Could not read the tag table " + tags.getFullPathName() + ": ",
@@ -227,13 +229,13 @@ TEST_F (FullDiskWindow, WhatStartUpFindsIsStillInTheLogAfterThePortScan)
     EXPECT_EQ (layoutNow, embeddedLayout);
     EXPECT_EQ (juce::File (Access::layoutFilePath (w)), defaultLayout);
 
-    // The next start finds the same environment: its copy is already kept.
+    // The next start finds the same environment, still left as it is.
     window.reset();
     build (true, true);
     EXPECT_EQ (environmentFile().getParentDirectory().getNumberOfChildFiles (juce::File::findFiles,
                                                                              "Default.a6x.unreadable-*"),
-               1);
-    EXPECT_TRUE (logOf (*window).contains ("The unreadable environment file is already kept as "));
+               0);
+    EXPECT_TRUE (logOf (*window).contains ("It is left as it is, and kept beside it by the save that replaces it."));
 }
 
 // A cut environment beside its whole backup: the window starts on the backup,

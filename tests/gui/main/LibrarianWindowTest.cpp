@@ -137,22 +137,26 @@ TEST_F (LibrarianWindowTest, AnUnreadableEnvironmentIsKeptAsItWasAndTheEditorRun
                      .upToFirstOccurrenceOf ("\n", false, false)
                      .endsWith (" ms."));
 
-    const auto copies = environmentFile().getParentDirectory().findChildFiles (juce::File::findFiles, false,
-                                                                               "Default.a6x.unreadable-*");
-    ASSERT_EQ (copies.size(), 1);
-    EXPECT_EQ (copies[0].loadFileAsString(), "garbage");
+    const auto copies = [&]
+    {
+        return environmentFile().getParentDirectory().findChildFiles (juce::File::findFiles, false,
+                                                                      "Default.a6x.unreadable-*");
+    };
+    EXPECT_TRUE (copies().isEmpty()) << "the start copies nothing";
     // Standard error gets the log's own line.
     EXPECT_TRUE (
         standardError.contains ("\nCould not load the environment file " + environmentFile().getFullPathName() + ": ")
-        && standardError.contains (". The unreadable environment file was kept as " + copies[0].getFullPathName()
-                                   + ".\n"));
+        && standardError.contains (". It is left as it is, and kept beside it by the save that replaces it.\n"))
+        << standardError;
     EXPECT_EQ (environmentFile().loadFileAsString(), "garbage");
     EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Astrology Sweep");
 
-    // The next change writes the environment; the garbage is still on disk.
+    // The next change writes the environment; the garbage is kept beside it.
     Access::saveCurrentExchangeEnvironment (w);
     EXPECT_EQ (readJson (environmentFile())["format"].toString(), "A6Exchange");
-    EXPECT_EQ (copies[0].loadFileAsString(), "garbage");
+    ASSERT_EQ (copies().size(), 1);
+    EXPECT_EQ (copies()[0].loadFileAsString(), "garbage");
+    EXPECT_TRUE (log (w).contains ("it was kept as " + copies()[0].getFullPathName() + " before it was replaced."));
 }
 
 // "Default.a6x" and the default layout file are links into a sync folder
@@ -536,16 +540,17 @@ struct MissingStorageFolderTest : LibrarianWindowTest
     juce::File mountPoint() const { return folders.root.getChildFile ("Drive"); }
     juce::File chosen() const { return mountPoint().getChildFile ("A6 Library"); }
 
-    MainComponent& buildWithChosenFolder()
+    MainComponent& buildWithChosenFolder (const juce::File& folder)
     {
         const auto settings = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
         EXPECT_TRUE (mountPoint().createDirectory());
         EXPECT_TRUE (settings.getParentDirectory().createDirectory());
         EXPECT_TRUE (settings.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>"
                                                "<VALUE name=\"libraryRootDirectory\" val=\""
-                                               + chosen().getFullPathName() + "\"/></PROPERTIES>\n"));
+                                               + folder.getFullPathName() + "\"/></PROPERTIES>\n"));
         return buildWithDialogs();
     }
+    MainComponent& buildWithChosenFolder() { return buildWithChosenFolder (chosen()); }
 
     // Every file and folder below the mount point, with each file's bytes.
     juce::StringArray onTheDrive() const
@@ -604,6 +609,44 @@ TEST_F (MissingStorageFolderTest, NothingIsMadeOrWrittenThereUntilTheMusicianCre
                                    + " was created; the library shown is saved there from now on."));
     makeLibrarianChanges (w, "After");
     EXPECT_EQ (readJson (environment)["banks"][0]["slots"][0]["name"].toString(), "After");
+}
+
+// SET STORAGE chose the mount point itself, an empty folder while its drive
+// is not mounted: it holds no library, so it is withheld as a missing one.
+// The drive mounted later keeps its library byte for byte through librarian
+// changes; an empty folder chosen with CREATE FOLDER gets this library.
+TEST_F (MissingStorageFolderTest, AnEmptyMountPointIsWithheldUntilTheMusicianChoosesIt)
+{
+    auto& w = buildWithChosenFolder (mountPoint());
+    EXPECT_EQ (onTheDrive(), juce::StringArray());
+    const auto said = A6Librarian::describeMissingStorageFolder (mountPoint());
+    EXPECT_TRUE (said.contains ("holds no library")) << said;
+    EXPECT_TRUE (log (w).contains (said)) << log (w);
+    auto* alert = Access::alertOverlay (w).getOpenAlert();
+    ASSERT_NE (alert, nullptr);
+    EXPECT_EQ (alert->getTitle(), "Library Folder Missing");
+    EXPECT_EQ (Access::openAlertButtonTexts (w), "CREATE FOLDER|SET STORAGE|OK");
+    makeLibrarianChanges (w, "While empty");
+    EXPECT_EQ (onTheDrive(), juce::StringArray());
+
+    // The drive is mounted: two librarian changes leave its library as it is.
+    const auto environments = mountPoint().getChildFile ("Environments");
+    ASSERT_TRUE (environments.createDirectory());
+    ASSERT_TRUE (environments.getChildFile ("Default.a6x").replaceWithText ("the musician's library"));
+    ASSERT_TRUE (environments.getChildFile ("Default.a6x.bak").replaceWithText ("the musician's backup"));
+    const auto mounted = onTheDrive();
+    makeLibrarianChanges (w, "First");
+    makeLibrarianChanges (w, "Second");
+    EXPECT_EQ (onTheDrive(), mounted);
+
+    // Empty again; the musician asks for the library to be made there.
+    ASSERT_TRUE (environments.deleteRecursively());
+    ASSERT_TRUE (Access::answerOpenAlert (w, 2));
+    const auto environment = mountPoint().getChildFile ("Environments/Default.a6x");
+    EXPECT_EQ (readJson (environment)["banks"][0]["slots"][0]["name"].toString(), "Second");
+    EXPECT_TRUE (log (w).contains ("The library folder " + mountPoint().getFullPathName()
+                                   + " held no library; the library shown is saved there from now on."))
+        << log (w);
 }
 
 // The drive appeared before the musician chose the folder again: its library

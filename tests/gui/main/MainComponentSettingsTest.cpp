@@ -12,6 +12,7 @@
 #include <optional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <string>
 
 using Access = MainComponentTestAccess;
@@ -55,8 +56,9 @@ TEST_F (MainWindowSettings, AnUnreadableFileIsKeptBeforeAnythingWritesTheStore)
 
     AssertionWatch standardError;
     auto& w = build();
-    const auto expected =
-        juce::String ("STARTUP: settings file unreadable; kept as Orvane.settings.bak, defaults used at ");
+    const auto expected = juce::String (
+        "STARTUP: settings file unreadable; defaults used; it is kept as Orvane.settings.bak when a setting is first "
+        "saved at ");
 
     EXPECT_EQ (file.getSiblingFile ("Orvane.settings.bak").loadFileAsString(), garbage);
     // The defaults are used, and written back as a first start writes them.
@@ -64,6 +66,41 @@ TEST_F (MainWindowSettings, AnUnreadableFileIsKeptBeforeAnythingWritesTheStore)
     EXPECT_TRUE (Access::startupLog (w).startsWith (expected));
     EXPECT_EQ (Access::startupLog (w).indexOf ("STARTUP:"), Access::startupLog (w).lastIndexOf ("STARTUP:"));
     EXPECT_NE (standardError.text().find (expected.toStdString()), std::string::npos);
+}
+
+// A settings file of gigabytes (a sparse one here, costing no disk) is read no
+// further than the reader's limit and never copied: the first setting saved
+// keeps it as "Orvane.settings.bak", the same file under a second name.
+TEST_F (MainWindowSettings, AHugeFileIsKeptUnderASecondNameNeverCopied)
+{
+    const auto file = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+    const auto backup = file.getSiblingFile ("Orvane.settings.bak");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.create());
+    const auto huge = (off_t) SettingsFileText::maxFileBytes * 4;
+    ASSERT_EQ (::truncate (file.getFullPathName().toRawUTF8(), huge), 0);
+    struct stat before {};
+    ASSERT_EQ (::stat (file.getFullPathName().toRawUTF8(), &before), 0);
+
+    auto& w = build();
+    EXPECT_TRUE (Access::startupLog (w).contains ("settings file unreadable; defaults used; it is kept as "
+                                                  "Orvane.settings.bak when a setting is first saved"))
+        << Access::startupLog (w);
+    Access::settingsStore (w)->setValue ("defaultPage", 3);
+    struct stat kept {};
+    ASSERT_EQ (::stat (backup.getFullPathName().toRawUTF8(), &kept), 0);
+    EXPECT_EQ (kept.st_ino, before.st_ino) << "the same file, not a copy";
+    EXPECT_EQ (kept.st_size, huge);
+    EXPECT_EQ (kept.st_blocks, before.st_blocks);
+    EXPECT_LT (file.getSize(), 64 * 1024);
+    window.reset();
+
+    // The next start reads the settings written, and keeps nothing more.
+    auto& next = build();
+    EXPECT_EQ (Access::settingsStore (next)->getIntValue ("defaultPage"), 3);
+    EXPECT_TRUE (Access::startupLog (next).isEmpty()) << Access::startupLog (next);
+    ASSERT_EQ (::stat (backup.getFullPathName().toRawUTF8(), &kept), 0);
+    EXPECT_EQ (kept.st_ino, before.st_ino);
 }
 
 // A settings file cut short behind the storage folder SET STORAGE chose: the
@@ -271,8 +308,9 @@ TEST_F (MainWindowSettings, FifosWhereFilesBelongAreLeftWhereTheyAreAndTheWindow
         EXPECT_TRUE (S_ISFIFO (status.st_mode)) << fifo.getFullPathName();
     }
     EXPECT_FALSE (settings.getSiblingFile ("Orvane.settings.bak").exists());
-    // Not a first start over them, but the missing environment is written.
-    EXPECT_TRUE (data.getChildFile ("Environments/Default.a6x").existsAsFile());
+    // Not a first start over them: with something of the musician's where
+    // the backup belongs, no generated environment is written.
+    EXPECT_FALSE (data.getChildFile ("Environments/Default.a6x").exists());
 }
 
 // JUCE's compressed settings form with one key that inflates past the
