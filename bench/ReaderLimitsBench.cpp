@@ -16,8 +16,10 @@
 // largest. A file as JUCE's writer (or an earlier build) wrote it, its values
 // XML stored as elements, is read back to the same limit. The cases are
 // printed as ratios against the largest file the window writes; its counters
-// are the figures the limits are chosen from. The target at the limits is at
-// most 200 x that file.
+// are the figures the limits are chosen from. The files at the limits hold
+// about 90 to 115 times that file's bytes, and the read grows with them: the
+// target at the limits is at most 250 x that file (140 to 215 x, 30 to 60 ms,
+// in the runs the limits were chosen from).
 namespace
 {
 juce::File settingsFolder()

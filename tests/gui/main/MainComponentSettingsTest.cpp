@@ -395,15 +395,20 @@ TEST_P (EarlierBuildSettings, KeepTheirStorageFolderAndMoveEveryPresetIntoAFile)
 {
     const auto [fixture, presetCount] = GetParam();
     const auto chosen = folders.root.getChildFile ("Music/A6 Library");
-    // A library of its own in the chosen folder, as a start made it there.
+    // A library of its own in the chosen folder, as a start made it (once
+    // for all the cases of the process).
+    static juce::MemoryBlock library;
+    if (library.isEmpty())
     {
         build();
         window.reset();
-        ASSERT_TRUE (chosen.createDirectory());
-        ASSERT_TRUE (folders.orvaneDataFolder().getChildFile ("Environments").moveFileTo (chosen.getChildFile ("Environments")));
-        ASSERT_TRUE (folders.orvaneDataFolder().getChildFile ("User Presets").deleteRecursively());
+        ASSERT_TRUE (folders.orvaneDataFolder().getChildFile ("Environments/Default.a6x").loadFileAsData (library));
+        ASSERT_TRUE (folders.orvaneDataFolder().deleteRecursively());
     }
+    ASSERT_TRUE (chosen.getChildFile ("Environments").createDirectory());
+    ASSERT_TRUE (chosen.getChildFile ("Environments/Default.a6x").replaceWithData (library.getData(), library.getSize()));
     const auto file = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
     const auto text = MainComponentSettingsTestFile::withLibraryFolder (fixture, chosen);
     ASSERT_TRUE (text.contains (chosen.getFullPathName()));
     ASSERT_TRUE (file.replaceWithText (text));
