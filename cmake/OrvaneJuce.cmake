@@ -31,3 +31,11 @@ target_link_libraries(orvane_juce_core
     PRIVATE juce::juce_core
     PUBLIC orvane_juce_core_headers)
 orvane_quiet_juce_sources(orvane_juce_core)
+
+# juce_cryptography's SHA-256 for the data layer, compiled once in a library of
+# its own that the data layer links: nothing in the plug-in's shared code calls
+# it, so compiled there it would be left out of the link before the data layer
+# asked for it.
+add_library(orvane_juce_cryptography STATIC "${JUCE_MODULES_DIR}/juce_cryptography/juce_cryptography.cpp")
+target_link_libraries(orvane_juce_cryptography PUBLIC orvane_juce_core_headers)
+orvane_quiet_juce_sources(orvane_juce_cryptography)

@@ -1,5 +1,8 @@
 #include "data/util/ContentDigest.h"
 
+// Inlined from the header: the plug-in then needs no xxHash library where a
+// host loads it.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 namespace ContentDigest

@@ -1,23 +1,22 @@
 #include "data/util/Sha256.h"
 
-#include <nettle/sha2.h>
+#include <juce_cryptography/juce_cryptography.h>
+
+#include <cstring>
 
 namespace Sha256
 {
 std::array<juce::uint8, 32> digest (const void* data, size_t size) noexcept
 {
-    static_assert (SHA256_DIGEST_SIZE == 32);
-    sha256_ctx context;
-    sha256_init (&context);
-    sha256_update (&context, size, static_cast<const uint8_t*> (data));
+    const auto raw = juce::SHA256 (data, size).getRawData();
     std::array<juce::uint8, 32> bytes {};
-    sha256_digest (&context, bytes.size(), bytes.data());
+    jassert (raw.getSize() == bytes.size());
+    std::memcpy (bytes.data(), raw.getData(), bytes.size());
     return bytes;
 }
 
 juce::String hexDigest (const void* data, size_t size)
 {
-    const auto bytes = digest (data, size);
-    return juce::String::toHexString (bytes.data(), (int) bytes.size(), 0);
+    return juce::SHA256 (data, size).toHexString();
 }
 } // namespace Sha256

@@ -3,7 +3,7 @@
 #include <juce_core/juce_core.h>
 
 // SHA-256 of a block of bytes, for the program fingerprints and the tag
-// table's hashes (the system's Nettle library computes it).
+// table's hashes (computed by juce_cryptography).
 namespace Sha256
 {
 // The 32-byte digest.
