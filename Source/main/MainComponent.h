@@ -347,6 +347,7 @@ private:
     void layoutSidebarPlaceholder (juce::Rectangle<int> area, juce::Label& label, const juce::String& title,
                                    const juce::String& body);
     bool eitherSidebarToolIs (int toolId) const;
+    bool isDigitalFxConfigPaneOpen() const;
     // The control tools in a pane's content area.
     void layoutMorphPane (juce::Rectangle<int> content);
     void layoutMacrosPane (juce::Rectangle<int> content);
@@ -756,6 +757,11 @@ private:
     // The controls and the road of an edit (MainComponentParameters.cpp).
     void installParameterControlCallbacks (ParameterControl& control);
     void handleParameterValueChanged (const A6ParameterInfo& info, int raw);
+    // Marks the live Program edited, for the guard before another Program is
+    // chosen: called by every edit of a value the Program holds made in the
+    // window or by what the user drives (a controller, a macro, the morph
+    // knob, a preset). A host's automation marks nothing.
+    void markProgramEdited();
     void handleParameterSendRequested (const A6ParameterInfo& info, int raw);
     void handleParameterModButtonClicked (const A6ParameterInfo& info);
     // MORPH while the morph knob writes values, MACRO while a macro does,

@@ -137,7 +137,7 @@ void MainComponent::pasteCopiedParameterValue()
     if (raw != control->getCurrentRaw())
         control->setCurrentRawSilently (raw);
 
-    programHasUnsavedEdits = true;
+    markProgramEdited();
     updateSelectedParameterInfo (info, raw, ParameterDetailsControlSource::app, true);
     refreshPanelsAfterParameterEdit (true);
     if (sendImmediatelyToggle.getToggleState())

@@ -128,6 +128,7 @@ bool MainComponent::applyRawValueToInterfaceTarget (const MidiControlInterfaceTa
     }
     applyGeneratedInterfaceEditToUi (target.nrpn, value, false);
     updateMacroMirrorForMidiControlTarget (targetId, value, target.minRaw, target.maxRaw);
+    markProgramEdited();
     sendInterfaceNrpn (target.name, target.nrpn, value, false);
     updateSignalFlowDisplayValues();
     return true;

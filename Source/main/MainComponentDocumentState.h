@@ -92,9 +92,9 @@ struct MainComponentDocumentState
     A6Librarian::ToolsAutoSavePending toolsAutoSave;
     std::set<juce::String> toolsAutoSaveAlertedFiles;
     // The unsaved-change guard before a reported selection is followed: the
-    // live Program has local edits (set by every committed edit of a table
-    // parameter; a program selection clears it), the guard's alert is open,
-    // and the preference that asks at all.
+    // live Program has local edits (set by markProgramEdited; a program
+    // selection clears it), the guard's alert is open, and the preference
+    // that asks at all.
     bool programHasUnsavedEdits = false;
     bool unsavedChangePromptOpen = false;
     bool unsavedProgramWarningsEnabled = true;

@@ -169,6 +169,7 @@ void MainComponent::configureEffectAmountControl (juce::Label& caption, A6Custom
         slider.setValue (d, juce::dontSendNotification);
         valueBox.setText (formatEffectAmountValue (d, isPan), juce::dontSendNotification);
         updateSignalFlowDisplayValues();
+        markProgramEdited();
         sendInterfaceNrpn (sendName, nrpn, A6EffectValueText::effectAmountToRaw (d, isPan), false, {}, {});
         refreshMidiControlDetailsForInterfaceNrpn (nrpn);
     };
@@ -417,6 +418,7 @@ void MainComponent::handleEffectVoiceOutputClicked()
     effectVoiceOutputOn = ! effectVoiceOutputOn;
     setSwitchLed (voiceOutputLed, effectVoiceOutputOn);
     updateSignalFlowDisplayValues();
+    markProgramEdited();
     sendInterfaceNrpn ("VOICE MIX VOICE OUTPUT", 3077, effectVoiceOutputOn ? 4095 : 0, false, {}, {});
     refreshMidiControlDetailsForInterfaceNrpn (3077);
 }
@@ -428,6 +430,7 @@ void MainComponent::handleEffectProgramOutputClicked()
     effectVoiceProgramOutputChoice = effectVoiceProgramOutputChoice % 3 + 1;
     updateEffectVoiceProgramOutputLeds();
     updateSignalFlowDisplayValues();
+    markProgramEdited();
     sendInterfaceNrpn ("VOICE MIX OUTPUT", 3078, effectVoiceProgramOutputRawValue (effectVoiceProgramOutputChoice),
                        false, {}, {});
     refreshMidiControlDetailsForInterfaceNrpn (3078);
@@ -437,6 +440,7 @@ void MainComponent::handleEffectProgramOutputClicked()
 void MainComponent::handleDistortionTypeChanged()
 {
     const auto type = juce::jlimit (1, 4, distortionType.menu.getSelectedId());
+    markProgramEdited();
     sendInterfaceNrpn ("ANALOG DISTORTION TYPE", 3333, analogDistortionTypeRawValue (type), false, {}, {});
     refreshMidiControlDetailsForInterfaceNrpn (3333);
 }
@@ -449,6 +453,7 @@ void MainComponent::handleDistortionRouteClicked()
     updateEffectDistortionRouteLeds();
     updateSignalFlowDisplayValues();
     const auto on = [this] (int bit) { return (effectDistortionRouteMask & bit) != 0 ? 4095 : 0; };
+    markProgramEdited();
     sendInterfaceNrpn ("ANALOG DISTORTION MAIN OUTPUT", 3336, on (1), false, {}, {});
     sendInterfaceNrpn ("ANALOG DISTORTION DFX1 OUTPUT", 3334, on (2), false, {}, {});
     sendInterfaceNrpn ("ANALOG DISTORTION DFX2 OUTPUT", 3335, on (4), false, {}, {});
@@ -493,6 +498,7 @@ void MainComponent::handleDigitalEffectKnobChanged (size_t row, size_t column)
         }
     }
 
+    markProgramEdited();
     sendInterfaceNrpn (row == 0 ? "DIGITAL EFFECTS CONFIG PARAMETER" : "DIGITAL EFFECTS PARAMETER", nrpn, raw, false,
                        {}, {});
     updateSignalFlowDisplayValues();
@@ -510,11 +516,7 @@ void MainComponent::handleDigitalConfigSliderChanged (bool sendSlider)
 
 bool MainComponent::shouldSendDigitalEffectSelectionFromDropdown() const
 {
-    if (currentPage != 6)
-        return true;
-    if (eitherSidebarToolIs (11))
-        return false;
-    return ! fxConfigEffect.menu.isVisible();
+    return ! isDigitalFxConfigPaneOpen();
 }
 
 void MainComponent::handleDigitalEffectCategoryChanged()

@@ -98,30 +98,20 @@ bool MainComponent::selectedDigitalEffectRowHasActiveParameters (size_t row) con
 
 // REMOVAL (or nothing chosen) collapses rows without parameters; GREYED OUT
 // keeps them. While the layout editor works on the shared grid (LAYOUT EDIT
-// without DIGITAL FX CONFIG) the rows collapse only when the DIGITAL FX CONFIG
-// effect dropdown shows, and greyed-out rows follow the removal rule while
-// DIGITAL FX CONFIG is in use.
+// without DIGITAL FX CONFIG) no row collapses, and with DIGITAL FX CONFIG open
+// the rows collapse whatever the preference says.
 bool MainComponent::shouldRemoveUnusedDigitalEffectParameters() const
 {
-    const auto onEffectsPage = currentPage == 6;
-    const auto configToolShown = eitherSidebarToolIs (11);
-    const auto configDropdownShown = fxConfigEffect.menu.isVisible();
-    const auto removalRule = [&]
-    {
-        if (onEffectsPage && isLayoutModeOn() && ! configToolShown)
-            return configDropdownShown;
+    if (isDigitalFxConfigPaneOpen())
         return true;
-    };
-
-    if (digitalFxVisibility.menu.getSelectedId() >= 2)
-        return onEffectsPage && (configToolShown || configDropdownShown) && removalRule();
-    return removalRule();
+    if (isDigitalFxGridLayoutEditing())
+        return false;
+    return digitalFxVisibility.menu.getSelectedId() < 2;
 }
 
 bool MainComponent::isDigitalFxGridLayoutEditing() const
 {
-    return currentPage == 6 && isLayoutModeOn() && ! eitherSidebarToolIs (11)
-           && ! fxConfigEffect.menu.isVisible();
+    return currentPage == 6 && isLayoutModeOn() && ! isDigitalFxConfigPaneOpen();
 }
 
 int MainComponent::getDigitalEffectCellNrpn (size_t row, size_t column) const
@@ -340,7 +330,7 @@ void MainComponent::seedSelectedDigitalFxLayoutTargetsFromBaseOverrides()
 {
     if (currentPage != 6)
         return;
-    if (isLayoutModeOn() && ! eitherSidebarToolIs (11) && ! fxConfigEffect.menu.isVisible())
+    if (isDigitalFxGridLayoutEditing())
         return;
 
     const auto prefix = getSelectedDigitalFxLayoutTargetPrefix();
@@ -425,6 +415,9 @@ void MainComponent::queueDigitalEffectSelectionFromDropdown (int index, bool sen
     index = clampEffect (index);
     if (sendToA6 && index != clampEffect (selectedDigitalEffectIndex.load()))
         clearCurrentWedgePresetAssignment ("digital-effect algorithm changed");
+    // The choice is the edit; the send follows once the page has it.
+    if (sendToA6)
+        markProgramEdited();
 
     selectedDigitalEffectIndex.store (index);
     const auto requestId = ++digitalEffectSelectionRequestId;

@@ -155,9 +155,7 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
         {
             const auto index = A6DigitalEffects::digitalEffectIndexForSelectionRaw (juce::jmax (0, r));
             // Beside DIGITAL FX CONFIG the page keeps the effect the tool works on.
-            const auto configToolOpen =
-                currentPage == 6 && (eitherSidebarToolIs (11) || fxConfigEffect.menu.isVisible());
-            if (! configToolOpen)
+            if (! isDigitalFxConfigPaneOpen())
             {
                 const auto previous =
                     juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());

@@ -161,7 +161,7 @@ bool MainComponent::updateDigitalEffectParameterInfo (std::size_t row, std::size
         buildDigitalEffectParameterDetailsText (label, rowLabel, nrpn, raw, valueText, effectIndex));
     maybeAssignMacroFromMidiControlTarget (selectedMidiControlTargetId, raw, 0, 4095);
     updateParameterHelpText();
-    if (fxParameterInfoDisplay.isVisible())
+    if (isDigitalFxConfigPaneOpen())
         fxParameterInfoDisplay.setText (buildDigitalFxConfigStatusText(), juce::dontSendNotification);
     updateMidiControlSelectedParameterDisplay();
     return true;

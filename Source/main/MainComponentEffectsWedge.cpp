@@ -43,6 +43,8 @@ void MainComponent::handleWedgePresetSelected()
         selectDigitalEffectByOrderIndex (record->effectOrderIndex, false, true);
         for (const auto& [nrpn, value] : record->settings)
             applyIncomingEffectNrpn (nrpn, value, false);
+        // The page holds the preset now; its sends follow in timed steps.
+        markProgramEdited();
         // The page no longer shows an effects user preset.
         selectedEffectsUserPresetIndex = -1;
         updateSignalFlowDisplayValues();

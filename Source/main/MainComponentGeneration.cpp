@@ -151,7 +151,7 @@ void MainComponent::generateAndSendBassProgram()
         return A6BassGenerator::applyGeneratedBassProgram (program, context, controls);
     }();
     if (applied.programEdited)
-        programHasUnsavedEdits = true;
+        markProgramEdited();
     // The controls took their values silently: the panels, macro mirrors and
     // the performance page that draw from them catch up once.
     refreshGeneratedProgramPanels();

@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/layout/A6WindowLayout.h"
+#include "data/util/A6Preferences.h"
 
 // The relayout of the bars, the page area, the sidebar panes and the popups
 // and overlays that sit over them. Window coordinates; the frames are scaled,
@@ -201,6 +202,14 @@ void MainComponent::handleSidebarToolBoxChanged()
 bool MainComponent::eitherSidebarToolIs (int toolId) const
 {
     return sidebarTopToolBox.getSelectedId() == toolId || sidebarBottomToolBox.getSelectedId() == toolId;
+}
+
+// Open while a pane holds the tool where it is offered. Its controls' visible
+// flags are no answer: they stay as the constructor left them until the
+// first relayout, and each relayout sets them after it has placed the page.
+bool MainComponent::isDigitalFxConfigPaneOpen() const
+{
+    return diagnosticMode && currentPage == 6 && eitherSidebarToolIs (A6Preferences::digitalFxConfigTool);
 }
 
 void MainComponent::rebuildSidebarToolBoxItems (juce::ComboBox& box, int toolId)

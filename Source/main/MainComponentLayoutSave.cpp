@@ -167,15 +167,15 @@ void MainComponent::chooseLayoutFileToSaveAs()
             window->saveLayoutOverridesAs (chosen);
     };
 
+    const auto flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles;
     librarianFileChooser.reset();
     if (librarianFileDialogOverride)
     {
-        librarianFileDialogOverride (true, "Save Layout As", suggested, "*.layout.json", std::move (finish));
+        librarianFileDialogOverride (flags, "Save Layout As", suggested, "*.layout.json", std::move (finish));
         return;
     }
     librarianFileChooser = std::make_unique<juce::FileChooser> ("Save Layout As", suggested, "*.layout.json", true);
-    librarianFileChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles,
-                                       [finish = std::move (finish)] (const juce::FileChooser& chooser)
+    librarianFileChooser->launchAsync (flags, [finish = std::move (finish)] (const juce::FileChooser& chooser)
                                        { finish (chooser.getResult()); });
 }
 

@@ -164,40 +164,42 @@ MainComponent::tagsFromLibrarianDocumentWithKnownProgramTags (const juce::Dynami
 
 void MainComponent::chooseLibrarianFileToSave (const juce::String& title, const juce::File& initialFile,
                                                const juce::String& patterns, const juce::String& extension,
-                                               LibrarianFileCallback onChosen)
+                                               LibrarianFileCallback onChosen, ExistingFile existing)
 {
     ensureOrvaneLibraryDirectories();
 
     const auto generation = ++librarianFileDialogGeneration;
     auto finish = [window = juce::Component::SafePointer<MainComponent> (this), generation, extension,
-                   onChosen = std::move (onChosen)] (const juce::File& chosen)
+                   onChosen = std::move (onChosen), existing] (const juce::File& chosen)
     {
         if (window == nullptr || window->librarianFileDialogGeneration != generation)
             return;
         window->librarianFileChooser.reset();
         if (chosen.getFullPathName().isNotEmpty())
-            window->completeLibrarianFileSaveChoice (chosen, extension, onChosen);
+            window->completeLibrarianFileSaveChoice (chosen, extension, onChosen, existing);
     };
 
+    // Where nothing may be replaced, the dialog has nothing to warn about.
+    const auto flags = juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
+                       | (existing == ExistingFile::replaceAfterAsking ? juce::FileBrowserComponent::warnAboutOverwriting
+                                                                       : 0);
     librarianFileChooser.reset();
     if (librarianFileDialogOverride)
     {
-        librarianFileDialogOverride (true, title, initialFile, patterns, std::move (finish));
+        librarianFileDialogOverride (flags, title, initialFile, patterns, std::move (finish));
         return;
     }
 
     librarianFileChooser = std::make_unique<juce::FileChooser> (title, initialFile, patterns, true);
-    librarianFileChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
-                                           | juce::FileBrowserComponent::warnAboutOverwriting,
-                                       [finish = std::move (finish)] (const juce::FileChooser& chooser)
+    librarianFileChooser->launchAsync (flags, [finish = std::move (finish)] (const juce::FileChooser& chooser)
                                        { finish (chooser.getResult()); });
 }
 
 void MainComponent::completeLibrarianFileSaveChoice (const juce::File& chosen, const juce::String& extension,
-                                                     LibrarianFileCallback onChosen)
+                                                     LibrarianFileCallback onChosen, ExistingFile existing)
 {
     const auto file = withForcedExtension (chosen, extension);
-    if (file == chosen || ! file.exists())
+    if (file == chosen || ! file.exists() || existing == ExistingFile::neverReplace)
     {
         onChosen (file);
         return;
@@ -243,18 +245,19 @@ void MainComponent::launchLibrarianOpenDialog (const juce::String& title, const 
             onChosen (chosen);
     };
 
+    const auto flags =
+        juce::FileBrowserComponent::openMode
+        | (folders ? juce::FileBrowserComponent::canSelectDirectories : juce::FileBrowserComponent::canSelectFiles);
     librarianFileChooser.reset();
     if (librarianFileDialogOverride)
     {
-        librarianFileDialogOverride (false, title, initial, patterns, std::move (finish));
+        librarianFileDialogOverride (flags, title, initial, patterns, std::move (finish));
         return;
     }
 
     librarianFileChooser = std::make_unique<juce::FileChooser> (title, initial, patterns, true);
-    librarianFileChooser->launchAsync (
-        juce::FileBrowserComponent::openMode
-            | (folders ? juce::FileBrowserComponent::canSelectDirectories : juce::FileBrowserComponent::canSelectFiles),
-        [finish = std::move (finish)] (const juce::FileChooser& chooser) { finish (chooser.getResult()); });
+    librarianFileChooser->launchAsync (flags, [finish = std::move (finish)] (const juce::FileChooser& chooser)
+                                       { finish (chooser.getResult()); });
 }
 
 //==============================================================================
@@ -273,17 +276,17 @@ void MainComponent::chooseLibrarianStorageLocation()
             window->applyLibrarianStorageLocation (chosen);
     };
 
+    const auto flags = juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories;
     librarianStorageChooser.reset();
     if (librarianFileDialogOverride)
     {
-        librarianFileDialogOverride (false, title, start, {}, std::move (finish));
+        librarianFileDialogOverride (flags, title, start, {}, std::move (finish));
         return;
     }
 
     librarianStorageChooser = std::make_unique<juce::FileChooser> (title, start, juce::String(), true);
-    librarianStorageChooser->launchAsync (
-        juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-        [finish = std::move (finish)] (const juce::FileChooser& chooser) { finish (chooser.getResult()); });
+    librarianStorageChooser->launchAsync (flags, [finish = std::move (finish)] (const juce::FileChooser& chooser)
+                                          { finish (chooser.getResult()); });
 }
 
 void MainComponent::applyLibrarianStorageLocation (const juce::File& folder)

@@ -435,7 +435,7 @@ void MainComponent::updateGenerationOptionButtonStates()
 
 void MainComponent::handleEngineOptimizerChanged (juce::ComboBox& box, int nrpn, const juce::String& engineName)
 {
-    programHasUnsavedEdits = true;
+    markProgramEdited();
     const auto text = box.getText();
     const auto value = A6MenuRules::engineOptimizerValue (box.getSelectedItemIndex(), box.getNumItems());
     sendInterfaceNrpn (engineName + " " + text, nrpn, value, true, text, {});

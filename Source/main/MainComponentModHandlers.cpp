@@ -20,6 +20,7 @@ void MainComponent::handleModTabEnabledChanged (const juce::String& tab, bool en
     const auto spec = A6MidiControlTargets::getModNrpnSpecForTabName (tab);
     if (! spec.has_value() || spec->enableNrpn < 0)
         return;
+    markProgramEdited();
     sendInterfaceNrpn (juce::String (spec->tabName) + " ENABLE", spec->enableNrpn, enabled ? spec->enableOnValue : 0,
                        true, enabled ? "ON" : "OFF",
                        A6MidiControlTargets::getMidiControlModTargetId (tab, A6ModRouting::ControlField::enable));
@@ -36,6 +37,7 @@ void MainComponent::handleModSettingsChanged (const juce::String& tab, const juc
 
     const auto send = [this, &tab, &spec] (const char* suffix, int nrpn, int value, const juce::String& text, Field f)
     {
+        markProgramEdited();
         sendInterfaceNrpn (juce::String (spec->tabName) + suffix, nrpn, value, true, text,
                            A6MidiControlTargets::getMidiControlModTargetId (tab, f));
     };

@@ -84,6 +84,7 @@ void MainComponent::applyMorphToAssignedParameters()
     const auto plan = A6MorphSlots::planApplication (morphState.slots, targets, morphKnob.getValue());
     if (plan.count == 0)
         return;
+    markProgramEdited();
 
     for (int c = 0; c < plan.count; ++c)
     {

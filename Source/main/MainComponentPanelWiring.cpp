@@ -380,6 +380,7 @@ void MainComponent::configureFilterRoutingControls()
             s.button.setToggleState (s.stored, juce::dontSendNotification);
             setSwitchLed (s.led, s.stored);
             const juce::String action (s.stored ? "ON" : "OFF");
+            markProgramEdited();
             sendInterfaceNrpn (juce::String (s.name) + " " + action, s.nrpn, s.stored ? 1 : 0, true, action, {});
         };
         attachHidden (pageContent, s.led);
@@ -425,6 +426,7 @@ void MainComponent::configureFilterRoutingControls()
                 return;
             const auto item = std::clamp (s.block.menu.getSelectedId(), 1, s.items.size());
             s.stored = s.rawForItem (item);
+            markProgramEdited();
             sendInterfaceNrpn (s.name, s.nrpn, s.stored, true, s.block.menu.getText(), {});
         };
     }
@@ -604,7 +606,7 @@ void MainComponent::configureEnvelopePanel()
         if (control == nullptr)
             return;
         control->setCurrentRawSilently (raw);
-        programHasUnsavedEdits = true;
+        markProgramEdited();
         updateSelectedParameterInfo (control->info, control->getCurrentRaw(), ParameterDetailsControlSource::app, true);
         // A user edit: the host hears of it once, unless the host made it.
         if (! applyingHostParameterChange && reportToHost != nullptr)

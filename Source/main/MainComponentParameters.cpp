@@ -146,12 +146,18 @@ MainComponent::ParameterDetailsControlSource MainComponent::getParameterChangeSo
     return ParameterDetailsControlSource::app;
 }
 
+void MainComponent::markProgramEdited()
+{
+    if (! applyingHostParameterChange)
+        programHasUnsavedEdits = true;
+}
+
 // The order matters: the program is marked edited and the mirrors follow
 // before anyone is told, the host hears every edit that did not come from
 // it, and only then is the value sent.
 void MainComponent::handleParameterValueChanged (const A6ParameterInfo& info, int raw)
 {
-    programHasUnsavedEdits = true;
+    markProgramEdited();
     mirrorAliasedParameterControls (info, raw);
 
     if (! applyingHostParameterChange && reportToHost != nullptr && info.id != nullptr && info.id[0] != 0)
@@ -298,6 +304,9 @@ void MainComponent::setPanelParameterRawValueAndSend (const juce::String& id, in
     if (clamped != control->getCurrentRaw())
         control->setCurrentRawSilently (clamped);
 
+    // This route marks the Program edited whoever called it: a host's
+    // automation of a table parameter changes the Program the synth plays as
+    // much as a panel's edit does.
     programHasUnsavedEdits = true;
     mirrorAliasedParameterControls (info, clamped);
 

@@ -165,6 +165,7 @@ void MainComponent::configurePerformanceCurveGroup (PerformanceCurveGroup& group
         const auto next = PerformanceRules::nextCurveIndex (static_cast<int> (display.getCurve()));
         display.setCurve (static_cast<EnvelopeCurveDisplay::Curve> (next));
         const auto name = PerformanceRules::curveName (next);
+        markProgramEdited();
         sendInterfaceNrpn (group.id + " " + name, group.nrpn, PerformanceRules::curveValue (next), true, name, {});
     };
 }
@@ -308,6 +309,7 @@ void MainComponent::configurePerformanceMenuCallbacks()
         menu.onChange = [this, &menu, label = std::move (label), value = std::move (value), nrpn]
         {
             const auto text = menu.getText();
+            markProgramEdited();
             sendInterfaceNrpn (label (text), nrpn, value (menu), true, text, {});
         };
     };
@@ -352,6 +354,7 @@ void MainComponent::configurePerformanceButtonCallbacks()
         portamentoEnabled = ! portamentoEnabled;
         showPerformanceSwitch (portamentoEnable, portamentoEnabled);
         updatePerformancePortamentoEnabledState();
+        markProgramEdited();
         sendInterfaceNrpn ("PORTAMENTO ENABLE " + onOffText (portamentoEnabled), 3976, portamentoEnabled ? 1 : 0, true,
                            onOffText (portamentoEnabled), {});
     };
@@ -363,6 +366,7 @@ void MainComponent::configurePerformanceButtonCallbacks()
             member = ! member;
             showPerformanceSwitch (wheelOsc1, pitchWheelOsc1On);
             showPerformanceSwitch (wheelOsc2, pitchWheelOsc2On);
+            markProgramEdited();
             sendInterfaceNrpn ("PITCH WHEEL OSC " + juce::String (oscillator) + " " + onOffText (member), nrpn,
                                member ? 1 : 0, true, onOffText (member), {});
         };
@@ -376,6 +380,7 @@ void MainComponent::configurePerformanceButtonCallbacks()
         {
             member = ! member;
             updatePerformanceArpLeds();
+            markProgramEdited();
             sendInterfaceNrpn (label, nrpn, member ? 4095 : 0, true, {}, {});
         };
     };
@@ -399,18 +404,22 @@ void MainComponent::configurePerformanceArpTriggerPanel()
     panel.setLedImages (layoutLedOnImage, layoutLedOffImage);
     panel.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
 
-    panel.onSourceChanged = [this] (int raw) { sendInterfaceNrpn ("ARP TRIGGER SOURCE TYPE", 911, raw, true, {}, {}); };
-    panel.onLevelChanged = [this] (double level)
+    // Every gesture on the panel is an edit of the Program's arpeggiator trigger.
+    const auto edit = [this] (const char* name, int nrpn, int value, const juce::String& text)
     {
-        sendInterfaceNrpn ("ARP TRIGGER LEVEL", 912, PerformanceRules::arpTriggerLevelValue (level), true,
-                           PerformanceRules::arpTriggerLevelText (level), {});
+        markProgramEdited();
+        sendInterfaceNrpn (name, nrpn, value, true, text, {});
     };
-    panel.onTriggerTypeChanged = [this] (int raw) { sendInterfaceNrpn ("ARP TRIGGER TYPE", 913, raw, true, {}, {}); };
-    panel.onFreeRunChanged = [this] (bool on)
-    { sendInterfaceNrpn ("ARP RE-TRIGGER", 914, on ? 4095 : 0, true, {}, {}); };
-    panel.onTriggerVoxChanged = [this] (int raw) { sendInterfaceNrpn ("ARP TRIGGER VOX", 915, raw, true, {}, {}); };
-    panel.onArpTriggerModeChanged = [this] (int raw)
-    { sendInterfaceNrpn ("ARP TRIGGER MODE", 916, raw, true, {}, {}); };
+    panel.onSourceChanged = [edit] (int raw) { edit ("ARP TRIGGER SOURCE TYPE", 911, raw, {}); };
+    panel.onLevelChanged = [edit] (double level)
+    {
+        edit ("ARP TRIGGER LEVEL", 912, PerformanceRules::arpTriggerLevelValue (level),
+              PerformanceRules::arpTriggerLevelText (level));
+    };
+    panel.onTriggerTypeChanged = [edit] (int raw) { edit ("ARP TRIGGER TYPE", 913, raw, {}); };
+    panel.onFreeRunChanged = [edit] (bool on) { edit ("ARP RE-TRIGGER", 914, on ? 4095 : 0, {}); };
+    panel.onTriggerVoxChanged = [edit] (int raw) { edit ("ARP TRIGGER VOX", 915, raw, {}); };
+    panel.onArpTriggerModeChanged = [edit] (int raw) { edit ("ARP TRIGGER MODE", 916, raw, {}); };
 }
 
 //==============================================================================

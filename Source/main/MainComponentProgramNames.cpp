@@ -185,7 +185,7 @@ void MainComponent::commitEditedProgramNameForSlot (const juce::String& name, in
 
     refreshProgramSelectionButtons();
     if (isSelected)
-        programHasUnsavedEdits = true;
+        markProgramEdited();
     saveCurrentExchangeEnvironment();
     appendLog ("Renamed " + juce::String (A6Library::bankIds[0]) + " " + A6LogText::threeDigits (slot) + " to "
                + newName + suffix + ".\n");

@@ -84,6 +84,15 @@ void MainComponent::completeStartup()
     // The factory presets need the parameter controls' value curves.
     seedFactoryUserPresetsIfNeeded();
 
+    // Every menu starts closed, before anything is applied: the menus'
+    // controls were made visible as children, and an operation that asks
+    // whether its menu is open reads their visible flags.
+    setA6SettingsControlsVisible (false);
+    setProgramSettingsControlsVisible (false);
+    setMidiSettingsControlsVisible (false);
+    setLibrarianControlsVisible (false);
+    setGenerationCategoryButtonsVisible (false);
+
     selectDefaultParameterForCurrentPage();
     // Before the environment, whose stored control pages replace them.
     loadMidiControlCcAssignments();
@@ -98,12 +107,7 @@ void MainComponent::completeStartup()
     applySelectedProgramDumpToMappedControls();
     applyImmediateSendModeToControls();
 
-    // Every menu starts closed, and the bars show the restored selection.
-    setA6SettingsControlsVisible (false);
-    setProgramSettingsControlsVisible (false);
-    setMidiSettingsControlsVisible (false);
-    setLibrarianControlsVisible (false);
-    setGenerationCategoryButtonsVisible (false);
+    // The bars show the restored selection.
     updateSidebarToolAvailability();
     updateTopBarMenuButtonStates();
     updateProgramSelectionButtonState();

@@ -75,38 +75,74 @@ void MainComponent::continueLibrarianSysexImport (const A6SysExImportAnalysis& a
             "Choose Folder for Imported Programs", dataFolder.getChildFile ("Programs").getChildFile (stem),
             [this, analysis, sourceFile] (const juce::File& folder)
             {
-                appendLog (A6Librarian::saveImportedProgramsIntoFolder (
-                               analysis, sourceFile, folder, loadKnownProgramTagAssociations(), A6DocumentTime::now())
+                appendLog (A6Librarian::saveImportedProgramsIntoFolder (analysis, sourceFile, folder,
+                                                                        loadKnownProgramTagAssociations(),
+                                                                        A6DocumentTime::now(),
+                                                                        &library.documentFileVersions)
                                .logText);
             });
         return;
     }
 
+    // Every document is a new file: the dialog proposes a name nothing has,
+    // and a name the musician picks that is taken is never replaced.
+    const auto proposal = [] (const juce::File& file)
+    {
+        const auto free = A6Librarian::firstFreeNumberedFile (file);
+        return free != juce::File() ? free : file;
+    };
+
     if (bank)
     {
         chooseLibrarianFileToSave (
-            "Save Imported Program Bank", dataFolder.getChildFile ("Banks").getChildFile (stem + ".a6b"), "*.a6b",
-            ".a6b",
+            "Save Imported Program Bank", proposal (dataFolder.getChildFile ("Banks").getChildFile (stem + ".a6b")),
+            "*.a6b", ".a6b",
             [this, analysis, sourceFile, sourcePath] (const juce::File& file)
             {
-                if (saveLibrarianDocumentToFile (file, createImportedA6ProgramBankDocument (analysis, sourceFile),
-                                                 "Imported Program Bank"))
-                    appendLog ("Imported SysEx bank non-destructively. Original file was not modified: " + sourcePath
-                               + "\n");
-            });
+                saveImportedLibrarianDocument (
+                    file, createImportedA6ProgramBankDocument (analysis, sourceFile), "Imported Program Bank",
+                    "Imported SysEx bank non-destructively. Original file was not modified: " + sourcePath + "\n");
+            },
+            ExistingFile::neverReplace);
         return;
     }
 
     chooseLibrarianFileToSave (
-        "Save Imported Program", dataFolder.getChildFile ("Programs").getChildFile (stem + ".a6p"), "*.a6p", ".a6p",
+        "Save Imported Program", proposal (dataFolder.getChildFile ("Programs").getChildFile (stem + ".a6p")),
+        "*.a6p", ".a6p",
         [this, dump = analysis.dumps.front(), sourceFile, sourcePath] (const juce::File& file)
         {
-            if (saveLibrarianDocumentToFile (
-                    file, createImportedA6ProgramDocument (dump, sourceFile, loadKnownProgramTagAssociations()),
-                    "Imported Program"))
-                appendLog ("Imported SysEx file non-destructively. Original file was not modified: " + sourcePath
-                           + "\n");
-        });
+            saveImportedLibrarianDocument (
+                file, createImportedA6ProgramDocument (dump, sourceFile, loadKnownProgramTagAssociations()),
+                "Imported Program",
+                "Imported SysEx file non-destructively. Original file was not modified: " + sourcePath + "\n");
+        },
+        ExistingFile::neverReplace);
+}
+
+// A name that is taken keeps its file: the document goes to the first free
+// numbered name beside it, and the musician is told which. The closing line
+// follows a document that was written.
+void MainComponent::saveImportedLibrarianDocument (const juce::File& chosen, const juce::var& document,
+                                                   const juce::String& kind, const juce::String& closingLine)
+{
+    juce::String logLine;
+    juce::File written;
+    if (! A6Librarian::saveLibrarianDocumentAsNewFile (chosen, document, kind, logLine, written,
+                                                       &library.documentFileVersions))
+    {
+        logFileProblem (logLine);
+        return;
+    }
+    appendLog (logLine);
+    if (written != chosen)
+    {
+        const auto text = chosen.getFileName() + " already exists, and an import never replaces a file: the "
+                          + kind.toLowerCase() + " was saved as " + written.getFileName() + " beside it.";
+        appendLog (text + "\n");
+        showA6InfoAlert (importTitle, text + "\n" + written.getFullPathName());
+    }
+    appendLog (closingLine);
 }
 
 juce::var MainComponent::createImportedA6ProgramDocument (const A6ProgramSysExImport& dump,

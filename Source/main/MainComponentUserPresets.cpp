@@ -343,7 +343,7 @@ void MainComponent::applySectionUserPreset (const juce::String& sectionId, int i
     }
     logLeftOutUserPresetValues (title + " USER PRESET \"" + preset.name + "\"", leftOut);
 
-    programHasUnsavedEdits = true;
+    markProgramEdited();
     refreshGeneratedProgramPanels();
     refreshParameterDetailsDisplayForCurrentMode();
     resized();

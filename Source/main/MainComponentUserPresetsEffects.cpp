@@ -81,6 +81,7 @@ void MainComponent::applyEffectsUserPreset (int index)
     }
     logLeftOutUserPresetValues ("EFFECTS USER PRESET \"" + preset.name + "\"", leftOut);
 
+    markProgramEdited();
     updateSignalFlowDisplayValues();
     resized();
 }
@@ -169,7 +170,7 @@ void MainComponent::applyEnvelopeUserPreset (int envelopeIndex, int index)
     logLeftOutUserPresetValues ("ENV " + juce::String (envelopeIndex + 1) + " USER PRESET \"" + preset.name + "\"",
                                 leftOut);
 
-    programHasUnsavedEdits = true;
+    markProgramEdited();
     // The envelopes page shows the loaded envelope.
     showEnvelopeTab (envelopeIndex);
     resized();

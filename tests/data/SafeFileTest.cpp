@@ -897,3 +897,60 @@ TEST (SafeFile, NothingIsMadeOrWrittenInAWithheldFolder)
     EXPECT_TRUE (SafeFile::replaceWithText (inside, "chosen again"));
     EXPECT_TRUE (SafeFile::makeFolder (withheld.getChildFile ("Layouts")).wasOk());
 }
+
+// A new file is made only where nothing has the name: a file, a link (one
+// that leads nowhere included), a FIFO or a folder stays as it is, nothing is
+// created behind the link, and no temporary file is left.
+TEST (SafeFile, ANewFileNeverTakesTheNameOfAnything)
+{
+    using namespace SafeFileTestFile;
+    TempDir tmp;
+    const auto folder = tmp.dir.getChildFile ("Programs");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto file = folder.getChildFile ("Brain.a6p");
+    ASSERT_TRUE (file.replaceWithText ("the musician's tagged program"));
+    const auto dangling = folder.getChildFile ("Gone.a6p");
+    ASSERT_EQ (::symlink (tmp.dir.getChildFile ("USB/Gone.a6p").getFullPathName().toRawUTF8(),
+                          dangling.getFullPathName().toRawUTF8()),
+               0);
+    const auto fifo = folder.getChildFile ("Pipe.a6p");
+    ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0644), 0);
+    const auto subfolder = folder.getChildFile ("Split.a6p");
+    ASSERT_TRUE (subfolder.createDirectory());
+    const auto namesBefore = namesIn (folder);
+
+    for (const auto& taken : { file, dangling, fifo, subfolder })
+    {
+        const auto result = SafeFile::createWithData (taken, "new", 3);
+        EXPECT_TRUE (SafeFile::failedAsAlreadyThere (result)) << taken.getFileName() << ": " << outcome (result);
+    }
+    EXPECT_EQ (file.loadFileAsString(), "the musician's tagged program");
+    EXPECT_TRUE (dangling.isSymbolicLink());
+    EXPECT_FALSE (tmp.dir.getChildFile ("USB").exists()) << "nothing is made behind the link";
+    EXPECT_EQ (namesIn (folder), namesBefore);
+
+    const auto fresh = folder.getChildFile ("Brain-2.a6p");
+    ASSERT_EQ (outcome (SafeFile::createWithData (fresh, "new", 3)), "ok");
+    EXPECT_EQ (fresh.loadFileAsString(), "new");
+    EXPECT_FALSE (SafeFile::backupFileFor (fresh).exists());
+    EXPECT_EQ (namesIn (folder).size(), namesBefore.size() + 1) << "no temporary file is left";
+
+    // A full disk leaves no part of the new file.
+    const auto cut = folder.getChildFile ("Cut.a6p");
+    const auto large = bytesOf (40000, 'n');
+    EXPECT_EQ (runWithFileSizeLimit (32 * 1024, [&]
+                                     { return outcome (SafeFile::createWithData (cut, large.toRawUTF8(), 40000)); }),
+               "file too large");
+    EXPECT_FALSE (cut.exists());
+    EXPECT_EQ (namesIn (folder).size(), namesBefore.size() + 1);
+
+    // A link that leads nowhere on the way: nothing is written or made.
+    const auto drive = tmp.dir.getChildFile ("Drive");
+    ASSERT_EQ (::symlink (tmp.dir.getChildFile ("Unmounted").getFullPathName().toRawUTF8(),
+                          drive.getFullPathName().toRawUTF8()),
+               0);
+    const auto behind = SafeFile::createWithData (drive.getChildFile ("Programs/New.a6p"), "x", 1);
+    EXPECT_TRUE (behind.failed());
+    EXPECT_FALSE (SafeFile::failedAsAlreadyThere (behind));
+    EXPECT_FALSE (tmp.dir.getChildFile ("Unmounted").exists());
+}

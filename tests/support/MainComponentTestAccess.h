@@ -536,6 +536,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_MEMBER (portamentoMod)
     ORVANE_WINDOW_MEMBER (wheelOsc2)
     ORVANE_WINDOW_MEMBER (arpChord)
+    ORVANE_WINDOW_MEMBER (filterFeedbackButton)
     ORVANE_WINDOW_MEMBER (arpTrigger)
     ORVANE_WINDOW_MEMBER (arpTriggerHeader)
     ORVANE_WINDOW_MEMBER (wheelBottomCurveGroup)

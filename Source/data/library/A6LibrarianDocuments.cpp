@@ -159,6 +159,61 @@ juce::String getProgramDumpName (const juce::MemoryBlock& dump)
     return juce::String (A6Sysex::readPatchName (payload)).trim();
 }
 
+namespace
+{
+// A link that leads nowhere has its name as much as a file does.
+bool somethingHasTheName (const juce::File& file)
+{
+    return file.exists() || file.isSymbolicLink();
+}
+
+juce::File numberedSiblingOf (const juce::File& file, int n)
+{
+    return numberedSibling (file.getParentDirectory(), file.getFileNameWithoutExtension(), n,
+                            file.getFileExtension());
+}
+} // namespace
+
+juce::File firstFreeNumberedFile (const juce::File& file)
+{
+    for (int n = 1; n <= maxNumberedNames; ++n)
+        if (const auto candidate = numberedSiblingOf (file, n); ! somethingHasTheName (candidate))
+            return candidate;
+    return {};
+}
+
+bool saveLibrarianDocumentAsNewFile (const juce::File& file, const juce::var& document, const juce::String& kind,
+                                     juce::String& logLine, juce::File& written, A6DocumentFileVersions* versions)
+{
+    written = juce::File();
+    juce::MemoryOutputStream text;
+    juce::JSON::writeToStream (text, document, true, 15);
+
+    auto result = juce::Result::fail ("every numbered name beside it is taken");
+    for (int n = 1; n <= maxNumberedNames; ++n)
+    {
+        const auto candidate = numberedSiblingOf (file, n);
+        if (somethingHasTheName (candidate))
+            continue;
+        result = SafeFile::createWithData (candidate, text.getData(), text.getDataSize());
+        if (SafeFile::failedAsAlreadyThere (result))
+            continue;
+        if (result.wasOk())
+        {
+            written = candidate;
+            if (versions != nullptr)
+                versions->remember (candidate, A6DocumentFileVersions::versionOfWritten (candidate, text.getData(),
+                                                                                        text.getDataSize()));
+        }
+        break;
+    }
+    logLine = (result.wasOk() ? "Saved " + kind + " file: " + written.getFullPathName()
+                              : SafeFile::failureLine ("Could not save " + kind + " file: " + file.getFullPathName(),
+                                                       result))
+              + "\n";
+    return result.wasOk();
+}
+
 bool saveLibrarianDocumentToFile (const juce::File& file, const juce::var& document, const juce::String& kind,
                                   juce::String& logLine, A6DocumentFileVersions* versions)
 {

@@ -62,6 +62,19 @@ juce::String getProgramDumpName (const juce::MemoryBlock& dump);
 bool saveLibrarianDocumentToFile (const juce::File& file, const juce::var& document, const juce::String& kind,
                                   juce::String& logLine, A6DocumentFileVersions* versions = nullptr);
 
+// Writes the document as a new file, never in place of one: at `file` when
+// nothing has that name, else at the first numbered name beside it that
+// nothing has (see numberedSibling). A name another program takes while the
+// document is written is passed over. `written` is the file made, empty when
+// none was; logLine reads as saveLibrarianDocumentToFile's, with the file made.
+bool saveLibrarianDocumentAsNewFile (const juce::File& file, const juce::var& document, const juce::String& kind,
+                                     juce::String& logLine, juce::File& written,
+                                     A6DocumentFileVersions* versions = nullptr);
+
+// `file` when nothing has its name (not even a link that leads nowhere), else
+// the first numbered name beside it that nothing has; empty when all are taken.
+juce::File firstFreeNumberedFile (const juce::File& file);
+
 // The program document of one received Program of a bank read.
 juce::var createBankSyncProgramDocument (const juce::String& name, int bank, int program,
                                          const juce::String& capturedAt, const juce::MemoryBlock& dump);

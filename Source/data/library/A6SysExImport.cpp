@@ -82,15 +82,6 @@ A6SysExImportAnalysis failedImport (A6SysExImportAnalysis analysis, const juce::
     return analysis;
 }
 
-// The first name of the numbered row that nothing uses yet; empty when all
-// are taken.
-juce::File firstUnusedNumberedFile (const juce::File& folder, const juce::String& stem, const juce::String& extension)
-{
-    for (int n = 1; n <= maxNumberedNames; ++n)
-        if (const auto candidate = numberedSibling (folder, stem, n, extension); ! candidate.exists())
-            return candidate;
-    return {};
-}
 } // namespace
 
 //==============================================================================
@@ -266,7 +257,7 @@ juce::var createImportedA6ProgramBankDocument (const A6SysExImportAnalysis& anal
 SplitImportResult saveImportedProgramsIntoFolder (const A6SysExImportAnalysis& analysis, const juce::File& sourceFile,
                                                   const juce::File& folder,
                                                   const A6ProgramTagAssociations::Library& knownTags,
-                                                  const juce::String& importedAt)
+                                                  const juce::String& importedAt, A6DocumentFileVersions* versions)
 {
     SplitImportResult result;
     if (analysis.dumps.empty())
@@ -284,18 +275,12 @@ SplitImportResult saveImportedProgramsIntoFolder (const A6SysExImportAnalysis& a
         const auto& dump = analysis.dumps[j];
         const auto number = formatSlotNumber (dump.program >= 0 ? dump.program : (int) j);
         const auto stem = makeLibraryFileStem (dump.name, "program-" + number);
-        const auto file = firstUnusedNumberedFile (folder, stem, ".a6p");
-        if (file.getFullPathName().isEmpty())
-        {
-            result.logText << "Could not save Imported Program file: "
-                           << folder.getChildFile (stem + ".a6p").getFullPathName() << "\n";
-            continue;
-        }
-
         juce::String line;
-        if (saveLibrarianDocumentToFile (
-                file, createImportedProgramDocument (makeImportedProgram (dump, sourceFile), importedAt, knownTags),
-                "Imported Program", line))
+        juce::File written;
+        if (saveLibrarianDocumentAsNewFile (
+                folder.getChildFile (stem + ".a6p"),
+                createImportedProgramDocument (makeImportedProgram (dump, sourceFile), importedAt, knownTags),
+                "Imported Program", line, written, versions))
             ++result.saved;
         result.logText << line;
     }

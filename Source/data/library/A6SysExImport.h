@@ -88,5 +88,6 @@ struct SplitImportResult
 SplitImportResult saveImportedProgramsIntoFolder (const A6SysExImportAnalysis& analysis, const juce::File& sourceFile,
                                                   const juce::File& folder,
                                                   const A6ProgramTagAssociations::Library& knownTags,
-                                                  const juce::String& importedAt);
+                                                  const juce::String& importedAt,
+                                                  A6DocumentFileVersions* versions = nullptr);
 } // namespace A6Librarian

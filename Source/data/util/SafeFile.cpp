@@ -413,14 +413,52 @@ juce::String linkAsBackup (const juce::File& target, const juce::File& backup, b
     return "no name for the backup could be made beside it";
 }
 
+const char* const alreadyThereReason = "a file of that name is there already";
+
+// The whole temporary file takes the new name only where nothing has it, in
+// one step: a file another program made there meanwhile stays. Returns 0 or
+// the error.
+int moveIntoPlaceWithoutReplacing (const juce::File& from, const juce::File& to)
+{
+    const auto source = from.getFullPathName();
+    const auto destination = to.getFullPathName();
+    if (::renameat2 (AT_FDCWD, source.toRawUTF8(), AT_FDCWD, destination.toRawUTF8(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    // A file system without that rename: a second name, made only where none
+    // is, then the temporary one goes.
+    if (linkFile (source.toRawUTF8(), destination.toRawUTF8()) == 0)
+    {
+        ::unlink (source.toRawUTF8());
+        return 0;
+    }
+    if (! linksUnsupported (errno))
+        return errno;
+    // Neither (a FAT drive has no links): the look and the rename are two steps.
+    struct stat any {};
+    if (::lstat (destination.toRawUTF8(), &any) == 0)
+        return EEXIST;
+    return ::rename (source.toRawUTF8(), destination.toRawUTF8()) == 0 ? 0 : errno;
+}
+
 // Replaces `target` (no link: the caller resolved it) as the header says. A
 // new file is made with `modeIfNew`; a replaced one keeps its mode, less the
-// group's and others' permissions that `openAtMost` does not give.
+// group's and others' permissions that `openAtMost` does not give. With
+// `newFileOnly` nothing is replaced: anything at `target` fails the write.
 juce::Result replaceFile (const juce::File& target, const std::function<bool (juce::OutputStream&)>& writer,
-                          bool keepBackup, mode_t modeIfNew, mode_t openAtMost = 07777)
+                          bool keepBackup, mode_t modeIfNew, mode_t openAtMost = 07777, bool newFileOnly = false)
 {
     if (const auto problem = checkTarget (target); problem.isNotEmpty())
         return failWith (problem);
+    if (newFileOnly)
+    {
+        struct stat any {};
+        if (::lstat (target.getFullPathName().toRawUTF8(), &any) == 0)
+            return failWith (alreadyThereReason);
+        if (errno != ENOENT)
+            return failWith (reasonForError (errno));
+    }
 
     // The mode it has is the mode it keeps; without a write bit it stays.
     struct stat status {};
@@ -535,11 +573,15 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
         }
     }
 
-    if (::rename (temporary.file.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+    auto moved = 0;
+    if (newFileOnly)
+        moved = moveIntoPlaceWithoutReplacing (temporary.file, target);
+    else if (::rename (temporary.file.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) != 0)
+        moved = errno;
+    if (moved != 0)
     {
-        const auto error = errno;
         discard (temporary);
-        return failWith (reasonForError (error));
+        return failWith (moved == EEXIST ? juce::String (alreadyThereReason) : reasonForError (moved));
     }
     // Only now is the backup's inode the backup's alone.
     if (backupLinked)
@@ -575,6 +617,25 @@ juce::Result replaceWithData (const juce::File& target, const void* data, size_t
     return replaceWithWriter (
         target, [data, numBytes] (juce::OutputStream& out) { return numBytes == 0 || out.write (data, numBytes); },
         keepBackup);
+}
+
+juce::Result createWithData (const juce::File& target, const void* data, size_t numBytes)
+{
+    // Nothing is made behind a link that leads nowhere, nor in a withheld folder.
+    if (const auto withheld = withheldFolderOnTheWay (target); withheld.isNotEmpty())
+        return failWith (withheld);
+    if (struct stat any {}; ::lstat (target.getFullPathName().toRawUTF8(), &any) == 0)
+        return failWith (alreadyThereReason);
+    if (const auto broken = brokenLinkOnTheWay (target); broken.isNotEmpty())
+        return failWith (broken);
+    return replaceFile (
+        target, [data, numBytes] (juce::OutputStream& out) { return numBytes == 0 || out.write (data, numBytes); },
+        false, newFileMode, 07777, true);
+}
+
+bool failedAsAlreadyThere (const juce::Result& result)
+{
+    return result.failed() && result.getErrorMessage() == alreadyThereReason;
 }
 
 bool writeData (const DataWriter& writer, const juce::File& target, const void* data, size_t numBytes)

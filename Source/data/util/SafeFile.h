@@ -44,6 +44,15 @@ namespace SafeFile
 juce::Result replaceWithData (const juce::File& target, const void* data, size_t numBytes, bool keepBackup = false);
 juce::Result replaceWithText (const juce::File& target, const juce::String& text, bool keepBackup = false);
 
+// Writes a new file the same way, and never replaces one: when anything
+// stands at `target` (a file, a link, one that leads nowhere included), or
+// appears there while the bytes are written, the temporary file goes and the
+// write fails with "a file of that name is there already". The folders on the
+// way are made as for a save.
+juce::Result createWithData (const juce::File& target, const void* data, size_t numBytes);
+// Whether a createWithData failed because the name was taken.
+bool failedAsAlreadyThere (const juce::Result& result);
+
 // "<name>.bak" beside the file a save of `target` replaces: beside the file
 // its links lead to, when it is one.
 juce::File backupFileFor (const juce::File& target);

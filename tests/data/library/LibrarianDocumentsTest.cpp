@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include "data/util/Sha256.h"
 
+#include <unistd.h>
+
 // The file's own scope: its using-directives stay out of the other test files
 // compiled with it in one batch.
 namespace LibrarianDocumentsTestFile
@@ -196,6 +198,45 @@ TEST (LibrarianDocuments, SavingADocumentKeepsThePreviousFile)
     ASSERT_TRUE (blocked.replaceWithText ("x"));
     EXPECT_FALSE (saveLibrarianDocumentToFile (blocked.getChildFile ("Mix.a6m"), juce::var(), "Mix", line));
     EXPECT_TRUE (line.startsWith ("Could not save Mix file: "));
+}
+
+// A new document takes the first numbered name nothing has, a link that
+// leads nowhere counting as taken, and every file it passes keeps its bytes.
+TEST (LibrarianDocuments, ANewDocumentIsWrittenBesideEveryFileThatHasItsName)
+{
+    ScratchFolder scratch;
+    const auto file = scratch.root.getChildFile ("Programs/Brain.a6p");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithText ("tagged"));
+    ASSERT_EQ (::symlink ("/nowhere/Brain-2.a6p", file.getSiblingFile ("Brain-2.a6p").getFullPathName().toRawUTF8()),
+               0);
+    EXPECT_EQ (firstFreeNumberedFile (file), file.getSiblingFile ("Brain-3.a6p"));
+
+    A6DocumentFileVersions versions;
+    auto* document = new juce::DynamicObject();
+    document->setProperty ("name", "Brain Activity");
+    juce::String line;
+    juce::File written;
+    ASSERT_TRUE (saveLibrarianDocumentAsNewFile (file, juce::var (document), "Imported Program", line, written,
+                                                 &versions));
+    EXPECT_EQ (written, file.getSiblingFile ("Brain-3.a6p"));
+    EXPECT_EQ (line, "Saved Imported Program file: " + written.getFullPathName() + "\n");
+    EXPECT_EQ (written.loadFileAsString(), "{\"name\": \"Brain Activity\"}");
+    EXPECT_EQ (file.loadFileAsString(), "tagged");
+    EXPECT_FALSE (SafeFile::backupFileFor (file).exists());
+    EXPECT_TRUE (versions.isUnchanged (written)) << "a later save of the file knows it as Orvane's";
+
+    // A free name is written as it is; a folder that cannot be made says so.
+    const auto free = scratch.root.getChildFile ("Banks/New.a6b");
+    ASSERT_TRUE (saveLibrarianDocumentAsNewFile (free, juce::var (new juce::DynamicObject()), "Bank", line, written));
+    EXPECT_EQ (written, free);
+    const auto blocked = scratch.root.getChildFile ("plain");
+    ASSERT_TRUE (blocked.replaceWithText ("x"));
+    EXPECT_FALSE (saveLibrarianDocumentAsNewFile (blocked.getChildFile ("Mix.a6m"), juce::var(), "Mix", line, written));
+    EXPECT_EQ (written, juce::File());
+    EXPECT_TRUE (line.startsWith ("Could not save Mix file: " + blocked.getChildFile ("Mix.a6m").getFullPathName()
+                                  + ": "))
+        << line;
 }
 
 TEST (LibrarianDocuments, BankSyncAndImportedProgramDocuments)

@@ -27,7 +27,7 @@ struct BankLoadAndTransferTest : MainWindowFixture
     void answerDialogsWith (const juce::File& file)
     {
         Access::librarianFileDialogOverride (*window) =
-            [file, this] (bool, const juce::String& title, const juce::File& initial, const juce::String& patterns,
+            [file, this] (int, const juce::String& title, const juce::File& initial, const juce::String& patterns,
                           std::function<void (const juce::File&)> answer)
         {
             dialogTitles.add (title + "|" + initial.getFileName() + "|" + patterns);

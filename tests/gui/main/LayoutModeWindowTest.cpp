@@ -42,10 +42,13 @@ struct LayoutWindowHarness
         window->addToDesktop (0);
         window->setVisible (true);
         pumpMessagesFor (300);
-        Access::librarianFileDialogOverride (*window) = [this] (bool save, const juce::String& title,
+        Access::librarianFileDialogOverride (*window) = [this] (int flags, const juce::String& title,
                                                                 const juce::File& initial, const juce::String& patterns,
                                                                 LayoutFileCallback answer)
-        { dialogs.push_back ({ save, title, initial, patterns, std::move (answer) }); };
+        {
+            const auto save = (flags & juce::FileBrowserComponent::saveMode) != 0;
+            dialogs.push_back ({ save, title, initial, patterns, std::move (answer) });
+        };
     }
 
     ~LayoutWindowHarness()

@@ -56,9 +56,10 @@ struct LibrarianWindowTest : MainWindowFixture
     {
         auto& w = build();
         Access::showMonitorTool (w);
-        Access::librarianFileDialogOverride (w) = [this] (bool save, const juce::String& title,
+        Access::librarianFileDialogOverride (w) = [this] (int flags, const juce::String& title,
                                                           const juce::File& initial, const juce::String& patterns,
                                                           FileCallback answer) {
+            const auto save = (flags & juce::FileBrowserComponent::saveMode) != 0;
             dialogs.push_back ({ save, title, initial, patterns, std::move (answer) });
         };
         return w;
@@ -478,8 +479,9 @@ TEST_F (LibrarianWindowTest, AMixSaveWithoutAnyOutputIsAnEditorSnapshot)
         std::make_unique<MainComponent> (true, nullptr, false, nullptr, A6MidiLinkServices { &midiDevices, &clock });
     auto& w = *window;
     Access::showMonitorTool (w);
-    Access::librarianFileDialogOverride (w) = [this] (bool save, const juce::String& title, const juce::File& initial,
+    Access::librarianFileDialogOverride (w) = [this] (int flags, const juce::String& title, const juce::File& initial,
                                                       const juce::String& patterns, FileCallback answer) {
+        const auto save = (flags & juce::FileBrowserComponent::saveMode) != 0;
         dialogs.push_back ({ save, title, initial, patterns, std::move (answer) });
     };
     Access::library (w).selectedBankIndex = 4;

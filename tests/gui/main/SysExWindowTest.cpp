@@ -33,6 +33,7 @@ struct SysExDialogRequest
     juce::File initial;
     juce::String patterns;
     FileCallback answer;
+    int flags = 0; // the juce::FileBrowserComponent flags of the dialog
 };
 
 // One window with its folders, clock and ports, and the file dialogs it
@@ -47,10 +48,11 @@ struct SysExWindowHarness
             withHost ? MainComponent::HostMidiSend ([] (const juce::MidiMessage&) {}) : MainComponent::HostMidiSend {},
             false, nullptr, A6MidiLinkServices { &midiDevices, &clock });
         Access::showMonitorTool (*window);
-        Access::librarianFileDialogOverride (*window) = [this] (bool save, const juce::String& title,
+        Access::librarianFileDialogOverride (*window) = [this] (int flags, const juce::String& title,
                                                                 const juce::File& initial, const juce::String& patterns,
                                                                 FileCallback answer) {
-            dialogs.push_back ({ save, title, initial, patterns, std::move (answer) });
+            const auto save = (flags & juce::FileBrowserComponent::saveMode) != 0;
+            dialogs.push_back ({ save, title, initial, patterns, std::move (answer), flags });
         };
     }
 
@@ -339,6 +341,89 @@ TEST_F (SysExWindowTest, ABankFileRoundTripsThroughLoadBankAndTheCurrentBankExpo
     EXPECT_TRUE (folder.getChildFile ("Program-127.a6p").existsAsFile());
     EXPECT_TRUE (
         log (w).contains ("Split imported Program Bank into 128 Program files in " + folder.getFullPathName() + "\n"));
+    expectUntouched (source, bytes);
+}
+
+// The musician's own files keep their bytes whatever name the save dialog
+// answers with: the dialog offers a name nothing has, asks about no file to
+// replace, and a name that is taken sends the document beside it.
+TEST_F (SysExWindowTest, AnImportNeverReplacesAProgramOrABankFile)
+{
+    auto& w = window();
+    const auto alertText = [&] { return openAlert (w) != nullptr ? openAlert (w)->getMessage() : juce::String(); };
+    const auto closeAlert = [&] { ASSERT_TRUE (Access::answerOpenAlert (w, 0)); };
+
+    // A Program saved from the window, with its tags and every value.
+    Access::library (w).currentProgramTags[0][0] = juce::StringArray ("bass");
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    const auto mine = dataFolder().getChildFile ("Programs/Keeper.a6p");
+    dialogs().back().answer (mine);
+    const auto kept = LibraryTestSupport::readBytes (mine);
+    ASSERT_GT (kept.getSize(), 20000u);
+    ASSERT_EQ (juce::JSON::parse (mine.loadFileAsString())["tags"][0].toString(), "bass");
+
+    const auto bytes = LibraryTestSupport::fixtureBytes();
+    const auto source = writeSysExFile ("Keeper.syx", bytes);
+    const auto importInto = [&] (const juce::File& sourceFile, int button, const juce::File& expectedOffer,
+                                 const juce::File& answer)
+    {
+        import (w, sourceFile);
+        const auto count = dialogs().size();
+        answerAlert (w, button, [&] { return dialogOpened (count + 1); });
+        const auto& dialog = dialogs().back();
+        EXPECT_TRUE (dialog.save);
+        EXPECT_EQ (dialog.initial, expectedOffer);
+        EXPECT_EQ (dialog.flags & juce::FileBrowserComponent::warnAboutOverwriting, 0) << "no dialog asks to replace";
+        dialog.answer (answer);
+    };
+
+    // The offered name, the musician's file itself, then its name typed
+    // without the extension.
+    const auto second = dataFolder().getChildFile ("Programs/Keeper-2.a6p");
+    const auto third = dataFolder().getChildFile ("Programs/Keeper-3.a6p");
+    for (const auto& [answer, landed] : { std::pair { mine, second }, std::pair { mine.withFileExtension ({}), third } })
+    {
+        importInto (source, 1, landed, answer);
+        EXPECT_EQ (LibraryTestSupport::readBytes (mine), kept);
+        EXPECT_FALSE (SafeFile::backupFileFor (mine).exists());
+        EXPECT_EQ (juce::JSON::parse (landed.loadFileAsString())["source"].toString(), "orvane-sysex-import");
+        const auto said = "Keeper.a6p already exists, and an import never replaces a file: the imported program "
+                          "was saved as "
+                          + landed.getFileName() + " beside it.";
+        EXPECT_EQ (alertText(), said + "\n" + landed.getFullPathName());
+        EXPECT_TRUE (log (w).contains ("Saved Imported Program file: " + landed.getFullPathName() + "\n" + said
+                                       + "\nImported SysEx file non-destructively. Original file was not modified: "
+                                       + source.getFullPathName() + "\n"));
+        closeAlert();
+    }
+
+    // The offered name, taken by another program while the dialog is open.
+    const auto offered = dataFolder().getChildFile ("Programs/Keeper-4.a6p");
+    import (w, source);
+    const auto count = dialogs().size();
+    answerAlert (w, 1, [&] { return dialogOpened (count + 1); });
+    ASSERT_EQ (dialogs().back().initial, offered);
+    ASSERT_TRUE (offered.replaceWithText ("another program's"));
+    dialogs().back().answer (offered);
+    EXPECT_EQ (offered.loadFileAsString(), "another program's");
+    EXPECT_TRUE (dataFolder().getChildFile ("Programs/Keeper-4-2.a6p").existsAsFile()) << "numbered from the name chosen";
+    closeAlert();
+
+    // A bank file of the same name as the bank's import.
+    const auto bankSource = writeSysExFile (
+        "Keeper Bank.syx", joinedBytes ({ LibraryTestSupport::storedDump (0, 0, "One"),
+                                          LibraryTestSupport::storedDump (0, 1, "Two") }));
+    const auto myBank = dataFolder().getChildFile ("Banks/Keeper-Bank.a6b");
+    ASSERT_TRUE (myBank.replaceWithText ("{\"schema\": \"a6.bank.v1\", \"notes\": \"my own bank\"}"));
+    const auto bankKept = LibraryTestSupport::readBytes (myBank);
+    const auto bankLanded = myBank.getSiblingFile ("Keeper-Bank-2.a6b");
+    importInto (bankSource, 1, bankLanded, myBank);
+    EXPECT_EQ (LibraryTestSupport::readBytes (myBank), bankKept);
+    EXPECT_FALSE (SafeFile::backupFileFor (myBank).exists());
+    EXPECT_EQ (juce::JSON::parse (bankLanded.loadFileAsString())["type"].toString(), "program-bank");
+    EXPECT_TRUE (alertText().startsWith ("Keeper-Bank.a6b already exists, and an import never replaces a file: the "
+                                         "imported program bank was saved as Keeper-Bank-2.a6b beside it."));
+    closeAlert();
     expectUntouched (source, bytes);
 }
 

@@ -273,7 +273,7 @@ TEST_F (UserPresetsWindow, AnEffectsLoadSelectsItsEffectFirstAndAWedgePickForget
     EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), 3);
     EXPECT_EQ (Access::selectedEffectsUserPresetIndex (w), 1);
     EXPECT_EQ (Access::library (w).currentWedgePresetAssignments[0][0], -1) << "the slot's Wedge preset is cleared";
-    EXPECT_FALSE (Access::programHasUnsavedEdits (w)) << "an effects load is no program edit";
+    EXPECT_TRUE (Access::programHasUnsavedEdits (w)) << "the loaded values are the Program's now";
 
     // A save collects the page as it now stands: the distortion first.
     Access::saveCurrentEffectsUserPreset (w, "tight room");
