@@ -4,7 +4,6 @@
 #include "TemporaryFolder.h"
 #include "data/util/PluginStateChunk.h"
 #include "data/util/PluginWindowState.h"
-#include "data/util/XmlTextCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +78,6 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
         { "other root", R"(<WindowState editorWidth="1000" editorHeight="800"/>)", std::nullopt },
         { "not XML", "editorWidth=1000", std::nullopt },
         { "missing", std::nullopt, std::nullopt },
-        // Refused before the parser sees them.
         { "nested 100,000 deep",
           R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280">)"
               + DamagedXmlTexts::nestedElements (100000) + "</OrvanePluginWindowState>",
@@ -91,13 +89,10 @@ TEST (PluginWindowState, ReadsOnlyUsableFiles)
           R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280"/>)"
               + std::string (PluginWindowState::maxFileBytes, ' '),
           std::nullopt },
-        { "entity references past the bound",
-          R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280" note=")" + std::string (8000, 'x')
-              + [] { std::string e; for (int i = 0; i < 200; ++i) e += "&amp;"; return e; }() + "\"/>",
-          std::nullopt },
-        { "entity references within it",
+        // Read in one pass, however many.
+        { "a value of 2,400 escaped characters",
           R"(<OrvanePluginWindowState editorWidth="1600" editorHeight="1280" note=")" + std::string (4000, 'x')
-              + [] { std::string e; for (int i = 0; i < 200; ++i) e += "&amp;"; return e; }() + "\"/>",
+              + [] { std::string e; for (int i = 0; i < 2400; ++i) e += "&amp;"; return e; }() + "\"/>",
           EditorSize { 1600, 1280 } },
         { "nested 100,000 deep through instructions in its tags",
           DamagedXmlTexts::nestedThroughInstructionsInTags ("OrvanePluginWindowState", 100000), std::nullopt },
@@ -240,8 +235,8 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
     static_cast<unsigned char*> (badUtf8.getData())[8 + 63] = 0xff;
     static_cast<unsigned char*> (badUtf8.getData())[8 + 64] = 0xc3;
     const auto depth = 100000;
-    // Nesting the XML check cannot see: an overlong form of '<' reads as '<'
-    // to JUCE's decoder.
+    // Nesting only a lenient decoder sees: it reads an overlong form of '<'
+    // as '<'.
     juce::MemoryOutputStream overlongText;
     overlongText << R"(<OrvanePluginState editorWidth="900" editorHeight="720">)";
     for (int i = 0; i < depth; ++i)
@@ -277,28 +272,21 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
         { "bytes after the end", withBytesAfter (valid), "bytes where its header announces" },
         { "other root", chunkWithText (R"(<PluginState editorWidth="1000" editorHeight="800"/>)"), "root element is \"PluginState\"" },
         { "not UTF-8", badUtf8, "not valid UTF-8" },
-        { "XML nested by overlong forms of '<'", overlongNesting.getMemoryBlock(), "not valid UTF-8 (an overlong form at byte 64)" },
-        { "XML 30,000 elements deep", nested (30000), "nested more than 64 elements deep" },
+        { "XML nested by overlong forms of '<'", overlongNesting.getMemoryBlock(), "not valid UTF-8 (an overlong form at byte 56)" },
+        { "XML 30,000 elements deep", nested (30000), "nested more than 8 elements deep" },
         { "XML 30,000 elements deep through instructions in their tags, 300 KB",
           chunkWithText (DamagedXmlTexts::nestedThroughInstructionsInTags ("OrvanePluginState", 30000)),
-          "markup inside a tag at byte 18" },
-        { "text after an instruction", chunkWithText (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"><?x?>text</OrvanePluginState>)"),
-          "text after a processing instruction" },
-        { "a document type", chunkWithText (R"(<!DOCTYPE x [<!ENTITY e "<a>">]><OrvanePluginState editorWidth="1000" editorHeight="800"/>)"),
-          "document type declaration" },
+          "its XML does not parse (error parsing start element tag at byte 19)" },
+        { "a document's entity, never expanded",
+          chunkWithText (R"(<!DOCTYPE x [<!ENTITY e "{}">]><OrvanePluginState editorWidth="1000" editorHeight="800">)"
+                         R"(<EditorStateJson>&e;</EditorStateJson></OrvanePluginState>)"),
+          "its editor document" },
         { "JSON damaged", withDocument (R"({"version": )"), "editor document is not JSON" },
         { "JSON a list", withDocument ("[1, 2]"), "not a JSON object" },
         { "JSON empty", withDocument (""), "not a JSON object" },
         { "JSON too deep", withDocument ("{\"a\": " + juce::String::repeatedString ("[", depth) + juce::String::repeatedString ("]", depth) + "}"),
           "nested more than 64 levels deep" },
         { "an overlong number", withDocument (R"({"a": 123456789012345678901234567890})"), "integer part larger than" },
-        // Each reference costs the parser a walk of the value so far: 900 KB
-        // of them held a host's UI thread for seconds.
-        { "an attribute of entity references past the bound",
-          chunkWithText (R"(<OrvanePluginState editorWidth="900" editorHeight="720" note=")"
-                         + juce::String::repeatedString ("x", 10000) + juce::String::repeatedString ("&amp;", 101)
-                         + "\"/>"),
-          "escaped characters" },
     };
     for (const auto& c : cases)
     {
@@ -311,8 +299,20 @@ TEST (PluginStateChunk, RefusesADamagedChunkWholeAndSaysWhy)
 
     const auto shallow = withDocument (R"({"a": [[1, 2], {"b": 123456789012345678}]})");
     EXPECT_TRUE (PluginStateChunk::decode (shallow.getData(), shallow.getSize()).restored.has_value());
-    const auto nestedAtTheLimit = nested (XmlTextCheck::maxNesting - 1);
+    const auto nestedAtTheLimit = nested (PluginStateChunk::maxNesting - 1);
     EXPECT_TRUE (PluginStateChunk::decode (nestedAtTheLimit.getData(), nestedAtTheLimit.getSize()).restored.has_value());
+    // Well-formed, however JUCE's parser mishandled them: text after an
+    // instruction held it in a loop, 900 KB of references in an attribute
+    // took it seconds.
+    for (const auto& text : { juce::String (R"(<OrvanePluginState editorWidth="1000" editorHeight="800"><?x?>text</OrvanePluginState>)"),
+                              R"(<OrvanePluginState editorWidth="1000" editorHeight="800" note=")"
+                                  + juce::String::repeatedString ("&amp;", 180000) + "\"/>" })
+    {
+        const auto chunk = chunkWithText (text);
+        const auto decoded = PluginStateChunk::decode (chunk.getData(), chunk.getSize());
+        ASSERT_TRUE (decoded.restored.has_value()) << decoded.problem;
+        EXPECT_EQ (decoded.restored->editorSize, (PluginWindowState::EditorSize { 1000, 800 }));
+    }
 }
 
 // Parsing time grows faster than the text (every member of an object is

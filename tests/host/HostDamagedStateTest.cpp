@@ -132,8 +132,10 @@ std::vector<Damaged> damagedStates (juce::AudioPluginInstance& source)
     const auto throughInstructions = DamagedXmlTexts::nestedThroughInstructionsInTags ("OrvanePluginState", 30000);
     states.push_back (Damaged { "XML nesting 30,000 elements through instructions in their tags",
                                 chunkAround (juce::String (throughInstructions)) });
-    states.push_back (Damaged { "text after an instruction, which holds JUCE's parser in a loop",
-                                withTrailer (chunkAround ("<OrvanePluginState editorWidth=\"1000\" editorHeight=\"800\"><?x?>text</OrvanePluginState>")) });
+    // A document type's entity is never expanded into the document.
+    states.push_back (Damaged { "the editor document an entity of a document type",
+                                withTrailer (chunkAround ("<!DOCTYPE x [<!ENTITY e \"{}\">]><OrvanePluginState editorWidth=\"1000\" "
+                                                          "editorHeight=\"800\"><EditorStateJson>&e;</EditorStateJson></OrvanePluginState>")) });
     return states;
 }
 

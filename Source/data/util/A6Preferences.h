@@ -48,6 +48,17 @@ inline constexpr const char* controllerInputName = "midiControl.controllerInputN
 inline constexpr const char* midiControlCcAssignments = "midiControl.ccAssignments";
 inline constexpr const char* bankSyncWarningDismissed = "warnings.bankSync.dismissed";
 inline constexpr const char* legacyEffectsUserPresets = "effects.userPresets";
+
+// Every key the window writes a value to (it only removes the last two
+// above).
+inline constexpr const char* writtenByTheWindow[] {
+    oscSquareWidthCenter52, envelopeTimeResponsiveness, defaultPage, defaultSidebarTop, defaultSidebarBottom,
+    digitalEffectParameterVisibility, layoutColor, defaultLedColor, lcdColor, lcdScreenType, dropdownMenuColor,
+    valueBoxColor, programFont, diagnosticMode, unsavedProgramWarnings, autoSaveTools, inputListenChannel,
+    outputSendChannel, controllerListenChannel, controllerDecodeMode, sidebarDefaultsApplied, libraryRootDirectory,
+    factoryPresetSeedVersion, a6InputIdentifier, a6InputName, a6OutputIdentifier, a6OutputName,
+    controllerInputIdentifier, controllerInputName, midiControlCcAssignments,
+};
 } // namespace Keys
 
 // The sidebar tools, by the item id the DEFAULT SIDEBAR lists use. The last

@@ -2,8 +2,7 @@
 
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
-#include "data/util/Utf8Check.h"
-#include "data/util/XmlTextCheck.h"
+#include "data/util/OutsideXml.h"
 
 namespace PluginStateChunk
 {
@@ -60,37 +59,26 @@ Decoded decode (const void* data, size_t numBytes)
     if (textBytes + headerBytes + 1 != numBytes)
         return refused ("it holds " + juce::String ((juce::int64) numBytes) + " bytes where its header announces "
                         + juce::String ((juce::int64) (textBytes + headerBytes + 1)));
-    const auto* text = bytes + headerBytes;
-    // Stricter than JUCE's own test, so that decoding the text below never
-    // meets a byte sequence it asserts on, nor one it reads as a character the
-    // XML check did not see (an overlong '<' nests as deep as a real one).
-    if (const auto wrong = Utf8Check::firstProblem (text, textBytes))
-        return refused (juce::String ("its text is not valid UTF-8 (") + wrong->what + " at byte "
-                        + juce::String ((juce::int64) (headerBytes + wrong->at)) + ")");
-    if (const auto problem = XmlTextCheck::problemWith (text, textBytes, XmlTextCheck::maxNesting, maxAttributeEntityWork);
-        problem.isNotEmpty())
-        return refused (problem);
-
     // Stricter than juce::parseXML, which hands back whatever it read before
     // an error: a chunk cut short in the middle must not restore half a state.
-    juce::XmlDocument parser (juce::String::fromUTF8 (text, (int) textBytes));
-    const auto xml = parser.getDocumentElement();
-    if (xml == nullptr || parser.getLastParseError().isNotEmpty())
-        return refused ("its XML does not parse (" + parser.getLastParseError() + ")");
-    if (! xml->getTagName().equalsIgnoreCase (rootTag))
-        return refused ("its root element is \"" + xml->getTagName().substring (0, 64) + "\"");
+    const auto xml = OutsideXml::parse (bytes + headerBytes, textBytes, maxNesting);
+    if (xml->problem.isNotEmpty())
+        return refused (xml->problem);
+    const auto& root = xml->root;
+    if (! OutsideXml::hasTag (root, rootTag))
+        return refused ("its root element is \"" + OutsideXml::toString (root.name()).substring (0, 64) + "\"");
 
     Restored restored { PluginWindowState::designSize, {} };
-    const auto width = JsonNumbers::leadingInteger (xml->getStringAttribute ("editorWidth"));
-    if (xml->hasAttribute ("editorHeight") && width > 0
-        && JsonNumbers::leadingInteger (xml->getStringAttribute ("editorHeight")) > 0)
+    const auto width = JsonNumbers::leadingInteger (OutsideXml::attribute (root, "editorWidth"));
+    if (root.attribute ("editorHeight") && width > 0
+        && JsonNumbers::leadingInteger (OutsideXml::attribute (root, "editorHeight")) > 0)
         restored.editorSize = PluginWindowState::constrainEditorSize (width);
 
-    for (auto* child : xml->getChildIterator())
+    for (const auto& child : root.children())
     {
-        if (! child->getTagName().equalsIgnoreCase (documentTag))
+        if (! OutsideXml::hasTag (child, documentTag))
             continue;
-        const auto json = child->getAllSubText().trim();
+        const auto json = OutsideXml::allText (child).trim();
         if (const auto check = JsonTextCheck::check (json, documentLimits); check.problem.isNotEmpty())
             return refused ("its editor document cannot be read: " + check.problem);
         juce::var document;

@@ -26,11 +26,8 @@ inline constexpr size_t maxChunkBytes = 1024 * 1024;
 // test keeps the largest state's counts well inside these.
 inline constexpr JsonTextCheck::Limits documentLimits { 4096, 32768 };
 
-// The state's attributes are two sizes (its document is the text of an
-// element, which the parser reads without walking it again); a megabyte of
-// entity references in an attribute would hold the host for seconds
-// (XmlTextCheck::attributeEntityWork). A few milliseconds at this bound.
-inline constexpr juce::int64 maxAttributeEntityWork = 1000000;
+// The state is two levels deep (its document is the text of an element).
+inline constexpr int maxNesting = 8;
 
 juce::MemoryBlock encode (PluginWindowState::EditorSize, const juce::var& editorStateDocument);
 
@@ -56,8 +53,8 @@ struct Decoded
 // The chunk is taken whole or not at all: too short, another magic, a
 // non-positive length, a size other than its length announces (cut short, or
 // followed by bytes that are not its own), larger than maxChunkBytes, text
-// that is not UTF-8,
-// XML nested too deep or that does not parse, another root element, or a
+// that OutsideXml refuses (not UTF-8, nested deeper than maxNesting, not
+// parsing), another root element, or a
 // document element whose text is not a JSON object the parser may be given
 // within documentLimits are all refused. Whether the document holds the
 // members it must, of their types, is the caller's to check

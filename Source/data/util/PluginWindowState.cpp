@@ -4,7 +4,7 @@
 #include "data/util/OrvanePaths.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
-#include "data/util/XmlTextCheck.h"
+#include "data/util/OutsideXml.h"
 
 #include <cmath>
 
@@ -31,22 +31,22 @@ std::optional<EditorSize> readFile (const juce::File& file)
     const auto read = OutsideFile::read (file, maxFileBytes);
     if (! read.wasRead())
         return std::nullopt;
-    // Any program can put a file here: the parser sees only what the check
-    // has seen, read once.
-    const auto& bytes = read.bytes;
-    const auto* text = static_cast<const char*> (bytes.getData());
-    if (XmlTextCheck::problemWithBytes (text, bytes.getSize(), XmlTextCheck::maxNesting, maxAttributeEntityWork)
-            .isNotEmpty())
+    return readText (read.bytes);
+}
+
+std::optional<EditorSize> readText (const juce::MemoryBlock& bytes)
+{
+    // Any program can put a file here: read by the parser made for it.
+    if (bytes.getSize() > maxFileBytes)
+        return std::nullopt;
+    const auto xml = OutsideXml::parse (bytes.getData(), bytes.getSize(), maxNesting);
+    if (xml->problem.isNotEmpty() || ! OutsideXml::hasTag (xml->root, rootTag))
         return std::nullopt;
 
-    // After a byte order mark, as the parser reading the file itself did.
-    const auto xml = juce::parseXML (XmlTextCheck::textToParse (static_cast<const char*> (bytes.getData()), bytes.getSize()));
-    if (xml == nullptr || ! xml->getTagName().equalsIgnoreCase (rootTag))
-        return std::nullopt;
-
-    const auto width = JsonNumbers::leadingInteger (xml->getStringAttribute (widthAttribute));
-    if (width < minimumWidth || ! xml->hasAttribute (heightAttribute)
-        || JsonNumbers::leadingInteger (xml->getStringAttribute (heightAttribute)) < minimumHeight)
+    const auto& root = xml->root;
+    const auto width = JsonNumbers::leadingInteger (OutsideXml::attribute (root, widthAttribute));
+    if (width < minimumWidth || ! root.attribute (heightAttribute)
+        || JsonNumbers::leadingInteger (OutsideXml::attribute (root, heightAttribute)) < minimumHeight)
         return std::nullopt;
 
     return constrainEditorSize (width);

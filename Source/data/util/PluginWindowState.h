@@ -33,14 +33,16 @@ juce::File defaultFile();
 // a file past these limits is not one and is not read (a few milliseconds at
 // them).
 inline constexpr size_t maxFileBytes = 16 * 1024;
-inline constexpr juce::int64 maxAttributeEntityWork = 1000000;
+inline constexpr int maxNesting = 8;
 
 // The size the file asks for, already constrained; nothing when the file is
 // missing, not a regular file (read through OutsideFile, never blocking),
-// larger than maxFileBytes, malformed, refused by the XML check
-// (XmlTextCheck::problemWithBytes) or the entity bound, has another root or
-// is below 750 x 600.
+// larger than maxFileBytes, refused by OutsideXml (not UTF-8, malformed,
+// nested deeper than maxNesting), has another root or is below 750 x 600.
 std::optional<EditorSize> readFile (const juce::File&);
+
+// The same, for the bytes of a file already read.
+std::optional<EditorSize> readText (const juce::MemoryBlock& bytes);
 
 // Replaces the file with the given size (not constrained: the window's
 // actual size). False when the folder or the file cannot be written.

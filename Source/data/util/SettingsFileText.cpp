@@ -1,14 +1,18 @@
 #include "data/util/SettingsFileText.h"
 
+#include "data/util/A6Preferences.h"
 #include "data/util/OrvanePaths.h"
 #include "data/util/OutsideFile.h"
+#include "data/util/OutsideXml.h"
 #include "data/util/SafeFile.h"
 #include "data/util/Utf8Check.h"
-#include "data/util/XmlTextCheck.h"
+#include "data/util/XmlEscapes.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace SettingsFileText
 {
@@ -66,40 +70,100 @@ juce::String readBinary (const char* bytes, size_t numBytes, ValuesByKey& values
 
 juce::String readXml (const juce::MemoryBlock& bytes, ValuesByKey& values)
 {
-    const auto* text = static_cast<const char*> (bytes.getData());
-    if (auto problem =
-            XmlTextCheck::problemWithBytes (text, bytes.getSize(), XmlTextCheck::maxNesting, maxAttributeEntityWork);
-        problem.isNotEmpty())
-        return problem;
-    // After a byte order mark, as JUCE's reader of the file did.
-    juce::XmlDocument parser (XmlTextCheck::textToParse (static_cast<const char*> (bytes.getData()), bytes.getSize()));
-    const auto document = parser.getDocumentElementIfTagMatches (rootTag);
-    if (document == nullptr)
-        return parser.getLastParseError().isNotEmpty() ? "its XML does not parse (" + parser.getLastParseError() + ")"
-                                                       : juce::String ("its root element is not ") + rootTag;
+    const auto document = OutsideXml::parse (bytes.getData(), bytes.getSize(), maxNesting);
+    if (document->problem.isNotEmpty())
+        return document->problem;
+    if (! OutsideXml::hasTag (document->root, rootTag))
+        return juce::String ("its root element is not ") + rootTag;
     auto read = 0;
-    for (auto* element : document->getChildWithTagNameIterator (valueTag))
+    for (const auto& element : document->root.children())
     {
-        const auto name = element->getStringAttribute ("name");
+        if (! OutsideXml::hasTag (element, valueTag))
+            continue;
+        const auto name = OutsideXml::attribute (element, "name");
         if (name.isEmpty())
             continue;
         if (++read > maxValues)
             return tooManyValues();
-        const auto* child = element->getFirstChildElement();
-        values.insert_or_assign (name, child != nullptr
-                                           ? child->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader())
-                                           : element->getStringAttribute ("val"));
+        // A value JUCE's writer stored as an element (or text) reads as the
+        // line JUCE's reader makes of it.
+        const auto content = OutsideXml::firstContent (element);
+        values.insert_or_assign (name, content ? OutsideXml::oneLineText (content)
+                                               : OutsideXml::attribute (element, "val"));
     }
     return {};
 }
 
-bool holdsXmlThatReadsBack (const juce::String& value)
+// The file as JUCE's properties file writes it (JUCE's XML writer with its
+// defaults: a header, a line and two spaces before each VALUE, its "val"
+// attribute on a line of its own, indented, when "name" took more than 60
+// bytes), every value as its "val" attribute.
+template <typename Sink>
+void writeDocument (Sink& sink, const juce::StringPairArray& properties)
 {
-    // The bytes the parser reads, up to the zero byte: a value need not be
-    // UTF-8 (a device's or a folder's name may hold any bytes), and JUCE
-    // counts a text's bytes by decoding it, which stops early on some.
-    const auto* bytes = value.toRawUTF8();
-    return XmlTextCheck::problemWithBytes (bytes, std::strlen (bytes), XmlTextCheck::maxNesting - 2).isEmpty();
+    const auto put = [&sink] (const char* text) { sink.put (text, std::strlen (text)); };
+    put ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<");
+    put (rootTag);
+    if (properties.size() == 0)
+    {
+        put ("/>\r\n");
+        return;
+    }
+    put (">");
+    for (int i = 0; i < properties.size(); ++i)
+    {
+        const auto* name = properties.getAllKeys()[i].toRawUTF8();
+        put ("\r\n  <");
+        put (valueTag);
+        put (" name=\"");
+        XmlEscapes::write (sink, name, true);
+        put ("\"");
+        XmlEscapes::CountSink nameBytes;
+        XmlEscapes::write (nameBytes, name, true);
+        if (nameBytes.count + 8 > 60)
+            put ("\r\n        ");
+        put (" val=\"");
+        XmlEscapes::write (sink, properties.getAllValues()[i].toRawUTF8(), true);
+        put ("\"/>");
+    }
+    put ("\r\n</");
+    put (rootTag);
+    put (">\r\n");
+}
+
+juce::int64 writtenBytes (const juce::StringPairArray& properties)
+{
+    XmlEscapes::CountSink count;
+    writeDocument (count, properties);
+    return (juce::int64) count.count;
+}
+
+// The part of the file the window's own values take, up to their room.
+juce::int64 windowValuesBytes (const juce::StringPairArray& properties)
+{
+    static const auto ownKeys = []
+    {
+        std::vector<juce::String> keys (std::begin (A6Preferences::Keys::writtenByTheWindow),
+                                        std::end (A6Preferences::Keys::writtenByTheWindow));
+        std::sort (keys.begin(), keys.end());
+        return keys;
+    }();
+    juce::StringPairArray own (false);
+    for (int i = 0; i < properties.size(); ++i)
+        if (const auto& key = properties.getAllKeys()[i]; std::binary_search (ownKeys.begin(), ownKeys.end(), key))
+            own.set (key, properties.getAllValues()[i]);
+    return juce::jmin ((juce::int64) roomForWindowValues,
+                       writtenBytes (own) - writtenBytes (juce::StringPairArray (false)));
+}
+
+juce::String sizeProblemOf (const juce::StringPairArray& properties, juce::int64 fileBytes)
+{
+    if (properties.size() > maxValues)
+        return tooManyValues();
+    if (fileBytes - windowValuesBytes (properties) > (juce::int64) maxStoredBytes)
+        return "its values take more than " + OutsideFile::describeSize (maxStoredBytes)
+               + " as the settings file holds them, besides the window's own";
+    return {};
 }
 } // namespace
 
@@ -110,17 +174,26 @@ juce::File location()
 
 Stored read (const juce::File& file)
 {
-    Stored stored;
     const auto read = OutsideFile::read (file, maxFileBytes);
     if (read.outcome == OutsideFile::Outcome::missing)
-        return stored;
+        return {};
     if (! read.wasRead())
     {
-        stored.problem = read.problem;
+        Stored refused;
+        refused.problem = read.problem;
+        return refused;
+    }
+    return parse (read.bytes);
+}
+
+Stored parse (const juce::MemoryBlock& bytes)
+{
+    Stored stored;
+    if (bytes.getSize() > maxFileBytes)
+    {
+        stored.problem = "it is larger than " + OutsideFile::describeSize (maxFileBytes);
         return stored;
     }
-
-    const auto& bytes = read.bytes;
     const auto* text = static_cast<const char*> (bytes.getData());
     const auto magic = bytes.getSize() >= 4 ? (int) juce::ByteOrder::littleEndianInt (text) : 0;
     ValuesByKey values;
@@ -136,10 +209,26 @@ Stored read (const juce::File& file)
     }
     else
         stored.problem = readXml (bytes, values);
+    if (stored.problem.isNotEmpty())
+        return stored;
 
+    juce::StringPairArray properties (false);
+    properties.addMap (values);
+    // Only what could be written back is taken.
+    stored.problem = sizeProblem (properties);
     if (stored.problem.isEmpty())
-        stored.properties.addMap (values);
+        stored.properties = std::move (properties);
     return stored;
+}
+
+juce::int64 storedBytes (const juce::StringPairArray& properties)
+{
+    return writtenBytes (properties) - windowValuesBytes (properties);
+}
+
+juce::String sizeProblem (const juce::StringPairArray& properties)
+{
+    return sizeProblemOf (properties, writtenBytes (properties));
 }
 
 void addAll (juce::StringPairArray& to, const juce::StringPairArray& from)
@@ -150,36 +239,22 @@ void addAll (juce::StringPairArray& to, const juce::StringPairArray& from)
     to.addMap (values);
 }
 
-std::unique_ptr<juce::XmlElement> createDocument (const juce::StringPairArray& properties)
+juce::MemoryBlock fileText (const juce::StringPairArray& properties)
 {
-    auto document = std::make_unique<juce::XmlElement> ("PROPERTIES");
-    const auto& keys = properties.getAllKeys();
-    const auto& values = properties.getAllValues();
-    for (int i = 0; i < properties.size(); ++i)
-    {
-        auto* element = document->createNewChildElement ("VALUE");
-        element->setAttribute ("name", keys[i]);
-        if (auto child = holdsXmlThatReadsBack (values[i]) ? juce::parseXML (values[i]) : nullptr)
-            element->addChildElement (child.release());
-        else
-            element->setAttribute ("val", values[i]);
-    }
-    return document;
+    XmlEscapes::TextSink text;
+    writeDocument (text, properties);
+    return { text.text.data(), text.text.size() };
 }
 
 juce::Result write (const juce::File& file, const juce::StringPairArray& properties)
 {
-    // A file the next start would refuse is not written: its values would
-    // be lost with it.
     if (properties.size() > maxValues)
         return juce::Result::fail ("the settings hold more than " + juce::String (maxValues) + " values");
-    juce::MemoryOutputStream text;
-    createDocument (properties)->writeTo (text, {});
-    if (text.getDataSize() > maxFileBytes
-        || XmlTextCheck::attributeEntityWork (static_cast<const char*> (text.getData()), text.getDataSize())
-               > maxAttributeEntityWork)
+    XmlEscapes::TextSink text;
+    writeDocument (text, properties);
+    if (sizeProblemOf (properties, (juce::int64) text.text.size()).isNotEmpty())
         return juce::Result::fail ("the settings are larger than the settings file may be");
-    return SafeFile::replaceWithData (file, text.getData(), text.getDataSize());
+    return SafeFile::replaceWithData (file, text.text.data(), text.text.size());
 }
 
 juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juce::String& key)
@@ -194,10 +269,7 @@ juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juc
     const auto end = text.find ("\"/>", start + marker.size());
     if (end == std::string::npos)
         return {};
-    const auto element = text.substr (start, end + 3 - start);
-    if (XmlTextCheck::problemWithBytes (element.data(), element.size()).isNotEmpty())
-        return {};
-    const auto parsed = juce::parseXML (juce::String::fromUTF8 (element.data(), (int) element.size()));
-    return parsed != nullptr ? parsed->getStringAttribute ("val") : juce::String();
+    const auto element = OutsideXml::parse (text.data() + start, end + 3 - start, 1);
+    return element->problem.isEmpty() ? OutsideXml::attribute (element->root, "val") : juce::String();
 }
 } // namespace SettingsFileText

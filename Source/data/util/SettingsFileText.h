@@ -2,32 +2,40 @@
 
 #include <juce_core/juce_core.h>
 
-// The settings file's own format, byte for byte what JUCE's properties file
-// writes as XML (so users' "Orvane.settings" and files written by either stay
-// readable by both): a PROPERTIES element with one VALUE per key, in the
-// order the keys were added, the value as a "val" attribute or, when the
-// value itself parses as XML, as a child element (JUCE's writer would also
-// nest a value too deep for the file to read back; ours writes that as text).
+// The settings file's own format, JUCE's properties file as XML (so users'
+// "Orvane.settings" and files written by either stay readable by both): a
+// PROPERTIES element with one VALUE per key, in the order the keys were
+// added, each value as its "val" attribute. JUCE's writer stores a value that
+// parses as XML as a child element instead, which its own one-line reader of
+// such an element may crash on; ours stores every value as the text it is,
+// and reads a child element that JUCE's writer (or an earlier build of ours)
+// stored back as the one line JUCE's reader makes of it.
 namespace SettingsFileText
 {
-// What a settings file may hold. The window writes about thirty values; its
-// largest file (a controller assigned to every target, the longest path and
-// port names, all of them characters the file escapes) is 36 KB, 32 values
-// and about 18,100,000 bytes of entity work (scripts/bench,
-// SettingsRead/baseline).
-// Past these limits a file is refused (kept as it is, the defaults used); a
-// file at all of them (SettingsRead/atTheLimits: 2.7 MB, 4,096 values, the
-// entity work at its bound) takes the app's start and every new plug-in
-// instance about 35 to 45 ms in Release.
-inline constexpr size_t maxFileBytes = (size_t) 4 * 1024 * 1024;
+// What a settings file may hold, one rule for the reader and the writer
+// (sizeProblem): a file the reader takes can always be written back, and
+// whatever the writer writes reads. At most maxValues values, and the file
+// the writer makes of them at most maxStoredBytes once the values of the
+// keys the window writes itself (A6Preferences::Keys::writtenByTheWindow)
+// are given roomForWindowValues of their own: the window can always store
+// its own values in a file read at the limit. The window's largest file (a
+// controller assigned to every target, the longest path and port names, all
+// of them characters the file escapes) is 36 KB and 32 values
+// (scripts/bench, SettingsRead/baseline). No file the writer writes is larger
+// than maxFileBytes, which is the most the reader reads of a file (or
+// inflates of JUCE's compressed form); a file at the limits
+// (SettingsRead/atTheLimits) takes the app's start and every new plug-in
+// instance a few tens of milliseconds in Release.
+inline constexpr size_t maxStoredBytes = (size_t) 4 * 1024 * 1024;
+inline constexpr size_t roomForWindowValues = (size_t) 256 * 1024;
+inline constexpr size_t maxFileBytes = maxStoredBytes + roomForWindowValues;
 // JUCE's compressed binary form, inflated: a few hundred kilobytes of it can
-// hold gigabytes.
+// hold gigabytes. Its values take fewer bytes there than written as XML.
 inline constexpr size_t maxInflatedBytes = maxFileBytes;
 inline constexpr int maxValues = 4096;
-// The bytes JUCE's parser walks to read the entity references of the
-// attribute values (XmlTextCheck::attributeEntityWork), 14 times the
-// largest file's: about 6 ms in Release.
-inline constexpr juce::int64 maxAttributeEntityWork = 256000000;
+// Elements nested in the XML form, PROPERTIES and VALUE included: the window
+// writes two levels; a value JUCE's writer stored as XML adds its own.
+inline constexpr int maxNesting = 256;
 
 // The one settings file, "Orvane.settings" in the configuration folder,
 // beside the window-state file. The app's window keeps it; the plug-in's
@@ -46,13 +54,24 @@ struct Stored
 
 // The file as JUCE's properties file reads it (the XML form, or either binary
 // form JUCE reads before trying XML), but from bytes read once through
-// OutsideFile (only a regular file, without blocking, up to maxFileBytes) and
-// checked before a parser sees them: the XML form must pass
-// XmlTextCheck::problemWithBytes and the entity bound, the binary form's
-// texts must be UTF-8 and the compressed form inflate within
-// maxInflatedBytes; more than maxValues values refuse the file. A key that
-// comes again takes the later value, as in JUCE's reader.
+// OutsideFile (only a regular file, without blocking, up to maxFileBytes),
+// the XML form through OutsideXml (nested at most maxNesting deep), the
+// binary form's texts held to UTF-8 and the compressed form inflated within
+// maxInflatedBytes; values past sizeProblem's rule refuse the file. A key
+// that comes again takes the later value, as in JUCE's reader.
 Stored read (const juce::File& file);
+
+// The same, for the bytes of a file already read.
+Stored parse (const juce::MemoryBlock& bytes);
+
+// What the rule above counts of the values: the bytes of the file the
+// writer makes of them, less those of the window's own values up to their
+// room.
+juce::int64 storedBytes (const juce::StringPairArray& properties);
+
+// Why the values may not be stored (the rule above), as a fragment that
+// follows "the settings file cannot be used: "; empty when they may.
+juce::String sizeProblem (const juce::StringPairArray& properties);
 
 // Adds every key and value of `from` to `to` as StringPairArray::addArray
 // does (a key already there takes the new value, under `to`'s rule on the
@@ -60,18 +79,18 @@ Stored read (const juce::File& file);
 // come in the order of their names.
 void addAll (juce::StringPairArray& to, const juce::StringPairArray& from);
 
-// A value is written as XML only when it passes the same check two elements
-// deeper (inside PROPERTIES and VALUE), so the file it lands in reads back;
-// any other value is written as text, which reads back as the same value.
-std::unique_ptr<juce::XmlElement> createDocument (const juce::StringPairArray& properties);
+// The bytes the writer writes: JUCE's XML writer's layout of the properties
+// file, byte for byte, every value as its "val" attribute.
+juce::MemoryBlock fileText (const juce::StringPairArray& properties);
 
 // Writes the document through SafeFile: every byte reaches the disk or the
-// file stays as it was; a failure says why. Settings the read would refuse
-// (past maxValues, maxFileBytes or the entity bound) are not written.
+// file stays as it was; a failure says why. Values sizeProblem refuses are
+// not written: the next start would refuse the file, and they would be lost
+// with it.
 juce::Result write (const juce::File& file, const juce::StringPairArray& properties);
 
 // The value a settings file that JUCE could not read (cut short, or damaged
 // after it) still shows for the key, as an attribute written the way
-// createDocument writes it; empty when the text shows none whole.
+// fileText writes it; empty when the text shows none whole.
 juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juce::String& key);
 } // namespace SettingsFileText

@@ -1,5 +1,8 @@
 #include "data/util/Utf8Check.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Utf8Check
 {
 const char* problemWithSequence (const unsigned char* bytes, size_t available, size_t& length)
@@ -36,6 +39,13 @@ std::optional<Problem> firstProblem (const char* bytes, size_t size)
         if (data[i] < 0x80)
         {
             ++i;
+            // Eight bytes at a time through ASCII, the most of any text.
+            for (std::uint64_t word; i + 8 <= size; i += 8)
+            {
+                std::memcpy (&word, data + i, 8);
+                if ((word & 0x8080808080808080ull) != 0)
+                    break;
+            }
             continue;
         }
         size_t length = 0;

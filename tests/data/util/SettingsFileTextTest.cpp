@@ -2,8 +2,8 @@
 #include "FileSizeLimit.h"
 #include "TemporaryFolder.h"
 #include "Watchdog.h"
+#include "data/util/A6Preferences.h"
 #include "data/util/SettingsFileText.h"
-#include "data/util/XmlTextCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,42 @@
 
 #include <sys/stat.h>
 
-// The settings file as JUCE's properties file writes it (the window's tests
-// compare the two writers byte for byte), now through the checked writer.
+namespace SettingsFileTextTestFile
+{
+// The file JUCE's properties file writes of the values (its saveAsXml): a
+// value that parses as XML becomes an element, laid out over lines of its
+// own; an earlier build of Orvane wrote the same.
+std::string writtenByJuce (const juce::StringPairArray& properties)
+{
+    juce::XmlElement document ("PROPERTIES");
+    for (int i = 0; i < properties.size(); ++i)
+    {
+        auto* element = document.createNewChildElement ("VALUE");
+        element->setAttribute ("name", properties.getAllKeys()[i]);
+        if (auto child = juce::parseXML (properties.getAllValues()[i]))
+            element->addChildElement (child.release());
+        else
+            element->setAttribute ("val", properties.getAllValues()[i]);
+    }
+    return document.toString().toStdString();
+}
 
-TEST (SettingsFileText, ValuesAsAttributesAndXmlValuesAsElements)
+SettingsFileText::Stored readText (const std::string& text)
+{
+    return SettingsFileText::parse (juce::MemoryBlock (text.data(), text.size()));
+}
+
+juce::String legacyFixture (const char* name)
+{
+    return juce::File (ORVANE_FIXTURES_DIR).getChildFile ("earlier-build-settings").getChildFile (name).loadFileAsString();
+}
+} // namespace SettingsFileTextTestFile
+
+// The settings file as JUCE's properties file writes it (the window's tests
+// compare the two writers byte for byte), every value as its "val"
+// attribute: one that is XML too, which JUCE's writer would store as an
+// element.
+TEST (SettingsFileText, EveryValueIsWrittenAsTheTextItIs)
 {
     juce::StringPairArray properties (false);
     properties.set ("defaultPage", "5");
@@ -22,12 +54,43 @@ TEST (SettingsFileText, ValuesAsAttributesAndXmlValuesAsElements)
     properties.set ("midiControl.ccAssignments", "<ASSIGNMENTS><CC number=\"7\"/></ASSIGNMENTS>");
     properties.set ("empty", "");
 
-    const auto document = SettingsFileText::createDocument (properties);
-    EXPECT_EQ (document->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()),
-               "<PROPERTIES><VALUE name=\"defaultPage\" val=\"5\"/>"
-               "<VALUE name=\"libraryRootDirectory\" val=\"/home/me/A6 &amp; more &lt;stuff&gt;\"/>"
-               "<VALUE name=\"midiControl.ccAssignments\"><ASSIGNMENTS><CC number=\"7\"/></ASSIGNMENTS></VALUE>"
-               "<VALUE name=\"empty\" val=\"\"/></PROPERTIES>");
+    properties.set ("a name longer than sixty bytes, whose value JUCE's writer puts on a line of its own", "x");
+
+    EXPECT_EQ (SettingsFileText::fileText (properties).toString(),
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PROPERTIES>\r\n"
+               "  <VALUE name=\"defaultPage\" val=\"5\"/>\r\n"
+               "  <VALUE name=\"libraryRootDirectory\" val=\"/home/me/A6 &amp; more &lt;stuff&gt;\"/>\r\n"
+               "  <VALUE name=\"midiControl.ccAssignments\" val=\"&lt;ASSIGNMENTS&gt;&lt;CC number=&quot;7&quot;/&gt;&lt;/ASSIGNMENTS&gt;\"/>\r\n"
+               "  <VALUE name=\"empty\" val=\"\"/>\r\n"
+               "  <VALUE name=\"a name longer than sixty bytes, whose value JUCE's writer puts on a line of its own\"\r\n"
+               "         val=\"x\"/>\r\n"
+               "</PROPERTIES>\r\n");
+    EXPECT_EQ (SettingsFileText::fileText (juce::StringPairArray (false)).toString(),
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<PROPERTIES/>\r\n");
+
+    // Byte for byte what JUCE's writer writes of the same values, characters
+    // of every kind included.
+    juce::Random random (82);
+    for (int round = 0; round < 50; ++round)
+    {
+        juce::StringPairArray more (false);
+        juce::XmlElement juces ("PROPERTIES");
+        for (int i = 0; i < 20; ++i)
+        {
+            juce::String key, value;
+            for (int c = random.nextInt (90); --c >= 0;)
+                key << (juce::juce_wchar) (random.nextBool() ? 32 + random.nextInt (95) : 1 + random.nextInt (0x2ffff));
+            for (int c = random.nextInt (200); --c >= 0;)
+                value << (juce::juce_wchar) (random.nextBool() ? 1 + random.nextInt (127) : 0x80 + random.nextInt (0x10f000));
+            if (key.isEmpty() || more.containsKey (key))
+                continue;
+            more.set (key, value);
+            auto* element = juces.createNewChildElement ("VALUE");
+            element->setAttribute ("name", key);
+            element->setAttribute ("val", value);
+        }
+        EXPECT_EQ (SettingsFileText::fileText (more).toString(), juces.toString()) << round;
+    }
 }
 
 TEST (SettingsFileText, AFullDiskKeepsTheStoredFile)
@@ -53,50 +116,81 @@ TEST (SettingsFileText, AFullDiskKeepsTheStoredFile)
     EXPECT_EQ (scratch.root.getNumberOfChildFiles (juce::File::findFiles), 1);
 }
 
-// JUCE's parser recurses once per nested element: a value is written as XML
-// only when the whole file it lands in (two elements deeper) still passes
-// the XML check on its next read. Any other value is written as text, which
-// reads back as the same value.
-TEST (SettingsFileText, AValueIsWrittenAsXmlOnlyWhenItsFileWouldReadBack)
+// A value that is XML (a MIDI port may be named so) reads back as the text
+// it was: written by Orvane's writer, and from the file JUCE's properties
+// file (or an earlier build) wrote, where it stands as an element that
+// JUCE's own one-line reader of it crashed on (text before an element, a
+// long attribute there), every start of the app and every new plug-in
+// instance with it.
+TEST (SettingsFileText, AValueThatIsXmlReadsBackAsTheTextItWas)
 {
-    const auto nested = [] (int depth) { return juce::String (DamagedXmlTexts::nestedElements (depth)); };
-    const auto notUtf8Bytes = "<a></\x80" + std::string (32, '\xff') + ">";
-    const auto notUtf8 = juce::String::fromUTF8 (notUtf8Bytes.data(), (int) notUtf8Bytes.size());
-    struct Case
-    {
-        const char* name;
-        juce::String value;
-        bool asXml;
+    using namespace SettingsFileTextTestFile;
+    const char* values[] {
+        "<a>t<b><c/></b></a>",
+        "<a>t<b first=\"0123456789012345678901234567890123456789012345678901234567890123\" second=\"x\"/></a>",
+        "<ASSIGNMENTS><CC number=\"7\" target=\"a&amp;b\"/>text &lt;</ASSIGNMENTS>",
+        "<a x=\"&#233;&#128512;&#10;\">&#233; &#128512;</a>",
+        "<port name=\"A6\"/>",
+        "<a>" "<a>" "<a>" "<a>" "<a>" "<a>" "<a>" "<a>deep</a>" "</a>" "</a>" "</a>" "</a>" "</a>" "</a>" "</a>",
     };
-    const Case cases[] {
-        { "nested 100,000 deep", nested (100000), false },
-        { "as deep as the file leaves room for", nested (XmlTextCheck::maxNesting - 2), true },
-        { "one deeper", nested (XmlTextCheck::maxNesting - 1), false },
-        // Not UTF-8 (a device's name may hold any bytes): JUCE counts the
-        // bytes of "<a></" only, and its parser, stepping over four bytes
-        // for each 0xff where it counted one, reads far past the text's end.
-        { "a closing tag of bytes that are not UTF-8", notUtf8, false },
-    };
-    for (const auto& c : cases)
+    for (const char* utf8 : values)
     {
+        const auto value = juce::String::fromUTF8 (utf8);
         juce::StringPairArray properties (false);
-        properties.set ("value", c.value);
-        const auto document = SettingsFileText::createDocument (properties);
-        const auto* element = document->getChildByName ("VALUE");
-        ASSERT_NE (element, nullptr) << c.name;
-        EXPECT_EQ (element->getFirstChildElement() != nullptr, c.asXml) << c.name;
-        if (! c.asXml)
-        {
-            EXPECT_EQ (element->getStringAttribute ("val"), c.value) << c.name;
-        }
+        properties.set (A6Preferences::Keys::a6InputName, value);
+        properties.set ("defaultPage", "3");
+
+        const auto fromJuce = readText (writtenByJuce (properties));
+        EXPECT_TRUE (fromJuce.problem.isEmpty()) << fromJuce.problem;
+        EXPECT_EQ (fromJuce.properties[A6Preferences::Keys::a6InputName], value);
+
+        TemporaryFolder scratch ("orvane-settings-text");
+        const auto file = scratch.root.getChildFile ("Orvane.settings");
+        ASSERT_TRUE (SettingsFileText::write (file, properties));
+        const auto fromOrvane = SettingsFileText::read (file);
+        EXPECT_TRUE (fromOrvane.problem.isEmpty()) << fromOrvane.problem;
+        EXPECT_EQ (fromOrvane.properties, properties);
+        EXPECT_FALSE (file.loadFileAsString().contains (utf8)) << "stored as the attribute's text";
+    }
+
+    const auto asTheFileHeldIt = readText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n"
+                                           "  <VALUE name=\"a6Midi.inputName\"><a>t<b><c/></b></a></VALUE>\n</PROPERTIES>\n");
+    EXPECT_TRUE (asTheFileHeldIt.problem.isEmpty()) << asTheFileHeldIt.problem;
+    EXPECT_EQ (asTheFileHeldIt.properties["a6Midi.inputName"], "<a>t<b><c/></b></a>");
+}
+
+// The settings of a build that kept the effects presets inside them: up to
+// 100 presets as one escaped value, refused whole by a bound on escaped
+// characters in front of JUCE's parser (the SET STORAGE folder lost with
+// the file). Each reads whole, its presets' JSON intact.
+TEST (SettingsFileText, AnEarlierBuildsSettingsWithItsEffectsPresetsRead)
+{
+    using namespace SettingsFileTextTestFile;
+    const std::pair<const char*, int> fixtures[] {
+        { "legacy-presets-50x36-one-line.settings", 50 },
+        { "legacy-presets-20x36-indented.settings", 20 },
+        { "legacy-presets-100-factory-one-line.settings", 100 },
+        { "legacy-presets-40-factory-indented.settings", 40 },
+    };
+    for (const auto& [name, presets] : fixtures)
+    {
+        const auto text = legacyFixture (name);
+        ASSERT_TRUE (text.isNotEmpty()) << name;
+        const auto stored = readText (text.toStdString());
+        EXPECT_TRUE (stored.problem.isEmpty()) << name << ": " << stored.problem;
+        EXPECT_EQ (stored.properties[A6Preferences::Keys::libraryRootDirectory], "/media/musician/A6 Library") << name;
+        const auto legacy = juce::JSON::parse (stored.properties[A6Preferences::Keys::legacyEffectsUserPresets]);
+        ASSERT_TRUE (legacy.isArray()) << name;
+        EXPECT_EQ (legacy.size(), presets) << name;
+        EXPECT_EQ (legacy[0]["parameters"].size(), juce::String (name).contains ("x36") ? 36 : 17) << name;
     }
 }
 
-// The read refuses, before any parser sees it, what the XML check refuses,
-// and a text of the binary form that is not UTF-8; a refused file gives no
-// value at all. What the writer writes reads back whole, an XML value as
-// deep as the writer takes included.
-TEST (SettingsFileText, ReadRefusesUncheckedTextsAndReadsBackWhatWasWritten)
+// What the parser refuses, the read refuses, and a text of the binary form
+// that is not UTF-8; a refused file gives no value at all. Texts the earlier
+// check refused because JUCE's parser mishandled them read now: they are
+// well-formed (a document type is passed over, its entities never applied).
+TEST (SettingsFileText, ReadRefusesDamagedTextsAndReadsBackWhatWasWritten)
 {
     TemporaryFolder scratch ("orvane-settings-text");
     const auto file = scratch.root.getChildFile ("Orvane.settings");
@@ -109,44 +203,41 @@ TEST (SettingsFileText, ReadRefusesUncheckedTextsAndReadsBackWhatWasWritten)
     {
         const char* name;
         std::string bytes;
-        const char* problem;
+        const char* problem; // empty: read, with the square width fix on
     };
     const Case cases[] {
-        { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep(), "nested more than 64 elements deep" },
+        { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep(), "nested more than 256 elements deep" },
         { "nested 100,000 deep through instructions in its tags",
-          DamagedXmlTexts::settingsNestedThroughInstructionsInTags(), "markup inside a tag" },
-        { "text after an instruction", DamagedXmlTexts::settingsWithTextAfterAnInstruction(),
-          "text after a processing instruction" },
+          DamagedXmlTexts::settingsNestedThroughInstructionsInTags(), "its XML does not parse" },
         { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8(), "not valid UTF-8" },
-        { "a document type",
-          R"(<!DOCTYPE PROPERTIES [<!ENTITY e "x">]><PROPERTIES><VALUE name="a" val="&e;"/></PROPERTIES>)",
-          "document type declaration" },
         { "binary, a text not UTF-8", binary ("notes", "caf\xe9"), "a text in it is not valid UTF-8" },
-        // JUCE's decoder of a file's bytes reads one past a lone mark.
         { "a byte order mark alone", "\xef\xbb\xbf", "its XML does not parse" },
+        { "another root", "<SETTINGS><VALUE name=\"a6.oscSquareWidthCenter52\" val=\"1\"/></SETTINGS>",
+          "root element is not PROPERTIES" },
+        { "text after an instruction", DamagedXmlTexts::settingsWithTextAfterAnInstruction(), "" },
+        { "a document type with an entity",
+          R"(<!DOCTYPE PROPERTIES [<!ENTITY e "x">]><PROPERTIES><VALUE name="a6.oscSquareWidthCenter52" val="1"/>)"
+          R"(<VALUE name="a" val="&e;"/></PROPERTIES>)",
+          "" },
     };
     for (const auto& c : cases)
     {
         ASSERT_TRUE (file.replaceWithData (c.bytes.data(), c.bytes.size()));
         const auto stored = SettingsFileText::read (file);
         EXPECT_TRUE (stored.problem.contains (c.problem)) << c.name << ": " << stored.problem;
-        EXPECT_EQ (stored.properties.size(), 0) << c.name;
+        if (*c.problem != 0)
+            EXPECT_EQ (stored.properties.size(), 0) << c.name;
+        else
+            EXPECT_EQ (stored.properties["a6.oscSquareWidthCenter52"], "1") << c.name;
     }
+    EXPECT_EQ (SettingsFileText::read (file).properties["a"], "&e;") << "the entity is not expanded";
     ASSERT_TRUE (file.replaceWithData (binary ("notes", "caf\xc3\xa9").data(), binary ("notes", "caf\xc3\xa9").size()));
     EXPECT_EQ (SettingsFileText::read (file).properties["notes"], juce::String::fromUTF8 ("caf\xc3\xa9"));
 
-    // JUCE writes an empty element as "<a/>": these values are written as it reads them back.
-    const auto nested = [] (int depth)
-    {
-        return juce::String::repeatedString ("<a>", depth - 1) + "<a/>"
-               + juce::String::repeatedString ("</a>", depth - 1);
-    };
     juce::StringPairArray properties (false);
     properties.set ("defaultPage", "3");
-    properties.set ("deepest XML the writer writes as XML", nested (XmlTextCheck::maxNesting - 2));
-    // Just too deep to be written as XML: written as text, all entities.
-    properties.set ("XML too deep to write as XML", nested (XmlTextCheck::maxNesting - 1));
-    properties.set ("notes", juce::String::fromUTF8 ("caf\xc3\xa9 & <more>"));
+    properties.set ("XML 100,000 deep", juce::String (DamagedXmlTexts::nestedElements (100000)));
+    properties.set ("notes", juce::String::fromUTF8 ("caf\xc3\xa9 & <more>\r\n\t\x01"));
     ASSERT_TRUE (SettingsFileText::write (file, properties));
     const auto stored = SettingsFileText::read (file);
     EXPECT_TRUE (stored.problem.isEmpty()) << stored.problem;
@@ -188,16 +279,9 @@ TEST (SettingsFileText, ReadStaysWithinItsLimits)
         }
         return std::string (magic) + std::string (static_cast<const char*> (out.getData()), out.getDataSize());
     };
-    // Plain text, then entity references: each costs the parser a walk of
-    // the value so far.
-    const auto entityHeavy = [] (size_t plain, int entities)
-    {
-        std::string value (plain, 'x');
-        for (int i = 0; i < entities; ++i)
-            value += "&amp;";
-        return value;
-    };
-    const auto entitiesPastTheBound = (int) (SettingsFileText::maxAttributeEntityWork / (1024 * 1024)) + 1;
+    std::string references;
+    for (int i = 0; i < 700000; ++i)
+        references += "&amp;";
 
     struct Case
     {
@@ -216,15 +300,17 @@ TEST (SettingsFileText, ReadStaysWithinItsLimits)
           "more than 4096 values", 0 },
         { "compressed, a key inflating past the limit",
           binaryWithValues ("CPRP", 1, std::string (SettingsFileText::maxInflatedBytes, 'x')),
-          "inflates to more than 4 MB", 0 },
-        { "compressed, a key inflating to the limit's edge",
-          binaryWithValues ("CPRP", 1, std::string (SettingsFileText::maxInflatedBytes - 16, 'x')), "", 1 },
+          "inflates to more than 4352 KB", 0 },
+        { "compressed, a key inflating to 4 MB less 1,000 bytes",
+          binaryWithValues ("CPRP", 1, std::string (SettingsFileText::maxStoredBytes - 1000 - 8, 'x')), "", 1 },
+        { "compressed, a key inflating to the limit's edge, more than the file holds",
+          binaryWithValues ("CPRP", 1, std::string (SettingsFileText::maxInflatedBytes - 16, 'x')),
+          "take more than 4 MB as the settings file holds them", 0 },
+        { "binary, 1 MB of quotes, 6 MB as the file holds them", binaryWithValues ("PROP", 1, std::string (1 << 20, '"')),
+          "take more than 4 MB as the settings file holds them", 0 },
         { "larger than the limit", xmlWithValues (1, std::string (SettingsFileText::maxFileBytes, 'x')),
-          "larger than 4 MB", 0 },
-        { "entity references past the bound", xmlWithValues (1, entityHeavy (1024 * 1024, entitiesPastTheBound)),
-          "escaped characters", 0 },
-        { "entity references within it", xmlWithValues (1, entityHeavy (1024 * 1024, entitiesPastTheBound - 20)), "",
-          1 },
+          "larger than 4352 KB", 0 },
+        { "3.5 MB of references in one value", xmlWithValues (1, references), "", 1 },
     };
     for (const auto& c : cases)
     {
@@ -256,4 +342,58 @@ TEST (SettingsFileText, ReadStaysWithinItsLimits)
     struct stat status {};
     ASSERT_EQ (::lstat (file.getFullPathName().toRawUTF8(), &status), 0);
     EXPECT_TRUE (S_ISFIFO (status.st_mode));
+}
+
+// The reader and the writer hold one limit: whatever the reader takes, the
+// window can write back with every value of its own at its largest, and
+// whatever the writer writes reads again. A compressed file inflating to 4
+// MB less 1,000 bytes read before and could never be saved again.
+TEST (SettingsFileText, TheReaderAndTheWriterHoldOneLimit)
+{
+    TemporaryFolder scratch ("orvane-settings-limits");
+    const auto file = scratch.root.getChildFile ("Orvane.settings");
+    std::string body ("\x01\x00\x00\x00notes", 9);
+    body += '\0' + std::string (SettingsFileText::maxStoredBytes - 1000 - 11, 'x') + '\0';
+    ASSERT_EQ (body.size(), SettingsFileText::maxStoredBytes - 1000);
+    juce::MemoryOutputStream compressed;
+    compressed << "CPRP";
+    {
+        juce::GZIPCompressorOutputStream zipped (compressed);
+        zipped.write (body.data(), body.size());
+    }
+    const auto stored = SettingsFileText::parse (compressed.getMemoryBlock());
+    ASSERT_TRUE (stored.problem.isEmpty()) << stored.problem;
+
+    // Every value the window writes, each at its largest: paths and port
+    // names as long as the system gives them, of characters the file
+    // escapes, a controller on every target.
+    auto properties = stored.properties;
+    for (const auto* key : A6Preferences::Keys::writtenByTheWindow)
+        properties.set (key, "2");
+    properties.set (A6Preferences::Keys::libraryRootDirectory, juce::String::repeatedString ("/A&B <\"C\">", 409));
+    for (const auto* key : { A6Preferences::Keys::a6InputIdentifier, A6Preferences::Keys::a6InputName,
+                             A6Preferences::Keys::a6OutputIdentifier, A6Preferences::Keys::a6OutputName,
+                             A6Preferences::Keys::controllerInputIdentifier, A6Preferences::Keys::controllerInputName })
+        properties.set (key, juce::String::repeatedString ("Port & \"Name\" ", 20));
+    properties.set (A6Preferences::Keys::midiControlCcAssignments,
+                    juce::String::repeatedString ("a6_filter_cutoff=cc7,1,7,32\n", 1300));
+    ASSERT_TRUE (SettingsFileText::write (file, properties));
+    const auto reread = SettingsFileText::read (file);
+    EXPECT_TRUE (reread.problem.isEmpty()) << reread.problem;
+    EXPECT_EQ (reread.properties, properties);
+
+    // The writer's own edge: one byte more of another writer's value and the
+    // values are neither written nor, from a file holding them, read.
+    auto atTheEdge = properties;
+    const auto room = (juce::int64) SettingsFileText::maxStoredBytes - SettingsFileText::storedBytes (properties);
+    ASSERT_GT (room, 0);
+    atTheEdge.set ("notes", atTheEdge["notes"] + juce::String::repeatedString ("y", (int) room));
+    EXPECT_EQ (SettingsFileText::storedBytes (atTheEdge), (juce::int64) SettingsFileText::maxStoredBytes);
+    ASSERT_TRUE (SettingsFileText::write (file, atTheEdge));
+    EXPECT_TRUE (SettingsFileText::read (file).problem.isEmpty());
+    auto pastTheEdge = atTheEdge;
+    pastTheEdge.set ("notes", atTheEdge["notes"] + "y");
+    EXPECT_TRUE (SettingsFileText::sizeProblem (pastTheEdge).contains ("take more than 4 MB"));
+    EXPECT_FALSE (SettingsFileText::write (file, pastTheEdge));
+    EXPECT_TRUE (SettingsFileText::parse (SettingsFileText::fileText (pastTheEdge)).problem.contains ("take more than 4 MB"));
 }

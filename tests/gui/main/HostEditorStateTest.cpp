@@ -440,26 +440,37 @@ TEST_F (HostEditorStateTest, ANewInstanceHoldsWhatItsWindowWillShowBeforeTheEdit
 }
 
 // The processor reads the settings file on the host's thread as it is
-// constructed: a file the XML check refuses is never parsed, and the new
-// instance starts on the defaults, as the window does with that file.
-TEST (HostStartSettings, ASettingsFileTheXmlCheckRefusesGivesANewInstanceTheDefaults)
+// constructed: a file the reader refuses gives the new instance the defaults,
+// as the window starts on them with that file. A file JUCE's parser
+// mishandled but that is well-formed reads; one holding a value JUCE's
+// writer stored as an element after text (a MIDI port's name) crashed every
+// host that loaded the plug-in.
+TEST (HostStartSettings, ANewInstanceReadsTheSettingsFileOrStartsOnTheDefaults)
 {
-    for (const auto& [name, damaged] :
-         { std::pair { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep() },
-           std::pair { "nested 100,000 deep through instructions in its tags",
-                       DamagedXmlTexts::settingsNestedThroughInstructionsInTags() },
-           std::pair { "text after an instruction", DamagedXmlTexts::settingsWithTextAfterAnInstruction() },
-           std::pair { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8() } })
+    const auto squareWidthFix = [] (const std::string& value)
+    {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>\n  <VALUE name=\"a6Midi.inputName\">" + value
+               + "</VALUE>\n  <VALUE name=\"a6.oscSquareWidthCenter52\" val=\"1\"/>\n</PROPERTIES>\n";
+    };
+    for (const auto& [name, settings, centre] :
+         { std::tuple { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep(), 50.0 },
+           std::tuple { "nested 100,000 deep through instructions in its tags",
+                        DamagedXmlTexts::settingsNestedThroughInstructionsInTags(), 50.0 },
+           std::tuple { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8(), 50.0 },
+           std::tuple { "text after an instruction", DamagedXmlTexts::settingsWithTextAfterAnInstruction(), 52.0 },
+           std::tuple { "a port name of XML with text before an element", squareWidthFix ("<a>t<b><c/></b></a>"), 52.0 },
+           std::tuple { "a port name of XML with a long attribute after text",
+                        squareWidthFix ("<a>t<b first=\"" + std::string (64, 'x') + "\" second=\"y\"/></a>"), 52.0 } })
     {
         SCOPED_TRACE (name);
         const TemporaryXdgFolders ownFolders;
         const auto file = ownFolders.orvaneConfigFolder().getChildFile ("Orvane.settings");
         ASSERT_TRUE (file.getParentDirectory().createDirectory());
-        ASSERT_TRUE (file.replaceWithData (damaged.data(), damaged.size()));
+        ASSERT_TRUE (file.replaceWithData (settings.data(), settings.size()));
 
         RecordingProcessor fresh;
-        EXPECT_EQ (hostRawsOf (fresh.processor), HostStartValues::windowStartRaws (50.0));
-        EXPECT_EQ (file.getSize(), (juce::int64) damaged.size());
+        EXPECT_EQ (hostRawsOf (fresh.processor), HostStartValues::windowStartRaws (centre));
+        EXPECT_EQ (file.getSize(), (juce::int64) settings.size());
     }
 }
 

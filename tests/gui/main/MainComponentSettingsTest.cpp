@@ -144,7 +144,7 @@ TEST (SettingsStoreFile, WritesWhatJucesWriterWritesAndNeverLetsItWrite)
     {
         set->setValue ("defaultPage", 3);
         set->setValue ("libraryRootDirectory", "/home/me/A6 & more <stuff> \"quoted\"");
-        set->setValue ("midiControl.ccAssignments", "<ASSIGNMENTS><CC number=\"7\" target=\"a\"/></ASSIGNMENTS>");
+        set->setValue ("midiControl.ccAssignments", "osc1.freq=cc7,1,7,32\nfilter.cutoff=nrpn,2,3,4\n");
         set->setValue ("notes", juce::String::fromUTF8 ("caf\xc3\xa9 \xe2\x80\x94 line\nnext"));
     }
     ASSERT_TRUE (reference.saveIfNeeded());
@@ -162,14 +162,23 @@ TEST (SettingsStoreFile, WritesWhatJucesWriterWritesAndNeverLetsItWrite)
     EXPECT_FALSE (ours.exists());
     EXPECT_TRUE (store.save());
     EXPECT_EQ (juce::PropertiesFile (ours, options).getIntValue ("defaultPage"), 4);
+
+    // A value that is XML is stored as the text it is, where JUCE's writer
+    // makes an element of it; JUCE's reader reads it back the same.
+    const juce::String xml ("<a>t<b><c/></b></a>");
+    store.setValue ("a6Midi.inputName", xml);
+    EXPECT_TRUE (ours.loadFileAsString().contains ("val=\"&lt;a&gt;t&lt;b&gt;&lt;c/&gt;&lt;/b&gt;&lt;/a&gt;\""));
+    juce::PropertiesFile::Options readOnly;
+    readOnly.doNotSave = true;
+    EXPECT_EQ (juce::PropertiesFile (ours, readOnly).getValue ("a6Midi.inputName"), xml);
 }
 
 // JUCE's properties file hands the file straight to its XML parser, which
-// recurses once per nested element: the store checks the bytes before any
-// parser sees them. A refused file reads as an unreadable one (the window
-// keeps it before anything is written) and stays untouched until the first
-// write replaces it through the store's own writer.
-TEST (SettingsStoreFile, AFileTheXmlCheckRefusesIsUnreadableAndTheFirstWriteReplacesIt)
+// recurses once per nested element: the store reads the bytes itself. A
+// refused file reads as an unreadable one (the window keeps it before
+// anything is written) and stays untouched until the first write replaces it
+// through the store's own writer.
+TEST (SettingsStoreFile, AFileTheReaderRefusesIsUnreadableAndTheFirstWriteReplacesIt)
 {
     const TemporaryFolder scratch ("orvane-settings-store");
     const auto options = OrvaneSettingsFile::options();
@@ -177,7 +186,6 @@ TEST (SettingsStoreFile, AFileTheXmlCheckRefusesIsUnreadableAndTheFirstWriteRepl
          { std::pair { "nested 100,000 deep", DamagedXmlTexts::settingsNested100000Deep() },
            std::pair { "nested 100,000 deep through instructions in its tags",
                        DamagedXmlTexts::settingsNestedThroughInstructionsInTags() },
-           std::pair { "text after an instruction", DamagedXmlTexts::settingsWithTextAfterAnInstruction() },
            std::pair { "not UTF-8", DamagedXmlTexts::settingsWithInvalidUtf8() } })
     {
         SCOPED_TRACE (name);
@@ -194,7 +202,7 @@ TEST (SettingsStoreFile, AFileTheXmlCheckRefusesIsUnreadableAndTheFirstWriteRepl
         EXPECT_EQ (bytes, juce::MemoryBlock (damaged.data(), damaged.size()));
 
         store.setValue ("defaultPage", 4);
-        EXPECT_EQ (file.loadFileAsString(), SettingsFileText::createDocument (store.getAllProperties())->toString());
+        EXPECT_EQ (file.loadFileAsString(), SettingsFileText::fileText (store.getAllProperties()).toString());
     }
 }
 
@@ -328,7 +336,7 @@ TEST_F (MainWindowSettings, ACompressedFileInflatingPastTheLimitIsKeptAndNeverSa
     AssertionWatch standardError;
     auto& w = build();
     EXPECT_FALSE (Access::settingsStore (w)->containsKey ("notes"));
-    EXPECT_TRUE (Access::logPane (w).getText().contains ("inflates to more than 4 MB")) << Access::logPane (w).getText();
+    EXPECT_TRUE (Access::logPane (w).getText().contains ("inflates to more than 4352 KB")) << Access::logPane (w).getText();
     window.reset();
 
     juce::MemoryBlock kept;
@@ -336,4 +344,139 @@ TEST_F (MainWindowSettings, ACompressedFileInflatingPastTheLimitIsKeptAndNeverSa
     EXPECT_EQ (kept, compressed.getMemoryBlock());
     EXPECT_LT (file.getSize(), 64 * 1024);
     EXPECT_FALSE (file.loadFileAsString().contains ("notes"));
+}
+
+namespace MainComponentSettingsTestFile
+{
+juce::String withLibraryFolder (const char* fixture, const juce::File& folder)
+{
+    const auto text = juce::File (ORVANE_FIXTURES_DIR).getChildFile ("earlier-build-settings").getChildFile (fixture)
+                          .loadFileAsString();
+    return text.replace ("\"/media/musician/A6 Library\"", "\"" + folder.getFullPathName() + "\"");
+}
+} // namespace MainComponentSettingsTestFile
+
+// A MIDI port named as XML with text before an element, stored by JUCE's
+// writer (or an earlier build) as an element: JUCE's one-line reader of it
+// crashed every start. The window starts, reads the name as it was, and
+// every later save keeps it as that text.
+TEST_F (MainWindowSettings, AValueOfXmlStoredAsAnElementReadsAndIsKeptAsItsText)
+{
+    const auto file = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithText ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<PROPERTIES>\n"
+                                       "  <VALUE name=\"a6Midi.inputName\"><a>t<b><c/></b></a></VALUE>\n"
+                                       "  <VALUE name=\"defaultPage\" val=\"3\"/>\n</PROPERTIES>\n"));
+    AssertionWatch standardError;
+    auto& w = build();
+    auto& store = *Access::settingsStore (w);
+    EXPECT_TRUE (store.isValidFile()) << store.getReadProblem();
+    EXPECT_EQ (store.getValue ("a6Midi.inputName"), "<a>t<b><c/></b></a>");
+    EXPECT_EQ (store.getIntValue ("defaultPage"), 3);
+    store.setValue ("lcdColor", 2);
+    window.reset();
+    const auto stored = SettingsFileText::read (file);
+    EXPECT_TRUE (stored.problem.isEmpty()) << stored.problem;
+    EXPECT_EQ (stored.properties["a6Midi.inputName"], "<a>t<b><c/></b></a>");
+    EXPECT_EQ (stored.properties["lcdColor"], "2");
+}
+
+// The settings of a build that kept its effects presets inside them, with a
+// SET STORAGE folder that holds the library: the file reads whole, the
+// library stays where it was chosen (no second library in the data folder),
+// and every preset moves into a file of its own, the key leaving the
+// settings once they are there. A bound on escaped characters in front of
+// JUCE's parser refused these files whole.
+class EarlierBuildSettings : public MainWindowFixture, public ::testing::WithParamInterface<std::pair<const char*, int>>
+{
+};
+
+TEST_P (EarlierBuildSettings, KeepTheirStorageFolderAndMoveEveryPresetIntoAFile)
+{
+    const auto [fixture, presetCount] = GetParam();
+    const auto chosen = folders.root.getChildFile ("Music/A6 Library");
+    // A library of its own in the chosen folder, as a start made it (once
+    // for all the cases of the process).
+    static juce::MemoryBlock library;
+    if (library.isEmpty())
+    {
+        build();
+        window.reset();
+        ASSERT_TRUE (folders.orvaneDataFolder().getChildFile ("Environments/Default.a6x").loadFileAsData (library));
+        ASSERT_TRUE (folders.orvaneDataFolder().deleteRecursively());
+    }
+    ASSERT_TRUE (chosen.getChildFile ("Environments").createDirectory());
+    ASSERT_TRUE (chosen.getChildFile ("Environments/Default.a6x").replaceWithData (library.getData(), library.getSize()));
+    const auto file = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    const auto text = MainComponentSettingsTestFile::withLibraryFolder (fixture, chosen);
+    ASSERT_TRUE (text.contains (chosen.getFullPathName()));
+    ASSERT_TRUE (file.replaceWithText (text));
+    const auto legacy = juce::JSON::parse (SettingsFileText::read (file).properties["effects.userPresets"]);
+    ASSERT_EQ (legacy.size(), presetCount);
+
+    auto& w = build();
+    EXPECT_TRUE (Access::settingsStore (w)->isValidFile()) << Access::settingsStore (w)->getReadProblem();
+    EXPECT_EQ (Access::library (w).currentExchangeFile, chosen.getChildFile ("Environments/Default.a6x"));
+    EXPECT_FALSE (folders.orvaneDataFolder().getChildFile ("Environments").exists());
+    const auto& presets = Access::userPresets (w).effectsUserPresets;
+    ASSERT_GE ((int) presets.size(), presetCount);
+    for (int i = 0; i < presetCount; ++i)
+        EXPECT_EQ (presets[(size_t) i].name, legacy[i]["name"].toString()) << i;
+    EXPECT_EQ ((int) presets[0].parameters.size(), legacy[0]["parameters"].size());
+    const auto files = folders.orvaneDataFolder().getChildFile ("User Presets/Effects")
+                           .findChildFiles (juce::File::findFiles, false, "*.a6preset");
+    EXPECT_GE (files.size(), presetCount);
+    window.reset();
+
+    const auto stored = SettingsFileText::read (file);
+    EXPECT_TRUE (stored.problem.isEmpty()) << stored.problem;
+    EXPECT_FALSE (stored.properties.containsKey ("effects.userPresets"));
+    EXPECT_EQ (stored.properties["libraryRootDirectory"], chosen.getFullPathName());
+    EXPECT_FALSE (file.getSiblingFile ("Orvane.settings.bak").exists());
+}
+
+INSTANTIATE_TEST_SUITE_P (LegacyEffectsPresets, EarlierBuildSettings,
+                          ::testing::Values (std::pair { "legacy-presets-50x36-one-line.settings", 50 },
+                                             std::pair { "legacy-presets-20x36-indented.settings", 20 },
+                                             std::pair { "legacy-presets-100-factory-one-line.settings", 100 },
+                                             std::pair { "legacy-presets-40-factory-indented.settings", 40 }));
+
+// JUCE's compressed form inflating to 4 MB less 1,000 bytes: it reads, and the
+// window's own values (written at once at a first start) and every later
+// change are saved. The reader's limit and the writer's differed: the file
+// read, and every save after the first failed.
+TEST_F (MainWindowSettings, ACompressedFileJustInsideTheLimitReadsAndEverySaveAfterWorks)
+{
+    std::string body ("\x01\x00\x00\x00notes", 9);
+    body += '\0' + std::string (SettingsFileText::maxStoredBytes - 1000 - 11, 'x') + '\0';
+    ASSERT_EQ (body.size(), SettingsFileText::maxStoredBytes - 1000);
+    juce::MemoryOutputStream compressed;
+    compressed << "CPRP";
+    {
+        juce::GZIPCompressorOutputStream zipped (compressed);
+        zipped.write (body.data(), body.size());
+    }
+    const auto file = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
+    ASSERT_TRUE (file.getParentDirectory().createDirectory());
+    ASSERT_TRUE (file.replaceWithData (compressed.getData(), compressed.getDataSize()));
+
+    AssertionWatch standardError;
+    auto& w = build();
+    auto& store = *Access::settingsStore (w);
+    EXPECT_TRUE (store.isValidFile()) << store.getReadProblem();
+    EXPECT_EQ (store.getValue ("notes").length(), (int) SettingsFileText::maxStoredBytes - 1011);
+    for (const auto& [key, value] : { std::pair { "defaultPage", "2" }, std::pair { "a6Midi.inputName", "A6 MIDI 1" },
+                                      std::pair { "libraryRootDirectory", "" } })
+    {
+        store.setValue (key, value);
+        EXPECT_FALSE (store.needsToBeSaved()) << key;
+    }
+    const auto log = Access::logPane (w).getText();
+    EXPECT_FALSE (log.contains ("Could not save the settings file")) << log;
+    window.reset();
+    const auto stored = SettingsFileText::read (file);
+    EXPECT_TRUE (stored.problem.isEmpty()) << stored.problem;
+    EXPECT_EQ (stored.properties["defaultPage"], "2");
+    EXPECT_EQ (stored.properties["notes"].length(), (int) SettingsFileText::maxStoredBytes - 1011);
 }
