@@ -35,9 +35,9 @@ struct WriterChoices
 
 // Bytes that pick the interesting characters more often than chance would:
 // the escapes, the edges of printable ASCII, lead and continuation bytes.
-constexpr uint8_t textBytes[] = { '"',  '\\', '\a', '\b', '\f', '\t', '\r', '\n', 0x01, 0x0b, 0x1f, ' ',
-                                  '~',  0x7f, 0x80, 0xbf, 0xc0, 0xc1, 0xc3, 0xdf, 0xe0, 0xe2, 0xed, 0xef,
-                                  0xf0, 0xf4, 0xf7, 0xf8, 0xfc, 0xff, 'a',  '0' };
+constexpr uint8_t textBytes[] = { '"',  '\\', '\a', '\b', '\f', '\t', '\r', '\n', 0x01, 0x0b, 0x1f,
+                                  ' ',  '~',  0x7f, 0x80, 0xbf, 0xc0, 0xc1, 0xc3, 0xdf, 0xe0, 0xe2,
+                                  0xed, 0xef, 0xf0, 0xf4, 0xf7, 0xf8, 0xfc, 0xff, 'a',  '0' };
 
 std::string makeBytes (WriterChoices& choices)
 {
@@ -99,7 +99,10 @@ double makeDouble (WriterChoices& choices)
 
 struct SelfWritingObject : juce::DynamicObject
 {
-    void writeAsJSON (juce::OutputStream& out, int indentLevel, bool, int) override { out << "<" << indentLevel << ">"; }
+    void writeAsJSON (juce::OutputStream& out, int indentLevel, bool, int) override
+    {
+        out << "<" << indentLevel << ">";
+    }
 };
 
 struct NotADynamicObject : juce::ReferenceCountedObject
@@ -112,15 +115,22 @@ juce::var makeValue (WriterChoices& choices, int depth, int& budget)
     const auto containers = depth < 12 && budget > 0 && ! choices.exhausted();
     switch (choices.next (containers ? 16 : 12))
     {
-        case 0: return {};
-        case 1: return juce::var::undefined();
-        case 2: return choices.next (2) == 1;
-        case 3: return (int) (int32_t) choices.bits (4);
-        case 4: return (juce::int64) choices.bits (8);
+        case 0:
+            return {};
+        case 1:
+            return juce::var::undefined();
+        case 2:
+            return choices.next (2) == 1;
+        case 3:
+            return (int) (int32_t) choices.bits (4);
+        case 4:
+            return (juce::int64) choices.bits (8);
         case 5:
-        case 6: return makeDouble (choices);
+        case 6:
+            return makeDouble (choices);
         case 7:
-        case 8: return makeText (choices);
+        case 8:
+            return makeText (choices);
         case 9:
         {
             // Never empty: JUCE compares a member's old and new binary
@@ -131,10 +141,11 @@ juce::var makeValue (WriterChoices& choices, int depth, int& budget)
             return binary;
         }
         case 10:
-            return choices.next (2) == 0 ? juce::var (juce::var::NativeFunction (
-                                               [] (const juce::var::NativeFunctionArgs&) { return juce::var(); }))
+            return choices.next (2) == 0 ? juce::var (
+                       juce::var::NativeFunction ([] (const juce::var::NativeFunctionArgs&) { return juce::var(); }))
                                          : juce::var (new NotADynamicObject());
-        case 11: return new SelfWritingObject();
+        case 11:
+            return new SelfWritingObject();
         case 12:
         case 13:
         {

@@ -5,9 +5,9 @@
 #include "data/params/A6ValueCurves.h"
 #include "data/params/A6ValueText.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/SafeFile.h"
 #include "data/util/OutsideFile.h"
-#include "data/util/OneLineJson.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 #include "data/effects/A6EffectValueCurves.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/A6DocumentTime.h"
-#include "data/util/SafeFile.h"
 #include "data/util/OneLineJson.h"
+#include "data/util/SafeFile.h"
 
 namespace A6Capture
 {

@@ -1,8 +1,8 @@
 #include "data/generator/A6GenerationFeedback.h"
 
 #include "data/util/A6DocumentTime.h"
-#include "data/util/SafeFile.h"
 #include "data/util/OneLineJson.h"
+#include "data/util/SafeFile.h"
 
 namespace A6BassGenerator
 {

@@ -4,8 +4,8 @@
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
-#include "data/util/SafeFile.h"
 #include "data/util/OneLineJson.h"
+#include "data/util/SafeFile.h"
 
 #include <cmath>
 

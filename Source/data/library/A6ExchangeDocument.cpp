@@ -5,9 +5,9 @@
 #include "data/library/A6TagHashExport.h"
 #include "data/util/A6DocumentTime.h"
 #include "data/util/ContentDigest.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
-#include "data/util/OneLineJson.h"
 
 #include <optional>
 

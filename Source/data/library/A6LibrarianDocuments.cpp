@@ -6,9 +6,9 @@
 #include "data/library/A6SlotObject.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/CutShortFiles.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
-#include "data/util/OneLineJson.h"
 
 #include <vector>
 

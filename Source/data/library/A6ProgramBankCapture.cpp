@@ -2,8 +2,8 @@
 
 #include "data/library/A6LibrarianNames.h"
 #include "data/sysex/A6Sysex.h"
-#include "data/util/SafeFile.h"
 #include "data/util/OneLineJson.h"
+#include "data/util/SafeFile.h"
 
 namespace A6ProgramBankCapture
 {

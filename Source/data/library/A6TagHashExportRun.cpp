@@ -3,8 +3,8 @@
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6ProgramTagAssociations.h"
-#include "data/util/SafeFile.h"
 #include "data/util/OneLineJson.h"
+#include "data/util/SafeFile.h"
 
 namespace A6TagHashExport
 {

@@ -7,9 +7,9 @@
 #include "data/util/FolderWalk.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
-#include "data/util/OneLineJson.h"
 
 #include <algorithm>
 #include <cstring>

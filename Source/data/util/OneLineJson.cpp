@@ -122,15 +122,32 @@ void writeCharacter (Buffer& out, uint32_t c)
 {
     switch (c)
     {
-        case '"': out.putLiteral ("\\\""); return;
-        case '\\': out.putLiteral ("\\\\"); return;
-        case '\a': out.putLiteral ("\\a"); return;
-        case '\b': out.putLiteral ("\\b"); return;
-        case '\f': out.putLiteral ("\\f"); return;
-        case '\t': out.putLiteral ("\\t"); return;
-        case '\r': out.putLiteral ("\\r"); return;
-        case '\n': out.putLiteral ("\\n"); return;
-        default: break;
+        case '"':
+            out.putLiteral ("\\\"");
+            return;
+        case '\\':
+            out.putLiteral ("\\\\");
+            return;
+        case '\a':
+            out.putLiteral ("\\a");
+            return;
+        case '\b':
+            out.putLiteral ("\\b");
+            return;
+        case '\f':
+            out.putLiteral ("\\f");
+            return;
+        case '\t':
+            out.putLiteral ("\\t");
+            return;
+        case '\r':
+            out.putLiteral ("\\r");
+            return;
+        case '\n':
+            out.putLiteral ("\\n");
+            return;
+        default:
+            break;
     }
     if (c >= 32 && c < 127)
         out.put ((char) c);

@@ -1,10 +1,10 @@
+#include "data/util/OneLineJson.h"
 #include "AssertionWatch.h"
 #include "FullLibrary.h"
 #include "LibraryTestSupport.h"
 #include "data/library/A6BankDocument.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/util/A6Preferences.h"
-#include "data/util/OneLineJson.h"
 #include "data/util/PluginStateChunk.h"
 #include "data/util/SettingsFileText.h"
 
@@ -185,12 +185,12 @@ TEST (OneLineJson, NestedDocumentsAndValuesWithoutAJsonFormWriteAsJucesWriterWri
     const std::vector<std::pair<const char*, juce::var>> cases {
         { "deep nesting", deep },
         { "a document", document },
-        { "an object that writes itself", juce::Array<juce::var> { 1, objectOf ({ { "o", juce::var (selfWriting) } }) } },
+        { "an object that writes itself",
+          juce::Array<juce::var> { 1, objectOf ({ { "o", juce::var (selfWriting) } }) } },
         { "a subclass that does not", juce::var (plainSubclass) },
         { "binary data", juce::Array<juce::var> { juce::var (binary), juce::var (juce::MemoryBlock()) } },
-        { "a method",
-          objectOf ({ { "m", juce::var (juce::var::NativeFunction ([] (const juce::var::NativeFunctionArgs&)
-                                                                   { return juce::var(); })) } }) },
+        { "a method", objectOf ({ { "m", juce::var (juce::var::NativeFunction ([] (const juce::var::NativeFunctionArgs&)
+                                                                               { return juce::var(); })) } }) },
         { "an object that is no DynamicObject", juce::Array<juce::var> { juce::var (new NotADynamicObject()), 2 } },
         { "that object alone", juce::var (new NotADynamicObject()) },
     };
@@ -214,8 +214,7 @@ TEST (OneLineJson, ASizeGivenAheadChangesNothingInTheText)
     for (const size_t expectedSize : { (size_t) 0, (size_t) 1, (size_t) 1000, expected.size(), expected.size() * 3 })
     {
         const auto bytes = OneLineJson::write (values, expectedSize);
-        EXPECT_EQ (std::string (static_cast<const char*> (bytes.getData()), bytes.getSize()), expected)
-            << expectedSize;
+        EXPECT_EQ (std::string (static_cast<const char*> (bytes.getData()), bytes.getSize()), expected) << expectedSize;
     }
 }
 
@@ -226,20 +225,23 @@ namespace OneLineJsonTestFile
 juce::var editorDocumentOfHostState (const char* name)
 {
     juce::MemoryBlock state;
-    if (! juce::File (ORVANE_FIXTURES_DIR).getChildFile ("earlier-build-states").getChildFile (name).loadFileAsData (state)
+    if (! juce::File (ORVANE_FIXTURES_DIR)
+              .getChildFile ("earlier-build-states")
+              .getChildFile (name)
+              .loadFileAsData (state)
         || state.getSize() < 8)
         return {};
     const auto* bytes = static_cast<const char*> (state.getData());
     const auto outer = juce::String::fromUTF8 (bytes + 8, (int) juce::ByteOrder::littleEndianInt (bytes + 4));
-    const auto component =
-        outer.fromFirstOccurrenceOf ("<IComponent>", false, false).upToFirstOccurrenceOf ("</IComponent>", false, false);
+    const auto component = outer.fromFirstOccurrenceOf ("<IComponent>", false, false)
+                               .upToFirstOccurrenceOf ("</IComponent>", false, false);
     juce::MemoryBlock chunk;
     if (! chunk.fromBase64Encoding (component.trim()) || chunk.getSize() < 8)
         return {};
     // Without the trailer JUCE's wrapper appends to the plug-in's own chunk.
-    chunk.setSize (juce::jmin (chunk.getSize(),
-                               (size_t) juce::ByteOrder::littleEndianInt (static_cast<const char*> (chunk.getData()) + 4)
-                                   + 9));
+    chunk.setSize (
+        juce::jmin (chunk.getSize(),
+                    (size_t) juce::ByteOrder::littleEndianInt (static_cast<const char*> (chunk.getData()) + 4) + 9));
     const auto decoded = PluginStateChunk::decode (chunk.getData(), chunk.getSize());
     return decoded.restored ? decoded.restored->editorStateDocument : juce::var();
 }
@@ -258,9 +260,9 @@ TEST (OneLineJson, RealDocumentsWriteAsJucesWriterWritesThem)
         EXPECT_TRUE (writesAsJuceDoes (document)) << state;
     }
 
-    for (const auto* settings : { "legacy-presets-50x36-one-line.settings", "legacy-presets-20x36-indented.settings",
-                                  "legacy-presets-100-factory-one-line.settings",
-                                  "legacy-presets-40-factory-indented.settings" })
+    for (const auto* settings :
+         { "legacy-presets-50x36-one-line.settings", "legacy-presets-20x36-indented.settings",
+           "legacy-presets-100-factory-one-line.settings", "legacy-presets-40-factory-indented.settings" })
     {
         const auto stored = SettingsFileText::read (
             juce::File (ORVANE_FIXTURES_DIR).getChildFile ("earlier-build-settings").getChildFile (settings));
