@@ -174,6 +174,9 @@ void EnvironmentSave_oneLineJsonAlone (benchmark::State& state, bool sized)
 {
     const auto document = A6Librarian::createCurrentExchangeDocument (fullLibrary(), {});
     const auto expectedSize = sized ? (size_t) environmentBytes().getSize() + 1024 : 0;
+    // Timed only when it writes JUCE's very bytes of the whole library.
+    if (OneLineJson::write (document, expectedSize) != environmentBytes())
+        state.SkipWithError ("the text differs from JUCE's writer's");
     for (auto _ : state)
         benchmark::DoNotOptimize (OneLineJson::write (document, expectedSize));
 }
