@@ -133,10 +133,8 @@ juce::var makeValue (WriterChoices& choices, int depth, int& budget)
             return makeText (choices);
         case 9:
         {
-            // Never empty: JUCE compares a member's old and new binary
-            // values with memcmp, which an empty block hands a null pointer.
             juce::MemoryBlock binary;
-            const auto bytes = makeBytes (choices) + "b";
+            const auto bytes = makeBytes (choices);
             binary.append (bytes.data(), bytes.size());
             return binary;
         }
@@ -160,9 +158,17 @@ juce::var makeValue (WriterChoices& choices, int depth, int& budget)
             juce::var held (object);
             for (auto count = choices.next (6); --count >= 0 && budget > 0;)
             {
-                // An identifier is never empty.
-                const auto key = makeText (choices);
-                object->setProperty (key.isEmpty() ? juce::String ("k") : key, makeValue (choices, depth + 1, budget));
+                // An identifier is never empty, and each key is new: setting
+                // a member again compares the values as JUCE's var does,
+                // which converts a NaN to int and hands memcmp an empty
+                // block's null pointer on the way (undefined, and no part of
+                // either writer).
+                auto key = makeText (choices);
+                // (Keys compare by their decoded characters, so a mark goes
+                // in front: a text whose first byte decodes to 0 is "".)
+                while (key.isEmpty() || object->hasProperty (key))
+                    key = "#" + juce::String (count) + key;
+                object->setProperty (key, makeValue (choices, depth + 1, budget));
             }
             return held;
         }
