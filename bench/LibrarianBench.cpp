@@ -1,14 +1,11 @@
 #include "BenchRunFolder.h"
-#include "ControllerPerTarget.h"
+#include "FullLibrary.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianLoad.h"
-#include "data/control/A6ControlPagesDocument.h"
-#include "data/library/A6SlotObject.h"
-#include "data/params/A6HostAutomationTargets.h"
 #include "data/util/JsonTextCheck.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/OutsideFile.h"
-#include "data/sysex/A6Sysex.h"
 #include "data/util/SafeFile.h"
 
 #include <benchmark/benchmark.h>
@@ -37,67 +34,12 @@ juce::File environmentFile()
 
 juce::MemoryBlock storedDump (int bank, int program)
 {
-    juce::MemoryBlock fixture;
-    juce::File (ORVANE_FIXTURES_DIR).getChildFile ("a6-program-user-000.syx").loadFileAsData (fixture);
-    const auto payload =
-        A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (fixture.getData()), (int) fixture.getSize());
-    const auto dump = A6Sysex::buildProgramDumpWithHeader (payload, 0, bank, program);
-    return { dump.data(), dump.size() };
-}
-
-// Every target the window can assign a controller to: the host automation
-// rows and the 36 cells of the effects grid.
-juce::var largestControlPages()
-{
-    static const auto pages = []
-    {
-        A6ControlPages::State state;
-        ControllerPerTarget controllers;
-        const auto assignEvery = [&] (const juce::String& id) { controllers.assign (state.midiControl, id); };
-        juce::String longestId;
-        for (const auto& row : hostAutomationTargets)
-        {
-            assignEvery (row.targetId);
-            if (juce::String (row.targetId).length() > longestId.length())
-                longestId = row.targetId;
-        }
-        for (int cell = 0; cell < 36; ++cell)
-            assignEvery ("__effect:" + juce::String (cell / 6) + ":" + juce::String (cell % 6) + ":" + juce::String (cell));
-        for (auto& slot : state.morphSlots)
-            slot = { MorphSlot::SourceKind::parameter, longestId, {}, -1, false, 4095, 4095, 4095 };
-        for (auto& id : state.macroTargetIds)
-            id = longestId;
-        return A6ControlPages::createDocument (
-            state, [] (const juce::String&) { return true; }, [] (const juce::String& id) { return id.toUpperCase(); });
-    }();
-    return pages;
+    return FullLibrary::storedDump (bank, program);
 }
 
 A6Library& fullLibrary()
 {
-    static const auto library = []
-    {
-        auto full = std::make_unique<A6Library>();
-        A6Librarian::resetToGeneratedEnvironment (*full);
-        for (int bank = 0; bank < A6Library::bankCount; ++bank)
-        {
-            for (int slot = 0; slot < A6Library::slotCount; ++slot)
-            {
-                std::vector<A6Librarian::ParameterValue> values;
-                for (int i = 0; i < 233; ++i)
-                    values.push_back ({ "section" + juce::String (i % 20) + ".parameter" + juce::String (i),
-                                        (bank * 977 + slot * 31 + i * 7) % 4096, i % 7,
-                                        "SECTION " + juce::String (i % 20) });
-                full->currentProgramSlotParameterValues[(size_t) bank][(size_t) slot] =
-                    A6Librarian::createLibrarianParameterValueArray (values);
-                full->currentProgramTags[(size_t) bank][(size_t) slot] = { "bass", "mono" };
-                full->currentProgramSlotControlPages[(size_t) bank][(size_t) slot] = largestControlPages();
-                if (A6Library::isProgramBank (bank))
-                    full->setProgramSlotRawSysEx (bank, slot, storedDump (bank, slot));
-            }
-        }
-        return full;
-    }();
+    static const auto library = FullLibrary::build();
     return *library;
 }
 
@@ -226,6 +168,19 @@ void EnvironmentSave_juceWriterAlone (benchmark::State& state)
     }
 }
 
+// The writer the saves use, on the same document: sized ahead as the JUCE
+// case is, and (".unsized") growing from nothing as a save's does.
+void EnvironmentSave_oneLineJsonAlone (benchmark::State& state, bool sized)
+{
+    const auto document = A6Librarian::createCurrentExchangeDocument (fullLibrary(), {});
+    const auto expectedSize = sized ? (size_t) environmentBytes().getSize() + 1024 : 0;
+    // Timed only when it writes JUCE's very bytes of the whole library.
+    if (OneLineJson::write (document, expectedSize) != environmentBytes())
+        state.SkipWithError ("the text differs from JUCE's writer's");
+    for (auto _ : state)
+        benchmark::DoNotOptimize (OneLineJson::write (document, expectedSize));
+}
+
 void EnvironmentLoad_juceParserAlone (benchmark::State& state)
 {
     const auto& bytes = environmentBytes();
@@ -249,6 +204,14 @@ BENCHMARK (EnvironmentSave_saveCurrentExchangeEnvironment)
     ->MinTime (3);
 BENCHMARK (EnvironmentSave_juceWriterAlone)
     ->Name ("EnvironmentSave/juceWriterAlone")
+    ->Unit (benchmark::kMillisecond)
+    ->MinTime (2);
+BENCHMARK_CAPTURE (EnvironmentSave_oneLineJsonAlone, sized, true)
+    ->Name ("EnvironmentSave/oneLineJsonAlone")
+    ->Unit (benchmark::kMillisecond)
+    ->MinTime (2);
+BENCHMARK_CAPTURE (EnvironmentSave_oneLineJsonAlone, unsized, false)
+    ->Name ("EnvironmentSave/oneLineJsonAlone.unsized")
     ->Unit (benchmark::kMillisecond)
     ->MinTime (2);
 BENCHMARK (EnvironmentLoad_baseline)->Name ("EnvironmentLoad/baseline")->Unit (benchmark::kMillisecond)->MinTime (2);
