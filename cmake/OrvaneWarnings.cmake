@@ -40,9 +40,20 @@ endfunction()
 # nothing; once the file is included into a batch it warns that the test class
 # has a base "whose type uses the anonymous namespace". Both are internal to
 # the one binary, so that warning is switched off for test targets only.
+#
+# PRECOMPILE names the JUCE (and GoogleTest) headers every batch of the target
+# starts with: even in batches, parsing them was about half of each batch's
+# compile. JUCE's module sources and the ALONE files do without it.
 option(ORVANE_UNITY_BUILD "Compile the GUI targets' own sources in batches" ON)
+option(ORVANE_PRECOMPILED_HEADERS "Parse the big targets' JUCE headers once per target" ON)
 function(orvane_batch_sources target)
-    cmake_parse_arguments(ARG "TESTS" "" "ALONE" ${ARGN})
+    cmake_parse_arguments(ARG "TESTS" "" "ALONE;PRECOMPILE" ${ARGN})
+    if(ARG_PRECOMPILE AND ORVANE_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} PRIVATE ${ARG_PRECOMPILE})
+        set_source_files_properties(${orvaneJuceModuleSources} ${ARG_ALONE}
+            TARGET_DIRECTORY ${target}
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
     if(NOT ORVANE_UNITY_BUILD)
         return()
     endif()
