@@ -105,7 +105,8 @@ public:
     A6DocumentFileVersions documentFileVersions;
     // A failed environment save has been logged; cleared by the next success,
     // so a failing disk is reported once, not at every change.
-    bool exchangeSaveFailureReported = false;
+    // Set and cleared by the document writer's thread as well.
+    std::atomic<bool> exchangeSaveFailureReported { false };
     // The environment file when the start found it behind a link that led
     // nowhere (else empty): this run's library is a generated one, and is
     // never written there, not even once the musician's file appears.
