@@ -1,5 +1,7 @@
 #include "BenchRunFolder.h"
+#include "LargestLibrary.h"
 #include "ControllerPerTarget.h"
+#include "data/library/A6DocumentWriter.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianLoad.h"
@@ -16,15 +18,15 @@
 #include <limits>
 #include <memory>
 
-// The environment of a full library, the largest Orvane writes: 640 slots
-// with stored values (233 each), 384 cached Program dumps, and control pages
-// in every slot with a controller assigned to every host automation target
-// and every effect grid cell, all four morph slots and both macros set.
+// The environment of the largest library Orvane writes (LargestLibrary.h).
 // Saving it is measured against SafeFile writing the same bytes with the
 // same backup, loading it against reading the same bytes; its counters are
 // the figures the environment's reader limits are chosen from.
 namespace
 {
+using LargestLibrary::fullLibrary;
+using LargestLibrary::storedDump;
+
 juce::File benchFolder()
 {
     return benchRunFolder().getChildFile ("environment");
@@ -33,72 +35,6 @@ juce::File benchFolder()
 juce::File environmentFile()
 {
     return benchFolder().getChildFile ("Default.a6x");
-}
-
-juce::MemoryBlock storedDump (int bank, int program)
-{
-    juce::MemoryBlock fixture;
-    juce::File (ORVANE_FIXTURES_DIR).getChildFile ("a6-program-user-000.syx").loadFileAsData (fixture);
-    const auto payload =
-        A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (fixture.getData()), (int) fixture.getSize());
-    const auto dump = A6Sysex::buildProgramDumpWithHeader (payload, 0, bank, program);
-    return { dump.data(), dump.size() };
-}
-
-// Every target the window can assign a controller to: the host automation
-// rows and the 36 cells of the effects grid.
-juce::var largestControlPages()
-{
-    static const auto pages = []
-    {
-        A6ControlPages::State state;
-        ControllerPerTarget controllers;
-        const auto assignEvery = [&] (const juce::String& id) { controllers.assign (state.midiControl, id); };
-        juce::String longestId;
-        for (const auto& row : hostAutomationTargets)
-        {
-            assignEvery (row.targetId);
-            if (juce::String (row.targetId).length() > longestId.length())
-                longestId = row.targetId;
-        }
-        for (int cell = 0; cell < 36; ++cell)
-            assignEvery ("__effect:" + juce::String (cell / 6) + ":" + juce::String (cell % 6) + ":" + juce::String (cell));
-        for (auto& slot : state.morphSlots)
-            slot = { MorphSlot::SourceKind::parameter, longestId, {}, -1, false, 4095, 4095, 4095 };
-        for (auto& id : state.macroTargetIds)
-            id = longestId;
-        return A6ControlPages::createDocument (
-            state, [] (const juce::String&) { return true; }, [] (const juce::String& id) { return id.toUpperCase(); });
-    }();
-    return pages;
-}
-
-A6Library& fullLibrary()
-{
-    static const auto library = []
-    {
-        auto full = std::make_unique<A6Library>();
-        A6Librarian::resetToGeneratedEnvironment (*full);
-        for (int bank = 0; bank < A6Library::bankCount; ++bank)
-        {
-            for (int slot = 0; slot < A6Library::slotCount; ++slot)
-            {
-                std::vector<A6Librarian::ParameterValue> values;
-                for (int i = 0; i < 233; ++i)
-                    values.push_back ({ "section" + juce::String (i % 20) + ".parameter" + juce::String (i),
-                                        (bank * 977 + slot * 31 + i * 7) % 4096, i % 7,
-                                        "SECTION " + juce::String (i % 20) });
-                full->currentProgramSlotParameterValues[(size_t) bank][(size_t) slot] =
-                    A6Librarian::createLibrarianParameterValueArray (values);
-                full->currentProgramTags[(size_t) bank][(size_t) slot] = { "bass", "mono" };
-                full->currentProgramSlotControlPages[(size_t) bank][(size_t) slot] = largestControlPages();
-                if (A6Library::isProgramBank (bank))
-                    full->setProgramSlotRawSysEx (bank, slot, storedDump (bank, slot));
-            }
-        }
-        return full;
-    }();
-    return *library;
 }
 
 const juce::MemoryBlock& environmentBytes()
@@ -127,6 +63,26 @@ void EnvironmentSave_saveCurrentExchangeEnvironment (benchmark::State& state)
     library.currentExchangeFile = environmentFile();
     for (auto _ : state)
         benchmark::DoNotOptimize (A6Librarian::saveCurrentExchangeEnvironment (library, {}, environmentFile()));
+}
+
+// The window's share of a save, the time it is held: the save taken and
+// handed to the document writer. The write itself runs outside the timing,
+// one save at a time, as the editor's saves follow each other.
+void EnvironmentSave_messageThreadHold (benchmark::State& state)
+{
+    auto& library = fullLibrary();
+    library.currentExchangeFile = environmentFile();
+    A6DocumentWriter writer (
+        [&library] (const A6Librarian::ExchangeSave& save)
+        { return A6Librarian::writeExchangeSave (save, library.documentFileVersions, library.exchangeSaveFailureReported); });
+    for (auto _ : state)
+    {
+        if (auto save = A6Librarian::takeExchangeSave (library, {}, environmentFile()))
+            writer.enqueue (std::move (*save));
+        state.PauseTiming();
+        writer.waitForPendingSaves();
+        state.ResumeTiming();
+    }
 }
 
 void EnvironmentLoad_baseline (benchmark::State& state)
@@ -247,6 +203,12 @@ BENCHMARK (EnvironmentSave_saveCurrentExchangeEnvironment)
     ->Name ("EnvironmentSave/saveCurrentExchangeEnvironment")
     ->Unit (benchmark::kMillisecond)
     ->MinTime (3);
+// Before the writer, the window was held for the whole of
+// saveCurrentExchangeEnvironment above; now only for this.
+BENCHMARK (EnvironmentSave_messageThreadHold)
+    ->Name ("EnvironmentSave/messageThreadHold")
+    ->Unit (benchmark::kMillisecond)
+    ->Iterations (8);
 BENCHMARK (EnvironmentSave_juceWriterAlone)
     ->Name ("EnvironmentSave/juceWriterAlone")
     ->Unit (benchmark::kMillisecond)

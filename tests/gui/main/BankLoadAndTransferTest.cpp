@@ -80,7 +80,7 @@ TEST_F (BankLoadAndTransferTest, SaveBankThenLoadBankAsksFirstAndRestoresTheBank
     library.currentProgramNames[1][8] = "Changed";
     library.releaseProgramSlotSysExForBank (1);
     const auto environment = Access::getDefaultExchangeFile (w);
-    Access::saveCurrentExchangeEnvironment (w);
+    Access::saveCurrentExchangeEnvironmentAndWait (w);
     const auto environmentBefore = environment.loadFileAsString();
 
     Access::chooseLibrarianBankFileToLoad (w);

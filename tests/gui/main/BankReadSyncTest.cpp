@@ -488,7 +488,7 @@ TEST_F (BankReadSyncTest, TheDifferencePromptAndItsThreeAnswers)
     values->setProperty ("id", "filter1.frequency");
     values->setProperty ("rawValue", 777);
     library.currentProgramSlotParameterValues[2][40] = juce::Array<juce::var> { juce::var (values) };
-    Access::saveCurrentExchangeEnvironment (w);
+    Access::saveCurrentExchangeEnvironmentAndWait (w);
 
     const auto environment = Access::getDefaultExchangeFile (w);
     const auto data = Access::getOrvaneDataDirectory (w);
