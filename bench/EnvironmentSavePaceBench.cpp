@@ -22,7 +22,11 @@ using Access = MainComponentTestAccess;
 class PacedTicks final : public juce::Timer
 {
 public:
-    explicit PacedTicks (MainComponent& windowToUse) : window (windowToUse) { startTimer (33); }
+    explicit PacedTicks (MainComponent& windowToUse)
+        : window (windowToUse)
+    {
+        startTimer (33);
+    }
     ~PacedTicks() override { stopTimer(); }
 
     void timerCallback() override

@@ -43,7 +43,8 @@ inline juce::var largestControlPages()
                 longestId = row.targetId;
         }
         for (int cell = 0; cell < 36; ++cell)
-            assignEvery ("__effect:" + juce::String (cell / 6) + ":" + juce::String (cell % 6) + ":" + juce::String (cell));
+            assignEvery ("__effect:" + juce::String (cell / 6) + ":" + juce::String (cell % 6) + ":"
+                         + juce::String (cell));
         for (auto& slot : state.morphSlots)
             slot = { MorphSlot::SourceKind::parameter, longestId, {}, -1, false, 4095, 4095, 4095 };
         for (auto& id : state.macroTargetIds)
@@ -81,7 +82,6 @@ inline A6Library& fullLibrary()
     }();
     return *library;
 }
-
 
 // Fills `library` with what fullLibrary holds.
 inline void copyInto (A6Library& library)

@@ -74,7 +74,10 @@ void EnvironmentSave_messageThreadHold (benchmark::State& state)
     library.currentExchangeFile = environmentFile();
     A6DocumentWriter writer (
         [&library] (const A6Librarian::ExchangeSave& save)
-        { return A6Librarian::writeExchangeSave (save, library.documentFileVersions, library.exchangeSaveFailureReported); });
+        {
+            return A6Librarian::writeExchangeSave (save, library.documentFileVersions,
+                                                   library.exchangeSaveFailureReported);
+        });
     for (auto _ : state)
     {
         if (auto save = A6Librarian::takeExchangeSave (library, {}, environmentFile()))

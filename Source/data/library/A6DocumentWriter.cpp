@@ -1,6 +1,8 @@
 #include "data/library/A6DocumentWriter.h"
 
-A6DocumentWriter::A6DocumentWriter (Write writeToUse) : write (std::move (writeToUse)), thread ([this] { run(); })
+A6DocumentWriter::A6DocumentWriter (Write writeToUse)
+    : write (std::move (writeToUse))
+    , thread ([this] { run(); })
 {
 }
 
@@ -74,8 +76,9 @@ void A6DocumentWriter::run()
     std::unique_lock guard (lock);
     for (;;)
     {
-        wake.wait (guard,
-                   [this] { return (stopping && waiting.empty()) || (! waiting.empty() && (! held || waiters > 0 || stopping)); });
+        wake.wait (
+            guard, [this]
+            { return (stopping && waiting.empty()) || (! waiting.empty() && (! held || waiters > 0 || stopping)); });
         if (waiting.empty())
             return;
 

@@ -173,7 +173,8 @@ TEST (DocumentWriter, AnotherProgramsVersionBetweenTwoQueuedSavesIsKeptAndSaid)
     }
     writer.waitForPendingSaves();
 
-    const auto kept = file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*");
+    const auto kept =
+        file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*");
     ASSERT_EQ (kept.size(), 1);
     EXPECT_EQ (kept[0].loadFileAsString(), theirs);
     EXPECT_EQ (writer.takeSaid(), describeOtherVersionKept (file, kept[0]));
