@@ -9,6 +9,7 @@
 
 #include <future>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace DocumentWriterTestFile
@@ -181,6 +182,42 @@ TEST (DocumentWriter, AnotherProgramsVersionBetweenTwoQueuedSavesIsKeptAndSaid)
     EXPECT_EQ (nameInFile (file, 0), "Two");
     EXPECT_TRUE (library.documentFileVersions.isUnchanged (program));
     EXPECT_TRUE (writer.takeSaid().isEmpty()) << "each line is taken once";
+}
+
+// The writer's thread remembers the environment's versions while the message
+// thread remembers and looks up those of Program and Bank files.
+TEST (DocumentWriter, BothThreadsRememberVersionsAtOnce)
+{
+    A6DocumentFileVersions versions;
+    const juce::File environment ("/nowhere/Default.a6x"), program ("/nowhere/Lead.a6p");
+    const auto versionNumbered = [] (int n)
+    {
+        A6DocumentFileVersions::Version version;
+        version.identity = "1:2:3:4:" + juce::String (n);
+        version.size = n;
+        return version;
+    };
+    std::thread writerSide (
+        [&]
+        {
+            for (int i = 1; i <= 2000; ++i)
+            {
+                versions.remember (environment, versionNumbered (i));
+                versions.remember (environment.withFileExtension ("a6x.bak"), versionNumbered (i));
+                versions.forget (environment.withFileExtension ("a6x.bak"));
+            }
+        });
+    auto looked = 0;
+    for (int i = 1; i <= 2000; ++i)
+    {
+        versions.remember (program, versionNumbered (i));
+        looked += versions.rememberedVersionOf (environment).isEmpty() ? 0 : 1;
+    }
+    writerSide.join();
+    EXPECT_EQ (versions.rememberedVersionOf (environment).size, 2000);
+    EXPECT_EQ (versions.rememberedVersionOf (program).size, 2000);
+    EXPECT_TRUE (versions.rememberedVersionOf (environment.withFileExtension ("a6x.bak")).isEmpty());
+    EXPECT_LE (looked, 2000);
 }
 
 // A failing save says why once; the saves after it stay quiet until one
