@@ -1,4 +1,4 @@
-#include "LargestLibrary.h"
+#include "FullLibrary.h"
 #include "MainComponentTestAccess.h"
 #include "MessagePump.h"
 #include "TemporaryXdgFolders.h"
@@ -65,7 +65,15 @@ struct PaceWindow
             lines << "Loaded Program file into U1 " << juce::String (i % 128).paddedLeft ('0', 3) << ": line " << i
                   << "\n";
         Access::appendLog (*window, lines);
-        LargestLibrary::copyInto (Access::library (*window));
+        // The largest library's slots, sharing what FullLibrary built.
+        static const auto full = FullLibrary::build();
+        auto& library = Access::library (*window);
+        library.currentProgramSlotParameterValues = full->currentProgramSlotParameterValues;
+        library.currentProgramTags = full->currentProgramTags;
+        library.currentProgramSlotControlPages = full->currentProgramSlotControlPages;
+        for (int bank = 0; bank < A6Library::programBankCount; ++bank)
+            for (int slot = 0; slot < A6Library::slotCount; ++slot)
+                library.setProgramSlotRawSysEx (bank, slot, FullLibrary::storedDump (bank, slot));
         // The file and its backup at full size, as after the first change.
         for (int i = 0; i < 2; ++i)
             Access::saveCurrentExchangeEnvironment (*window);

@@ -1,16 +1,12 @@
 #include "BenchRunFolder.h"
-#include "LargestLibrary.h"
-#include "ControllerPerTarget.h"
+#include "FullLibrary.h"
 #include "data/library/A6DocumentWriter.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianLoad.h"
-#include "data/control/A6ControlPagesDocument.h"
-#include "data/library/A6SlotObject.h"
-#include "data/params/A6HostAutomationTargets.h"
 #include "data/util/JsonTextCheck.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/OutsideFile.h"
-#include "data/sysex/A6Sysex.h"
 #include "data/util/SafeFile.h"
 
 #include <benchmark/benchmark.h>
@@ -18,15 +14,12 @@
 #include <limits>
 #include <memory>
 
-// The environment of the largest library Orvane writes (LargestLibrary.h).
+// The environment of the largest library Orvane writes (FullLibrary.h).
 // Saving it is measured against SafeFile writing the same bytes with the
 // same backup, loading it against reading the same bytes; its counters are
 // the figures the environment's reader limits are chosen from.
 namespace
 {
-using LargestLibrary::fullLibrary;
-using LargestLibrary::storedDump;
-
 juce::File benchFolder()
 {
     return benchRunFolder().getChildFile ("environment");
@@ -35,6 +28,17 @@ juce::File benchFolder()
 juce::File environmentFile()
 {
     return benchFolder().getChildFile ("Default.a6x");
+}
+
+juce::MemoryBlock storedDump (int bank, int program)
+{
+    return FullLibrary::storedDump (bank, program);
+}
+
+A6Library& fullLibrary()
+{
+    static const auto library = FullLibrary::build();
+    return *library;
 }
 
 const juce::MemoryBlock& environmentBytes()
@@ -185,6 +189,19 @@ void EnvironmentSave_juceWriterAlone (benchmark::State& state)
     }
 }
 
+// The writer the saves use, on the same document: sized ahead as the JUCE
+// case is, and (".unsized") growing from nothing as a save's does.
+void EnvironmentSave_oneLineJsonAlone (benchmark::State& state, bool sized)
+{
+    const auto document = A6Librarian::createCurrentExchangeDocument (fullLibrary(), {});
+    const auto expectedSize = sized ? (size_t) environmentBytes().getSize() + 1024 : 0;
+    // Timed only when it writes JUCE's very bytes of the whole library.
+    if (OneLineJson::write (document, expectedSize) != environmentBytes())
+        state.SkipWithError ("the text differs from JUCE's writer's");
+    for (auto _ : state)
+        benchmark::DoNotOptimize (OneLineJson::write (document, expectedSize));
+}
+
 void EnvironmentLoad_juceParserAlone (benchmark::State& state)
 {
     const auto& bytes = environmentBytes();
@@ -214,6 +231,14 @@ BENCHMARK (EnvironmentSave_messageThreadHold)
     ->Iterations (8);
 BENCHMARK (EnvironmentSave_juceWriterAlone)
     ->Name ("EnvironmentSave/juceWriterAlone")
+    ->Unit (benchmark::kMillisecond)
+    ->MinTime (2);
+BENCHMARK_CAPTURE (EnvironmentSave_oneLineJsonAlone, sized, true)
+    ->Name ("EnvironmentSave/oneLineJsonAlone")
+    ->Unit (benchmark::kMillisecond)
+    ->MinTime (2);
+BENCHMARK_CAPTURE (EnvironmentSave_oneLineJsonAlone, unsized, false)
+    ->Name ("EnvironmentSave/oneLineJsonAlone.unsized")
     ->Unit (benchmark::kMillisecond)
     ->MinTime (2);
 BENCHMARK (EnvironmentLoad_baseline)->Name ("EnvironmentLoad/baseline")->Unit (benchmark::kMillisecond)->MinTime (2);

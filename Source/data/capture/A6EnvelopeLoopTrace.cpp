@@ -5,6 +5,7 @@
 #include "data/params/A6ValueCurves.h"
 #include "data/params/A6ValueText.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/SafeFile.h"
 #include "data/util/OutsideFile.h"
 
@@ -278,7 +279,7 @@ juce::String saveEnvelopeLoopTraceCapture (const juce::MemoryBlock& dump,
     report->setProperty ("changesFromPreviousTrace", changes);
     report->setProperty ("changeCountFromPreviousTrace", changes.size());
 
-    const auto json = juce::JSON::toString (reportVar, true);
+    const auto json = OneLineJson::write (reportVar);
     auto allWritten = true;
     const auto& write = context.capture.writeFile;
     for (const auto& file : { rawFile, latestRaw })
@@ -286,7 +287,7 @@ juce::String saveEnvelopeLoopTraceCapture (const juce::MemoryBlock& dump,
     for (const auto& file : { unpackedFile, latestUnpacked })
         allWritten = SafeFile::writeData (write, file, payload.data(), payload.size()) && allWritten;
     for (const auto& file : { jsonFile, latestJson })
-        allWritten = SafeFile::writeText (write, file, json) && allWritten;
+        allWritten = SafeFile::writeData (write, file, json.getData(), json.getSize()) && allWritten;
 
     juce::String text;
     text << "ENV LOOP TRACE: saved " << mapped.size() << " mapped loop values and " << changes.size()

@@ -4,6 +4,7 @@
 #include "data/effects/A6EffectValueCurves.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/A6DocumentTime.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/SafeFile.h"
 
 namespace A6Capture
@@ -176,7 +177,7 @@ juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::Applie
     document->setProperty ("parameters", rows);
     document->setProperty ("rawSysExFile", base + ".syx");
     document->setProperty ("unpackedFile", base + ".unpacked.bin");
-    const auto json = juce::JSON::toString (documentVar, true);
+    const auto json = OneLineJson::write (documentVar);
 
     // The report comes after the files it names, the time-stamped set before
     // the latest one; the first write that fails stops the rest, and what was
@@ -188,7 +189,7 @@ juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::Applie
                && SafeFile::writeData (write, folder.getChildFile (stem + ".unpacked.bin"), payload.data(),
                                        payload.size())
                && SafeFile::writeText (write, folder.getChildFile (stem + ".csv"), csv)
-               && SafeFile::writeText (write, folder.getChildFile (stem + ".json"), json);
+               && SafeFile::writeData (write, folder.getChildFile (stem + ".json"), json.getData(), json.getSize());
     };
     const auto written = writeSet (base) && writeSet (latest);
     if (! written)

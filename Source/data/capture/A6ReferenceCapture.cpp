@@ -6,6 +6,7 @@
 #include "data/params/A6Parameters.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/A6DocumentTime.h"
+#include "data/util/OneLineJson.h"
 
 #include <cmath>
 #include <set>
@@ -233,11 +234,16 @@ CaptureResult saveProgramReferenceCapture (const juce::MemoryBlock& dump,
     report->setProperty ("savedRaw", savedRaw);
     report->setProperty ("savedUnpacked", savedUnpacked);
     report->setProperty ("savedJson", true);
-    const auto savedJson = SafeFile::writeText (context.writeFile, jsonFile, juce::JSON::toString (reportVar, true));
+    const auto writeReport = [&]
+    {
+        const auto json = OneLineJson::write (reportVar);
+        return SafeFile::writeData (context.writeFile, jsonFile, json.getData(), json.getSize());
+    };
+    const auto savedJson = writeReport();
     if (! savedJson)
     {
         report->setProperty ("savedJson", false);
-        SafeFile::writeText (context.writeFile, jsonFile, juce::JSON::toString (reportVar, true));
+        writeReport();
     }
     const auto written = savedRaw && savedUnpacked && savedJson;
 

@@ -1,6 +1,7 @@
 #include "data/generator/A6GenerationFeedback.h"
 
 #include "data/util/A6DocumentTime.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/SafeFile.h"
 
 namespace A6BassGenerator
@@ -103,7 +104,8 @@ FeedbackOutcome saveBassGenerationFeedback (const BassGenerationFeedbackSnapshot
     }
 
     const auto document = makeBassGenerationFeedbackDocument (snapshot, rating, badReason, badReasonLabel, now);
-    if (const auto written = SafeFile::replaceWithText (feedbackFile, juce::JSON::toString (document, true));
+    const auto text = OneLineJson::write (document);
+    if (const auto written = SafeFile::replaceWithData (feedbackFile, text.getData(), text.getSize());
         written.failed())
         return refusal ("Could not save feedback.",
                         SafeFile::failureLine (label + " FEEDBACK: could not save " + feedbackFile.getFullPathName(),

@@ -4,6 +4,7 @@
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/SafeFile.h"
 
 #include <cmath>
@@ -383,5 +384,6 @@ juce::var LayoutOverrideModel::createDocument() const
 
 juce::Result LayoutOverrideModel::writeDocumentFile (const juce::File& file) const
 {
-    return SafeFile::replaceWithText (file, juce::JSON::toString (createDocument(), true));
+    const auto text = OneLineJson::write (createDocument());
+    return SafeFile::replaceWithData (file, text.getData(), text.getSize());
 }

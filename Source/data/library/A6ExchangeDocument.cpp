@@ -5,6 +5,7 @@
 #include "data/library/A6TagHashExport.h"
 #include "data/util/A6DocumentTime.h"
 #include "data/util/ContentDigest.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
@@ -414,12 +415,10 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
 
         // Written from memory, so the version remembered is the digest of
         // exactly these bytes, without reading the file back.
-        juce::MemoryOutputStream text;
-        juce::JSON::writeToStream (text, document, true, 15);
-        const auto replaced = SafeFile::replaceWithData (file, text.getData(), text.getDataSize(), backUp);
+        const auto text = OneLineJson::write (document);
+        const auto replaced = SafeFile::replaceWithData (file, text.getData(), text.getSize(), backUp);
         if (replaced.wasOk() && versions != nullptr)
-            versions->remember (file,
-                                A6DocumentFileVersions::versionOfWritten (file, text.getData(), text.getDataSize()));
+            versions->remember (file, A6DocumentFileVersions::versionOfWritten (file, text.getData(), text.getSize()));
         if (replaced.wasOk() && backUp)
         {
             // The backup holds what the file held at the rename, which another

@@ -6,6 +6,7 @@
 #include "data/library/A6SlotObject.h"
 #include "data/sysex/A6Sysex.h"
 #include "data/util/CutShortFiles.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
@@ -186,8 +187,7 @@ bool saveLibrarianDocumentAsNewFile (const juce::File& file, const juce::var& do
                                      juce::String& logLine, juce::File& written, A6DocumentFileVersions* versions)
 {
     written = juce::File();
-    juce::MemoryOutputStream text;
-    juce::JSON::writeToStream (text, document, true, 15);
+    const auto text = OneLineJson::write (document);
 
     auto result = juce::Result::fail ("every numbered name beside it is taken");
     for (int n = 1; n <= maxNumberedNames; ++n)
@@ -195,7 +195,7 @@ bool saveLibrarianDocumentAsNewFile (const juce::File& file, const juce::var& do
         const auto candidate = numberedSiblingOf (file, n);
         if (somethingHasTheName (candidate))
             continue;
-        result = SafeFile::createWithData (candidate, text.getData(), text.getDataSize());
+        result = SafeFile::createWithData (candidate, text.getData(), text.getSize());
         if (SafeFile::failedAsAlreadyThere (result))
             continue;
         if (result.wasOk())
@@ -203,7 +203,7 @@ bool saveLibrarianDocumentAsNewFile (const juce::File& file, const juce::var& do
             written = candidate;
             if (versions != nullptr)
                 versions->remember (candidate, A6DocumentFileVersions::versionOfWritten (candidate, text.getData(),
-                                                                                        text.getDataSize()));
+                                                                                        text.getSize()));
         }
         break;
     }

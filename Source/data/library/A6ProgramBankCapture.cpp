@@ -2,6 +2,7 @@
 
 #include "data/library/A6LibrarianNames.h"
 #include "data/sysex/A6Sysex.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/SafeFile.h"
 
 namespace A6ProgramBankCapture
@@ -54,7 +55,8 @@ juce::var createByteObject (const std::vector<uint8_t>& payload, int offset)
 
 bool writeJson (const SafeFile::DataWriter& write, const juce::File& file, const juce::var& document)
 {
-    return SafeFile::writeText (write, file, juce::JSON::toString (document, true));
+    const auto text = OneLineJson::write (document);
+    return SafeFile::writeData (write, file, text.getData(), text.getSize());
 }
 
 bool looksLikeStoredProgramDump (const juce::MemoryBlock& dump)

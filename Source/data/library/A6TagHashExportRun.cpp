@@ -3,6 +3,7 @@
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6ProgramTagAssociations.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/SafeFile.h"
 
 namespace A6TagHashExport
@@ -93,7 +94,8 @@ juce::Result writeExportFile (const juce::File& file, const juce::var& document)
 {
     if (! file.getParentDirectory().isDirectory())
         return juce::Result::fail ("its folder could not be made");
-    return SafeFile::replaceWithText (file, juce::JSON::toString (document, true));
+    const auto text = OneLineJson::write (document);
+    return SafeFile::replaceWithData (file, text.getData(), text.getSize());
 }
 
 juce::String describeSavedExport (const Summary& summary, bool cancelled, const juce::File& file)

@@ -1,6 +1,7 @@
 #include "data/menus/A6EditClipboard.h"
 
 #include "data/util/JsonTextCheck.h"
+#include "data/util/OneLineJson.h"
 
 #include <cmath>
 
@@ -88,7 +89,7 @@ juce::String createToolDocument (int toolId, const juce::var& settings, int note
     {
         object->setProperty ("settings", settings);
     }
-    return juce::JSON::toString (document, true);
+    return OneLineJson::toString (document);
 }
 
 juce::var parseDocument (const juce::String& clipboardText)

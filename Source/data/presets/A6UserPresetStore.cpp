@@ -7,6 +7,7 @@
 #include "data/util/FolderWalk.h"
 #include "data/util/JsonNumbers.h"
 #include "data/util/JsonTextCheck.h"
+#include "data/util/OneLineJson.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
@@ -104,7 +105,7 @@ juce::var idPairArray (const std::vector<std::pair<juce::String, int>>& pairs)
 
 juce::String oneLine (std::unique_ptr<juce::DynamicObject> object)
 {
-    return juce::JSON::toString (juce::var (object.release()), true);
+    return OneLineJson::toString (juce::var (object.release()));
 }
 
 // A file written for another kind of preset (its "schema" or "type" says so)
