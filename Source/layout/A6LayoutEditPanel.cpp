@@ -311,7 +311,10 @@ void A6LayoutEditPanel::rebuildTargetChoices()
         auto text = target.displayName;
         if (role.isNotEmpty() && ! target.displayName.containsIgnoreCase (role))
             text << "  [" << role.toUpperCase() << "]";
-        targetChooser.addItem (text, itemId);
+        // Ids count up from 1, so they are unique; ComboBox::addItem would
+        // search the whole menu for each one.
+        if (text.isNotEmpty())
+            targetChooser.getRootMenu()->addItem (itemId, text);
         if (selectedTargetIds.size() <= 1 && target.id == primaryTargetId)
             chosenItemId = itemId;
     }

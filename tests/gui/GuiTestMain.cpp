@@ -1,4 +1,5 @@
 #include "AssertionWatch.h"
+#include "MessagePump.h"
 #include "TemporaryXdgFolders.h"
 #include "WindowManagerAtoms.h"
 #include "plugin/OrvaneSingleInstance.h"
@@ -39,6 +40,15 @@ static int runSingleInstanceProbe (const char* folder)
     return 0;
 }
 
+// Messages a test left behind (those of a window it destroyed) are run as
+// the test ends, before the assertion watch looks, so each test meets an
+// empty queue and an assertion they raise counts against the test that
+// posted them.
+class DispatchLeftoverMessages : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd (const ::testing::TestInfo&) override { dispatchWhatIsWaiting(); }
+};
+
 // JUCE's GUI is started once for the whole binary: components may only be
 // created while a MessageManager exists.
 int main (int argc, char** argv)
@@ -49,6 +59,8 @@ int main (int argc, char** argv)
     ::testing::InitGoogleTest (&argc, argv);
     // After the result printer, so that the printer hears of the failure.
     ::testing::UnitTest::GetInstance()->listeners().Append (new AssertionWatchListener());
+    // Appended last: gtest runs the end of a test in reverse order.
+    ::testing::UnitTest::GetInstance()->listeners().Append (new DispatchLeftoverMessages());
     // Settings, data and documents folders of the process's own for every
     // window that no test gives folders of its own, removed at the end.
     const TemporaryXdgFolders processFolders;

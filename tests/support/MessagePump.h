@@ -54,3 +54,15 @@ inline void holdShownWindowFor (int milliseconds)
     while (juce::Time::getMillisecondCounter() < end)
         juce::dispatchNextMessageOnSystemQueue (false);
 }
+
+// Runs what is already waiting on the queue and stops when nothing is. The
+// GUI test binary calls it after each test: a window posts a few thousand
+// messages as it builds (its labels' and sliders' value listeners), and JUCE's
+// queue moves every waiting message at each pop, so a backlog left by tests
+// that never pump makes the first test that does pay for all of them at once.
+inline void dispatchWhatIsWaiting()
+{
+    for (int round = 0; round < 64 && juce::dispatchNextMessageOnSystemQueue (true); ++round)
+    {
+    }
+}

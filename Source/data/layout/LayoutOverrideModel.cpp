@@ -1,6 +1,7 @@
 #include "data/layout/LayoutOverrideModel.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -47,6 +48,8 @@ const LayoutOverrideModel::Target* LayoutOverrideModel::findTarget (const juce::
     if (const auto indexed = targetIndexById.find (id); indexed != targetIndexById.end())
         if (indexed->second < targets.size() && targets[indexed->second].id == id)
             return &targets[indexed->second];
+    if (indexHoldsEveryTarget())
+        return nullptr;
     const auto found = std::find_if (targets.begin(), targets.end(), [&] (const Target& t) { return t.id == id; });
     return found != targets.end() ? &*found : nullptr;
 }
@@ -58,6 +61,8 @@ const LayoutOverrideModel::Target* LayoutOverrideModel::findTargetForComponent (
     if (const auto indexed = targetIndexByComponent.find (component); indexed != targetIndexByComponent.end())
         if (indexed->second < targets.size() && targets[indexed->second].component == component)
             return &targets[indexed->second];
+    if (indexHoldsEveryTarget())
+        return nullptr;
     const auto found =
         std::find_if (targets.begin(), targets.end(), [&] (const Target& t) { return t.component == component; });
     return found != targets.end() ? &*found : nullptr;
@@ -71,6 +76,8 @@ void LayoutOverrideModel::indexLastTarget()
     targetIndexById.emplace (targets[last].id, last);
     if (targets[last].component != nullptr)
         targetIndexByComponent.emplace (targets[last].component, last);
+    // Counts on only while nothing else changed the table in between.
+    targetsIndexed = targetsIndexed == last ? targets.size() : std::numeric_limits<size_t>::max();
 }
 
 void LayoutOverrideModel::clearRegistrations()
@@ -78,6 +85,7 @@ void LayoutOverrideModel::clearRegistrations()
     targets.clear();
     targetIndexById.clear();
     targetIndexByComponent.clear();
+    targetsIndexed = 0;
     groupPresets.clear();
     refusedDuplicateIdCount = 0;
     refusedSecondIdCount = 0;

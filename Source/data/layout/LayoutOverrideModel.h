@@ -181,6 +181,8 @@ public:
     juce::StringArray registrationDiagnostics;
     IdMap<size_t> targetIndexById;
     std::map<const juce::Component*, size_t> targetIndexByComponent;
+    size_t targetsIndexed = 0;
+    bool indexHoldsEveryTarget() const noexcept { return targetsIndexed == targets.size(); }
 
     //==== Targets and overrides =============================================
     // The first target with exactly this id, or null.
@@ -192,7 +194,9 @@ public:
     // Records where registration put the last target, so a pass of thousands
     // of targets looks its ids and components up instead of scanning. Entries
     // are checked against the table on use, so a table changed by other means
-    // only costs a scan.
+    // only costs a scan. While every target came through here since the last
+    // clearRegistrations, a miss is a miss: a registration pass, which looks
+    // up each new id and component before adding it, stays linear.
     void indexLastTarget();
 
     // Starts a registration pass: no targets, no presets, no diagnostics.
