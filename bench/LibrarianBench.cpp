@@ -1,5 +1,6 @@
 #include "BenchRunFolder.h"
 #include "FullLibrary.h"
+#include "data/library/A6DocumentWriter.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianLoad.h"
@@ -13,10 +14,7 @@
 #include <limits>
 #include <memory>
 
-// The environment of a full library, the largest Orvane writes: 640 slots
-// with stored values (233 each), 384 cached Program dumps, and control pages
-// in every slot with a controller assigned to every host automation target
-// and every effect grid cell, all four morph slots and both macros set.
+// The environment of the largest library Orvane writes (FullLibrary.h).
 // Saving it is measured against SafeFile writing the same bytes with the
 // same backup, loading it against reading the same bytes; its counters are
 // the figures the environment's reader limits are chosen from.
@@ -69,6 +67,29 @@ void EnvironmentSave_saveCurrentExchangeEnvironment (benchmark::State& state)
     library.currentExchangeFile = environmentFile();
     for (auto _ : state)
         benchmark::DoNotOptimize (A6Librarian::saveCurrentExchangeEnvironment (library, {}, environmentFile()));
+}
+
+// The window's share of a save, the time it is held: the save taken and
+// handed to the document writer. The write itself runs outside the timing,
+// one save at a time, as the editor's saves follow each other.
+void EnvironmentSave_messageThreadHold (benchmark::State& state)
+{
+    auto& library = fullLibrary();
+    library.currentExchangeFile = environmentFile();
+    A6DocumentWriter writer (
+        [&library] (const A6Librarian::ExchangeSave& save)
+        {
+            return A6Librarian::writeExchangeSave (save, library.documentFileVersions,
+                                                   library.exchangeSaveFailureReported);
+        });
+    for (auto _ : state)
+    {
+        if (auto save = A6Librarian::takeExchangeSave (library, {}, environmentFile()))
+            writer.enqueue (std::move (*save));
+        state.PauseTiming();
+        writer.waitForPendingSaves();
+        state.ResumeTiming();
+    }
 }
 
 void EnvironmentLoad_baseline (benchmark::State& state)
@@ -202,6 +223,12 @@ BENCHMARK (EnvironmentSave_saveCurrentExchangeEnvironment)
     ->Name ("EnvironmentSave/saveCurrentExchangeEnvironment")
     ->Unit (benchmark::kMillisecond)
     ->MinTime (3);
+// Before the writer, the window was held for the whole of
+// saveCurrentExchangeEnvironment above; now only for this.
+BENCHMARK (EnvironmentSave_messageThreadHold)
+    ->Name ("EnvironmentSave/messageThreadHold")
+    ->Unit (benchmark::kMillisecond)
+    ->Iterations (8);
 BENCHMARK (EnvironmentSave_juceWriterAlone)
     ->Name ("EnvironmentSave/juceWriterAlone")
     ->Unit (benchmark::kMillisecond)

@@ -61,6 +61,8 @@ MainComponent::~MainComponent()
     // Typed notes and tool changes still waiting out their quiet period are
     // written now; nothing else is saved at shutdown.
     savePendingToolStateBeforeClosing();
+    // Every environment save asked for is written before the window goes.
+    waitForPendingExchangeSaves();
     topLogo.removeMouseListener (this);
 
     for (auto* component : getLookAndFeelDetachOrder())

@@ -19,6 +19,7 @@
 #include "data/layout/A6EffectsPageLayout.h"
 #include "data/layout/A6PageTabs.h"
 #include "data/layout/A6ParameterColumns.h"
+#include "data/library/A6DocumentWriter.h"
 #include "data/library/A6Library.h"
 #include "data/menus/A6EditClipboard.h"
 #include "data/menus/A6MenuTexts.h"
@@ -1394,6 +1395,16 @@ private:
     // file, the banks, the environment, the factory and tag names, and the
     // raw SysEx cache and bank-read buffer with their lock. One copy of each.
     A6Library library;
+    // Writes the environment's saves off the message thread. Declared after
+    // the library, whose file versions it writes through, so that it is gone
+    // (every save written) before the library.
+    A6DocumentWriter environmentWriter {
+        [this] (const A6Librarian::ExchangeSave& save)
+        {
+            return A6Librarian::writeExchangeSave (save, library.documentFileVersions,
+                                                   library.exchangeSaveFailureReported);
+        }
+    };
     // Everything the synth, the host and the controller send enters here. It
     // files into the library, so it is declared after it.
     A6MidiInputRouter midiInputRouter { midiLink, library, timeSource, wedgePresetEchoGuard,

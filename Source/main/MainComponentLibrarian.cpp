@@ -190,6 +190,7 @@ void MainComponent::adoptWithheldLibraryFolder()
             return;
         }
         ensureOrvaneLibraryDirectories();
+        waitForPendingExchangeSaves();
         library.exchangeFileBehindBrokenLink = juce::File();
         library.currentExchangeFile = getDefaultExchangeFile();
         saveCurrentExchangeEnvironment();
@@ -339,14 +340,29 @@ bool MainComponent::loadExchangeDocument (const juce::var& document)
 void MainComponent::saveCurrentExchangeEnvironment()
 {
     captureLiveSlotState();
-    const auto failure =
-        A6Librarian::saveCurrentExchangeEnvironment (library, getLiveControlPages(), getDefaultExchangeFile());
-    // Written once until a save succeeds again.
-    logFileProblem (failure);
+    if (auto save = A6Librarian::takeExchangeSave (library, getLiveControlPages(), getDefaultExchangeFile()))
+        environmentWriter.enqueue (std::move (*save));
+}
+
+void MainComponent::waitForPendingExchangeSaves()
+{
+    environmentWriter.waitForPendingSaves();
+    logFinishedExchangeSaves();
+}
+
+void MainComponent::logFinishedExchangeSaves()
+{
+    // A failure is said once until a save succeeds again: the writer keeps
+    // that rule, in the order the saves were written.
+    if (const auto said = environmentWriter.takeSaid(); said.isNotEmpty())
+        logFileProblem (said);
 }
 
 void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
 {
+    // The start reads the file a save may still be writing, and may make
+    // another file current.
+    waitForPendingExchangeSaves();
     ensureOrvaneLibraryDirectories();
     logFileProblem (A6Librarian::checkKnownProgramTagsAtStartup (getOrvaneDataDirectory()));
     if (const auto unreadable = A6Librarian::describeUnreadableEnvironmentsFolder (getLibraryFolders());
@@ -389,6 +405,8 @@ void MainComponent::removeStaleTemporaryFilesAtStartup()
 
 juce::File MainComponent::saveCurrentEnvironmentBackup()
 {
+    // The backup comes after every save already asked for, as it always did.
+    waitForPendingExchangeSaves();
     ensureOrvaneLibraryDirectories();
     captureLiveSlotState();
     return A6Librarian::saveCurrentEnvironmentBackup (library, getLiveControlPages(),

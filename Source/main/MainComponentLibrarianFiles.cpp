@@ -328,8 +328,12 @@ void MainComponent::applyLibrarianStorageLocation (const juce::File& folder)
         return;
     }
 
+    // The saves of the old file are written there first; whether the new one
+    // holds the library decides which file is current.
+    waitForPendingExchangeSaves();
     library.currentExchangeFile = next;
     saveCurrentExchangeEnvironment();
+    waitForPendingExchangeSaves();
     if (! OutsideFile::isRegularFile (next))
         library.currentExchangeFile = previous;
 }

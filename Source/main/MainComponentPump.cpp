@@ -68,6 +68,9 @@ void MainComponent::timerCallback()
     // 16. Notes and tool state, once they have been quiet for 750 ms.
     savePendingToolStateAfterQuietPeriod();
 
+    // What the environment's saves said once the writer wrote them.
+    logFinishedExchangeSaves();
+
     // 17. The last-NRPN line, in diagnostic mode.
     if (diagnosticMode)
         updateLastReceivedNrpnLabel();

@@ -143,6 +143,16 @@ struct MainComponentTestAccess
     // The librarian.
     ORVANE_WINDOW_MEMBER (librarianFileDialogOverride)
     ORVANE_WINDOW_OPERATION (saveCurrentExchangeEnvironment)
+    ORVANE_WINDOW_OPERATION (waitForPendingExchangeSaves)
+    // A save written before it returns, for a test that looks at the file or
+    // the log next.
+    static void saveCurrentExchangeEnvironmentAndWait (MainComponent& window)
+    {
+        window.saveCurrentExchangeEnvironment();
+        window.waitForPendingExchangeSaves();
+    }
+    ORVANE_WINDOW_OPERATION (loadDefaultExchangeEnvironmentAtStartup)
+    ORVANE_WINDOW_MEMBER (environmentWriter)
     ORVANE_WINDOW_OPERATION (saveCurrentEnvironmentBackup)
     ORVANE_WINDOW_OPERATION (applyLibrarianParameterValueArray)
     ORVANE_WINDOW_OPERATION (chooseLibrarianSlotFileToSave)
@@ -772,6 +782,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (createCurrentControlPagesStateDocument)
     ORVANE_WINDOW_OPERATION (applyControlPagesStateDocument)
     ORVANE_WINDOW_OPERATION (getLiveControlPages)
+    ORVANE_WINDOW_OPERATION (captureLiveSlotState)
     ORVANE_WINDOW_OPERATION (moveControlPagesToSelectedSlot)
     ORVANE_WINDOW_OPERATION (updateNotesScopeButtons)
     ORVANE_WINDOW_OPERATION (handleNotesScopeClicked)

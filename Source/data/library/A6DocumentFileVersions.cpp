@@ -101,18 +101,23 @@ void A6DocumentFileVersions::remember (const juce::File& file)
 void A6DocumentFileVersions::remember (const juce::File& file, const Version& version)
 {
     if (version.isEmpty())
+    {
         forget (file);
-    else
-        versions[file.getFullPathName()] = version;
+        return;
+    }
+    const std::scoped_lock guard (lock);
+    versions[file.getFullPathName()] = version;
 }
 
 void A6DocumentFileVersions::forget (const juce::File& file)
 {
+    const std::scoped_lock guard (lock);
     versions.erase (file.getFullPathName());
 }
 
 A6DocumentFileVersions::Version A6DocumentFileVersions::rememberedVersionOf (const juce::File& file) const
 {
+    const std::scoped_lock guard (lock);
     const auto found = versions.find (file.getFullPathName());
     return found != versions.end() ? found->second : Version();
 }

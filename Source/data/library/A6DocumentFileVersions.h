@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 
 // The version of each document file that one library last read or wrote
 // whole, judged by its bytes: a digest of what was read or written
@@ -22,7 +23,9 @@
 // write's, and another program could change it again within the same tick.
 //
 // Each library keeps its own: two instances sharing a data folder see each
-// other's saves as another program's. Message thread only.
+// other's saves as another program's. The environment is written on the
+// document writer's thread while the message thread writes Program and Bank
+// files: each call is guarded, and no lock is held while a file is read.
 class A6DocumentFileVersions
 {
 public:
@@ -73,5 +76,6 @@ public:
     bool isChangedElsewhere (const juce::File& file) const;
 
 private:
+    mutable std::mutex lock;
     std::map<juce::String, Version> versions;
 };

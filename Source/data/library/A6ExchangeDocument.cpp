@@ -618,30 +618,43 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
 }
 
 //==============================================================================
-juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveControlPages& live,
-                                             const juce::File& defaultExchangeFile)
+std::optional<ExchangeSave> takeExchangeSave (A6Library& library, const LiveControlPages& live,
+                                              const juce::File& defaultExchangeFile)
 {
     if (library.currentExchangeFile.getFullPathName().isEmpty())
         library.currentExchangeFile = defaultExchangeFile;
+    if (library.currentExchangeFile == library.exchangeFileBehindBrokenLink)
+        return std::nullopt;
+    return ExchangeSave { library.currentExchangeFile, createCurrentExchangeDocument (library, live) };
+}
 
-    const auto& file = library.currentExchangeFile;
-    if (file == library.exchangeFileBehindBrokenLink)
-        return {};
+juce::String writeExchangeSave (const ExchangeSave& save, A6DocumentFileVersions& versions,
+                                std::atomic<bool>& failureReported)
+{
     // The file is read back only when something else may have changed it since
     // this library last read or wrote it: a large library is not parsed at
     // every change.
     juce::String said;
-    const auto written = writeDocumentFile (file, createCurrentExchangeDocument (library, live), true,
-                                            &library.documentFileVersions, &said);
+    const auto written = writeDocumentFile (save.file, save.document, true, &versions, &said);
     if (written.wasOk())
     {
-        library.exchangeSaveFailureReported = false;
+        failureReported = false;
         return said;
     }
-    if (std::exchange (library.exchangeSaveFailureReported, true))
+    if (failureReported.exchange (true))
         return said;
-    return said + SafeFile::failureLine ("Could not save the environment file: " + file.getFullPathName(), written)
+    return said
+           + SafeFile::failureLine ("Could not save the environment file: " + save.file.getFullPathName(), written)
            + "\n";
+}
+
+juce::String saveCurrentExchangeEnvironment (A6Library& library, const LiveControlPages& live,
+                                             const juce::File& defaultExchangeFile)
+{
+    const auto save = takeExchangeSave (library, live, defaultExchangeFile);
+    return save.has_value()
+               ? writeExchangeSave (*save, library.documentFileVersions, library.exchangeSaveFailureReported)
+               : juce::String();
 }
 
 juce::File getEnvironmentBackupFile (const juce::File& environmentsFolder, juce::Time now)

@@ -5,10 +5,15 @@
 
 #include <juce_core/juce_core.h>
 
+#include <atomic>
+#include <optional>
+
 // The environment document ("format" "A6Exchange", ".a6x"): the saved image
 // of the whole library, read once at start-up and rewritten after every
-// librarian change, so nothing waits to be saved at shutdown. Message thread
-// only.
+// librarian change. The document is built on the message thread; the
+// editor's saves write it on its document writer's thread (A6DocumentWriter),
+// which the editor waits for before it reads or replaces the file and when it
+// closes.
 namespace A6Librarian
 {
 juce::var createCurrentExchangeDocument (const A6Library& library, const LiveControlPages& live);
@@ -120,6 +125,33 @@ juce::String describeOtherVersionKept (const juce::File& file, const juce::File&
 //==============================================================================
 // Saving
 
+// One save of the environment, taken on the message thread: the file and the
+// whole document. The document shares the library's stored parameter values,
+// control pages and texts instead of copying them; the library replaces
+// those, never changes them in place, so the document stays as it was taken
+// while the library goes on changing.
+struct ExchangeSave
+{
+    juce::File file;
+    juce::var document;
+};
+
+// The save the library calls for now, to currentExchangeFile (set to
+// defaultExchangeFile when empty); none when the start found the file behind
+// a link that led nowhere (the start said so). The caller has captured the
+// live slot.
+std::optional<ExchangeSave> takeExchangeSave (A6Library& library, const LiveControlPages& live,
+                                              const juce::File& defaultExchangeFile);
+
+// Writes it, keeping the previous file as its backup, judged against
+// `versions` (see writeDocumentFile). Returns the log lines to show: the
+// copies the save kept aside, and the failure, once until a save succeeds
+// again (`failureReported` is that rule's memory); empty otherwise. Runs on
+// any thread, one save of a file at a time.
+juce::String writeExchangeSave (const ExchangeSave& save, A6DocumentFileVersions& versions,
+                                std::atomic<bool>& failureReported);
+
+// Takes the save and writes it at once, on the calling thread.
 // Writes the document to currentExchangeFile (set to defaultExchangeFile when
 // empty), keeping the previous file as its backup. The caller has captured
 // the live slot. Returns the log lines to show: the copies the save kept

@@ -16,7 +16,11 @@
 // Threads: everything here belongs to the message thread except the selected
 // bank (an atomic, read by the MIDI input thread when a program change comes
 // without a bank select) and what `programDumpLock` guards, which a MIDI
-// input thread writes while it files the dumps of a bank read.
+// input thread writes while it files the dumps of a bank read. The document
+// writer's thread writes the environment through `documentFileVersions` (it
+// guards itself) and `exchangeSaveFailureReported` (an atomic); the saves it
+// writes share this library's stored values, control pages and texts, which
+// is why a slot's `juce::var` is only ever replaced, never changed in place.
 class A6Library
 {
 public:
@@ -105,7 +109,7 @@ public:
     A6DocumentFileVersions documentFileVersions;
     // A failed environment save has been logged; cleared by the next success,
     // so a failing disk is reported once, not at every change.
-    bool exchangeSaveFailureReported = false;
+    std::atomic<bool> exchangeSaveFailureReported { false };
     // The environment file when the start found it behind a link that led
     // nowhere (else empty): this run's library is a generated one, and is
     // never written there, not even once the musician's file appears.

@@ -80,7 +80,7 @@ TEST_F (BankLoadAndTransferTest, SaveBankThenLoadBankAsksFirstAndRestoresTheBank
     library.currentProgramNames[1][8] = "Changed";
     library.releaseProgramSlotSysExForBank (1);
     const auto environment = Access::getDefaultExchangeFile (w);
-    Access::saveCurrentExchangeEnvironment (w);
+    Access::saveCurrentExchangeEnvironmentAndWait (w);
     const auto environmentBefore = environment.loadFileAsString();
 
     Access::chooseLibrarianBankFileToLoad (w);
@@ -107,6 +107,7 @@ TEST_F (BankLoadAndTransferTest, SaveBankThenLoadBankAsksFirstAndRestoresTheBank
     EXPECT_TRUE (library.getCachedProgramDumpForSlot (1, 127, cached));
     EXPECT_TRUE (logOf (w).contains ("Loaded Bank file into PRESET1: " + file.getFullPathName()
                                      + " (128 cached Program dumps)\n"));
+    Access::waitForPendingExchangeSaves (w);
     EXPECT_TRUE (environment.loadFileAsString().contains ("Saved Eight"));
 }
 

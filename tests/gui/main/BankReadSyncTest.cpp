@@ -488,7 +488,7 @@ TEST_F (BankReadSyncTest, TheDifferencePromptAndItsThreeAnswers)
     values->setProperty ("id", "filter1.frequency");
     values->setProperty ("rawValue", 777);
     library.currentProgramSlotParameterValues[2][40] = juce::Array<juce::var> { juce::var (values) };
-    Access::saveCurrentExchangeEnvironment (w);
+    Access::saveCurrentExchangeEnvironmentAndWait (w);
 
     const auto environment = Access::getDefaultExchangeFile (w);
     const auto data = Access::getOrvaneDataDirectory (w);
@@ -520,6 +520,7 @@ TEST_F (BankReadSyncTest, TheDifferencePromptAndItsThreeAnswers)
     EXPECT_EQ (cached, oldThree);
     EXPECT_FALSE (library.getCachedProgramDumpForSlot (2, 50, cached));
     EXPECT_EQ (juce::JSON::toString (library.currentProgramSlotParameterValues[2][40]), valuesBefore);
+    Access::waitForPendingExchangeSaves (w);
     EXPECT_EQ (environment.loadFileAsString(), environmentBefore);
     EXPECT_EQ (data.getChildFile ("Programs").getNumberOfChildFiles (juce::File::findFiles), 0);
 
@@ -552,6 +553,7 @@ TEST_F (BankReadSyncTest, TheDifferencePromptAndItsThreeAnswers)
     EXPECT_TRUE (data.getChildFile ("Programs/Second-B.a6p").existsAsFile());
     const auto bankDocument = juce::JSON::parse (data.getChildFile ("Banks/PRESET2.a6b").loadFileAsString());
     EXPECT_EQ (bankDocument["slots"][60]["programFile"].toString(), "Second-B.a6p");
+    Access::waitForPendingExchangeSaves (w);
     EXPECT_EQ (bankSyncEnvironmentSlot (environment, "PRESET2", 60)["name"].toString(), "Second B");
     EXPECT_EQ (data.getChildFile ("Environments")
                    .findChildFiles (juce::File::findFiles, false, "Before A6 Sync *.a6x")

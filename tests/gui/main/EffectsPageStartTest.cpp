@@ -118,7 +118,7 @@ struct EffectsPageStart : MainWindowFixture
     {
         Access::library (*window).selectedBankIndex = 0;
         Access::library (*window).setSelectedProgramSlot (slot);
-        Access::saveCurrentExchangeEnvironment (*window);
+        Access::saveCurrentExchangeEnvironmentAndWait (*window);
         window.reset();
     }
 

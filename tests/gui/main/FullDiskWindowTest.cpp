@@ -55,8 +55,8 @@ TEST_F (FullDiskWindow, ALibrarianChangeKeepsTheEnvironmentAndItsBackupWhole)
     for (int bank = 0; bank < A6Library::bankCount; ++bank)
         for (int slot = 0; slot < A6Library::slotCount; ++slot)
             library.currentProgramNotes[(size_t) bank][(size_t) slot] = "Played live at the spring tour, keep";
-    Access::saveCurrentExchangeEnvironment (w);
-    Access::saveCurrentExchangeEnvironment (w);
+    Access::saveCurrentExchangeEnvironmentAndWait (w);
+    Access::saveCurrentExchangeEnvironmentAndWait (w);
     ASSERT_GT (environmentFile().getSize(), 72 * 1024);
 
     for (const rlim_t free : { 4 * 1024, 32 * 1024, 64 * 1024 })
@@ -71,9 +71,9 @@ TEST_F (FullDiskWindow, ALibrarianChangeKeepsTheEnvironmentAndItsBackupWhole)
         library.currentProgramNames[0][0] = "Changed at " + juce::String ((int) free);
         {
             const ScopedFileSizeLimit limit (free);
-            Access::saveCurrentExchangeEnvironment (w);
+            Access::saveCurrentExchangeEnvironmentAndWait (w);
             // Reported once until a save succeeds again.
-            Access::saveCurrentExchangeEnvironment (w);
+            Access::saveCurrentExchangeEnvironmentAndWait (w);
         }
 
         EXPECT_EQ (environmentFile().loadFileAsString(), stored);
@@ -86,7 +86,7 @@ TEST_F (FullDiskWindow, ALibrarianChangeKeepsTheEnvironmentAndItsBackupWhole)
         EXPECT_NE (standardError.text().find (line.toStdString()), std::string::npos);
 
         // With room again the change is written, the previous file its backup.
-        Access::saveCurrentExchangeEnvironment (w);
+        Access::saveCurrentExchangeEnvironmentAndWait (w);
         EXPECT_TRUE (environmentFile().loadFileAsString().contains ("Changed at " + juce::String ((int) free)));
         EXPECT_EQ (SafeFile::backupFileFor (environmentFile()).loadFileAsString(), stored);
     }
@@ -245,8 +245,8 @@ TEST_F (FullDiskWindow, ACutEnvironmentStartsOnItsBackupAndSaysSoInView)
 {
     auto& first = build();
     Access::library (first).currentProgramNames[0][5] = "Mine";
-    Access::saveCurrentExchangeEnvironment (first);
-    Access::saveCurrentExchangeEnvironment (first);
+    Access::saveCurrentExchangeEnvironmentAndWait (first);
+    Access::saveCurrentExchangeEnvironmentAndWait (first);
     window.reset();
     const auto backup = SafeFile::backupFileFor (environmentFile());
     ASSERT_TRUE (backup.loadFileAsString().contains ("\"Mine\""));
@@ -269,7 +269,7 @@ TEST_F (FullDiskWindow, ACutEnvironmentStartsOnItsBackupAndSaysSoInView)
     for (const auto* change : { "First", "Second" })
     {
         Access::library (w).currentProgramNames[0][6] = change;
-        Access::saveCurrentExchangeEnvironment (w);
+        Access::saveCurrentExchangeEnvironmentAndWait (w);
         EXPECT_TRUE (backup.loadFileAsString().contains ("\"Mine\"")) << change;
     }
 }

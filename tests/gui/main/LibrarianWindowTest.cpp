@@ -153,7 +153,7 @@ TEST_F (LibrarianWindowTest, AnUnreadableEnvironmentIsKeptAsItWasAndTheEditorRun
     EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Astrology Sweep");
 
     // The next change writes the environment; the garbage is kept beside it.
-    Access::saveCurrentExchangeEnvironment (w);
+    Access::saveCurrentExchangeEnvironmentAndWait (w);
     EXPECT_EQ (readJson (environmentFile())["format"].toString(), "A6Exchange");
     ASSERT_EQ (copies().size(), 1);
     EXPECT_EQ (copies()[0].loadFileAsString(), "garbage");
@@ -202,7 +202,7 @@ TEST_F (LibrarianWindowTest, ALibraryBehindALinkThatLeadsNowhereIsShownButNothin
     EXPECT_EQ (heights.find ("page0")->second, 644);
 
     Access::library (w).currentProgramNames[0][0] = "Changed";
-    Access::saveCurrentExchangeEnvironment (w);
+    Access::saveCurrentExchangeEnvironmentAndWait (w);
     EXPECT_EQ (mountPoint.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
     EXPECT_EQ (environmentFile().getParentDirectory().getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
     EXPECT_FALSE (log (w).contains ("Could not save the environment file")) << "the start has said it";
@@ -219,7 +219,7 @@ TEST_F (LibrarianWindowTest, TheEnvironmentCarriesTheLibraryAndTheLiveValuesToTh
     library.currentProgramTags[1][5] = juce::StringArray ("bass");
     library.selectedBankIndex = 2;
     library.setSelectedProgramSlot (37);
-    Access::saveCurrentExchangeEnvironment (w);
+    Access::saveCurrentExchangeEnvironmentAndWait (w);
 
     window.reset();
     auto& next = build();
@@ -240,6 +240,36 @@ TEST_F (LibrarianWindowTest, TheEnvironmentCarriesTheLibraryAndTheLiveValuesToTh
         if (entry["id"].toString() == "performance.tempo")
             found = (int) entry["rawValue"] == 1234;
     EXPECT_TRUE (found);
+}
+
+// A save is written off the message thread: while the writer is held the
+// file is as it was; the window's close writes the last state before it
+// goes, and a start that reads the file again waits for the save first.
+TEST_F (LibrarianWindowTest, ClosingAndReloadingWaitForTheSavesStillWaiting)
+{
+    const auto nameOnDisk = [this] { return readJson (environmentFile())["banks"][1]["slots"][5]["name"].toString(); };
+    {
+        auto& w = build();
+        Access::environmentWriter (w).hold();
+        for (const auto* name : { "First", "Last" })
+        {
+            Access::library (w).currentProgramNames[1][5] = name;
+            Access::saveCurrentExchangeEnvironment (w);
+        }
+        ASSERT_NE (nameOnDisk(), "Last") << "held, nothing is written yet";
+        window.reset();
+        EXPECT_EQ (nameOnDisk(), "Last");
+    }
+
+    auto& w = build();
+    EXPECT_EQ (Access::library (w).currentProgramNames[1][5], "Last");
+    Access::environmentWriter (w).hold();
+    Access::library (w).currentProgramNames[1][5] = "Before the reload";
+    Access::saveCurrentExchangeEnvironment (w);
+    ASSERT_EQ (nameOnDisk(), "Last");
+    Access::loadDefaultExchangeEnvironmentAtStartup (w);
+    EXPECT_EQ (Access::library (w).currentProgramNames[1][5], "Before the reload");
+    EXPECT_EQ (nameOnDisk(), "Before the reload");
 }
 
 TEST_F (LibrarianWindowTest, AnArrayIsShownInTheControlsWithoutSendingOrReporting)
@@ -312,7 +342,7 @@ TEST_F (LibrarianWindowTest, SaveProgramWritesTheSlotIntoTheChosenFileAndRemembe
     // save of another slot or of the environment does not.
     EXPECT_FALSE (Access::programHasUnsavedEdits (w));
     Access::programHasUnsavedEdits (w) = true;
-    Access::saveCurrentExchangeEnvironment (w);
+    Access::saveCurrentExchangeEnvironmentAndWait (w);
     Access::chooseLibrarianSlotFileToSave (w, false);
     dialogs.back().answer (folders.root.getChildFile ("Second"));
     EXPECT_TRUE (Access::programHasUnsavedEdits (w)) << "slot 7 is selected, slot 0 is live";
@@ -567,7 +597,7 @@ struct MissingStorageFolderTest : LibrarianWindowTest
     void makeLibrarianChanges (MainComponent& w, const juce::String& name)
     {
         Access::library (w).currentProgramNames[0][0] = name;
-        Access::saveCurrentExchangeEnvironment (w);
+        Access::saveCurrentExchangeEnvironmentAndWait (w);
         Access::ensureOrvaneLibraryDirectories (w);
         Access::saveCurrentEnvironmentBackup (w);
     }

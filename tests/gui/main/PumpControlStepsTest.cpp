@@ -244,6 +244,7 @@ TEST_F (PumpControlSteps, NotesAndToolsAreSavedAfter750MsOfQuietAndNotBefore)
     clock.advanceBy (1);
     w.timerCallback();
     EXPECT_EQ (Access::library (w).currentProgramNotes[0][0], "first draft");
+    Access::waitForPendingExchangeSaves (w);
     EXPECT_TRUE (environmentFile().loadFileAsString().contains ("first draft"));
     EXPECT_TRUE (Access::toolsAutoSave (w).pending);
 
