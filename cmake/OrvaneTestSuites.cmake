@@ -6,12 +6,17 @@
 # process per test spent more time starting than testing. A suite is still a
 # small unit: a failure names it, and the suites run side by side.
 #
-# orvane_add_test_suites (<target> LABELS <label> [TIMEOUT <seconds>] [GROUP <tests>] [OWN_DISPLAY])
+# orvane_add_test_suites (<target> LABELS <label> [TIMEOUT <seconds>] [GROUP <tests>] [COST <n>] [OWN_DISPLAY])
 #
 # GROUP runs consecutive suites in one process until the entry holds that many
 # tests: most suites hold a handful of tests, and the binaries with a hundred
 # suites or more spent several minutes of a 2-core run starting processes
 # (and a display each). The entry is named after every suite it runs.
+#
+# COST starts the entries of a binary before those of lower cost. A clean
+# clone has no record of earlier runs, so CTest would start them in the order
+# they are defined, and the host tests, the longest entries, came last: on two
+# cores one of them ran alone for over a minute at the end.
 #
 # OWN_DISPLAY runs each suite on a virtual display of its own
 # (tests/support/with-own-display): suites running side by side on one
@@ -21,7 +26,7 @@ set(ORVANE_TEST_SUITES_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/OrvaneListTestSuites.cm
 set(ORVANE_OWN_DISPLAY_LAUNCHER "${PROJECT_SOURCE_DIR}/tests/support/with-own-display")
 
 function(orvane_add_test_suites target)
-    cmake_parse_arguments(ARG "OWN_DISPLAY" "LABELS;TIMEOUT;GROUP" "" ${ARGN})
+    cmake_parse_arguments(ARG "OWN_DISPLAY" "LABELS;TIMEOUT;GROUP;COST" "" ${ARGN})
     set(ctest_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
     set(launcher "")
     if(ARG_OWN_DISPLAY)
@@ -34,6 +39,7 @@ function(orvane_add_test_suites target)
                 -D "TEST_LABELS=${ARG_LABELS}"
                 -D "TEST_TIMEOUT=${ARG_TIMEOUT}"
                 -D "TEST_GROUP=${ARG_GROUP}"
+                -D "TEST_COST=${ARG_COST}"
                 -D "TEST_LAUNCHER=${launcher}"
                 -D "TEST_WORKING_DIR=${CMAKE_CURRENT_BINARY_DIR}"
                 -D "CTEST_FILE=${ctest_file}"
