@@ -1,5 +1,7 @@
 #pragma once
 
+#include <juce_core/juce_core.h>
+
 #include <string>
 
 // Settings and window-state files that JUCE's XML parser must never be given:
@@ -63,5 +65,21 @@ inline std::string settingsWithInvalidUtf8()
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<PROPERTIES>"
            "<VALUE name=\"a6.oscSquareWidthCenter52\" val=\"1\"/>"
            "<VALUE name=\"notes\" val=\"caf\xe9 au lait\"/></PROPERTIES>\n";
+}
+
+// JUCE's compressed settings form ("CPRP", then gzip) of one value named
+// "notes" holding `valueLength` bytes of 'x'; it inflates to valueLength + 11
+// bytes.
+inline juce::MemoryBlock compressedSettingsOfOneNote (size_t valueLength)
+{
+    std::string body ("\x01\x00\x00\x00notes", 9);
+    body += '\0' + std::string (valueLength, 'x') + '\0';
+    juce::MemoryOutputStream compressed;
+    compressed << "CPRP";
+    {
+        juce::GZIPCompressorOutputStream zipped (compressed);
+        zipped.write (body.data(), body.size());
+    }
+    return compressed.getMemoryBlock();
 }
 } // namespace DamagedXmlTexts

@@ -352,16 +352,8 @@ TEST (SettingsFileText, TheReaderAndTheWriterHoldOneLimit)
 {
     TemporaryFolder scratch ("orvane-settings-limits");
     const auto file = scratch.root.getChildFile ("Orvane.settings");
-    std::string body ("\x01\x00\x00\x00notes", 9);
-    body += '\0' + std::string (SettingsFileText::maxStoredBytes - 1000 - 11, 'x') + '\0';
-    ASSERT_EQ (body.size(), SettingsFileText::maxStoredBytes - 1000);
-    juce::MemoryOutputStream compressed;
-    compressed << "CPRP";
-    {
-        juce::GZIPCompressorOutputStream zipped (compressed);
-        zipped.write (body.data(), body.size());
-    }
-    const auto stored = SettingsFileText::parse (compressed.getMemoryBlock());
+    const auto compressed = DamagedXmlTexts::compressedSettingsOfOneNote (SettingsFileText::maxStoredBytes - 1000 - 11);
+    const auto stored = SettingsFileText::parse (compressed);
     ASSERT_TRUE (stored.problem.isEmpty()) << stored.problem;
 
     // Every value the window writes, each at its largest: paths and port

@@ -319,18 +319,10 @@ TEST_F (MainWindowSettings, FifosWhereFilesBelongAreLeftWhereTheyAreAndTheWindow
 // defaults; the key is never written back, so the file stays small.
 TEST_F (MainWindowSettings, ACompressedFileInflatingPastTheLimitIsKeptAndNeverSavedBack)
 {
-    std::string body (4, '\0');
-    body[0] = 1;
-    body += std::string ("notes") + '\0' + std::string (SettingsFileText::maxInflatedBytes + 1, 'x') + '\0';
-    juce::MemoryOutputStream compressed;
-    compressed << "CPRP";
-    {
-        juce::GZIPCompressorOutputStream zipped (compressed);
-        zipped.write (body.data(), body.size());
-    }
+    const auto compressed = DamagedXmlTexts::compressedSettingsOfOneNote (SettingsFileText::maxInflatedBytes + 1);
     const auto file = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
     ASSERT_TRUE (file.getParentDirectory().createDirectory());
-    ASSERT_TRUE (file.replaceWithData (compressed.getData(), compressed.getDataSize()));
+    ASSERT_TRUE (file.replaceWithData (compressed.getData(), compressed.getSize()));
     ASSERT_LT (file.getSize(), 64 * 1024);
 
     AssertionWatch standardError;
@@ -341,7 +333,7 @@ TEST_F (MainWindowSettings, ACompressedFileInflatingPastTheLimitIsKeptAndNeverSa
 
     juce::MemoryBlock kept;
     ASSERT_TRUE (file.getSiblingFile ("Orvane.settings.bak").loadFileAsData (kept));
-    EXPECT_EQ (kept, compressed.getMemoryBlock());
+    EXPECT_EQ (kept, compressed);
     EXPECT_LT (file.getSize(), 64 * 1024);
     EXPECT_FALSE (file.loadFileAsString().contains ("notes"));
 }
@@ -448,18 +440,10 @@ INSTANTIATE_TEST_SUITE_P (LegacyEffectsPresets, EarlierBuildSettings,
 // read, and every save after the first failed.
 TEST_F (MainWindowSettings, ACompressedFileJustInsideTheLimitReadsAndEverySaveAfterWorks)
 {
-    std::string body ("\x01\x00\x00\x00notes", 9);
-    body += '\0' + std::string (SettingsFileText::maxStoredBytes - 1000 - 11, 'x') + '\0';
-    ASSERT_EQ (body.size(), SettingsFileText::maxStoredBytes - 1000);
-    juce::MemoryOutputStream compressed;
-    compressed << "CPRP";
-    {
-        juce::GZIPCompressorOutputStream zipped (compressed);
-        zipped.write (body.data(), body.size());
-    }
+    const auto compressed = DamagedXmlTexts::compressedSettingsOfOneNote (SettingsFileText::maxStoredBytes - 1000 - 11);
     const auto file = folders.orvaneConfigFolder().getChildFile ("Orvane.settings");
     ASSERT_TRUE (file.getParentDirectory().createDirectory());
-    ASSERT_TRUE (file.replaceWithData (compressed.getData(), compressed.getDataSize()));
+    ASSERT_TRUE (file.replaceWithData (compressed.getData(), compressed.getSize()));
 
     AssertionWatch standardError;
     auto& w = build();
