@@ -10,6 +10,15 @@ target_compile_options(orvane_warnings INTERFACE
 # in the directory that defines `target`.
 file(GLOB_RECURSE orvaneJuceModuleSources
     "${JUCE_MODULES_DIR}/*.cpp" "${JUCE_MODULES_DIR}/*.c")
+# In the sanitized Debug tree the window, page and host tests spend most of
+# their time in JUCE's own code (components, strings, JSON, drawing), and at
+# -O0 under AddressSanitizer that code ran twice as slowly as at -O1: the
+# modules they run in are compiled at -O1 there (about 140 s more of compiling,
+# about 750 s less of testing). The sanitizers, JUCE's assertions and the line
+# tables stay; our own code keeps -O0.
+set(orvaneJuceRunTimeSources ${orvaneJuceModuleSources})
+list(FILTER orvaneJuceRunTimeSources INCLUDE REGEX
+    "/(juce_core|juce_events|juce_data_structures|juce_graphics|juce_gui_basics)/[^/]+\\.cpp$")
 # UNSANITIZED is for a binary whose JUCE copy stands in for someone else's code
 # (the VST3 host tests' DAW side): the sanitizers triple the compile time of a
 # JUCE module, and what they would watch there is not ours. The binary still
@@ -23,6 +32,11 @@ function(orvane_quiet_juce_sources target)
     set_source_files_properties(${orvaneJuceModuleSources}
         TARGET_DIRECTORY ${target}
         PROPERTIES COMPILE_OPTIONS "${options}")
+    if(ORVANE_SANITIZERS AND NOT ARG_UNSANITIZED AND CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set_source_files_properties(${orvaneJuceRunTimeSources}
+            TARGET_DIRECTORY ${target}
+            PROPERTIES COMPILE_OPTIONS "${options};-O1")
+    endif()
 endfunction()
 
 # Each of our sources spends nearly all its compile time parsing JUCE's
