@@ -148,6 +148,20 @@ int linkFile (const char* from, const char* to)
                                      : ::linkat (AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
 }
 
+// A rename with flags (RENAME_NOREPLACE), which not every file system takes.
+int renameFile (const char* from, const char* to, unsigned flags)
+{
+    const auto& calls = systemCalls();
+    return calls.renameFile != nullptr ? calls.renameFile (from, to, flags)
+                                       : ::renameat2 (AT_FDCWD, from, AT_FDCWD, to, flags);
+}
+
+int changeMode (int fd, mode_t mode)
+{
+    const auto& calls = systemCalls();
+    return calls.changeMode != nullptr ? calls.changeMode (fd, mode) : ::fchmod (fd, mode);
+}
+
 // The file system keeps no second name for a file (FAT, some network and
 // sync folders): what a link would keep is kept another way.
 bool linksUnsupported (int error)
@@ -422,7 +436,7 @@ int moveIntoPlaceWithoutReplacing (const juce::File& from, const juce::File& to)
 {
     const auto source = from.getFullPathName();
     const auto destination = to.getFullPathName();
-    if (::renameat2 (AT_FDCWD, source.toRawUTF8(), AT_FDCWD, destination.toRawUTF8(), RENAME_NOREPLACE) == 0)
+    if (renameFile (source.toRawUTF8(), destination.toRawUTF8(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
         return errno;
@@ -505,7 +519,7 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
 
     // Unlike the mode a file is made with, this one ignores the umask: the
     // file keeps exactly the mode it had.
-    if (exists && ::fchmod (temporary.fd, keptMode) != 0)
+    if (exists && changeMode (temporary.fd, keptMode) != 0)
     {
         const auto error = errno;
         discard (temporary);
@@ -755,8 +769,7 @@ juce::Result keepAside (const juce::File& file, const juce::File& aside, bool re
     // The file leaves its place; the save about to replace it puts the new
     // one there.
     if (unsupported
-        && ::renameat2 (AT_FDCWD, from.getFullPathName().toRawUTF8(), AT_FDCWD, to.toRawUTF8(),
-                        replaceKept ? 0u : (unsigned) RENAME_NOREPLACE)
+        && renameFile (from.getFullPathName().toRawUTF8(), to.toRawUTF8(), replaceKept ? 0u : (unsigned) RENAME_NOREPLACE)
                != 0)
         return failWith (reasonForError (errno));
     // The save that follows puts the folder on disk with its new name.

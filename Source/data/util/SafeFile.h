@@ -183,6 +183,8 @@ struct SystemCalls
     std::function<int (int fd)> syncFolder {};                                // fsync of that folder
     std::function<ssize_t (int fd, void* buffer, size_t size)> readSource {}; // the reads of copyFile's source
     std::function<int (const char* from, const char* to)> linkFile {};        // link (from, to)
+    std::function<int (const char* from, const char* to, unsigned flags)> renameFile {}; // renameat2 (from, to, flags)
+    std::function<int (int fd, mode_t mode)> changeMode {};                   // fchmod (fd, mode)
 };
 
 // Puts its stand-ins in place while it lives.
