@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <optional>
 #include <thread>
@@ -105,6 +107,36 @@ TEST (DocumentWriter, NeverReplacesTheSaveBeingWritten)
     go.set_value();
     writer.waitForPendingSaves();
     EXPECT_EQ (recorder.written, (std::vector<juce::String> { "A.a6x:1", "A.a6x:3" }));
+}
+
+// Waiting while a save is being written, with none waiting after it, waits
+// for that save: whoever then reads or replaces the file finds it written.
+TEST (DocumentWriter, WaitingWaitsForTheSaveBeingWritten)
+{
+    std::promise<void> started, go;
+    auto goSignal = go.get_future().share();
+    std::atomic<bool> written { false };
+    A6DocumentWriter writer (
+        [&] (const ExchangeSave&)
+        {
+            started.set_value();
+            goSignal.wait();
+            written = true;
+            return juce::String();
+        });
+    writer.enqueue (saveOf (juce::File ("/nowhere/A.a6x"), "1"));
+    started.get_future().wait();
+    EXPECT_TRUE (writer.hasPendingSaves());
+
+    auto waited = std::async (std::launch::async, [&] { writer.waitForPendingSaves(); });
+    // A wait that returned now would have returned before the save was
+    // written; one that still waits is released by the save's end.
+    EXPECT_EQ (waited.wait_for (std::chrono::milliseconds (200)), std::future_status::timeout)
+        << "the wait returned while the save was being written";
+    go.set_value();
+    waited.get();
+    EXPECT_TRUE (written);
+    EXPECT_FALSE (writer.hasPendingSaves());
 }
 
 // The writer's end writes every save still waiting, held or not: nothing
