@@ -1,4 +1,5 @@
 #include "FileSizeLimit.h"
+#include "FuseDriveCalls.h"
 #include "TemporaryFolder.h"
 #include "Watchdog.h"
 #include "data/util/SafeFile.h"
@@ -611,6 +612,54 @@ TEST (SafeFile, AFileTheMusicianMadeReadOnlyIsNotReplaced)
     }
 }
 
+// A file system without modes (FAT and exFAT through FUSE: fusefat has no
+// chmod, the others refuse a mode they cannot keep) costs a save nothing:
+// the mode is kept where there is one to keep. A file made read-only is still
+// not replaced, and a failure that is not about modes still fails the save.
+TEST (SafeFile, AFileSystemWithoutModesCostsTheSaveNothing)
+{
+    using namespace SafeFileTestFile;
+    const struct
+    {
+        const char* what;
+        int error;
+        const char* reason;
+    } cases[] = {
+        { "no chmod (fusefat)", ENOSYS, "ok" },
+        { "a mode refused (exfat-fuse, FAT)", EPERM, "ok" },
+        { "modes not supported", EOPNOTSUPP, "ok" },
+        { "the disk fails", EIO, "its mode could not be kept (input/output error)" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto saves = juce::String (c.reason) == "ok";
+        TempDir tmp;
+        const auto target = tmp.dir.getChildFile ("Default.a6x");
+        const auto backup = SafeFile::backupFileFor (target);
+        ASSERT_TRUE (SafeFile::replaceWithText (target, "save 0"));
+        const SafeFile::ScopedSystemCalls standIns (FuseDriveCalls::withoutModes (c.error));
+        for (int i = 1; i <= 10; ++i)
+        {
+            const auto text = "save " + juce::String (i);
+            EXPECT_EQ (outcome (SafeFile::replaceWithText (target, text, true)), c.reason) << i;
+            EXPECT_EQ (target.loadFileAsString(), saves ? text : "save 0");
+            EXPECT_EQ (backup.loadFileAsString(), saves ? "save " + juce::String (i - 1) : "");
+        }
+        EXPECT_EQ (namesIn (tmp.dir).size(), saves ? 2 : 1) << "no temporary file is left";
+
+        // A mode that could not be kept leaves the file its owner's alone.
+        if (saves)
+        {
+            EXPECT_EQ (modeOf (target) & 0077, (mode_t) 0);
+        }
+        ASSERT_EQ (::chmod (target.getFullPathName().toRawUTF8(), 0444), 0);
+        EXPECT_EQ (outcome (SafeFile::replaceWithText (target, "over a read-only file", true)),
+                   "the file is read-only");
+        EXPECT_NE (target.loadFileAsString(), "over a read-only file");
+    }
+}
+
 //==============================================================================
 // Failures of the system that a working disk, as root, never shows (see
 // SafeFile::SystemCalls): each is reported with its own reason.
@@ -746,8 +795,9 @@ TEST (SafeFile, ACopyOfAFileLargerThanItsLimitIsRefused)
 }
 
 // A file kept aside gets a second name, costing nothing however large it is:
-// a hard link, or where links are not to be had (FAT), a rename. A name that
-// is taken is not replaced unless asked; a backup is the replaced file itself.
+// a hard link, or where links are not to be had (FAT), a rename, also where
+// the rename takes no flags (FAT and exFAT through FUSE). A name that is
+// taken is not replaced unless asked; a backup is the replaced file itself.
 TEST (SafeFile, AFileIsKeptAsideUnderASecondNameWithoutACopy)
 {
     using namespace SafeFileTestFile;
@@ -756,18 +806,27 @@ TEST (SafeFile, AFileIsKeptAsideUnderASecondNameWithoutACopy)
         struct stat status {};
         return ::stat (f.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_ino : (ino_t) 0;
     };
-    for (const auto noLinks : { false, true })
+    SafeFile::SystemCalls noLinkCalls;
+    noLinkCalls.linkFile = [] (const char*, const char*)
     {
-        SCOPED_TRACE (noLinks ? "no links" : "links");
-        TempDir tmp;
+        errno = EPERM;
+        return -1;
+    };
+    const struct
+    {
+        const char* what;
         SafeFile::SystemCalls calls;
-        if (noLinks)
-            calls.linkFile = [] (const char*, const char*)
-            {
-                errno = EPERM;
-                return -1;
-            };
-        const SafeFile::ScopedSystemCalls standIns (calls);
+    } systems[] = {
+        { "links", {} },
+        { "no links", noLinkCalls },
+        { "no links, no rename flags", FuseDriveCalls::withoutLinksOrRenameFlags() },
+    };
+    for (const auto& system : systems)
+    {
+        SCOPED_TRACE (system.what);
+        const auto noLinks = system.calls.linkFile != nullptr;
+        TempDir tmp;
+        const SafeFile::ScopedSystemCalls standIns (system.calls);
         const auto file = tmp.dir.getChildFile ("Orvane.settings");
         const auto aside = tmp.dir.getChildFile ("Orvane.settings.bak");
         ASSERT_TRUE (file.create());
@@ -784,6 +843,18 @@ TEST (SafeFile, AFileIsKeptAsideUnderASecondNameWithoutACopy)
         EXPECT_EQ (file.loadFileAsString(), "new");
         EXPECT_EQ (inodeOf (aside), inode);
         EXPECT_EQ (aside.getSize(), (juce::int64) 10 * 1024 * 1024 * 1024);
+
+        // A name nothing has: the file takes it, and what is kept there is
+        // never replaced by the next file kept under that name.
+        const auto kept = tmp.dir.getChildFile ("Orvane.settings.refused-20250101-120000");
+        EXPECT_EQ (outcome (SafeFile::keepAside (file, kept)), "ok");
+        EXPECT_EQ (kept.loadFileAsString(), "new");
+        EXPECT_EQ (file.exists(), ! noLinks);
+        ASSERT_EQ (outcome (SafeFile::replaceWithText (file, "another")), "ok");
+        EXPECT_EQ (outcome (SafeFile::keepAside (file, kept)), "file exists");
+        EXPECT_EQ (kept.loadFileAsString(), "new");
+        EXPECT_EQ (file.loadFileAsString(), "another");
+        ASSERT_EQ (outcome (SafeFile::replaceWithText (file, "new")), "ok");
 
         const auto fifo = tmp.dir.getChildFile ("fifo");
         ASSERT_EQ (::mkfifo (fifo.getFullPathName().toRawUTF8(), 0600), 0);

@@ -396,6 +396,10 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
                     notes << describeOtherVersionKept (file, made);
             }
         }
+        // Without hard links (FAT, exFAT) the file was kept by renaming it:
+        // nothing is left to rotate, and the backup stays as it was.
+        if (backUp && ! OutsideFile::isThere (file))
+            backUp = false;
 
         // A backup that does not read may still hold most of the library and
         // be the only copy of it there is: kept before the rotation replaces it.

@@ -42,8 +42,9 @@ void resetToGeneratedEnvironment (A6Library& library);
 //
 // With `versions`, a file that is no longer the one its library last read or
 // wrote (another program replaced or edited it) is kept beside it as
-// "<name>.other-version-<stamp>" before it is replaced, and the file written
-// is remembered. Nothing is replaced when a copy cannot be made. `said` gets
+// "<name>.other-version-<stamp>" before it is replaced (renamed so where the
+// file system has no links: the backup then stays as it was), and the file
+// written is remembered. Nothing is replaced when a copy cannot be made. `said` gets
 // a log line for each copy this call made (also when the write then failed);
 // a failure says why.
 juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup,

@@ -170,6 +170,14 @@ bool linksUnsupported (int error)
            || error == EXDEV;
 }
 
+// The file system keeps no modes, or not the one asked for (FAT and exFAT,
+// through FUSE or not): no chmod at all, or a mode refused. Our own new
+// file's mode is refused for no other reason.
+bool modesUnsupported (int error)
+{
+    return error == ENOSYS || error == EPERM || error == EOPNOTSUPP || error == ENOTSUP;
+}
+
 // What sets our temporary files apart from any file a musician names.
 const juce::String temporaryMarker (".orvane-tmp-");
 constexpr int temporaryDigits = 16;
@@ -429,9 +437,9 @@ juce::String linkAsBackup (const juce::File& target, const juce::File& backup, b
 
 const char* const alreadyThereReason = "a file of that name is there already";
 
-// The whole temporary file takes the new name only where nothing has it, in
-// one step: a file another program made there meanwhile stays. Returns 0 or
-// the error.
+// The file takes the new name only where nothing has it, in one step where
+// the file system can: a file another program made there meanwhile stays.
+// Returns 0 or the error.
 int moveIntoPlaceWithoutReplacing (const juce::File& from, const juce::File& to)
 {
     const auto source = from.getFullPathName();
@@ -518,8 +526,10 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
         return failWith (failure);
 
     // Unlike the mode a file is made with, this one ignores the umask: the
-    // file keeps exactly the mode it had.
-    if (exists && changeMode (temporary.fd, keptMode) != 0)
+    // file keeps exactly the mode it had. Where the file system keeps no
+    // modes (FAT, exFAT), there is none to keep: the new file has the one
+    // every file there has, or at most its owner's (it was made so).
+    if (exists && changeMode (temporary.fd, keptMode) != 0 && ! modesUnsupported (errno))
     {
         const auto error = errno;
         discard (temporary);
@@ -597,8 +607,11 @@ juce::Result replaceFile (const juce::File& target, const std::function<bool (ju
         discard (temporary);
         return failWith (moved == EEXIST ? juce::String (alreadyThereReason) : reasonForError (moved));
     }
-    // Only now is the backup's inode the backup's alone.
-    if (backupLinked)
+    // Only now may the backup's inode be the backup's alone. When another
+    // name still has it (a version kept aside under a second name, a link
+    // the musician made), that name keeps its mode, and the backup shares it.
+    if (struct stat linked {};
+        backupLinked && ::stat (backup.getFullPathName().toRawUTF8(), &linked) == 0 && linked.st_nlink == 1)
         ::chmod (backup.getFullPathName().toRawUTF8(), backupMode);
     if (const auto notSynced = syncFolder (target.getParentDirectory()); notSynced.isNotEmpty())
         return failWith (notSynced);
@@ -767,11 +780,16 @@ juce::Result keepAside (const juce::File& file, const juce::File& aside, bool re
         unsupported = true;
     }
     // The file leaves its place; the save about to replace it puts the new
-    // one there.
-    if (unsupported
-        && renameFile (from.getFullPathName().toRawUTF8(), to.toRawUTF8(), replaceKept ? 0u : (unsigned) RENAME_NOREPLACE)
-               != 0)
-        return failWith (reasonForError (errno));
+    // one there. A file kept before is replaced only when asked, also where
+    // the rename takes no flags (FAT and exFAT through FUSE).
+    if (unsupported)
+    {
+        const auto moved = replaceKept
+                               ? (::rename (from.getFullPathName().toRawUTF8(), to.toRawUTF8()) == 0 ? 0 : errno)
+                               : moveIntoPlaceWithoutReplacing (from, aside);
+        if (moved != 0)
+            return failWith (reasonForError (moved));
+    }
     // The save that follows puts the folder on disk with its new name.
     return juce::Result::ok();
 }

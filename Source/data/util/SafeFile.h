@@ -29,9 +29,13 @@
 // creates nothing. The replaced file keeps its mode, and a replaced backup
 // its own, less any permission for the group or others that the file it
 // keeps does not give; a new file gets the usual one (0644 less the umask), a
-// new backup the mode of the file it keeps. A file with no write permission
-// for anyone was made read-only on purpose and is not replaced: the save
-// fails with "the file is read-only".
+// new backup the mode of the file it keeps, as does a backup whose file has
+// another name (a copy kept aside by keepAside, a link the musician made):
+// that name's mode stays as it is. Modes are kept where the file system has
+// them: on one without (FAT, exFAT) the save goes on, and a replaced file has
+// the mode that file system gives, or at most its owner's. A file with no
+// write permission for anyone was made read-only on purpose and is not
+// replaced: the save fails with "the file is read-only".
 //
 // Each operation answers with a juce::Result: on failure its message is the
 // reason in a musician's words, "the disk is full" or the system's own, ready
@@ -103,10 +107,11 @@ inline constexpr size_t largestCopiedBackup = (size_t) 128 * 1024 * 1024;
 // Keeps the file under a second name beside it without copying a byte: a
 // hard link, so the file stays where it is and the save that then replaces
 // it leaves the kept name holding what it held; where the file system has no
-// links (FAT), the file is renamed. A file of any size, sparse or growing,
-// costs nothing. Fails when `aside` is taken (unless `replaceKept`: a file
-// kept there before is then replaced in one step), or `file` is no regular
-// file.
+// links (FAT, exFAT), the file is renamed, also where the rename takes no
+// flags (FUSE), and then a save finds no file to replace. A file of any size,
+// sparse or growing, costs nothing. Fails when `aside` is taken (unless
+// `replaceKept`: a file kept there before is then replaced in one step), or
+// `file` is no regular file.
 juce::Result keepAside (const juce::File& file, const juce::File& aside, bool replaceKept = false);
 
 // The one form every failed save takes in the log: the caller's own words for

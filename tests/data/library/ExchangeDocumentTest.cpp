@@ -1,5 +1,7 @@
 #include "BoundSocket.h"
 #include "FileSizeLimit.h"
+#include "FuseDriveCalls.h"
+#include "LibraryOnADrive.h"
 #include "LibraryTestSupport.h"
 #include "Watchdog.h"
 #include "data/library/A6ExchangeDocument.h"
@@ -693,6 +695,118 @@ TEST (ExchangeDocument, AnotherProgramsVersionIsKeptBesideTheFileBeforeASaveRepl
         EXPECT_TRUE (saveCurrentExchangeEnvironment (library, {}, file).isEmpty());
         EXPECT_EQ ((size_t) otherVersions().size(), i + 1);
     }
+}
+
+// A library on a USB stick or a FUSE mount (FAT, exFAT): no hard links, no
+// rename flags, no modes. A first start, ten saves, a damaged library and
+// another program's version all save, keep every version and leave a backup,
+// as on any disk. (tests/data/library/LibraryOnFuseDriveTest.cpp runs the
+// same on real FUSE images.)
+TEST (ExchangeDocument, ALibraryOnAFuseDriveSavesAndKeepsEveryVersion)
+{
+    const struct
+    {
+        const char* what;
+        SafeFile::SystemCalls calls;
+    } systems[] = {
+        { "a disk with links, rename flags and modes", {} },
+        { "FAT through fusefat", FuseDriveCalls::withoutModes (ENOSYS) },
+        { "exFAT through exfat-fuse", FuseDriveCalls::withoutModes (EPERM) },
+    };
+    for (const auto& system : systems)
+    {
+        SCOPED_TRACE (system.what);
+        ScratchFolder scratch;
+        const SafeFile::ScopedSystemCalls standIns (system.calls);
+        LibraryOnADrive::savesAndKeepsEveryVersion (scratch.folders());
+    }
+}
+
+// Without hard links (FAT, exFAT) another program's version is kept by
+// renaming the file aside: the save then has no file to rotate, and the
+// backup it finds is the untouched one, not another version. It is kept as
+// it is, said once, and stays the backup.
+TEST (ExchangeDocument, WithoutLinksAnotherProgramsVersionIsKeptOnceAndTheBackupStays)
+{
+    SafeFile::SystemCalls noLinks;
+    noLinks.linkFile = [] (const char*, const char*)
+    {
+        errno = EPERM;
+        return -1;
+    };
+    const struct
+    {
+        const char* what;
+        SafeFile::SystemCalls calls;
+    } systems[] = {
+        { "no links", noLinks },
+        { "no links, no rename flags, no modes", FuseDriveCalls::withoutModes() },
+    };
+    for (const auto& system : systems)
+    {
+        SCOPED_TRACE (system.what);
+        ScratchFolder scratch;
+        const SafeFile::ScopedSystemCalls standIns (system.calls);
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        const auto backup = SafeFile::backupFileFor (file);
+        A6Library library;
+        startCurrentExchangeEnvironment (library, file, {});
+        library.currentProgramNames[0][0] = "Mine";
+        ASSERT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+        const auto backupBefore = backup.loadFileAsString();
+        ASSERT_TRUE (backupBefore.isNotEmpty());
+
+        const juce::String theirs (R"({"format":"A6Exchange","banks":[],"notes":"another program's"})");
+        rewriteInPlace (file, theirs);
+        library.currentProgramTags[0][0] = { "bass" };
+        const auto said = saveCurrentExchangeEnvironment (library, {}, file);
+        const auto kept =
+            file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*");
+        ASSERT_EQ (kept.size(), 1) << said;
+        EXPECT_EQ (kept[0].loadFileAsString(), theirs);
+        EXPECT_EQ (said, describeOtherVersionKept (file, kept[0]));
+        EXPECT_EQ (backup.loadFileAsString(), backupBefore);
+        EXPECT_EQ (readLibrarianDocument (file, environmentDocumentLimits).document["banks"][0]["slots"][0]["name"],
+                   "Mine");
+
+        library.currentProgramNames[0][0] = "Mine again";
+        EXPECT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+        EXPECT_EQ (LibraryOnADrive::slotNameIn (backup, 0), "Mine");
+        EXPECT_EQ (file.getParentDirectory()
+                       .findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*")
+                       .size(),
+                   1);
+    }
+}
+
+// Another program's version is kept under a second name of the same file (a
+// hard link), and the save's backup is that file too: the backup's mode is
+// then the kept version's, which keeps its own, whatever mode the backup had.
+TEST (ExchangeDocument, AVersionKeptBesideTheFileKeepsItsOwnMode)
+{
+    ScratchFolder scratch;
+    const auto file = getDefaultExchangeFile (scratch.folders());
+    const auto backup = SafeFile::backupFileFor (file);
+    const auto modeOf = [] (const juce::File& f)
+    {
+        struct stat status {};
+        return ::stat (f.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_mode & 07777 : (mode_t) 0;
+    };
+    A6Library library;
+    startCurrentExchangeEnvironment (library, file, {});
+    ASSERT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+    ASSERT_EQ (::chmod (file.getFullPathName().toRawUTF8(), 0644), 0);
+    ASSERT_EQ (::chmod (backup.getFullPathName().toRawUTF8(), 0600), 0);
+
+    rewriteInPlace (file, R"({"format":"A6Exchange","banks":[],"notes":"another program's"})");
+    library.currentProgramNames[0][0] = "Mine";
+    const auto said = saveCurrentExchangeEnvironment (library, {}, file);
+    const auto kept =
+        file.getParentDirectory().findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*");
+    ASSERT_EQ (kept.size(), 1) << said;
+    EXPECT_EQ (modeOf (kept[0]), (mode_t) 0644);
+    EXPECT_EQ (modeOf (file), (mode_t) 0644);
+    EXPECT_EQ (modeOf (backup), (mode_t) 0644) << "the backup is the kept version";
 }
 
 // The bytes decide whether the file on disk is another program's version, not

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/util/SafeFile.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <sys/types.h>
+
+// The system calls as a library on a FAT or exFAT drive mounted through FUSE
+// (fusefat, exfat-fuse) answers them, on any disk: a hard link is refused
+// (EPERM), a rename with flags is not understood (EINVAL), and a mode cannot
+// be set: fusefat has no chmod (ENOSYS), exfat-fuse and the kernel's FAT
+// refuse a mode they cannot keep (EPERM). A plain rename works.
+namespace FuseDriveCalls
+{
+inline SafeFile::SystemCalls withoutLinksOrRenameFlags()
+{
+    SafeFile::SystemCalls calls;
+    calls.linkFile = [] (const char*, const char*)
+    {
+        errno = EPERM;
+        return -1;
+    };
+    calls.renameFile = [] (const char* from, const char* to, unsigned flags)
+    {
+        if (flags != 0)
+        {
+            errno = EINVAL;
+            return -1;
+        }
+        return std::rename (from, to);
+    };
+    return calls;
+}
+
+// The same, and every fchmod answers `modeError`.
+inline SafeFile::SystemCalls withoutModes (int modeError = ENOSYS)
+{
+    auto calls = withoutLinksOrRenameFlags();
+    calls.changeMode = [modeError] (int, mode_t)
+    {
+        errno = modeError;
+        return -1;
+    };
+    return calls;
+}
+} // namespace FuseDriveCalls
