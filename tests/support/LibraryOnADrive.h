@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // A musician's library through its life on one drive: a first start, ten
 // saves through the writer the window saves with, a start on a damaged
@@ -57,13 +59,23 @@ inline juce::StringArray everyNameIn (const juce::File& folder)
     return names;
 }
 
-// Another program's edit in place: the same file, truncated and written again.
+// Another program's edit in place: the same file written again from its
+// start and cut to its new length. (fusefat keeps a file's old length when
+// it is opened with O_TRUNC, and refuses to cut a file to the length it has.)
 inline void rewriteInPlace (const juce::File& file, const juce::String& text)
 {
-    std::ofstream out (file.getFullPathName().toStdString(), std::ios::binary | std::ios::trunc);
-    out << text.toStdString();
-    out.close();
-    ASSERT_TRUE (out.good()) << file.getFullPathName();
+    const auto bytes = text.toStdString();
+    const auto fd = ::open (file.getFullPathName().toRawUTF8(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE (fd, 0) << file.getFullPathName();
+    const auto written = ::write (fd, bytes.data(), bytes.size());
+    struct stat status {};
+    const auto cut = ::fstat (fd, &status) == 0 && status.st_size == (off_t) bytes.size()
+                         ? 0
+                         : ::ftruncate (fd, (off_t) bytes.size());
+    ::close (fd);
+    ASSERT_EQ (written, (ssize_t) bytes.size()) << file.getFullPathName();
+    ASSERT_EQ (cut, 0) << file.getFullPathName();
+    ASSERT_EQ (file.getSize(), (juce::int64) bytes.size()) << file.getFullPathName();
 }
 
 inline void savesAndKeepsEveryVersion (const A6Librarian::LibraryFolders& folders)

@@ -711,7 +711,7 @@ TEST (ExchangeDocument, ALibraryOnAFuseDriveSavesAndKeepsEveryVersion)
     } systems[] = {
         { "a disk with links, rename flags and modes", {} },
         { "FAT through fusefat", FuseDriveCalls::withoutModes (ENOSYS) },
-        { "exFAT through exfat-fuse", FuseDriveCalls::withoutModes (EPERM) },
+        { "FAT or exFAT refusing a mode", FuseDriveCalls::withoutModes (EPERM) },
     };
     for (const auto& system : systems)
     {

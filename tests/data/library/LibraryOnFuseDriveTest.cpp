@@ -1,0 +1,97 @@
+// A library on a real FAT or exFAT drive mounted through FUSE: CTest runs this
+// binary through tests/support/on-fuse-image, once for each kind, and the
+// tests skip when run without a drive.
+#include "LibraryOnADrive.h"
+#include "data/util/SafeFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
+
+namespace LibraryOnFuseDriveTestFile
+{
+namespace
+{
+constexpr long fuseMagic = 0x65735546;
+
+// A folder of the test's own on the drive, removed afterwards; empty when no
+// drive was mounted for the run.
+struct FolderOnTheDrive
+{
+    FolderOnTheDrive()
+    {
+        const auto* drive = std::getenv ("ORVANE_FUSE_DRIVE");
+        if (drive == nullptr || *drive == 0)
+            return;
+        folder = juce::File (drive).getChildFile ("Orvane test " + juce::Uuid().toDashedString());
+        if (! folder.createDirectory())
+            folder = juce::File();
+    }
+    ~FolderOnTheDrive()
+    {
+        if (folder != juce::File())
+            folder.deleteRecursively();
+    }
+
+    juce::String kind() const { return juce::String (std::getenv ("ORVANE_FUSE_KIND")); }
+
+    juce::File folder;
+};
+
+int errorOf (int result)
+{
+    return result == 0 ? 0 : errno;
+}
+} // namespace
+
+#define SKIP_WITHOUT_A_DRIVE(drive)                                                                                    \
+    if ((drive).folder == juce::File())                                                                                \
+    GTEST_SKIP() << "no FUSE drive was mounted for this run: CTest runs it through tests/support/on-fuse-image"
+
+// What the drive refuses is what FuseDriveCalls stands in for on any disk:
+// no hard link, no rename with flags, and on FAT no mode at all. A plain
+// rename works, so a kept file is a renamed one.
+TEST (LibraryOnFuseDrive, TheDriveRefusesWhatTheStandInsRefuse)
+{
+    FolderOnTheDrive drive;
+    SKIP_WITHOUT_A_DRIVE (drive);
+    struct statfs system {};
+    ASSERT_EQ (::statfs (drive.folder.getFullPathName().toRawUTF8(), &system), 0);
+    ASSERT_EQ ((long) system.f_type, fuseMagic) << "the folder is on no FUSE mount";
+
+    const auto file = drive.folder.getChildFile ("Default.a6x");
+    const auto second = drive.folder.getChildFile ("Default.a6x.second");
+    ASSERT_TRUE (SafeFile::replaceWithText (file, "the library"));
+    EXPECT_EQ (errorOf (::link (file.getFullPathName().toRawUTF8(), second.getFullPathName().toRawUTF8())), EPERM);
+    EXPECT_EQ (errorOf (::renameat2 (AT_FDCWD, file.getFullPathName().toRawUTF8(), AT_FDCWD,
+                                     second.getFullPathName().toRawUTF8(), RENAME_NOREPLACE)),
+               EINVAL);
+    if (drive.kind() == "fat")
+        EXPECT_EQ (errorOf (::chmod (file.getFullPathName().toRawUTF8(), 0644)), ENOSYS);
+    else
+        EXPECT_EQ (errorOf (::chmod (file.getFullPathName().toRawUTF8(), 04644)), EPERM);
+
+    // A kept file is moved aside, and never over one kept before.
+    ASSERT_TRUE (SafeFile::keepAside (file, second).wasOk());
+    EXPECT_FALSE (file.exists());
+    EXPECT_EQ (second.loadFileAsString(), "the library");
+    ASSERT_TRUE (SafeFile::replaceWithText (file, "the next library", true));
+    EXPECT_EQ (SafeFile::keepAside (file, second).getErrorMessage(), "file exists");
+    EXPECT_EQ (second.loadFileAsString(), "the library");
+    EXPECT_EQ (file.loadFileAsString(), "the next library");
+}
+
+TEST (LibraryOnFuseDrive, ALibraryThereSavesAndKeepsEveryVersion)
+{
+    FolderOnTheDrive drive;
+    SKIP_WITHOUT_A_DRIVE (drive);
+    LibraryOnADrive::savesAndKeepsEveryVersion ({ drive.folder.getChildFile ("Orvane"), {} });
+}
+} // namespace LibraryOnFuseDriveTestFile
