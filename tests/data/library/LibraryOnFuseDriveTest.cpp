@@ -1,6 +1,6 @@
-// A library on a real FAT or exFAT drive mounted through FUSE: CTest runs this
-// binary through tests/support/on-fuse-image, once for each kind, and the
-// tests skip when run without a drive.
+// A library on real exFAT and FAT drives mounted through FUSE: CTest runs
+// this binary through tests/support/on-fuse-drives, and the tests skip when
+// run without the drives.
 #include "LibraryOnADrive.h"
 #include "data/util/SafeFile.h"
 
@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,13 +22,13 @@ namespace
 {
 constexpr long fuseMagic = 0x65735546;
 
-// A folder of the test's own on the drive, removed afterwards; empty when no
-// drive was mounted for the run.
+// A folder of the test's own on the drive of that kind ("exfat", "fat"),
+// removed afterwards; empty when no drive was mounted for the run.
 struct FolderOnTheDrive
 {
-    FolderOnTheDrive()
+    explicit FolderOnTheDrive (const std::string& driveKind) : kind (driveKind)
     {
-        const auto* drive = std::getenv ("ORVANE_FUSE_DRIVE");
+        const auto* drive = std::getenv (kind == "fat" ? "ORVANE_FUSE_FAT_DRIVE" : "ORVANE_FUSE_EXFAT_DRIVE");
         if (drive == nullptr || *drive == 0)
             return;
         folder = juce::File (drive).getChildFile ("Orvane test " + juce::Uuid().toDashedString());
@@ -40,8 +41,7 @@ struct FolderOnTheDrive
             folder.deleteRecursively();
     }
 
-    juce::String kind() const { return juce::String (std::getenv ("ORVANE_FUSE_KIND")); }
-
+    const std::string kind;
     juce::File folder;
 };
 
@@ -51,17 +51,23 @@ int errorOf (int result)
 }
 } // namespace
 
-#define SKIP_WITHOUT_A_DRIVE(drive)                                                                                    \
-    if ((drive).folder == juce::File())                                                                                \
-    GTEST_SKIP() << "no FUSE drive was mounted for this run: CTest runs it through tests/support/on-fuse-image"
+class LibraryOnFuseDrive : public ::testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        if (drive.folder == juce::File())
+            GTEST_SKIP() << "no FUSE drive was mounted for this run: CTest runs it through tests/support/on-fuse-drives";
+    }
+
+    FolderOnTheDrive drive { GetParam() };
+};
 
 // What the drive refuses is what FuseDriveCalls stands in for on any disk:
 // no hard link, no rename with flags, and on FAT no mode at all. A plain
 // rename works, so a kept file is a renamed one.
-TEST (LibraryOnFuseDrive, TheDriveRefusesWhatTheStandInsRefuse)
+TEST_P (LibraryOnFuseDrive, RefusesWhatTheStandInsRefuse)
 {
-    FolderOnTheDrive drive;
-    SKIP_WITHOUT_A_DRIVE (drive);
     struct statfs system {};
     ASSERT_EQ (::statfs (drive.folder.getFullPathName().toRawUTF8(), &system), 0);
     ASSERT_EQ ((long) system.f_type, fuseMagic) << "the folder is on no FUSE mount";
@@ -73,7 +79,7 @@ TEST (LibraryOnFuseDrive, TheDriveRefusesWhatTheStandInsRefuse)
     EXPECT_EQ (errorOf (::renameat2 (AT_FDCWD, file.getFullPathName().toRawUTF8(), AT_FDCWD,
                                      second.getFullPathName().toRawUTF8(), RENAME_NOREPLACE)),
                EINVAL);
-    if (drive.kind() == "fat")
+    if (drive.kind == "fat")
         EXPECT_EQ (errorOf (::chmod (file.getFullPathName().toRawUTF8(), 0644)), ENOSYS);
     else
         EXPECT_EQ (errorOf (::chmod (file.getFullPathName().toRawUTF8(), 04644)), EPERM);
@@ -88,10 +94,11 @@ TEST (LibraryOnFuseDrive, TheDriveRefusesWhatTheStandInsRefuse)
     EXPECT_EQ (file.loadFileAsString(), "the next library");
 }
 
-TEST (LibraryOnFuseDrive, ALibraryThereSavesAndKeepsEveryVersion)
+TEST_P (LibraryOnFuseDrive, ALibraryThereSavesAndKeepsEveryVersion)
 {
-    FolderOnTheDrive drive;
-    SKIP_WITHOUT_A_DRIVE (drive);
     LibraryOnADrive::savesAndKeepsEveryVersion ({ drive.folder.getChildFile ("Orvane"), {} });
 }
+
+INSTANTIATE_TEST_SUITE_P (Drives, LibraryOnFuseDrive, ::testing::Values ("exfat", "fat"),
+                          [] (const auto& kind) { return kind.param; });
 } // namespace LibraryOnFuseDriveTestFile
