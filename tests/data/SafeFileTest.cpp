@@ -806,19 +806,9 @@ TEST (SafeFile, AFileIsKeptAsideUnderASecondNameWithoutACopy)
         struct stat status {};
         return ::stat (f.getFullPathName().toRawUTF8(), &status) == 0 ? status.st_ino : (ino_t) 0;
     };
-    SafeFile::SystemCalls noLinkCalls;
-    noLinkCalls.linkFile = [] (const char*, const char*)
-    {
-        errno = EPERM;
-        return -1;
-    };
-    const struct
-    {
-        const char* what;
-        SafeFile::SystemCalls calls;
-    } systems[] = {
+    const FuseDriveCalls::System systems[] = {
         { "links", {} },
-        { "no links", noLinkCalls },
+        { "no links", FuseDriveCalls::withoutLinks() },
         { "no links, no rename flags", FuseDriveCalls::withoutLinksOrRenameFlags() },
     };
     for (const auto& system : systems)

@@ -14,7 +14,15 @@
 // refuse a mode they cannot keep (EPERM). A plain rename works.
 namespace FuseDriveCalls
 {
-inline SafeFile::SystemCalls withoutLinksOrRenameFlags()
+// One kind of file system, for a table of cases.
+struct System
+{
+    const char* what;
+    SafeFile::SystemCalls calls;
+};
+
+// No hard links, as on FAT and exFAT through the kernel too.
+inline SafeFile::SystemCalls withoutLinks()
 {
     SafeFile::SystemCalls calls;
     calls.linkFile = [] (const char*, const char*)
@@ -22,6 +30,12 @@ inline SafeFile::SystemCalls withoutLinksOrRenameFlags()
         errno = EPERM;
         return -1;
     };
+    return calls;
+}
+
+inline SafeFile::SystemCalls withoutLinksOrRenameFlags()
+{
+    auto calls = withoutLinks();
     calls.renameFile = [] (const char* from, const char* to, unsigned flags)
     {
         if (flags != 0)

@@ -704,11 +704,7 @@ TEST (ExchangeDocument, AnotherProgramsVersionIsKeptBesideTheFileBeforeASaveRepl
 // same on real FUSE images.)
 TEST (ExchangeDocument, ALibraryOnAFuseDriveSavesAndKeepsEveryVersion)
 {
-    const struct
-    {
-        const char* what;
-        SafeFile::SystemCalls calls;
-    } systems[] = {
+    const FuseDriveCalls::System systems[] = {
         { "a disk with links, rename flags and modes", {} },
         { "FAT through fusefat", FuseDriveCalls::withoutModes (ENOSYS) },
         { "FAT or exFAT refusing a mode", FuseDriveCalls::withoutModes (EPERM) },
@@ -728,18 +724,8 @@ TEST (ExchangeDocument, ALibraryOnAFuseDriveSavesAndKeepsEveryVersion)
 // it is, said once, and stays the backup.
 TEST (ExchangeDocument, WithoutLinksAnotherProgramsVersionIsKeptOnceAndTheBackupStays)
 {
-    SafeFile::SystemCalls noLinks;
-    noLinks.linkFile = [] (const char*, const char*)
-    {
-        errno = EPERM;
-        return -1;
-    };
-    const struct
-    {
-        const char* what;
-        SafeFile::SystemCalls calls;
-    } systems[] = {
-        { "no links", noLinks },
+    const FuseDriveCalls::System systems[] = {
+        { "no links", FuseDriveCalls::withoutLinks() },
         { "no links, no rename flags, no modes", FuseDriveCalls::withoutModes() },
     };
     for (const auto& system : systems)
