@@ -51,8 +51,10 @@ TEST (SdkHostSteppedValues, TheControllerAnswersWithTheStepThePluginHolds)
 
             const auto project = host.saveProject();
             for (const auto& [savedId, value] : project.values)
+            {
                 if (savedId == id)
                     EXPECT_NEAR (value, c.held, 1.0e-6) << "the project keeps another value";
+            }
         }
     }
 }
