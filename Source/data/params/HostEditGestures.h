@@ -50,7 +50,7 @@ public:
     // The host has heard the row's value, at this time, and the press in the
     // window it came with (0: none): its gesture lasts from now on for the
     // shortest span at least, and while that press is held.
-    void valueHeard (int row, double nowMs, int press = 0);
+    void valueHeard (int row, double nowMs, int press);
 
     // The wheel turned over the window at this time.
     void wheelTurned (double nowMs);
