@@ -24,7 +24,8 @@ TEST (SdkHostSteppedValues, TheControllerAnswersWithTheStepThePluginHolds)
     const Case cases[] = {
         { "a6_osc_nzext_source", "osc.nzext.source", 0.308, 1.0 / 3.0 },
         { "a6_env3_trigger_polarity", "env3.triggerpolarity", 0.282, 0.2 },
-        { "a6_fx_voice_level", "__interface:3072", 0.3449, 0.34 },
+        // A row of raw values has a step at each whole raw value.
+        { "a6_filter1_resonance", "filter1.resonance", 0.50006, 2048.0 / 4095.0 },
     };
 
     for (const auto rolling : { false, true })
