@@ -24,7 +24,9 @@
 #   call's input. The values on their way back are kept in
 #   Source/data/params/OutputsOnTheirWayBack.h, which the patched wrapper
 #   includes (and the data tests test); the audio thread hands each one its
-#   parameter's index, so nothing there searches.
+#   parameter's index, so nothing there searches. A host that sets a stepped
+#   parameter between two steps reads back the step the plug-in took, not
+#   its own value: the controller holds what the plug-in holds.
 # - juce-7.0.5-vst3-shared-run-loop.patch: JUCE 7.0.5 keeps the run loop of
 #   every attached view in a multiset and, when a view goes, erases every
 #   entry of that loop. A host that hands every view the same run loop (Ardour

@@ -90,7 +90,8 @@ std::unique_ptr<juce::Component> createScaledHost (A6PluginProcessor& processor)
 // Tells the processor where the user's action in the window may have ended
 // (a button released) and that the wheel turned. Listeners hear of an event
 // after the control it reached, so a press has already moved its control:
-// a value reported while a button is down belongs to the press.
+// a value reported while a press of this window is held belongs to that
+// press (see pressInOwnWindow).
 class A6PluginProcessor::UserActionWatch final : public juce::MouseListener
 {
 public:
@@ -384,7 +385,7 @@ void A6PluginProcessor::editForTheUser (size_t row)
     if (editGestures.beginsGesture ((int) row))
         parameter->beginChangeGesture();
     parameter->sendValueChangedMessageToListeners (parameter->getValue());
-    editGestures.valueHeard ((int) row, juce::Time::getMillisecondCounterHiRes());
+    editGestures.valueHeard ((int) row, juce::Time::getMillisecondCounterHiRes(), pressInOwnWindow());
 }
 
 // On a thread the host gave, for rows whose gestures have just left the open
@@ -406,16 +407,35 @@ void A6PluginProcessor::endEditGesturesOnceTheUserStops (bool askTheDisplay)
 {
     if (! editGestures.anyOpen() || ! onThreadTheHostGave())
         return;
-    // While JUCE has a button down, a tick asks the display itself: JUCE may
-    // not have taken a release yet that the display already has (an event
-    // read off the connection by another call waits there until the next one
-    // arrives). Only then: asking reads the connection too, and a click that
-    // arrives meanwhile would wait in turn.
-    auto buttons = juce::ModifierKeys::currentModifiers;
-    if (askTheDisplay && buttons.isAnyMouseButtonDown())
-        buttons = juce::ModifierKeys::getCurrentModifiersRealtime();
-    endEditGestures (editGestures.gesturesToEnd (juce::Time::getMillisecondCounterHiRes(),
-                                                 buttons.isAnyMouseButtonDown()));
+    // While JUCE has a press of this window's held, a tick asks the display
+    // itself: JUCE may not have taken a release yet that the display already
+    // has (an event read off the connection by another call waits there
+    // until the next one arrives). Only then: asking reads the connection
+    // too, and a click that arrives meanwhile would wait in turn.
+    auto press = pressInOwnWindow();
+    if (askTheDisplay && press != 0 && ! juce::ModifierKeys::getCurrentModifiersRealtime().isAnyMouseButtonDown())
+        press = 0;
+    endEditGestures (editGestures.gesturesToEnd (juce::Time::getMillisecondCounterHiRes(), press));
+}
+
+// The press the user holds in this instance's window: a mouse button JUCE
+// has down on the window's surface or on a control in it (JUCE keeps the
+// control pressed as the control under the mouse until the release),
+// numbered by JUCE's count of presses, so that each press has a number of its
+// own; 0 when there is none. JUCE's button state is one for the whole
+// process, every instance's window and the host's own included, so it alone
+// says nothing of this window. Message thread.
+int A6PluginProcessor::pressInOwnWindow() const
+{
+    if (editorSurface == nullptr)
+        return 0;
+    auto& desktop = juce::Desktop::getInstance();
+    for (const auto& source : desktop.getMouseSources())
+        if (source.isDragging())
+            if (auto* pressed = source.getComponentUnderMouse();
+                pressed != nullptr && (pressed == editorSurface.get() || editorSurface->isParentOf (pressed)))
+                return juce::jmax (1, desktop.getMouseButtonClickCounter());
+    return 0;
 }
 
 void A6PluginProcessor::endEveryEditGesture()

@@ -122,6 +122,7 @@ private:
     void editForTheUser (size_t row);
     void endEditGestures (const std::vector<int>& rows);
     void endEditGesturesOnceTheUserStops (bool askTheDisplay);
+    int pressInOwnWindow() const;
     class UserActionWatch;
     int selectedEffectOfHost() const;
     // The raw value the host's value of a row names.

@@ -914,7 +914,7 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     }
 
     //==== The editor =========================================================
-    bool openEditor()
+    bool openEditor (int screenX)
     {
         view = controller->createView (Vst::ViewType::kEditor);
         if (view == nullptr)
@@ -926,7 +926,7 @@ struct SdkHost::Impl : public Vst::IComponentHandler
             closeEditor();
             return false;
         }
-        editorWindow = std::make_unique<X11TestInput::HostWindow> (0, 0, size.getWidth(), size.getHeight());
+        editorWindow = std::make_unique<X11TestInput::HostWindow> (screenX, 0, size.getWidth(), size.getHeight());
         frame->window = editorWindow.get();
         view->setFrame (frame.get());
         if (editorWindow->getId() == 0
@@ -1181,10 +1181,10 @@ void SdkHost::runOnUiThread (const std::function<void()>& task)
     impl->uiThread->run (task);
 }
 
-bool SdkHost::openEditor()
+bool SdkHost::openEditor (int screenX)
 {
     auto opened = false;
-    impl->uiThread->run ([&] { opened = impl->view == nullptr && impl->openEditor(); });
+    impl->uiThread->run ([&] { opened = impl->view == nullptr && impl->openEditor (screenX); });
     return opened;
 }
 

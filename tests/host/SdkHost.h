@@ -126,11 +126,12 @@ public:
     // The plug-in's editor: createView ("editor") in a frame that offers the
     // host's run loop (IRunLoop: event handlers on file descriptors, timers;
     // the frame's own or the host's one, as Options::runLoops says),
-    // attached to an X11 window of the host's at the top left of the screen.
-    // From then on until closeEditor the UI thread runs that loop, so the
-    // plug-in's messages run on the host's UI thread. False when there is no
-    // editor, it will not attach, or one is open already.
-    bool openEditor();
+    // attached to an X11 window of the host's at the top of the screen, its
+    // left edge at screenX (the left of the screen by default). From then on
+    // until closeEditor the UI thread runs that loop, so the plug-in's
+    // messages run on the host's UI thread. False when there is no editor, it
+    // will not attach, or one is open already.
+    bool openEditor (int screenX = 0);
     // removed(), and the view released; nothing when none is open.
     void closeEditor();
     // A user's change of a parameter in the host: setParamNormalized on the

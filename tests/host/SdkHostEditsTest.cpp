@@ -15,15 +15,11 @@ namespace SdkHostEditsTestFile
 using namespace SdkHostHeard;
 using namespace SdkHostReading;
 
-// Where the window, at its design size (1280 x 1024) at the top left of the
-// screen, has the EFFECTS page's tab and the LEVEL slider of VOICE MIX, whose
-// track runs from x 470 (0 %) to 550 (100 %).
-constexpr int effectsTabX = 1178, effectsTabY = 163;
-constexpr int levelY = 268, levelZeroX = 470, levelFullX = 550;
-// VOICE MIX's OUTPUT button.
+using namespace SdkHostWindow;
+
+// VOICE MIX's OUTPUT button on the EFFECTS page.
 constexpr int outputX = 942, outputY = 261;
 constexpr int levelNrpn = 3072;
-constexpr auto levelTarget = "__interface:3072";
 const auto level = vstIdOf ("a6_fx_voice_level");
 const auto effect = vstIdOf ("a6_fx_digital_effect");
 
@@ -33,46 +29,6 @@ struct Hosted : SdkHostWithSynth
 
     int synthHolds (int nrpn) const { return synth.getParameterValue (1, nrpn).value_or (-1); }
 
-    // The editor on the host's run loop, its window on the screen and on the
-    // EFFECTS page.
-    bool openEditorOnTheEffectsPage()
-    {
-        if (! host.openEditor())
-            return false;
-        const auto end = juce::Time::getMillisecondCounter() + 90000u;
-        while (X11TestInput::windowDepthAt (levelFullX, levelY) < 2)
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            else
-                runBlock();
-        return movePointer (effectsTabX, effectsTabY) && X11TestInput::pressButton (1, true)
-               && X11TestInput::pressButton (1, false);
-    }
-
-    bool movePointer (int x, int y)
-    {
-        pointerX = x;
-        pointerY = y;
-        return X11TestInput::movePointer (x, y);
-    }
-
-    // Waits for what the window does with input: JUCE takes its X events when
-    // the display's connection has data, and an event another call has read
-    // off the connection meanwhile (JUCE's tooltip asks the pointer's place
-    // every few ticks) waits until the next arrives. A move of one pixel
-    // down or up, which no control here takes, brings it in.
-    bool runBlocksUntilTheWindow (const std::function<bool()>& done)
-    {
-        auto blocks = 0;
-        return runBlocksUntil ([&]
-                               {
-                                   if (++blocks % 25 == 0)
-                                       X11TestInput::movePointer (pointerX, pointerY + (blocks / 25) % 2);
-                                   return done();
-                               });
-    }
-
-    int windowHolds (const juce::String& targetId) { return windowRawIn (host.getComponentState(), targetId); }
 
     // Presses on the LEVEL slider at x, moves `steps` times by dx and
     // releases. After each move it waits until the window holds the slider's
@@ -91,7 +47,6 @@ struct Hosted : SdkHostWithSynth
         return X11TestInput::pressButton (1, false);
     }
 
-    int pointerX = 0, pointerY = 0;
 };
 
 } // namespace SdkHostEditsTestFile
@@ -189,6 +144,77 @@ TEST (SdkHostEdits, AClickAndAValueFromTheSynthLastTheShortestSpanAfterTheirValu
         ASSERT_EQ (heard.gestures.size(), 1u);
         EXPECT_FALSE (heard.gestures[0].empty());
         EXPECT_GE (heard.lastValueToEndMs[0], HostEditGestures::shortestSpanMs);
+    }
+}
+
+// A click on OUTPUT, then at once a drag of LEVEL: the click's gesture ends
+// the shortest span after its value while the drag is still held, and the
+// drag's at its release. A host in Touch writes the click's value for as
+// long as its gesture lasts, over what its lane held. The same when the click
+// is in another instance's window (B's, beside A's, in one host and on one
+// run loop, as Ardour runs them): JUCE's mouse state is one for every
+// instance in the process, and A's press holds nothing of B's.
+TEST (SdkHostEdits, AClickThenADragAtOnceEndsTheClicksGestureOnTime)
+{
+    using namespace SdkHostEditsTestFile;
+    const auto output = vstIdOf ("a6_fx_voice_output");
+    SdkHost::Options oneRunLoop;
+    oneRunLoop.runLoops = SdkHost::RunLoops::oneForEveryFrame;
+
+    for (const auto inAnotherInstance : { false, true })
+    {
+        SCOPED_TRACE (inAnotherInstance ? "the click in B's window, the drag in A's" : "the click and the drag in one window");
+        Hosted a (oneRunLoop);
+        ASSERT_EQ (a.host.getLoadError(), "");
+        ASSERT_TRUE (a.openEditorOnTheEffectsPage()) << "A's editor did not open on the host's run loop";
+        std::unique_ptr<Hosted> b;
+        auto* clicked = &a;
+        if (inAnotherInstance)
+        {
+            // B's window covers A's right half; A's LEVEL stays in sight.
+            b = std::make_unique<Hosted> (a.host);
+            b->windowX = 640;
+            ASSERT_EQ (b->host.getLoadError(), "");
+            ASSERT_TRUE (b->openEditorOnTheEffectsPage()) << "B's editor did not open on the host's run loop";
+            clicked = b.get();
+        }
+
+        ASSERT_TRUE (clicked->movePointer (clicked->at (outputX), outputY) && X11TestInput::pressButton (1, true)
+                     && X11TestInput::pressButton (1, false));
+        ASSERT_TRUE (a.movePointer (levelFullX, levelY) && X11TestInput::pressButton (1, true));
+        auto x = levelFullX;
+        for (int step = 0; step < 4; ++step)
+        {
+            const auto before = a.windowHolds (levelTarget);
+            x -= 5;
+            ASSERT_TRUE (a.movePointer (x, levelY)
+                         && a.runBlocksUntilTheWindow ([&] { return a.windowHolds (levelTarget) != before; }))
+                << "the drag never moved LEVEL";
+        }
+        // A's blocks run while the button is held; the pointer stays on A's
+        // LEVEL, which a move up or down does not change.
+        const auto clickEnded = a.runBlocksUntilTheWindow ([&] { return endsHeardFor (clicked->host, output) == 1; });
+        const auto dragEndsWhileHeld = endsHeardFor (a.host, level);
+        ASSERT_TRUE (X11TestInput::pressButton (1, false));
+        EXPECT_TRUE (clickEnded) << "the click's gesture stayed open while the drag was held";
+        EXPECT_EQ (dragEndsWhileHeld, 0) << "the drag's gesture ended before its release";
+        ASSERT_TRUE (a.runBlocksUntilTheWindow ([&] { return endsHeardFor (a.host, level) == 1; }))
+            << "the drag's gesture never ended";
+
+        const auto click = heardFor (clicked->host, output);
+        EXPECT_EQ (click.faults.joinIntoString ("\n"), "");
+        ASSERT_EQ (click.gestures.size(), 1u);
+        EXPECT_FALSE (click.gestures[0].empty()) << "the click changed nothing";
+        EXPECT_GE (click.lastValueToEndMs[0], HostEditGestures::shortestSpanMs);
+        const auto drag = heardFor (a.host, level);
+        EXPECT_EQ (drag.faults.joinIntoString ("\n"), "");
+        ASSERT_EQ (drag.gestures.size(), 1u);
+        EXPECT_GE (drag.gestures[0].size(), 4u);
+        if (b != nullptr)
+        {
+            EXPECT_EQ (heardFor (a.host, output).gestures.size(), 0u) << "B's click reached A's host";
+            EXPECT_EQ (heardFor (b->host, level).gestures.size(), 0u) << "A's drag reached B's host";
+        }
     }
 }
 

@@ -52,7 +52,8 @@ TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
         SCOPED_TRACE ("a host value between two the window holds");
         // The voice level knob holds whole percent: 0.333 names 33 %. The
         // window takes the raw value that names and tells the host nothing:
-        // the host plays its lane, and a report would fight it.
+        // the host plays its lane, and a report would fight it. The edit
+        // controller answers with the step the plug-in took.
         const auto level = vstIdOf ("a6_fx_voice_level");
         const auto windowHolds = [&]
         {
@@ -77,7 +78,7 @@ TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
         hosted.synth.sendFrontPanelNrpn (1, 2305, 1000);
         ASSERT_TRUE (hosted.runBlocksUntil ([&] { return heardResonanceAt (1000.0 / 4095.0); }));
         EXPECT_FALSE (hosted.hostHeardOf (level));
-        EXPECT_NEAR (hosted.host.readParameter (level), 0.333, 1.0e-6);
+        EXPECT_NEAR (hosted.host.readParameter (level), 0.33, 1.0e-6);
         EXPECT_EQ (windowHolds(), hosted.hostNames ("a6_fx_voice_level"));
         EXPECT_EQ (hosted.callsOffTheHostsThreads(), "");
     }

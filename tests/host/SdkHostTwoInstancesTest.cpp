@@ -203,14 +203,30 @@ TEST_P (SdkHostTwoInstances, AnInstanceWithoutAnEditorCallsItsHostOnlyFromItsAud
     }
 }
 
-// Both instances with their editors attached, and a button held on the empty
-// screen, so that the gestures of their synths' values stay open: each
-// editor, closing, ends its own instance's gestures while JUCE's messages
-// still run on the host's UI thread, and from then on that instance reports
-// from its audio thread only, the other's editor still attached or not.
+// Both instances with their editors attached, A's window at the left of the
+// screen and B's beside it over A's right half, and a button held on the
+// LEVEL slider of the window that closes next, so that its instance's
+// gestures stay open (the slider's own and those of its synth's values):
+// each editor, closing, ends its own instance's gestures while JUCE's
+// messages still run on the host's UI thread, and from then on that instance
+// reports from its audio thread only, the other's editor still attached or
+// not.
 TEST_P (SdkHostTwoInstances, EachEditorClosingEndsItsOwnGesturesInEitherOrder)
 {
     using namespace SdkHostTwoInstancesTestFile;
+    using Kind = SdkHost::Call::Kind;
+    using namespace SdkHostWindow;
+    // A place in the top bar that takes no press, in each window.
+    constexpr int idleX = 580, idleY = 30;
+    const auto openResonanceGestures = [] (const SdkHost& host)
+    {
+        auto open = 0;
+        for (const auto& call : host.getCalls())
+            if (call.parameterId == resonance)
+                open += call.kind == Kind::beginEdit ? 1 : call.kind == Kind::endEdit ? -1 : 0;
+        return open;
+    };
+
     for (const auto aClosesFirst : { true, false })
     {
         SCOPED_TRACE (aClosesFirst ? "A's editor closes first" : "B's editor closes first");
@@ -218,24 +234,34 @@ TEST_P (SdkHostTwoInstances, EachEditorClosingEndsItsOwnGesturesInEitherOrder)
         Instance b (a.host);
         ASSERT_EQ (a.host.getLoadError(), "");
         ASSERT_EQ (b.host.getLoadError(), "");
-        ASSERT_TRUE (a.host.openEditor() && b.host.openEditor()) << "an editor did not attach to the host's run loop";
+        b.windowX = 640;
+        ASSERT_TRUE (a.openEditorOnTheEffectsPage() && b.openEditorOnTheEffectsPage())
+            << "an editor did not attach to the host's run loop";
 
         Instance* order[] { &a, &b };
         if (! aClosesFirst)
             std::swap (order[0], order[1]);
         std::size_t callsWhenClosed[2] {};
 
-        ButtonHeldOnTheEmptyScreen button;
-        ASSERT_TRUE (button.isHeld());
-        ASSERT_TRUE (a.synthSendsResonance (3000));
-        ASSERT_TRUE (b.synthSendsResonance (3000));
-        order[0]->host.closeEditor();
-        callsWhenClosed[0] = order[0]->host.getCalls().size();
-        ASSERT_TRUE (a.synthSendsResonance (2000));
-        ASSERT_TRUE (b.synthSendsResonance (2000));
-        order[1]->host.closeEditor();
-        callsWhenClosed[1] = order[1]->host.getCalls().size();
-        ASSERT_TRUE (button.release());
+        for (const auto i : { 0, 1 })
+        {
+            auto& closing = *order[i];
+            // A click where no control is: JUCE still holds the button of a
+            // press whose window has gone down until a release reaches one
+            // of its windows, and would take the next press as a move.
+            ASSERT_TRUE (closing.movePointer (closing.at (idleX), idleY) && X11TestInput::pressButton (1, true)
+                         && X11TestInput::pressButton (1, false));
+            const auto levelBefore = closing.windowHolds (levelTarget);
+            ASSERT_TRUE (closing.movePointer (closing.at (levelZeroX + 10), levelY) && X11TestInput::pressButton (1, true));
+            ASSERT_TRUE (closing.runBlocksUntilTheWindow ([&] { return closing.windowHolds (levelTarget) != levelBefore; }))
+                << "the window never took the press";
+            ASSERT_TRUE (a.synthSendsResonance (3000 - 1000 * i));
+            ASSERT_TRUE (b.synthSendsResonance (3000 - 1000 * i));
+            EXPECT_EQ (openResonanceGestures (closing.host), 1) << "the held press kept no gesture open";
+            closing.host.closeEditor();
+            callsWhenClosed[i] = closing.host.getCalls().size();
+            ASSERT_TRUE (X11TestInput::pressButton (1, false));
+        }
         ASSERT_TRUE (a.synthSendsResonance (1000));
         ASSERT_TRUE (b.synthSendsResonance (1000));
 

@@ -6,9 +6,21 @@
 #include "SimulatedA6.h"
 #include "SimulatedA6HostAttachment.h"
 #include "SimulatedTimeSource.h"
+#include "X11TestInput.h"
 
 #include <cmath>
 #include <functional>
+
+// Where the editor's window, at its design size (1280 x 1024), has the
+// EFFECTS page's tab and the LEVEL slider of VOICE MIX, whose track runs from
+// x 470 (0 %) to 550 (100 %); x from the window's left edge, y from the top of
+// the screen.
+namespace SdkHostWindow
+{
+constexpr int effectsTabX = 1178, effectsTabY = 163;
+constexpr int levelY = 268, levelZeroX = 470, levelFullX = 550;
+constexpr auto levelTarget = "__interface:3072";
+} // namespace SdkHostWindow
 
 // The plug-in's bundle in a host built on the SDK's interfaces alone, with
 // the simulated synth on its MIDI in and out, processing from the start.
@@ -83,7 +95,62 @@ struct SdkHostWithSynth
         return false;
     }
 
+    int windowHolds (const juce::String& targetId)
+    {
+        return SdkHostReading::windowRawIn (host.getComponentState(), targetId);
+    }
+
+    //==== The editor's window and real input (XTEST) =========================
+    // The screen's x of a point at x in the editor's window, whose left edge
+    // is at windowX (host.openEditor (windowX)).
+    int at (int x) const { return windowX + x; }
+
+    // The editor on the host's run loop, its window on the screen (its left
+    // edge at windowX, its top at the top of the screen) and on the EFFECTS
+    // page.
+    bool openEditorOnTheEffectsPage()
+    {
+        using namespace SdkHostWindow;
+        if (! host.openEditor (windowX))
+            return false;
+        const auto end = juce::Time::getMillisecondCounter() + 90000u;
+        while (X11TestInput::windowDepthAt (at (effectsTabX), effectsTabY) < 2)
+            if (juce::Time::getMillisecondCounter() > end)
+                return false;
+            else
+                runBlock();
+        return movePointer (at (effectsTabX), effectsTabY) && X11TestInput::pressButton (1, true)
+               && X11TestInput::pressButton (1, false);
+    }
+
+    bool movePointer (int x, int y)
+    {
+        pointerX = x;
+        pointerY = y;
+        return X11TestInput::movePointer (x, y);
+    }
+
+    // Waits for what the window does with input: JUCE takes its X events when
+    // the display's connection has data, and an event another call has read
+    // off the connection meanwhile (JUCE's tooltip asks the pointer's place
+    // every few ticks) waits until the next arrives. A move of one pixel
+    // down or up from where movePointer left the pointer, which no control
+    // the tests press takes, brings it in.
+    bool runBlocksUntilTheWindow (const std::function<bool()>& done)
+    {
+        auto blocks = 0;
+        return runBlocksUntil ([&]
+                               {
+                                   if (++blocks % 25 == 0)
+                                       X11TestInput::movePointer (pointerX, pointerY + (blocks / 25) % 2);
+                                   return done();
+                               });
+    }
+
     static constexpr int tempoNrpn = 640;
+
+    int windowX = 0;
+    int pointerX = 0, pointerY = 0;
 
     SdkHost host;
     SimulatedTimeSource clock;

@@ -1,6 +1,7 @@
 #include "X11TestInput.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
 namespace X11TestInput
@@ -95,5 +96,22 @@ int windowDepthAt (int x, int y)
         ++depth;
         window = child;
     }
+}
+
+unsigned long long screenHash (int x, int y, int width, int height)
+{
+    auto* d = inputConnection();
+    if (d == nullptr || width <= 0 || height <= 0)
+        return 0;
+    auto* image = XGetImage (d, DefaultRootWindow (d), x, y, (unsigned) width, (unsigned) height, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return 0;
+    // FNV-1a over the pixels.
+    auto hash = 14695981039346656037ull;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            hash = (hash ^ XGetPixel (image, column, row)) * 1099511628211ull;
+    XDestroyImage (image);
+    return hash == 0 ? 1 : hash;
 }
 } // namespace X11TestInput

@@ -36,4 +36,7 @@ bool turnWheel (bool up);
 // How many windows deep the point (x, y) of the screen lies: 0 on the root
 // window alone, 1 on a top-level window, 2 on a window inside that one.
 int windowDepthAt (int x, int y);
+// A hash of the pixels the screen shows in a rectangle (what a user sees
+// there, whichever window painted it); 0 when there is no display.
+unsigned long long screenHash (int x, int y, int width, int height);
 } // namespace X11TestInput

@@ -18,6 +18,14 @@
 // nothing of a gesture that ends before its timer comes round. A drag or a
 // wheel turn that lasts longer keeps its own end.
 //
+// A gesture ends by its own action's state: a row whose values came with a
+// press stays open while that very press is held; any other ends its
+// shortest span after its last value, whatever else is pressed meanwhile (a
+// drag begun at once after a click keeps the click's gesture no longer).
+// Presses are told apart by a number of their own (0: no press), and the
+// caller names only presses in its own window: a press in another window,
+// or in another instance's, holds nothing here.
+//
 // Nothing here calls the host; the caller makes the calls this returns, on
 // the thread the host gave, and asks only there: a row returned has left the
 // open set, so the host must hear its end at once. Message thread only.
@@ -39,18 +47,20 @@ public:
     // when the host must hear the row's gesture begin first.
     bool beginsGesture (int row);
 
-    // The host has heard the row's value, at this time: its gesture lasts
-    // from now on for the shortest span at least.
-    void valueHeard (int row, double nowMs);
+    // The host has heard the row's value, at this time, and the press in the
+    // window it came with (0: none): its gesture lasts from now on for the
+    // shortest span at least, and while that press is held.
+    void valueHeard (int row, double nowMs, int press);
 
     // The wheel turned over the window at this time.
     void wheelTurned (double nowMs);
 
-    // The open gestures that end now, in the order they began: none while
-    // the user's action lasts (a mouse button down or the wheel not at
-    // rest), then each whose last value is the shortest span old. Asked at a
-    // release and at every tick.
-    std::vector<int> gesturesToEnd (double nowMs, bool mouseButtonDown);
+    // The open gestures that end now, in the order they began, given the
+    // press the window holds now (0: none): none while the wheel is not at
+    // rest, then each whose last value is the shortest span old, unless a
+    // value of it came with the press still held. Asked at a release and at
+    // every tick.
+    std::vector<int> gesturesToEnd (double nowMs, int pressHeld);
 
     // Every open gesture, whatever the user is doing: the window goes away.
     std::vector<int> endAll();
@@ -60,6 +70,8 @@ public:
 private:
     std::vector<bool> open;
     std::vector<double> lastValueMs;
+    // Per open row, the press its values last came with (0: none).
+    std::vector<int> pressOfRow;
     std::vector<int> openRows;
     std::optional<double> lastWheelMs;
 };
