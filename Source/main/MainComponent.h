@@ -1035,9 +1035,9 @@ private:
     //==== Effects page =====================================================
     // Construction and gestures (MainComponentEffects.cpp): only gestures send.
     void configureEffectsPageControls();
-    void configureEffectAmountControl (juce::Label& caption, A6CustomRangeSlider& knob, juce::Slider& slider,
+    void configureEffectAmountControl (juce::Label& caption, A6RawValueKnob& knob, juce::Slider& slider,
                                        juce::Label& valueBox, const juce::String& captionText, double minimum,
-                                       double initialValue, double maximum, bool isPan, int nrpn,
+                                       int initialRaw, double maximum, bool isPan, int nrpn,
                                        const juce::String& sendName);
     void configureEffectModButton (juce::TextButton& button, juce::Label& caption, juce::ImageComponent& led,
                                    const juce::String& tabName);
@@ -1093,6 +1093,12 @@ private:
     // morph knob (MainComponentEffectsIncoming.cpp). None sends.
     bool updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool readbackOnEffectChange);
     void updateEffectGridParameterFromIncoming (std::size_t row, std::size_t column, int raw);
+    // A value of a cell that is not the user's own, shown as updateEffectGridParameterFromIncoming
+    // shows it, then told to the host and the morph slots.
+    void showIncomingEffectCellValue (std::size_t row, std::size_t column, int raw);
+    // The cell's value text: the one the raw value it holds reads as, or the measured text a
+    // loaded value brought with it.
+    juce::String getDigitalEffectCellValueText (std::size_t row, std::size_t column) const;
     void syncDigitalEffectConfigSliderFromGridValue (std::size_t row, std::size_t column, double displayValue);
     void updateEffectVoiceProgramOutputLeds();
     void updateEffectDistortionRouteLeds();
@@ -1109,7 +1115,7 @@ private:
 
     // What the sidebar says about the page (MainComponentEffectsInfo.cpp).
     void handleEffectParameterMouseSelection (juce::Component* clicked);
-    void updateEffectAmountParameterInfo (const juce::String& name, int nrpn, const juce::Slider& slider, bool isPan);
+    void updateEffectAmountParameterInfo (const juce::String& name, int nrpn, const A6RawValueKnob& knob);
     bool updateDigitalEffectParameterInfo (std::size_t row, std::size_t column);
     juce::String buildDigitalFxConfigStatusText() const;
     // An effects-page interface value as the details show it, by NRPN.

@@ -264,10 +264,10 @@ juce::uint64 MainComponent::getEditorStateChangeCount() const
     }
     mix (selectedDigitalEffectIndex.load());
     for (const auto& row : digitalFxSliders)
-        for (const auto& slider : row)
-            mixValue (slider.getValue());
+        for (const auto& knob : row)
+            mix (knob.getHeldRaw());
     for (const auto* knob : { &voiceLevel.knob, &voicePan.knob, &distortionSend.knob, &distortionOutput.knob })
-        mixValue (knob->getValue());
+        mix (knob->getHeldRaw());
     mix (effectVoiceOutputOn ? 1 : 0);
     mix (effectVoiceProgramOutputChoice);
     mix (distortionType.menu.getSelectedId());
