@@ -571,6 +571,14 @@ private:
     void storeSelectedSlotParameterValues();
     // A digital-effect readback answered: only its effect's values apply.
     void applyDigitalEffectReadback (const ProgramEditBufferDumpHandOff& record);
+    // The digital-effect values of a decoded program for the page's effect
+    // (stored bytes and NRPNs 3604..3638), as values from elsewhere; the
+    // number shown.
+    int applyDigitalEffectValuesOfProgram (int effectIndex, const A6ProgramDumpMappings::AppliedProgramControls& program);
+    // What the selected slot's program holds for the page's effect, when the
+    // synth gave it no values: every cell at its default, then the program's
+    // own values when its effect is this one. Nothing is sent.
+    void showProgramValuesOfDigitalEffect (int effectIndex);
     // The capture flags of a received edit buffer, each saved and shown on
     // the GENERATION status line; raw-only when the dump did not decode.
     void saveRequestedEditBufferCaptures (const ProgramEditBufferDumpHandOff& record, bool decoded);
@@ -1065,6 +1073,24 @@ private:
     static int effectVoiceProgramOutputRawValue (int choice);
     static int analogDistortionTypeRawValue (int type);
     void updateSignalFlowDisplayValues();
+
+    // The page's values that no parameter control holds, by the target ids
+    // the host knows them by: the interface settings (the digital effect
+    // among them), then every cell of the selected effect. What a Program,
+    // the environment and a host project keep of the page.
+    struct EffectsPageValue
+    {
+        juce::String targetId, name;
+        int nrpn = -1, raw = 0;
+        size_t row = 0, column = 0; // a grid cell's place
+        bool isGridCell = false;
+    };
+    std::vector<EffectsPageValue> getEffectsPageValues() const;
+    // Shows values of those ids as values from elsewhere (no send): the
+    // settings first, then the cells, which only when the effect they were
+    // kept under is the one on the page. A cell's value reaches the host with
+    // reportCellsToHost.
+    void applyEffectsPageValues (const std::vector<std::pair<juce::String, int>>& values, bool reportCellsToHost);
 
     // The grid and the selection (MainComponentEffectsGrid.cpp).
     int getDigitalEffectCellNrpn (size_t row, size_t column) const;

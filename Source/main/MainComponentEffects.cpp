@@ -5,6 +5,7 @@
 #include "data/effects/A6EffectValueText.h"
 #include "data/effects/A6SignalFlow.h"
 #include "data/effects/A6WedgePresets.h"
+#include "data/params/A6HostAutomationTargets.h"
 
 // The EFFECTS page: the voice mix, the analog distortion and the digital
 // effects block, built once, hidden, as children of the page content (the
@@ -566,6 +567,56 @@ void MainComponent::handleDigitalFxConfigEffectBoxChanged()
         return;
     if (const auto chosen = fxConfigEffect.menu.getSelectedId(); chosen > 0)
         queueDigitalEffectSelectionFromDropdown (chosen - 1, false, true);
+}
+
+//==============================================================================
+// The page's values as a Program, the environment and a host project keep them.
+
+std::vector<MainComponent::EffectsPageValue> MainComponent::getEffectsPageValues() const
+{
+    std::vector<EffectsPageValue> values;
+    for (const auto& row : hostAutomationTargets)
+        if (const auto nrpn = A6MidiControlTargets::getNrpnForMidiControlInterfaceTargetId (row.targetId))
+            if (const auto target = getMidiControlInterfaceTarget (*nrpn))
+                values.push_back ({ row.targetId, target->name, *nrpn, target->currentRaw });
+    for (size_t row = 0; row < digitalFxSliders.size(); ++row)
+        for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
+            if (const auto cell = getMidiControlEffectTarget (row, column))
+                values.push_back ({ A6MidiControlTargets::getMidiControlEffectTargetId (row, column, cell->nrpn),
+                                    cell->displayName, cell->nrpn, cell->rawValue, row, column, true });
+    return values;
+}
+
+void MainComponent::applyEffectsPageValues (const std::vector<std::pair<juce::String, int>>& values,
+                                            bool reportCellsToHost)
+{
+    // The effect first: which cells the grid has depends on it. A page that
+    // keeps its own effect (beside DIGITAL FX CONFIG) takes none of the cells.
+    std::optional<int> keptEffect;
+    for (const auto& [id, raw] : values)
+        if (const auto nrpn = getNrpnForMidiControlInterfaceTargetId (id))
+        {
+            if (*nrpn == A6DigitalEffects::selectionNrpn)
+                keptEffect = A6DigitalEffects::digitalEffectIndexForSelectionRaw (raw);
+            applyIncomingEffectNrpn (*nrpn, raw, false);
+        }
+    if (keptEffect.has_value() && *keptEffect != selectedDigitalEffectIndex.load())
+        return;
+
+    for (const auto& [id, raw] : values)
+    {
+        const auto cell = getMidiControlEffectTarget (id);
+        if (! cell.has_value())
+            continue;
+        if (reportCellsToHost)
+            showIncomingEffectCellValue (cell->row, cell->column, raw);
+        else
+        {
+            updateEffectGridParameterFromIncoming (cell->row, cell->column, raw);
+            mirrorInterfaceValueToMorphSlots (cell->nrpn, raw);
+        }
+    }
+    updateSignalFlowDisplayValues();
 }
 
 //==============================================================================
