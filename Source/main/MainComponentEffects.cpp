@@ -497,7 +497,7 @@ void MainComponent::handleDigitalEffectKnobChanged (size_t row, size_t column)
     const auto effectIndex = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
     const auto nrpn = getDigitalEffectCellNrpn (row, column);
     digitalFxValueLabels[row][column].setText (getDigitalEffectCellValueText (row, column), juce::dontSendNotification);
-    syncDigitalEffectConfigSliderFromGridValue (row, column, digitalFxSliders[row][column].getHeldPosition());
+    syncDigitalEffectConfigSliderFromGridValue (row, column, digitalFxSliders[row][column].getValue());
 
     if (row > 0)
         clearCurrentWedgePresetAssignment ("digital-effect parameter changed");
@@ -590,6 +590,11 @@ std::vector<MainComponent::EffectsPageValue> MainComponent::getEffectsPageValues
 void MainComponent::applyEffectsPageValues (const std::vector<std::pair<juce::String, int>>& values,
                                             bool reportCellsToHost)
 {
+    // A value the page holds already is no news to anyone: a window that
+    // takes back what it just stored tells the host nothing.
+    const auto holdsAlready = [this] (const juce::String& id, int raw)
+    { return getHostTargetCurrentRawValue (id) == std::optional<int> (raw); };
+
     // The effect first: which cells the grid has depends on it. A page that
     // keeps its own effect (beside DIGITAL FX CONFIG) takes none of the cells.
     std::optional<int> keptEffect;
@@ -598,7 +603,8 @@ void MainComponent::applyEffectsPageValues (const std::vector<std::pair<juce::St
         {
             if (*nrpn == A6DigitalEffects::selectionNrpn)
                 keptEffect = A6DigitalEffects::digitalEffectIndexForSelectionRaw (raw);
-            applyIncomingEffectNrpn (*nrpn, raw, false);
+            if (! holdsAlready (id, raw))
+                applyIncomingEffectNrpn (*nrpn, raw, false);
         }
     if (keptEffect.has_value() && *keptEffect != selectedDigitalEffectIndex.load())
         return;
@@ -606,7 +612,7 @@ void MainComponent::applyEffectsPageValues (const std::vector<std::pair<juce::St
     for (const auto& [id, raw] : values)
     {
         const auto cell = getMidiControlEffectTarget (id);
-        if (! cell.has_value())
+        if (! cell.has_value() || holdsAlready (id, raw))
             continue;
         if (reportCellsToHost)
             showIncomingEffectCellValue (cell->row, cell->column, raw);

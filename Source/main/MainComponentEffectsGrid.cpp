@@ -243,7 +243,8 @@ void MainComponent::updateEffectParameterRows()
                                 { [row, label] (int raw) { return digitalEffectRawToDisplayValue (row, label, raw); },
                                   [row, label] (double v) { return digitalEffectDisplayValueToRaw (row, label, v); } });
 
-            const auto value = slider.getHeldPosition();
+            // The mirrors stand where their knob stands.
+            const auto value = slider.getValue();
             const auto valueText = blank ? juce::String ("--") : getDigitalEffectCellValueText (row, column);
             if (valueLabel.getText() != valueText)
                 valueLabel.setText (valueText, juce::dontSendNotification);

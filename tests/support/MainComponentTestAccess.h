@@ -865,6 +865,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (updateEffectParameterRows)
     ORVANE_WINDOW_OPERATION (getHostTargetCurrentRawValue)
     ORVANE_WINDOW_OPERATION (applyHostParameterChangeToMidiControlTarget)
+    ORVANE_WINDOW_OPERATION (getEffectsPageValues)
     ORVANE_WINDOW_OPERATION (buildDigitalFxConfigStatusText)
     ORVANE_WINDOW_OPERATION (updateValueBoxFontSettings)
     ORVANE_WINDOW_OPERATION (loadExchangeDocument)
