@@ -574,7 +574,8 @@ private:
     // The digital-effect values of a decoded program for the page's effect
     // (stored bytes and NRPNs 3604..3638), as values from elsewhere; the
     // number shown.
-    int applyDigitalEffectValuesOfProgram (int effectIndex, const A6ProgramDumpMappings::AppliedProgramControls& program);
+    int applyDigitalEffectValuesOfProgram (int effectIndex,
+                                           const A6ProgramDumpMappings::AppliedProgramControls& program);
     // What the selected slot's program holds for the page's effect, when the
     // synth gave it no values: every cell at its default, then the program's
     // own values when its effect is this one. Nothing is sent.

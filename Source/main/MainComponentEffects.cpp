@@ -135,8 +135,8 @@ void MainComponent::configureEffectsPageControls()
 
 void MainComponent::configureEffectAmountControl (juce::Label& caption, A6RawValueKnob& knob, juce::Slider& slider,
                                                   juce::Label& valueBox, const juce::String& captionText,
-                                                  double minimum, int initialRaw, double maximum, bool isPan,
-                                                  int nrpn, const juce::String& sendName)
+                                                  double minimum, int initialRaw, double maximum, bool isPan, int nrpn,
+                                                  const juce::String& sendName)
 {
     configureEffectsCaption (pageContent, caption, captionText, 12.0f, juce::Justification::centred, this);
 
@@ -155,8 +155,9 @@ void MainComponent::configureEffectAmountControl (juce::Label& caption, A6RawVal
 
     // The knob holds the raw value; its whole steps are what a gesture moves
     // through (a pan within half a step of the centre is the centre).
-    knob.setRawScale (sendName, { [isPan] (int raw) { return A6EffectValueText::effectAmountFromRaw (raw, isPan); },
-                                  [isPan] (double value) { return A6EffectValueText::effectAmountToRaw (value, isPan); } });
+    knob.setRawScale (sendName,
+                      { [isPan] (int raw) { return A6EffectValueText::effectAmountFromRaw (raw, isPan); },
+                        [isPan] (double value) { return A6EffectValueText::effectAmountToRaw (value, isPan); } });
     knob.setHeldRaw (initialRaw);
     slider.setValue (knob.getHeldPosition(), juce::dontSendNotification);
 

@@ -200,8 +200,7 @@ void MainComponent::updateEffectGridParameterFromIncoming (std::size_t row, std:
         return;
     auto& knob = digitalFxSliders[row][column];
     knob.setHeldRaw (juce::jlimit (0, 4095, raw));
-    digitalFxValueLabels[row][column].setText (getDigitalEffectCellValueText (row, column),
-                                               juce::dontSendNotification);
+    digitalFxValueLabels[row][column].setText (getDigitalEffectCellValueText (row, column), juce::dontSendNotification);
     syncDigitalEffectConfigSliderFromGridValue (row, column, knob.getValue());
 
     if (const auto target = getMidiControlEffectTarget (row, column))

@@ -118,7 +118,8 @@ void MainComponent::applyEditorTargetValues (juce::DynamicObject& targetValues)
     };
 
     std::vector<std::pair<juce::String, int>> effectsPage;
-    const auto takeEffectsPageValue = [&effectsPage] (const juce::String& id, int raw) { effectsPage.emplace_back (id, raw); };
+    const auto takeEffectsPageValue = [&effectsPage] (const juce::String& id, int raw)
+    { effectsPage.emplace_back (id, raw); };
     forEachValue (interfacePrefix, takeEffectsPageValue);
     forEachValue (effectPrefix, takeEffectsPageValue);
     applyEffectsPageValues (effectsPage, false);

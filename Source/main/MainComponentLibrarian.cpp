@@ -260,8 +260,9 @@ std::vector<A6Librarian::ParameterValue> MainComponent::getEditorParameterValues
     for (const auto& value : getEffectsPageValues())
         values.push_back (
             { value.targetId, value.raw, 6,
-              value.isGridCell ? juce::String ("DIGITAL EFFECTS")
-                               : A6ParameterDetails::getInterfaceParameterPageAndSection (value.name, value.nrpn).second });
+              value.isGridCell
+                  ? juce::String ("DIGITAL EFFECTS")
+                  : A6ParameterDetails::getInterfaceParameterPageAndSection (value.name, value.nrpn).second });
     return values;
 }
 

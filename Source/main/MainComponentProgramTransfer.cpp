@@ -97,7 +97,8 @@ void MainComponent::transferCurrentMidiToA6()
     auto effectsPageCount = 0;
     auto values = getEffectsPageValues();
     std::stable_partition (values.begin(), values.end(),
-                           [] (const EffectsPageValue& value) { return value.nrpn == A6DigitalEffects::selectionNrpn; });
+                           [] (const EffectsPageValue& value)
+                           { return value.nrpn == A6DigitalEffects::selectionNrpn; });
     for (const auto& value : values)
     {
         const auto name = ! value.isGridCell ? value.name

@@ -112,8 +112,8 @@ TEST (SdkHostEffectsGrid, EveryCellTheHostSetsComesBackWithTheProjectAfterARelay
             faults.add (juce::String (row->shortName) + ": the window holds " + juce::String (held) + " of "
                         + juce::String (raw));
         if (hosted.hostNames (row->parameterId) != raw)
-            faults.add (juce::String (row->shortName) + ": the host names " + juce::String (hosted.hostNames (row->parameterId))
-                        + " of " + juce::String (raw));
+            faults.add (juce::String (row->shortName) + ": the host names "
+                        + juce::String (hosted.hostNames (row->parameterId)) + " of " + juce::String (raw));
     }
     EXPECT_GE (cellsTheWindowHas, 20) << "MULTI TAP DELAY's cells";
     EXPECT_EQ (faults.joinIntoString ("\n"), "");

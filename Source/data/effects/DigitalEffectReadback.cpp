@@ -102,7 +102,8 @@ void DigitalEffectReadback::timeOut (int effectIndex, int requestId)
 void DigitalEffectReadback::finishWithoutValues (int effectIndex, int requestId, const juce::String& message)
 {
     if (isCurrent (requestId)
-        && juce::jlimit (0, A6DigitalEffects::numEffects - 1, environment.getSelectedDigitalEffectIndex()) == effectIndex)
+        && juce::jlimit (0, A6DigitalEffects::numEffects - 1, environment.getSelectedDigitalEffectIndex())
+               == effectIndex)
         environment.showProgramValuesOfEffect (effectIndex);
     finish (requestId, false, message);
 }

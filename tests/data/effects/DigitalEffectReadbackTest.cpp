@@ -152,7 +152,8 @@ TEST_F (ReadbackSteps, FailuresEndWithTheirOwnTexts)
         EXPECT_EQ (t.environment.log.joinIntoString ({}), c.log) << c.name;
         EXPECT_EQ (t.environment.status, c.status) << c.name;
         EXPECT_TRUE (t.environment.requests.empty()) << c.name;
-        EXPECT_EQ (t.environment.programValuesShown, c.programValuesShown ? std::vector<int> { 5 } : std::vector<int> {})
+        EXPECT_EQ (t.environment.programValuesShown,
+                   c.programValuesShown ? std::vector<int> { 5 } : std::vector<int> {})
             << c.name;
         t.clock.advanceBy (1500);
         ASSERT_EQ (t.environment.hiddenAtMs.size(), 1u) << c.name;

@@ -113,7 +113,7 @@ TEST (UserPresetCollection, AnEffectsSaveStartsWithTheDistortionThenTheGridAtThe
         int raw;
         int expected;
     } cells[] = {
-        { 0, 0, "SEND", 4095, 4095 }, { 0, 0, "SEND", -3, 0 },    { 0, 2, "OUT", 1230, 1230 },
+        { 0, 0, "SEND", 4095, 4095 }, { 0, 0, "SEND", -3, 0 },      { 0, 2, "OUT", 1230, 1230 },
         { 1, 1, "PAN", 2047, 2047 },  { 1, 1, "2PAN", 5000, 4095 }, { 2, 3, "DECAY", 2038, 2038 },
     };
     for (const auto& c : cells)

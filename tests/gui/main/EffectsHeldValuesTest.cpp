@@ -4,10 +4,10 @@
 #include "SentNrpns.h"
 
 #include "data/control/A6MidiControlTargets.h"
-#include "data/params/A6HostAutomationTargets.h"
 #include "data/effects/A6DigitalEffects.h"
 #include "data/effects/A6EffectValueText.h"
 #include "data/params/A6ControlValues.h"
+#include "data/params/A6HostAutomationTargets.h"
 
 #include <gtest/gtest.h>
 
@@ -231,7 +231,8 @@ TEST_F (EffectsHeldValues, TheRealDumpsCellsKeepTheirValuesAndAPresetSavedAfterL
     EXPECT_EQ (heldRaw (w, tenMs), 1230);
     EXPECT_EQ (heldRaw (w, feedback), 2038);
     EXPECT_EQ (heldRaw (w, lowDamp), 4080);
-    for (const auto& [cell, raw] : { std::pair { tenMs, 1230 }, std::pair { feedback, 2038 }, std::pair { lowDamp, 4080 } })
+    for (const auto& [cell, raw] :
+         { std::pair { tenMs, 1230 }, std::pair { feedback, 2038 }, std::pair { lowDamp, 4080 } })
     {
         const auto details = detailsOf (w, Access::digitalFxSliders (w)[cell.row][cell.column]);
         EXPECT_EQ (detailsRaw (details), raw) << cell.label;
@@ -296,8 +297,8 @@ TEST_F (EffectsHeldValues, SaveProgramHoldsTheEffectsEditsAndLoadShowsAndSendsTh
 {
     auto& w = buildOnTheEffectsPage();
     std::vector<FileDialogAnswer> dialogs;
-    Access::librarianFileDialogOverride (w) = [&dialogs] (int, const juce::String&, const juce::File&,
-                                                          const juce::String&, FileDialogAnswer answer)
+    Access::librarianFileDialogOverride (w) =
+        [&dialogs] (int, const juce::String&, const juce::File&, const juce::String&, FileDialogAnswer answer)
     { dialogs.push_back (std::move (answer)); };
     selectTheRealProgram (w);
     Access::programHasUnsavedEdits (w) = false;
@@ -314,7 +315,7 @@ TEST_F (EffectsHeldValues, SaveProgramHoldsTheEffectsEditsAndLoadShowsAndSendsTh
     Access::chooseLibrarianSlotFileToSave (w, false);
     ASSERT_EQ (dialogs.size(), 1u);
     const auto file = folders.root.getChildFile ("Edited.a6p");
-    dialogs[0] (file);
+    dialogs[0](file);
     ASSERT_TRUE (file.existsAsFile());
     EXPECT_FALSE (Access::programHasUnsavedEdits (w));
 
@@ -333,12 +334,14 @@ TEST_F (EffectsHeldValues, SaveProgramHoldsTheEffectsEditsAndLoadShowsAndSendsTh
     ASSERT_TRUE (Access::openAlertButtonTexts (w).contains ("SEND EDITOR VALUES"));
     ASSERT_TRUE (Access::answerOpenAlert (w, 2));
     const auto sent = SentNrpns::in (sentToHost);
-    const auto has = [&sent] (int nrpn, int value)
-    { return std::find (sent.begin(), sent.end(), std::pair { nrpn, value }) != sent.end(); };
+    const auto has = [&sent] (int nrpn, int value) {
+        return std::find (sent.begin(), sent.end(), std::pair { nrpn, value }) != sent.end();
+    };
     EXPECT_TRUE (has (hundredMs.nrpn, 1024));
     EXPECT_TRUE (has (3072, 2048));
     EXPECT_TRUE (has (3333, 3067));
-    EXPECT_TRUE (has (A6DigitalEffects::selectionNrpn, A6DigitalEffects::digitalEffectSelectionRawForIndex (pingPongDelay)));
+    EXPECT_TRUE (
+        has (A6DigitalEffects::selectionNrpn, A6DigitalEffects::digitalEffectSelectionRawForIndex (pingPongDelay)));
 }
 
 // After a selection whose effect data never came (no synth answers), the grid
@@ -366,7 +369,8 @@ TEST_F (EffectsHeldValues, AnEffectWhoseDataNeverCameShowsWhatTheProgramHoldsFor
     {
         const auto expected = defaultRawOfCell (cell.row, cell.column);
         if (heldRaw (w, cell) != expected || shownText (w, cell) != modelText (w, cell, expected))
-            faults.add (cell.label + " holds " + juce::String (heldRaw (w, cell)) + " and shows " + shownText (w, cell));
+            faults.add (cell.label + " holds " + juce::String (heldRaw (w, cell)) + " and shows "
+                        + shownText (w, cell));
     }
     EXPECT_EQ (faults.joinIntoString ("\n"), "");
 
@@ -382,8 +386,8 @@ TEST_F (EffectsHeldValues, EveryValueBoxAndParameterDetailsAgreeWithTheValueMode
 {
     auto& w = buildOnTheEffectsPage();
     juce::StringArray faults;
-    const auto check = [&faults] (const juce::String& what, int raw, const juce::String& box,
-                                  const juce::String& model, const juce::String& details)
+    const auto check = [&faults] (const juce::String& what, int raw, const juce::String& box, const juce::String& model,
+                                  const juce::String& details)
     {
         if (box.toUpperCase() != model.toUpperCase() || detailsValue (details) != model.toUpperCase()
             || ! detailsNameRaw (details, raw))
@@ -420,8 +424,8 @@ TEST_F (EffectsHeldValues, EveryValueBoxAndParameterDetailsAgreeWithTheValueMode
         for (const auto raw : raws)
         {
             control->setCurrentRawSilently (raw);
-            Access::updateSelectedParameterInfo (w, info, control->getCurrentRaw(), A6ParameterDetails::ParameterDetailsControlSource::app,
-                                                 false);
+            Access::updateSelectedParameterInfo (w, info, control->getCurrentRaw(),
+                                                 A6ParameterDetails::ParameterDetailsControlSource::app, false);
             check (info.id, raw, control->valueLabel.getText(), A6ControlValues::getValueText (info, raw),
                    Access::parameterDetailsDisplay (w).getText());
         }
@@ -433,9 +437,9 @@ TEST_F (EffectsHeldValues, EveryValueBoxAndParameterDetailsAgreeWithTheValueMode
         int nrpn;
         bool pan;
     };
-    for (const auto& amount : { Amount { &Access::voiceLevel (w), 3072, false }, Amount { &Access::voicePan (w), 3073, true },
-                                Amount { &Access::distortionSend (w), 3331, false },
-                                Amount { &Access::distortionOutput (w), 3332, false } })
+    for (const auto& amount :
+         { Amount { &Access::voiceLevel (w), 3072, false }, Amount { &Access::voicePan (w), 3073, true },
+           Amount { &Access::distortionSend (w), 3331, false }, Amount { &Access::distortionOutput (w), 3332, false } })
         for (const auto raw : edgeRaws)
         {
             Access::applyIncomingEffectNrpn (w, amount.nrpn, raw, false);
