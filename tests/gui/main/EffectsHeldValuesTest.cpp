@@ -342,6 +342,27 @@ TEST_F (EffectsHeldValues, SaveProgramHoldsTheEffectsEditsAndLoadShowsAndSendsTh
     EXPECT_TRUE (has (3333, 3067));
     EXPECT_TRUE (
         has (A6DigitalEffects::selectionNrpn, A6DigitalEffects::digitalEffectSelectionRawForIndex (pingPongDelay)));
+
+    // Another effect than the dump's (LARGE HALL, as an effects preset
+    // brings it), its DECAY edited: the file holds that effect and value.
+    Access::applyIncomingEffectNrpn (w, A6DigitalEffects::selectionNrpn,
+                                     A6DigitalEffects::digitalEffectSelectionRawForIndex (0), false);
+    const auto decay = cellLabelled (w, "DECAY");
+    Access::digitalFxSliders (w)[decay.row][decay.column].setValue (40.0, juce::sendNotificationSync);
+    const auto decayRaw = heldRaw (w, decay);
+    EXPECT_TRUE (Access::programHasUnsavedEdits (w));
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    ASSERT_EQ (dialogs.size(), 2u);
+    const auto largeHall = folders.root.getChildFile ("LargeHall.a6p");
+    dialogs[1] (largeHall);
+    EXPECT_FALSE (Access::programHasUnsavedEdits (w));
+    Access::loadLibrarianSlotFile (w, file, false, "Program");
+    Access::answerOpenAlert (w, 0);
+    ASSERT_EQ (Access::selectedDigitalEffectIndex (w).load(), pingPongDelay);
+    Access::loadLibrarianSlotFile (w, largeHall, false, "Program");
+    Access::answerOpenAlert (w, 0);
+    EXPECT_EQ (Access::selectedDigitalEffectIndex (w).load(), 0) << "not the dump's effect";
+    EXPECT_EQ (heldRaw (w, decay), decayRaw);
 }
 
 // After a selection whose effect data never came (no synth answers), the grid
