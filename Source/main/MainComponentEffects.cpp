@@ -372,7 +372,8 @@ void MainComponent::configureDigitalEffectsControls()
             auto& knob = digitalFxSliders[row][column];
             pageContent.addChildComponent (knob);
             setWholeStepRange (knob, 0.0, 100.0);
-            // The rebuild for the selected effect gives the knob its scale.
+            // A new window's cells hold their host parameters' defaults; the
+            // rebuild for the selected effect gives each knob its scale.
             knob.setHeldRaw (HostStartValues::gridCellStartRaw (row, column));
             knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
             setVelocityModes (knob);

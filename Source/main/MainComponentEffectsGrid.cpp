@@ -9,9 +9,10 @@
 // blank placeholders, fonts, ranges, value texts and the two CONFIG mirror
 // sliders. A rebuild changes no value and never sends: every cell keeps the
 // raw value its knob holds, the knob only moves to where that value stands in
-// its new range, and the value texts are written from the values held. A selection from a dropdown is
-// queued and applied on a later turn of the message loop, newest only, and
-// lays the window out once however many selections came before it.
+// its new range, and the value texts are written from the values held. A
+// selection from a dropdown is queued and applied on a later turn of the
+// message loop, newest only, and lays the window out once however many
+// selections came before it.
 
 namespace
 {
