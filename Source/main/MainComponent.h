@@ -571,6 +571,15 @@ private:
     void storeSelectedSlotParameterValues();
     // A digital-effect readback answered: only its effect's values apply.
     void applyDigitalEffectReadback (const ProgramEditBufferDumpHandOff& record);
+    // The digital-effect values of a decoded program for the page's effect
+    // (stored bytes and NRPNs 3604..3638), as values from elsewhere; the
+    // number shown.
+    int applyDigitalEffectValuesOfProgram (int effectIndex,
+                                           const A6ProgramDumpMappings::AppliedProgramControls& program);
+    // What the selected slot's program holds for the page's effect, when the
+    // synth gave it no values: every cell at its default, then the program's
+    // own values when its effect is this one. Nothing is sent.
+    void showProgramValuesOfDigitalEffect (int effectIndex);
     // The capture flags of a received edit buffer, each saved and shown on
     // the GENERATION status line; raw-only when the dump did not decode.
     void saveRequestedEditBufferCaptures (const ProgramEditBufferDumpHandOff& record, bool decoded);
@@ -1035,9 +1044,9 @@ private:
     //==== Effects page =====================================================
     // Construction and gestures (MainComponentEffects.cpp): only gestures send.
     void configureEffectsPageControls();
-    void configureEffectAmountControl (juce::Label& caption, A6CustomRangeSlider& knob, juce::Slider& slider,
+    void configureEffectAmountControl (juce::Label& caption, A6RawValueKnob& knob, juce::Slider& slider,
                                        juce::Label& valueBox, const juce::String& captionText, double minimum,
-                                       double initialValue, double maximum, bool isPan, int nrpn,
+                                       int initialRaw, double maximum, bool isPan, int nrpn,
                                        const juce::String& sendName);
     void configureEffectModButton (juce::TextButton& button, juce::Label& caption, juce::ImageComponent& led,
                                    const juce::String& tabName);
@@ -1066,6 +1075,24 @@ private:
     static int analogDistortionTypeRawValue (int type);
     void updateSignalFlowDisplayValues();
 
+    // The page's values that no parameter control holds, by the target ids
+    // the host knows them by: the interface settings (the digital effect
+    // among them), then every cell of the selected effect. What a Program,
+    // the environment and a host project keep of the page.
+    struct EffectsPageValue
+    {
+        juce::String targetId, name;
+        int nrpn = -1, raw = 0;
+        size_t row = 0, column = 0; // a grid cell's place
+        bool isGridCell = false;
+    };
+    std::vector<EffectsPageValue> getEffectsPageValues() const;
+    // Shows values of those ids as values from elsewhere (no send): the
+    // settings first, then the cells, which only when the effect they were
+    // kept under is the one on the page. A cell's value reaches the host with
+    // reportCellsToHost.
+    void applyEffectsPageValues (const std::vector<std::pair<juce::String, int>>& values, bool reportCellsToHost);
+
     // The grid and the selection (MainComponentEffectsGrid.cpp).
     int getDigitalEffectCellNrpn (size_t row, size_t column) const;
     juce::String getDigitalEffectGridDisplayName (size_t row, size_t column) const;
@@ -1093,6 +1120,12 @@ private:
     // morph knob (MainComponentEffectsIncoming.cpp). None sends.
     bool updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool readbackOnEffectChange);
     void updateEffectGridParameterFromIncoming (std::size_t row, std::size_t column, int raw);
+    // A value of a cell that is not the user's own, shown as updateEffectGridParameterFromIncoming
+    // shows it, then told to the host and the morph slots.
+    void showIncomingEffectCellValue (std::size_t row, std::size_t column, int raw);
+    // The cell's value text: the one the raw value it holds reads as, or the measured text a
+    // loaded value brought with it.
+    juce::String getDigitalEffectCellValueText (std::size_t row, std::size_t column) const;
     void syncDigitalEffectConfigSliderFromGridValue (std::size_t row, std::size_t column, double displayValue);
     void updateEffectVoiceProgramOutputLeds();
     void updateEffectDistortionRouteLeds();
@@ -1109,7 +1142,7 @@ private:
 
     // What the sidebar says about the page (MainComponentEffectsInfo.cpp).
     void handleEffectParameterMouseSelection (juce::Component* clicked);
-    void updateEffectAmountParameterInfo (const juce::String& name, int nrpn, const juce::Slider& slider, bool isPan);
+    void updateEffectAmountParameterInfo (const juce::String& name, int nrpn, const A6RawValueKnob& knob);
     bool updateDigitalEffectParameterInfo (std::size_t row, std::size_t column);
     juce::String buildDigitalFxConfigStatusText() const;
     // An effects-page interface value as the details show it, by NRPN.

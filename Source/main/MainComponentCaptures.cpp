@@ -68,9 +68,8 @@ MainComponent::saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::Appl
         const auto label = getCanonicalDigitalEffectParameterLabel ((size_t) row, (size_t) column);
         if (A6EffectValueText::isDigitalEffectBlankParameterName (label))
             return std::nullopt;
-        const auto value = digitalFxSliders[(size_t) row][(size_t) column].getValue();
-        return A6Capture::ReadbackGridCell { A6EffectValueText::digitalEffectDisplayValueToRaw ((size_t) row, label, value),
-                                             value, digitalFxValueLabels[(size_t) row][(size_t) column].getText() };
+        return A6Capture::ReadbackGridCell { digitalFxSliders[(size_t) row][(size_t) column].getHeldRaw(),
+                                             digitalFxValueLabels[(size_t) row][(size_t) column].getText() };
     };
     return A6Capture::saveDigitalEffectReadbackCheck (
         controls, dump, OrvanePaths::documentsFolder().getChildFile ("A6DisplayMapperRuns"),

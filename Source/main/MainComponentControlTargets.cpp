@@ -85,12 +85,12 @@ A6MidiControlTargets::InterfaceSnapshot MainComponent::getMidiControlInterfaceSn
     Snapshot snapshot;
     snapshot.oscEngine = selectorOf (oscEngine.menu);
     snapshot.filterEngine = selectorOf (filterEngine.menu);
-    snapshot.voiceMixLevel = voiceLevel.knob.getValue();
-    snapshot.voiceMixPan = voicePan.knob.getValue();
+    snapshot.voiceMixLevelRaw = voiceLevel.knob.getHeldRaw();
+    snapshot.voiceMixPanRaw = voicePan.knob.getHeldRaw();
     snapshot.voiceOutputOn = effectVoiceOutputOn;
     snapshot.voiceMixOutputRoute = effectVoiceProgramOutputChoice;
-    snapshot.analogDistortionSend = distortionSend.knob.getValue();
-    snapshot.analogDistortionOutput = distortionOutput.knob.getValue();
+    snapshot.analogDistortionSendRaw = distortionSend.knob.getHeldRaw();
+    snapshot.analogDistortionOutputRaw = distortionOutput.knob.getHeldRaw();
     snapshot.analogDistortionTypeId = distortionType.menu.getSelectedId();
     snapshot.analogDistortionTypeText = distortionType.menu.getText();
     snapshot.analogDistortionRouteBits = effectDistortionRouteMask;
@@ -142,8 +142,11 @@ std::optional<MainComponent::MidiControlEffectTarget> MainComponent::getMidiCont
 {
     if (row >= digitalFxSliders.size() || column >= digitalFxSliders[row].size())
         return std::nullopt;
-    return A6DigitalEffects::getMidiControlEffectTarget (selectedDigitalEffectIndex.load(), row, column,
-                                                         digitalFxSliders[row][column].getValue());
+    auto target = A6DigitalEffects::getMidiControlEffectTarget (selectedDigitalEffectIndex.load(), row, column,
+                                                                digitalFxSliders[row][column].getHeldRaw());
+    if (target.has_value())
+        target->valueText = getDigitalEffectCellValueText (row, column);
+    return target;
 }
 
 std::optional<MainComponent::MidiControlEffectTarget>
@@ -163,10 +166,8 @@ void MainComponent::applyRawValueToEffectTarget (const MidiControlEffectTarget& 
 {
     if (target.row >= digitalFxSliders.size() || target.column >= digitalFxSliders[target.row].size())
         return;
-    // The slider's own handler stores, sends and shows the value.
-    const auto display = A6EffectValueText::digitalEffectRawToDisplayValue (target.row, target.parameterLabel,
-                                                                           juce::jlimit (0, 4095, raw));
-    digitalFxSliders[target.row][target.column].setValue (display, juce::sendNotificationSync);
+    // The knob holds the raw value exactly; its own handler sends and shows it.
+    digitalFxSliders[target.row][target.column].setHeldRawAndNotify (juce::jlimit (0, 4095, raw));
 }
 
 //==============================================================================

@@ -112,6 +112,8 @@ void MainComponent::handleA6ProgramEditBufferDumpFailure (ProgramEditBufferDumpH
     if (record.requestId >= 0)
     {
         appendLog ("Digital Effects readback received an A6 Program dump that could not be parsed.\n");
+        if (record.requestId == juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load()))
+            showProgramValuesOfDigitalEffect (record.requestId);
         finishDigitalEffectParameterReadbackOverlay (record.readbackContext, false,
                                                      "The A6 responded, but its effect data could not be read.");
     }
@@ -154,19 +156,12 @@ void MainComponent::applyDigitalEffectReadback (const ProgramEditBufferDumpHandO
     {
         appendLog ("Digital Effects readback was not applied: expected algorithm " + juce::String (record.requestId)
                    + ", but the A6 Program dump reported " + juce::String (reported) + ".\n");
+        showProgramValuesOfDigitalEffect (record.requestId);
         finishDigitalEffectParameterReadbackOverlay (record.readbackContext, false, mismatch);
         return;
     }
 
-    auto count = 0;
-    for (const auto& value : record.controls.interfaceValues)
-    {
-        if (value.kind == A6ProgramDumpMappings::InterfaceValueKind::digitalEffectParameterByte)
-            count += applyProgramDumpDigitalEffectStoredByte (record.requestId, value.index, value.value) ? 1 : 0;
-        else if (value.nrpn >= firstDigitalEffectConfigNrpn && value.nrpn <= lastDigitalEffectGridNrpn)
-            count += applyIncomingEffectNrpn (value.nrpn, value.value, false) ? 1 : 0;
-    }
-    updateSignalFlowDisplayValues();
+    const auto count = applyDigitalEffectValuesOfProgram (record.requestId, record.controls);
 
     if (editBufferRequestMatchesSelectedSlot (record))
     {
@@ -177,6 +172,41 @@ void MainComponent::applyDigitalEffectReadback (const ProgramEditBufferDumpHandO
                + juce::String (A6DigitalEffects::effectNames[(size_t) selected]) + ".\n");
     appendLog (saveDigitalEffectReadbackCheck (record.controls, record.dump));
     finishDigitalEffectParameterReadbackOverlay (record.readbackContext, true, "Effect parameters loaded from the A6.");
+}
+
+int MainComponent::applyDigitalEffectValuesOfProgram (int effectIndex,
+                                                      const A6ProgramDumpMappings::AppliedProgramControls& program)
+{
+    auto count = 0;
+    for (const auto& value : program.interfaceValues)
+    {
+        if (value.kind == A6ProgramDumpMappings::InterfaceValueKind::digitalEffectParameterByte)
+            count += applyProgramDumpDigitalEffectStoredByte (effectIndex, value.index, value.value) ? 1 : 0;
+        else if (value.nrpn >= firstDigitalEffectConfigNrpn && value.nrpn <= lastDigitalEffectGridNrpn)
+            count += applyIncomingEffectNrpn (value.nrpn, value.value, false) ? 1 : 0;
+    }
+    updateSignalFlowDisplayValues();
+    return count;
+}
+
+void MainComponent::showProgramValuesOfDigitalEffect (int effectIndex)
+{
+    if (effectIndex != juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load()))
+        return;
+    for (size_t row = 0; row < digitalFxSliders.size(); ++row)
+        for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
+            if (getMidiControlEffectTarget (row, column).has_value())
+                showIncomingEffectCellValue (row, column, HostStartValues::gridCellStartRaw (row, column));
+
+    juce::MemoryBlock dump;
+    A6ProgramDumpMappings::AppliedProgramControls program;
+    if (getProgramDumpForSlot (library.selectedBankIndex.load(), library.getSelectedProgramSlot(), dump)
+        && A6ProgramDumpMappings::extractAppliedProgramControls (static_cast<const uint8_t*> (dump.getData()),
+                                                                 (int) dump.getSize(), program)
+        && A6InterfaceValueRules::digitalEffectIndexForSelectionValue (findDigitalEffectSelectionValue (program))
+               == effectIndex)
+        applyDigitalEffectValuesOfProgram (effectIndex, program);
+    updateSignalFlowDisplayValues();
 }
 
 // A capture whose files are not all on disk says so on the status line, in

@@ -5,6 +5,7 @@
 #include "data/effects/A6EffectValueText.h"
 #include "data/effects/A6SignalFlow.h"
 #include "data/effects/A6WedgePresets.h"
+#include "data/params/A6HostAutomationTargets.h"
 
 // The EFFECTS page: the voice mix, the analog distortion and the digital
 // effects block, built once, hidden, as children of the page content (the
@@ -15,11 +16,8 @@
 
 namespace
 {
-using A6EffectValueText::digitalEffectDisplayValueToRaw;
-using A6EffectValueText::formatDigitalEffectParameterValue;
 using A6EffectValueText::formatEffectAmountValue;
 using A6EffectValueText::isDigitalEffectBlankParameterName;
-using A6EffectValueText::isDigitalPanParameterName;
 
 const juce::Colour effectsCaptionColour { 0xff151515 };
 constexpr int effectsSmallBlackKey = 3;
@@ -30,6 +28,12 @@ void setVelocityModes (juce::Slider& slider)
 {
     slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
     slider.setVelocityModeParameters (0.2, 1, 0.05, true, juce::ModifierKeys::shiftModifier);
+}
+
+// An amount's value box for the raw value its knob holds.
+juce::String formatEffectAmountRaw (int raw, bool isPan)
+{
+    return formatEffectAmountValue (A6EffectValueText::effectAmountFromRaw (raw, isPan), isPan);
 }
 
 // Range a..b in whole steps; the skew the slider had stays.
@@ -110,9 +114,9 @@ void MainComponent::configureEffectsPageControls()
     // The page starts where the host parameters of a new instance already stand.
     const auto start = HostStartValues::effectsPageAtStart();
     configureEffectAmountControl (voiceLevel.captionLabel, voiceLevel.knob, voiceLevel.slider, voiceLevel.valueLabel,
-                                  "LEVEL", 0.0, start.voiceMixLevel, 100.0, false, 3072, "VOICE MIX LEVEL");
+                                  "LEVEL", 0.0, start.voiceMixLevelRaw, 100.0, false, 3072, "VOICE MIX LEVEL");
     configureEffectAmountControl (voicePan.captionLabel, voicePan.knob, voicePan.slider, voicePan.valueLabel, "PAN",
-                                  -100.0, start.voiceMixPan, 100.0, true, 3073, "VOICE MIX PAN");
+                                  -100.0, start.voiceMixPanRaw, 100.0, true, 3073, "VOICE MIX PAN");
     configureEffectModButton (voiceMod.button, voiceMod.captionLabel, voiceMod.led, "VOICE MIX MOD");
     configureEffectDistortionControls();
     configureEffectModButton (distortionMod.button, distortionMod.captionLabel, distortionMod.led,
@@ -129,10 +133,10 @@ void MainComponent::configureEffectsPageControls()
     updateSignalFlowDisplayValues();
 }
 
-void MainComponent::configureEffectAmountControl (juce::Label& caption, A6CustomRangeSlider& knob, juce::Slider& slider,
+void MainComponent::configureEffectAmountControl (juce::Label& caption, A6RawValueKnob& knob, juce::Slider& slider,
                                                   juce::Label& valueBox, const juce::String& captionText,
-                                                  double minimum, double initialValue, double maximum, bool isPan,
-                                                  int nrpn, const juce::String& sendName)
+                                                  double minimum, int initialRaw, double maximum, bool isPan, int nrpn,
+                                                  const juce::String& sendName)
 {
     configureEffectsCaption (pageContent, caption, captionText, 12.0f, juce::Justification::centred, this);
 
@@ -140,7 +144,6 @@ void MainComponent::configureEffectAmountControl (juce::Label& caption, A6Custom
     {
         pageContent.addChildComponent (*control);
         setWholeStepRange (*control, minimum, maximum);
-        control->setValue (initialValue, juce::dontSendNotification);
         setVelocityModes (*control);
         control->addMouseListener (this, false);
     }
@@ -150,8 +153,16 @@ void MainComponent::configureEffectAmountControl (juce::Label& caption, A6Custom
     slider.setLookAndFeel (&imageSliderLookAndFeel);
     knob.configureCustomRange (sendName, &slider);
 
+    // The knob holds the raw value; its whole steps are what a gesture moves
+    // through (a pan within half a step of the centre is the centre).
+    knob.setRawScale (sendName,
+                      { [isPan] (int raw) { return A6EffectValueText::effectAmountFromRaw (raw, isPan); },
+                        [isPan] (double value) { return A6EffectValueText::effectAmountToRaw (value, isPan); } });
+    knob.setHeldRaw (initialRaw);
+    slider.setValue (knob.getHeldPosition(), juce::dontSendNotification);
+
     pageContent.addChildComponent (valueBox);
-    valueBox.setText (formatEffectAmountValue (initialValue, isPan), juce::dontSendNotification);
+    valueBox.setText (formatEffectAmountRaw (initialRaw, isPan), juce::dontSendNotification);
     valueBox.setFont (juce::Font (14.0f, juce::Font::bold));
     valueBox.setJustificationType (juce::Justification::centred);
     setA6ValueBoxLabelColours (valueBox, true, palette);
@@ -162,15 +173,12 @@ void MainComponent::configureEffectAmountControl (juce::Label& caption, A6Custom
     // knob, so a drag sends exactly like a turn.
     knob.onValueChange = [this, &knob, &slider, &valueBox, isPan, nrpn, sendName]
     {
-        const auto v = knob.getValue();
-        const auto d = isPan && std::abs (v) < 0.5 ? 0.0 : v;
-        if (std::abs (d - v) > 0.001)
-            knob.setValue (d, juce::dontSendNotification);
-        slider.setValue (d, juce::dontSendNotification);
-        valueBox.setText (formatEffectAmountValue (d, isPan), juce::dontSendNotification);
+        const auto raw = knob.getHeldRaw();
+        slider.setValue (knob.getValue(), juce::dontSendNotification);
+        valueBox.setText (formatEffectAmountRaw (raw, isPan), juce::dontSendNotification);
         updateSignalFlowDisplayValues();
         markProgramEdited();
-        sendInterfaceNrpn (sendName, nrpn, A6EffectValueText::effectAmountToRaw (d, isPan), false, {}, {});
+        sendInterfaceNrpn (sendName, nrpn, raw, false, {}, {});
         refreshMidiControlDetailsForInterfaceNrpn (nrpn);
     };
     slider.onValueChange = [&knob, &slider, isPan]
@@ -182,6 +190,9 @@ void MainComponent::configureEffectAmountControl (juce::Label& caption, A6Custom
             slider.setValue (v, juce::dontSendNotification);
         knob.setValue (v, juce::sendNotificationSync);
     };
+    // A drag of the slider is the knob's gesture.
+    slider.onDragStart = [&knob] { knob.beginGesture(); };
+    slider.onDragEnd = [&knob] { knob.endGesture(); };
 }
 
 void MainComponent::configureEffectModButton (juce::TextButton& button, juce::Label& caption, juce::ImageComponent& led,
@@ -228,11 +239,11 @@ void MainComponent::configureEffectDistortionControls()
 {
     const auto start = HostStartValues::effectsPageAtStart();
     configureEffectAmountControl (distortionSend.captionLabel, distortionSend.knob, distortionSend.slider,
-                                  distortionSend.valueLabel, "SEND", 0.0, start.analogDistortionSend, 100.0, false, 3331,
-                                  "ANALOG DISTORTION SEND");
+                                  distortionSend.valueLabel, "SEND", 0.0, start.analogDistortionSendRaw, 100.0, false,
+                                  3331, "ANALOG DISTORTION SEND");
     configureEffectAmountControl (distortionOutput.captionLabel, distortionOutput.knob, distortionOutput.slider,
-                                  distortionOutput.valueLabel, "OUTPUT", 0.0, start.analogDistortionOutput, 100.0, false,
-                                  3332, "ANALOG DISTORTION OUTPUT");
+                                  distortionOutput.valueLabel, "OUTPUT", 0.0, start.analogDistortionOutputRaw, 100.0,
+                                  false, 3332, "ANALOG DISTORTION OUTPUT");
     configureEffectsCaption (pageContent, distortionType.captionLabel, "DIST. TYPE", 12.0f,
                              juce::Justification::centredLeft, this);
     auto& box = distortionType.menu;
@@ -327,6 +338,21 @@ void MainComponent::configureDigitalEffectsControls()
     }
     fxConfigSendSlider.onValueChange = [this] { handleDigitalConfigSliderChanged (true); };
     fxConfigOutputSlider.onValueChange = [this] { handleDigitalConfigSliderChanged (false); };
+    // A mirror's drag is the gesture of the CONFIG knob it moves.
+    for (const auto sendSlider : { true, false })
+    {
+        auto& mirror = sendSlider ? fxConfigSendSlider : fxConfigOutputSlider;
+        mirror.onDragStart = [this, sendSlider]
+        {
+            if (const auto column = getDigitalConfigSliderColumn (sendSlider); column >= 0)
+                digitalFxSliders[0][(size_t) column].beginGesture();
+        };
+        mirror.onDragEnd = [this]
+        {
+            for (auto& knob : digitalFxSliders[0])
+                knob.endGesture();
+        };
+    }
 
     for (size_t row = 0; row < 6; ++row)
     {
@@ -346,6 +372,9 @@ void MainComponent::configureDigitalEffectsControls()
             auto& knob = digitalFxSliders[row][column];
             pageContent.addChildComponent (knob);
             setWholeStepRange (knob, 0.0, 100.0);
+            // A new window's cells hold their host parameters' defaults; the
+            // rebuild for the selected effect gives each knob its scale.
+            knob.setHeldRaw (HostStartValues::gridCellStartRaw (row, column));
             knob.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
             setVelocityModes (knob);
             knob.setLookAndFeel (&imageKnobLookAndFeel);
@@ -466,30 +495,20 @@ void MainComponent::handleDigitalEffectKnobChanged (size_t row, size_t column)
     if (isDigitalEffectBlankParameterName (label))
         return;
 
-    auto& knob = digitalFxSliders[row][column];
-    auto d = knob.getValue();
-    if (isDigitalPanParameterName (label) && std::abs (d) < 0.5)
-    {
-        d = 0.0;
-        if (std::abs (knob.getValue() - d) > 0.001)
-            knob.setValue (d, juce::dontSendNotification);
-    }
-
+    const auto raw = digitalFxSliders[row][column].getHeldRaw();
     const auto effectIndex = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
     const auto nrpn = getDigitalEffectCellNrpn (row, column);
-    digitalFxValueLabels[row][column].setText (formatDigitalEffectParameterValue (effectIndex, label, d, nrpn),
-                                               juce::dontSendNotification);
-    syncDigitalEffectConfigSliderFromGridValue (row, column, d);
-    const auto raw = digitalEffectDisplayValueToRaw (row, label, d);
+    digitalFxValueLabels[row][column].setText (getDigitalEffectCellValueText (row, column), juce::dontSendNotification);
+    syncDigitalEffectConfigSliderFromGridValue (row, column, digitalFxSliders[row][column].getValue());
 
     if (row > 0)
         clearCurrentWedgePresetAssignment ("digital-effect parameter changed");
 
-    if (const auto target = A6DigitalEffects::getMidiControlEffectTarget (effectIndex, row, column, d))
+    if (const auto target = A6DigitalEffects::getMidiControlEffectTarget (effectIndex, row, column, raw))
     {
         const auto id = A6MidiControlTargets::getMidiControlEffectTargetId (row, column, target->nrpn);
         if (reportToHost != nullptr && id.isNotEmpty())
-            reportToHost (id, juce::jlimit (0, 4095, raw));
+            reportToHost (id, raw);
         updateMacroMirrorForMidiControlTarget (id, raw, 0, 4095);
         if (id.isNotEmpty() && id == selectedMidiControlTargetId)
         {
@@ -553,20 +572,76 @@ void MainComponent::handleDigitalFxConfigEffectBoxChanged()
 }
 
 //==============================================================================
+// The page's values as a Program, the environment and a host project keep them.
+
+std::vector<MainComponent::EffectsPageValue> MainComponent::getEffectsPageValues() const
+{
+    std::vector<EffectsPageValue> values;
+    for (const auto& row : hostAutomationTargets)
+        if (const auto nrpn = A6MidiControlTargets::getNrpnForMidiControlInterfaceTargetId (row.targetId))
+            if (const auto target = getMidiControlInterfaceTarget (*nrpn))
+                values.push_back ({ row.targetId, target->name, *nrpn, target->currentRaw });
+    for (size_t row = 0; row < digitalFxSliders.size(); ++row)
+        for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
+            if (const auto cell = getMidiControlEffectTarget (row, column))
+                values.push_back ({ A6MidiControlTargets::getMidiControlEffectTargetId (row, column, cell->nrpn),
+                                    cell->displayName, cell->nrpn, cell->rawValue, row, column, true });
+    return values;
+}
+
+void MainComponent::applyEffectsPageValues (const std::vector<std::pair<juce::String, int>>& values,
+                                            bool reportCellsToHost)
+{
+    // A value the page holds already is no news to anyone: a window that
+    // takes back what it just stored tells the host nothing.
+    const auto holdsAlready = [this] (const juce::String& id, int raw)
+    { return getHostTargetCurrentRawValue (id) == std::optional<int> (raw); };
+
+    // The effect first: which cells the grid has depends on it. A page that
+    // keeps its own effect (beside DIGITAL FX CONFIG) takes none of the cells.
+    std::optional<int> keptEffect;
+    for (const auto& [id, raw] : values)
+        if (const auto nrpn = getNrpnForMidiControlInterfaceTargetId (id))
+        {
+            if (*nrpn == A6DigitalEffects::selectionNrpn)
+                keptEffect = A6DigitalEffects::digitalEffectIndexForSelectionRaw (raw);
+            if (! holdsAlready (id, raw))
+                applyIncomingEffectNrpn (*nrpn, raw, false);
+        }
+    if (keptEffect.has_value() && *keptEffect != selectedDigitalEffectIndex.load())
+        return;
+
+    for (const auto& [id, raw] : values)
+    {
+        const auto cell = getMidiControlEffectTarget (id);
+        if (! cell.has_value() || holdsAlready (id, raw))
+            continue;
+        if (reportCellsToHost)
+            showIncomingEffectCellValue (cell->row, cell->column, raw);
+        else
+        {
+            updateEffectGridParameterFromIncoming (cell->row, cell->column, raw);
+            mirrorInterfaceValueToMorphSlots (cell->nrpn, raw);
+        }
+    }
+    updateSignalFlowDisplayValues();
+}
+
+//==============================================================================
 // The routing screens' values, from the page's controls.
 
 void MainComponent::updateSignalFlowDisplayValues()
 {
     A6SignalFlow::PageSnapshot page;
-    page.voiceMixLevel = voiceLevel.knob.getValue();
-    page.voicePan = voicePan.knob.getValue();
-    page.distortionSend = distortionSend.knob.getValue();
-    page.distortionOutput = distortionOutput.knob.getValue();
+    page.voiceMixLevel = voiceLevel.knob.getHeldPosition();
+    page.voicePan = voicePan.knob.getHeldPosition();
+    page.distortionSend = distortionSend.knob.getHeldPosition();
+    page.distortionOutput = distortionOutput.knob.getHeldPosition();
     page.voiceProgramOutputChoice = effectVoiceProgramOutputChoice;
     page.distortionRouteMask = effectDistortionRouteMask;
     for (size_t column = 0; column < page.config.size(); ++column)
         page.config[column] = { getCanonicalDigitalEffectParameterLabel (0, column),
-                                digitalFxSliders[0][column].getValue() };
+                                digitalFxSliders[0][column].getHeldPosition() };
     page.effectName = A6DigitalEffects::effectNames[(size_t) juce::jlimit (0, A6DigitalEffects::numEffects - 1,
                                                                            selectedDigitalEffectIndex.load())];
 

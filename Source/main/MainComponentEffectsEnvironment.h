@@ -22,6 +22,7 @@ public:
     void sendMidiMessage (const uint8_t* bytes, int size) override;
     bool isDiagnosticMode() const override;
     void appendLog (const juce::String& text) override;
+    void showProgramValuesOfEffect (int effectIndex) override;
     void showTransferOverlay (const juce::String& title) override;
     void setTransferOverlayProgress (double fraction, const juce::String& status) override;
     void hideTransferOverlay() override;

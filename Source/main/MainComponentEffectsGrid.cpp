@@ -7,14 +7,17 @@
 // The digital-effect grid and the selection of the effect it shows. The grid
 // is rebuilt from the selected effect on every selection and relayout: names,
 // blank placeholders, fonts, ranges, value texts and the two CONFIG mirror
-// sliders. A rebuild never sends: ranges change without value notification
-// and the value texts are written afresh. A selection from a dropdown is
-// queued and applied on a later turn of the message loop, newest only, and
-// lays the window out once however many selections came before it.
+// sliders. A rebuild changes no value and never sends: every cell keeps the
+// raw value its knob holds, the knob only moves to where that value stands in
+// its new range, and the value texts are written from the values held. A
+// selection from a dropdown is queued and applied on a later turn of the
+// message loop, newest only, and lays the window out once however many
+// selections came before it.
 
 namespace
 {
-using A6EffectValueText::formatDigitalEffectParameterValue;
+using A6EffectValueText::digitalEffectDisplayValueToRaw;
+using A6EffectValueText::digitalEffectRawToDisplayValue;
 using A6EffectValueText::getDigitalEffectParameterDisplayName;
 using A6EffectValueText::isDigitalEffectBlankParameterName;
 using A6EffectValueText::isDigitalEffectSendParameterName;
@@ -235,10 +238,15 @@ void MainComponent::updateEffectParameterRows()
                 if (hadCustom && ! slider.hasCustomState() && slider.onCustomRangeChanged)
                     slider.onCustomRangeChanged();
             }
+            // The cell keeps the raw value it holds, in this effect's meaning;
+            // the knob only moves to where that value stands.
+            slider.setRawScale (juce::String (effectIndex) + ":" + juce::String (row) + ":" + label,
+                                { [row, label] (int raw) { return digitalEffectRawToDisplayValue (row, label, raw); },
+                                  [row, label] (double v) { return digitalEffectDisplayValueToRaw (row, label, v); } });
 
+            // The mirrors stand where their knob stands.
             const auto value = slider.getValue();
-            const auto valueText =
-                blank ? juce::String ("--") : formatDigitalEffectParameterValue (effectIndex, label, value, nrpn);
+            const auto valueText = blank ? juce::String ("--") : getDigitalEffectCellValueText (row, column);
             if (valueLabel.getText() != valueText)
                 valueLabel.setText (valueText, juce::dontSendNotification);
 

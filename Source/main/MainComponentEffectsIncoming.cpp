@@ -13,23 +13,22 @@
 
 namespace
 {
-using A6EffectValueText::digitalEffectRawToDisplayValue;
-using A6EffectValueText::formatDigitalEffectParameterValue;
-using A6EffectValueText::formatEffectAmountValue;
+using A6EffectValueText::formatDigitalEffectParameterRawValue;
 using A6EffectValueText::isDigitalEffectBlankParameterName;
 using A6EffectValueText::isDigitalEffectSendParameterName;
 
 constexpr std::array<int, 3> programOutputRaws { 1365, 2730, 4095 };
 constexpr std::array<int, 4> distortionTypeRaws { 1011, 2039, 3067, 4095 };
 
-// An amount group from a raw value; the knob and slider move in their steps,
-// the value box shows the value itself.
+// An amount group from a raw value: the knob holds it, knob and slider move
+// to where it stands in their steps, the value box shows the value itself.
 void setEffectAmountFromRaw (MainComponent::KnobBlock& block, int raw, bool isPan)
 {
-    const auto v = A6EffectValueText::effectAmountFromRaw (raw, isPan);
-    block.knob.setValue (v, juce::dontSendNotification);
-    block.slider.setValue (v, juce::dontSendNotification);
-    block.valueLabel.setText (A6EffectValueText::formatEffectAmountValue (v, isPan), juce::dontSendNotification);
+    block.knob.setHeldRaw (raw);
+    block.slider.setValue (block.knob.getHeldPosition(), juce::dontSendNotification);
+    block.valueLabel.setText (
+        A6EffectValueText::formatEffectAmountValue (A6EffectValueText::effectAmountFromRaw (raw, isPan), isPan),
+        juce::dontSendNotification);
 }
 
 int routeBitForNrpn (int nrpn)
@@ -79,19 +78,25 @@ bool MainComponent::applyProgramDumpDigitalEffectStoredByte (int effectIndex, in
     const auto& cell = decoded.cell;
     const auto row = (size_t) cell.row;
     const auto column = (size_t) cell.column;
-    updateEffectGridParameterFromIncoming (row, column, cell.raw);
+    showIncomingEffectCellValue (row, column, cell.raw);
     if (cell.valueTextOverride.isNotEmpty())
-        digitalFxValueLabels[row][column].setText (cell.valueTextOverride, juce::dontSendNotification);
-
-    if (const auto target = A6DigitalEffects::getMidiControlEffectTarget (effectIndex, row, column,
-                                                                          digitalFxSliders[row][column].getValue()))
     {
-        const auto id = A6MidiControlTargets::getMidiControlEffectTargetId (row, column, target->nrpn);
-        if (reportToHost != nullptr && id.isNotEmpty())
-            reportToHost (id, juce::jlimit (0, 4095, cell.raw));
+        // The measured text stays with the value until the cell holds another.
+        digitalFxSliders[row][column].setTextForHeldRaw (cell.valueTextOverride);
+        digitalFxValueLabels[row][column].setText (cell.valueTextOverride, juce::dontSendNotification);
     }
-    mirrorInterfaceValueToMorphSlots (cell.nrpn, cell.raw);
     return true;
+}
+
+void MainComponent::showIncomingEffectCellValue (std::size_t row, std::size_t column, int raw)
+{
+    if (row >= 6 || column >= 6)
+        return;
+    const auto r = juce::jlimit (0, 4095, raw);
+    updateEffectGridParameterFromIncoming (row, column, r);
+    if (const auto target = getMidiControlEffectTarget (row, column); target.has_value() && reportToHost != nullptr)
+        reportToHost (A6MidiControlTargets::getMidiControlEffectTargetId (row, column, target->nrpn), r);
+    mirrorInterfaceValueToMorphSlots (getDigitalEffectCellNrpn (row, column), r);
 }
 
 void MainComponent::mirrorInterfaceValueToMorphSlots (int nrpn, int raw)
@@ -176,15 +181,7 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
                         || getDigitalEffectCellNrpn (row, column) != nrpn)
                         continue;
                     reportInterfaceValue();
-                    updateEffectGridParameterFromIncoming (row, column, raw);
-                    const auto effectIndex =
-                        juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
-                    if (const auto target = A6DigitalEffects::getMidiControlEffectTarget (
-                            effectIndex, row, column, digitalFxSliders[row][column].getValue());
-                        target.has_value() && reportToHost != nullptr)
-                        reportToHost (A6MidiControlTargets::getMidiControlEffectTargetId (row, column, target->nrpn),
-                                      r);
-                    mirrorInterfaceValueToMorphSlots (nrpn, r);
+                    showIncomingEffectCellValue (row, column, r);
                     return true;
                 }
             return false;
@@ -201,26 +198,33 @@ void MainComponent::updateEffectGridParameterFromIncoming (std::size_t row, std:
 {
     if (row >= 6 || column >= 6)
         return;
-    const auto label = getCanonicalDigitalEffectParameterLabel (row, column);
-    const auto display = digitalEffectRawToDisplayValue (row, label, juce::jlimit (0, 4095, raw));
-    const auto effectIndex = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
+    auto& knob = digitalFxSliders[row][column];
+    knob.setHeldRaw (juce::jlimit (0, 4095, raw));
+    digitalFxValueLabels[row][column].setText (getDigitalEffectCellValueText (row, column), juce::dontSendNotification);
+    syncDigitalEffectConfigSliderFromGridValue (row, column, knob.getValue());
 
-    digitalFxSliders[row][column].setValue (display, juce::dontSendNotification);
-    digitalFxValueLabels[row][column].setText (
-        formatDigitalEffectParameterValue (effectIndex, label, display, getDigitalEffectCellNrpn (row, column)),
-        juce::dontSendNotification);
-    syncDigitalEffectConfigSliderFromGridValue (row, column, display);
-
-    if (const auto target = A6DigitalEffects::getMidiControlEffectTarget (effectIndex, row, column, display))
+    if (const auto target = getMidiControlEffectTarget (row, column))
     {
         const auto id = A6MidiControlTargets::getMidiControlEffectTargetId (row, column, target->nrpn);
-        updateMacroMirrorForMidiControlTarget (id, raw, 0, 4095);
+        updateMacroMirrorForMidiControlTarget (id, knob.getHeldRaw(), 0, 4095);
         if (id.isNotEmpty() && id == selectedMidiControlTargetId)
         {
             refreshSelectedMidiControlTargetParameterDetails();
             updateMidiControlSelectedParameterDisplay();
         }
     }
+}
+
+juce::String MainComponent::getDigitalEffectCellValueText (std::size_t row, std::size_t column) const
+{
+    if (row >= 6 || column >= 6)
+        return {};
+    const auto& knob = digitalFxSliders[row][column];
+    if (knob.getTextForHeldRaw().isNotEmpty())
+        return knob.getTextForHeldRaw();
+    return formatDigitalEffectParameterRawValue (selectedDigitalEffectIndex.load(), row,
+                                                 getCanonicalDigitalEffectParameterLabel (row, column),
+                                                 knob.getHeldRaw(), getDigitalEffectCellNrpn (row, column));
 }
 
 void MainComponent::syncDigitalEffectConfigSliderFromGridValue (std::size_t row, std::size_t column,

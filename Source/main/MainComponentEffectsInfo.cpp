@@ -12,8 +12,6 @@
 
 namespace
 {
-using A6EffectValueText::digitalEffectDisplayValueToRaw;
-using A6EffectValueText::formatDigitalEffectParameterValue;
 using A6EffectValueText::getDigitalEffectParameterDisplayName;
 using A6EffectValueText::isDigitalEffectBlankParameterName;
 
@@ -70,16 +68,16 @@ void MainComponent::handleEffectParameterMouseSelection (juce::Component* clicke
     if (within ({ &voiceOutputButton, &voiceOutputLabel, &voiceOutputLed }))
         return showInterface (3077);
     if (withinBlock (voiceLevel))
-        return updateEffectAmountParameterInfo ("VOICE MIX LEVEL", 3072, voiceLevel.knob, false);
+        return updateEffectAmountParameterInfo ("VOICE MIX LEVEL", 3072, voiceLevel.knob);
     if (withinBlock (voicePan))
-        return updateEffectAmountParameterInfo ("VOICE MIX PAN", 3073, voicePan.knob, true);
+        return updateEffectAmountParameterInfo ("VOICE MIX PAN", 3073, voicePan.knob);
     if (within ({ &voiceProgramOutputButton, &voiceProgramOutputLabel }) || withinEach (voiceProgramOutputLeds)
         || withinEach (voiceProgramOutputLedLabels))
         return showInterface (3078);
     if (withinBlock (distortionSend))
-        return updateEffectAmountParameterInfo ("ANALOG DISTORTION SEND", 3331, distortionSend.knob, false);
+        return updateEffectAmountParameterInfo ("ANALOG DISTORTION SEND", 3331, distortionSend.knob);
     if (withinBlock (distortionOutput))
-        return updateEffectAmountParameterInfo ("ANALOG DISTORTION OUTPUT", 3332, distortionOutput.knob, false);
+        return updateEffectAmountParameterInfo ("ANALOG DISTORTION OUTPUT", 3332, distortionOutput.knob);
     if (within ({ &distortionType.captionLabel, &distortionType.menu }))
         return showInterface (3333);
     if (within ({ &distortionRouteButton, &distortionRouteLabel }))
@@ -123,11 +121,9 @@ void MainComponent::handleEffectParameterMouseSelection (juce::Component* clicke
             }
 }
 
-void MainComponent::updateEffectAmountParameterInfo (const juce::String& name, int nrpn, const juce::Slider& slider,
-                                                     bool isPan)
+void MainComponent::updateEffectAmountParameterInfo (const juce::String& name, int nrpn, const A6RawValueKnob& knob)
 {
-    updateInterfaceParameterInfo (name, nrpn, A6EffectValueText::effectAmountToRaw (slider.getValue(), isPan), 0, 4095,
-                                  {}, {}, true);
+    updateInterfaceParameterInfo (name, nrpn, knob.getHeldRaw(), 0, 4095, {}, {}, true);
 }
 
 bool MainComponent::updateDigitalEffectParameterInfo (std::size_t row, std::size_t column)
@@ -141,13 +137,12 @@ bool MainComponent::updateDigitalEffectParameterInfo (std::size_t row, std::size
     const auto effectIndex = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
     const auto rowLabel = A6DigitalEffects::getCanonicalDigitalEffectRowLabel (effectIndex, row);
     const auto nrpn = getDigitalEffectCellNrpn (row, column);
-    const auto d = digitalFxSliders[row][column].getValue();
-    const auto raw = digitalEffectDisplayValueToRaw (row, label, d);
-    const auto valueText = formatDigitalEffectParameterValue (effectIndex, label, d, nrpn);
+    const auto raw = digitalFxSliders[row][column].getHeldRaw();
+    const auto valueText = getDigitalEffectCellValueText (row, column);
 
     hideModOverlay();
     selectedParameterId.clear();
-    const auto target = A6DigitalEffects::getMidiControlEffectTarget (effectIndex, row, column, d);
+    const auto target = getMidiControlEffectTarget (row, column);
     selectedMidiControlTargetId = target.has_value()
                                       ? A6MidiControlTargets::getMidiControlEffectTargetId (row, column, target->nrpn)
                                       : juce::String();

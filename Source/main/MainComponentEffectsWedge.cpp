@@ -172,6 +172,11 @@ void MainComponentEffectsEnvironment::hideTransferOverlay()
     window.wedgeTransferProgressOverlay.setVisible (false);
 }
 
+void MainComponentEffectsEnvironment::showProgramValuesOfEffect (int effectIndex)
+{
+    window.showProgramValuesOfDigitalEffect (effectIndex);
+}
+
 int MainComponentEffectsEnvironment::getSelectedDigitalEffectIndex() const
 {
     return window.selectedDigitalEffectIndex.load();

@@ -95,13 +95,9 @@ juce::var MainComponent::createEditorTargetValues() const
                     values->setProperty (row.targetId, *raw);
     };
 
-    addRows (A6MidiControlTargets::interfacePrefix);
     // Every cell of the selected effect, not only those the host has rows for.
-    for (size_t row = 0; row < digitalFxSliders.size(); ++row)
-        for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
-            if (const auto cell = getMidiControlEffectTarget (row, column))
-                values->setProperty (A6MidiControlTargets::getMidiControlEffectTargetId (row, column, cell->nrpn),
-                                     cell->rawValue);
+    for (const auto& value : getEffectsPageValues())
+        values->setProperty (value.targetId, value.raw);
     addRows (A6MidiControlTargets::modPrefix);
     return result;
 }
@@ -121,23 +117,12 @@ void MainComponent::applyEditorTargetValues (juce::DynamicObject& targetValues)
         }
     };
 
-    // The effect first: which cells the grid has depends on it.
-    forEachValue (interfacePrefix,
-                  [this] (const juce::String& id, int raw)
-                  {
-                      if (const auto nrpn = getNrpnForMidiControlInterfaceTargetId (id))
-                          applyIncomingEffectNrpn (*nrpn, raw, false);
-                  });
-
-    forEachValue (effectPrefix,
-                  [this] (const juce::String& id, int raw)
-                  {
-                      const auto cell = getMidiControlEffectTarget (id);
-                      if (! cell.has_value())
-                          return;
-                      updateEffectGridParameterFromIncoming (cell->row, cell->column, raw);
-                      mirrorInterfaceValueToMorphSlots (cell->nrpn, raw);
-                  });
+    std::vector<std::pair<juce::String, int>> effectsPage;
+    const auto takeEffectsPageValue = [&effectsPage] (const juce::String& id, int raw)
+    { effectsPage.emplace_back (id, raw); };
+    forEachValue (interfacePrefix, takeEffectsPageValue);
+    forEachValue (effectPrefix, takeEffectsPageValue);
+    applyEffectsPageValues (effectsPage, false);
 
     forEachValue (modPrefix,
                   [this] (const juce::String& id, int raw)
@@ -172,7 +157,8 @@ juce::var MainComponent::createEditorStateDocument() const
     document->setProperty ("selectedPageTabIndex", juce::jlimit (0, A6PageTabs::tabCount - 1, selectedPageTab));
     document->setProperty ("selectedBankIndex", bank);
     document->setProperty ("selectedProgramIndex", program);
-    document->setProperty ("parameters", createCurrentLibrarianParameterValueArray());
+    // The page's own values are in "targetValues".
+    document->setProperty ("parameters", A6Librarian::createLibrarianParameterValueArray (getParameterControlValues()));
     document->setProperty (HostAutomationState::targetValuesKey, createEditorTargetValues());
     document->setProperty ("controlPages", createCurrentControlPagesStateDocument());
     addWedgePresetAssignmentToObjectIfAvailable (document, bank, program);
@@ -264,10 +250,10 @@ juce::uint64 MainComponent::getEditorStateChangeCount() const
     }
     mix (selectedDigitalEffectIndex.load());
     for (const auto& row : digitalFxSliders)
-        for (const auto& slider : row)
-            mixValue (slider.getValue());
+        for (const auto& knob : row)
+            mix (knob.getHeldRaw());
     for (const auto* knob : { &voiceLevel.knob, &voicePan.knob, &distortionSend.knob, &distortionOutput.knob })
-        mixValue (knob->getValue());
+        mix (knob->getHeldRaw());
     mix (effectVoiceOutputOn ? 1 : 0);
     mix (effectVoiceProgramOutputChoice);
     mix (distortionType.menu.getSelectedId());

@@ -241,14 +241,28 @@ bool MainComponent::getCachedProgramDumpForSlot (int bank, int slot, juce::Memor
 //==============================================================================
 // The slot object
 
-std::vector<A6Librarian::ParameterValue> MainComponent::getEditorParameterValues() const
+std::vector<A6Librarian::ParameterValue> MainComponent::getParameterControlValues() const
 {
     std::vector<A6Librarian::ParameterValue> values;
-    values.reserve (parameterControls.size());
+    values.reserve (parameterControls.size() + 48);
     for (const auto& control : parameterControls)
         if (control != nullptr)
             values.push_back ({ juce::String (control->info.id), control->getCurrentRaw(), control->info.page,
                                 juce::String (control->info.section) });
+    return values;
+}
+
+// A save that says nothing is left unsaved holds every edit, the EFFECTS
+// page's included; earlier builds' readers pass over ids no control has.
+std::vector<A6Librarian::ParameterValue> MainComponent::getEditorParameterValues() const
+{
+    auto values = getParameterControlValues();
+    for (const auto& value : getEffectsPageValues())
+        values.push_back (
+            { value.targetId, value.raw, 6,
+              value.isGridCell
+                  ? juce::String ("DIGITAL EFFECTS")
+                  : A6ParameterDetails::getInterfaceParameterPageAndSection (value.name, value.nrpn).second });
     return values;
 }
 
@@ -263,6 +277,10 @@ int MainComponent::applyLibrarianParameterValueArray (const juce::Array<juce::va
 {
     WindowParameterControls controls (parameterControls);
     const auto applied = A6Librarian::applyLibrarianParameterValueArray (values, skipOscillatorShapeValues, controls);
+    // After the controls, as a loaded dump's effect values come after its
+    // parameters.
+    if (const auto effectsPage = A6Librarian::readTargetValuesOfParameterValueArray (values); ! effectsPage.empty())
+        applyEffectsPageValues (effectsPage, true);
     // Stored values carry no curve shapes, and every panel shows them.
     if (applied > 0)
     {

@@ -87,7 +87,8 @@ bool MainComponentMidiOutputEnvironment::isEmbeddedWedgePresetTransmissionRunnin
 
 void MainComponentMidiOutputEnvironment::clearCurrentWedgePresetAssignment (const juce::String& reason)
 {
-    window.clearCurrentWedgePresetAssignment (reason);
+    if (! window.transferringEditorValues)
+        window.clearCurrentWedgePresetAssignment (reason);
 }
 
 void MainComponentMidiOutputEnvironment::updateInterfaceParameterInfo (const juce::String& name, int nrpn, int raw,

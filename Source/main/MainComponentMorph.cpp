@@ -65,11 +65,9 @@ A6MorphSlots::TargetLookup MainComponent::makeMorphTargetLookup() const
     // is the selected effect's cell with that NRPN and the slot's name.
     lookup.effectCellMatches = [this] (int nrpn, const juce::String& name)
     {
-        const auto selectedEffect = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
         for (size_t row = 0; row < digitalFxSliders.size(); ++row)
             for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
-                if (const auto cell = A6DigitalEffects::getMidiControlEffectTarget (
-                        selectedEffect, row, column, digitalFxSliders[row][column].getValue());
+                if (const auto cell = getMidiControlEffectTarget (row, column);
                     cell.has_value() && cell->nrpn == nrpn && cell->displayName.trim().equalsIgnoreCase (name.trim()))
                     return true;
         return false;
@@ -263,11 +261,9 @@ void MainComponent::randomAssignMorphSlots()
             candidates.push_back (A6MorphSlots::makeInterfaceCandidate (setting->name, setting->nrpn,
                                                                         setting->currentRaw, setting->usesPanDisplay));
     // The selected digital effect's cells, row by row.
-    const auto selectedEffect = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
     for (size_t row = 0; row < digitalFxSliders.size(); ++row)
         for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
-            if (const auto cell = A6DigitalEffects::getMidiControlEffectTarget (selectedEffect, row, column,
-                                                                                digitalFxSliders[row][column].getValue()))
+            if (const auto cell = getMidiControlEffectTarget (row, column))
                 candidates.push_back (
                     A6MorphSlots::makeInterfaceCandidate (cell->displayName, cell->nrpn, cell->rawValue, cell->isPan));
     if (! A6MorphSlots::randomAssignSlots (morphState, std::move (candidates), morphRandomSource))

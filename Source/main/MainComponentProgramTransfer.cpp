@@ -91,7 +91,24 @@ void MainComponent::transferCurrentMidiToA6()
         sendParameterValue (control->info, control->getCurrentRaw());
         ++count;
     }
-    appendLog ("Transferred current MIDI editor values to A6: " + juce::String (count) + " parameters.\n");
+    // The EFFECTS page's values go as its own gestures send them, the effect
+    // before the cells that belong to it.
+    const juce::ScopedValueSetter<bool> transferring (transferringEditorValues, true);
+    auto effectsPageCount = 0;
+    auto values = getEffectsPageValues();
+    std::stable_partition (values.begin(), values.end(),
+                           [] (const EffectsPageValue& value)
+                           { return value.nrpn == A6DigitalEffects::selectionNrpn; });
+    for (const auto& value : values)
+    {
+        const auto name = ! value.isGridCell ? value.name
+                          : value.row == 0   ? juce::String ("DIGITAL EFFECTS CONFIG PARAMETER")
+                                             : juce::String ("DIGITAL EFFECTS PARAMETER");
+        sendInterfaceNrpn (name, value.nrpn, value.raw, false, {}, {});
+        ++effectsPageCount;
+    }
+    appendLog ("Transferred current MIDI editor values to A6: " + juce::String (count) + " parameters and "
+               + juce::String (effectsPageCount) + " EFFECTS page values.\n");
 }
 
 void MainComponent::transferLoadedProgramSysExToA6()

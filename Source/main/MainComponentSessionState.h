@@ -50,6 +50,9 @@ struct MainComponentSessionState
     // Set while the morph knob, respectively a macro, writes values.
     bool applyingMorph = false;
     bool applyingMacro = false;
+    // Set while the editor's values go to the synth as they stand: the
+    // program's own effect values keep the slot's Wedge preset.
+    bool transferringEditorValues = false;
     // Set while the pump shows a received value in the details: it has fed
     // the macro mirrors, a waiting macro and the capture line itself.
     bool receivedValueAlreadyMirrored = false;

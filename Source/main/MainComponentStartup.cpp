@@ -156,10 +156,7 @@ void MainComponent::selectDefaultParameterForCurrentPage()
 {
     if (currentPage == 6)
     {
-        const auto level = voiceLevel.knob.getValue();
-        const auto raw = level < 0.0 ? 0
-                                     : juce::jlimit (0, 4095, juce::roundToInt (juce::jmin (level, 100.0) / 100.0 * 4095.0));
-        updateInterfaceParameterInfo ("VOICE MIX LEVEL", 3072, raw, 0, 4095, {}, {}, false);
+        updateInterfaceParameterInfo ("VOICE MIX LEVEL", 3072, voiceLevel.knob.getHeldRaw(), 0, 4095, {}, {}, false);
     }
     else
     {

@@ -32,6 +32,7 @@
 #include "style/A6LookAndFeel.h"
 #include "style/A6Palette.h"
 #include "widgets/A6CustomRangeSlider.h"
+#include "widgets/A6RawValueKnob.h"
 #include "widgets/A6SettingsLcdTextDisplay.h"
 #include "widgets/A6SquareWaveDisplay.h"
 #include "widgets/A6Widgets.h"
@@ -95,7 +96,7 @@ struct MainComponentSurface
     struct KnobBlock
     {
         juce::Label captionLabel;
-        A6CustomRangeSlider knob;
+        A6RawValueKnob knob;
         juce::Slider slider;
         juce::Label valueLabel;
     };
@@ -321,7 +322,7 @@ struct MainComponentSurface
     A6SettingsLcdTextDisplay fxParameterInfoDisplay;
     juce::Slider fxConfigSendSlider, fxConfigOutputSlider;
     std::array<juce::Label, 6> digitalFxRowLabels;
-    std::array<std::array<A6CustomRangeSlider, 6>, 6> digitalFxSliders;
+    std::array<std::array<A6RawValueKnob, 6>, 6> digitalFxSliders;
     std::array<std::array<juce::Label, 6>, 6> digitalFxValueLabels;
     std::array<std::array<juce::Label, 6>, 6> digitalFxNameLabels;
     // The bounds the effects page layout last gave the grid: [0] the six row

@@ -27,14 +27,14 @@ Collection::EffectsPageState MainComponent::snapshotEffectsPageState() const
 {
     Collection::EffectsPageState state;
     state.digitalEffect = selectedDigitalEffectIndex.load();
-    state.distortionSend = distortionSend.knob.getValue();
-    state.distortionOutput = distortionOutput.knob.getValue();
+    state.distortionSendRaw = distortionSend.knob.getHeldRaw();
+    state.distortionOutputRaw = distortionOutput.knob.getHeldRaw();
     state.distortionTypeId = distortionType.menu.getSelectedId();
     state.distortionRouteBits = effectDistortionRouteMask;
     for (size_t row = 0; row < digitalFxSliders.size(); ++row)
         for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
             state.cells.push_back ({ row, column, getCanonicalDigitalEffectParameterLabel (row, column),
-                                     digitalFxSliders[row][column].getValue() });
+                                     digitalFxSliders[row][column].getHeldRaw() });
     return state;
 }
 

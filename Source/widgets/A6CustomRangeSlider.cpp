@@ -165,8 +165,14 @@ void A6CustomRangeSlider::applyResolvedRange (bool notifyRangeChange, bool notif
 
     const auto clamped = juce::jlimit (lower, upper, value);
     setValue (clamped, juce::dontSendNotification);
-    if (notifyValueChange && std::abs (getValue() - value) > valueMoveTolerance && onValueChange)
-        onValueChange();
+    // A value the user's narrowing moved is a change as a gesture's is: the
+    // slider hears of it (valueChanged) before its handler does.
+    if (notifyValueChange && std::abs (getValue() - value) > valueMoveTolerance)
+    {
+        valueChanged();
+        if (onValueChange)
+            onValueChange();
+    }
 
     if (auto* twin = linkedSlider.getComponent())
         twin->setValue (getValue(), juce::dontSendNotification);

@@ -154,26 +154,28 @@ TEST (DigitalEffectGrid, CellNrpns)
 
 TEST (DigitalEffectGrid, CellTargetsDescribeTheSelectedEffect)
 {
-    EXPECT_FALSE (getMidiControlEffectTarget (0, 2, 2, 50.0).has_value());
-    EXPECT_FALSE (getMidiControlEffectTarget (0, 6, 0, 50.0).has_value());
+    EXPECT_FALSE (getMidiControlEffectTarget (0, 2, 2, 2048).has_value());
+    EXPECT_FALSE (getMidiControlEffectTarget (0, 6, 0, 2048).has_value());
 
-    const auto lowDamp = getMidiControlEffectTarget (0, 2, 3, 0.0);
+    const auto lowDamp = getMidiControlEffectTarget (0, 2, 3, 0);
     ASSERT_TRUE (lowDamp.has_value());
     EXPECT_EQ (lowDamp->parameterLabel, "LOW DAMP");
     EXPECT_EQ (lowDamp->nrpn, 3618);
     EXPECT_EQ (lowDamp->displayName, "LOW DAMP FREQUENCY");
     EXPECT_EQ (lowDamp->valueText, "OFF");
 
-    const auto pan = getMidiControlEffectTarget (2, 0, 1, -100.0);
+    // The raw value the cell holds, and its text, as given.
+    const auto pan = getMidiControlEffectTarget (2, 0, 1, 2047);
     ASSERT_TRUE (pan.has_value());
     EXPECT_TRUE (pan->isPan);
     EXPECT_EQ (pan->nrpn, 3605);
-    EXPECT_EQ (pan->rawValue, 0);
+    EXPECT_EQ (pan->rawValue, 2047);
+    EXPECT_EQ (pan->valueText, "L0.05");
 
     // Both dual effects carry OUT R on 3609, like row 1 column 0; the CONFIG row is searched first.
     for (int effect : { 15, 18 })
     {
-        const auto outR = getMidiControlEffectTarget (effect, 0, 3, 0.0);
+        const auto outR = getMidiControlEffectTarget (effect, 0, 3, 0);
         ASSERT_TRUE (outR.has_value());
         EXPECT_EQ (getDigitalEffectDiagnosticNameForNrpn (effect, 3609), outR->displayName);
         EXPECT_EQ (outR->displayName, "EFFECT OUTPUT LEVEL");

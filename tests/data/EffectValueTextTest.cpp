@@ -162,7 +162,10 @@ TEST (EffectValueText, ValueTextsOfKnownParameters)
         { 8, "BLEND", 3605, 4095, "100%", 0 },
         { 2, "PAN", 3605, 0, "L100.00", 0 },
         { 2, "PAN", 3605, 4095, "R100.00", 0 },
-        { 2, "PAN", 3605, 2040, "0.00", 0 }, // inside the centre zone of the pan curve
+        // A raw value beside the centre reads as the synth shows it; the
+        // pan curve's centre zone is a gesture's, not a held value's.
+        { 2, "PAN", 3605, 2040, "L0.39", 0 },
+        { 2, "PAN", 3605, 2048, "0.00", 0 },
         { 0, "XYZ", 3620, 2048, "50.0" },
     };
     for (const auto& c : cases)

@@ -231,27 +231,21 @@ TEST (HostAutomationState, ASaveWithoutAWindowHoldsEveryHostValueWhereTheWindowR
     EXPECT_EQ (HostAutomationState::withHostRaws (saved, raws).getDynamicObject(), saved.getDynamicObject());
 }
 
-// A grid cell the host's selected effect holds as given keeps the host's
-// value in "hostValues", though another effect would hold that value
-// otherwise: a save without a window compares it under the host's effect and
-// gives the restored document back as it is.
-TEST (HostAutomationState, ASaveWithoutAWindowHoldsGridCellsAsTheHostsSelectedEffectDoes)
+// A grid cell holds the host's value as given whichever effect the host
+// selects (a raw value between the knob's whole percent among them), and
+// keeps it in "hostValues": a save without a window gives the restored
+// document back as it is.
+TEST (HostAutomationState, ASaveWithoutAWindowHoldsGridCellsAsTheHostGaveThem)
 {
     const auto cellRow = (size_t) rowOf ("a6_fx_grid_r1_c6");
     const auto effectRow = (size_t) rowOf ("a6_fx_digital_effect");
     const auto& cell = hostAutomationTargets[cellRow];
     const auto& effects = hostAutomationTargets[effectRow];
     ASSERT_TRUE (HostAutomation::isChoiceRow (effects));
-
-    // A raw value the first effect holds otherwise, and an effect that holds it as it is.
-    auto raw = 0;
-    while (raw <= cell.max && HostAutomation::heldRaw (cell, raw, 0) == raw)
-        ++raw;
-    ASSERT_LE (raw, cell.max);
-    auto effect = 1;
-    while (effect < effects.valueCount && HostAutomation::heldRaw (cell, raw, effect) != raw)
-        ++effect;
-    ASSERT_LT (effect, effects.valueCount);
+    const auto raw = 1230;
+    const auto effect = 13;
+    for (int e = 0; e < effects.valueCount; ++e)
+        ASSERT_EQ (HostAutomation::heldRaw (cell, raw, e), raw) << "effect " << e;
 
     auto raws = defaultRaws();
     raws[effectRow] = effects.rawValues[effect];

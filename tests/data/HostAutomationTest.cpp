@@ -183,20 +183,15 @@ TEST (HostAutomation, FindsTargetsExactlyAndDefaultsToTheNearestChoice)
     EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_performance_transpose")), 2048);
 }
 
-// The effects page's amounts hold whole percent (the pan whole steps either
-// side of the centre): their host parameters declare those steps, and a host
-// value names the raw value the knob sends for its step. Every other row
-// that holds fewer values than its range names the value its control holds.
+// The effects page's amounts and grid cells hold every raw value they are
+// given, as their host parameters do (no row declares steps of its own), so
+// a host value names the raw value the parameter itself reads, under any
+// selected effect. A row that holds fewer values than its range names the
+// value its control holds.
 TEST (HostAutomation, RowsWithFewerValuesThanTheirRangeNameOnlyValuesTheirControlHolds)
 {
-    std::vector<std::string> declared;
     for (const auto& row : hostAutomationTargets)
-        if (const auto steps = HostAutomation::declaredSteps (row))
-            declared.push_back (std::string (row.parameterId) + " " + std::to_string (steps->first) + ".."
-                                + std::to_string (steps->last));
-    EXPECT_EQ (declared, (std::vector<std::string> { "a6_fx_voice_level 0..100", "a6_fx_voice_pan -100..100",
-                                                     "a6_fx_distortion_send 0..100",
-                                                     "a6_fx_distortion_output 0..100" }));
+        EXPECT_FALSE (HostAutomation::declaredSteps (row).has_value()) << row.parameterId;
 
     struct Case
     {
@@ -205,24 +200,24 @@ TEST (HostAutomation, RowsWithFewerValuesThanTheirRangeNameOnlyValuesTheirContro
         int raw;
     };
     const Case cases[] {
-        { "a6_fx_voice_level", 0.333f, 1351 }, // 33 %, not 1364
-        { "a6_fx_voice_level", 0.3f, 1229 },   // 30 % is 1228.5, rounded up as the knob sends it
+        { "a6_fx_voice_level", 0.333f, 1364 }, // between the knob's 33 and 34 %
+        { "a6_fx_voice_level", 0.3f, 1228 },   // 1228.5 in single precision, to the even neighbour
         { "a6_fx_voice_level", 1.0f, 4095 },
-        { "a6_fx_distortion_output", 0.004f, 0 },
+        { "a6_fx_distortion_output", 0.004f, 16 },
         { "a6_fx_voice_pan", 0.5f, 2048 },
-        { "a6_fx_voice_pan", 0.25f, 1024 },  // -50
-        { "a6_fx_voice_pan", 0.333f, 1372 }, // -33
+        { "a6_fx_voice_pan", 0.333f, 1364 },
         { "a6_fx_voice_pan", 0.0f, 0 },
-        { "a6_mod_osc1_pwm_destination", 0.43f, 0 }, // the tab has one destination
-        { "a6_performance_tempo", 0.3f, 1228 },      // a control that holds every raw value
+        { "a6_fx_grid_r1_c2", 1230.0f / 4095.0f, 1230 }, // PING PONG DELAY's 10MS holds it
+        { "a6_mod_osc1_pwm_destination", 0.43f, 0 },     // the tab has one destination
+        { "a6_performance_tempo", 0.3f, 1228 },          // a control that holds every raw value
     };
     for (const auto& c : cases)
-        EXPECT_EQ (HostAutomation::rawFromHostValue (rowWithId (c.parameterId), c.hostValue), c.raw)
-            << c.parameterId << " at " << c.hostValue;
+        for (const auto effect : { 0, 13, 28 })
+            EXPECT_EQ (HostAutomation::rawFromHostValue (rowWithId (c.parameterId), c.hostValue, effect), c.raw)
+                << c.parameterId << " at " << c.hostValue << " under effect " << effect;
 
-    EXPECT_FLOAT_EQ (HostAutomation::hostValueFromRaw (rowWithId ("a6_fx_voice_level"), 1364), 0.33f);
-    EXPECT_FLOAT_EQ (HostAutomation::hostValueFromRaw (rowWithId ("a6_fx_voice_pan"), 2048), 0.5f);
-    EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_fx_voice_pan")), 0);
+    EXPECT_FLOAT_EQ (HostAutomation::hostValueFromRaw (rowWithId ("a6_fx_voice_level"), 1364), 1364.0f / 4095.0f);
+    EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_fx_voice_pan")), 2048);
     EXPECT_EQ (HostAutomation::defaultHostValue (rowWithId ("a6_fx_voice_level")), 0);
 }
 

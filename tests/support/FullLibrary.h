@@ -15,7 +15,8 @@
 #include <vector>
 
 // The largest library Orvane writes, the benchmarks' and the tests' alike: in
-// every slot 233 stored values, two tags and control pages with a controller
+// every slot 233 stored values and the EFFECTS page's 47 (its 11 settings and
+// all 36 cells of a grid), two tags and control pages with a controller
 // assigned to every host automation target and every effect grid cell, all
 // four morph slots and both macros set, and in each Program bank the real
 // Program dump (ORVANE_FIXTURES_DIR). A test fills a few slots of each bank
@@ -76,6 +77,13 @@ inline std::unique_ptr<A6Library> build (int slotsPerBank = A6Library::slotCount
                 values.push_back ({ "section" + juce::String (i % 20) + ".parameter" + juce::String (i),
                                     (bank * 977 + slot * 31 + i * 7) % 4096, i % 7,
                                     "SECTION " + juce::String (i % 20) });
+            for (const auto nrpn : { 3072, 3073, 3077, 3078, 3331, 3332, 3333, 3336, 3334, 3335, 3603 })
+                values.push_back ({ "__interface:" + juce::String (nrpn), (bank * 977 + slot * 31 + nrpn) % 4096, 6,
+                                    "ANALOG DISTORTION" });
+            for (int cell = 0; cell < 36; ++cell)
+                values.push_back ({ "__effect:" + juce::String (3603 + 6 * (cell / 6) + cell % 6 + (cell < 6 ? 1 : 0))
+                                        + ":" + juce::String (cell / 6) + ":" + juce::String (cell % 6),
+                                    (bank * 977 + slot * 31 + cell * 13) % 4096, 6, "DIGITAL EFFECTS" });
             full->currentProgramSlotParameterValues[(size_t) bank][(size_t) slot] =
                 A6Librarian::createLibrarianParameterValueArray (values);
             full->currentProgramTags[(size_t) bank][(size_t) slot] = { "bass", "mono" };

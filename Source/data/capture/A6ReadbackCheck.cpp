@@ -113,8 +113,8 @@ juce::String saveDigitalEffectReadbackCheck (const A6ProgramDumpMappings::Applie
         for (int column = 0; column < gridSize; ++column)
         {
             const auto shown = context.grid != nullptr ? context.grid (row, column) : std::nullopt;
-            const auto target = A6DigitalEffects::getMidiControlEffectTarget (
-                effect, (size_t) row, (size_t) column, shown.has_value() ? shown->displayValue : 0.0);
+            const auto target = A6DigitalEffects::getMidiControlEffectTarget (effect, (size_t) row, (size_t) column,
+                                                                              shown.has_value() ? shown->raw : 0);
             if (! target.has_value() || target->nrpn < 0)
                 continue;
 

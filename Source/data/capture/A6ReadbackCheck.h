@@ -17,8 +17,7 @@ namespace A6Capture
 // A grid cell as the effects page shows it after the readback.
 struct ReadbackGridCell
 {
-    int raw = 0;             // 0..4095
-    double displayValue = 0; // the cell control's value (0..100, or -100..100 for pan)
+    int raw = 0; // 0..4095, as the cell holds it
     juce::String displayText;
 };
 using ReadbackGridLookup = std::function<std::optional<ReadbackGridCell> (int row, int column)>;

@@ -260,6 +260,13 @@ std::optional<InterfaceTarget> getMidiControlInterfaceTarget (int nrpn, const In
         target.currentRaw = on ? 4095 : 0;
         target.valueText = onOffText (on);
     };
+    // An amount's text is the one its value box shows for the raw value held.
+    const auto setAmount = [&target] (int raw, bool isPan)
+    {
+        target.currentRaw = juce::jlimit (0, 4095, raw);
+        target.valueText = A6EffectValueText::formatEffectAmountValue (
+            A6EffectValueText::effectAmountFromRaw (target.currentRaw, isPan), isPan);
+    };
 
     switch (nrpn)
     {
@@ -272,12 +279,10 @@ std::optional<InterfaceTarget> getMidiControlInterfaceTarget (int nrpn, const In
             break;
         }
         case 3072:
-            target.currentRaw = A6EffectValueText::effectAmountToRaw (snapshot.voiceMixLevel, false);
-            target.valueText = juce::String (juce::jlimit (0.0, 100.0, snapshot.voiceMixLevel), 1);
+            setAmount (snapshot.voiceMixLevelRaw, false);
             break;
         case 3073:
-            target.currentRaw = A6EffectValueText::effectAmountToRaw (snapshot.voiceMixPan, true);
-            target.valueText = A6EffectValueText::formatEffectAmountValue (snapshot.voiceMixPan, true);
+            setAmount (snapshot.voiceMixPanRaw, true);
             target.usesPanDisplay = true;
             break;
         case 3077:
@@ -293,15 +298,11 @@ std::optional<InterfaceTarget> getMidiControlInterfaceTarget (int nrpn, const In
             break;
         }
         case 3331:
-        case 3332:
-        {
-            const auto value = juce::jlimit (0.0, 100.0,
-                                             nrpn == 3331 ? snapshot.analogDistortionSend
-                                                          : snapshot.analogDistortionOutput);
-            target.currentRaw = A6EffectValueText::effectAmountToRaw (value, false);
-            target.valueText = juce::String (value, 1);
+            setAmount (snapshot.analogDistortionSendRaw, false);
             break;
-        }
+        case 3332:
+            setAmount (snapshot.analogDistortionOutputRaw, false);
+            break;
         case 3333:
         {
             static constexpr std::array<int, 4> typeRaws { 1011, 2039, 3067, 4095 };

@@ -83,12 +83,13 @@ struct InterfaceSnapshot
         juce::String text;     // as the selector shows it
     };
     Selector oscEngine, filterEngine;
-    double voiceMixLevel = 0.0; // 0..100
-    double voiceMixPan = 0.0;   // -100..100
+    // The amounts as the raw values their controls hold (0..4095).
+    int voiceMixLevelRaw = 0;
+    int voiceMixPanRaw = 2048;
     bool voiceOutputOn = false;
     int voiceMixOutputRoute = 1; // 1 MAIN, 2 AUX, 3 OFF
-    double analogDistortionSend = 0.0;   // 0..100
-    double analogDistortionOutput = 0.0; // 0..100
+    int analogDistortionSendRaw = 0;
+    int analogDistortionOutputRaw = 0;
     int analogDistortionTypeId = 1;      // 1..4
     juce::String analogDistortionTypeText;
     int analogDistortionRouteBits = 0; // bit 0 MAIN, bit 1 DFX1, bit 2 DFX2

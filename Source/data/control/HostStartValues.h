@@ -2,6 +2,7 @@
 
 #include "data/control/A6MidiControlTargets.h"
 
+#include <cstddef>
 #include <vector>
 
 // What a new main window holds before it loads anything from the library, as
@@ -17,6 +18,13 @@ namespace HostStartValues
 // sending nothing at full output of the EASY type to the main route, and the
 // first digital effect.
 A6MidiControlTargets::InterfaceSnapshot effectsPageAtStart();
+
+// The raw value a digital-effect grid cell (row 0 the CONFIG row, rows and
+// columns 0..5) holds in a new window, whichever effect it belongs to: the
+// default the host parameter of that place in the grid declares. Also what a
+// cell shows when nothing, neither the synth nor the program, gave the
+// selected effect a value for it. 0 outside the grid.
+int gridCellStartRaw (std::size_t row, std::size_t column);
 
 // Per row of hostAutomationTargets: a table parameter at its control's
 // starting raw value (the two pulse widths centred on squareWidthCentre, the

@@ -187,7 +187,7 @@ int digitalEffectIndexForSelectionRaw (int raw)
 }
 
 std::optional<MidiControlEffectTarget> getMidiControlEffectTarget (int selectedEffectIndex, std::size_t row,
-                                                                   std::size_t column, double displayValue)
+                                                                   std::size_t column, int rawValue)
 {
     using namespace A6EffectValueText;
     if (row >= 6 || column >= 6)
@@ -202,8 +202,9 @@ std::optional<MidiControlEffectTarget> getMidiControlEffectTarget (int selectedE
     target.column = column;
     target.nrpn = digitalEffectParameterNrpnForGridPosition (selectedEffectIndex, row, column);
     target.isPan = isDigitalPanParameterName (label);
-    target.rawValue = digitalEffectDisplayValueToRaw (row, label, displayValue);
-    target.valueText = formatDigitalEffectParameterValue (selectedEffectIndex, label, displayValue, target.nrpn);
+    target.rawValue = std::clamp (rawValue, 0, 4095);
+    target.valueText =
+        formatDigitalEffectParameterRawValue (selectedEffectIndex, row, label, target.rawValue, target.nrpn);
     target.displayName = getDigitalEffectParameterDisplayName (
         selectedEffectIndex, label, getCanonicalDigitalEffectRowLabel (selectedEffectIndex, row), target.nrpn);
     return target;
@@ -213,23 +214,10 @@ juce::String getDigitalEffectDiagnosticNameForNrpn (int selectedEffectIndex, int
 {
     for (std::size_t row = 0; row < 6; ++row)
         for (std::size_t column = 0; column < 6; ++column)
-            if (const auto target = getMidiControlEffectTarget (selectedEffectIndex, row, column, 0.0);
+            if (const auto target = getMidiControlEffectTarget (selectedEffectIndex, row, column, 0);
                 target && target->nrpn == nrpn)
                 return target->displayName;
     return {};
-}
-
-std::optional<int> digitalEffectCellHeldRaw (int selectedEffectIndex, std::size_t row, std::size_t column, int nrpn,
-                                             int raw)
-{
-    const auto effect = std::clamp (selectedEffectIndex, 0, numEffects - 1);
-    if (row >= 6 || column >= 6)
-        return std::nullopt;
-    const auto label = getCanonicalDigitalEffectParameterLabel (effect, row, column);
-    if (A6EffectValueText::isDigitalEffectBlankParameterName (label)
-        || digitalEffectParameterNrpnForGridPosition (effect, row, column) != nrpn)
-        return std::nullopt;
-    return A6EffectValueText::digitalEffectKnobHeldRaw (effect, row, label, std::clamp (raw, 0, 4095));
 }
 
 //==============================================================================

@@ -69,11 +69,6 @@ int digitalEffectParameterNrpnForGridPosition (int selectedEffectIndex, std::siz
 // not consulted: the cell's column decides.
 int digitalEffectConfigParameterNrpnForName (int selectedEffectIndex, const juce::String& name, std::size_t column);
 
-// The raw value the cell at row and column holds when given raw, while
-// the selected effect has a parameter with that NRPN there; none otherwise.
-std::optional<int> digitalEffectCellHeldRaw (int selectedEffectIndex, std::size_t row, std::size_t column, int nrpn,
-                                             int raw);
-
 // NRPN 3603: index x 4095 / 29 rounded up, so every sent value reads back as its index.
 int digitalEffectSelectionRawForIndex (int index);
 int digitalEffectIndexForSelectionRaw (int raw);
@@ -91,10 +86,10 @@ struct MidiControlEffectTarget
     bool isPan = false;
 };
 
-// No value for a row or column of 6 or more or a cell without parameter. displayValue is
-// the value the cell's control shows (0..100, or -100..100 for pan).
+// No value for a row or column of 6 or more or a cell without parameter. rawValue is the
+// raw value the cell holds (0..4095); the target's value text is that value's.
 std::optional<MidiControlEffectTarget> getMidiControlEffectTarget (int selectedEffectIndex, std::size_t row,
-                                                                   std::size_t column, double displayValue);
+                                                                   std::size_t column, int rawValue);
 
 // The display name of the first cell (row 0 first) with that NRPN, or empty.
 juce::String getDigitalEffectDiagnosticNameForNrpn (int selectedEffectIndex, int nrpn);

@@ -470,41 +470,38 @@ double digitalEffectKnobStep (int effectIndex, std::size_t row, const juce::Stri
     return 1.0;
 }
 
-int digitalEffectKnobHeldRaw (int effectIndex, std::size_t row, const juce::String& label, int raw)
+namespace
 {
-    // The knob's own rule: its range snaps a value to the nearest step.
-    const auto pan = isDigitalPanParameterName (label);
-    const juce::NormalisableRange<double> range (pan ? -100.0 : 0.0, 100.0,
-                                                 digitalEffectKnobStep (effectIndex, row, label));
-    auto display = range.snapToLegalValue (digitalEffectRawToDisplayValue (row, label, raw));
-    if (pan && std::abs (display) < 0.5)
-        display = 0.0;
-    return digitalEffectDisplayValueToRaw (row, label, display);
-}
-
-juce::String formatDigitalEffectParameterValue (int effectIndex, const juce::String& label, double v, int nrpn)
+// The text the synth's screen gives raw value r; `amount` is the text of a
+// label no rule knows.
+juce::String formatValueOfRaw (int effectIndex, const juce::String& label, int r, int nrpn, const juce::String& amount)
 {
     const int e = std::clamp (effectIndex, 0, 28);
     const auto key = normaliseDigitalEffectParameterKey (label);
-    // Row 0: the CONFIG curves apply to any label that asks for them.
-    const int r = digitalEffectDisplayValueToRaw (0, label, v);
-
     if (key == "SEND")
         return fixed (sendShownHundredths (r) / 100.0, 2);
     if (label.containsIgnoreCase ("OUT"))
         return fixed (std::min (r / 40, 100), 2);
-
-    const auto amount = formatEffectAmountValue (v, isDigitalPanParameterName (label));
     if (e <= 1)
         return formatHallValue (e, key, r, amount);
     return formatEffectValue (e, key, r, nrpn, amount);
+}
+} // namespace
+
+juce::String formatDigitalEffectParameterValue (int effectIndex, const juce::String& label, double v, int nrpn)
+{
+    // Row 0: the CONFIG curves apply to any label that asks for them.
+    return formatValueOfRaw (effectIndex, label, digitalEffectDisplayValueToRaw (0, label, v), nrpn,
+                             formatEffectAmountValue (v, isDigitalPanParameterName (label)));
 }
 
 juce::String formatDigitalEffectParameterRawValue (int effectIndex, std::size_t row, const juce::String& label,
                                                    int raw, int nrpn)
 {
-    return formatDigitalEffectParameterValue (effectIndex, label, digitalEffectRawToDisplayValue (row, label, raw),
-                                              nrpn);
+    const auto r = std::clamp (raw, 0, 4095);
+    return formatValueOfRaw (
+        effectIndex, label, r, nrpn,
+        formatEffectAmountValue (digitalEffectRawToDisplayValue (row, label, r), isDigitalPanParameterName (label)));
 }
 
 juce::String formatTrimmedDigitalEffectDecimal (double value, int)

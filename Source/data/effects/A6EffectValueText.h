@@ -31,14 +31,12 @@ double digitalEffectRawToDisplayValue (std::size_t row, const juce::String& labe
 // The step a grid cell's knob moves in: hundredths for a CONFIG send, 0.4 for
 // the pre-delay and spread of Hall Reverb, whole units otherwise.
 double digitalEffectKnobStep (int effectIndex, std::size_t row, const juce::String& label);
-// The raw value a grid cell's knob holds when it is given raw: the raw value
-// of the nearest display value at its step.
-int digitalEffectKnobHeldRaw (int effectIndex, std::size_t row, const juce::String& label, int raw);
 
 juce::String formatDigitalEffectParameterValue (int effectIndex, const juce::String& label, double displayValue,
                                                 int nrpn);
-// The value text of a raw value as it arrives from the synth: converted to the display
-// value a control would show, then written as above.
+// The value text of a raw value, as the synth's screen shows it: the rules above read the
+// raw value itself; only a label no rule knows is written as the amount the raw value
+// stands for in this row (0..100, or -100..100 for pan).
 juce::String formatDigitalEffectParameterRawValue (int effectIndex, std::size_t row, const juce::String& label,
                                                    int raw, int nrpn);
 

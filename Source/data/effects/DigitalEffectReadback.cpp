@@ -51,7 +51,8 @@ void DigitalEffectReadback::requestWhenReady (int effectIndex, int requestId, in
         {
             environment.appendLog (
                 "Digital Effects readback was skipped because another A6 Program read is still active.\n");
-            finish (requestId, false, "Could not read the effect because another A6 data request is still active.");
+            finishWithoutValues (effectIndex, requestId,
+                                 "Could not read the effect because another A6 data request is still active.");
             return;
         }
         if (environment.isReadbackOverlayVisible())
@@ -68,7 +69,7 @@ void DigitalEffectReadback::requestWhenReady (int effectIndex, int requestId, in
     if (! environment.isMidiOutputAvailable())
     {
         environment.appendLog ("Digital Effects readback could not start because no A6 MIDI output is open.\n");
-        finish (requestId, false, "No A6 MIDI output is open. Effect values were not loaded.");
+        finishWithoutValues (effectIndex, requestId, "No A6 MIDI output is open. Effect values were not loaded.");
         return;
     }
 
@@ -95,7 +96,16 @@ void DigitalEffectReadback::timeOut (int effectIndex, int requestId)
     if (! isCurrent (requestId))
         return;
     environment.appendLog ("Digital Effects readback timed out waiting for the A6 Program edit buffer.\n");
-    finish (requestId, false, "Timed out waiting for effect data from the A6.");
+    finishWithoutValues (effectIndex, requestId, "Timed out waiting for effect data from the A6.");
+}
+
+void DigitalEffectReadback::finishWithoutValues (int effectIndex, int requestId, const juce::String& message)
+{
+    if (isCurrent (requestId)
+        && juce::jlimit (0, A6DigitalEffects::numEffects - 1, environment.getSelectedDigitalEffectIndex())
+               == effectIndex)
+        environment.showProgramValuesOfEffect (effectIndex);
+    finish (requestId, false, message);
 }
 
 void DigitalEffectReadback::finish (int requestId, bool ok, const juce::String& message)

@@ -45,6 +45,11 @@ public:
         virtual void requestProgramEditBuffer (const juce::String& reason, int effectIndex, int readbackId) = 0;
         // Appends a log line when logging is on.
         virtual void appendLog (const juce::String& text) = 0;
+        // The readback of the selected effect ended without the synth's
+        // values for it: the page shows what the program holds for that
+        // effect, or the cells' defaults, never the values of the effect
+        // before.
+        virtual void showProgramValuesOfEffect (int effectIndex) = 0;
 
         // The overlay: shown over the whole window, in front, with the
         // keyboard focus; progress and status change it and bring it to
@@ -72,6 +77,9 @@ public:
 
 private:
     void timeOut (int effectIndex, int requestId);
+    // Ends a current readback that brought no values, after the page took
+    // what the program holds for its effect.
+    void finishWithoutValues (int effectIndex, int requestId, const juce::String& message);
     bool isCurrent (int requestId) const noexcept { return requestId == getCurrentRequestId(); }
 
     A6MidiLinkState& link;

@@ -25,12 +25,14 @@ struct DocumentLimits
 };
 
 // The largest environment Orvane writes (every one of the 640 slots with
-// stored values, a cached dump in each of the 384 Program slots, and control
-// pages in every slot with a controller assigned to every target) is 70.2 MB
-// of JSON: 3,523,430 values, at most 13 members in an object, 8,167,960
-// member lookups (scripts/bench, EnvironmentLoad/readAndLoadExchangeDocument);
-// it loads in about 0.8 s in Release. A library without control pages is
-// about 18 MB. JUCE's parser takes about 14 ns a byte of text and 200 ns a
+// stored values, the EFFECTS page's among them, a cached dump in each of the
+// 384 Program slots, and control pages in every slot with a controller
+// assigned to every target) is 73.1 MB of JSON: 3,673,826 values, at most 13
+// members in an object, 8,348,442 member lookups (scripts/bench,
+// EnvironmentLoad/readAndLoadExchangeDocument); it loaded in 1.3 s in
+// Release on a machine busy with other builds (the 70.2 MB it was without
+// the EFFECTS page's values in 0.8 s on a quiet one). A library without
+// control pages is about a quarter of that. JUCE's parser takes about 14 ns a byte of text and 200 ns a
 // value, so a start within two seconds leaves room for less than twice the
 // largest file: a document at all these limits at once loads in about the
 // time of that largest file (EnvironmentLoad/atTheReaderLimits: 1.1 s on a

@@ -83,6 +83,19 @@ int applyLibrarianParameterValueArray (const juce::Array<juce::var>* values, boo
     return applied;
 }
 
+std::vector<std::pair<juce::String, int>> readTargetValuesOfParameterValueArray (const juce::Array<juce::var>* values)
+{
+    std::vector<std::pair<juce::String, int>> targets;
+    if (values == nullptr)
+        return targets;
+    static const juce::Identifier idKey ("id"), rawValueKey ("rawValue");
+    for (const auto& entry : *values)
+        if (const auto* object = entry.getDynamicObject())
+            if (const auto id = object->getProperty (idKey).toString(); id.startsWith ("__"))
+                targets.emplace_back (id, readIntegerField (object->getProperty (rawValueKey), 0, 0, 4095));
+    return targets;
+}
+
 //==============================================================================
 juce::var createWedgePresetAssignmentObject (int program)
 {

@@ -6,6 +6,7 @@
 #include <juce_core/juce_core.h>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 // The slot object: the JSON object that describes one library slot in bank,
@@ -18,7 +19,9 @@ namespace A6Librarian
 {
 //==============================================================================
 // The parameter-value array: [{"id", "rawValue", "page", "section"}], one
-// entry per parameter control, in control order.
+// entry per parameter control, in control order; a program's array then
+// holds the window's values that no parameter control holds, named by their
+// target ids.
 
 // One control's value as the editor holds it.
 struct ParameterValue
@@ -57,6 +60,13 @@ public:
 // values included; the caller refreshes the panels when it is above 0.
 int applyLibrarianParameterValueArray (const juce::Array<juce::var>* values, bool skipOscillatorShapeValues,
                                        ParameterControlAccess& controls);
+
+// The entries of an array that name no parameter control but a value of the
+// window that no control of the table holds (the EFFECTS page's settings and
+// grid cells, by their target ids: an id starting "__"), in the array's
+// order, each raw value held to 0..4095 (a missing one reads as 0). What an
+// earlier build wrote has none.
+std::vector<std::pair<juce::String, int>> readTargetValuesOfParameterValueArray (const juce::Array<juce::var>* values);
 
 //==============================================================================
 // Writers of fields

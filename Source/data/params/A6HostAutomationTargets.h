@@ -5,9 +5,10 @@
 #include <array>
 #include <optional>
 
-// The amounts of the effects page, whose host parameters declare the whole
-// steps their knobs hold instead of every raw value: whole percent, or whole
-// steps either side of the centre for the pan.
+// What a row whose control holds whole steps only declares to the host
+// instead of every raw value: whole percent, or whole steps either side of
+// the centre for a pan. No row declares them now: the effects page's amounts
+// hold every raw value they are given, as their host parameters do.
 enum class HostAmountKind
 {
     none,
@@ -54,8 +55,8 @@ int defaultHostValue (const HostAutomationTarget&);
 int hostValueForStart (const HostAutomationTarget&, int raw);
 
 // The whole steps first..last a row's control holds, for a row whose host
-// parameter declares them: an amount of the effects page in whole percent
-// (0..100) or a pan in whole steps either side of the centre (-100..100).
+// parameter declares them: an amount in whole percent (0..100) or a pan in
+// whole steps either side of the centre (-100..100).
 // Step s stands for the raw value the control sends for it; the host's lane
 // then holds only values the window can show.
 struct DeclaredSteps
@@ -70,10 +71,12 @@ int rawForStep (const HostAutomationTarget&, int step);
 int stepForRaw (const HostAutomationTarget&, int raw);
 
 // The raw value the row's control holds when it is given raw: raw itself
-// (held to the row's range) for a control that holds every value, else the
-// one the control takes instead: the nearest choice or step, the source or
-// destination a mod tab selects, the value a grid cell of the selected
-// digital effect (selectedEffect, its order index) holds at its step.
+// (held to the row's range) for a control that holds every value (the
+// effects page's amounts and grid cells among them), else the one the
+// control takes instead: the nearest choice or step, the source or
+// destination a mod tab selects. selectedEffect (the order index of the
+// digital effect the host selects) is what a grid cell's value was once
+// read under; no row's value depends on it now.
 int heldRaw (const HostAutomationTarget&, int raw, int selectedEffect = 0);
 
 // A host value (clamped to 0..1, NaN read as 0) as the raw value it selects:

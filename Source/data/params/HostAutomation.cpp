@@ -41,13 +41,12 @@ int hostValueForStart (const HostAutomationTarget& row, int raw)
 
 namespace
 {
-// What a mod row's or a grid cell's target id says, parsed once per row: the
-// rows are constant, and the message thread converts through here for every
-// value the host plays.
+// What a mod row's target id says, parsed once per row: the rows are
+// constant, and the message thread converts through here for every value the
+// host plays.
 struct ParsedTarget
 {
     std::optional<A6MidiControlTargets::ModTarget> modField;
-    std::optional<A6MidiControlTargets::EffectTargetId> effectCell;
 };
 
 const ParsedTarget& parsedTargetOf (const HostAutomationTarget& row)
@@ -60,8 +59,6 @@ const ParsedTarget& parsedTargetOf (const HostAutomationTarget& row)
             const juce::String id (hostAutomationTargets[i].targetId);
             if (id.startsWith (A6MidiControlTargets::modPrefix))
                 targets[i].modField = A6MidiControlTargets::getMidiControlModTarget (id);
-            else if (id.startsWith (A6MidiControlTargets::effectPrefix))
-                targets[i].effectCell = A6MidiControlTargets::parseMidiControlEffectTargetId (id);
         }
         return targets;
     }();
@@ -82,12 +79,6 @@ int heldRawOfModField (const A6MidiControlTargets::ModTarget& target, int raw)
     return held.has_value() ? juce::jlimit (target.minRaw, target.maxRaw, *held) : given;
 }
 
-int heldRawOfEffectCell (const A6MidiControlTargets::EffectTargetId& cell, int raw, int selectedEffect)
-{
-    const auto held = A6DigitalEffects::digitalEffectCellHeldRaw (selectedEffect, cell.row, cell.column, cell.nrpn, raw);
-    // A cell the selected effect does not have keeps what the host gave it.
-    return held.value_or (raw);
-}
 } // namespace
 
 std::optional<DeclaredSteps> declaredSteps (const HostAutomationTarget& row)
@@ -121,7 +112,9 @@ int stepForRaw (const HostAutomationTarget& row, int raw)
     return A6EffectValueText::effectAmountStepForRaw (raw, row.amountKind == HostAmountKind::pan);
 }
 
-int heldRaw (const HostAutomationTarget& row, int raw, int selectedEffect)
+// Every control the selected effect decides (a grid cell) holds every raw
+// value, so the selected effect no longer changes what a row holds.
+int heldRaw (const HostAutomationTarget& row, int raw, int)
 {
     if (isChoiceRow (row))
         return row.rawValues[nearestChoiceIndex (row, raw)];
@@ -132,8 +125,6 @@ int heldRaw (const HostAutomationTarget& row, int raw, int selectedEffect)
     const auto& target = parsedTargetOf (row);
     if (target.modField.has_value())
         return juce::jlimit (row.min, row.max, heldRawOfModField (*target.modField, given));
-    if (target.effectCell.has_value())
-        return juce::jlimit (row.min, row.max, heldRawOfEffectCell (*target.effectCell, given, selectedEffect));
     return given;
 }
 

@@ -144,16 +144,15 @@ std::vector<std::pair<int, int>> collectSectionInterfaceValues (const juce::Stri
 
 EffectsUserPreset collectEffectsPreset (const juce::String& name, const EffectsPageState& state)
 {
-    const auto percent = [] (double v)
-    { return v < 0.0 || std::isnan (v) ? 0 : std::clamp ((int) std::round (std::min (v, 100.0) / 100.0 * 4095.0), 0, 4095); };
+    const auto heldRaw = [] (int raw) { return std::clamp (raw, 0, 4095); };
     static constexpr std::array<int, 4> distortionTypeRaws { 1011, 2039, 3067, 4095 };
 
     EffectsUserPreset preset;
     preset.name = name;
     preset.digitalEffect = std::clamp (state.digitalEffect, 0, 28);
     auto& p = preset.parameters;
-    p.emplace_back (3331, percent (state.distortionSend));
-    p.emplace_back (3332, percent (state.distortionOutput));
+    p.emplace_back (3331, heldRaw (state.distortionSendRaw));
+    p.emplace_back (3332, heldRaw (state.distortionOutputRaw));
     p.emplace_back (3333, distortionTypeRaws[(size_t) std::clamp (state.distortionTypeId - 1, 0, 3)]);
     p.emplace_back (3336, onOff ((state.distortionRouteBits & 1) != 0, 4095));
     p.emplace_back (3334, onOff ((state.distortionRouteBits & 2) != 0, 4095));
@@ -171,8 +170,7 @@ EffectsUserPreset collectEffectsPreset (const juce::String& name, const EffectsP
                               ? A6DigitalEffects::digitalEffectConfigParameterNrpnForName (preset.digitalEffect, label,
                                                                                          cell.column)
                               : 3603 + 6 * (int) cell.row + (int) cell.column;
-        const auto raw = A6EffectValueText::digitalEffectDisplayValueToRaw (cell.row, label, cell.displayValue);
-        p.emplace_back (nrpn, std::clamp (raw, 0, 4095));
+        p.emplace_back (nrpn, heldRaw (cell.raw));
     }
     return preset;
 }

@@ -65,21 +65,21 @@ struct SectionInterfaceState
 std::vector<std::pair<int, int>> collectSectionInterfaceValues (const juce::String& sectionId,
                                                                 const SectionInterfaceState& state);
 
-// One grid cell of the selected digital effect: its label and knob value in
-// display units; row 0 is the CONFIG row.
+// One grid cell of the selected digital effect: its label and the raw value
+// it holds; row 0 is the CONFIG row.
 struct EffectsGridCell
 {
     std::size_t row = 0, column = 0;
     juce::String label;
-    double displayValue = 0.0;
+    int raw = 0;
 };
 
 struct EffectsPageState
 {
     int digitalEffect = 0;
-    // The analog distortion: send and output 0..100, the type menu's id, the
-    // route bits (1 MAIN, 2 DFX1, 4 DFX2).
-    double distortionSend = 0.0, distortionOutput = 0.0;
+    // The analog distortion: the raw values send and output hold, the type
+    // menu's id, the route bits (1 MAIN, 2 DFX1, 4 DFX2).
+    int distortionSendRaw = 0, distortionOutputRaw = 0;
     int distortionTypeId = 1;
     int distortionRouteBits = 0;
     std::vector<EffectsGridCell> cells;

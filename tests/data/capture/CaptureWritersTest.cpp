@@ -381,7 +381,7 @@ TEST (ReadbackCheck, EveryGridCellIsListedWithWhatTheDumpHeldForItInJsonAndCsv)
     context.grid = [] (int row, int column) -> std::optional<ReadbackGridCell>
     {
         if (row == 1 && column == 0)
-            return ReadbackGridCell { 1234, 30.0, " 2.5 s " };
+            return ReadbackGridCell { 1234, " 2.5 s " };
         return std::nullopt;
     };
 

@@ -150,12 +150,13 @@ TEST (MidiControlTargets, InterfaceTargetsReadTheirValuesFromTheSnapshot)
     A6MidiControlTargets::InterfaceSnapshot snapshot;
     snapshot.oscEngine = { 3, 1, "VCO" };
     snapshot.filterEngine = { 1, 0, "ONLY" };
-    snapshot.voiceMixLevel = 50.0;
-    snapshot.voiceMixPan = 0.3;
+    // The amounts' raw values as held, whatever step they fall between.
+    snapshot.voiceMixLevelRaw = 2048;
+    snapshot.voiceMixPanRaw = 2047;
     snapshot.voiceOutputOn = true;
     snapshot.voiceMixOutputRoute = 2;
-    snapshot.analogDistortionSend = 100.0;
-    snapshot.analogDistortionOutput = 12.34;
+    snapshot.analogDistortionSendRaw = 4095;
+    snapshot.analogDistortionOutputRaw = 505;
     snapshot.analogDistortionTypeId = 9;
     snapshot.analogDistortionTypeText = "KILLER";
     snapshot.analogDistortionRouteBits = 2;
@@ -170,7 +171,7 @@ TEST (MidiControlTargets, InterfaceTargetsReadTheirValuesFromTheSnapshot)
     };
     const Case cases[] = {
         { 1793, 2048, "VCO" },           { 1794, 0, "ONLY" },       { 3072, 2048, "50.0" },
-        { 3073, 2048, "C" },             { 3077, 4095, "ON" },      { 3078, 2730, "AUX" },
+        { 3073, 2047, "C" },             { 3077, 4095, "ON" },      { 3078, 2730, "AUX" },
         { 3331, 4095, "100.0" },         { 3332, 505, "12.3" },     { 3333, 4095, "KILLER" },
         { 3334, 4095, "ON" },            { 3335, 0, "OFF" },        { 3336, 0, "OFF" },
         { 3603, 3954, "Room > Delay" },
@@ -190,7 +191,7 @@ TEST (MidiControlTargets, InterfaceTargetsReadTheirValuesFromTheSnapshot)
 
     snapshot.selectedDigitalEffect = 1;
     EXPECT_EQ (A6MidiControlTargets::getMidiControlInterfaceTarget (3603, snapshot)->currentRaw, 142);
-    snapshot.voiceMixPan = -100.0;
+    snapshot.voiceMixPanRaw = -7;
     EXPECT_EQ (A6MidiControlTargets::getMidiControlInterfaceTarget (3073, snapshot)->currentRaw, 0);
 }
 

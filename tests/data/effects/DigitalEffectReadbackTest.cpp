@@ -36,6 +36,8 @@ struct RecordingReadbackEnvironment : DigitalEffectReadback::Environment
         link->editBufferRefreshPending = true;
     }
     void appendLog (const juce::String& text) override { log.add (text); }
+    std::vector<int> programValuesShown;
+    void showProgramValuesOfEffect (int effect) override { programValuesShown.push_back (effect); }
     void showReadbackOverlay (double f, const juce::String& s) override
     {
         overlayVisible = true;
@@ -97,8 +99,10 @@ TEST_F (ReadbackSteps, TheRequestLeavesAfter320MsAndTheTimeOutFailsAt6320)
     EXPECT_DOUBLE_EQ (environment.fraction, 0.52);
     EXPECT_EQ (environment.status, "Requesting the current parameter values from the A6...");
 
+    EXPECT_TRUE (environment.programValuesShown.empty());
     clock.advanceBy (6000);
     EXPECT_EQ (environment.status, "Timed out waiting for effect data from the A6.");
+    EXPECT_EQ (environment.programValuesShown, std::vector<int> { 14 }) << "the page shows what the program holds";
     EXPECT_DOUBLE_EQ (environment.fraction, 0.72);
     EXPECT_EQ (environment.log.joinIntoString ({}),
                "Digital Effects readback timed out waiting for the A6 Program edit buffer.\n");
@@ -119,20 +123,22 @@ TEST_F (ReadbackSteps, FailuresEndWithTheirOwnTexts)
         const char* log;
         const char* status;
         double finishedAtMs; // after scheduling
+        // Whether the page then shows what the program holds for effect 5.
+        bool programValuesShown;
     };
     const Case cases[] = {
         { "no output", [] (ReadbackHarness& t) { t.environment.outputAvailable = false; },
           "Digital Effects readback could not start because no A6 MIDI output is open.\n",
-          "No A6 MIDI output is open. Effect values were not loaded.", 320 },
+          "No A6 MIDI output is open. Effect values were not loaded.", 320, true },
         // Another request stays outstanding: attempts 0..14, 500 ms apart.
         { "another request", [] (ReadbackHarness& t) { t.link.editBufferRefreshPending = true; },
           "Digital Effects readback was skipped because another A6 Program read is still active.\n",
-          "Could not read the effect because another A6 data request is still active.", 320 + 14 * 500 },
+          "Could not read the effect because another A6 data request is still active.", 320 + 14 * 500, true },
         // The selection moved on without a readback of its own: the overlay
         // must not stay up.
         { "selection changed", [] (ReadbackHarness& t) { t.environment.selected = 3; },
           "Ignored an older Digital Effects readback after the effect selection changed.\n",
-          "The returned effect data did not match the selected effect.", 320 },
+          "The returned effect data did not match the selected effect.", 320, false },
     };
     for (const auto& c : cases)
     {
@@ -146,6 +152,9 @@ TEST_F (ReadbackSteps, FailuresEndWithTheirOwnTexts)
         EXPECT_EQ (t.environment.log.joinIntoString ({}), c.log) << c.name;
         EXPECT_EQ (t.environment.status, c.status) << c.name;
         EXPECT_TRUE (t.environment.requests.empty()) << c.name;
+        EXPECT_EQ (t.environment.programValuesShown,
+                   c.programValuesShown ? std::vector<int> { 5 } : std::vector<int> {})
+            << c.name;
         t.clock.advanceBy (1500);
         ASSERT_EQ (t.environment.hiddenAtMs.size(), 1u) << c.name;
         EXPECT_DOUBLE_EQ (t.environment.hiddenAtMs[0] - start, c.finishedAtMs + 1500) << c.name;

@@ -99,32 +99,30 @@ TEST (UserPresetCollection, InterfaceValuesFollowThePageState)
     EXPECT_FALSE (sectionPresetMayHoldInterfaceNrpn ("filter-2", 2228));
 }
 
-TEST (UserPresetCollection, AnEffectsSaveStartsWithTheDistortionThenTheGrid)
+TEST (UserPresetCollection, AnEffectsSaveStartsWithTheDistortionThenTheGridAtTheRawValuesHeld)
 {
     EffectsPageState state;
     state.digitalEffect = 1;
-    state.distortionSend = 50;
+    state.distortionSendRaw = 2048;
     state.distortionTypeId = 0;
     state.distortionRouteBits = 5;
     const struct
     {
         size_t row, column;
         const char* label;
-        double value;
+        int raw;
         int expected;
     } cells[] = {
-        { 0, 0, "SEND", 100, 4095 },   { 0, 0, "SEND", 0, 0 },     { 0, 0, "SEND", 12.34, 505 },
-        { 0, 0, "SEND", 50, 2048 },    { 0, 2, "OUT", 50, 2000 },  { 0, 2, "RM OUT", 100, 4000 },
-        { 1, 1, "PAN", -100, 0 },      { 1, 1, "PAN", 0, 2048 },   { 1, 1, "2PAN", 100, 4095 },
-        { 2, 3, "DECAY", 50, 2048 },
+        { 0, 0, "SEND", 4095, 4095 }, { 0, 0, "SEND", -3, 0 },      { 0, 2, "OUT", 1230, 1230 },
+        { 1, 1, "PAN", 2047, 2047 },  { 1, 1, "2PAN", 5000, 4095 }, { 2, 3, "DECAY", 2038, 2038 },
     };
     for (const auto& c : cells)
     {
         auto one = state;
-        one.cells = { { c.row, c.column, c.label, c.value }, { 3, 3, "OFF", 50 }, { 4, 4, "-", 50 } };
+        one.cells = { { c.row, c.column, c.label, c.raw }, { 3, 3, "OFF", 50 }, { 4, 4, "-", 50 } };
         const auto preset = collectEffectsPreset ("X", one);
         ASSERT_EQ (preset.parameters.size(), 7u) << c.label;
-        EXPECT_EQ (preset.parameters[6].second, c.expected) << c.label << " " << c.value;
+        EXPECT_EQ (preset.parameters[6].second, c.expected) << c.label << " " << c.raw;
         if (c.row > 0)
         {
             EXPECT_EQ (preset.parameters[6].first, 3603 + 6 * (int) c.row + (int) c.column);

@@ -177,9 +177,9 @@ TEST_F (DetailsSidebar, DiagnosticModeRebuildsInterfaceDetailsThroughTheTarget)
 {
     auto& w = build();
     clickKnob ("filter1.frequency");
-    // The effects page's level stands where its raw 2048 puts it; its target
-    // is rebuilt from the page, with the text the page shows.
-    Access::voiceLevel (w).knob.setValue (2048 / 4095.0 * 100.0, juce::dontSendNotification);
+    // The effects page's level holds raw 2048; its target is rebuilt from
+    // the page, with the text the page shows.
+    Access::voiceLevel (w).knob.setHeldRaw (2048);
     Access::updateInterfaceParameterInfo (w, "VOICE MIX LEVEL", 3072, 2048, 0, 4095, juce::String(), juce::String(),
                                           true);
     const auto normal = detailsText();

@@ -450,18 +450,15 @@ TEST_F (EffectsPage, ASelectedCellTargetFollowsAnIncomingValue)
     ASSERT_TRUE (Access::selectedMidiControlTargetId (w).startsWith ("__effect:"));
     const auto before = details.getText();
     Access::applyIncomingEffectNrpn (w, cellNrpn (1, 0), 3000, false);
-    const auto label = A6DigitalEffects::getCanonicalDigitalEffectParameterLabel (0, 1, 0);
-    const auto shownRaw =
-        A6EffectValueText::digitalEffectDisplayValueToRaw (1, label, Access::digitalFxSliders (w)[1][0].getValue());
     EXPECT_NE (details.getText(), before);
-    EXPECT_TRUE (details.getText().contains ("RAW VALUE: " + juce::String (shownRaw))) << details.getText();
+    EXPECT_TRUE (details.getText().contains ("RAW VALUE: 3000 ")) << details.getText();
 
-    // An effects interface target rebuilds from the page (the level knob
-    // moves in whole steps).
+    // An effects interface target rebuilds from the page: the level knob
+    // stands at its whole step, and holds the value it was given.
     Access::handleEffectParameterMouseSelection (w, &Access::voiceLevel (w).knob);
     Access::applyIncomingEffectNrpn (w, 3072, 1000, false);
     EXPECT_EQ (Access::voiceLevel (w).knob.getValue(), 24.0);
-    EXPECT_TRUE (details.getText().contains ("RAW VALUE: 983")) << details.getText();
+    EXPECT_TRUE (details.getText().contains ("RAW VALUE: 1000 ")) << details.getText();
     EXPECT_TRUE (takeSent().empty());
 }
 

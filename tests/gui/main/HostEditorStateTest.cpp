@@ -350,20 +350,16 @@ TEST_F (HostEditorStateTest, EveryHostValueNamesAValueItsTargetHolds)
     }
 }
 
-// Rows whose control holds whole steps tell the host so; the rest take
-// every raw value of their range.
-TEST_F (HostEditorStateTest, StepsAreDeclaredWhereTheControlHoldsWholeSteps)
+// No row's control holds fewer values than its range but a choice row's:
+// the effects page's amounts take every raw value of 0..4095, as the window
+// holds it, and a host value between two of the knob's steps stays what it is.
+TEST_F (HostEditorStateTest, EveryRowButAChoiceTakesEveryRawValueOfItsRange)
 {
     for (const auto& row : hostAutomationTargets)
     {
         const auto& parameter = *processor.getParameters()[HostAutomation::findRowForParameterId (row.parameterId)];
         SCOPED_TRACE (row.parameterId);
-        if (const auto steps = HostAutomation::declaredSteps (row))
-        {
-            EXPECT_TRUE (parameter.isDiscrete());
-            EXPECT_EQ (parameter.getNumSteps(), steps->last - steps->first + 1);
-        }
-        else if (! HostAutomation::isChoiceRow (row))
+        if (! HostAutomation::isChoiceRow (row))
         {
             EXPECT_FALSE (parameter.isDiscrete());
             EXPECT_EQ (parameter.getNumSteps(), row.max - row.min + 1);
@@ -371,8 +367,8 @@ TEST_F (HostEditorStateTest, StepsAreDeclaredWhereTheControlHoldsWholeSteps)
     }
     auto& level = parameterWithId (processor, "a6_fx_voice_level");
     level.setValueNotifyingHost (0.333f);
-    EXPECT_EQ (level.getCurrentValueAsText(), "33");
-    EXPECT_FLOAT_EQ (level.getValue(), 0.33f);
+    EXPECT_EQ (level.getCurrentValueAsText(), "1364");
+    EXPECT_FLOAT_EQ (level.getValue(), 1364.0f / 4095.0f);
 }
 
 namespace

@@ -231,10 +231,13 @@ TEST_F (LibrarianWindowTest, TheEnvironmentCarriesTheLibraryAndTheLiveValuesToTh
     EXPECT_EQ (loaded.liveSlotBank, 2);
     EXPECT_EQ (loaded.liveSlotProgram, 37);
 
-    // The values were filed into the slot that was live when they were saved.
+    // The values were filed into the slot that was live when they were saved:
+    // the controls' values, then the EFFECTS page's by their target ids.
     const auto* values = loaded.currentProgramSlotParameterValues[0][0].getArray();
     ASSERT_NE (values, nullptr);
-    EXPECT_EQ (values->size(), (int) a6ParameterCount);
+    ASSERT_GT (values->size(), (int) a6ParameterCount);
+    for (int i = 0; i < values->size(); ++i)
+        EXPECT_EQ ((*values)[i]["id"].toString().startsWith ("__"), i >= (int) a6ParameterCount) << i;
     bool found = false;
     for (const auto& entry : *values)
         if (entry["id"].toString() == "performance.tempo")
@@ -334,7 +337,7 @@ TEST_F (LibrarianWindowTest, SaveProgramWritesTheSlotIntoTheChosenFileAndRemembe
     EXPECT_EQ (document["schema"].toString(), "a6.program.v1");
     EXPECT_EQ (document["name"].toString(), "%%%");
     EXPECT_EQ ((int) document["rawByteLength"], 2350);
-    EXPECT_EQ (document["parameters"].size(), (int) a6ParameterCount);
+    EXPECT_EQ (document["parameters"].size(), (int) (a6ParameterCount + Access::getEffectsPageValues (w).size()));
     EXPECT_EQ (library.currentLibrarianSourceFiles[0][7], file.getFullPathName());
     EXPECT_TRUE (log (w).contains ("Saved Program file: " + file.getFullPathName() + "\n"));
 

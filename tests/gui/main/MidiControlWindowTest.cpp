@@ -169,8 +169,8 @@ TEST_F (MidiControlWindowTest, AControllerSelectsTheEffectAndMovesACellOfIt)
     // or not at all.
     juce::String otherEffectsCell;
     for (size_t column = 0; column < 6 && otherEffectsCell.isEmpty(); ++column)
-        if (const auto room = A6DigitalEffects::getMidiControlEffectTarget (3, 0, column, 0.0))
-            if (const auto hall = A6DigitalEffects::getMidiControlEffectTarget (1, 0, column, 0.0);
+        if (const auto room = A6DigitalEffects::getMidiControlEffectTarget (3, 0, column, 0))
+            if (const auto hall = A6DigitalEffects::getMidiControlEffectTarget (1, 0, column, 0);
                 ! hall.has_value() || hall->nrpn != room->nrpn)
                 otherEffectsCell = A6MidiControlTargets::getMidiControlEffectTargetId (0, column, room->nrpn);
     ASSERT_TRUE (otherEffectsCell.isNotEmpty());
@@ -190,7 +190,7 @@ TEST_F (MidiControlWindowTest, AControllerSelectsTheEffectAndMovesACellOfIt)
     Access::selectMidiControlTarget (w, "__effect:3609:1:0");
     simulatedSynth->clearRecords();
     moveKnob (w, 10, 127);
-    const auto cell = A6DigitalEffects::getMidiControlEffectTarget (1, 1, 0, Access::digitalFxSliders (w)[1][0].getValue());
+    const auto cell = Access::getMidiControlEffectTarget (w, (size_t) 1, (size_t) 0);
     ASSERT_TRUE (cell.has_value());
     EXPECT_EQ (synthValue (3609), cell->rawValue);
     EXPECT_EQ (cell->rawValue, 4095);

@@ -167,9 +167,11 @@ TEST_F (ProgramTransferWindowTest, SendToUserSlotWritesAndActivatesTheSlotAndThe
     EXPECT_FALSE (Access::midiLink (w).appSelectionGuardActive.load());
 
     // The editor's values: every parameter with an NRPN, the two portamento
-    // settings without one left out.
+    // settings without one left out, and the EFFECTS page's values.
     Access::transferCurrentMidiToA6 (w);
-    EXPECT_TRUE (log (w).contains ("Transferred current MIDI editor values to A6: 231 parameters.\n"));
+    EXPECT_TRUE (log (w).contains ("Transferred current MIDI editor values to A6: 231 parameters and "
+                                   + juce::String (Access::getEffectsPageValues (w).size())
+                                   + " EFFECTS page values.\n"));
 
     // A PRESET bank cannot take the dump.
     Access::library (w).selectedBankIndex = 1;

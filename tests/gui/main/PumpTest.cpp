@@ -292,14 +292,18 @@ TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoIt
         EXPECT_TRUE (library.currentProgramSlotSysExCached[0][0]);
     }
 
-    // The slot's stored values are the controls' values, and the environment
-    // file holds them.
+    // The slot's stored values are the controls' values, then the EFFECTS
+    // page's by their target ids, and the environment file holds them.
     const auto* stored = library.currentProgramSlotParameterValues[0][0].getArray();
     ASSERT_NE (stored, nullptr);
-    ASSERT_EQ (stored->size(), (int) a6ParameterCount);
-    for (const auto& entry : *stored)
-        EXPECT_EQ ((int) entry["rawValue"], control (w, entry["id"].toString().toRawUTF8()).getCurrentRaw())
-            << entry["id"].toString();
+    ASSERT_GT (stored->size(), (int) a6ParameterCount);
+    for (int i = 0; i < stored->size(); ++i)
+    {
+        const auto id = (*stored)[i]["id"].toString();
+        const auto held = i < (int) a6ParameterCount ? control (w, id.toRawUTF8()).getCurrentRaw()
+                                                     : Access::getHostTargetCurrentRawValue (w, id).value_or (-1);
+        EXPECT_EQ ((int) (*stored)[i]["rawValue"], held) << id;
+    }
     ASSERT_TRUE (environment.existsAsFile());
     EXPECT_TRUE (environment.loadFileAsString().contains ("Brain Activity"));
 

@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "SentNrpns.h"
 
+#include "data/effects/A6EffectValueText.h"
 #include "data/params/A6PanelValueRules.h"
 #include "data/util/A6Preferences.h"
 
@@ -59,14 +60,14 @@ TEST_F (StartupCompletionTest, TheStartPageSelectsItsDefaultParameter)
         window.reset();
     }
 
-    // EFFECTS shows the voice level as the details give it: 50 of 100 is
+    // EFFECTS shows the voice level as the knob holds it: 50 of 100 is
     // 2047.5, rounded away from zero.
     prepareSettings ({ { Keys::defaultPage, 5 } });
     auto& w = build();
     const auto atStart = Access::parameterDetailsDisplay (w).getText();
     EXPECT_TRUE (atStart.contains ("VOICE MIX LEVEL")) << atStart;
     EXPECT_TRUE (atStart.contains ("RAW VALUE: 4095")) << atStart;
-    Access::voiceLevel (w).knob.setValue (50.0, juce::dontSendNotification);
+    Access::voiceLevel (w).knob.setHeldRaw (A6EffectValueText::effectAmountToRaw (50.0, false));
     Access::selectDefaultParameterForCurrentPage (w);
     const auto details = Access::parameterDetailsDisplay (w).getText();
     EXPECT_TRUE (details.contains ("VOICE MIX LEVEL")) << details;

@@ -1,0 +1,63 @@
+#include "widgets/A6RawValueKnob.h"
+
+A6RawValueKnob::A6RawValueKnob() = default;
+
+void A6RawValueKnob::setRawScale (const juce::String& meaning, A6HeldRaw::Scale scale)
+{
+    if (meaning != scaleMeaning)
+    {
+        scaleMeaning = meaning;
+        held.setScale (std::move (scale));
+        textForHeldRaw.clear();
+    }
+    showHeldRaw();
+}
+
+void A6RawValueKnob::setHeldRaw (int raw)
+{
+    held.hold (raw);
+    textForHeldRaw.clear();
+    showHeldRaw();
+}
+
+void A6RawValueKnob::setHeldRawAndNotify (int raw)
+{
+    setHeldRaw (raw);
+    if (onValueChange)
+        onValueChange();
+}
+
+void A6RawValueKnob::showHeldRaw()
+{
+    // Without notification valueChanged does not run: the position never
+    // becomes the value.
+    setValue (held.getPosition(), juce::dontSendNotification);
+}
+
+void A6RawValueKnob::beginGesture()
+{
+    held.beginGesture (getValue());
+}
+
+void A6RawValueKnob::endGesture()
+{
+    held.endGesture();
+}
+
+// Runs for every notified change of the position, before onValueChange: a
+// gesture, a twin's or a mirror's move, a range the user narrowed.
+void A6RawValueKnob::valueChanged()
+{
+    held.moveTo (getValue());
+    textForHeldRaw.clear();
+}
+
+void A6RawValueKnob::startedDragging()
+{
+    beginGesture();
+}
+
+void A6RawValueKnob::stoppedDragging()
+{
+    endGesture();
+}
