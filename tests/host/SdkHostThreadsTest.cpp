@@ -50,10 +50,10 @@ TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
     }
     {
         SCOPED_TRACE ("a host value between two the window holds");
-        // The voice level knob holds whole percent: 0.333 names 33 %. The
-        // window takes the raw value that names and tells the host nothing:
-        // the host plays its lane, and a report would fight it. The edit
-        // controller answers with the step the plug-in took.
+        // The voice level holds raw values 0..4095: 0.333 lies between raw
+        // 1363 and 1364 and names 1364. The window takes that raw value and
+        // tells the host nothing: the host plays its lane, and a report would
+        // fight it. The edit controller answers with the raw the plug-in took.
         const auto level = vstIdOf ("a6_fx_voice_level");
         const auto windowHolds = [&]
         {
@@ -78,7 +78,7 @@ TEST (SdkHostThreads, EveryReportReachesTheHostOnlyOnItsOwnThreads)
         hosted.synth.sendFrontPanelNrpn (1, 2305, 1000);
         ASSERT_TRUE (hosted.runBlocksUntil ([&] { return heardResonanceAt (1000.0 / 4095.0); }));
         EXPECT_FALSE (hosted.hostHeardOf (level));
-        EXPECT_NEAR (hosted.host.readParameter (level), 0.33, 1.0e-6);
+        EXPECT_NEAR (hosted.host.readParameter (level), 1364.0 / 4095.0, 1.0e-6);
         EXPECT_EQ (windowHolds(), hosted.hostNames ("a6_fx_voice_level"));
         EXPECT_EQ (hosted.callsOffTheHostsThreads(), "");
     }
