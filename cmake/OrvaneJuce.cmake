@@ -39,3 +39,26 @@ orvane_quiet_juce_sources(orvane_juce_core)
 add_library(orvane_juce_cryptography STATIC "${JUCE_MODULES_DIR}/juce_cryptography/juce_cryptography.cpp")
 target_link_libraries(orvane_juce_cryptography PUBLIC orvane_juce_core_headers)
 orvane_quiet_juce_sources(orvane_juce_cryptography)
+
+# Applies one of the committed patches of JUCE's sources (cmake/patches/) to
+# the copy in `folder`; a patch that does not fit stops the configure step,
+# saying where it came from. The file that applies a patch says what it is
+# for.
+find_program(ORVANE_PATCH_PROGRAM patch)
+function(orvane_apply_juce_patch folder patch what)
+    if(NOT ORVANE_PATCH_PROGRAM)
+        message(FATAL_ERROR "The 'patch' program is needed to build the patched JUCE sources (scripts/install-deps installs it).")
+    endif()
+    execute_process(
+        COMMAND "${ORVANE_PATCH_PROGRAM}" --batch --forward --fuzz=0 --no-backup-if-mismatch -p1
+                -d "${folder}" -i "${patch}"
+        RESULT_VARIABLE result
+        OUTPUT_VARIABLE output
+        ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR
+            "The patch ${patch} does not apply to ${what} (it is made for Debian's JUCE 7.0.5; this JUCE is "
+            "${JUCE_VERSION}). Check whether this JUCE still does what the patch mends (the cmake file that "
+            "applies it says what it is for), then update or drop the patch.\n${output}")
+    endif()
+endfunction()

@@ -45,28 +45,12 @@ set(orvanePatchedWrapper "${CMAKE_BINARY_DIR}/juce-patched/juce_audio_plugin_cli
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${orvaneWrapperPatches} "${orvaneWrapperSource}/VST3/juce_VST3_Wrapper.cpp")
 
-find_program(ORVANE_PATCH_PROGRAM patch)
-if(NOT ORVANE_PATCH_PROGRAM)
-    message(FATAL_ERROR "The 'patch' program is needed to build the VST3 wrapper (scripts/install-deps installs it).")
-endif()
-
 file(REMOVE_RECURSE "${orvaneWrapperWork}")
 file(COPY "${orvaneWrapperSource}/VST3" "${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp"
      DESTINATION "${orvaneWrapperWork}")
 foreach(orvaneWrapperPatch IN LISTS orvaneWrapperPatches)
-    execute_process(
-        COMMAND "${ORVANE_PATCH_PROGRAM}" --batch --forward --fuzz=0 --no-backup-if-mismatch -p1
-                -d "${orvaneWrapperWork}" -i "${orvaneWrapperPatch}"
-        RESULT_VARIABLE orvaneWrapperPatchResult
-        OUTPUT_VARIABLE orvaneWrapperPatchOutput
-        ERROR_VARIABLE orvaneWrapperPatchOutput)
-    if(NOT orvaneWrapperPatchResult EQUAL 0)
-        message(FATAL_ERROR
-            "The patch ${orvaneWrapperPatch} does not apply to JUCE's VST3 wrapper in ${orvaneWrapperSource}/VST3 "
-            "(it is made for Debian's JUCE 7.0.5; this JUCE is ${JUCE_VERSION}). Check whether this JUCE still "
-            "does what the patch mends (cmake/OrvaneVst3Wrapper.cmake says what each patch is for), then update "
-            "or drop the patch.\n${orvaneWrapperPatchOutput}")
-    endif()
+    orvane_apply_juce_patch("${orvaneWrapperWork}" "${orvaneWrapperPatch}"
+                            "JUCE's VST3 wrapper in ${orvaneWrapperSource}/VST3")
 endforeach()
 
 # Copied over only when different, so that configuring again does not

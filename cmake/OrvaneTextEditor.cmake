@@ -1,0 +1,78 @@
+# JUCE's TextEditor is compiled into the plug-in and the app, so the time it
+# takes to show a note from someone else's file is ours to answer for. One
+# small committed patch, applied at configure time to a copy of Debian's
+# juce_TextEditor.cpp:
+# - juce-7.0.5-text-editor-long-words.patch: JUCE 7.0.5 wraps a word too long
+#   for a line a line at a time, and lays out all of the rest of the word for
+#   each line: a note of one word of 8,000 characters took the window seconds
+#   to show, one of 250,000 minutes (every paint and every caret move walks
+#   the text again). It also keeps each word's length in 16 bits: in a word
+#   of more than 65,535 characters the caret stopped short of the end and
+#   typed text went into the middle of the word. The patch lays out only as
+#   much of the rest as fills the line (the lines break where they did) and
+#   keeps the lengths whole.
+# The module's one source file is compiled from a folder of links to
+# Debian's module, where only the patched file and the module's source are
+# copies (a source includes its neighbours by their paths beside it), so
+# JUCE is still compiled once; a JUCE whose editor the patch does not fit
+# stops the configure step.
+set(orvaneGuiBasicsSource "${JUCE_MODULES_DIR}/juce_gui_basics")
+set(orvaneTextEditorPatch "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-text-editor-long-words.patch")
+set(orvaneTextEditorWork "${CMAKE_BINARY_DIR}/juce-text-editor-patch")
+set(orvanePatchedGuiBasics "${CMAKE_BINARY_DIR}/juce-patched/juce_gui_basics")
+
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    "${orvaneTextEditorPatch}" "${orvaneGuiBasicsSource}/widgets/juce_TextEditor.cpp")
+
+file(REMOVE_RECURSE "${orvaneTextEditorWork}")
+file(COPY "${orvaneGuiBasicsSource}/widgets/juce_TextEditor.cpp" DESTINATION "${orvaneTextEditorWork}/widgets")
+orvane_apply_juce_patch("${orvaneTextEditorWork}" "${orvaneTextEditorPatch}" "JUCE's TextEditor in ${orvaneGuiBasicsSource}/widgets")
+
+# A link to each of Debian's files and folders, made again only when it points
+# elsewhere; the copies are copied over only when different, so that
+# configuring again rebuilds nothing.
+function(orvane_link_into folder source)
+    set(link "${folder}/${source}")
+    set(target "${orvaneGuiBasicsSource}/${source}")
+    set(current "")
+    if(IS_SYMLINK "${link}")
+        file(READ_SYMLINK "${link}" current)
+    endif()
+    if(NOT current STREQUAL target)
+        file(REMOVE_RECURSE "${link}")
+        file(CREATE_LINK "${target}" "${link}" SYMBOLIC)
+    endif()
+endfunction()
+
+file(MAKE_DIRECTORY "${orvanePatchedGuiBasics}/widgets")
+file(GLOB orvaneGuiBasicsEntries RELATIVE "${orvaneGuiBasicsSource}" "${orvaneGuiBasicsSource}/*")
+foreach(entry IN LISTS orvaneGuiBasicsEntries)
+    if(NOT entry STREQUAL "widgets" AND NOT entry STREQUAL "juce_gui_basics.cpp")
+        orvane_link_into("${orvanePatchedGuiBasics}" "${entry}")
+    endif()
+endforeach()
+file(GLOB orvaneGuiBasicsWidgets RELATIVE "${orvaneGuiBasicsSource}" "${orvaneGuiBasicsSource}/widgets/*")
+foreach(entry IN LISTS orvaneGuiBasicsWidgets)
+    if(NOT entry STREQUAL "widgets/juce_TextEditor.cpp")
+        orvane_link_into("${orvanePatchedGuiBasics}" "${entry}")
+    endif()
+endforeach()
+file(COPY_FILE "${orvaneGuiBasicsSource}/juce_gui_basics.cpp" "${orvanePatchedGuiBasics}/juce_gui_basics.cpp"
+     ONLY_IF_DIFFERENT)
+file(COPY_FILE "${orvaneTextEditorWork}/widgets/juce_TextEditor.cpp" "${orvanePatchedGuiBasics}/widgets/juce_TextEditor.cpp"
+     ONLY_IF_DIFFERENT)
+
+get_target_property(orvaneGuiBasicsSources juce_gui_basics INTERFACE_SOURCES)
+list(FIND orvaneGuiBasicsSources "${orvaneGuiBasicsSource}/juce_gui_basics.cpp" orvaneGuiBasicsIndex)
+if(orvaneGuiBasicsIndex LESS 0)
+    message(FATAL_ERROR "JUCE's juce_gui_basics target no longer compiles ${orvaneGuiBasicsSource}/juce_gui_basics.cpp; "
+                        "the patched copy cannot take its place.")
+endif()
+list(REMOVE_AT orvaneGuiBasicsSources ${orvaneGuiBasicsIndex})
+list(INSERT orvaneGuiBasicsSources ${orvaneGuiBasicsIndex} "${orvanePatchedGuiBasics}/juce_gui_basics.cpp")
+set_property(TARGET juce_gui_basics PROPERTY INTERFACE_SOURCES "${orvaneGuiBasicsSources}")
+
+# Compiled as quietly as JUCE's own module sources, and at -O1 in the
+# sanitized tree as the module was (orvane_quiet_juce_sources).
+list(APPEND orvaneJuceModuleSources "${orvanePatchedGuiBasics}/juce_gui_basics.cpp")
+list(APPEND orvaneJuceRunTimeSources "${orvanePatchedGuiBasics}/juce_gui_basics.cpp")
