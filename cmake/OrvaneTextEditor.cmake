@@ -8,9 +8,12 @@
 #   to show, one of 250,000 minutes (every paint and every caret move walks
 #   the text again). It also keeps each word's length in 16 bits: in a word
 #   of more than 65,535 characters the caret stopped short of the end and
-#   typed text went into the middle of the word. The patch lays out only as
-#   much of the rest as fills the line (the lines break where they did) and
-#   keeps the lengths whole.
+#   typed text went into the middle of the word. The patch finds a long
+#   word's pieces laying out only a little more of the rest than fills the
+#   line, keeps them with the word until its text, the wrap width or the
+#   font changes (each walk then only steps through them), and keeps the
+#   lengths whole. The lines break where they did: the same positions,
+#   glyph for glyph.
 # The module's one source file is compiled from a folder of links to
 # Debian's module, where only the patched file and the module's source are
 # copies (a source includes its neighbours by their paths beside it), so
