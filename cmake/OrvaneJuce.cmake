@@ -62,3 +62,31 @@ function(orvane_apply_juce_patch folder patch what)
             "applies it says what it is for), then update or drop the patch.\n${output}")
     endif()
 endfunction()
+
+# Puts the patched copy `replacement` in the place of `original` among the
+# sources a JUCE module target hands to whoever links it, so JUCE is still
+# compiled once; a target that no longer compiles `original` stops the
+# configure step.
+function(orvane_replace_juce_source target original replacement)
+    get_target_property(sources ${target} INTERFACE_SOURCES)
+    list(FIND sources "${original}" index)
+    if(index LESS 0)
+        message(FATAL_ERROR "JUCE's ${target} target no longer compiles ${original}; the patched copy cannot take its place.")
+    endif()
+    list(REMOVE_AT sources ${index})
+    list(INSERT sources ${index} "${replacement}")
+    set_property(TARGET ${target} PROPERTY INTERFACE_SOURCES "${sources}")
+endfunction()
+
+# A symbolic link at `link` to Debian's `target`, made again only when it
+# points elsewhere, so that configuring again rebuilds nothing.
+function(orvane_link_juce_path link target)
+    set(current "")
+    if(IS_SYMLINK "${link}")
+        file(READ_SYMLINK "${link}" current)
+    endif()
+    if(NOT current STREQUAL target)
+        file(REMOVE_RECURSE "${link}")
+        file(CREATE_LINK "${target}" "${link}" SYMBOLIC)
+    endif()
+endfunction()

@@ -31,33 +31,14 @@ file(REMOVE_RECURSE "${orvaneTextEditorWork}")
 file(COPY "${orvaneGuiBasicsSource}/widgets/juce_TextEditor.cpp" DESTINATION "${orvaneTextEditorWork}/widgets")
 orvane_apply_juce_patch("${orvaneTextEditorWork}" "${orvaneTextEditorPatch}" "JUCE's TextEditor in ${orvaneGuiBasicsSource}/widgets")
 
-# A link to each of Debian's files and folders, made again only when it points
-# elsewhere; the copies are copied over only when different, so that
-# configuring again rebuilds nothing.
-function(orvane_link_into folder source)
-    set(link "${folder}/${source}")
-    set(target "${orvaneGuiBasicsSource}/${source}")
-    set(current "")
-    if(IS_SYMLINK "${link}")
-        file(READ_SYMLINK "${link}" current)
-    endif()
-    if(NOT current STREQUAL target)
-        file(REMOVE_RECURSE "${link}")
-        file(CREATE_LINK "${target}" "${link}" SYMBOLIC)
-    endif()
-endfunction()
-
+# A link to each of Debian's other files and folders; the copies are copied
+# over only when different, so that configuring again rebuilds nothing.
 file(MAKE_DIRECTORY "${orvanePatchedGuiBasics}/widgets")
-file(GLOB orvaneGuiBasicsEntries RELATIVE "${orvaneGuiBasicsSource}" "${orvaneGuiBasicsSource}/*")
+file(GLOB orvaneGuiBasicsEntries RELATIVE "${orvaneGuiBasicsSource}" "${orvaneGuiBasicsSource}/*"
+     "${orvaneGuiBasicsSource}/widgets/*")
 foreach(entry IN LISTS orvaneGuiBasicsEntries)
-    if(NOT entry STREQUAL "widgets" AND NOT entry STREQUAL "juce_gui_basics.cpp")
-        orvane_link_into("${orvanePatchedGuiBasics}" "${entry}")
-    endif()
-endforeach()
-file(GLOB orvaneGuiBasicsWidgets RELATIVE "${orvaneGuiBasicsSource}" "${orvaneGuiBasicsSource}/widgets/*")
-foreach(entry IN LISTS orvaneGuiBasicsWidgets)
-    if(NOT entry STREQUAL "widgets/juce_TextEditor.cpp")
-        orvane_link_into("${orvanePatchedGuiBasics}" "${entry}")
+    if(NOT entry MATCHES "^(widgets|juce_gui_basics\\.cpp|widgets/juce_TextEditor\\.cpp)$")
+        orvane_link_juce_path("${orvanePatchedGuiBasics}/${entry}" "${orvaneGuiBasicsSource}/${entry}")
     endif()
 endforeach()
 file(COPY_FILE "${orvaneGuiBasicsSource}/juce_gui_basics.cpp" "${orvanePatchedGuiBasics}/juce_gui_basics.cpp"
@@ -65,15 +46,8 @@ file(COPY_FILE "${orvaneGuiBasicsSource}/juce_gui_basics.cpp" "${orvanePatchedGu
 file(COPY_FILE "${orvaneTextEditorWork}/widgets/juce_TextEditor.cpp" "${orvanePatchedGuiBasics}/widgets/juce_TextEditor.cpp"
      ONLY_IF_DIFFERENT)
 
-get_target_property(orvaneGuiBasicsSources juce_gui_basics INTERFACE_SOURCES)
-list(FIND orvaneGuiBasicsSources "${orvaneGuiBasicsSource}/juce_gui_basics.cpp" orvaneGuiBasicsIndex)
-if(orvaneGuiBasicsIndex LESS 0)
-    message(FATAL_ERROR "JUCE's juce_gui_basics target no longer compiles ${orvaneGuiBasicsSource}/juce_gui_basics.cpp; "
-                        "the patched copy cannot take its place.")
-endif()
-list(REMOVE_AT orvaneGuiBasicsSources ${orvaneGuiBasicsIndex})
-list(INSERT orvaneGuiBasicsSources ${orvaneGuiBasicsIndex} "${orvanePatchedGuiBasics}/juce_gui_basics.cpp")
-set_property(TARGET juce_gui_basics PROPERTY INTERFACE_SOURCES "${orvaneGuiBasicsSources}")
+orvane_replace_juce_source(juce_gui_basics "${orvaneGuiBasicsSource}/juce_gui_basics.cpp"
+                           "${orvanePatchedGuiBasics}/juce_gui_basics.cpp")
 
 # Compiled as quietly as JUCE's own module sources, and at -O1 in the
 # sanitized tree as the module was (orvane_quiet_juce_sources).

@@ -64,24 +64,10 @@ endforeach()
 
 # The wrapper includes its neighbours as "../utility/..."; they must be the
 # very files the module header includes too, or they are compiled twice.
-set(orvaneWrapperUtilityLink "")
-if(IS_SYMLINK "${orvanePatchedWrapper}/utility")
-    file(READ_SYMLINK "${orvanePatchedWrapper}/utility" orvaneWrapperUtilityLink)
-endif()
-if(NOT orvaneWrapperUtilityLink STREQUAL "${orvaneWrapperSource}/utility")
-    file(REMOVE_RECURSE "${orvanePatchedWrapper}/utility")
-    file(CREATE_LINK "${orvaneWrapperSource}/utility" "${orvanePatchedWrapper}/utility" SYMBOLIC)
-endif()
+orvane_link_juce_path("${orvanePatchedWrapper}/utility" "${orvaneWrapperSource}/utility")
 
-get_target_property(orvaneWrapperSources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
-list(FIND orvaneWrapperSources "${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp" orvaneWrapperIndex)
-if(orvaneWrapperIndex LESS 0)
-    message(FATAL_ERROR "JUCE's VST3 wrapper target no longer compiles ${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp; "
-                        "the patched copy cannot take its place.")
-endif()
-list(REMOVE_AT orvaneWrapperSources ${orvaneWrapperIndex})
-list(INSERT orvaneWrapperSources ${orvaneWrapperIndex} "${orvanePatchedWrapper}/juce_audio_plugin_client_VST3.cpp")
-set_property(TARGET juce_audio_plugin_client_VST3 PROPERTY INTERFACE_SOURCES "${orvaneWrapperSources}")
+orvane_replace_juce_source(juce_audio_plugin_client_VST3 "${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp"
+                           "${orvanePatchedWrapper}/juce_audio_plugin_client_VST3.cpp")
 
 # Compiled as quietly as JUCE's own module sources (orvane_quiet_juce_sources).
 list(APPEND orvaneJuceModuleSources "${orvanePatchedWrapper}/juce_audio_plugin_client_VST3.cpp")
