@@ -1,10 +1,12 @@
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "MessagePump.h"
+#include "TemporaryXdgFolders.h"
 #include "X11TestInput.h"
 #include "data/menus/A6EditClipboard.h"
 #include "data/util/A6Preferences.h"
 #include "data/util/SettingsFileText.h"
+#include "plugin/A6PluginProcessor.h"
 #include "plugin/OrvaneQuitSignals.h"
 
 #include <gtest/gtest.h>
@@ -228,4 +230,30 @@ TEST (QuitSignals, ASignalBecomesARequestOnTheMessageThread)
     struct sigaction after {};
     ASSERT_EQ (::sigaction (SIGHUP, nullptr, &after), 0);
     EXPECT_EQ (after.sa_handler, before.sa_handler);
+}
+
+// The plug-in leaves SIGTERM and SIGHUP to its host: neither its processor
+// nor its editor takes them.
+TEST (QuitSignals, ThePlugInLeavesThemToItsHost)
+{
+    const TemporaryXdgFolders folders;
+    const auto handlers = []
+    {
+        std::vector<void (*) (int)> taken;
+        for (const auto signal : { SIGTERM, SIGHUP })
+        {
+            struct sigaction action {};
+            ::sigaction (signal, nullptr, &action);
+            taken.push_back (action.sa_handler);
+        }
+        return taken;
+    };
+    const auto before = handlers();
+    {
+        A6PluginProcessor processor;
+        const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+        pumpMessagesFor (100);
+        EXPECT_EQ (handlers(), before);
+    }
+    EXPECT_EQ (handlers(), before);
 }
