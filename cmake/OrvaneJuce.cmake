@@ -39,3 +39,54 @@ orvane_quiet_juce_sources(orvane_juce_core)
 add_library(orvane_juce_cryptography STATIC "${JUCE_MODULES_DIR}/juce_cryptography/juce_cryptography.cpp")
 target_link_libraries(orvane_juce_cryptography PUBLIC orvane_juce_core_headers)
 orvane_quiet_juce_sources(orvane_juce_cryptography)
+
+# Applies one of the committed patches of JUCE's sources (cmake/patches/) to
+# the copy in `folder`; a patch that does not fit stops the configure step,
+# saying where it came from. The file that applies a patch says what it is
+# for.
+find_program(ORVANE_PATCH_PROGRAM patch)
+function(orvane_apply_juce_patch folder patch what)
+    if(NOT ORVANE_PATCH_PROGRAM)
+        message(FATAL_ERROR "The 'patch' program is needed to build the patched JUCE sources (scripts/install-deps installs it).")
+    endif()
+    execute_process(
+        COMMAND "${ORVANE_PATCH_PROGRAM}" --batch --forward --fuzz=0 --no-backup-if-mismatch -p1
+                -d "${folder}" -i "${patch}"
+        RESULT_VARIABLE result
+        OUTPUT_VARIABLE output
+        ERROR_VARIABLE output)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR
+            "The patch ${patch} does not apply to ${what} (it is made for Debian's JUCE 7.0.5; this JUCE is "
+            "${JUCE_VERSION}). Check whether this JUCE still does what the patch mends (the cmake file that "
+            "applies it says what it is for), then update or drop the patch.\n${output}")
+    endif()
+endfunction()
+
+# Puts the patched copy `replacement` in the place of `original` among the
+# sources a JUCE module target hands to whoever links it, so JUCE is still
+# compiled once; a target that no longer compiles `original` stops the
+# configure step.
+function(orvane_replace_juce_source target original replacement)
+    get_target_property(sources ${target} INTERFACE_SOURCES)
+    list(FIND sources "${original}" index)
+    if(index LESS 0)
+        message(FATAL_ERROR "JUCE's ${target} target no longer compiles ${original}; the patched copy cannot take its place.")
+    endif()
+    list(REMOVE_AT sources ${index})
+    list(INSERT sources ${index} "${replacement}")
+    set_property(TARGET ${target} PROPERTY INTERFACE_SOURCES "${sources}")
+endfunction()
+
+# A symbolic link at `link` to Debian's `target`, made again only when it
+# points elsewhere, so that configuring again rebuilds nothing.
+function(orvane_link_juce_path link target)
+    set(current "")
+    if(IS_SYMLINK "${link}")
+        file(READ_SYMLINK "${link}" current)
+    endif()
+    if(NOT current STREQUAL target)
+        file(REMOVE_RECURSE "${link}")
+        file(CREATE_LINK "${target}" "${link}" SYMBOLIC)
+    endif()
+endfunction()

@@ -47,28 +47,12 @@ set(orvanePatchedWrapper "${CMAKE_BINARY_DIR}/juce-patched/juce_audio_plugin_cli
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
     ${orvaneWrapperPatches} "${orvaneWrapperSource}/VST3/juce_VST3_Wrapper.cpp")
 
-find_program(ORVANE_PATCH_PROGRAM patch)
-if(NOT ORVANE_PATCH_PROGRAM)
-    message(FATAL_ERROR "The 'patch' program is needed to build the VST3 wrapper (scripts/install-deps installs it).")
-endif()
-
 file(REMOVE_RECURSE "${orvaneWrapperWork}")
 file(COPY "${orvaneWrapperSource}/VST3" "${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp"
      DESTINATION "${orvaneWrapperWork}")
 foreach(orvaneWrapperPatch IN LISTS orvaneWrapperPatches)
-    execute_process(
-        COMMAND "${ORVANE_PATCH_PROGRAM}" --batch --forward --fuzz=0 --no-backup-if-mismatch -p1
-                -d "${orvaneWrapperWork}" -i "${orvaneWrapperPatch}"
-        RESULT_VARIABLE orvaneWrapperPatchResult
-        OUTPUT_VARIABLE orvaneWrapperPatchOutput
-        ERROR_VARIABLE orvaneWrapperPatchOutput)
-    if(NOT orvaneWrapperPatchResult EQUAL 0)
-        message(FATAL_ERROR
-            "The patch ${orvaneWrapperPatch} does not apply to JUCE's VST3 wrapper in ${orvaneWrapperSource}/VST3 "
-            "(it is made for Debian's JUCE 7.0.5; this JUCE is ${JUCE_VERSION}). Check whether this JUCE still "
-            "does what the patch mends (cmake/OrvaneVst3Wrapper.cmake says what each patch is for), then update "
-            "or drop the patch.\n${orvaneWrapperPatchOutput}")
-    endif()
+    orvane_apply_juce_patch("${orvaneWrapperWork}" "${orvaneWrapperPatch}"
+                            "JUCE's VST3 wrapper in ${orvaneWrapperSource}/VST3")
 endforeach()
 
 # Copied over only when different, so that configuring again does not
@@ -82,24 +66,10 @@ endforeach()
 
 # The wrapper includes its neighbours as "../utility/..."; they must be the
 # very files the module header includes too, or they are compiled twice.
-set(orvaneWrapperUtilityLink "")
-if(IS_SYMLINK "${orvanePatchedWrapper}/utility")
-    file(READ_SYMLINK "${orvanePatchedWrapper}/utility" orvaneWrapperUtilityLink)
-endif()
-if(NOT orvaneWrapperUtilityLink STREQUAL "${orvaneWrapperSource}/utility")
-    file(REMOVE_RECURSE "${orvanePatchedWrapper}/utility")
-    file(CREATE_LINK "${orvaneWrapperSource}/utility" "${orvanePatchedWrapper}/utility" SYMBOLIC)
-endif()
+orvane_link_juce_path("${orvanePatchedWrapper}/utility" "${orvaneWrapperSource}/utility")
 
-get_target_property(orvaneWrapperSources juce_audio_plugin_client_VST3 INTERFACE_SOURCES)
-list(FIND orvaneWrapperSources "${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp" orvaneWrapperIndex)
-if(orvaneWrapperIndex LESS 0)
-    message(FATAL_ERROR "JUCE's VST3 wrapper target no longer compiles ${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp; "
-                        "the patched copy cannot take its place.")
-endif()
-list(REMOVE_AT orvaneWrapperSources ${orvaneWrapperIndex})
-list(INSERT orvaneWrapperSources ${orvaneWrapperIndex} "${orvanePatchedWrapper}/juce_audio_plugin_client_VST3.cpp")
-set_property(TARGET juce_audio_plugin_client_VST3 PROPERTY INTERFACE_SOURCES "${orvaneWrapperSources}")
+orvane_replace_juce_source(juce_audio_plugin_client_VST3 "${orvaneWrapperSource}/juce_audio_plugin_client_VST3.cpp"
+                           "${orvanePatchedWrapper}/juce_audio_plugin_client_VST3.cpp")
 
 # Compiled as quietly as JUCE's own module sources (orvane_quiet_juce_sources).
 list(APPEND orvaneJuceModuleSources "${orvanePatchedWrapper}/juce_audio_plugin_client_VST3.cpp")

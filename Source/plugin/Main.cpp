@@ -1,4 +1,5 @@
 #include "data/util/OrvanePaths.h"
+#include "plugin/OrvaneQuitSignals.h"
 #include "plugin/OrvaneScaledHost.h"
 #include "plugin/OrvaneSingleInstance.h"
 #include "plugin/OrvaneStandaloneWindow.h"
@@ -27,6 +28,9 @@ public:
 
     void initialise (const juce::String&) override
     {
+        // From the start, a SIGTERM or SIGHUP quits as the window's close
+        // does, once the message loop runs (the window is built by then).
+        quitSignals = std::make_unique<OrvaneQuitSignals> ([this] { systemRequestedQuit(); });
 #if ! JUCE_WINDOWS
         const auto folder = OrvanePaths::configFolder();
         instance = std::make_unique<OrvaneSingleInstance> (folder);
@@ -56,14 +60,17 @@ public:
     }
 
     // The lock goes last: the window's teardown may still write settings.
+    // The signals stay taken until the saves are written.
     void shutdown() override
     {
         mainWindow = nullptr;
         instance = nullptr;
+        quitSignals = nullptr;
     }
     void systemRequestedQuit() override { quit(); }
 
 private:
+    std::unique_ptr<OrvaneQuitSignals> quitSignals;
     std::unique_ptr<OrvaneSingleInstance> instance;
     std::unique_ptr<OrvaneStandaloneWindow> mainWindow;
 };

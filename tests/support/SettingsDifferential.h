@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/util/SettingsFileText.h"
+#include "data/util/Utf8Check.h"
 
 #include <juce_core/juce_core.h>
 #include <juce_data_structures/juce_data_structures.h>
@@ -22,7 +23,16 @@
 // The values: text of every Unicode plane with control characters, XML
 // values (elements after text, long attributes, every character escaped,
 // nested 40 deep), the legacy effects presets as JSON on one line and
-// indented, and a value of about a megabyte. An XML value is in the form
+// indented, and a value of about a megabyte. In half of the settings text
+// values may also hold what is not UTF-8 and a juce::String still holds (a
+// file name's bytes are kept as they are): lone surrogates and code points
+// past U+10FFFF as JUCE encodes them, and any byte but zero (continuation
+// bytes with no lead, sequences cut short, overlong forms, bytes UTF-8 never
+// uses). Such a value reads back from Orvane's file as the same bytes, and
+// JUCE's reader reads it with U+FFFD for each byte that is not UTF-8; JUCE's
+// writers keep no such value (its XML form writes references the reader
+// refuses or other characters, its binary forms bytes the reader refuses), so
+// those settings are written by Orvane's writer alone. An XML value is in the form
 // JUCE's writer gives it (its own escaping, no white space between
 // elements), as every value JUCE's reader gives is: JUCE's writer changes any
 // other form of one. Text values hold no '<', so JUCE's writer never takes
@@ -39,7 +49,31 @@ struct Settings
     // Some value is XML with an element after text: JUCE's own one-line
     // reader of its XML form crashes on it.
     bool crashesJucesReader = false;
+    // Some value is not UTF-8.
+    bool holdsBytesNotUtf8 = false;
 };
+
+// The bytes a juce::String holds, and a juce::String of bytes as they are
+// (JUCE's other constructors decode them).
+inline std::string bytesOf (const juce::String& text)
+{
+    return text.toRawUTF8();
+}
+
+inline juce::String stringOfBytes (const std::string& bytes)
+{
+    return { juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()) };
+}
+
+// A code point as JUCE's UTF-8 writer encodes it, up to U+3FFFFF (the most
+// its decoder reads from four bytes): surrogates and code points past
+// U+10FFFF included.
+inline void appendAsJuceEncodes (std::string& bytes, juce::juce_wchar c)
+{
+    char encoded[8] {};
+    juce::CharPointer_UTF8 (encoded).write (c);
+    bytes += encoded;
+}
 
 template <typename Choices>
 juce::juce_wchar anyCharacter (Choices& choices)
@@ -60,16 +94,36 @@ juce::juce_wchar anyCharacter (Choices& choices)
     }
 }
 
+// What a juce::String holds that is not UTF-8.
 template <typename Choices>
-juce::String anyText (Choices& choices, int most, bool withLessThan)
+void appendNotUtf8 (Choices& choices, std::string& bytes)
 {
-    juce::String text;
+    switch (choices.next (3))
+    {
+        case 0: appendAsJuceEncodes (bytes, (juce::juce_wchar) (0xd800 + choices.next (0x800))); break;
+        case 1: appendAsJuceEncodes (bytes, (juce::juce_wchar) (0x110000 + choices.next (0x2f0000))); break;
+        default: bytes += (char) (1 + choices.next (255)); break;
+    }
+}
+
+template <typename Choices>
+juce::String anyText (Choices& choices, int most, bool withLessThan, bool notOnlyUtf8 = false)
+{
+    std::string text;
     for (int n = choices.next (most + 1); --n >= 0;)
     {
+        if (notOnlyUtf8 && choices.next (6) == 0)
+        {
+            appendNotUtf8 (choices, text);
+            continue;
+        }
         const auto c = anyCharacter (choices);
-        text << (c == '<' && ! withLessThan ? (juce::juce_wchar) '{' : c);
+        appendAsJuceEncodes (text, c == '<' && ! withLessThan ? (juce::juce_wchar) '{' : c);
     }
-    return text;
+    // Where no '<' may stand, none may come of the bytes either.
+    if (! withLessThan)
+        std::replace (text.begin(), text.end(), '<', '{');
+    return stringOfBytes (text);
 }
 
 // JUCE's writer's escaping of a text, as JUCE itself writes it.
@@ -157,6 +211,7 @@ template <typename Choices>
 Settings makeSettings (Choices& choices)
 {
     Settings settings;
+    const auto notOnlyUtf8 = choices.next (2) == 0;
     for (int n = 1 + choices.next (24); --n >= 0;)
     {
         auto key = anyText (choices, 30, true);
@@ -180,7 +235,7 @@ Settings makeSettings (Choices& choices)
                     break;
                 }
                 [[fallthrough]];
-            default: value = anyText (choices, 80, false); break;
+            default: value = anyText (choices, 80, false, notOnlyUtf8); break;
         }
         settings.values.set (key, value);
     }
@@ -193,16 +248,39 @@ Settings makeSettings (Choices& choices)
                 largest = i;
         settings.values.remove (largest);
     }
+    for (const auto& value : settings.values.getAllValues())
+    {
+        const auto bytes = bytesOf (value);
+        settings.holdsBytesNotUtf8 = settings.holdsBytesNotUtf8 || Utf8Check::firstProblem (bytes.data(), bytes.size());
+    }
     return settings;
 }
 
-inline std::vector<std::pair<juce::String, juce::String>> sorted (const juce::StringPairArray& values)
+// Keys and the bytes of their values, in the order of the keys (compared
+// as bytes: JUCE's comparison decodes, and reads some bytes that are not
+// UTF-8 as the end of the text).
+inline std::vector<std::pair<std::string, std::string>> sorted (const juce::StringPairArray& values)
 {
-    std::vector<std::pair<juce::String, juce::String>> pairs;
+    std::vector<std::pair<std::string, std::string>> pairs;
     for (int i = 0; i < values.size(); ++i)
-        pairs.emplace_back (values.getAllKeys()[i], values.getAllValues()[i]);
+        pairs.emplace_back (bytesOf (values.getAllKeys()[i]), bytesOf (values.getAllValues()[i]));
     std::sort (pairs.begin(), pairs.end());
     return pairs;
+}
+
+// The first bytes of a value, those that are not printable ASCII in hex.
+inline std::string shown (const std::string& bytes)
+{
+    std::string text;
+    for (size_t i = 0; i < bytes.size() && i < 200; ++i)
+    {
+        const auto byte = (unsigned char) bytes[i];
+        if (byte >= 32 && byte < 127)
+            text += (char) byte;
+        else
+            text += "\\x" + juce::String::toHexString ((int) byte).paddedLeft ('0', 2).toStdString();
+    }
+    return text;
 }
 
 // The first difference between what was written and what was read; empty
@@ -214,10 +292,23 @@ inline std::string differenceBetween (const juce::StringPairArray& expected, con
         return "read " + std::to_string (got.size()) + " values of " + std::to_string (want.size());
     for (size_t i = 0; i < want.size(); ++i)
         if (want[i] != got[i])
-            return "the value of \"" + want[i].first.toStdString() + "\" read as \""
-                   + got[i].second.substring (0, 200).toStdString() + "\" where it was \""
-                   + want[i].second.substring (0, 200).toStdString() + "\"";
+            return "the value of \"" + shown (want[i].first) + "\" read as \"" + shown (got[i].second)
+                   + "\" where it was \"" + shown (want[i].second) + "\"";
     return {};
+}
+
+// The values as JUCE's reader reads them from Orvane's file: with U+FFFD for
+// each byte that is not UTF-8.
+inline juce::StringPairArray asJucesReaderReadsThem (const juce::StringPairArray& values)
+{
+    juce::StringPairArray shownValues (false);
+    for (int i = 0; i < values.size(); ++i)
+    {
+        const auto bytes = bytesOf (values.getAllValues()[i]);
+        shownValues.set (values.getAllKeys()[i],
+                         stringOfBytes (Utf8Check::withReplacementCharacters (bytes.data(), bytes.size())));
+    }
+    return shownValues;
 }
 
 // Writes the settings each way into `folder` and reads them back; empty when
@@ -245,12 +336,14 @@ inline std::string check (const Settings& settings, const juce::File& folder)
     const auto jucesReaderIsQuick = [&settings]
     {
         for (const auto& value : settings.values.getAllValues())
-            if (value.getNumBytesAsUTF8() > 16384)
+            if (bytesOf (value).size() > 16384)
                 return false;
         return true;
     }();
     for (const auto& [format, what] : formats)
     {
+        if (settings.holdsBytesNotUtf8)
+            break;
         const auto file = folder.getChildFile (juce::Uuid().toString());
         juce::PropertiesFile::Options options;
         options.storageFormat = format;
@@ -281,7 +374,8 @@ inline std::string check (const Settings& settings, const juce::File& folder)
     if (jucesReaderIsQuick)
     {
         juce::PropertiesFile juces (ours, readOnly);
-        if (auto difference = differenceBetween (settings.values, juces.getAllProperties()); ! difference.empty())
+        if (auto difference = differenceBetween (asJucesReaderReadsThem (settings.values), juces.getAllProperties());
+            ! difference.empty())
             return "JUCE's reader of Orvane's file: " + difference;
     }
     ours.deleteFile();

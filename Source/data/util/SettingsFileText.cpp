@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace SettingsFileText
@@ -28,6 +30,58 @@ constexpr int compressedBinaryMagic = (int) juce::ByteOrder::makeInt ('C', 'P', 
 // Values by key: a key that comes again takes the later value, as
 // StringPairArray::set gives it, without a search of every key per value.
 using ValuesByKey = std::map<juce::String, juce::String>;
+
+// A value that is not UTF-8 (a folder named in another encoding: a
+// juce::String holds a file name's bytes as they are) cannot be XML text.
+// Its "val" shows it with U+FFFD for each byte that is not UTF-8, which is
+// what JUCE's reader and earlier builds read, and this attribute holds its
+// bytes in hexadecimal, so the value reads back as the same bytes and the
+// folder is still found.
+constexpr const char* bytesAttribute = "bytes";
+
+std::string_view bytesOf (const juce::String& text)
+{
+    return { text.toRawUTF8(), std::strlen (text.toRawUTF8()) };
+}
+
+bool isUtf8 (std::string_view bytes)
+{
+    return ! Utf8Check::firstProblem (bytes.data(), bytes.size());
+}
+
+// The bytes of a "bytes" attribute as the writer writes them: two
+// lower-case hexadecimal digits each; none when the text is anything else.
+std::optional<std::string> hexToBytes (std::string_view hex)
+{
+    if (hex.size() % 2 != 0)
+        return std::nullopt;
+    const auto digit = [] (char c) { return c >= '0' && c <= '9' ? c - '0' : (c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1); };
+    std::string bytes;
+    bytes.reserve (hex.size() / 2);
+    for (size_t i = 0; i < hex.size(); i += 2)
+    {
+        const auto high = digit (hex[i]), low = digit (hex[i + 1]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes += (char) (high * 16 + low);
+    }
+    return bytes;
+}
+
+// The value of a VALUE element without content: its bytes when the element
+// holds them as the writer wrote them, its "val" otherwise (a "val" changed
+// by hand since wins over bytes it no longer shows).
+juce::String valueOf (const pugi::xml_node& element)
+{
+    const auto* val = element.attribute ("val").value();
+    if (const auto stored = element.attribute (bytesAttribute))
+        if (const auto bytes = hexToBytes (stored.value());
+            bytes && bytes->find ('\0') == std::string::npos && ! isUtf8 (*bytes)
+            && Utf8Check::withReplacementCharacters (bytes->data(), bytes->size()) == val)
+            // Copied as they are: JUCE's other constructors decode them.
+            return { juce::CharPointer_UTF8 (bytes->data()), juce::CharPointer_UTF8 (bytes->data() + bytes->size()) };
+    return OutsideXml::toString (val);
+}
 
 juce::String tooManyValues()
 {
@@ -88,8 +142,7 @@ juce::String readXml (const juce::MemoryBlock& bytes, ValuesByKey& values)
         // A value JUCE's writer stored as an element (or text) reads as the
         // line JUCE's reader makes of it.
         const auto content = OutsideXml::firstContent (element);
-        values.insert_or_assign (name, content ? OutsideXml::oneLineText (content)
-                                               : OutsideXml::attribute (element, "val"));
+        values.insert_or_assign (name, content ? OutsideXml::oneLineText (content) : valueOf (element));
     }
     return {};
 }
@@ -123,7 +176,23 @@ void writeDocument (Sink& sink, const juce::StringPairArray& properties)
         if (nameBytes.count + 8 > 60)
             put ("\r\n        ");
         put (" val=\"");
-        XmlEscapes::write (sink, properties.getAllValues()[i].toRawUTF8(), true);
+        const auto value = bytesOf (properties.getAllValues()[i]);
+        if (isUtf8 (value))
+        {
+            XmlEscapes::write (sink, value.data(), true);
+            put ("\"/>");
+            continue;
+        }
+        XmlEscapes::write (sink, Utf8Check::withReplacementCharacters (value.data(), value.size()).c_str(), true);
+        put ("\" ");
+        put (bytesAttribute);
+        put ("=\"");
+        static constexpr char hexDigits[] = "0123456789abcdef";
+        for (const auto byte : value)
+        {
+            const char hex[2] { hexDigits[(unsigned char) byte >> 4], hexDigits[(unsigned char) byte & 15] };
+            sink.put (hex, 2);
+        }
         put ("\"/>");
     }
     put ("\r\n</");
@@ -250,6 +319,11 @@ juce::Result write (const juce::File& file, const juce::StringPairArray& propert
 {
     if (properties.size() > maxValues)
         return juce::Result::fail ("the settings hold more than " + juce::String (maxValues) + " values");
+    // Every key is the window's own or one a file held, which the reader
+    // took only as UTF-8; one that is not would cost the whole file.
+    for (const auto& key : properties.getAllKeys())
+        if (! isUtf8 (bytesOf (key)))
+            return juce::Result::fail ("a key of the settings is not UTF-8");
     XmlEscapes::TextSink text;
     writeDocument (text, properties);
     if (sizeProblemOf (properties, (juce::int64) text.text.size()).isNotEmpty())
@@ -270,6 +344,6 @@ juce::String findValueInDamagedText (const juce::MemoryBlock& damaged, const juc
     if (end == std::string::npos)
         return {};
     const auto element = OutsideXml::parse (text.data() + start, end + 3 - start, 1);
-    return element->problem.isEmpty() ? OutsideXml::attribute (element->root, "val") : juce::String();
+    return element->problem.isEmpty() ? valueOf (element->root) : juce::String();
 }
 } // namespace SettingsFileText

@@ -9,7 +9,14 @@
 // parses as XML as a child element instead, which its own one-line reader of
 // such an element may crash on; ours stores every value as the text it is,
 // and reads a child element that JUCE's writer (or an earlier build of ours)
-// stored back as the one line JUCE's reader makes of it.
+// stored back as the one line JUCE's reader makes of it. A value that is not
+// UTF-8 (a juce::String holds a file name's bytes as they are, whatever their
+// encoding) cannot be XML text: JUCE's writer writes references to
+// characters that are none (a lone surrogate, a code point past U+10FFFF),
+// which the reader refuses, or to other characters than the bytes were. Ours
+// writes it as "val" with U+FFFD for each byte that is not UTF-8 (what JUCE's
+// reader and earlier builds read) and its bytes in a "bytes" attribute, which
+// the reader takes while "val" is still that text.
 namespace SettingsFileText
 {
 // What a settings file may hold, one rule for the reader and the writer
@@ -80,13 +87,14 @@ juce::String sizeProblem (const juce::StringPairArray& properties);
 void addAll (juce::StringPairArray& to, const juce::StringPairArray& from);
 
 // The bytes the writer writes: JUCE's XML writer's layout of the properties
-// file, byte for byte, every value as its "val" attribute.
+// file, byte for byte, every value as its "val" attribute (and one that is
+// not UTF-8 with its "bytes" too).
 juce::MemoryBlock fileText (const juce::StringPairArray& properties);
 
 // Writes the document through SafeFile: every byte reaches the disk or the
-// file stays as it was; a failure says why. Values sizeProblem refuses are
-// not written: the next start would refuse the file, and they would be lost
-// with it.
+// file stays as it was; a failure says why. Values sizeProblem refuses, and
+// a key that is not UTF-8, are not written: the next start would refuse the
+// file, and every value would be lost with it.
 juce::Result write (const juce::File& file, const juce::StringPairArray& properties);
 
 // The value a settings file that JUCE could not read (cut short, or damaged

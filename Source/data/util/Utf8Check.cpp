@@ -55,4 +55,24 @@ std::optional<Problem> firstProblem (const char* bytes, size_t size)
     }
     return std::nullopt;
 }
+
+std::string withReplacementCharacters (const char* bytes, size_t size)
+{
+    const auto* data = reinterpret_cast<const unsigned char*> (bytes);
+    std::string text;
+    text.reserve (size);
+    for (size_t i = 0; i < size;)
+    {
+        size_t length = 1;
+        if (data[i] >= 0x80 && problemWithSequence (data + i, size - i, length) != nullptr)
+        {
+            text += "\xef\xbf\xbd";
+            ++i;
+            continue;
+        }
+        text.append (bytes + i, length);
+        i += length;
+    }
+    return text;
+}
 } // namespace Utf8Check

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
 // UTF-8 as RFC 3629 has it: only the shortest form of a code point up to
 // U+10FFFF, surrogates excepted. JUCE's own test (CharPointer_UTF8::
@@ -25,4 +26,8 @@ struct Problem
 // The first sequence that is not UTF-8; none when all are. A zero byte is
 // UTF-8 (U+0000): readers that refuse one say so themselves.
 std::optional<Problem> firstProblem (const char* bytes, size_t size);
+
+// The bytes as UTF-8 that every reader takes: each sequence that is UTF-8 as
+// it is, each other byte as U+FFFD (how a name of another encoding shows).
+std::string withReplacementCharacters (const char* bytes, size_t size);
 } // namespace Utf8Check

@@ -80,8 +80,12 @@ TEST (SettingsFileText, EveryValueIsWrittenAsTheTextItIs)
             juce::String key, value;
             for (int c = random.nextInt (90); --c >= 0;)
                 key << (juce::juce_wchar) (random.nextBool() ? 32 + random.nextInt (95) : 1 + random.nextInt (0x2ffff));
+            // Every character but the surrogates: a value that is not UTF-8
+            // is written otherwise (AValueThatIsNotUtf8ReadsBackAsItsBytes).
             for (int c = random.nextInt (200); --c >= 0;)
-                value << (juce::juce_wchar) (random.nextBool() ? 1 + random.nextInt (127) : 0x80 + random.nextInt (0x10f000));
+                if (const auto character = random.nextBool() ? 1 + random.nextInt (127) : 0x80 + random.nextInt (0x10f000);
+                    character < 0xd800 || character > 0xdfff)
+                    value << (juce::juce_wchar) character;
             if (key.isEmpty() || more.containsKey (key))
                 continue;
             more.set (key, value);
@@ -157,6 +161,91 @@ TEST (SettingsFileText, AValueThatIsXmlReadsBackAsTheTextItWas)
                                            "  <VALUE name=\"a6Midi.inputName\"><a>t<b><c/></b></a></VALUE>\n</PROPERTIES>\n");
     EXPECT_TRUE (asTheFileHeldIt.problem.isEmpty()) << asTheFileHeldIt.problem;
     EXPECT_EQ (asTheFileHeldIt.properties["a6Midi.inputName"], "<a>t<b><c/></b></a>");
+}
+
+// A value a juce::String holds that is not UTF-8: a folder named in an old
+// encoding, whose bytes JUCE decodes to a lone surrogate (ED A0 80), past
+// U+10FFFF (F5 80 80 80) or to another character than the bytes were (a
+// Latin-1 letter before ASCII, a byte that starts nothing). It reads back as
+// the same bytes (so the folder is still found), JUCE's reader and earlier
+// builds read it with U+FFFD where a byte is not UTF-8, and a "val" changed
+// by hand or bytes that are not the writer's own leave the value "val" says.
+TEST (SettingsFileText, AValueThatIsNotUtf8ReadsBackAsItsBytes)
+{
+    using namespace SettingsFileTextTestFile;
+    const auto bytesOf = [] (const juce::String& text) { return std::string (text.toRawUTF8()); };
+    const auto replacements = [] (int count)
+    {
+        std::string text;
+        while (--count >= 0)
+            text += "\xef\xbf\xbd";
+        return text;
+    };
+    const auto raw = [] (const std::string& bytes)
+    { return juce::String (juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size())); };
+    const std::pair<std::string, std::string> values[] {
+        // bytes, as JUCE's reader and earlier builds read them
+        { "/home/me/Library-\xed\xa0\x80", "/home/me/Library-" + replacements (3) },
+        { "/media/A6 & <Sounds> \xf5\x80\x80\x80", "/media/A6 & <Sounds> " + replacements (4) },
+        { "Caf\xe9 \"X\"/\xc3\xa9", "Caf\xef\xbf\xbd \"X\"/\xc3\xa9" },
+        { "\x80\xbf\xc0\xaf\xfe\xff\xf8\x88\x80\x80", replacements (10) },
+        { "\xc3", replacements (1) },
+    };
+    TemporaryFolder scratch ("orvane-settings-text");
+    const auto file = scratch.root.getChildFile ("Orvane.settings");
+    for (const auto& [bytes, shown] : values)
+    {
+        SCOPED_TRACE (juce::String::toHexString (bytes.data(), (int) bytes.size()));
+        juce::StringPairArray properties (false);
+        properties.set ("defaultPage", "3");
+        properties.set (A6Preferences::Keys::libraryRootDirectory, raw (bytes));
+        ASSERT_EQ (bytesOf (properties[A6Preferences::Keys::libraryRootDirectory]), bytes);
+        ASSERT_TRUE (SettingsFileText::write (file, properties));
+        const auto stored = SettingsFileText::read (file);
+        EXPECT_TRUE (stored.problem.isEmpty()) << stored.problem;
+        EXPECT_EQ (bytesOf (stored.properties[A6Preferences::Keys::libraryRootDirectory]), bytes);
+        EXPECT_EQ (stored.properties["defaultPage"], "3");
+
+        // As JUCE's properties file reads it.
+        const auto juces = juce::parseXML (file);
+        ASSERT_NE (juces, nullptr);
+        const auto* element = juces->getChildByAttribute ("name", A6Preferences::Keys::libraryRootDirectory);
+        ASSERT_NE (element, nullptr);
+        EXPECT_EQ (bytesOf (element->getStringAttribute ("val")), shown);
+        // A file cut short after the value still names the folder.
+        juce::MemoryBlock text;
+        ASSERT_TRUE (file.loadFileAsData (text));
+        text.setSize (text.getSize() - 10);
+        EXPECT_EQ (bytesOf (SettingsFileText::findValueInDamagedText (text, A6Preferences::Keys::libraryRootDirectory)),
+                   bytes);
+    }
+    EXPECT_EQ (readText ("<PROPERTIES><VALUE name=\"a\" val=\"\xef\xbf\xbd\" bytes=\"ff\"/></PROPERTIES>")
+                   .properties["a"]
+                   .toRawUTF8(),
+               std::string ("\xff"));
+    // The value "val" gives, whatever "bytes" says: "val" changed by hand,
+    // bytes that are UTF-8, hold a zero byte or are not the writer's digits.
+    for (const char* element : { R"(<VALUE name="a" val="/home/me/Caf&#233;" bytes="ff"/>)",
+                                 R"(<VALUE name="a" val="/home/me/Caf&#233;" bytes="c3a9"/>)",
+                                 R"(<VALUE name="a" val="/home/me/Caf&#233;" bytes="00ff"/>)",
+                                 R"(<VALUE name="a" val="/home/me/Caf&#233;" bytes="FF"/>)",
+                                 R"(<VALUE name="a" val="/home/me/Caf&#233;" bytes="f"/>)" })
+    {
+        const auto stored = readText (std::string ("<PROPERTIES>") + element + "</PROPERTIES>");
+        EXPECT_TRUE (stored.problem.isEmpty()) << element << ": " << stored.problem;
+        EXPECT_EQ (stored.properties["a"], juce::String::fromUTF8 ("/home/me/Caf\xc3\xa9")) << element;
+    }
+
+    // A key that is not UTF-8 would cost the whole file at the next start:
+    // the write fails and the file stays.
+    juce::MemoryBlock before;
+    ASSERT_TRUE (file.loadFileAsData (before));
+    juce::StringPairArray badKey (false);
+    badKey.set (raw ("key\xed\xa0\x80"), "1");
+    EXPECT_FALSE (SettingsFileText::write (file, badKey));
+    juce::MemoryBlock after;
+    ASSERT_TRUE (file.loadFileAsData (after));
+    EXPECT_EQ (after, before);
 }
 
 // The settings of a build that kept the effects presets inside them: up to

@@ -70,6 +70,44 @@ struct ControlTools : MainWindowFixture
     ToolsClipboard clipboard;
     juce::Random random { 46 };
 };
+
+// A typeface that counts the characters it is asked to measure or lay out:
+// the work a text editor does for its text, whatever the clock. It goes by
+// the default typeface's name, which the relayout keeps on an editor.
+struct CountingTypeface : juce::Typeface
+{
+    explicit CountingTypeface (juce::Typeface::Ptr realOne)
+        : Typeface (juce::Font::getDefaultSansSerifFontName(), "Regular"), real (std::move (realOne))
+    {
+    }
+    float getAscent() const override { return real->getAscent(); }
+    float getDescent() const override { return real->getDescent(); }
+    float getHeightToPointsFactor() const override { return real->getHeightToPointsFactor(); }
+    float getStringWidth (const juce::String& text) override
+    {
+        counted += text.length();
+        return real->getStringWidth (text);
+    }
+    void getGlyphPositions (const juce::String& text, juce::Array<int>& glyphs, juce::Array<float>& xOffsets) override
+    {
+        counted += text.length();
+        real->getGlyphPositions (text, glyphs, xOffsets);
+    }
+    bool getOutlineForGlyph (int glyph, juce::Path& path) override { return real->getOutlineForGlyph (glyph, path); }
+    juce::EdgeTable* getEdgeTableForGlyph (int glyph, const juce::AffineTransform& transform, float height) override
+    {
+        return real->getEdgeTableForGlyph (glyph, transform, height);
+    }
+
+    const juce::Typeface::Ptr real;
+    juce::int64 counted = 0;
+};
+
+// A word of `length` characters: letters and digits, no space.
+juce::String wordOfLength (int length)
+{
+    return juce::String::repeatedString ("Abcdefghij0123456789", length / 20 + 1).substring (0, length);
+}
 } // namespace
 
 //==============================================================================
@@ -856,6 +894,74 @@ TEST_F (ControlTools, NotesScopesFollowTheBankAndKeepTypedText)
     clock.advanceBy (250);
     w.timerCallback();
     EXPECT_EQ (library.currentEnvironmentNotes, "typing 5");
+}
+
+// A note of one long word (a file from someone else can hold one): the NOTES
+// editor's wrap split such a word a line at a time, laying out all of the
+// rest of it for each line, so the window took seconds to show 8,000
+// characters and minutes for 250,000. Showing it takes work in proportion to
+// its length.
+TEST_F (ControlTools, ALongNoteWithoutSpacesShowsInWorkOfItsLength)
+{
+    auto& w = buildTools();
+    auto& editor = Access::notesEditor (w);
+    auto& top = Access::sidebarTopToolBox (w);
+    auto* counting = new CountingTypeface (editor.getFont().getTypefacePtr());
+    const juce::Typeface::Ptr typeface (counting);
+    editor.applyFontToAllText (juce::Font (typeface).withHeight (editor.getFont().getHeight()), true);
+
+    const auto workToShow = [&] (int length)
+    {
+        chooseTool (top, A6EditClipboard::macrosTool);
+        Access::library (w).currentProgramNotes[0][0] = wordOfLength (length);
+        counting->counted = 0;
+        chooseTool (top, A6EditClipboard::notesTool);
+        EXPECT_EQ (editor.getFont().getTypefacePtr(), typeface);
+        EXPECT_TRUE (editor.isVisible());
+        EXPECT_GT (editor.getWidth(), 100);
+        // Painted as the window paints it, scrolled to its end as well.
+        editor.createComponentSnapshot (editor.getLocalBounds());
+        editor.moveCaretToEnd();
+        editor.createComponentSnapshot (editor.getLocalBounds());
+        EXPECT_TRUE (editor.getText() == wordOfLength (length));
+        EXPECT_GT (editor.getTextHeight(), length / 100 * (int) editor.getFont().getHeight()) << "wrapped over lines";
+        return counting->counted;
+    };
+    const auto shorter = workToShow (2000), longer = workToShow (8000);
+    EXPECT_GT (shorter, 2000);
+    EXPECT_LT (longer, 6 * shorter) << "four times the characters take four times the work, not sixteen";
+}
+
+// A note longer than 65,535 characters without a space: the editor held such
+// a word's length in 16 bits, so its caret stopped short of the end and what
+// was typed there went into the middle of the note. The note shows whole and
+// typing keeps it whole, at the end and inside it.
+TEST_F (ControlTools, ANoteOfOneWordOfAnyLengthStaysWholeWhenEdited)
+{
+    auto& w = buildTools();
+    auto& editor = Access::notesEditor (w);
+    auto& library = Access::library (w);
+    const auto note = wordOfLength (70000);
+    library.currentProgramNotes[0][0] = note;
+    chooseTool (Access::sidebarTopToolBox (w), A6EditClipboard::notesTool);
+    ASSERT_TRUE (editor.getText() == note);
+    EXPECT_EQ (editor.getTotalNumChars(), 70000);
+    EXPECT_TRUE (library.currentProgramNotes[0][0] == note);
+
+    editor.moveCaretToEnd();
+    EXPECT_EQ (editor.getCaretPosition(), 70000);
+    editor.insertTextAtCaret ("!");
+    editor.setCaretPosition (66000);
+    editor.insertTextAtCaret ("?");
+    const auto edited = note.substring (0, 66000) + "?" + note.substring (66000) + "!";
+    EXPECT_TRUE (editor.getText() == edited);
+    // Typing reaches the window as the editor's change message.
+    EXPECT_TRUE (pumpMessagesUntil ([&w] { return Access::notesPending (w); }));
+    clock.advanceBy (1000);
+    w.timerCallback();
+    EXPECT_FALSE (Access::notesPending (w));
+    EXPECT_TRUE (library.currentProgramNotes[0][0] == edited);
+    EXPECT_EQ (editor.getTotalNumChars(), 70002);
 }
 
 //==============================================================================

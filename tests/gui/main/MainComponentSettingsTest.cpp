@@ -434,6 +434,35 @@ INSTANTIATE_TEST_SUITE_P (LegacyEffectsPresets, EarlierBuildSettings,
                                              std::pair { "legacy-presets-100-factory-one-line.settings", 100 },
                                              std::pair { "legacy-presets-40-factory-indented.settings", 40 }));
 
+// A folder chosen with SET STORAGE whose name is not UTF-8 (an old Latin-1
+// name whose bytes JUCE reads as a lone surrogate): the settings file the
+// window writes reads at the next start, which finds the folder and the
+// library saved there. Its file once named a character that is none, and the
+// next start refused it whole and lost the folder.
+TEST_F (MainWindowSettings, AStorageFolderNamedInAnotherEncodingIsFoundAtTheNextStart)
+{
+    const std::string name ("Library-\xed\xa0\x80");
+    const auto chosen = folders.root.getChildFile (
+        juce::String (juce::CharPointer_UTF8 (name.data()), juce::CharPointer_UTF8 (name.data() + name.size())));
+    ASSERT_TRUE (chosen.createDirectory());
+    ASSERT_TRUE (chosen.isDirectory()) << "the file system holds the name's bytes as they are";
+    {
+        auto& w = build();
+        Access::applyLibrarianStorageLocation (w, chosen);
+        EXPECT_EQ (Access::library (w).currentExchangeFile, chosen.getChildFile ("Environments/Default.a6x"));
+        window.reset();
+    }
+    ASSERT_TRUE (chosen.getChildFile ("Environments/Default.a6x").existsAsFile());
+
+    auto& w = build();
+    EXPECT_TRUE (Access::settingsStore (w)->isValidFile()) << Access::settingsStore (w)->getReadProblem();
+    EXPECT_EQ (std::string (Access::settingsStore (w)->getValue ("libraryRootDirectory").toRawUTF8()),
+               std::string (chosen.getFullPathName().toRawUTF8()));
+    EXPECT_EQ (Access::library (w).currentExchangeFile, chosen.getChildFile ("Environments/Default.a6x"));
+    EXPECT_TRUE (Access::startupLog (w).isEmpty()) << Access::startupLog (w);
+    EXPECT_FALSE (folders.orvaneConfigFolder().getChildFile ("Orvane.settings.bak").exists());
+}
+
 // JUCE's compressed form inflating to 4 MB less 1,000 bytes: it reads, and the
 // window's own values (written at once at a first start) and every later
 // change are saved. The reader's limit and the writer's differed: the file

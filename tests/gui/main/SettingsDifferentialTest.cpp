@@ -7,7 +7,9 @@
 // A fixed slice of the settings differential (scripts/fuzz-settings runs it on
 // the fuzzer's choices): settings of random keys and values, written by
 // JUCE's properties file in each of its forms and by Orvane's writer, all
-// read back as they were, none refused.
+// read back as they were, none refused; values that are not UTF-8 among them
+// (lone surrogates, code points past U+10FFFF, any byte), written by Orvane's
+// writer alone.
 namespace SettingsDifferentialTestFile
 {
 struct RandomChoices
@@ -20,16 +22,19 @@ struct RandomChoices
 TEST (SettingsDifferential, EverySettingsFileJucesAndOrvanesWritersWriteReadsBackAsItWas)
 {
     const TemporaryFolder scratch ("orvane-settings-differential");
-    int xmlAfterText = 0;
+    int xmlAfterText = 0, notUtf8 = 0;
     for (int seed = 0; seed < 48; ++seed)
     {
         SettingsDifferentialTestFile::RandomChoices choices { juce::Random (seed) };
         const auto settings = SettingsDifferential::makeSettings (choices);
         xmlAfterText += settings.crashesJucesReader ? 1 : 0;
+        notUtf8 += settings.holdsBytesNotUtf8 ? 1 : 0;
         const auto problem = SettingsDifferential::check (settings, scratch.root);
         EXPECT_TRUE (problem.empty()) << "seed " << seed << ": " << problem;
     }
     EXPECT_GT (xmlAfterText, 0);
+    EXPECT_GT (notUtf8, 0);
+    EXPECT_LT (notUtf8, 48) << "JUCE's writers are in the differential too";
 }
 
 // The settings the window writes, with the legacy presets and a value of a

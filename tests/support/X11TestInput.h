@@ -1,7 +1,11 @@
 #pragma once
 
-// Plain X11 for the host tests, kept out of the files that include JUCE or
-// the VST3 SDK (Xlib's macros clash with their names).
+// Plain X11 for the host and window tests, kept out of the files that include
+// JUCE or the VST3 SDK (Xlib's macros clash with their names).
+
+#include <cstdint>
+#include <vector>
+
 namespace X11TestInput
 {
 // A top-level window of its own connection to the display, mapped at (x, y)
@@ -39,4 +43,21 @@ int windowDepthAt (int x, int y);
 // A hash of the pixels the screen shows in a rectangle (what a user sees
 // there, whichever window painted it); 0 when there is no display.
 unsigned long long screenHash (int x, int y, int width, int height);
+
+// Types the text as keys pressed and released on the keyboard (lower-case
+// letters, digits and spaces); false when a key is missing.
+bool typeText (const char* text);
+
+// A top-level window another program shows: the first viewable one whose name
+// is `name`, with its place on the screen; a zero id when there is none.
+struct ShownWindow
+{
+    unsigned long id = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+ShownWindow findShownWindow (const char* name);
+
+// The pixels of an area of the screen, row by row; empty when there is no
+// display or the area is off the screen.
+std::vector<std::uint32_t> screenPixels (int x, int y, int width, int height);
 } // namespace X11TestInput
