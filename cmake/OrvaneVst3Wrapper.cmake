@@ -26,12 +26,19 @@
 #   includes (and the data tests test); the audio thread hands each one its
 #   parameter's index, so nothing there searches.
 # - juce-7.0.5-vst3-shared-run-loop.patch: JUCE 7.0.5 keeps the run loop of
-#   every attached view in a multiset and, when a view goes, erases every
-#   entry of that loop. A host that hands every view the same run loop (Ardour
-#   does) then loses JUCE's descriptors from its loop as soon as one view of
-#   the plug-in goes: every other window of the plug-in in that host stops
-#   (no paint, no timer, no edits). The patch erases the one entry of the view
-#   that goes.
+#   every attached view in a multiset, hands its descriptors to the first
+#   loop of the set, and finds the loop of a view that goes through the
+#   view's frame. A host that hands every view the same run loop (Ardour
+#   does) lost JUCE's descriptors from its loop as soon as one view went, as
+#   every entry of that loop was erased. A host that takes the frame away
+#   before removed() (the SDK's own editor host does), or frees a view and
+#   the loop it made for it without removed() (a host that shows each view in
+#   a window of its own may), left the loop in the set: every other window of
+#   the plug-in stopped (no paint, no timer, no edits) while the descriptors
+#   stayed on a freed loop, and the next view attached crashed the host on
+#   it. The patched editor keeps the loop it registered with and takes back
+#   exactly that one entry at removed(), when its frame goes and when the view
+#   is destroyed, whichever comes first.
 # The copy replaces the original in the VST3 target, so JUCE is still compiled
 # once; a JUCE whose wrapper a patch does not fit stops the configure step.
 set(orvaneWrapperSource "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
