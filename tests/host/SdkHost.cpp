@@ -1196,6 +1196,23 @@ void SdkHost::closeEditor (ViewGoing going)
     impl->uiThread->run ([this, going] { impl->closeEditor (going); });
 }
 
+void SdkHost::showEditorWindow (bool shown)
+{
+    impl->uiThread->run ([this, shown] {
+        if (impl->editorWindow != nullptr)
+            impl->editorWindow->setVisible (shown);
+    });
+}
+
+void SdkHost::destroyEditorWindow()
+{
+    impl->uiThread->run ([this] {
+        if (impl->frame != nullptr)
+            impl->frame->window = nullptr;
+        impl->editorWindow.reset();
+    });
+}
+
 void SdkHost::restoreComponentStateOnly (const juce::MemoryBlock& state)
 {
     impl->uiThread->run ([&] {

@@ -147,6 +147,13 @@ public:
     // (Options::runLoops), as a host frees the loop it made for a view.
     // Nothing when no editor is open.
     void closeEditor (ViewGoing going = ViewGoing::removedThenFrameCleared);
+    // The host hides the editor's window, keeping the view attached (as a
+    // host hides a plug-in window the user closed), or shows it again above
+    // every other window.
+    void showEditorWindow (bool shown);
+    // The host destroys the editor's window before it lets the view go, and
+    // the view's own window inside it goes with it.
+    void destroyEditorWindow();
     // A user's change of a parameter in the host: setParamNormalized on the
     // controller, then the value in the next process call.
     void setParameterFromHost (std::uint32_t id, double value);
