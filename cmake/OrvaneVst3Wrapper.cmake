@@ -1,7 +1,7 @@
 # JUCE's VST3 wrapper is compiled into our bundle, so what it does with a
-# host's saved state, its values and its run loop is ours to answer for. Three
-# small committed patches, applied in order at configure time to a copy of
-# Debian's JUCE source:
+# host's saved state, its values, its run loop and its X display is ours to
+# answer for. Four small committed patches, applied in order at configure time
+# to a copy of Debian's JUCE source:
 # - juce-7.0.5-vst3-private-state.patch: JUCE 7.0.5 reads the private
 #   trailer it appends to a state (its bypass value, marked
 #   "JUCEPrivateData") at whatever size the trailer claims, and parses
@@ -28,18 +28,31 @@
 #   parameter between two steps reads back the step the plug-in took, not
 #   its own value: the controller holds what the plug-in holds.
 # - juce-7.0.5-vst3-shared-run-loop.patch: JUCE 7.0.5 keeps the run loop of
-#   every attached view in a multiset and, when a view goes, erases every
-#   entry of that loop. A host that hands every view the same run loop (Ardour
-#   does) then loses JUCE's descriptors from its loop as soon as one view of
-#   the plug-in goes: every other window of the plug-in in that host stops
-#   (no paint, no timer, no edits). The patch erases the one entry of the view
-#   that goes.
+#   every attached view in a multiset, hands its descriptors to the first
+#   loop of the set, and finds the loop of a view that goes through the
+#   view's frame. A host that hands every view the same run loop (Ardour
+#   does) lost JUCE's descriptors from its loop as soon as one view went, as
+#   every entry of that loop was erased. A host that takes the frame away
+#   before removed() (the SDK's own editor host does), or frees a view and
+#   the loop it made for it without removed() (a host that shows each view in
+#   a window of its own may), left the loop in the set: every other window of
+#   the plug-in stopped (no paint, no timer, no edits) while the descriptors
+#   stayed on a freed loop, and the next view attached crashed the host on
+#   it. The patched editor keeps the loop it registered with and takes back
+#   exactly that one entry at removed(), when its frame goes and when the view
+#   is destroyed, whichever comes first.
+# - juce-7.0.5-vst3-x11-display.patch: JUCE's message thread opens JUCE's X
+#   display as the first object of the plug-in is made. Before it does, the
+#   window manager's atoms JUCE only looks up are made, and from then on the
+#   errors of that connection stay in the plug-in
+#   (Source/plugin/HostX11Display.h says why).
 # The copy replaces the original in the VST3 target, so JUCE is still compiled
 # once; a JUCE whose wrapper a patch does not fit stops the configure step.
 set(orvaneWrapperSource "${JUCE_MODULES_DIR}/juce_audio_plugin_client")
 set(orvaneWrapperPatches "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-private-state.patch"
                          "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-controller-values.patch"
-                         "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-shared-run-loop.patch")
+                         "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-shared-run-loop.patch"
+                         "${CMAKE_CURRENT_LIST_DIR}/patches/juce-7.0.5-vst3-x11-display.patch")
 set(orvaneWrapperWork "${CMAKE_BINARY_DIR}/juce-wrapper-patch")
 set(orvanePatchedWrapper "${CMAKE_BINARY_DIR}/juce-patched/juce_audio_plugin_client")
 

@@ -8,6 +8,7 @@
 #include "data/util/SettingsFileText.h"
 #include "plugin/A6PluginEditor.h"
 #include "plugin/HostSinks.h"
+#include "plugin/HostX11Display.h"
 #include "plugin/OrvaneScaledHost.h"
 #include "data/util/PluginStateChunk.h"
 
@@ -257,7 +258,13 @@ bool A6PluginProcessor::acceptsMidi() const { return true; }
 bool A6PluginProcessor::producesMidi() const { return true; }
 bool A6PluginProcessor::isMidiEffect() const { return false; }
 
-juce::AudioProcessorEditor* A6PluginProcessor::createEditor() { return new A6PluginEditor (*this); }
+juce::AudioProcessorEditor* A6PluginProcessor::createEditor()
+{
+    // In the standalone app JUCE handles its display's errors itself.
+    if (wrapperType == wrapperType_VST3)
+        HostX11Display::prepareForWindows();
+    return new A6PluginEditor (*this);
+}
 bool A6PluginProcessor::hasEditor() const { return true; }
 
 int A6PluginProcessor::getNumPrograms() { return 1; }

@@ -646,7 +646,6 @@ struct SdkHost::Impl : public Vst::IComponentHandler
         options = optionsIn;
         uiThread = std::move (ui);
         loopOfEveryFrame = std::move (oneLoop);
-        frame = std::make_unique<EditorFrame> (loopOfEveryFrame != nullptr ? loopOfEveryFrame : std::make_shared<RunLoop>());
         uiThread->run ([&] { loadError = load (bundlePath); });
     }
 
@@ -923,16 +922,17 @@ struct SdkHost::Impl : public Vst::IComponentHandler
         if (view->isPlatformTypeSupported (kPlatformTypeX11EmbedWindowID) != kResultTrue
             || view->getSize (&size) != kResultOk)
         {
-            closeEditor();
+            closeEditor (ViewGoing::removedThenFrameCleared);
             return false;
         }
         editorWindow = std::make_unique<X11TestInput::HostWindow> (screenX, 0, size.getWidth(), size.getHeight());
+        frame = std::make_unique<EditorFrame> (loopOfEveryFrame != nullptr ? loopOfEveryFrame : std::make_shared<RunLoop>());
         frame->window = editorWindow.get();
         view->setFrame (frame.get());
         if (editorWindow->getId() == 0
             || view->attached (reinterpret_cast<void*> (editorWindow->getId()), kPlatformTypeX11EmbedWindowID) != kResultTrue)
         {
-            closeEditor();
+            closeEditor (ViewGoing::removedThenFrameCleared);
             return false;
         }
         editorAttached = true;
@@ -949,18 +949,21 @@ struct SdkHost::Impl : public Vst::IComponentHandler
         uiThread->post ([this] { runLoopWhileTheEditorIsOpen(); });
     }
 
-    void closeEditor()
+    void closeEditor (ViewGoing going)
     {
         if (view == nullptr)
             return;
-        if (editorAttached)
+        if (going == ViewGoing::frameClearedThenRemoved)
+            view->setFrame (nullptr);
+        if (editorAttached && going != ViewGoing::releasedWithoutRemoved)
             view->removed();
         editorAttached = false;
-        view->setFrame (nullptr);
+        if (going == ViewGoing::removedThenFrameCleared)
+            view->setFrame (nullptr);
         view->release();
         view = nullptr;
-        frame->window = nullptr;
         editorWindow.reset();
+        frame.reset();
     }
 
     void* module = nullptr;
@@ -1188,9 +1191,26 @@ bool SdkHost::openEditor (int screenX)
     return opened;
 }
 
-void SdkHost::closeEditor()
+void SdkHost::closeEditor (ViewGoing going)
 {
-    impl->uiThread->run ([this] { impl->closeEditor(); });
+    impl->uiThread->run ([this, going] { impl->closeEditor (going); });
+}
+
+void SdkHost::showEditorWindow (bool shown)
+{
+    impl->uiThread->run ([this, shown] {
+        if (impl->editorWindow != nullptr)
+            impl->editorWindow->setVisible (shown);
+    });
+}
+
+void SdkHost::destroyEditorWindow()
+{
+    impl->uiThread->run ([this] {
+        if (impl->frame != nullptr)
+            impl->frame->window = nullptr;
+        impl->editorWindow.reset();
+    });
 }
 
 void SdkHost::restoreComponentStateOnly (const juce::MemoryBlock& state)

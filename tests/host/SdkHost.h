@@ -60,8 +60,9 @@ public:
     };
 
     // How a host gives each frame of a plug-in's view a run loop: a loop of
-    // its own per frame, or one loop (the same IRunLoop object) for every
-    // frame of every instance in the host, as Ardour does.
+    // its own per frame, made with the frame and freed with it, or one loop
+    // (the same IRunLoop object) for every frame of every instance in the
+    // host, as Ardour does.
     enum class RunLoops
     {
         onePerFrame,
@@ -132,8 +133,28 @@ public:
     // messages run on the host's UI thread. False when there is no editor, it
     // will not attach, or one is open already.
     bool openEditor (int screenX = 0);
-    // removed(), and the view released; nothing when none is open.
-    void closeEditor();
+    // How a host lets a view go: removed() then setFrame (nullptr), as most
+    // hosts do; setFrame (nullptr) then removed(), as the SDK's own editor
+    // host does; or the view released with neither, as a host that shows a
+    // plug-in's view in a window of its own may do.
+    enum class ViewGoing
+    {
+        removedThenFrameCleared,
+        frameClearedThenRemoved,
+        releasedWithoutRemoved,
+    };
+    // The view let go as `going` says and released; then the host frees its
+    // window and the frame, and with the frame a run loop of its own
+    // (Options::runLoops), as a host frees the loop it made for a view.
+    // Nothing when no editor is open.
+    void closeEditor (ViewGoing going = ViewGoing::removedThenFrameCleared);
+    // The host hides the editor's window, keeping the view attached (as a
+    // host hides a plug-in window the user closed), or shows it again above
+    // every other window.
+    void showEditorWindow (bool shown);
+    // The host destroys the editor's window before it lets the view go, and
+    // the view's own window inside it goes with it.
+    void destroyEditorWindow();
     // A user's change of a parameter in the host: setParamNormalized on the
     // controller, then the value in the next process call.
     void setParameterFromHost (std::uint32_t id, double value);

@@ -1,5 +1,5 @@
 #include "SdkHostHeard.h"
-#include "SdkHostWithSynth.h"
+#include "SdkHostWithWindow.h"
 #include "X11TestInput.h"
 #include "data/params/HostEditGestures.h"
 
@@ -16,38 +16,9 @@ using namespace SdkHostHeard;
 using namespace SdkHostReading;
 
 using namespace SdkHostWindow;
-
-// VOICE MIX's OUTPUT button on the EFFECTS page.
-constexpr int outputX = 942, outputY = 261;
-constexpr int levelNrpn = 3072;
+using Hosted = SdkHostWithWindow;
 const auto level = vstIdOf ("a6_fx_voice_level");
 const auto effect = vstIdOf ("a6_fx_digital_effect");
-
-struct Hosted : SdkHostWithSynth
-{
-    using SdkHostWithSynth::SdkHostWithSynth;
-
-    int synthHolds (int nrpn) const { return synth.getParameterValue (1, nrpn).value_or (-1); }
-
-
-    // Presses on the LEVEL slider at x, moves `steps` times by dx and
-    // releases. After each move it waits until the window holds the slider's
-    // new value, so each move reaches the window as a step of the drag.
-    bool dragLevel (int x, int dx, int steps)
-    {
-        if (! movePointer (x, levelY) || ! X11TestInput::pressButton (1, true))
-            return false;
-        for (int step = 0; step < steps; ++step)
-        {
-            const auto before = windowHolds (levelTarget);
-            x += dx;
-            if (! movePointer (x, levelY) || ! runBlocksUntilTheWindow ([&] { return windowHolds (levelTarget) != before; }))
-                return false;
-        }
-        return X11TestInput::pressButton (1, false);
-    }
-
-};
 
 } // namespace SdkHostEditsTestFile
 

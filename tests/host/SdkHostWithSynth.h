@@ -20,6 +20,9 @@ namespace SdkHostWindow
 constexpr int effectsTabX = 1178, effectsTabY = 163;
 constexpr int levelY = 268, levelZeroX = 470, levelFullX = 550;
 constexpr auto levelTarget = "__interface:3072";
+constexpr int levelNrpn = 3072;
+// VOICE MIX's OUTPUT button.
+constexpr int outputX = 942, outputY = 261;
 } // namespace SdkHostWindow
 
 // The plug-in's bundle in a host built on the SDK's interfaces alone, with

@@ -4,14 +4,35 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace X11TestInput
 {
-HostWindow::HostWindow (int x, int y, int width, int height)
+namespace
+{
+// The connections of the host's own, open or closed.
+std::mutex connectionsLock;
+std::set<Display*> hostConnections;
+
+Display* openHostConnection()
 {
     auto* d = XOpenDisplay (nullptr);
+    if (d != nullptr)
+    {
+        const std::scoped_lock lock (connectionsLock);
+        hostConnections.insert (d);
+    }
+    return d;
+}
+} // namespace
+
+HostWindow::HostWindow (int x, int y, int width, int height)
+{
+    auto* d = openHostConnection();
     if (d == nullptr)
         return;
     display = d;
@@ -38,13 +59,25 @@ void HostWindow::resize (int width, int height)
     XSync (d, False);
 }
 
+void HostWindow::setVisible (bool visible)
+{
+    if (display == nullptr)
+        return;
+    auto* d = static_cast<Display*> (display);
+    if (visible)
+        XMapRaised (d, window);
+    else
+        XUnmapWindow (d, window);
+    XSync (d, False);
+}
+
 namespace
 {
 Display* inputConnection()
 {
     static Display* const display = []() -> Display*
     {
-        auto* d = XOpenDisplay (nullptr);
+        auto* d = openHostConnection();
         int event = 0, error = 0, major = 0, minor = 0;
         if (d != nullptr && ! XTestQueryExtension (d, &event, &error, &major, &minor))
         {
@@ -203,5 +236,43 @@ unsigned long long screenHash (int x, int y, int width, int height)
     for (const auto pixel : pixels)
         hash = (hash ^ pixel) * 1099511628211ull;
     return hash == 0 ? 1 : hash;
+}
+namespace
+{
+std::atomic<int> errorsOnTheHostsConnections { 0 }, errorsOnOtherConnections { 0 };
+
+int hostsErrorHandler (Display* d, XErrorEvent*)
+{
+    const std::scoped_lock lock (connectionsLock);
+    ++(hostConnections.count (d) != 0 ? errorsOnTheHostsConnections : errorsOnOtherConnections);
+    return 0;
+}
+} // namespace
+
+void installHostErrorHandler()
+{
+    XSetErrorHandler (hostsErrorHandler);
+}
+
+bool hostErrorHandlerIsInstalled()
+{
+    const auto current = XSetErrorHandler (hostsErrorHandler);
+    XSetErrorHandler (current);
+    return current == hostsErrorHandler;
+}
+
+HostErrors hostErrorsSeen()
+{
+    return { errorsOnTheHostsConnections.load(), errorsOnOtherConnections.load() };
+}
+
+void makeAnErrorOfTheHosts()
+{
+    if (auto* d = inputConnection())
+    {
+        XWindowAttributes attributes {};
+        XGetWindowAttributes (d, (Window) 0x1fffffff, &attributes);
+        XSync (d, False);
+    }
 }
 } // namespace X11TestInput

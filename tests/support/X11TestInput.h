@@ -21,6 +21,9 @@ public:
     // Zero when there is no display.
     unsigned long getId() const noexcept { return window; }
     void resize (int width, int height);
+    // Unmapped, as a host hides a window it keeps, or mapped again above
+    // every other window.
+    void setVisible (bool visible);
 
 private:
     void* display = nullptr;
@@ -60,4 +63,21 @@ ShownWindow findShownWindow (const char* name);
 // The pixels of an area of the screen, row by row; empty when there is no
 // display or the area is off the screen.
 std::vector<std::uint32_t> screenPixels (int x, int y, int width, int height);
+
+// An X error handler of the host's own, as a host that installs one has:
+// it counts the errors of the host's connections (this file's) and those of
+// any other connection apart. Xlib keeps one handler for the whole process.
+void installHostErrorHandler();
+// Whether the host's handler is the one installed.
+bool hostErrorHandlerIsInstalled();
+struct HostErrors
+{
+    int onTheHostsConnections = 0;
+    int onOtherConnections = 0;
+};
+HostErrors hostErrorsSeen();
+// A request of the host's that the server refuses (the attributes of a
+// window that does not exist), waited for: the error reaches whatever
+// handler is installed.
+void makeAnErrorOfTheHosts();
 } // namespace X11TestInput
