@@ -1,4 +1,3 @@
-#include "Fixtures.h"
 #include "MainComponentTestAccess.h"
 #include "MainWindowFixture.h"
 #include "SentNrpns.h"
@@ -173,13 +172,7 @@ struct ProgramValuesKept : MainWindowFixture
         Access::librarianFileDialogOverride (w) =
             [this] (int, const juce::String&, const juce::File&, const juce::String&, FileDialogAnswer answer)
         { dialogs.push_back (std::move (answer)); };
-        const auto& dump = Fixtures::realStoredDump();
-        auto& library = Access::library (w);
-        EXPECT_TRUE (library.setProgramSlotRawSysEx (0, 0, dump.data(), dump.size()));
-        library.selectedBankIndex = 0;
-        library.setSelectedProgramSlot (0);
-        Access::applySelectedProgramDumpToMappedControls (w);
-        clock.runPending();
+        chooseTheRealProgram (w);
         Access::programHasUnsavedEdits (w) = false;
         return w;
     }
