@@ -11,8 +11,9 @@
 
 // What a save puts into a preset and what a load may drive, as pure rules
 // over a snapshot of the window's values: the section each parameter belongs
-// to, the interface values of the four sections that carry them, the pairs of
-// an envelope, and the effects page's analog distortion and digital grid.
+// to, the interface values of the four sections that carry them (and of a
+// whole Program), the pairs of an envelope, and the effects page's analog
+// distortion and digital grid.
 namespace A6UserPresetCollection
 {
 // Every parameter control's (id, current raw), in table order.
