@@ -112,7 +112,8 @@ void MainComponent::transferCurrentMidiToA6()
     auto interfaceCount = 0, modCount = 0;
     for (const auto& value : getProgramTargetValues())
     {
-        sendInterfaceNrpn (value.name, value.nrpn, value.raw, false, {}, value.isModField ? value.targetId : juce::String());
+        sendInterfaceNrpn (value.name, value.nrpn, value.raw, false, {},
+                           value.isModField ? value.targetId : juce::String());
         ++(value.isModField ? modCount : interfaceCount);
     }
     appendLog ("Transferred current MIDI editor values to A6: " + juce::String (count) + " parameters, "

@@ -26,14 +26,20 @@ int pageOfModTab (int tabIndex)
             continue;
         switch (set)
         {
-            case A6ModRouting::performanceMods: return 0;
-            case A6ModRouting::oscillatorMods: return 1;
-            case A6ModRouting::lfoMods: return 4;
+            case A6ModRouting::performanceMods:
+                return 0;
+            case A6ModRouting::oscillatorMods:
+                return 1;
+            case A6ModRouting::lfoMods:
+                return 4;
             case A6ModRouting::envelope1Mods:
             case A6ModRouting::envelope2Mods:
-            case A6ModRouting::envelope3Mods: return 5;
-            case A6ModRouting::effectsMods: return 6;
-            default: return 3;
+            case A6ModRouting::envelope3Mods:
+                return 5;
+            case A6ModRouting::effectsMods:
+                return 6;
+            default:
+                return 3;
         }
     }
     return -1;
@@ -71,7 +77,8 @@ std::vector<MainComponent::ProgramTargetValue> MainComponent::getProgramTargetVa
 {
     std::vector<ProgramTargetValue> values;
     const auto settings = A6UserPresetCollection::programInterfaceSettings();
-    const auto interfaceValues = A6UserPresetCollection::collectProgramInterfaceValues (snapshotProgramInterfaceState());
+    const auto interfaceValues =
+        A6UserPresetCollection::collectProgramInterfaceValues (snapshotProgramInterfaceState());
     jassert (interfaceValues.size() == settings.size());
     for (size_t i = 0; i < settings.size() && i < interfaceValues.size(); ++i)
     {

@@ -49,11 +49,12 @@ class HalvesUpHostParameter final : public juce::AudioParameterInt
 public:
     HalvesUpHostParameter (const juce::ParameterID& id, const HostAutomationTarget& row, int defaultValue,
                            const juce::AudioParameterIntAttributes& attributes)
-        : juce::AudioParameterInt (id, row.shortName, row.min, row.max, defaultValue, attributes),
-          halvesUpRange ((float) row.min, (float) row.max,
-                         [] (float start, float end, float v) { return juce::jlimit (start, end, v * (end - start) + start); },
-                         [] (float start, float end, float v) { return juce::jlimit (0.0f, 1.0f, (v - start) / (end - start)); },
-                         [&row] (float, float, float v) { return HostAutomation::snapToRangeStep (row, v); })
+        : juce::AudioParameterInt (id, row.shortName, row.min, row.max, defaultValue, attributes)
+        , halvesUpRange (
+              (float) row.min, (float) row.max,
+              [] (float start, float end, float v) { return juce::jlimit (start, end, v * (end - start) + start); },
+              [] (float start, float end, float v) { return juce::jlimit (0.0f, 1.0f, (v - start) / (end - start)); },
+              [&row] (float, float, float v) { return HostAutomation::snapToRangeStep (row, v); })
     {
         halvesUpRange.interval = 1.0f;
     }

@@ -246,10 +246,9 @@ TEST (HostAutomation, ValuesTheRowsNameRoundTrip)
 // rounded up (30 % is 1228.5 and 1229), as every raw value still names itself.
 TEST (HostAutomation, TheAmountsHostValuesOfWholeStepsNameTheRawsTheyNamedWhenTheyWereSteps)
 {
-    for (const auto& [parameterId, isPan] : { std::pair { "a6_fx_voice_level", false },
-                                              std::pair { "a6_fx_voice_pan", true },
-                                              std::pair { "a6_fx_distortion_send", false },
-                                              std::pair { "a6_fx_distortion_output", false } })
+    for (const auto& [parameterId, isPan] :
+         { std::pair { "a6_fx_voice_level", false }, std::pair { "a6_fx_voice_pan", true },
+           std::pair { "a6_fx_distortion_send", false }, std::pair { "a6_fx_distortion_output", false } })
     {
         const auto& row = rowWithId (parameterId);
         const auto first = isPan ? -100 : 0;
@@ -270,5 +269,5 @@ TEST (HostAutomation, TheAmountsHostValuesOfWholeStepsNameTheRawsTheyNamedWhenTh
         if (row.halvesRoundUp)
             halvesUp.push_back (row.parameterId);
     EXPECT_EQ (halvesUp, (std::vector<std::string> { "a6_fx_voice_level", "a6_fx_voice_pan", "a6_fx_distortion_send",
-                                                      "a6_fx_distortion_output" }));
+                                                     "a6_fx_distortion_output" }));
 }

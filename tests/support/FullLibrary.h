@@ -107,7 +107,8 @@ inline std::unique_ptr<A6Library> build (int slotsPerBank = A6Library::slotCount
                                     (bank * 977 + slot * 31 + cell * 13) % 4096, 6, "DIGITAL EFFECTS" });
             for (const auto& setting : A6UserPresetCollection::programInterfaceSettings())
                 values.push_back ({ "__interface:" + juce::String (setting.nrpn),
-                                    (bank * 977 + slot * 31 + setting.nrpn) % 4096, 0, "PITCH WHEEL & MOD WHEEL ASSIGN" });
+                                    (bank * 977 + slot * 31 + setting.nrpn) % 4096, 0,
+                                    "PITCH WHEEL & MOD WHEEL ASSIGN" });
             for (const auto& id : modFieldIds())
                 values.push_back ({ id, (bank * 977 + slot * 31 + id.length()) % 4096, 5, "FILTER 1 MIX LEVEL MOD" });
             full->currentProgramSlotParameterValues[(size_t) bank][(size_t) slot] =
