@@ -124,23 +124,7 @@ void MainComponent::applyEditorTargetValues (juce::DynamicObject& targetValues)
     forEachValue (effectPrefix, takeEffectsPageValue);
     applyEffectsPageValues (effectsPage, false);
 
-    forEachValue (modPrefix,
-                  [this] (const juce::String& id, int raw)
-                  {
-                      const auto target = getMidiControlModTarget (id);
-                      const auto index = target.has_value() ? A6ModRouting::getTabIndex (target->tabName) : -1;
-                      const auto routing = target.has_value() ? getModTabRouting (target->tabName) : std::nullopt;
-                      if (index < 0 || ! routing.has_value())
-                          return;
-                      const auto changed = applyRawToModField (target->tabName, target->field,
-                                                               juce::jlimit (target->minRaw, target->maxRaw, raw),
-                                                               *routing);
-                      applyModTabSettings (index,
-                                           { changed.sourceCategory, changed.sourceType, changed.destination,
-                                             changed.level, changed.offset },
-                                           changed.enabled);
-                      notifyHostAutomationModTargetChanged (target->tabName, target->field, raw);
-                  });
+    forEachValue (modPrefix, [this] (const juce::String& id, int raw) { applyModTargetValue (id, raw, true); });
 
     refreshAllModLedsFromStoredSettings();
     updateSignalFlowDisplayValues();

@@ -253,7 +253,8 @@ std::vector<A6Librarian::ParameterValue> MainComponent::getParameterControlValue
 }
 
 // A save that says nothing is left unsaved holds every edit, the EFFECTS
-// page's included; earlier builds' readers pass over ids no control has.
+// page's, the interface settings' and the mod tabs' included; earlier
+// builds' readers pass over ids no control has.
 std::vector<A6Librarian::ParameterValue> MainComponent::getEditorParameterValues() const
 {
     auto values = getParameterControlValues();
@@ -263,6 +264,8 @@ std::vector<A6Librarian::ParameterValue> MainComponent::getEditorParameterValues
               value.isGridCell
                   ? juce::String ("DIGITAL EFFECTS")
                   : A6ParameterDetails::getInterfaceParameterPageAndSection (value.name, value.nrpn).second });
+    for (const auto& value : getProgramTargetValues())
+        values.push_back ({ value.targetId, value.raw, value.page, value.section });
     return values;
 }
 
@@ -277,10 +280,10 @@ int MainComponent::applyLibrarianParameterValueArray (const juce::Array<juce::va
 {
     WindowParameterControls controls (parameterControls);
     const auto applied = A6Librarian::applyLibrarianParameterValueArray (values, skipOscillatorShapeValues, controls);
-    // After the controls, as a loaded dump's effect values come after its
+    // After the controls, as a loaded dump's interface values come after its
     // parameters.
-    if (const auto effectsPage = A6Librarian::readTargetValuesOfParameterValueArray (values); ! effectsPage.empty())
-        applyEffectsPageValues (effectsPage, true);
+    if (const auto targets = A6Librarian::readTargetValuesOfParameterValueArray (values); ! targets.empty())
+        applyProgramTargetValues (targets);
     // Stored values carry no curve shapes, and every panel shows them.
     if (applied > 0)
     {

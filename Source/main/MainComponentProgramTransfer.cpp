@@ -107,8 +107,18 @@ void MainComponent::transferCurrentMidiToA6()
         sendInterfaceNrpn (name, value.nrpn, value.raw, false, {}, {});
         ++effectsPageCount;
     }
-    appendLog ("Transferred current MIDI editor values to A6: " + juce::String (count) + " parameters and "
-               + juce::String (effectsPageCount) + " EFFECTS page values.\n");
+    // Then the other interface settings and the mod tabs, as their own
+    // controls send them.
+    auto interfaceCount = 0, modCount = 0;
+    for (const auto& value : getProgramTargetValues())
+    {
+        sendInterfaceNrpn (value.name, value.nrpn, value.raw, false, {},
+                           value.isModField ? value.targetId : juce::String());
+        ++(value.isModField ? modCount : interfaceCount);
+    }
+    appendLog ("Transferred current MIDI editor values to A6: " + juce::String (count) + " parameters, "
+               + juce::String (effectsPageCount) + " EFFECTS page values, " + juce::String (interfaceCount)
+               + " interface settings and " + juce::String (modCount) + " mod routing values.\n");
 }
 
 void MainComponent::transferLoadedProgramSysExToA6()

@@ -42,18 +42,32 @@ void logRefusedState (const juce::String& problem)
                               + "); the plug-in keeps the state it had.");
 }
 
-// An integer parameter that tells the host it holds whole steps only, so a
-// host's lane holds the same grid as the control in the window.
-class SteppedHostParameter final : public juce::AudioParameterInt
+// An integer parameter that takes a value halfway between two of its steps
+// to the upper one, as its row says (HostAutomation::snapToRangeStep); JUCE's
+// own takes the even one. Everything else is JUCE's integer parameter.
+class HalvesUpHostParameter final : public juce::AudioParameterInt
 {
 public:
-    using juce::AudioParameterInt::AudioParameterInt;
-    bool isDiscrete() const override { return true; }
+    HalvesUpHostParameter (const juce::ParameterID& id, const HostAutomationTarget& row, int defaultValue,
+                           const juce::AudioParameterIntAttributes& attributes)
+        : juce::AudioParameterInt (id, row.shortName, row.min, row.max, defaultValue, attributes)
+        , halvesUpRange (
+              (float) row.min, (float) row.max,
+              [] (float start, float end, float v) { return juce::jlimit (start, end, v * (end - start) + start); },
+              [] (float start, float end, float v) { return juce::jlimit (0.0f, 1.0f, (v - start) / (end - start)); },
+              [&row] (float, float, float v) { return HostAutomation::snapToRangeStep (row, v); })
+    {
+        halvesUpRange.interval = 1.0f;
+    }
+
+    const juce::NormalisableRange<float>& getNormalisableRange() const override { return halvesUpRange; }
+
+private:
+    juce::NormalisableRange<float> halvesUpRange;
 };
 
-// The host parameter of one row: the choices of a choice row, the declared
-// steps of a row whose control holds whole steps, else every raw value of
-// the range, named by the value the row's control holds for it.
+// The host parameter of one row: the choices of a choice row, else every raw
+// value of the range, named by the value the row's control holds for it.
 std::unique_ptr<juce::RangedAudioParameter> createHostParameter (const HostAutomationTarget& row, int startRaw,
                                                                  std::function<int()> selectedEffect)
 {
@@ -66,14 +80,13 @@ std::unique_ptr<juce::RangedAudioParameter> createHostParameter (const HostAutom
         return std::make_unique<juce::AudioParameterChoice> (id, row.shortName, labels,
                                                              HostAutomation::hostValueForStart (row, startRaw));
     }
-    if (const auto steps = HostAutomation::declaredSteps (row))
-        return std::make_unique<SteppedHostParameter> (id, row.shortName, steps->first, steps->last,
-                                                       HostAutomation::hostValueForStart (row, startRaw));
-    return std::make_unique<juce::AudioParameterInt> (
-        id, row.shortName, row.min, row.max, HostAutomation::hostValueForStart (row, startRaw),
-        juce::AudioParameterIntAttributes().withStringFromValueFunction (
-            [&row, selectedEffect = std::move (selectedEffect)] (int raw, int)
-            { return juce::String (HostAutomation::heldRaw (row, raw, selectedEffect())); }));
+    const auto start = HostAutomation::hostValueForStart (row, startRaw);
+    const auto attributes = juce::AudioParameterIntAttributes().withStringFromValueFunction (
+        [&row, selectedEffect = std::move (selectedEffect)] (int raw, int)
+        { return juce::String (HostAutomation::heldRaw (row, raw, selectedEffect())); });
+    if (row.halvesRoundUp)
+        return std::make_unique<HalvesUpHostParameter> (id, row, start, attributes);
+    return std::make_unique<juce::AudioParameterInt> (id, row.shortName, row.min, row.max, start, attributes);
 }
 
 std::unique_ptr<juce::Component> createScaledHost (A6PluginProcessor& processor)

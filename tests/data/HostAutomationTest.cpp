@@ -1,3 +1,4 @@
+#include "data/effects/A6EffectValueText.h"
 #include "data/params/A6HostAutomationTargets.h"
 
 #include <gtest/gtest.h>
@@ -184,15 +185,11 @@ TEST (HostAutomation, FindsTargetsExactlyAndDefaultsToTheNearestChoice)
 }
 
 // The effects page's amounts and grid cells hold every raw value they are
-// given, as their host parameters do (no row declares steps of its own), so
-// a host value names the raw value the parameter itself reads, under any
-// selected effect. A row that holds fewer values than its range names the
-// value its control holds.
+// given, as their host parameters do, so a host value names the raw value
+// the parameter itself reads, under any selected effect. A row that holds
+// fewer values than its range names the value its control holds.
 TEST (HostAutomation, RowsWithFewerValuesThanTheirRangeNameOnlyValuesTheirControlHolds)
 {
-    for (const auto& row : hostAutomationTargets)
-        EXPECT_FALSE (HostAutomation::declaredSteps (row).has_value()) << row.parameterId;
-
     struct Case
     {
         const char* parameterId;
@@ -201,7 +198,7 @@ TEST (HostAutomation, RowsWithFewerValuesThanTheirRangeNameOnlyValuesTheirContro
     };
     const Case cases[] {
         { "a6_fx_voice_level", 0.333f, 1364 }, // between the knob's 33 and 34 %
-        { "a6_fx_voice_level", 0.3f, 1228 },   // 1228.5 in single precision, to the even neighbour
+        { "a6_fx_voice_level", 0.3f, 1229 },   // 1228.5 in single precision, a half up as the knob sends 30 %
         { "a6_fx_voice_level", 1.0f, 4095 },
         { "a6_fx_distortion_output", 0.004f, 16 },
         { "a6_fx_voice_pan", 0.5f, 2048 },
@@ -222,9 +219,8 @@ TEST (HostAutomation, RowsWithFewerValuesThanTheirRangeNameOnlyValuesTheirContro
 }
 
 // What a host reads back of any value it is told stays put: the value a row
-// names is one its control holds, told again it names itself, and every
-// declared step reads back as itself (a host checks that its steps
-// round-trip).
+// names is one its control holds, and told again it names itself (a host
+// checks that its steps round-trip).
 TEST (HostAutomation, ValuesTheRowsNameRoundTrip)
 {
     for (const auto& row : hostAutomationTargets)
@@ -240,13 +236,38 @@ TEST (HostAutomation, ValuesTheRowsNameRoundTrip)
                            held)
                     << raw << " effect " << effect;
             }
-        if (const auto steps = HostAutomation::declaredSteps (row))
-            for (int step = steps->first; step <= steps->last; ++step)
-            {
-                const auto value = (float) (step - steps->first) / (float) (steps->last - steps->first);
-                EXPECT_EQ (HostAutomation::rawFromHostValue (row, value), HostAutomation::rawForStep (row, step));
-                EXPECT_EQ (HostAutomation::stepForRaw (row, HostAutomation::rawForStep (row, step)), step);
-                EXPECT_FLOAT_EQ (HostAutomation::hostValueFromRaw (row, HostAutomation::rawForStep (row, step)), value);
-            }
     }
+}
+
+// The effects page's amounts declared whole percent to hosts in earlier
+// builds (the pan whole steps either side of the centre): a lane or project
+// written then holds step k as k / 100 (the pan's s as (s + 100) / 200), and
+// each still names the raw value the knob sends for that step, halves
+// rounded up (30 % is 1228.5 and 1229), as every raw value still names itself.
+TEST (HostAutomation, TheAmountsHostValuesOfWholeStepsNameTheRawsTheyNamedWhenTheyWereSteps)
+{
+    for (const auto& [parameterId, isPan] :
+         { std::pair { "a6_fx_voice_level", false }, std::pair { "a6_fx_voice_pan", true },
+           std::pair { "a6_fx_distortion_send", false }, std::pair { "a6_fx_distortion_output", false } })
+    {
+        const auto& row = rowWithId (parameterId);
+        const auto first = isPan ? -100 : 0;
+        for (int step = first; step <= 100; ++step)
+        {
+            // As a host parameter of first..100 gave it to the host.
+            const auto hostValue = (float) (step - first) / (float) (100 - first);
+            EXPECT_EQ (HostAutomation::rawFromHostValue (row, hostValue),
+                       A6EffectValueText::effectAmountToRaw (step, isPan))
+                << parameterId << " step " << step;
+        }
+        for (int raw = 0; raw <= 4095; ++raw)
+            ASSERT_EQ (HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, raw)), raw)
+                << parameterId;
+    }
+    std::vector<std::string> halvesUp;
+    for (const auto& row : hostAutomationTargets)
+        if (row.halvesRoundUp)
+            halvesUp.push_back (row.parameterId);
+    EXPECT_EQ (halvesUp, (std::vector<std::string> { "a6_fx_voice_level", "a6_fx_voice_pan", "a6_fx_distortion_send",
+                                                     "a6_fx_distortion_output" }));
 }

@@ -221,10 +221,7 @@ TEST (HostAutomation, ReadsEveryHostValueAsTheHostParameterItselfDoes)
         const auto& target = hostAutomationTargets[(size_t) row];
         auto* parameter = dynamic_cast<juce::RangedAudioParameter*> (host.processor.getParameters()[row]);
         ASSERT_NE (parameter, nullptr);
-        const auto declared = HostAutomation::declaredSteps (target);
-        const auto steps = HostAutomation::isChoiceRow (target) ? target.valueCount - 1
-                         : declared.has_value()                 ? declared->last - declared->first
-                                                                : target.max - target.min;
+        const auto steps = HostAutomation::isChoiceRow (target) ? target.valueCount - 1 : target.max - target.min;
         std::vector<float> values { 0.0f, 1.0f, -0.5f, 1.5f, 0.3f };
         for (int i = 0; i < 64; ++i)
         {
@@ -238,9 +235,8 @@ TEST (HostAutomation, ReadsEveryHostValueAsTheHostParameterItselfDoes)
             // The parameter's own value, taken to the value the row's
             // control holds for it.
             const auto own = (int) parameter->convertFrom0to1 (value);
-            const auto expected = HostAutomation::isChoiceRow (target) ? target.rawValues[own]
-                                : declared.has_value()                 ? HostAutomation::rawForStep (target, own)
-                                                                       : HostAutomation::heldRaw (target, own);
+            const auto expected =
+                HostAutomation::isChoiceRow (target) ? target.rawValues[own] : HostAutomation::heldRaw (target, own);
             ASSERT_EQ (HostAutomation::rawFromHostValue (target, value), expected)
                 << target.parameterId << " at " << value << " reads " << parameter->getText (value, 64);
         }

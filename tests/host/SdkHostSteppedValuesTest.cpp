@@ -26,6 +26,8 @@ TEST (SdkHostSteppedValues, TheControllerAnswersWithTheStepThePluginHolds)
         { "a6_env3_trigger_polarity", "env3.triggerpolarity", 0.282, 0.2 },
         // A row of raw values has a step at each whole raw value.
         { "a6_filter1_resonance", "filter1.resonance", 0.50006, 2048.0 / 4095.0 },
+        // The voice level's 30 % of earlier builds, raw 1228.5: the upper one.
+        { "a6_fx_voice_level", "__interface:3072", 0.3, 1229.0 / 4095.0 },
     };
 
     for (const auto rolling : { false, true })

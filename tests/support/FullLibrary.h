@@ -2,10 +2,13 @@
 
 #include "ControllerPerTarget.h"
 #include "data/control/A6ControlPagesDocument.h"
+#include "data/control/A6MidiControlTargets.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6Library.h"
 #include "data/library/A6SlotObject.h"
 #include "data/params/A6HostAutomationTargets.h"
+#include "data/params/A6ModRouting.h"
+#include "data/presets/A6UserPresetCollection.h"
 #include "data/sysex/A6Sysex.h"
 
 #include <juce_core/juce_core.h>
@@ -15,8 +18,9 @@
 #include <vector>
 
 // The largest library Orvane writes, the benchmarks' and the tests' alike: in
-// every slot 233 stored values and the EFFECTS page's 47 (its 11 settings and
-// all 36 cells of a grid), two tags and control pages with a controller
+// every slot 233 stored values, the EFFECTS page's 47 (its 11 settings and
+// all 36 cells of a grid), the 37 other interface settings and every field of
+// every mod tab, two tags and control pages with a controller
 // assigned to every host automation target and every effect grid cell, all
 // four morph slots and both macros set, and in each Program bank the real
 // Program dump (ORVANE_FIXTURES_DIR). A test fills a few slots of each bank
@@ -31,6 +35,23 @@ inline juce::MemoryBlock storedDump (int bank, int program)
         A6Sysex::unpackProgramDumpPayload (static_cast<const uint8_t*> (fixture.getData()), (int) fixture.getSize());
     const auto dump = A6Sysex::buildProgramDumpWithHeader (payload, 0, bank, program);
     return { dump.data(), dump.size() };
+}
+
+// Every field of every mod tab that has an NRPN for it.
+inline const juce::StringArray& modFieldIds()
+{
+    static const auto ids = []
+    {
+        juce::StringArray all;
+        for (const auto* tab : A6ModRouting::tabNames)
+            for (int field = 1; field <= 5; ++field)
+                if (const auto id = A6MidiControlTargets::getMidiControlModTargetId (
+                        tab, static_cast<A6ModRouting::ControlField> (field));
+                    A6MidiControlTargets::getMidiControlModTarget (id).has_value())
+                    all.add (id);
+        return all;
+    }();
+    return ids;
 }
 
 // Every target the window can assign a controller to: the host automation
@@ -84,6 +105,12 @@ inline std::unique_ptr<A6Library> build (int slotsPerBank = A6Library::slotCount
                 values.push_back ({ "__effect:" + juce::String (3603 + 6 * (cell / 6) + cell % 6 + (cell < 6 ? 1 : 0))
                                         + ":" + juce::String (cell / 6) + ":" + juce::String (cell % 6),
                                     (bank * 977 + slot * 31 + cell * 13) % 4096, 6, "DIGITAL EFFECTS" });
+            for (const auto& setting : A6UserPresetCollection::programInterfaceSettings())
+                values.push_back ({ "__interface:" + juce::String (setting.nrpn),
+                                    (bank * 977 + slot * 31 + setting.nrpn) % 4096, 0,
+                                    "PITCH WHEEL & MOD WHEEL ASSIGN" });
+            for (const auto& id : modFieldIds())
+                values.push_back ({ id, (bank * 977 + slot * 31 + id.length()) % 4096, 5, "FILTER 1 MIX LEVEL MOD" });
             full->currentProgramSlotParameterValues[(size_t) bank][(size_t) slot] =
                 A6Librarian::createLibrarianParameterValueArray (values);
             full->currentProgramTags[(size_t) bank][(size_t) slot] = { "bass", "mono" };

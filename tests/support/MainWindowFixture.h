@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeA6MidiDevices.h"
+#include "Fixtures.h"
 #include "MainComponentTestAccess.h"
 #include "MessagePump.h"
 #include "SimulatedA6.h"
@@ -85,6 +86,19 @@ protected:
         midiDevices.addOutput (synthOutputName, synthOutputId);
         midiDevices.connectInputToSynth (synthInputId, synth());
         midiDevices.connectOutputToSynth (synthOutputId, synth());
+    }
+
+    // The real Program (Brain Activity, of PING PONG DELAY) in USER 000,
+    // chosen and on the controls.
+    void chooseTheRealProgram (MainComponent& w)
+    {
+        const auto& dump = Fixtures::realStoredDump();
+        auto& library = MainComponentTestAccess::library (w);
+        ASSERT_TRUE (library.setProgramSlotRawSysEx (0, 0, dump.data(), dump.size()));
+        library.selectedBankIndex = 0;
+        library.setSelectedProgramSlot (0);
+        MainComponentTestAccess::applySelectedProgramDumpToMappedControls (w);
+        clock.runPending();
     }
 
     // Runs the message loop (timers, posted calls) for a while.

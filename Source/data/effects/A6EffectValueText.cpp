@@ -536,12 +536,6 @@ double effectAmountFromRaw (int raw, bool isPan)
     return isPan ? r / 4095.0 * 200.0 - 100.0 : r / 4095.0 * 100.0;
 }
 
-int effectAmountStepForRaw (int raw, bool isPan)
-{
-    const juce::NormalisableRange<double> knob (isPan ? -100.0 : 0.0, 100.0, 1.0);
-    return (int) knob.snapToLegalValue (effectAmountFromRaw (raw, isPan));
-}
-
 int effectAmountToRaw (double value, bool isPan)
 {
     const auto raw = isPan ? std::round ((std::clamp (std::abs (value) < 0.5 ? 0.0 : value, -100.0, 100.0) + 100.0)

@@ -49,8 +49,6 @@ juce::String formatEffectAmountValue (double value, bool isPan);
 int effectAmountToRaw (double value, bool isPan);
 // The amount a raw value stands for, before a knob takes it to its step.
 double effectAmountFromRaw (int raw, bool isPan);
-// The whole amount a knob shows for a raw value: its range's nearest step.
-int effectAmountStepForRaw (int raw, bool isPan);
 
 juce::String expandDigitalEffectParameterLabel (const juce::String& label);
 // The help title of the parameter when it has one, else the spelled-out label.

@@ -25,26 +25,27 @@ struct DocumentLimits
 };
 
 // The largest environment Orvane writes (every one of the 640 slots with
-// stored values, the EFFECTS page's among them, a cached dump in each of the
-// 384 Program slots, and control pages in every slot with a controller
-// assigned to every target) is 73.1 MB of JSON: 3,673,826 values, at most 13
-// members in an object, 8,348,442 member lookups (scripts/bench,
-// EnvironmentLoad/readAndLoadExchangeDocument); it loaded in 1.3 s in
-// Release on a machine busy with other builds (the 70.2 MB it was without
-// the EFFECTS page's values in 0.8 s on a quiet one). A library without
-// control pages is about a quarter of that. JUCE's parser takes about 14 ns a byte of text and 200 ns a
-// value, so a start within two seconds leaves room for less than twice the
-// largest file: a document at all these limits at once loads in about the
-// time of that largest file (EnvironmentLoad/atTheReaderLimits: 1.1 s on a
-// quiet machine, 0.9 x the largest file's time in the same run), a first
-// read in a new process of 105 MB of one text in up to 2 s. Members, which
-// cost the parser most, are held far tighter.
-inline constexpr DocumentLimits environmentDocumentLimits { (size_t) 100 * 1024 * 1024, { 1024, 6000000, 32000000 } };
+// stored values, the EFFECTS page's, the other interface settings' and every
+// mod tab's among them, a cached dump in each of the 384 Program slots, and
+// control pages in every slot with a controller assigned to every target) is
+// 91.7 MB of JSON: 4,486,630 values, at most 13 members in an object,
+// 9,323,800 member lookups (scripts/bench,
+// EnvironmentLoad/readAndLoadExchangeDocument); it loaded in 1.4 s in
+// Release on a machine busy with other builds (the 73.1 MB it was with the
+// parameter controls' and the EFFECTS page's values only in 1.2 s in the
+// same conditions). A library without control pages is about two fifths of
+// that. JUCE's parser takes about 14 ns a byte of text and 200 ns a value,
+// so a start within two seconds leaves room for little more than the largest
+// file: a document at all these limits at once (134 MB) loads in less than
+// the time of that largest file (EnvironmentLoad/atTheReaderLimits: 0.9 s,
+// 0.65 x the largest file's time in the same run). Members, which cost the
+// parser most, are held far tighter.
+inline constexpr DocumentLimits environmentDocumentLimits { (size_t) 128 * 1024 * 1024, { 1024, 6000000, 32000000 } };
 // A bank file holds what 128 of those slots hold: a fifth of the
-// environment's figures (14 MB, 700,000 values, 1,600,000 lookups).
+// environment's figures (18 MB, 900,000 values, 1,900,000 lookups).
 inline constexpr DocumentLimits bankDocumentLimits { (size_t) 64 * 1024 * 1024, { 1024, 4000000, 32000000 } };
-// A Program file holds one slot: a 640th of the environment, about 110 KB
-// and 5,500 values with the largest control pages.
+// A Program file holds one slot: a 640th of the environment, about 145 KB
+// and 7,000 values with the largest control pages.
 inline constexpr DocumentLimits programDocumentLimits { (size_t) 16 * 1024 * 1024, { 1024, 1000000, 8000000 } };
 
 struct DocumentReadResult

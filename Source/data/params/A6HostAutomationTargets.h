@@ -3,18 +3,6 @@
 #include <juce_core/juce_core.h>
 
 #include <array>
-#include <optional>
-
-// What a row whose control holds whole steps only declares to the host
-// instead of every raw value: whole percent, or whole steps either side of
-// the centre for a pan. No row declares them now: the effects page's amounts
-// hold every raw value they are given, as their host parameters do.
-enum class HostAmountKind
-{
-    none,
-    percent,
-    pan
-};
 
 // One host automation parameter: what the host shows and stores, and which
 // target of the main window it drives. A row with labels is a choice row whose
@@ -31,7 +19,12 @@ struct HostAutomationTarget
     const char* const* valueLabels;
     const int* rawValues;
     int valueCount;
-    HostAmountKind amountKind = HostAmountKind::none;
+    // A host value halfway between two raw values names the upper one, not
+    // the even one as JUCE's integer parameters take it: the effects page's
+    // amounts, whose host parameters declared whole percent in earlier
+    // builds. A host's lane written then holds k / 100, which named the raw
+    // value the knob sent for k percent (30 % is 1228.5, sent as 1229).
+    bool halvesRoundUp = false;
 };
 
 inline constexpr int hostAutomationTargetCount = 495;
@@ -47,34 +40,17 @@ bool isChoiceRow (const HostAutomationTarget&);
 int nearestChoiceIndex (const HostAutomationTarget&, int raw);
 
 // The default of the host parameter: the raw default itself for a range, the
-// index of the nearest choice for a choice row, the nearest step for a row
-// that declares steps.
+// index of the nearest choice for a choice row.
 int defaultHostValue (const HostAutomationTarget&);
 // The same for a start value other than the row's own default: the host
 // value a host parameter declares when the window starts at raw.
 int hostValueForStart (const HostAutomationTarget&, int raw);
 
-// The whole steps first..last a row's control holds, for a row whose host
-// parameter declares them: an amount in whole percent (0..100) or a pan in
-// whole steps either side of the centre (-100..100).
-// Step s stands for the raw value the control sends for it; the host's lane
-// then holds only values the window can show.
-struct DeclaredSteps
-{
-    int first = 0;
-    int last = 0;
-};
-std::optional<DeclaredSteps> declaredSteps (const HostAutomationTarget&);
-int rawForStep (const HostAutomationTarget&, int step);
-// The declared step the control shows for raw (its amount, to the nearest
-// whole step).
-int stepForRaw (const HostAutomationTarget&, int raw);
-
 // The raw value the row's control holds when it is given raw: raw itself
 // (held to the row's range) for a control that holds every value (the
 // effects page's amounts and grid cells among them), else the one the
-// control takes instead: the nearest choice or step, the source or
-// destination a mod tab selects. selectedEffect (the order index of the
+// control takes instead: the nearest choice, the source or destination a
+// mod tab selects. selectedEffect (the order index of the
 // digital effect the host selects) is what a grid cell's value was once
 // read under; no row's value depends on it now.
 int heldRaw (const HostAutomationTarget&, int raw, int selectedEffect = 0);
@@ -85,12 +61,17 @@ int heldRaw (const HostAutomationTarget&, int raw, int selectedEffect = 0);
 // the synth always name the same raw value.
 int rawFromHostValue (const HostAutomationTarget&, float normalised, int selectedEffect = 0);
 // The host parameter's own reading of a host value, before it is taken to
-// the value the control holds: the raw value of its choice or step, or of
-// its position in the range. Cheap and allocation-free, for the audio thread.
+// the value the control holds: the raw value of its choice, or of its
+// position in the range. Cheap and allocation-free, for the audio thread.
 int stepRawFromHostValue (const HostAutomationTarget&, float normalised);
+// The whole raw value a range row's host parameter takes for a position
+// scaled into its range (min..max): the nearest, a half to the even
+// neighbour as JUCE rounds, or upwards on a row whose halves round up. The
+// host parameter itself rounds with this, so its text and the window agree.
+float snapToRangeStep (const HostAutomationTarget&, float scaled);
 
-// The normalised host value that stands for raw (the nearest choice or step
-// of a row that has them). Read back, it names the value the row's control
+// The normalised host value that stands for raw (the nearest choice of a
+// row that has them). Read back, it names the value the row's control
 // holds for raw.
 float hostValueFromRaw (const HostAutomationTarget&, int raw);
 

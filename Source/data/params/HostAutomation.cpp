@@ -3,7 +3,6 @@
 #include "data/control/A6MidiControlModValues.h"
 #include "data/control/A6MidiControlTargets.h"
 #include "data/effects/A6DigitalEffects.h"
-#include "data/effects/A6EffectValueText.h"
 #include "data/params/A6NearestValue.h"
 
 #include <cmath>
@@ -34,8 +33,6 @@ int hostValueForStart (const HostAutomationTarget& row, int raw)
 {
     if (isChoiceRow (row))
         return nearestChoiceIndex (row, raw);
-    if (declaredSteps (row).has_value())
-        return stepForRaw (row, raw);
     return juce::jlimit (row.min, row.max, raw);
 }
 
@@ -81,45 +78,12 @@ int heldRawOfModField (const A6MidiControlTargets::ModTarget& target, int raw)
 
 } // namespace
 
-std::optional<DeclaredSteps> declaredSteps (const HostAutomationTarget& row)
-{
-    switch (row.amountKind)
-    {
-        case HostAmountKind::percent:
-            return DeclaredSteps { 0, 100 };
-        case HostAmountKind::pan:
-            return DeclaredSteps { -100, 100 };
-        case HostAmountKind::none:
-            break;
-    }
-    return std::nullopt;
-}
-
-int rawForStep (const HostAutomationTarget& row, int step)
-{
-    const auto steps = declaredSteps (row);
-    if (! steps.has_value())
-        return juce::jlimit (row.min, row.max, step);
-    // The raw value the knob sends for that many percent.
-    return A6EffectValueText::effectAmountToRaw (juce::jlimit (steps->first, steps->last, step),
-                                                 row.amountKind == HostAmountKind::pan);
-}
-
-int stepForRaw (const HostAutomationTarget& row, int raw)
-{
-    if (! declaredSteps (row).has_value())
-        return juce::jlimit (row.min, row.max, raw);
-    return A6EffectValueText::effectAmountStepForRaw (raw, row.amountKind == HostAmountKind::pan);
-}
-
 // Every control the selected effect decides (a grid cell) holds every raw
 // value, so the selected effect no longer changes what a row holds.
 int heldRaw (const HostAutomationTarget& row, int raw, int)
 {
     if (isChoiceRow (row))
         return row.rawValues[nearestChoiceIndex (row, raw)];
-    if (declaredSteps (row).has_value())
-        return rawForStep (row, stepForRaw (row, raw));
 
     const auto given = juce::jlimit (row.min, row.max, raw);
     const auto& target = parsedTargetOf (row);
@@ -133,19 +97,25 @@ int stepRawFromHostValue (const HostAutomationTarget& row, float normalised)
     // The host parameter's own conversion, step for step: JUCE's integer and
     // choice parameters scale in single precision and round with
     // juce::roundToInt, which takes a half to the even neighbour (1228.5 is
-    // 1228). Rounded any other way, the host's text and the value the window
-    // applies and saves would part on every half.
+    // 1228); a row whose halves round up has a parameter that rounds as
+    // snapToRangeStep does. Rounded any other way, the host's text and the
+    // value the window applies and saves would part on every half.
     // jlimit lets a NaN through, and converting one to int is undefined.
     const auto x = std::isnan (normalised) ? 0.0f : juce::jlimit (0.0f, 1.0f, normalised);
     const auto scaled = [x] (float start, float end) { return juce::jlimit (start, end, x * (end - start) + start); };
     if (isChoiceRow (row))
         return row.rawValues[juce::jlimit (0, row.valueCount - 1,
                                            juce::roundToInt (scaled (0.0f, (float) (row.valueCount - 1))))];
-    if (const auto steps = declaredSteps (row))
-        return rawForStep (row, juce::roundToInt (scaled ((float) steps->first, (float) steps->last)));
     if (row.max <= row.min)
         return row.min;
-    return juce::jlimit (row.min, row.max, juce::roundToInt (scaled ((float) row.min, (float) row.max)));
+    return juce::jlimit (row.min, row.max, (int) snapToRangeStep (row, scaled ((float) row.min, (float) row.max)));
+}
+
+float snapToRangeStep (const HostAutomationTarget& row, float scaled)
+{
+    const auto v = juce::jlimit ((float) row.min, (float) row.max, scaled);
+    // Both in single precision, as the host parameter holds its value.
+    return row.halvesRoundUp ? std::floor (v + 0.5f) : (float) juce::roundToInt (v);
 }
 
 int rawFromHostValue (const HostAutomationTarget& row, float normalised, int selectedEffect)
@@ -157,8 +127,6 @@ float hostValueFromRaw (const HostAutomationTarget& row, int raw)
 {
     if (isChoiceRow (row) && row.valueCount >= 2)
         return (float) nearestChoiceIndex (row, raw) / (float) (row.valueCount - 1);
-    if (const auto steps = declaredSteps (row))
-        return (float) (stepForRaw (row, raw) - steps->first) / (float) (steps->last - steps->first);
     if (row.max <= row.min)
         return 0.0f;
     return juce::jlimit (0.0f, 1.0f, (float) (raw - row.min) / (float) (row.max - row.min));

@@ -2,6 +2,7 @@
 
 #include "data/effects/A6DigitalEffects.h"
 #include "data/effects/A6EffectValueText.h"
+#include "data/menus/A6MenuRules.h"
 #include "data/params/A6LfoValues.h"
 #include "data/params/A6PerformanceRules.h"
 
@@ -140,6 +141,79 @@ std::vector<std::pair<int, int>> collectSectionInterfaceValues (const juce::Stri
                  { 915, A6LfoValues::evenlySpreadItemRaw (s.arpTriggerVoxItems, s.arpTriggerVoxId) },
                  { 916, A6LfoValues::evenlySpreadItemRaw (s.arpTriggerModeItems, s.arpTriggerModeId) } };
     return {};
+}
+
+namespace
+{
+constexpr std::array<ProgramInterfaceSetting, 37> programSettings { {
+    { 3842, "PITCH WHEEL TOP CURVE" },
+    { 3844, "PITCH WHEEL BOTTOM CURVE" },
+    { 4098, "MOD WHEEL CURVE" },
+    { 3845, "PITCH WHEEL OSC 1" },
+    { 3846, "PITCH WHEEL OSC 2" },
+    { 3968, "PORTAMENTO CURVE" },
+    { 3976, "PORTAMENTO ENABLE" },
+    { 3978, "PORTAMENTO OSC ENABLE" },
+    { 3979, "PORTAMENTO FILTER ENABLE" },
+    { 3980, "PORTAMENTO MODE" },
+    { 3981, "PORTAMENTO SPEED" },
+    { 3983, "PORTAMENTO KEYBOARD" },
+    { 903, "ARP TYPE" },
+    { 907, "ARP SYNC SOURCE" },
+    { 908, "ARP STEP SIZE" },
+    { 899, "ARP CHORD" },
+    { 905, "ARP CENTER" },
+    { 901, "ARP LATCH" },
+    { 897, "ARP RUN" },
+    { 910, "ARP TRIGGER ENABLE" },
+    { 911, "ARP TRIGGER SOURCE TYPE" },
+    { 912, "ARP TRIGGER LEVEL" },
+    { 913, "ARP TRIGGER TYPE" },
+    { 914, "ARP RE-TRIGGER" },
+    { 915, "ARP TRIGGER VOX" },
+    { 916, "ARP TRIGGER MODE" },
+    { 2228, "FILTER FEEDBACK" },
+    { 2337, "FILTER BYPASS" },
+    { 2609, "BP INVERT" },
+    { 2465, "FILTER 2 INPUT" },
+    { 2182, "NOISE/EXT SOURCE" },
+    { 652, "CLOCK START" },
+    { 643, "CLOCK MOD VOX" },
+    { 3716, "KEYBOARD POLYPHONY" },
+    { 3718, "KEYBOARD ASSIGN" },
+    { A6MenuRules::oscEngineNrpn, "OSC ENGINE" },
+    { A6MenuRules::filterEngineNrpn, "FILTER ENGINE" },
+} };
+} // namespace
+
+std::span<const ProgramInterfaceSetting> programInterfaceSettings()
+{
+    return programSettings;
+}
+
+bool programMayHoldInterfaceNrpn (int nrpn)
+{
+    return std::any_of (programSettings.begin(), programSettings.end(),
+                        [nrpn] (const ProgramInterfaceSetting& setting) { return setting.nrpn == nrpn; });
+}
+
+std::vector<std::pair<int, int>> collectProgramInterfaceValues (const ProgramInterfaceState& state)
+{
+    namespace Rules = A6PerformanceRules;
+    std::vector<std::pair<int, int>> pairs;
+    pairs.reserve (programSettings.size());
+    for (const auto* section : { "wheel-assign", "portamento", "arpeggiator-settings", "pre-filter-mix" })
+        for (const auto& pair : collectSectionInterfaceValues (section, state.sections))
+            pairs.push_back (pair);
+    pairs.emplace_back (652, Rules::idTwoValue (state.clockStartId));
+    pairs.emplace_back (643, Rules::indexSpreadValue (state.clockModVoxItems, state.clockModVoxIndex));
+    pairs.emplace_back (3716, Rules::idTwoValue (state.polyphonyId));
+    pairs.emplace_back (3718, Rules::keyboardAssignValue (state.keyAssignId));
+    pairs.emplace_back (A6MenuRules::oscEngineNrpn,
+                        A6MenuRules::engineOptimizerValue (state.oscEngineIndex, state.oscEngineItems));
+    pairs.emplace_back (A6MenuRules::filterEngineNrpn,
+                        A6MenuRules::engineOptimizerValue (state.filterEngineIndex, state.filterEngineItems));
+    return pairs;
 }
 
 EffectsUserPreset collectEffectsPreset (const juce::String& name, const EffectsPageState& state)

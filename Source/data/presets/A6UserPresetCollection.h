@@ -11,8 +11,9 @@
 
 // What a save puts into a preset and what a load may drive, as pure rules
 // over a snapshot of the window's values: the section each parameter belongs
-// to, the interface values of the four sections that carry them, the pairs of
-// an envelope, and the effects page's analog distortion and digital grid.
+// to, the interface values of the four sections that carry them (and of a
+// whole Program), the pairs of an envelope, and the effects page's analog
+// distortion and digital grid.
 namespace A6UserPresetCollection
 {
 // Every parameter control's (id, current raw), in table order.
@@ -64,6 +65,38 @@ struct SectionInterfaceState
 // The (NRPN, value) pairs of sectionInterfaceNrpns, in that order.
 std::vector<std::pair<int, int>> collectSectionInterfaceValues (const juce::String& sectionId,
                                                                 const SectionInterfaceState& state);
+
+// The interface values a Program holds beside the EFFECTS page and the mod
+// tabs: the four sections' above, then CLOCK, KEYBOARD and the engine
+// optimizers, which no section preset holds. Each is named as the window
+// names it when it sends the value.
+struct ProgramInterfaceSetting
+{
+    int nrpn;
+    const char* name;
+};
+// In the order a Program document writes them and SEND EDITOR VALUES sends
+// them.
+std::span<const ProgramInterfaceSetting> programInterfaceSettings();
+// Whether a Program document's "__interface:" entry of that NRPN is one of
+// them; a file can hold anything, and only these are driven from it.
+bool programMayHoldInterfaceNrpn (int nrpn);
+
+struct ProgramInterfaceState
+{
+    SectionInterfaceState sections;
+    // The menus: a selected id, or an item count and the selected index (-1
+    // for none).
+    int clockStartId = 1;
+    int clockModVoxItems = 0, clockModVoxIndex = -1;
+    int polyphonyId = 1, keyAssignId = 1;
+    int oscEngineItems = 0, oscEngineIndex = -1;
+    int filterEngineItems = 0, filterEngineIndex = -1;
+};
+
+// The (NRPN, value) pairs of programInterfaceSettings, in that order, each
+// the value the window sends for the state.
+std::vector<std::pair<int, int>> collectProgramInterfaceValues (const ProgramInterfaceState& state);
 
 // One grid cell of the selected digital effect: its label and the raw value
 // it holds; row 0 is the CONFIG row.

@@ -300,7 +300,7 @@ TEST (ExchangeDocument, HostileFilesAreRefusedWithAReason)
                                   (std::uintmax_t) environmentDocumentLimits.bytes + 1);
     const auto big = readLibrarianDocument (file, environmentDocumentLimits);
     EXPECT_FALSE (big.isObject());
-    EXPECT_TRUE (big.problem.contains ("larger than 100 MB")) << big.problem;
+    EXPECT_TRUE (big.problem.contains ("larger than 128 MB")) << big.problem;
 
     const DocumentLimits small { 1024, {} };
     const char bytes[] = "{\"notes\":\"\xff\xfe\"}";
@@ -1234,7 +1234,7 @@ TEST (ExchangeDocument, AHugeFileWhereTheEnvironmentBelongsIsKeptUnderASecondNam
         const auto copy = identityOf (copies[0]);
         EXPECT_EQ (copy.inode, kept.inode) << "the same file, not a copy";
         EXPECT_EQ (copy.blocks, kept.blocks) << "still sparse";
-        EXPECT_TRUE (said.contains (hugeFile.getFullPathName() + " could not be read (it is larger than 100 MB")
+        EXPECT_TRUE (said.contains (hugeFile.getFullPathName() + " could not be read (it is larger than 128 MB")
                      && said.contains ("it was kept as " + copies[0].getFullPathName()))
             << said;
         EXPECT_EQ (

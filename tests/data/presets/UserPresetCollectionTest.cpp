@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 namespace UserPresetCollectionTestFile
 {
 using namespace A6UserPresetCollection;
@@ -97,6 +100,47 @@ TEST (UserPresetCollection, InterfaceValuesFollowThePageState)
     EXPECT_TRUE (sectionPresetMayHoldInterfaceNrpn ("portamento", 3983));
     EXPECT_FALSE (sectionPresetMayHoldInterfaceNrpn ("portamento", 903));
     EXPECT_FALSE (sectionPresetMayHoldInterfaceNrpn ("filter-2", 2228));
+}
+
+// A Program holds every section's interface values and CLOCK, KEYBOARD and
+// the engine optimizers besides, each named once, in the table's order.
+TEST (UserPresetCollection, AProgramHoldsEverySectionsInterfaceValuesAndTheOnesNoPresetHolds)
+{
+    ProgramInterfaceState state;
+    state.sections.arpRunOn = true;
+    state.sections.wheelTopCurve = 3;
+    state.clockStartId = 2;
+    state.clockModVoxItems = 5;
+    state.clockModVoxIndex = 1;
+    state.keyAssignId = 2;
+    state.filterEngineItems = 5;
+    state.filterEngineIndex = 4;
+    const auto values = collectProgramInterfaceValues (state);
+
+    std::vector<int> expected;
+    for (const auto& setting : programInterfaceSettings())
+    {
+        EXPECT_TRUE (programMayHoldInterfaceNrpn (setting.nrpn)) << setting.name;
+        expected.push_back (setting.nrpn);
+    }
+    ASSERT_EQ (nrpnsOf (values), expected);
+    std::sort (expected.begin(), expected.end());
+    EXPECT_EQ (std::adjacent_find (expected.begin(), expected.end()), expected.end()) << "an NRPN named twice";
+
+    std::map<int, int> byNrpn (values.begin(), values.end());
+    for (const auto* section : { "wheel-assign", "portamento", "arpeggiator-settings", "pre-filter-mix" })
+        for (const auto& [nrpn, value] : collectSectionInterfaceValues (section, state.sections))
+            EXPECT_EQ (byNrpn[nrpn], value) << section << " " << nrpn;
+    EXPECT_EQ (byNrpn[652], 4095);
+    EXPECT_EQ (byNrpn[643], 1024);
+    EXPECT_EQ (byNrpn[3716], 0);
+    EXPECT_EQ (byNrpn[3718], 0);
+    EXPECT_EQ (byNrpn[1793], 0);
+    EXPECT_EQ (byNrpn[1794], 4095);
+
+    // Neither the mod tabs' NRPNs nor the EFFECTS page's.
+    for (const auto nrpn : { 648, 3977, 3072, 3603, 3604, 2610 })
+        EXPECT_FALSE (programMayHoldInterfaceNrpn (nrpn)) << nrpn;
 }
 
 TEST (UserPresetCollection, AnEffectsSaveStartsWithTheDistortionThenTheGridAtTheRawValuesHeld)

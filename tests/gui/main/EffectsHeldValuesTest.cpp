@@ -154,13 +154,7 @@ struct EffectsHeldValues : MainWindowFixture
     // The real Program (Brain Activity: PING PONG DELAY) in USER 000, chosen.
     void selectTheRealProgram (MainComponent& w)
     {
-        const auto& dump = Fixtures::realStoredDump();
-        auto& library = Access::library (w);
-        ASSERT_TRUE (library.setProgramSlotRawSysEx (0, 0, dump.data(), dump.size()));
-        library.selectedBankIndex = 0;
-        library.setSelectedProgramSlot (0);
-        Access::applySelectedProgramDumpToMappedControls (w);
-        clock.runPending();
+        chooseTheRealProgram (w);
         ASSERT_EQ (Access::selectedDigitalEffectIndex (w).load(), pingPongDelay);
     }
 

@@ -337,7 +337,8 @@ TEST_F (LibrarianWindowTest, SaveProgramWritesTheSlotIntoTheChosenFileAndRemembe
     EXPECT_EQ (document["schema"].toString(), "a6.program.v1");
     EXPECT_EQ (document["name"].toString(), "%%%");
     EXPECT_EQ ((int) document["rawByteLength"], 2350);
-    EXPECT_EQ (document["parameters"].size(), (int) (a6ParameterCount + Access::getEffectsPageValues (w).size()));
+    EXPECT_EQ (document["parameters"].size(), (int) (a6ParameterCount + Access::getEffectsPageValues (w).size()
+                                                     + Access::getProgramTargetValues (w).size()));
     EXPECT_EQ (library.currentLibrarianSourceFiles[0][7], file.getFullPathName());
     EXPECT_TRUE (log (w).contains ("Saved Program file: " + file.getFullPathName() + "\n"));
 

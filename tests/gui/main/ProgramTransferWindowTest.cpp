@@ -167,11 +167,15 @@ TEST_F (ProgramTransferWindowTest, SendToUserSlotWritesAndActivatesTheSlotAndThe
     EXPECT_FALSE (Access::midiLink (w).appSelectionGuardActive.load());
 
     // The editor's values: every parameter with an NRPN, the two portamento
-    // settings without one left out, and the EFFECTS page's values.
+    // settings without one left out, the EFFECTS page's values, the other
+    // interface settings and the mod tabs' fields.
     Access::transferCurrentMidiToA6 (w);
-    EXPECT_TRUE (log (w).contains ("Transferred current MIDI editor values to A6: 231 parameters and "
-                                   + juce::String (Access::getEffectsPageValues (w).size())
-                                   + " EFFECTS page values.\n"));
+    const auto others = Access::getProgramTargetValues (w);
+    const auto modFields = std::count_if (others.begin(), others.end(), [] (const auto& v) { return v.isModField; });
+    EXPECT_TRUE (log (w).contains ("Transferred current MIDI editor values to A6: 231 parameters, "
+                                   + juce::String (Access::getEffectsPageValues (w).size()) + " EFFECTS page values, "
+                                   + juce::String ((int) others.size() - (int) modFields) + " interface settings and "
+                                   + juce::String ((int) modFields) + " mod routing values.\n"));
 
     // A PRESET bank cannot take the dump.
     Access::library (w).selectedBankIndex = 1;

@@ -5,6 +5,8 @@
 #include "data/sysex/A6ProgramDumpMappings.h"
 #include "data/sysex/A6Sysex.h"
 
+#include <map>
+
 // The 33 ms pump on a headless window with real parameter controls, fake
 // ports, the simulated synth and the simulated clock; the tests call
 // timerCallback() themselves between clock steps.
@@ -293,15 +295,22 @@ TEST_F (PumpTest, TheSynthsAnswerToARefreshShowsTheWholeProgramAndIsStoredIntoIt
     }
 
     // The slot's stored values are the controls' values, then the EFFECTS
-    // page's by their target ids, and the environment file holds them.
+    // page's, the interface settings' and the mod tabs' by their target ids,
+    // and the environment file holds them.
+    std::map<juce::String, int> shown;
+    for (const auto& value : Access::getEffectsPageValues (w))
+        shown[value.targetId] = value.raw;
+    for (const auto& value : Access::getProgramTargetValues (w))
+        shown[value.targetId] = value.raw;
     const auto* stored = library.currentProgramSlotParameterValues[0][0].getArray();
     ASSERT_NE (stored, nullptr);
-    ASSERT_GT (stored->size(), (int) a6ParameterCount);
+    ASSERT_EQ (stored->size(), (int) (a6ParameterCount + shown.size()));
     for (int i = 0; i < stored->size(); ++i)
     {
         const auto id = (*stored)[i]["id"].toString();
         const auto held = i < (int) a6ParameterCount ? control (w, id.toRawUTF8()).getCurrentRaw()
-                                                     : Access::getHostTargetCurrentRawValue (w, id).value_or (-1);
+                          : shown.count (id) > 0     ? shown[id]
+                                                     : -1;
         EXPECT_EQ ((int) (*stored)[i]["rawValue"], held) << id;
     }
     ASSERT_TRUE (environment.existsAsFile());
