@@ -229,6 +229,9 @@ private:
     // control (MainComponentHost.cpp).
     juce::var createEditorTargetValues() const;
     void applyEditorTargetValues (juce::DynamicObject& targetValues);
+    // And of the program's values no host row has ("programValues").
+    juce::var createEditorProgramValues() const;
+    void applyEditorProgramValues (juce::DynamicObject& programValues);
 
     // LED images (MainComponentLedImages.cpp).
     juce::String getDefaultLayoutLedColourId() const;

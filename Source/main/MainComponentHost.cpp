@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/layout/A6PageTabs.h"
+#include "data/control/EditorStateDocument.h"
 #include "data/control/HostStartValues.h"
 #include "data/params/HostAutomationState.h"
 #include "data/util/JsonNumbers.h"
@@ -76,8 +77,8 @@ std::optional<int> MainComponent::getHostTargetCurrentRawValue (const juce::Stri
 //==============================================================================
 // The editor state a host project keeps: page, selection, the parameter
 // values, the values of the targets host automation reaches besides them
-// (effects interface, the selected effect's grid, mod routing) and the slot's
-// Wedge preset. Nothing here talks to the synth: the selection is the
+// (effects interface, the selected effect's grid, mod routing), the program's
+// interface settings no host row has, and the slot's Wedge preset. Nothing here talks to the synth: the selection is the
 // editor's own, so neither a program change nor the guard for its echo is
 // involved, and restored values are shown as values from the synth are.
 
@@ -130,6 +131,28 @@ void MainComponent::applyEditorTargetValues (juce::DynamicObject& targetValues)
     updateSignalFlowDisplayValues();
 }
 
+// In the order a Program document holds them, which is the order a load
+// applies them in.
+juce::var MainComponent::createEditorProgramValues() const
+{
+    auto* values = new juce::DynamicObject();
+    const juce::var result (values);
+    for (const auto& value : getProgramTargetValues())
+        if (EditorStateDocument::isProgramValueId (value.targetId))
+            values->setProperty (value.targetId, value.raw);
+    return result;
+}
+
+void MainComponent::applyEditorProgramValues (juce::DynamicObject& programValues)
+{
+    std::vector<std::pair<juce::String, int>> values;
+    for (const auto& property : programValues.getProperties())
+        if (const auto id = property.name.toString(); EditorStateDocument::isProgramValueId (id))
+            if (const auto number = JsonNumbers::toNumber (property.value))
+                values.emplace_back (id, juce::jlimit (0, 4095, JsonNumbers::roundToSaturatedInt (*number)));
+    applyProgramTargetValues (values);
+}
+
 juce::var MainComponent::createEditorStateDocument() const
 {
     auto* document = new juce::DynamicObject();
@@ -141,9 +164,11 @@ juce::var MainComponent::createEditorStateDocument() const
     document->setProperty ("selectedPageTabIndex", juce::jlimit (0, A6PageTabs::tabCount - 1, selectedPageTab));
     document->setProperty ("selectedBankIndex", bank);
     document->setProperty ("selectedProgramIndex", program);
-    // The page's own values are in "targetValues".
+    // The EFFECTS page's values and the mod fields are in "targetValues",
+    // the program's other interface settings in "programValues".
     document->setProperty ("parameters", A6Librarian::createLibrarianParameterValueArray (getParameterControlValues()));
     document->setProperty (HostAutomationState::targetValuesKey, createEditorTargetValues());
+    document->setProperty (EditorStateDocument::programValuesKey, createEditorProgramValues());
     document->setProperty ("controlPages", createCurrentControlPagesStateDocument());
     addWedgePresetAssignmentToObjectIfAvailable (document, bank, program);
     return result;
@@ -180,6 +205,10 @@ bool MainComponent::applyEditorStateDocument (const juce::var& givenDocument)
     const auto applied = applyLibrarianParameterValueArray (parameters.getArray(), false);
     if (auto* targetValues = object->getProperty (HostAutomationState::targetValuesKey).getDynamicObject())
         applyEditorTargetValues (*targetValues);
+    // After the controls and the host's targets, as a Program load takes them
+    // after its dump and its parameters.
+    if (auto* programValues = object->getProperty (EditorStateDocument::programValuesKey).getDynamicObject())
+        applyEditorProgramValues (*programValues);
     if (const auto controlPages = object->getProperty ("controlPages"); controlPages.isObject())
         applyControlPagesStateDocument (controlPages);
 
@@ -201,8 +230,8 @@ bool MainComponent::applyEditorStateDocument (const juce::var& givenDocument)
 
 // The host's snapshot of the document is rebuilt only when this moves. The
 // values, selection and control tools are compared as they stand on each call
-// (a few hundred numbers, no allocation), so no edit path has to remember to
-// count.
+// (a few hundred numbers, the interface settings through one short list), so
+// no edit path has to remember to count.
 juce::uint64 MainComponent::getEditorStateChangeCount() const
 {
     juce::uint64 fingerprint = 1469598103934665603ull;
@@ -242,6 +271,9 @@ juce::uint64 MainComponent::getEditorStateChangeCount() const
     mix (effectVoiceProgramOutputChoice);
     mix (distortionType.menu.getSelectedId());
     mix (effectDistortionRouteMask);
+    for (const auto& [nrpn, raw] :
+         A6UserPresetCollection::collectProgramInterfaceValues (snapshotProgramInterfaceState()))
+        mix (raw);
 
     const auto mixText = [&mix] (const juce::String& text) { mix (text.hashCode64()); };
     mixValue (morphKnob.getValue());

@@ -3,6 +3,7 @@
 #include "data/control/A6MidiControlTargets.h"
 #include "data/params/A6HostAutomationTargets.h"
 #include "data/params/HostAutomationState.h"
+#include "data/presets/A6UserPresetCollection.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,7 @@ constexpr Member members[] {
     { "selectedProgramIndex", Kind::number, false },
     { "parameters", Kind::array, false },
     { HostAutomationState::targetValuesKey, Kind::object, false },
+    { programValuesKey, Kind::object, false },
     { "controlPages", Kind::object, false },
     { HostAutomationState::hostValuesKey, Kind::object, false },
 };
@@ -113,6 +115,21 @@ juce::var numbersOfKnownIds (const juce::var& member, bool (*isKnown) (const juc
 }
 } // namespace
 
+bool isProgramValueId (const juce::String& id)
+{
+    using namespace A6MidiControlTargets;
+    // Judged by the id its host row would have: a tab's alias, a field in
+    // another letter case or a number written otherwise names the same value.
+    const auto hasNoHostRow = [] (const juce::String& canonical)
+    { return HostAutomation::findRowForTarget (canonical) < 0; };
+    if (const auto nrpn = getNrpnForMidiControlInterfaceTargetId (id))
+        return A6UserPresetCollection::programMayHoldInterfaceNrpn (*nrpn)
+               && hasNoHostRow (getMidiControlInterfaceTargetId (*nrpn));
+    const auto target = getMidiControlModTarget (id);
+    const auto spec = target.has_value() ? getModNrpnSpecForTabName (target->tabName) : std::nullopt;
+    return spec.has_value() && hasNoHostRow (getMidiControlModTargetId (spec->tabName, target->field));
+}
+
 juce::String problemWith (const juce::var& document)
 {
     auto* object = document.getDynamicObject();
@@ -150,6 +167,8 @@ juce::var withKnownMembersOnly (const juce::var& document)
         const auto key = property.name.toString();
         if (key == HostAutomationState::targetValuesKey)
             copy->setProperty (property.name, numbersOfKnownIds (property.value, isKnownTargetId));
+        else if (key == programValuesKey)
+            copy->setProperty (property.name, numbersOfKnownIds (property.value, isProgramValueId));
         else if (key == HostAutomationState::hostValuesKey)
             copy->setProperty (property.name, numbersOfKnownIds (property.value, isKnownParameterId));
         else if (key == wedgePresetKey

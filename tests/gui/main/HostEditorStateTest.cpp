@@ -12,7 +12,9 @@
 #include "data/params/HostAutomationState.h"
 #include "data/util/PluginStateChunk.h"
 
+#include <functional>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -295,6 +297,152 @@ TEST_F (HostEditorStateTest, AProjectBringsBackTheTargetsWithoutAControlForTheHo
         << "after the window took the project:\n" << hostValueDifferences (reopened.processor, hostValues);
     EXPECT_TRUE (reopened.sent.empty());
     EXPECT_EQ (save (reopened.processor), saved);
+}
+
+namespace
+{
+// A value the window shows for the program, by its target id: an interface
+// setting or a mod field as a Program holds it, else a host target or a
+// control.
+std::optional<int> programValueShown (MainComponent& w, const juce::String& id)
+{
+    for (const auto& value : MainComponentTestAccess::getProgramTargetValues (w))
+        if (value.targetId == id)
+            return value.raw;
+    return w.getHostTargetCurrentRawValue (id);
+}
+
+juce::String idOfProgramValueNamed (MainComponent& w, const juce::String& name)
+{
+    for (const auto& value : MainComponentTestAccess::getProgramTargetValues (w))
+        if (value.name == name)
+            return value.targetId;
+    return name;
+}
+
+// The editor-state document of a saved state, as text.
+juce::String documentOf (const juce::MemoryBlock& state)
+{
+    const auto decoded = PluginStateChunk::decode (state.getData(), state.getSize());
+    return decoded.restored.has_value() ? juce::JSON::toString (decoded.restored->editorStateDocument, true)
+                                        : decoded.problem;
+}
+
+void chooseAnother (juce::ComboBox& box)
+{
+    if (box.getNumItems() > 1)
+        box.setSelectedItemIndex ((std::max (0, box.getSelectedItemIndex()) + 1) % box.getNumItems(),
+                                  juce::sendNotificationSync);
+}
+} // namespace
+
+// A project holds every value the window shows for the program, the
+// interface settings that neither a control nor a host row holds included:
+// reopened, before or after its window exists, the window shows and keeps
+// each (a relayout and a page change move none), sends nothing, as it sends
+// none of the rest, and the host reads what it saved.
+TEST_F (HostEditorStateTest, AProjectBringsBackEveryValueTheWindowShowedForTheProgram)
+{
+    auto& w = window();
+    auto& library = Access::library (w);
+    library.selectedBankIndex.store (2);
+    library.setSelectedProgramSlot (17);
+    library.setLiveSlotToSelection();
+    clock.runPending();
+
+    struct Edit
+    {
+        const char* what; // a control id, or the name a Program gives the value
+        std::function<void (MainComponent&)> act;
+    };
+    // The values with a control or a host row first; the others last, each
+    // after the host's timer has taken the document: their edits alone must
+    // reach the project.
+    const std::vector<Edit> edits {
+        { "performance.tempo", [] (MainComponent& m) { m.setPanelParameterRawValueAndSend ("performance.tempo", 321); } },
+        { "EFFECTS cell", {} },
+        { "ARP MOD LEVEL",
+          [] (MainComponent& m)
+          {
+              Access::toggleModOverlay (m, "ARP MOD", ModOverlayPanel::TabSet::performanceMods);
+              Access::modOverlay (m).levelKnob.setValue (37.0, juce::sendNotificationSync);
+          } },
+        { "ARP TYPE", [] (MainComponent& m) { chooseAnother (Access::arpType (m).menu); } },
+        { "CLOCK START", [] (MainComponent& m) { chooseAnother (Access::clockStart (m).menu); } },
+        { "KEYBOARD POLYPHONY", [] (MainComponent& m) { chooseAnother (Access::polyphony (m).menu); } },
+        { "PORTAMENTO ENABLE", [] (MainComponent& m) { Access::portamentoEnable (m).button.onClick(); } },
+        { "FILTER FEEDBACK", [] (MainComponent& m) { Access::filterFeedbackButton (m).onClick(); } },
+        { "FILTER 2 INPUT", [] (MainComponent& m) { chooseAnother (Access::filter2Input (m).menu); } },
+        { "OSC ENGINE", [] (MainComponent& m) { chooseAnother (Access::oscEngine (m).menu); } },
+    };
+
+    decltype (Access::getMidiControlEffectTarget (w, size_t {}, size_t {})) cell;
+    for (size_t row = 1; row < 6 && ! cell; ++row)
+        for (size_t column = 0; column < 6 && ! cell; ++column)
+            cell = Access::getMidiControlEffectTarget (w, row, column);
+    ASSERT_TRUE (cell.has_value());
+    const auto cellId = A6MidiControlTargets::getMidiControlEffectTargetId (cell->row, cell->column, cell->nrpn);
+
+    std::map<juce::String, int> shown;
+    for (const auto& edit : edits)
+    {
+        const auto id = edit.act ? idOfProgramValueNamed (w, edit.what) : cellId;
+        const auto before = programValueShown (w, id);
+        ASSERT_TRUE (before.has_value()) << edit.what;
+        if (edit.act)
+            edit.act (w);
+        else
+            Access::digitalFxSliders (w)[cell->row][cell->column].setValue (25.0, juce::sendNotificationSync);
+        clock.runPending();
+        tick();
+        const auto after = programValueShown (w, id);
+        EXPECT_NE (after, before) << edit.what;
+        shown[id] = after.value_or (-1);
+    }
+    const auto hostValues = hostValuesOf (processor);
+
+    const auto withTheEditorOpen = [this]
+    {
+        const std::unique_ptr<juce::AudioProcessorEditor> editor (processor.createEditor());
+        return save (processor);
+    };
+    const auto saved = withTheEditorOpen();
+    EXPECT_EQ (save (processor), saved) << "the editor closed";
+
+    const auto check = [&] (SecondInstance& second, const char* when)
+    {
+        auto& restored = second.window();
+        clock.runPending();
+        EXPECT_EQ (Access::library (restored).getSelectedBank(), 2) << when;
+        EXPECT_EQ (Access::library (restored).getSelectedProgramSlot(), 17) << when;
+        for (int round = 0; round < 2; ++round)
+        {
+            for (const auto& [id, raw] : shown)
+                EXPECT_EQ (programValueShown (restored, id), raw) << when << ": " << id << " round " << round;
+            // A relayout and a page change, then the same values.
+            restored.setSize (restored.getWidth() - 40, restored.getHeight() - 30);
+            const auto page = Access::selectedPageTab (restored);
+            Access::selectPageTab (restored, page == 3 ? 0 : 3);
+            Access::selectPageTab (restored, page);
+            clock.runPending();
+        }
+        EXPECT_TRUE (hostValueDifferences (second.processor, hostValues).isEmpty())
+            << when << ":\n" << hostValueDifferences (second.processor, hostValues);
+        EXPECT_TRUE (second.sent.empty()) << when;
+        EXPECT_EQ (documentOf (save (second.processor)), documentOf (saved)) << when;
+    };
+    {
+        SecondInstance before (clock, devices);
+        before.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+        check (before, "restored before the editor");
+    }
+    {
+        SecondInstance after (clock, devices);
+        after.window();
+        clock.runPending();
+        after.processor.setStateInformation (saved.getData(), (int) saved.getSize());
+        check (after, "restored into an open editor");
+    }
 }
 
 // Every host value names a raw value its target holds: a control with fewer
