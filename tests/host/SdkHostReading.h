@@ -44,15 +44,17 @@ inline juce::var editorDocumentIn (const juce::MemoryBlock& componentState)
 }
 
 // The raw value an editor document names for a target id, in "parameters" or
-// "targetValues"; -1 when it names none.
+// "targetValues", or among the program's values no host row has
+// ("programValues"); -1 when it names none.
 inline int rawNamedIn (const juce::var& document, const juce::String& targetId)
 {
     if (const auto* parameters = document["parameters"].getArray())
         for (const auto& entry : *parameters)
             if (entry["id"].toString() == targetId)
                 return (int) entry["rawValue"];
-    if (auto* targets = document["targetValues"].getDynamicObject(); targets != nullptr && targets->hasProperty (targetId))
-        return (int) targets->getProperty (targetId);
+    for (const auto* key : { "targetValues", "programValues" })
+        if (auto* values = document[key].getDynamicObject(); values != nullptr && values->hasProperty (targetId))
+            return (int) values->getProperty (targetId);
     return -1;
 }
 

@@ -13,6 +13,7 @@ juce::var completeDocument()
         "selectedPageTabIndex": 2, "selectedBankIndex": 0, "selectedProgramIndex": 7,
         "parameters": [ { "id": "performance.tempo", "rawValue": 1228, "page": 0, "section": "CLOCK" } ],
         "targetValues": { "__interface:3072": 4095, "__effect:3609:1:0": 12 },
+        "programValues": { "__interface:1793": 1024 },
         "controlPages": { "morph": {} },
         "wedgePreset": { "program": 3 },
         "hostValues": { "a6_fx_grid_r4_c1": 949 }
@@ -61,6 +62,7 @@ TEST (EditorStateDocument, RefusesADocumentWithoutSchemaAndVersionOrWithAMistype
         { "selectedProgramIndex", true, "\"selectedProgramIndex\" member is not a number" },
         { "targetValues", juce::JSON::parse ("[]"), "\"targetValues\" member is not an object" },
         { "hostValues", 5, "\"hostValues\" member is not an object" },
+        { "programValues", juce::JSON::parse ("[]"), "\"programValues\" member is not an object" },
     };
     for (const auto& c : cases)
     {
@@ -74,7 +76,7 @@ TEST (EditorStateDocument, RefusesADocumentWithoutSchemaAndVersionOrWithAMistype
     // may be missing, each alone or all together: older projects load.
     auto oldest = complete;
     for (const auto* key : { "selectedPageTabIndex", "selectedBankIndex", "selectedProgramIndex", "parameters",
-                             "targetValues", "controlPages", "wedgePreset", "hostValues" })
+                             "targetValues", "programValues", "controlPages", "wedgePreset", "hostValues" })
     {
         EXPECT_TRUE (EditorStateDocument::problemWith (withMember (complete, key, {})).isEmpty()) << key;
         oldest = withMember (oldest, key, {});
@@ -94,6 +96,14 @@ TEST (EditorStateDocument, CarriesForwardOnlyWhatThePlugInReadsInTheDocumentsOwn
     targets->setProperty ("__effect:3700:1:0", 1);
     targets->setProperty ("performance.tempo", 1);
     targets->setProperty ("__mod:OSC1 MOD1:level", "not a number");
+    // A program value a host row holds is the host's to restore, by whatever
+    // spelling of its id.
+    auto* programValues = document["programValues"].getDynamicObject();
+    for (const auto* id : { "__interface:3603", "__interface:9999", "__mod:ARP MOD:level", "__mod:ARP MOD:LEVEL",
+                            "__mod:NO SUCH TAB:level", "performance.tempo", "__effect:3609:1:0" })
+        programValues->setProperty (id, 1);
+    programValues->setProperty ("__interface:2228", "not a number");
+    programValues->setProperty ("__interface:2465", 1025);
     auto* hostValues = document["hostValues"].getDynamicObject();
     for (int i = 0; i < 1000; ++i)
         hostValues->setProperty ("a6_unknown_" + juce::String (i), i);
@@ -106,6 +116,7 @@ TEST (EditorStateDocument, CarriesForwardOnlyWhatThePlugInReadsInTheDocumentsOwn
         "selectedPageTabIndex": 2, "selectedBankIndex": 0, "selectedProgramIndex": 7,
         "parameters": [ { "id": "performance.tempo", "rawValue": 1228, "page": 0, "section": "CLOCK" } ],
         "targetValues": { "__interface:3072": 4095, "__effect:3609:1:0": 12, "performance.tempo": 1 },
+        "programValues": { "__interface:1793": 1024, "__interface:2465": 1025 },
         "controlPages": { "morph": {} },
         "wedgePreset": { "program": 3 },
         "hostValues": { "a6_fx_grid_r4_c1": 949, "a6_performance_tempo": 17 }
