@@ -78,9 +78,10 @@ std::optional<int> MainComponent::getHostTargetCurrentRawValue (const juce::Stri
 // The editor state a host project keeps: page, selection, the parameter
 // values, the values of the targets host automation reaches besides them
 // (effects interface, the selected effect's grid, mod routing), the program's
-// interface settings no host row has, and the slot's Wedge preset. Nothing here talks to the synth: the selection is the
-// editor's own, so neither a program change nor the guard for its echo is
-// involved, and restored values are shown as values from the synth are.
+// interface settings no host row has, and the slot's Wedge preset. Nothing
+// here talks to the synth: the selection is the editor's own, so neither a
+// program change nor the guard for its echo is involved, and restored values
+// are shown as values from the synth are.
 
 // Interface settings first and the grid after them, so that a reader takes
 // the effect before the cells that belong to it.

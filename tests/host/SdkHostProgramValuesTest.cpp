@@ -23,8 +23,7 @@ struct Hosted : SdkHostWithSynth
 {
     bool openEditor()
     {
-        return host.openEditor()
-               && runBlocksUntil ([] { return X11TestInput::windowDepthAt (levelX, levelY) >= 2; });
+        return host.openEditor() && runBlocksUntil ([] { return X11TestInput::windowDepthAt (levelX, levelY) >= 2; });
     }
 
     // Runs blocks for a while (the window's timed steps run on real time).

@@ -359,7 +359,8 @@ TEST_F (HostEditorStateTest, AProjectBringsBackEveryValueTheWindowShowedForThePr
     // after the host's timer has taken the document: their edits alone must
     // reach the project.
     const std::vector<Edit> edits {
-        { "performance.tempo", [] (MainComponent& m) { m.setPanelParameterRawValueAndSend ("performance.tempo", 321); } },
+        { "performance.tempo",
+          [] (MainComponent& m) { m.setPanelParameterRawValueAndSend ("performance.tempo", 321); } },
         { "EFFECTS cell", {} },
         { "ARP MOD LEVEL",
           [] (MainComponent& m)
@@ -427,7 +428,8 @@ TEST_F (HostEditorStateTest, AProjectBringsBackEveryValueTheWindowShowedForThePr
             clock.runPending();
         }
         EXPECT_TRUE (hostValueDifferences (second.processor, hostValues).isEmpty())
-            << when << ":\n" << hostValueDifferences (second.processor, hostValues);
+            << when << ":\n"
+            << hostValueDifferences (second.processor, hostValues);
         EXPECT_TRUE (second.sent.empty()) << when;
         EXPECT_EQ (documentOf (save (second.processor)), documentOf (saved)) << when;
     };
