@@ -2,6 +2,7 @@
 #include "DamagedXmlTexts.h"
 #include "MainComponentTestAccess.h"
 #include "PluginHostFixture.h"
+#include "ProgramValueEdits.h"
 #include "RecordingSurface.h"
 #include "SentNrpns.h"
 
@@ -328,12 +329,6 @@ juce::String documentOf (const juce::MemoryBlock& state)
                                         : decoded.problem;
 }
 
-void chooseAnother (juce::ComboBox& box)
-{
-    if (box.getNumItems() > 1)
-        box.setSelectedItemIndex ((std::max (0, box.getSelectedItemIndex()) + 1) % box.getNumItems(),
-                                  juce::sendNotificationSync);
-}
 } // namespace
 
 // A project holds every value the window shows for the program, the
@@ -350,56 +345,48 @@ TEST_F (HostEditorStateTest, AProjectBringsBackEveryValueTheWindowShowedForThePr
     library.setLiveSlotToSelection();
     clock.runPending();
 
-    struct Edit
-    {
-        const char* what; // a control id, or the name a Program gives the value
-        std::function<void (MainComponent&)> act;
-    };
-    // The values with a control or a host row first; the others last, each
-    // after the host's timer has taken the document: their edits alone must
-    // reach the project.
-    const std::vector<Edit> edits {
-        { "performance.tempo",
-          [] (MainComponent& m) { m.setPanelParameterRawValueAndSend ("performance.tempo", 321); } },
-        { "EFFECTS cell", {} },
-        { "ARP MOD LEVEL",
-          [] (MainComponent& m)
-          {
-              Access::toggleModOverlay (m, "ARP MOD", ModOverlayPanel::TabSet::performanceMods);
-              Access::modOverlay (m).levelKnob.setValue (37.0, juce::sendNotificationSync);
-          } },
-        { "ARP TYPE", [] (MainComponent& m) { chooseAnother (Access::arpType (m).menu); } },
-        { "CLOCK START", [] (MainComponent& m) { chooseAnother (Access::clockStart (m).menu); } },
-        { "KEYBOARD POLYPHONY", [] (MainComponent& m) { chooseAnother (Access::polyphony (m).menu); } },
-        { "PORTAMENTO ENABLE", [] (MainComponent& m) { Access::portamentoEnable (m).button.onClick(); } },
-        { "FILTER FEEDBACK", [] (MainComponent& m) { Access::filterFeedbackButton (m).onClick(); } },
-        { "FILTER 2 INPUT", [] (MainComponent& m) { chooseAnother (Access::filter2Input (m).menu); } },
-        { "OSC ENGINE", [] (MainComponent& m) { chooseAnother (Access::oscEngine (m).menu); } },
-    };
-
     decltype (Access::getMidiControlEffectTarget (w, size_t {}, size_t {})) cell;
     for (size_t row = 1; row < 6 && ! cell; ++row)
         for (size_t column = 0; column < 6 && ! cell; ++column)
             cell = Access::getMidiControlEffectTarget (w, row, column);
     ASSERT_TRUE (cell.has_value());
-    const auto cellId = A6MidiControlTargets::getMidiControlEffectTargetId (cell->row, cell->column, cell->nrpn);
 
-    std::map<juce::String, int> shown;
+    struct Edit
+    {
+        juce::String id;
+        std::function<void (MainComponent&)> act;
+    };
+    // The values with a control or a host row first; the interface settings
+    // last, each after the host's timer has taken the document: their edits
+    // alone must reach the project.
+    std::vector<Edit> edits {
+        { "performance.tempo",
+          [] (MainComponent& m) { m.setPanelParameterRawValueAndSend ("performance.tempo", 321); } },
+        { A6MidiControlTargets::getMidiControlEffectTargetId (cell->row, cell->column, cell->nrpn),
+          [&cell] (MainComponent& m)
+          { Access::digitalFxSliders (m)[cell->row][cell->column].setValue (25.0, juce::sendNotificationSync); } },
+        { idOfProgramValueNamed (w, "ARP MOD LEVEL"),
+          [] (MainComponent& m)
+          {
+              Access::toggleModOverlay (m, "ARP MOD", ModOverlayPanel::TabSet::performanceMods);
+              Access::modOverlay (m).levelKnob.setValue (37.0, juce::sendNotificationSync);
+          } },
+    };
+    for (auto& edit : ProgramValueEdits::interfaceSettingEdits())
+        edits.push_back ({ idOfProgramValueNamed (w, edit.what), std::move (edit.act) });
+
     for (const auto& edit : edits)
     {
-        const auto id = edit.act ? idOfProgramValueNamed (w, edit.what) : cellId;
-        const auto before = programValueShown (w, id);
-        ASSERT_TRUE (before.has_value()) << edit.what;
-        if (edit.act)
-            edit.act (w);
-        else
-            Access::digitalFxSliders (w)[cell->row][cell->column].setValue (25.0, juce::sendNotificationSync);
+        const auto before = programValueShown (w, edit.id);
+        ASSERT_TRUE (before.has_value()) << edit.id;
+        edit.act (w);
         clock.runPending();
         tick();
-        const auto after = programValueShown (w, id);
-        EXPECT_NE (after, before) << edit.what;
-        shown[id] = after.value_or (-1);
+        EXPECT_NE (programValueShown (w, edit.id), before) << edit.id;
     }
+    std::map<juce::String, int> shown;
+    for (const auto& edit : edits)
+        shown[edit.id] = programValueShown (w, edit.id).value_or (-1);
     const auto hostValues = hostValuesOf (processor);
 
     const auto withTheEditorOpen = [this]
