@@ -34,8 +34,9 @@ juce::String problemWith (const juce::var& document);
 
 // A copy that keeps only what this plug-in reads: its own members, and in
 // "targetValues", "programValues" and "hostValues" only numbers for targets
-// and parameters it has. A restored document is saved back while no window has taken it, so
-// whatever else a project carries is not carried forward without bound.
+// and parameters it has. A restored document is saved back while no window
+// has taken it, so whatever else a project carries is not carried forward
+// without bound.
 // Not a JSON object: returned unchanged.
 juce::var withKnownMembersOnly (const juce::var& document);
 } // namespace EditorStateDocument
