@@ -200,8 +200,6 @@ void MainComponent::updateEffectParameterRows()
             auto& valueLabel = digitalFxValueLabels[row][column];
             const auto label = getCanonicalDigitalEffectParameterLabel (row, column);
             const auto blank = isDigitalEffectBlankParameterName (label);
-            const auto nrpn = getDigitalEffectCellNrpn (row, column);
-
             const auto displayName = blank ? juce::String ("-") : getDigitalEffectGridDisplayName (row, column);
             if (nameLabel.getText() != displayName)
                 nameLabel.setText (displayName, juce::dontSendNotification);

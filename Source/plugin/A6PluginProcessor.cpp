@@ -48,9 +48,9 @@ void logRefusedState (const juce::String& problem)
 class HalvesUpHostParameter final : public juce::AudioParameterInt
 {
 public:
-    HalvesUpHostParameter (const juce::ParameterID& id, const HostAutomationTarget& row, int defaultValue,
+    HalvesUpHostParameter (const juce::ParameterID& id, const HostAutomationTarget& row, int defaultRaw,
                            const juce::AudioParameterIntAttributes& attributes)
-        : juce::AudioParameterInt (id, row.shortName, row.min, row.max, defaultValue, attributes)
+        : juce::AudioParameterInt (id, row.shortName, row.min, row.max, defaultRaw, attributes)
         , halvesUpRange (
               (float) row.min, (float) row.max,
               [] (float start, float end, float v) { return juce::jlimit (start, end, v * (end - start) + start); },

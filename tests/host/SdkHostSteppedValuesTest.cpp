@@ -56,7 +56,9 @@ TEST (SdkHostSteppedValues, TheControllerAnswersWithTheStepThePluginHolds)
             for (const auto& [savedId, value] : project.values)
             {
                 if (savedId == id)
+                {
                     EXPECT_NEAR (value, c.held, 1.0e-6) << "the project keeps another value";
+                }
             }
         }
     }

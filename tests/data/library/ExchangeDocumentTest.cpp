@@ -1086,9 +1086,13 @@ TEST (ExchangeDocument, AFifoWhereTheEnvironmentOrItsBackupBelongsIsLeftWhereItI
         const auto backup = SafeFile::backupFileFor (file);
         ASSERT_TRUE (file.getParentDirectory().createDirectory());
         if (c.fifoFile)
+        {
             ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0644), 0);
+        }
         if (c.fifoBackup)
+        {
             ASSERT_EQ (::mkfifo (backup.getFullPathName().toRawUTF8(), 0644), 0);
+        }
 
         A6Library library;
         const auto startup = finishesWithin (std::chrono::seconds (20), c.what,
