@@ -129,8 +129,7 @@ TEST (SdkHostEdits, AClickThenADragAtOnceEndsTheClicksGestureOnTime)
 {
     using namespace SdkHostEditsTestFile;
     const auto output = vstIdOf ("a6_fx_voice_output");
-    SdkHost::Options oneRunLoop;
-    oneRunLoop.runLoops = SdkHost::RunLoops::oneForEveryFrame;
+    const auto oneRunLoop = withRunLoops (SdkHost::RunLoops::oneForEveryFrame);
 
     for (const auto inAnotherInstance : { false, true })
     {
@@ -153,15 +152,7 @@ TEST (SdkHostEdits, AClickThenADragAtOnceEndsTheClicksGestureOnTime)
         ASSERT_TRUE (clicked->movePointer (clicked->at (outputX), outputY) && X11TestInput::pressButton (1, true)
                      && X11TestInput::pressButton (1, false));
         ASSERT_TRUE (a.movePointer (levelFullX, levelY) && X11TestInput::pressButton (1, true));
-        auto x = levelFullX;
-        for (int step = 0; step < 4; ++step)
-        {
-            const auto before = a.windowHolds (levelTarget);
-            x -= 5;
-            ASSERT_TRUE (a.movePointer (x, levelY)
-                         && a.runBlocksUntilTheWindow ([&] { return a.windowHolds (levelTarget) != before; }))
-                << "the drag never moved LEVEL";
-        }
+        ASSERT_TRUE (a.moveLevelHeld (levelFullX, -5, 4)) << "the drag never moved LEVEL";
         // A's blocks run while the button is held; the pointer stays on A's
         // LEVEL, which a move up or down does not change.
         const auto clickEnded = a.runBlocksUntilTheWindow ([&] { return endsHeardFor (clicked->host, output) == 1; });

@@ -16,38 +16,18 @@ namespace SdkHostEffectsGridTestFile
 {
 using namespace SdkHostReading;
 
-// The page tabs of the window at its design size at the top left of the
-// screen.
-constexpr int tabY = 163, filtersTabX = 870, effectsTabX = 1178;
-// Where the EFFECTS page's VOICE MIX LEVEL slider runs: the window is up
-// once that point is on it.
-constexpr int levelX = 550, levelY = 268;
+// The FILTERS tab of the window at its design size at the top left of the
+// screen; the EFFECTS tab is SdkHostWindow's.
+constexpr int filtersTabX = 870;
 constexpr int multiTapDelay = 14;
 
 struct Hosted : SdkHostWithSynth
 {
-    bool openEditor()
-    {
-        if (! host.openEditor())
-            return false;
-        return runBlocksUntil ([] { return X11TestInput::windowDepthAt (levelX, levelY) >= 2; });
-    }
-
     bool click (int x, int y)
     {
         return X11TestInput::movePointer (x, y) && X11TestInput::pressButton (1, true)
                && X11TestInput::pressButton (1, false);
     }
-
-    // Runs blocks for a while (the window's timed steps run on real time).
-    void runFor (int milliseconds)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-        while (juce::Time::getMillisecondCounter() < end)
-            runBlock();
-    }
-
-    int windowHolds (const juce::String& targetId) { return windowRawIn (host.getComponentState(), targetId); }
 };
 
 // The 36 grid and CONFIG rows, each with a raw value of its own that lies
@@ -68,8 +48,7 @@ TEST (SdkHostEffectsGrid, EveryCellTheHostSetsComesBackWithTheProjectAfterARelay
     using namespace SdkHostEffectsGridTestFile;
     Hosted hosted;
     ASSERT_EQ (hosted.host.getLoadError(), "");
-    ASSERT_TRUE (hosted.openEditor()) << "the editor did not open on the host's run loop";
-    ASSERT_TRUE (hosted.click (effectsTabX, tabY));
+    ASSERT_TRUE (hosted.openEditorOnTheEffectsPage()) << "the editor did not open on the host's run loop";
 
     // MULTI TAP DELAY (the effect with the most cells), chosen by the host;
     // the synth answers its readback.
@@ -97,9 +76,9 @@ TEST (SdkHostEffectsGrid, EveryCellTheHostSetsComesBackWithTheProjectAfterARelay
     ASSERT_TRUE (hosted.runBlocksUntil (windowHasTakenThem));
 
     // A relayout: FILTERS and back to EFFECTS.
-    ASSERT_TRUE (hosted.click (filtersTabX, tabY));
+    ASSERT_TRUE (hosted.click (filtersTabX, SdkHostWindow::effectsTabY));
     hosted.runFor (500);
-    ASSERT_TRUE (hosted.click (effectsTabX, tabY));
+    ASSERT_TRUE (hosted.click (SdkHostWindow::effectsTabX, SdkHostWindow::effectsTabY));
     hosted.runFor (500);
 
     juce::StringArray faults;

@@ -19,13 +19,6 @@ namespace SdkHostHiddenWindowTestFile
 using namespace SdkHostWindow;
 using namespace SdkHostHeard;
 const auto level = SdkHostReading::vstIdOf ("a6_fx_voice_level");
-
-SdkHost::Options oneLoopForEveryFrame()
-{
-    SdkHost::Options options;
-    options.runLoops = SdkHost::RunLoops::oneForEveryFrame;
-    return options;
-}
 } // namespace SdkHostHiddenWindowTestFile
 
 TEST (SdkHostHiddenWindow, WhatFollowsADragWhoseWindowWasHiddenEditsOnlyTheWindowUnderThePointer)
@@ -35,7 +28,7 @@ TEST (SdkHostHiddenWindow, WhatFollowsADragWhoseWindowWasHiddenEditsOnlyTheWindo
     {
         SCOPED_TRACE (releasedOverB ? "the button, still held, moved over B and released there"
                                     : "the button released off both windows, then a drag in B");
-        SdkHostWithWindow a (oneLoopForEveryFrame());
+        SdkHostWithWindow a (withRunLoops (SdkHost::RunLoops::oneForEveryFrame));
         SdkHostWithWindow b (a.host);
         ASSERT_EQ (a.host.getLoadError(), "");
         ASSERT_EQ (b.host.getLoadError(), "");

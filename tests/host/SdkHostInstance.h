@@ -77,10 +77,3 @@ struct SdkHostInstance : SdkHostWithSynth
                + juce::String (callsAwayFromTheAudioThread());
     }
 };
-
-inline SdkHost::Options withRunLoops (SdkHost::RunLoops runLoops)
-{
-    SdkHost::Options options;
-    options.runLoops = runLoops;
-    return options;
-}

@@ -15,25 +15,7 @@ namespace SdkHostProgramValuesTestFile
 {
 using namespace SdkHostReading;
 
-// Where the EFFECTS page's VOICE MIX LEVEL slider runs: the window is up once
-// that point is on it.
-constexpr int levelX = 550, levelY = 268;
-
-struct Hosted : SdkHostWithSynth
-{
-    bool openEditor()
-    {
-        return host.openEditor() && runBlocksUntil ([] { return X11TestInput::windowDepthAt (levelX, levelY) >= 2; });
-    }
-
-    // Runs blocks for a while (the window's timed steps run on real time).
-    void runFor (int milliseconds)
-    {
-        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
-        while (juce::Time::getMillisecondCounter() < end)
-            runBlock();
-    }
-};
+using Hosted = SdkHostWithSynth;
 
 struct Setting
 {
@@ -56,7 +38,7 @@ TEST (SdkHostProgramValues, TheInterfaceSettingsNoHostParameterHoldsComeBackWith
     using namespace SdkHostProgramValuesTestFile;
     Hosted hosted;
     ASSERT_EQ (hosted.host.getLoadError(), "");
-    ASSERT_TRUE (hosted.openEditor()) << "the editor did not open on the host's run loop";
+    ASSERT_TRUE (hosted.openEditorShown()) << "the editor did not open on the host's run loop";
     for (const auto& s : settings)
         ASSERT_NE (hosted.windowHolds (id (s)), s.raw) << id (s) << " starts there";
 
@@ -89,7 +71,7 @@ TEST (SdkHostProgramValues, TheInterfaceSettingsNoHostParameterHoldsComeBackWith
         EXPECT_EQ (reopened.host.readEveryParameter(), hostValues) << when;
     };
     check ("before the editor opens");
-    ASSERT_TRUE (reopened.openEditor());
+    ASSERT_TRUE (reopened.openEditorShown());
     reopened.runFor (500);
     check ("with the editor open");
     reopened.host.closeEditor();

@@ -25,6 +25,13 @@ constexpr int levelNrpn = 3072;
 constexpr int outputX = 942, outputY = 261;
 } // namespace SdkHostWindow
 
+inline SdkHost::Options withRunLoops (SdkHost::RunLoops runLoops)
+{
+    SdkHost::Options options;
+    options.runLoops = runLoops;
+    return options;
+}
+
 // The plug-in's bundle in a host built on the SDK's interfaces alone, with
 // the simulated synth on its MIDI in and out, processing from the start.
 struct SdkHostWithSynth
@@ -50,6 +57,14 @@ struct SdkHostWithSynth
     {
         wire.runBlock ([this] (juce::MidiBuffer& midi) { processBlock (midi); });
         pumpMessagesFor (10);
+    }
+
+    // Runs blocks for a while (the window's timed steps run on real time).
+    void runFor (int milliseconds)
+    {
+        const auto end = juce::Time::getMillisecondCounter() + (juce::uint32) milliseconds;
+        while (juce::Time::getMillisecondCounter() < end)
+            runBlock();
     }
 
     // The deadline only ends a wait that would never end: on a loaded machine
@@ -109,20 +124,19 @@ struct SdkHostWithSynth
     int at (int x) const { return windowX + x; }
 
     // The editor on the host's run loop, its window on the screen (its left
-    // edge at windowX, its top at the top of the screen) and on the EFFECTS
-    // page.
+    // edge at windowX, its top at the top of the screen).
+    bool openEditorShown()
+    {
+        using namespace SdkHostWindow;
+        return host.openEditor (windowX)
+               && runBlocksUntil ([this] { return X11TestInput::windowDepthAt (at (effectsTabX), effectsTabY) >= 2; });
+    }
+
+    // And on the EFFECTS page.
     bool openEditorOnTheEffectsPage()
     {
         using namespace SdkHostWindow;
-        if (! host.openEditor (windowX))
-            return false;
-        const auto end = juce::Time::getMillisecondCounter() + 90000u;
-        while (X11TestInput::windowDepthAt (at (effectsTabX), effectsTabY) < 2)
-            if (juce::Time::getMillisecondCounter() > end)
-                return false;
-            else
-                runBlock();
-        return movePointer (at (effectsTabX), effectsTabY) && X11TestInput::pressButton (1, true)
+        return openEditorShown() && movePointer (at (effectsTabX), effectsTabY) && X11TestInput::pressButton (1, true)
                && X11TestInput::pressButton (1, false);
     }
 

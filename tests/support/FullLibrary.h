@@ -102,8 +102,9 @@ inline std::unique_ptr<A6Library> build (int slotsPerBank = A6Library::slotCount
                 values.push_back ({ "__interface:" + juce::String (nrpn), (bank * 977 + slot * 31 + nrpn) % 4096, 6,
                                     "ANALOG DISTORTION" });
             for (int cell = 0; cell < 36; ++cell)
-                values.push_back ({ "__effect:" + juce::String (3603 + 6 * (cell / 6) + cell % 6 + (cell < 6 ? 1 : 0))
-                                        + ":" + juce::String (cell / 6) + ":" + juce::String (cell % 6),
+                values.push_back ({ A6MidiControlTargets::getMidiControlEffectTargetId (
+                                        (size_t) (cell / 6), (size_t) (cell % 6),
+                                        3603 + 6 * (cell / 6) + cell % 6 + (cell < 6 ? 1 : 0)),
                                     (bank * 977 + slot * 31 + cell * 13) % 4096, 6, "DIGITAL EFFECTS" });
             for (const auto& setting : A6UserPresetCollection::programInterfaceSettings())
                 values.push_back ({ "__interface:" + juce::String (setting.nrpn),
