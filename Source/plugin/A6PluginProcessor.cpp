@@ -68,8 +68,7 @@ private:
 
 // The host parameter of one row: the choices of a choice row, else every raw
 // value of the range, named by the value the row's control holds for it.
-std::unique_ptr<juce::RangedAudioParameter> createHostParameter (const HostAutomationTarget& row, int startRaw,
-                                                                 std::function<int()> selectedEffect)
+std::unique_ptr<juce::RangedAudioParameter> createHostParameter (const HostAutomationTarget& row, int startRaw)
 {
     const juce::ParameterID id { row.parameterId, 1 };
     if (HostAutomation::isChoiceRow (row))
@@ -82,8 +81,7 @@ std::unique_ptr<juce::RangedAudioParameter> createHostParameter (const HostAutom
     }
     const auto start = HostAutomation::hostValueForStart (row, startRaw);
     const auto attributes = juce::AudioParameterIntAttributes().withStringFromValueFunction (
-        [&row, selectedEffect = std::move (selectedEffect)] (int raw, int)
-        { return juce::String (HostAutomation::heldRaw (row, raw, selectedEffect())); });
+        [&row] (int raw, int) { return juce::String (HostAutomation::heldRaw (row, raw)); });
     if (row.halvesRoundUp)
         return std::make_unique<HalvesUpHostParameter> (id, row, start, attributes);
     return std::make_unique<juce::AudioParameterInt> (id, row.shortName, row.min, row.max, start, attributes);
@@ -176,7 +174,7 @@ void A6PluginProcessor::createHostParameters()
     {
         const auto& row = hostAutomationTargets[index];
         const auto startRaw = index < startRaws.size() ? startRaws[index] : row.defaultValue;
-        auto parameter = createHostParameter (row, startRaw, [this] { return selectedEffectOfHost(); });
+        auto parameter = createHostParameter (row, startRaw);
         auto* raw = parameter.get();
         addParameter (parameter.release());
         raw->addListener (this);
@@ -185,19 +183,9 @@ void A6PluginProcessor::createHostParameters()
     }
 }
 
-// The digital effect the host's selection parameter holds: the grid cells'
-// host values name the raw values of its cells. Any thread.
-int A6PluginProcessor::selectedEffectOfHost() const
-{
-    const auto effectRow = HostAutomation::effectSelectionRow();
-    if (! juce::isPositiveAndBelow (effectRow, (int) hostParameters.size()))
-        return 0;
-    return HostAutomation::selectedEffectForHostValue (hostParameters[(size_t) effectRow]->getValue());
-}
-
 int A6PluginProcessor::hostRawOfRow (size_t row, float value) const
 {
-    return HostAutomation::rawFromHostValue (hostAutomationTargets[row], value, selectedEffectOfHost());
+    return HostAutomation::rawFromHostValue (hostAutomationTargets[row], value);
 }
 
 const juce::String A6PluginProcessor::getName() const { return "Orvane"; }
@@ -370,12 +358,11 @@ void A6PluginProcessor::reportToHost (const juce::String& targetId, int raw, a6:
             return;
 
         const auto& target = hostAutomationTargets[(size_t) row];
-        const auto effect = selectedEffectOfHost();
         const auto value = HostAutomation::hostValueFromRaw (target, raw);
         // A host value that already names this raw value stays as the host
         // has it: the lane's own value, not the window's spelling of it.
-        if (HostAutomation::rawFromHostValue (target, hostParameters[(size_t) row]->getValue(), effect)
-            == HostAutomation::rawFromHostValue (target, value, effect))
+        if (HostAutomation::rawFromHostValue (target, hostParameters[(size_t) row]->getValue())
+            == HostAutomation::rawFromHostValue (target, value))
             return;
         if (! asEdit)
         {
@@ -599,8 +586,7 @@ void A6PluginProcessor::takeHostInput()
         {
             const juce::ScopedValueSetter<int> changing (rowTheHostIsChanging, change.row);
             const auto& row = hostAutomationTargets[(size_t) change.row];
-            parameterSink->handleHostParameterChange (
-                row.targetId, HostAutomation::heldRaw (row, change.raw, selectedEffectOfHost()));
+            parameterSink->handleHostParameterChange (row.targetId, HostAutomation::heldRaw (row, change.raw));
         }
 
     if (const auto drops = hostMidiFifo.getNumDropped(); drops != reportedHostMidiDrops)

@@ -124,7 +124,6 @@ private:
     void endEditGesturesOnceTheUserStops (bool askTheDisplay);
     int pressInOwnWindow() const;
     class UserActionWatch;
-    int selectedEffectOfHost() const;
     // The raw value the host's value of a row names.
     int hostRawOfRow (size_t row, float value) const;
 

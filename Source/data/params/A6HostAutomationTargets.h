@@ -75,14 +75,12 @@ float snapToRangeStep (const HostAutomationTarget&, float scaled);
 // holds for raw.
 float hostValueFromRaw (const HostAutomationTarget&, int raw);
 
-// The row that selects the digital effect: a grid cell's value names the
-// raw value it holds in the effect that row selects.
+// The row that selects the digital effect.
 int effectSelectionRow();
 
 // The digital effect (order index) the host's value of the effect
-// selection row selects, and the one a raw value of that row selects.
+// selection row selects.
 int selectedEffectForHostValue (float normalised);
-int selectedEffectForRaw (int raw);
 
 // The first row whose target id equals targetId exactly, or -1.
 int findRowForTarget (const juce::String& targetId);

@@ -148,14 +148,6 @@ int selectedEffectForHostValue (float normalised)
     return nearestChoiceIndex (row, rawFromHostValue (row, normalised));
 }
 
-int selectedEffectForRaw (int raw)
-{
-    const auto effectRow = effectSelectionRow();
-    if (effectRow < 0)
-        return 0;
-    return selectedEffectForHostValue (hostValueFromRaw (hostAutomationTargets[(size_t) effectRow], raw));
-}
-
 namespace
 {
 // Rows by one of their ids, built once: the table is constant, and the main

@@ -181,14 +181,8 @@ juce::var withHostRaws (const juce::var& document, std::span<const int> hostRaws
 {
     auto* object = document.getDynamicObject();
     const auto given = object != nullptr ? rawValuesFromEditorState (document, unnamedRaws) : std::vector<int>();
-    // A grid cell's raw value is held as the host's selected effect holds it,
-    // so a document value is compared with the host's under that effect.
-    const auto effectRow = HostAutomation::effectSelectionRow();
-    const auto effect = juce::isPositiveAndBelow (effectRow, (int) hostRaws.size())
-                            ? HostAutomation::selectedEffectForRaw (hostRaws[(size_t) effectRow])
-                            : 0;
-    const auto asTheHostHoldsIt = [effect] (const HostAutomationTarget& row, int raw)
-    { return HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, raw), effect); };
+    const auto asTheHostHoldsIt = [] (const HostAutomationTarget& row, int raw)
+    { return HostAutomation::rawFromHostValue (row, HostAutomation::hostValueFromRaw (row, raw)); };
 
     std::vector<size_t> rows;
     for (size_t row = 0; row < hostRaws.size() && row < (size_t) hostAutomationTargetCount; ++row)
