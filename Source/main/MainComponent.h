@@ -1122,10 +1122,13 @@ private:
     // Values that come from the synth, programs, presets, the readback or the
     // morph knob (MainComponentEffectsIncoming.cpp). None sends.
     bool updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool readbackOnEffectChange);
-    void updateEffectGridParameterFromIncoming (std::size_t row, std::size_t column, int raw);
+    // measuredText: a text the value brought to show instead of the one its raw value reads as.
+    void updateEffectGridParameterFromIncoming (std::size_t row, std::size_t column, int raw,
+                                                const juce::String& measuredText = {});
     // A value of a cell that is not the user's own, shown as updateEffectGridParameterFromIncoming
     // shows it, then told to the host and the morph slots.
-    void showIncomingEffectCellValue (std::size_t row, std::size_t column, int raw);
+    void showIncomingEffectCellValue (std::size_t row, std::size_t column, int raw,
+                                      const juce::String& measuredText = {});
     // The cell's value text: the one the raw value it holds reads as, or the measured text a
     // loaded value brought with it.
     juce::String getDigitalEffectCellValueText (std::size_t row, std::size_t column) const;

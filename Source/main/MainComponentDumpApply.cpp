@@ -112,8 +112,7 @@ void MainComponent::handleA6ProgramEditBufferDumpFailure (ProgramEditBufferDumpH
     if (record.requestId >= 0)
     {
         appendLog ("Digital Effects readback received an A6 Program dump that could not be parsed.\n");
-        if (record.requestId == juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load()))
-            showProgramValuesOfDigitalEffect (record.requestId);
+        showProgramValuesOfDigitalEffect (record.requestId);
         finishDigitalEffectParameterReadbackOverlay (record.readbackContext, false,
                                                      "The A6 responded, but its effect data could not be read.");
     }

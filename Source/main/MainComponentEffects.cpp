@@ -30,12 +30,6 @@ void setVelocityModes (juce::Slider& slider)
     slider.setVelocityModeParameters (0.2, 1, 0.05, true, juce::ModifierKeys::shiftModifier);
 }
 
-// An amount's value box for the raw value its knob holds.
-juce::String formatEffectAmountRaw (int raw, bool isPan)
-{
-    return formatEffectAmountValue (A6EffectValueText::effectAmountFromRaw (raw, isPan), isPan);
-}
-
 // Range a..b in whole steps; the skew the slider had stays.
 void setWholeStepRange (juce::Slider& slider, double minimum, double maximum)
 {
@@ -162,7 +156,7 @@ void MainComponent::configureEffectAmountControl (juce::Label& caption, A6RawVal
     slider.setValue (knob.getHeldPosition(), juce::dontSendNotification);
 
     pageContent.addChildComponent (valueBox);
-    valueBox.setText (formatEffectAmountRaw (initialRaw, isPan), juce::dontSendNotification);
+    valueBox.setText (A6EffectValueText::formatEffectAmountRawValue (initialRaw, isPan), juce::dontSendNotification);
     valueBox.setFont (juce::Font (14.0f, juce::Font::bold));
     valueBox.setJustificationType (juce::Justification::centred);
     setA6ValueBoxLabelColours (valueBox, true, palette);
@@ -175,7 +169,7 @@ void MainComponent::configureEffectAmountControl (juce::Label& caption, A6RawVal
     {
         const auto raw = knob.getHeldRaw();
         slider.setValue (knob.getValue(), juce::dontSendNotification);
-        valueBox.setText (formatEffectAmountRaw (raw, isPan), juce::dontSendNotification);
+        valueBox.setText (A6EffectValueText::formatEffectAmountRawValue (raw, isPan), juce::dontSendNotification);
         updateSignalFlowDisplayValues();
         markProgramEdited();
         sendInterfaceNrpn (sendName, nrpn, raw, false, {}, {});

@@ -26,9 +26,7 @@ void setEffectAmountFromRaw (MainComponent::KnobBlock& block, int raw, bool isPa
 {
     block.knob.setHeldRaw (raw);
     block.slider.setValue (block.knob.getHeldPosition(), juce::dontSendNotification);
-    block.valueLabel.setText (
-        A6EffectValueText::formatEffectAmountValue (A6EffectValueText::effectAmountFromRaw (raw, isPan), isPan),
-        juce::dontSendNotification);
+    block.valueLabel.setText (A6EffectValueText::formatEffectAmountRawValue (raw, isPan), juce::dontSendNotification);
 }
 
 int routeBitForNrpn (int nrpn)
@@ -78,22 +76,17 @@ bool MainComponent::applyProgramDumpDigitalEffectStoredByte (int effectIndex, in
     const auto& cell = decoded.cell;
     const auto row = (size_t) cell.row;
     const auto column = (size_t) cell.column;
-    showIncomingEffectCellValue (row, column, cell.raw);
-    if (cell.valueTextOverride.isNotEmpty())
-    {
-        // The measured text stays with the value until the cell holds another.
-        digitalFxSliders[row][column].setTextForHeldRaw (cell.valueTextOverride);
-        digitalFxValueLabels[row][column].setText (cell.valueTextOverride, juce::dontSendNotification);
-    }
+    showIncomingEffectCellValue (row, column, cell.raw, cell.valueTextOverride);
     return true;
 }
 
-void MainComponent::showIncomingEffectCellValue (std::size_t row, std::size_t column, int raw)
+void MainComponent::showIncomingEffectCellValue (std::size_t row, std::size_t column, int raw,
+                                                 const juce::String& measuredText)
 {
     if (row >= 6 || column >= 6)
         return;
     const auto r = juce::jlimit (0, 4095, raw);
-    updateEffectGridParameterFromIncoming (row, column, r);
+    updateEffectGridParameterFromIncoming (row, column, r, measuredText);
     if (const auto target = getMidiControlEffectTarget (row, column); target.has_value() && reportToHost != nullptr)
         reportToHost (A6MidiControlTargets::getMidiControlEffectTargetId (row, column, target->nrpn), r);
     mirrorInterfaceValueToMorphSlots (getDigitalEffectCellNrpn (row, column), r);
@@ -194,12 +187,17 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
     return true;
 }
 
-void MainComponent::updateEffectGridParameterFromIncoming (std::size_t row, std::size_t column, int raw)
+void MainComponent::updateEffectGridParameterFromIncoming (std::size_t row, std::size_t column, int raw,
+                                                           const juce::String& measuredText)
 {
     if (row >= 6 || column >= 6)
         return;
     auto& knob = digitalFxSliders[row][column];
     knob.setHeldRaw (juce::jlimit (0, 4095, raw));
+    // Before anything reads the cell's text: the measured text stays with the
+    // value until the cell holds another.
+    if (measuredText.isNotEmpty())
+        knob.setTextForHeldRaw (measuredText);
     digitalFxValueLabels[row][column].setText (getDigitalEffectCellValueText (row, column), juce::dontSendNotification);
     syncDigitalEffectConfigSliderFromGridValue (row, column, knob.getValue());
 

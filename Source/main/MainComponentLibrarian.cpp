@@ -244,7 +244,7 @@ bool MainComponent::getCachedProgramDumpForSlot (int bank, int slot, juce::Memor
 std::vector<A6Librarian::ParameterValue> MainComponent::getParameterControlValues() const
 {
     std::vector<A6Librarian::ParameterValue> values;
-    values.reserve (parameterControls.size() + 48);
+    values.reserve (parameterControls.size());
     for (const auto& control : parameterControls)
         if (control != nullptr)
             values.push_back ({ juce::String (control->info.id), control->getCurrentRaw(), control->info.page,

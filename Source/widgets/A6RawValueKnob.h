@@ -27,7 +27,6 @@ public:
     // Where the knob stands for the raw value held, before its range and
     // steps take it (what a twin or mirror shows).
     double getHeldPosition() const { return held.getPosition(); }
-    double positionOfRaw (int raw) const { return held.positionOf (raw); }
 
     // Holds raw exactly and moves the knob there without notification.
     void setHeldRaw (int raw);

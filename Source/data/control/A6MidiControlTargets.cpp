@@ -264,8 +264,7 @@ std::optional<InterfaceTarget> getMidiControlInterfaceTarget (int nrpn, const In
     const auto setAmount = [&target] (int raw, bool isPan)
     {
         target.currentRaw = juce::jlimit (0, 4095, raw);
-        target.valueText = A6EffectValueText::formatEffectAmountValue (
-            A6EffectValueText::effectAmountFromRaw (target.currentRaw, isPan), isPan);
+        target.valueText = A6EffectValueText::formatEffectAmountRawValue (target.currentRaw, isPan);
     };
 
     switch (nrpn)

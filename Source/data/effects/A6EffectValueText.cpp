@@ -530,6 +530,11 @@ juce::String formatEffectAmountValue (double value, bool isPan)
     return (value > 0.0 ? "R " : "L ") + fixed (std::abs (value), 1);
 }
 
+juce::String formatEffectAmountRawValue (int raw, bool isPan)
+{
+    return formatEffectAmountValue (effectAmountFromRaw (raw, isPan), isPan);
+}
+
 double effectAmountFromRaw (int raw, bool isPan)
 {
     const auto r = std::clamp (raw, 0, 4095);

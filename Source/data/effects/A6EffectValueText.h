@@ -43,6 +43,8 @@ juce::String formatDigitalEffectParameterRawValue (int effectIndex, std::size_t 
 juce::String formatTrimmedDigitalEffectDecimal (double value, int decimals = 3);
 juce::String formatVerifiedHallFrequency (double kHz);
 juce::String formatEffectAmountValue (double value, bool isPan);
+// An amount's value box for the raw value its knob holds.
+juce::String formatEffectAmountRawValue (int raw, bool isPan);
 // An amount of the voice mix or the analog distortion (0..100, pan
 // -100..100, a pan within half a unit of the centre counting as centred) as
 // the raw value it leaves as, halves rounded away from zero.

@@ -187,12 +187,7 @@ void writeDocument (Sink& sink, const juce::StringPairArray& properties)
         put ("\" ");
         put (bytesAttribute);
         put ("=\"");
-        static constexpr char hexDigits[] = "0123456789abcdef";
-        for (const auto byte : value)
-        {
-            const char hex[2] { hexDigits[(unsigned char) byte >> 4], hexDigits[(unsigned char) byte & 15] };
-            sink.put (hex, 2);
-        }
+        put (juce::String::toHexString (value.data(), (int) value.size(), 0).toRawUTF8());
         put ("\"/>");
     }
     put ("\r\n</");
