@@ -62,6 +62,13 @@ void MainComponent::loadLibrarianBankFile (const juce::File& file)
     // another program's at the next save, never as the one loaded.
     const auto version = A6DocumentFileVersions::versionOf (file);
     auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::bankDocumentLimits);
+    // A file that does not read is refused for the reader's own reason.
+    if (! read.isObject())
+    {
+        appendLog ("Could not load Bank file. The selected file cannot be read: " + read.problem + ": "
+                   + file.getFullPathName() + "\n");
+        return;
+    }
     if (! A6Librarian::isLibrarianBankDocument (read.document))
     {
         appendLog ("Could not load Bank file. The selected file is not an Orvane Bank document: "

@@ -1,5 +1,6 @@
 #include "main/MainComponent.h"
 
+#include "data/library/A6DocumentTexts.h"
 #include "data/menus/A6EditClipboard.h"
 
 // Ctrl+C and Ctrl+V: the settings of a shown sidebar tool over the desktop's
@@ -69,10 +70,17 @@ void MainComponent::pasteFromKeyboard()
             return;
         }
         // The text replaces the notes of the scope shown, whatever scope the
-        // clipboard names, and is stored at once.
+        // clipboard names, and is stored at once, held to what a note holds
+        // as the box holds typed text.
+        int cutFrom = 0;
+        const auto pasted = A6DocumentTexts::holdToNoteBound (*notes, &cutFrom);
+        if (cutFrom > 0)
+            appendLog ("The pasted notes hold " + juce::String (cutFrom) + " characters, more than the "
+                       + juce::String (A6DocumentTexts::maxNoteCharacters) + " a note holds: the first "
+                       + juce::String (A6DocumentTexts::maxNoteCharacters) + " were pasted.\n");
         {
             const juce::ScopedValueSetter<bool> loading (loadingNotesEditorText, true);
-            notesEditor.setText (*notes, false);
+            notesEditor.setText (pasted, false);
         }
         notesPending = true;
         lastNotesEditMs = timeSource.getMillisecondCounter();

@@ -1,6 +1,8 @@
 #include "main/MainComponent.h"
 
+#include "data/library/A6DocumentTexts.h"
 #include "data/library/A6NotesScopes.h"
+#include "data/util/A6LogText.h"
 
 // The control pages as one state: the morph knob and its slots, the macros
 // and the controller assignments, written as the control-pages document and
@@ -224,5 +226,20 @@ void MainComponent::syncNotesEditorTextFromSelectedScope()
 {
     const juce::ScopedValueSetter<bool> loading (loadingNotesEditorText, true);
     const auto* notes = getNotesForScope (notesScope);
-    notesEditor.setText (notes != nullptr ? *notes : juce::String(), false);
+    // A longer note than Orvane writes (another program's, an earlier
+    // build's) is shown cut and said so; the stored note stays whole until
+    // the box is edited.
+    const auto shown = A6DocumentTexts::noteInBox (notes != nullptr ? *notes : juce::String());
+    notesEditor.setText (shown.text, false);
+    const auto bank = library.getSelectedBank();
+    const auto where = notesScope == A6NotesScopes::environment ? juce::String ("environment's note")
+                       : notesScope == A6NotesScopes::bank
+                           ? "note of bank " + juce::String (A6Library::bankIds[(size_t) bank])
+                           : "note of " + juce::String (A6Library::bankIds[(size_t) bank]) + " "
+                                 + A6LogText::threeDigits (library.getSelectedProgramSlot());
+    const auto notice = A6DocumentTexts::describeCutNote (shown, where);
+    notesEditor.setTooltip (notice);
+    if (notice.isNotEmpty() && notice != lastCutNoteNotice)
+        appendLog (notice + "\n");
+    lastCutNoteNotice = notice;
 }

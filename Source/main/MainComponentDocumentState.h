@@ -87,6 +87,9 @@ struct MainComponentDocumentState
     bool loadingNotesEditorText = false;
     bool notesPending = false;
     juce::uint32 lastNotesEditMs = 0;
+    // The notice last logged for a note longer than the box shows, so that
+    // showing the same note again says nothing new.
+    juce::String lastCutNoteNotice;
     // The changes AUTO SAVE TOOLS writes once they have been quiet, and the
     // files whose skip or failure was already shown in an alert this run.
     A6Librarian::ToolsAutoSavePending toolsAutoSave;

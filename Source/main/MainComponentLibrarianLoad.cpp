@@ -50,7 +50,14 @@ void MainComponent::loadLibrarianSlotFile (const juce::File& file, bool mix, con
     const auto read = A6Librarian::readLibrarianDocument (file, A6Librarian::programDocumentLimits);
     const auto* document = read.document.getDynamicObject();
 
-    // Nothing changes before the document has passed its checks.
+    // Nothing changes before the document has passed its checks. A file
+    // that does not read is refused for the reader's own reason.
+    if (! read.isObject())
+    {
+        appendLog ("Could not load " + kind + " file. The selected file cannot be read: " + read.problem + ": "
+                   + file.getFullPathName() + "\n");
+        return;
+    }
     A6LibrarianLoad::MixDocumentCheck mixCheck;
     if (mix)
     {

@@ -1,5 +1,7 @@
 #include "main/MainComponent.h"
 
+#include "data/library/A6DocumentTexts.h"
+
 // Set-up of the overlays, sidebar panes and popups. Each phase is filled in by
 // the subsystem it belongs to.
 
@@ -293,6 +295,8 @@ void MainComponent::configureToolPanes()
     }
     notesEditor.setMultiLine (true);
     notesEditor.setReturnKeyStartsNewLine (true);
+    // What the box takes is what every document holds of a note.
+    notesEditor.setInputRestrictions (A6DocumentTexts::maxNoteCharacters);
     notesEditor.onTextChange = [this] { handleNotesEditorTextChanged(); };
     listen (notesEditor);
     addAndMakeVisible (notesEditor);

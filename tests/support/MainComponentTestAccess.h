@@ -408,6 +408,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (transferCurrentMidiToA6)
     ORVANE_WINDOW_OPERATION (transferLoadedProgramSysExToA6)
     ORVANE_WINDOW_OPERATION (loadLibrarianSlotFile)
+    ORVANE_WINDOW_OPERATION (loadLibrarianBankFile)
     ORVANE_WINDOW_OPERATION (chooseLibrarianSlotFileToLoad)
     ORVANE_WINDOW_OPERATION (handleClearAllTagsBadgeClicked)
     ORVANE_WINDOW_OPERATION (createCurrentLibrarianParameterValueArray)

@@ -1,5 +1,6 @@
 #include "data/library/A6ExchangeDocument.h"
 
+#include "data/library/A6DocumentTexts.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6TagHashExport.h"
@@ -351,8 +352,15 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
                                 A6DocumentFileVersions* versions, juce::String* said)
 {
     juce::String notes;
+    // Written from memory, so the version remembered is the digest of
+    // exactly these bytes, without reading the file back. A text its reader
+    // would refuse replaces nothing: the file and its backup stay readable.
+    const auto text = OneLineJson::write (document);
     const auto written = [&]
     {
+        if (const auto refused = A6DocumentTexts::whyTheReaderWouldRefuse (document, text.getSize());
+            refused.isNotEmpty())
+            return juce::Result::fail (refused);
         // Something that is not a regular file where the document belongs
         // (a FIFO, a device, a socket) is not replaced, nor opened.
         if (OutsideFile::isThere (file) && ! OutsideFile::isFolder (file))
@@ -417,9 +425,6 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
                     notes << describeUnreadableFileKept ("The backup", backup, backupProblem, made);
             }
 
-        // Written from memory, so the version remembered is the digest of
-        // exactly these bytes, without reading the file back.
-        const auto text = OneLineJson::write (document);
         const auto replaced = SafeFile::replaceWithData (file, text.getData(), text.getSize(), backUp);
         if (replaced.wasOk() && versions != nullptr)
             versions->remember (file, A6DocumentFileVersions::versionOfWritten (file, text.getData(), text.getSize()));

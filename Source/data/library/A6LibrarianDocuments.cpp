@@ -1,5 +1,6 @@
 #include "data/library/A6LibrarianDocuments.h"
 
+#include "data/library/A6DocumentTexts.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
 #include "data/library/A6LibrarianNames.h"
@@ -189,8 +190,10 @@ bool saveLibrarianDocumentAsNewFile (const juce::File& file, const juce::var& do
     written = juce::File();
     const auto text = OneLineJson::write (document);
 
-    auto result = juce::Result::fail ("every numbered name beside it is taken");
-    for (int n = 1; n <= maxNumberedNames; ++n)
+    // A text its reader would refuse is no file at all.
+    const auto refused = A6DocumentTexts::whyTheReaderWouldRefuse (document, text.getSize());
+    auto result = juce::Result::fail (refused.isNotEmpty() ? refused : "every numbered name beside it is taken");
+    for (int n = 1; n <= maxNumberedNames && refused.isEmpty(); ++n)
     {
         const auto candidate = numberedSiblingOf (file, n);
         if (somethingHasTheName (candidate))

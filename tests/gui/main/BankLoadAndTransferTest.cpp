@@ -3,6 +3,8 @@
 #include "MessagePump.h"
 #include "data/sysex/A6Sysex.h"
 
+#include <filesystem>
+
 // SAVE BANK and LOAD BANK in the window, and the transfer of a loaded bank to
 // the synth on the simulated clock. The dialogs are answered through the
 // window's dialog seam.
@@ -139,6 +141,65 @@ TEST_F (BankLoadAndTransferTest, LoadBankIsRefusedWhileABankReadRuns)
     EXPECT_EQ (openAlert (w), nullptr);
     EXPECT_EQ (logOf (w), refusal);
     EXPECT_TRUE (Access::midiLink (w).bankReadInProgress.load());
+}
+
+// LOAD PROGRAM, LOAD MIX and LOAD BANK name the reader's own reason for a
+// file they refuse, and change nothing.
+TEST_F (BankLoadAndTransferTest, ALoadNamesTheReasonItsFileIsRefused)
+{
+    auto& w = buildStill();
+    Access::showMonitorTool (w);
+    auto& library = Access::library (w);
+    library.currentProgramNotes[0][0] = "kept";
+    const auto folder = Access::getOrvaneDataDirectory (w).getChildFile ("Refused");
+    ASSERT_TRUE (folder.createDirectory());
+    const auto sparseFile = [&folder] (const char* name, size_t size)
+    {
+        const auto file = folder.getChildFile (name);
+        std::filesystem::resize_file ((file.create(), file.getFullPathName().toStdString()), size);
+        return file;
+    };
+    const auto textFile = [&folder] (const char* name, const char* text)
+    {
+        const auto file = folder.getChildFile (name);
+        file.replaceWithText (text);
+        return file;
+    };
+    struct Case
+    {
+        const char* kind;
+        juce::File file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        { "Program", sparseFile ("large.a6p", (size_t) 16 * 1024 * 1024 + 1),
+          "it is larger than 16 MB, more than Orvane ever writes there" },
+        { "Program", textFile ("text.a6p", "a few words"), "the document is not a JSON object" },
+        { "Program", textFile ("cut.a6p", "{\"schema\": \"a6.program.v1\", \"name\": \"Cut"),
+          "the JSON text" },
+        { "Mix", sparseFile ("large.a6m", (size_t) 16 * 1024 * 1024 + 1), "it is larger than 16 MB" },
+        { "Bank", sparseFile ("large.a6b", (size_t) 64 * 1024 * 1024 + 1),
+          "it is larger than 64 MB, more than Orvane ever writes there" },
+        { "Bank", textFile ("empty.a6b", ""), "the file is empty" },
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.file.getFileName());
+        Access::logPane (w).clear();
+        const juce::String kind (c.kind);
+        if (kind == "Bank")
+            Access::loadLibrarianBankFile (w, c.file);
+        else
+            Access::loadLibrarianSlotFile (w, c.file, kind == "Mix", kind);
+        const auto said = logOf (w);
+        EXPECT_TRUE (said.startsWith ("Could not load " + kind + " file. The selected file cannot be read: "
+                                      + juce::String (c.reason)))
+            << said;
+        EXPECT_TRUE (said.contains (c.file.getFullPathName())) << said;
+        EXPECT_FALSE (said.contains ("is not an Orvane")) << said;
+        EXPECT_EQ (openAlert (w), nullptr);
+        EXPECT_EQ (library.currentProgramNotes[0][0], "kept");
+    }
 }
 
 //==============================================================================

@@ -5,6 +5,7 @@
 #include "SentNrpns.h"
 
 #include "data/effects/A6DigitalEffects.h"
+#include "data/library/A6DocumentTexts.h"
 #include "data/menus/A6EditClipboard.h"
 #include "data/params/A6ControlValues.h"
 #include "data/sysex/A6Sysex.h"
@@ -900,7 +901,7 @@ TEST_F (ControlTools, NotesScopesFollowTheBankAndKeepTypedText)
 // editor's wrap split such a word a line at a time, laying out all of the
 // rest of it for each line, so the window took seconds to show 8,000
 // characters and minutes for 250,000. Showing it takes work in proportion to
-// its length.
+// its length, up to the longest note the box shows.
 TEST_F (ControlTools, ALongNoteWithoutSpacesShowsInWorkOfItsLength)
 {
     auto& w = buildTools();
@@ -927,41 +928,77 @@ TEST_F (ControlTools, ALongNoteWithoutSpacesShowsInWorkOfItsLength)
         EXPECT_GT (editor.getTextHeight(), length / 100 * (int) editor.getFont().getHeight()) << "wrapped over lines";
         return counting->counted;
     };
-    const auto shorter = workToShow (2000), longer = workToShow (8000);
-    EXPECT_GT (shorter, 2000);
+    const auto shorter = workToShow (A6DocumentTexts::maxNoteCharacters / 4),
+               longer = workToShow (A6DocumentTexts::maxNoteCharacters);
+    EXPECT_GT (shorter, A6DocumentTexts::maxNoteCharacters / 4);
     EXPECT_LT (longer, 6 * shorter) << "four times the characters take four times the work, not sixteen";
 }
 
-// A note longer than 65,535 characters without a space: the editor held such
-// a word's length in 16 bits, so its caret stopped short of the end and what
-// was typed there went into the middle of the note. The note shows whole and
-// typing keeps it whole, at the end and inside it.
-TEST_F (ControlTools, ANoteOfOneWordOfAnyLengthStaysWholeWhenEdited)
+// A note longer than the box takes (another program's, an earlier build's):
+// the box shows its first part and says so, the stored note stays whole
+// until the box is edited, and an edit keeps what the box shows.
+TEST_F (ControlTools, ANoteLongerThanTheBoxTakesShowsCutAndStaysWholeUntilEdited)
 {
     auto& w = buildTools();
     auto& editor = Access::notesEditor (w);
     auto& library = Access::library (w);
+    const auto bound = A6DocumentTexts::maxNoteCharacters;
     const auto note = wordOfLength (70000);
     library.currentProgramNotes[0][0] = note;
     chooseTool (Access::sidebarTopToolBox (w), A6EditClipboard::notesTool);
-    ASSERT_TRUE (editor.getText() == note);
-    EXPECT_EQ (editor.getTotalNumChars(), 70000);
-    EXPECT_TRUE (library.currentProgramNotes[0][0] == note);
+    EXPECT_TRUE (editor.getText() == note.substring (0, bound));
+    const auto notice = "The note of USER 000 holds 70000 characters, more than the " + juce::String (bound)
+                        + " a note holds in Orvane";
+    EXPECT_TRUE (editor.getTooltip().startsWith (notice)) << editor.getTooltip();
+    EXPECT_EQ (log (w).indexOf (notice), log (w).lastIndexOf (notice)) << "said once";
+    EXPECT_TRUE (log (w).contains (notice)) << log (w);
 
-    editor.moveCaretToEnd();
-    EXPECT_EQ (editor.getCaretPosition(), 70000);
+    // Shown again, and saved, it stays whole.
+    Access::handleNotesScopeClicked (w, 2);
+    EXPECT_TRUE (editor.getTooltip().isEmpty());
+    Access::handleNotesScopeClicked (w, 0);
+    EXPECT_TRUE (library.currentProgramNotes[0][0] == note);
+    EXPECT_FALSE (Access::notesPending (w));
+
+    // An edit stores what the box holds.
+    editor.setHighlightedRegion ({ bound - 10, bound });
     editor.insertTextAtCaret ("!");
-    editor.setCaretPosition (66000);
-    editor.insertTextAtCaret ("?");
-    const auto edited = note.substring (0, 66000) + "?" + note.substring (66000) + "!";
+    const auto edited = note.substring (0, bound - 10) + "!";
     EXPECT_TRUE (editor.getText() == edited);
-    // Typing reaches the window as the editor's change message.
     EXPECT_TRUE (pumpMessagesUntil ([&w] { return Access::notesPending (w); }));
     clock.advanceBy (1000);
     w.timerCallback();
     EXPECT_FALSE (Access::notesPending (w));
     EXPECT_TRUE (library.currentProgramNotes[0][0] == edited);
-    EXPECT_EQ (editor.getTotalNumChars(), 70002);
+}
+
+// Typed or pasted, a note holds no more than every document keeps of it.
+TEST_F (ControlTools, TheNotesBoxAndAPasteHoldANoteToItsBound)
+{
+    auto& w = buildTools();
+    auto& editor = Access::notesEditor (w);
+    auto& library = Access::library (w);
+    const auto bound = A6DocumentTexts::maxNoteCharacters;
+    chooseTool (Access::sidebarTopToolBox (w), A6EditClipboard::notesTool);
+
+    editor.insertTextAtCaret (wordOfLength (bound + 1000));
+    EXPECT_EQ (editor.getTotalNumChars(), bound);
+    editor.insertTextAtCaret ("more");
+    EXPECT_TRUE (editor.getText() == wordOfLength (bound));
+    EXPECT_TRUE (pumpMessagesUntil ([&w] { return Access::notesPending (w); }));
+    clock.advanceBy (1000);
+    w.timerCallback();
+    EXPECT_TRUE (library.currentProgramNotes[0][0] == wordOfLength (bound));
+
+    // Text that is no JSON object pastes as the note itself.
+    clipboard.text = wordOfLength (bound + 2000);
+    Access::lastClickedSidebarTool (w) = A6EditClipboard::notesTool;
+    Access::pasteFromKeyboard (w);
+    EXPECT_TRUE (library.currentProgramNotes[0][0] == wordOfLength (bound));
+    EXPECT_TRUE (log (w).contains ("The pasted notes hold " + juce::String (bound + 2000)
+                                   + " characters, more than the " + juce::String (bound) + " a note holds"))
+        << log (w);
+    EXPECT_TRUE (log (w).contains ("Pasted Notes settings.\n"));
 }
 
 //==============================================================================
