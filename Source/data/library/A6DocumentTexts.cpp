@@ -1,6 +1,7 @@
 #include "data/library/A6DocumentTexts.h"
 
 #include "data/library/A6BankDocument.h"
+#include "data/util/JsonTextCheck.h"
 #include "data/util/OutsideFile.h"
 
 namespace A6DocumentTexts
@@ -46,13 +47,17 @@ const A6Librarian::DocumentLimits& readerLimitsFor (const juce::var& document)
     return A6Librarian::environmentDocumentLimits;
 }
 
-juce::String whyTheReaderWouldRefuse (const juce::var& document, size_t size)
+juce::String whyTheReaderWouldRefuse (const juce::var& document, const juce::MemoryBlock& text)
 {
-    const auto limit = readerLimitsFor (document).bytes;
-    if (size <= limit)
-        return {};
-    return "the document would be " + juce::String ((juce::int64) size) + " bytes, larger than the "
-           + OutsideFile::describeSize (limit)
-           + " Orvane reads of such a file; nothing was written, and the file and its backup are as they were";
+    const auto& limits = readerLimitsFor (document);
+    const auto unchanged = "; nothing was written, and the file and its backup are as they were";
+    if (text.getSize() > limits.bytes)
+        return "the document would be " + juce::String ((juce::int64) text.getSize()) + " bytes, larger than the "
+               + OutsideFile::describeSize (limits.bytes) + " Orvane reads of such a file" + unchanged;
+    if (const auto check = JsonTextCheck::check (static_cast<const char*> (text.getData()), text.getSize(),
+                                                 limits.json);
+        check.problem.isNotEmpty())
+        return "Orvane would not read the document back (" + check.problem + ")" + unchanged;
+    return {};
 }
 } // namespace A6DocumentTexts

@@ -60,7 +60,8 @@ juce::String holdToNoteBound (const juce::String& text, int* cutFrom = nullptr);
 // LOAD MIX read both within those), else the environment's, the widest.
 const A6Librarian::DocumentLimits& readerLimitsFor (const juce::var& document);
 
-// Why the reader of `document`'s kind would refuse `size` bytes of it, for a
-// save's failure line; empty when it takes them.
-juce::String whyTheReaderWouldRefuse (const juce::var& document, size_t size);
+// Why the reader of `document`'s kind would refuse its written text (past
+// the byte limit, or past the member and value counts its parser is given),
+// for a save's failure line; empty when it takes it.
+juce::String whyTheReaderWouldRefuse (const juce::var& document, const juce::MemoryBlock& text);
 } // namespace A6DocumentTexts

@@ -358,7 +358,7 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
     const auto text = OneLineJson::write (document);
     const auto written = [&]
     {
-        if (const auto refused = A6DocumentTexts::whyTheReaderWouldRefuse (document, text.getSize());
+        if (const auto refused = A6DocumentTexts::whyTheReaderWouldRefuse (document, text);
             refused.isNotEmpty())
             return juce::Result::fail (refused);
         // Something that is not a regular file where the document belongs

@@ -191,7 +191,7 @@ bool saveLibrarianDocumentAsNewFile (const juce::File& file, const juce::var& do
     const auto text = OneLineJson::write (document);
 
     // A text its reader would refuse is no file at all.
-    const auto refused = A6DocumentTexts::whyTheReaderWouldRefuse (document, text.getSize());
+    const auto refused = A6DocumentTexts::whyTheReaderWouldRefuse (document, text);
     auto result = juce::Result::fail (refused.isNotEmpty() ? refused : "every numbered name beside it is taken");
     for (int n = 1; n <= maxNumberedNames && refused.isEmpty(); ++n)
     {

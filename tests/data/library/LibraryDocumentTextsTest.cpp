@@ -7,6 +7,7 @@
 #include "data/library/A6LibrarianDocuments.h"
 #include "data/util/JsonTextCheck.h"
 #include "data/util/OneLineJson.h"
+#include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +204,21 @@ TEST (LibraryDocumentTexts, ASaveItsReaderWouldRefuseReplacesNothing)
         EXPECT_EQ (written, juce::File());
         EXPECT_TRUE (logLine.contains ("larger than the " + juce::String (c.limitText) + " Orvane reads")) << logLine;
         EXPECT_EQ (scratch.root.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 2);
+    }
+
+    // Past the values its parser is given, not its bytes.
+    {
+        ScratchFolder scratch;
+        A6Library library;
+        auto document = createCurrentLibrarianSlotDocument (library, scratch.folders(), false, {}, {}, "");
+        juce::Array<juce::var> values;
+        values.insertMultiple (0, 0, programDocumentLimits.json.valuesInTotal);
+        document.getDynamicObject()->setProperty ("parameters", values);
+        const auto file = scratch.root.getChildFile ("Values.a6p");
+        juce::String logLine;
+        EXPECT_FALSE (saveLibrarianDocumentToFile (file, document, "Program", logLine));
+        EXPECT_TRUE (logLine.contains (": Orvane would not read the document back (")) << logLine;
+        EXPECT_FALSE (OutsideFile::isThere (file));
     }
 
     // The environment's save (the writer's) says why, and the next start
