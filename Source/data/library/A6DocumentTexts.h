@@ -12,15 +12,16 @@
 // Every reader refuses a document past its kind's byte limit, so a writer
 // that wrote one would leave a file nobody reads back: the environment, whose
 // next start then falls back on an older backup, or a Program or Bank file
-// that LOAD refuses. The texts the musician types are the only part of a
-// document without a bound of their own (names follow the synth's 16
-// characters, tags are the fixed 24), so they get one here, chosen so that
-// the largest document of each kind, with every text at its bound, stays
-// inside its reader's limit (LibraryDocumentTexts tests derive that).
+// that LOAD refuses. The notes the musician types were the only part of a
+// document without a bound of their own (the names Orvane gives follow the
+// synth's 16 characters, tags are the fixed 24), so they get one here, chosen
+// so that the largest document of each kind, with every text at its bound,
+// stays inside its reader's limit (LibraryDocumentTexts tests derive that).
 namespace A6DocumentTexts
 {
-// A note, in characters (code points): the NOTES box takes no more, and
-// every note Orvane writes is at most this long. The environment holds 646
+// A note, in characters (code points): the NOTES box and a paste take no
+// more, so every note made in Orvane is at most this long (one another
+// program wrote longer is kept whole, see NoteInBox). The environment holds 646
 // notes (one per slot, one per bank, its own) beside the largest library's
 // 91.7 MB; at the writer's worst (every character written as a surrogate
 // pair, 12 bytes of JSON) they add 31 MB, and the environment stays below its
@@ -45,8 +46,8 @@ struct NoteInBox
 NoteInBox noteInBox (const juce::String& stored);
 
 // The notice for a note shown cut (the box's tooltip and the log line);
-// empty for one shown whole. `where` names the scope ("the PROGRAM note of
-// USER 005").
+// empty for one shown whole. `where` names the note ("note of USER 005",
+// "environment's note").
 juce::String describeCutNote (const NoteInBox& shown, const juce::String& where);
 
 // A text taken into a note from elsewhere in the window (a paste): held to

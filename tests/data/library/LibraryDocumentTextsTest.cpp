@@ -106,7 +106,8 @@ TEST (LibraryDocumentTexts, TheLargestDocumentOfEachKindWithEveryTextAtItsBoundI
         const auto largest = extrapolate (measure (document), measure (createCurrentExchangeDocument (*two, {})),
                                           A6Library::slotCount);
         // The largest library alone is 91.7 MB.
-        EXPECT_GT (largest.bytes, 91.7e6 + 646.0 * 12 * A6DocumentTexts::maxNoteCharacters);
+        EXPECT_GT (largest.bytes, 91.7e6 + 646.0 * A6DocumentTexts::maxWrittenBytesPerCharacter
+                                             * A6DocumentTexts::maxNoteCharacters);
         expectInside (largest, environmentDocumentLimits, 0.9);
     }
     {
@@ -133,7 +134,8 @@ TEST (LibraryDocumentTexts, TheLargestDocumentOfEachKindWithEveryTextAtItsBoundI
             { &withPayload, mix ? 3 : -1, 0 }, "2026-12-29T04:00:00Z");
         EXPECT_EQ (&A6DocumentTexts::readerLimitsFor (document), &programDocumentLimits);
         const auto written = measure (document);
-        EXPECT_GT (written.bytes, 12.0 * A6DocumentTexts::maxNoteCharacters);
+        EXPECT_GT (written.bytes, (double) A6DocumentTexts::maxWrittenBytesPerCharacter
+                                      * A6DocumentTexts::maxNoteCharacters);
         expectInside (written, programDocumentLimits, 0.001);
         // It reads back as the document it is.
         const auto text = OneLineJson::write (document);
