@@ -1,5 +1,6 @@
 #include "BenchRunFolder.h"
 #include "FullLibrary.h"
+#include "data/library/A6DocumentTexts.h"
 #include "data/library/A6DocumentWriter.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibrarianDocumentReader.h"
@@ -177,6 +178,17 @@ void EnvironmentLoad_atTheReaderLimits (benchmark::State& state)
     loadAtEachIteration (state, environmentAtTheLimits());
 }
 
+// What a save adds to make sure its reader takes the text: the reader's
+// check of its bytes and counts (A6DocumentTexts::whyTheReaderWouldRefuse).
+void EnvironmentSave_readersCheckAlone (benchmark::State& state)
+{
+    const auto document = A6Librarian::createCurrentExchangeDocument (fullLibrary(), {});
+    const auto& bytes = environmentBytes();
+    for (auto _ : state)
+        if (const auto refused = A6DocumentTexts::whyTheReaderWouldRefuse (document, bytes); refused.isNotEmpty())
+            state.SkipWithError (refused.toRawUTF8());
+}
+
 // What JUCE's own JSON writer and parser cost on the same document, for
 // reading the two ratios above.
 void EnvironmentSave_juceWriterAlone (benchmark::State& state)
@@ -229,6 +241,10 @@ BENCHMARK (EnvironmentSave_messageThreadHold)
     ->Name ("EnvironmentSave/messageThreadHold")
     ->Unit (benchmark::kMillisecond)
     ->Iterations (8);
+BENCHMARK (EnvironmentSave_readersCheckAlone)
+    ->Name ("EnvironmentSave/readersCheckAlone")
+    ->Unit (benchmark::kMillisecond)
+    ->MinTime (2);
 BENCHMARK (EnvironmentSave_juceWriterAlone)
     ->Name ("EnvironmentSave/juceWriterAlone")
     ->Unit (benchmark::kMillisecond)
