@@ -376,7 +376,8 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
         juce::File made;
         // Without links a damaged file, and a damaged backup, are moved aside
         // (either may be a sparse file of gigabytes): a failed save puts them
-        // back, and what it would have said of them goes unsaid.
+        // back, and what it would have said of them goes unsaid. Their lines
+        // follow the other lines of a save that succeeds.
         struct MovedAway
         {
             juce::File from, to;
@@ -439,7 +440,11 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
                                     "the other program's version", &made, &keptAs, SafeFile::largestCopiedBackup);
                     kept.failed())
                     return kept;
-                if (made != juce::File())
+                // One that grew past the bound since it was read was moved
+                // aside, and goes back as a damaged file does.
+                if (made != juce::File() && keptAs == SafeFile::KeptAs::movedAway)
+                    movedAway.push_back ({ file, made, describeOtherVersionKept (file, made) });
+                else if (made != juce::File())
                     notes << describeOtherVersionKept (file, made);
                 // A copy of it as the backup too would take the room twice:
                 // the backup stays as it was, one version more.
