@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <optional>
 
 #include <fcntl.h>
@@ -858,6 +859,81 @@ TEST (SafeFile, AFileIsKeptAsideUnderASecondNameWithoutACopy)
         EXPECT_EQ (outcome (SafeFile::replaceWithText (file, "newer", true)), "ok");
         EXPECT_EQ (backup.loadFileAsString(), "new");
         EXPECT_EQ (inodeOf (backup) == replaced, ! noLinks);
+    }
+}
+
+// Where the file system has neither links nor a rename that refuses to
+// replace (FAT and exFAT through FUSE), a file that takes a name nothing has
+// (a new file, a version kept aside) could only look before it renames. A
+// program that makes a file only where none is, at the moment the rename is
+// asked for, must find the name taken or keep its file.
+TEST (SafeFile, WithoutLinksOrRenameFlagsANameTakenMeanwhileIsNeverReplaced)
+{
+    using namespace SafeFileTestFile;
+    struct Case
+    {
+        const char* what;
+        std::function<juce::Result (const juce::File& into)> move;
+    };
+    for (const auto& theirsComesFirst : { false, true })
+    {
+        TempDir tmp;
+        const auto source = tmp.dir.getChildFile ("Default.a6x");
+        ASSERT_TRUE (source.replaceWithText ("ours"));
+        const Case cases[] = {
+            { "a new file", [] (const juce::File& into) { return SafeFile::createWithData (into, "ours", 4); } },
+            { "a file kept aside", [&] (const juce::File& into) { return SafeFile::keepAside (source, into); } },
+        };
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (std::string (c.what) + (theirsComesFirst ? ", theirs made first" : ", ours first"));
+            const auto into = tmp.dir.getChildFile ("Default.a6x." + juce::String (c.what).replaceCharacter (' ', '-'));
+            auto calls = FuseDriveCalls::withoutLinksOrRenameFlags();
+            const auto plainRename = calls.renameFile;
+            auto asked = false;
+            auto theirsMade = false;
+            calls.renameFile = [&] (const char* from, const char* to, unsigned flags)
+            {
+                if (flags == 0 && juce::String::fromUTF8 (to) == into.getFullPathName())
+                {
+                    asked = true;
+                    const auto fd = ::open (to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+                    if (fd >= 0)
+                    {
+                        theirsMade = ::write (fd, "theirs", 6) == 6;
+                        ::close (fd);
+                    }
+                }
+                return plainRename (from, to, flags);
+            };
+            if (theirsComesFirst)
+            {
+                ASSERT_TRUE (into.replaceWithText ("theirs"));
+            }
+            const SafeFile::ScopedSystemCalls standIns (calls);
+            const auto moved = c.move (into);
+            if (theirsComesFirst)
+            {
+                EXPECT_TRUE (moved.failed());
+                EXPECT_FALSE (asked) << "a name taken before is never renamed over";
+                EXPECT_EQ (into.loadFileAsString(), "theirs");
+                continue;
+            }
+            EXPECT_TRUE (asked) << "the file takes its name by a plain rename";
+            if (theirsMade)
+            {
+                EXPECT_EQ (into.loadFileAsString(), "theirs") << "their file was replaced";
+                EXPECT_TRUE (moved.failed());
+            }
+            else
+            {
+                EXPECT_EQ (outcome (moved), "ok");
+                EXPECT_EQ (into.loadFileAsString(), "ours");
+            }
+            for (const auto& left : tmp.dir.findChildFiles (juce::File::findFiles, false, "*"))
+                EXPECT_FALSE (SafeFile::isTemporaryFileName (left.getFileName()))
+                    << "left behind: " << left.getFileName();
+        }
     }
 }
 

@@ -12,8 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <functional>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // A musician's library through its life on one drive: a first start, ten
@@ -177,5 +183,199 @@ inline void savesAndKeepsEveryVersion (const A6Librarian::LibraryFolders& folder
         EXPECT_EQ (copiesOf (program, "other-version").size(), 1) << line;
         EXPECT_TRUE (SafeFile::backupFileFor (program).existsAsFile());
     }
+}
+
+//==============================================================================
+// Another program's version, then a save that fails or is killed: whatever
+// step it stops at, the next start loads the newest whole version from the
+// file's own name, and every other version is kept.
+
+// SafeFile's system calls, counted as a save makes them: the one numbered
+// `at` fails with `error` or, with `kill`, ends the process there as a kill
+// does. Every other call is `base`'s stand-in's, or the system's.
+struct Interruption
+{
+    int at = 0;
+    bool kill = false;
+    int error = EIO;
+    int made = 0;
+
+    // True when this call is the one that fails (errno set).
+    bool stopsHere()
+    {
+        if (++made != at)
+            return false;
+        if (kill)
+            ::kill (::getpid(), SIGKILL);
+        errno = error;
+        return true;
+    }
+};
+
+inline SafeFile::SystemCalls interruptedAt (Interruption& interruption, const SafeFile::SystemCalls& base)
+{
+    auto* stop = &interruption;
+    SafeFile::SystemCalls calls;
+    calls.lockTemporaryFile = [stop, base] (int fd)
+    {
+        if (stop->stopsHere())
+            return -1;
+        return base.lockTemporaryFile != nullptr ? base.lockTemporaryFile (fd) : ::flock (fd, LOCK_EX);
+    };
+    calls.openFolder = [stop, base] (const char* path)
+    {
+        if (stop->stopsHere())
+            return -1;
+        return base.openFolder != nullptr ? base.openFolder (path) : ::open (path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    };
+    calls.syncFolder = [stop, base] (int fd)
+    {
+        if (stop->stopsHere())
+            return -1;
+        return base.syncFolder != nullptr ? base.syncFolder (fd) : ::fsync (fd);
+    };
+    calls.readSource = [stop, base] (int fd, void* buffer, size_t size)
+    {
+        if (stop->stopsHere())
+            return (ssize_t) -1;
+        return base.readSource != nullptr ? base.readSource (fd, buffer, size) : ::read (fd, buffer, size);
+    };
+    calls.linkFile = [stop, base] (const char* from, const char* to)
+    {
+        if (stop->stopsHere())
+            return -1;
+        return base.linkFile != nullptr ? base.linkFile (from, to)
+                                        : ::linkat (AT_FDCWD, from, AT_FDCWD, to, AT_SYMLINK_FOLLOW);
+    };
+    calls.renameFile = [stop, base] (const char* from, const char* to, unsigned flags)
+    {
+        if (stop->stopsHere())
+            return -1;
+        return base.renameFile != nullptr ? base.renameFile (from, to, flags)
+                                          : ::renameat2 (AT_FDCWD, from, AT_FDCWD, to, flags);
+    };
+    calls.changeMode = [stop, base] (int fd, mode_t mode)
+    {
+        if (stop->stopsHere())
+            return -1;
+        return base.changeMode != nullptr ? base.changeMode (fd, mode) : ::fchmod (fd, mode);
+    };
+    return calls;
+}
+
+// The slot name of the version another program writes, and of the save after it.
+inline const juce::String theirName ("Theirs");
+inline const juce::String ourName ("Ours");
+
+// A library large enough that a nearly full drive takes no copy of it: the
+// stored dumps of one in eight Program slots.
+inline void fillWithDumps (A6Library& library)
+{
+    for (int bank = 0; bank < A6Library::bankCount; ++bank)
+        if (A6Library::isProgramBank (bank))
+            for (int slot = 0; slot < A6Library::slotCount; slot += 8)
+                library.setProgramSlotRawSysEx (bank, slot, LibraryTestSupport::storedDump (bank, slot));
+}
+
+// A fresh folder with a started library saved once ("Before": the backup
+// holds the generated environment of the start), then another program's
+// version of the file ("Theirs"), rewritten in place. The library's first
+// slot is then named "Ours", for the save to come. A `large` one holds
+// stored dumps.
+inline void theirVersionAfterASave (A6Library& library, const juce::File& file, bool large = false)
+{
+    using namespace A6Librarian;
+    file.getParentDirectory().deleteRecursively();
+    startCurrentExchangeEnvironment (library, file, {});
+    if (large)
+        fillWithDumps (library);
+    library.currentProgramNames[0][0] = "Before";
+    ASSERT_EQ (saveCurrentExchangeEnvironment (library, {}, file), juce::String());
+    library.currentProgramNames[0][0] = theirName;
+    rewriteInPlace (file, juce::JSON::toString (createCurrentExchangeDocument (library, {}), true));
+    library.currentProgramNames[0][0] = ourName;
+}
+
+// What a start finds after that save stopped: the file at its own name, read
+// whole, holding their version or (once the save's rename was made) ours, with
+// theirs then kept beside it; a backup that reads.
+inline void expectTheNewestVersionAtItsName (const juce::File& file, const juce::String& said = {})
+{
+    using namespace A6Librarian;
+    A6Library next;
+    const auto start = startCurrentExchangeEnvironment (next, file, {});
+    ASSERT_TRUE (start.loaded) << describeEnvironmentStartup (start, file) << "\nthe save said: " << said
+                               << "\nin the folder: " << everyNameIn (file.getParentDirectory()).joinIntoString (" ");
+    const auto name = next.currentProgramNames[0][0];
+    if (name == ourName)
+    {
+        auto theirsKept = false;
+        for (const auto& copy : copiesOf (file, "other-version"))
+            theirsKept = theirsKept || slotNameIn (copy, 0) == theirName;
+        EXPECT_TRUE (theirsKept) << everyNameIn (file.getParentDirectory()).joinIntoString (" ");
+    }
+    else
+    {
+        EXPECT_EQ (name, theirName);
+    }
+    EXPECT_TRUE (readsAsEnvironment (SafeFile::backupFileFor (file)));
+}
+
+// Fails (unless `killsOnly`), then kills, the save after another program's
+// version at each of its system calls in turn, until one runs whole; after
+// each, a start finds the newest version at the file's own name. A kill is a
+// real one, of a child process that makes the save.
+inline void keepsTheNewestVersionWhateverStepASaveStopsAt (const A6Librarian::LibraryFolders& folders,
+                                                           const SafeFile::SystemCalls& system, bool killsOnly = false)
+{
+    using namespace A6Librarian;
+    const auto file = getDefaultExchangeFile (folders);
+    for (const auto kill : { false, true })
+        for (int step = 1; kill || ! killsOnly; ++step)
+        {
+            SCOPED_TRACE ((kill ? "killed at call " : "a failed call ") + juce::String (step));
+            A6Library library;
+            {
+                const SafeFile::ScopedSystemCalls standIns (system);
+                theirVersionAfterASave (library, file);
+            }
+            Interruption interruption { step, kill };
+            auto reached = false;
+            juce::String said;
+            {
+                const SafeFile::ScopedSystemCalls standIns (interruptedAt (interruption, system));
+                if (kill)
+                {
+                    const auto child = ::fork();
+                    ASSERT_GE (child, 0);
+                    if (child == 0)
+                    {
+                        saveCurrentExchangeEnvironment (library, {}, file);
+                        ::_exit (0);
+                    }
+                    int status = 0;
+                    ASSERT_EQ (::waitpid (child, &status, 0), child);
+                    reached = WIFSIGNALED (status) && WTERMSIG (status) == SIGKILL;
+                    ASSERT_TRUE (reached || (WIFEXITED (status) && WEXITSTATUS (status) == 0));
+                }
+                else
+                {
+                    said = saveCurrentExchangeEnvironment (library, {}, file);
+                    reached = interruption.made >= step;
+                }
+            }
+            if (! reached)
+            {
+                // The whole save, after every step was tried.
+                ASSERT_GT (step, 4);
+                expectTheNewestVersionAtItsName (file);
+                EXPECT_EQ (slotNameIn (file, 0), ourName);
+                break;
+            }
+            const SafeFile::ScopedSystemCalls standIns (system);
+            expectTheNewestVersionAtItsName (file, said);
+            if (::testing::Test::HasFailure())
+                break;
+        }
 }
 } // namespace LibraryOnADrive

@@ -11,6 +11,7 @@
 #include "data/util/SafeFile.h"
 
 #include <optional>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -305,13 +306,17 @@ juce::File findCopyOf (const juce::File& source, const juce::File& namedAfter, c
 }
 
 // Keeps what `source` holds as "<name of namedAfter>.<kind>-<stamp>" beside
-// it, unless an earlier copy holds it; nothing is copied (SafeFile::keepAside).
-// `madeCopy` is the new name, or an empty path.
+// it, unless an earlier copy holds it; nothing is copied (SafeFile::keepAside)
+// but, where the file system has no links, a file of at most `copyUpTo` bytes.
+// `madeCopy` is the new name, or an empty path; `keptAs` says how it was kept.
 juce::Result keepCopyOf (const juce::File& source, const juce::File& namedAfter, const juce::String& kind,
-                         juce::Time stamp, const juce::String& whatIsKept, juce::File* madeCopy)
+                         juce::Time stamp, const juce::String& whatIsKept, juce::File* madeCopy,
+                         SafeFile::KeptAs* keptAs = nullptr, size_t copyUpTo = 0)
 {
     if (madeCopy != nullptr)
         *madeCopy = juce::File();
+    if (keptAs != nullptr)
+        *keptAs = SafeFile::KeptAs::secondName;
     // A FIFO or a device has no bytes to keep, and opening it could wait forever.
     if (const auto notAFile = OutsideFile::whyNotARegularFile (source); notAFile.isNotEmpty())
         return juce::Result::fail ("the file " + source.getFullPathName() + " cannot be used: " + notAFile
@@ -319,7 +324,7 @@ juce::Result keepCopyOf (const juce::File& source, const juce::File& namedAfter,
     if (findCopyOf (source, namedAfter, kind) != juce::File())
         return juce::Result::ok();
     const auto copy = getCopyFile (namedAfter, kind, stamp);
-    if (const auto kept = SafeFile::keepAside (source, copy); kept.failed())
+    if (const auto kept = SafeFile::keepAside (source, copy, false, keptAs, copyUpTo); kept.failed())
         return juce::Result::fail (kept.getErrorMessage() + " while keeping " + whatIsKept + " as "
                                    + copy.getFileName());
     if (madeCopy != nullptr)
@@ -377,6 +382,43 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
         // the save judged.
         auto judged = knownWhole ? remembered : A6DocumentFileVersions::Version();
         juce::File made;
+        // Without links a damaged file, and a damaged backup, are moved aside
+        // (either may be a sparse file of gigabytes): a failed save puts them
+        // back, and what it would have said of them goes unsaid. Their lines
+        // follow the other lines of a save that succeeds.
+        struct MovedAway
+        {
+            juce::File from, to;
+            juce::String note;
+        };
+        std::vector<MovedAway> movedAway;
+        const auto keptUnreadable =
+            [&] (const juce::File& damaged, const juce::String& what, const juce::String& problem)
+        {
+            auto keptAs = SafeFile::KeptAs::secondName;
+            const auto kept = keepCopyOf (damaged, damaged, "unreadable", juce::Time::getCurrentTime(),
+                                          "the damaged file", &made, &keptAs);
+            if (kept.failed() || made == juce::File())
+                return kept;
+            const auto note = describeUnreadableFileKept (what, damaged, problem, made);
+            if (keptAs == SafeFile::KeptAs::movedAway)
+                movedAway.push_back ({ damaged, made, note });
+            else
+                notes << note;
+            return kept;
+        };
+        // Puts back, the last moved first, what a failed save moved aside;
+        // the lines for what has to stay aside.
+        const auto putBack = [&movedAway]
+        {
+            juce::String left;
+            for (auto moved = movedAway.rbegin(); moved != movedAway.rend(); ++moved)
+                if (const auto back = SafeFile::putBack (moved->to, moved->from); back.failed())
+                    left << moved->note << "The save failed, and " << moved->to.getFullPathName()
+                         << " could not be put back (" << back.getErrorMessage() << ").\n";
+            movedAway.clear();
+            return left;
+        };
 
         // The backup is the last whole copy: a file that does not read as such
         // a document (cut short, damaged by another program) never replaces
@@ -389,23 +431,36 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
             if (judgement.problem.isNotEmpty())
             {
                 backUp = false;
-                if (const auto kept = keepUnreadableCopyOf (file, &made); kept.failed())
+                if (const auto kept = keptUnreadable (file, "The file", judgement.problem); kept.failed())
                     return kept;
-                if (made != juce::File())
-                    notes << describeUnreadableFileKept ("The file", file, judgement.problem, made);
             }
             // Another program's version (a sync tool's, another instance's):
-            // what it wrote is never lost unseen.
+            // what it wrote is never lost unseen. It is the newest whole
+            // version, so it stays at its name until the new one replaces it
+            // whole: where the file system has no links it is kept by a copy
+            // (it read whole, so it is within the reader's limit), and without
+            // room for one, nothing is replaced.
             else if (changedElsewhere)
             {
-                if (const auto kept = keepOtherVersionOf (file, &made); kept.failed())
+                auto keptAs = SafeFile::KeptAs::secondName;
+                if (const auto kept =
+                        keepCopyOf (file, file, otherVersionKind, file.getLastModificationTime(),
+                                    "the other program's version", &made, &keptAs, SafeFile::largestCopiedBackup);
+                    kept.failed())
                     return kept;
-                if (made != juce::File())
+                // One that grew past the bound since it was read was moved
+                // aside, and goes back as a damaged file does.
+                if (made != juce::File() && keptAs == SafeFile::KeptAs::movedAway)
+                    movedAway.push_back ({ file, made, describeOtherVersionKept (file, made) });
+                else if (made != juce::File())
                     notes << describeOtherVersionKept (file, made);
+                // A copy of it as the backup too would take the room twice:
+                // the backup stays as it was, one version more.
+                if (made != juce::File() && keptAs != SafeFile::KeptAs::secondName)
+                    backUp = false;
             }
         }
-        // Without hard links (FAT, exFAT) the file was kept by renaming it:
-        // nothing is left to rotate, and the backup stays as it was.
+        // A file moved aside leaves nothing to rotate: the backup stays as it was.
         if (backUp && ! OutsideFile::isThere (file))
             backUp = false;
 
@@ -419,13 +474,19 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
         if (backUp && OutsideFile::isRegularFile (backup) && ! (versions != nullptr && versions->isUnchanged (backup)))
             if (const auto backupProblem = judgeAgainst (backup, document).problem; backupProblem.isNotEmpty())
             {
-                if (const auto kept = keepUnreadableCopyOf (backup, &made); kept.failed())
+                if (const auto kept = keptUnreadable (backup, "The backup", backupProblem); kept.failed())
+                {
+                    notes << putBack();
                     return kept;
-                if (made != juce::File())
-                    notes << describeUnreadableFileKept ("The backup", backup, backupProblem, made);
+                }
             }
 
         const auto replaced = SafeFile::replaceWithData (file, text.getData(), text.getSize(), backUp);
+        if (replaced.failed())
+            notes << putBack();
+        else
+            for (const auto& moved : movedAway)
+                notes << moved.note;
         if (replaced.wasOk() && versions != nullptr)
             versions->remember (file, A6DocumentFileVersions::versionOfWritten (file, text.getData(), text.getSize()));
         if (replaced.wasOk() && backUp)
@@ -466,7 +527,7 @@ juce::Result keepOtherVersionOf (const juce::File& file, juce::File* madeCopy)
     // Stamped with the time the other program wrote it: the name tells the
     // versions apart.
     return keepCopyOf (file, file, otherVersionKind, file.getLastModificationTime(), "the other program's version",
-                       madeCopy);
+                       madeCopy, nullptr, SafeFile::largestCopiedBackup);
 }
 
 namespace

@@ -42,11 +42,13 @@ void resetToGeneratedEnvironment (A6Library& library);
 //
 // With `versions`, a file that is no longer the one its library last read or
 // wrote (another program replaced or edited it) is kept beside it as
-// "<name>.other-version-<stamp>" before it is replaced (renamed so where the
-// file system has no links: the backup then stays as it was), and the file
-// written is remembered. Nothing is replaced when a copy cannot be made. `said` gets
-// a log line for each copy this call made (also when the write then failed);
-// a failure says why.
+// "<name>.other-version-<stamp>" before it is replaced (copied so where the
+// file system has no links, the file staying at its name until the new one
+// replaces it whole: the backup then stays as it was), and the file written
+// is remembered. Nothing is replaced when a copy cannot be made. A damaged
+// file or backup moved aside for want of links goes back when the write
+// fails. `said` gets a log line for each copy this call made (also when the
+// write then failed); a failure says why.
 juce::Result writeDocumentFile (const juce::File& file, const juce::var& document, bool keepBackup,
                                 A6DocumentFileVersions* versions = nullptr, juce::String* said = nullptr);
 
@@ -111,7 +113,9 @@ juce::Result keepUnreadableCopyOf (const juce::File& file, juce::File* madeCopy 
 
 // Keeps the version of a file another program wrote beside it as
 // "<name>.other-version-<stamp>" (stamped with the time it was written),
-// unless such a copy of the same bytes is already there; as above.
+// unless such a copy of the same bytes is already there; as above, except
+// that where the file system has no links, a file of at most
+// SafeFile::largestCopiedBackup bytes is copied and stays at its name.
 juce::Result keepOtherVersionOf (const juce::File& file, juce::File* madeCopy = nullptr);
 
 // The log lines for those copies: "<what> <path> could not be read

@@ -405,7 +405,7 @@ juce::File writableFileBehindLinks (const juce::File& target, juce::String& fail
 }
 
 juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& target, mode_t openAtMost,
-                                 size_t byteLimit);
+                                 size_t byteLimit, bool newFileOnly = false);
 
 // Links the replaced file as its backup, through a temporary name and a
 // rename, so that a backup already there is replaced in one step. Sets
@@ -457,11 +457,25 @@ int moveIntoPlaceWithoutReplacing (const juce::File& from, const juce::File& to)
     }
     if (! linksUnsupported (errno))
         return errno;
-    // Neither (a FAT drive has no links): the look and the rename are two steps.
-    struct stat any {};
-    if (::lstat (destination.toRawUTF8(), &any) == 0)
-        return EEXIST;
-    return ::rename (source.toRawUTF8(), destination.toRawUTF8()) == 0 ? 0 : errno;
+    // Neither (a FAT drive has no links): the name is taken first by an empty
+    // file only this call can make, which the rename then replaces. A look
+    // before a plain rename would leave a moment in which a file another
+    // program makes there is replaced.
+    const auto reserved =
+        ::open (destination.toRawUTF8(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, (mode_t) 0600);
+    if (reserved < 0)
+        return errno;
+    struct stat reservation {};
+    const auto known = ::fstat (reserved, &reservation) == 0;
+    ::close (reserved);
+    if (renameFile (source.toRawUTF8(), destination.toRawUTF8(), 0) == 0)
+        return 0;
+    const auto error = errno;
+    // The reservation goes, unless something else has its name by now.
+    if (struct stat now {}; known && ::lstat (destination.toRawUTF8(), &now) == 0 && now.st_dev == reservation.st_dev
+                            && now.st_ino == reservation.st_ino && now.st_size == 0)
+        ::unlink (destination.toRawUTF8());
+    return error;
 }
 
 // Replaces `target` (no link: the caller resolved it) as the header says. A
@@ -679,9 +693,10 @@ bool writeText (const DataWriter& writer, const juce::File& target, const juce::
 namespace
 {
 // copyFile, with a replaced target open to the group and others at most as
-// `openAtMost` allows.
+// `openAtMost` allows; with `newFileOnly`, a copy that replaces nothing (as
+// createWithData).
 juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& target, mode_t openAtMost,
-                                 size_t byteLimit)
+                                 size_t byteLimit, bool newFileOnly)
 {
     // Only a regular file is copied, opened without blocking: a FIFO left
     // where a backup belongs would hold the copy (and the start) forever.
@@ -744,7 +759,8 @@ juce::Result copyFileOpenAtMost (const juce::File& source, const juce::File& tar
     };
     // A new copy is as private as its source, and writable by its owner, so
     // that a later save can replace it.
-    const auto result = replaceFile (real, copyBytes, false, (mode_t) ((status.st_mode & 0666) | S_IWUSR), openAtMost);
+    const auto result =
+        replaceFile (real, copyBytes, false, (mode_t) ((status.st_mode & 0666) | S_IWUSR), openAtMost, newFileOnly);
     if (readFailure.isNotEmpty())
         return failWith (readFailure);
     return result;
@@ -756,8 +772,11 @@ juce::Result copyFile (const juce::File& source, const juce::File& target, size_
     return copyFileOpenAtMost (source, target, 07777, byteLimit);
 }
 
-juce::Result keepAside (const juce::File& file, const juce::File& aside, bool replaceKept)
+juce::Result keepAside (const juce::File& file, const juce::File& aside, bool replaceKept, KeptAs* keptAs,
+                        size_t copyUpTo)
 {
+    if (keptAs != nullptr)
+        *keptAs = KeptAs::secondName;
     if (const auto notAFile = OutsideFile::whyNotARegularFile (file); notAFile.isNotEmpty())
         return failWith ("the file " + file.getFullPathName() + " cannot be kept: " + notAFile);
     if (const auto withheld = withheldFolderOnTheWay (aside); withheld.isNotEmpty())
@@ -779,18 +798,44 @@ juce::Result keepAside (const juce::File& file, const juce::File& aside, bool re
             return failWith (reasonForError (error));
         unsupported = true;
     }
-    // The file leaves its place; the save about to replace it puts the new
-    // one there. A file kept before is replaced only when asked, also where
-    // the rename takes no flags (FAT and exFAT through FUSE).
-    if (unsupported)
+    if (! unsupported)
+        return juce::Result::ok();
+    // Without links a file small enough is copied, and stays at its name
+    // until the save that follows replaces it whole: a save that fails, or a
+    // kill at any step, leaves it there. A copy that cannot be made (a full
+    // disk) fails the keeping, and with it that save.
+    if (struct stat status {}; copyUpTo > 0 && ::stat (from.getFullPathName().toRawUTF8(), &status) == 0
+                               && (juce::uint64) status.st_size <= (juce::uint64) copyUpTo)
     {
-        const auto moved = replaceKept
-                               ? (::rename (from.getFullPathName().toRawUTF8(), to.toRawUTF8()) == 0 ? 0 : errno)
-                               : moveIntoPlaceWithoutReplacing (from, aside);
-        if (moved != 0)
-            return failWith (reasonForError (moved));
+        const auto copied = copyFileOpenAtMost (from, aside, 07777, copyUpTo, ! replaceKept);
+        if (failedAsAlreadyThere (copied))
+            return failWith (reasonForError (EEXIST));
+        if (copied.wasOk() && keptAs != nullptr)
+            *keptAs = KeptAs::copy;
+        return copied;
     }
+    // Else the file leaves its place; the save about to replace it puts the
+    // new one there (or putBack the file, when the save fails). A file kept
+    // before is replaced only when asked, also where the rename takes no
+    // flags (FAT and exFAT through FUSE).
+    const auto moved = replaceKept ? (::rename (from.getFullPathName().toRawUTF8(), to.toRawUTF8()) == 0 ? 0 : errno)
+                                   : moveIntoPlaceWithoutReplacing (from, aside);
+    if (moved != 0)
+        return failWith (reasonForError (moved));
+    if (keptAs != nullptr)
+        *keptAs = KeptAs::movedAway;
     // The save that follows puts the folder on disk with its new name.
+    return juce::Result::ok();
+}
+
+juce::Result putBack (const juce::File& aside, const juce::File& file)
+{
+    const auto real = fileBehindLinks (file);
+    if (const auto moved = moveIntoPlaceWithoutReplacing (aside, real); moved != 0)
+        return failWith (moved == EEXIST ? juce::String (alreadyThereReason) : reasonForError (moved));
+    // The folder may be on disk with the kept name only; a power cut then
+    // leaves it so, and nothing is lost either way.
+    syncFolder (real.getParentDirectory());
     return juce::Result::ok();
 }
 

@@ -104,15 +104,35 @@ juce::Result copyFile (const juce::File& source, const juce::File& target, size_
 // (see replaceWithData): more than any document Orvane writes.
 inline constexpr size_t largestCopiedBackup = (size_t) 128 * 1024 * 1024;
 
+// How keepAside kept a file: under a second name (a hard link, the file still
+// in its place), by a copy (the file still in its place), or by moving it
+// there (its place is empty until a save fills it, or putBack).
+enum class KeptAs
+{
+    secondName,
+    copy,
+    movedAway
+};
+
 // Keeps the file under a second name beside it without copying a byte: a
 // hard link, so the file stays where it is and the save that then replaces
-// it leaves the kept name holding what it held; where the file system has no
-// links (FAT, exFAT), the file is renamed, also where the rename takes no
-// flags (FUSE), and then a save finds no file to replace. A file of any size,
-// sparse or growing, costs nothing. Fails when `aside` is taken (unless
-// `replaceKept`: a file kept there before is then replaced in one step), or
-// `file` is no regular file.
-juce::Result keepAside (const juce::File& file, const juce::File& aside, bool replaceKept = false);
+// it leaves the kept name holding what it held. Where the file system has no
+// links (FAT, exFAT), a file of at most `copyUpTo` bytes (when that is not 0)
+// is copied there and stays in its place, so that a save that fails or is
+// killed leaves it where it was; when no copy can be made (a full disk),
+// nothing is kept and the keeping fails. Any other file is renamed, also
+// where the rename takes no flags (FUSE), and then a save finds no file to
+// replace: a file of any size, sparse or growing, costs nothing, and the
+// caller puts it back when its save fails. Fails when `aside` is taken
+// (unless `replaceKept`: a file kept there before is then replaced in one
+// step), or `file` is no regular file. `keptAs`, when given, says how.
+juce::Result keepAside (const juce::File& file, const juce::File& aside, bool replaceKept = false,
+                        KeptAs* keptAs = nullptr, size_t copyUpTo = 0);
+
+// Moves a file keepAside moved away back to the place of `file` (through its
+// links), where nothing has taken that place since: a file another program
+// made there meanwhile stays, and the kept one with it.
+juce::Result putBack (const juce::File& aside, const juce::File& file);
 
 // The one form every failed save takes in the log: the caller's own words for
 // what could not be saved (its file included), then the reason.

@@ -718,10 +718,10 @@ TEST (ExchangeDocument, ALibraryOnAFuseDriveSavesAndKeepsEveryVersion)
     }
 }
 
-// Without hard links (FAT, exFAT) another program's version is kept by
-// renaming the file aside: the save then has no file to rotate, and the
-// backup it finds is the untouched one, not another version. It is kept as
-// it is, said once, and stays the backup.
+// Without hard links (FAT, exFAT) another program's version is kept by a
+// copy, the file staying at its name until the save replaces it: the save
+// rotates no second copy of it, and the backup stays the untouched one, not
+// another version. It is kept as it is, said once, and stays the backup.
 TEST (ExchangeDocument, WithoutLinksAnotherProgramsVersionIsKeptOnceAndTheBackupStays)
 {
     const FuseDriveCalls::System systems[] = {
@@ -762,6 +762,80 @@ TEST (ExchangeDocument, WithoutLinksAnotherProgramsVersionIsKeptOnceAndTheBackup
                        .findChildFiles (juce::File::findFiles, false, "Default.a6x.other-version-*")
                        .size(),
                    1);
+    }
+}
+
+// Another program's version, then a save that fails or is killed at any of
+// its steps, or one on a nearly full disk: the next start loads the newest
+// whole version from the file's own name, and every other version is kept,
+// on a drive with links or without.
+TEST (ExchangeDocument, ASaveStoppedAfterAnotherProgramsVersionLeavesTheNewestAtItsName)
+{
+    const FuseDriveCalls::System systems[] = {
+        { "links", {} },
+        { "no links", FuseDriveCalls::withoutLinks() },
+        { "no links, no rename flags, no modes", FuseDriveCalls::withoutModes() },
+    };
+    for (const auto& system : systems)
+    {
+        SCOPED_TRACE (system.what);
+        ScratchFolder scratch;
+        LibraryOnADrive::keepsTheNewestVersionWhateverStepASaveStopsAt (scratch.folders(), system.calls);
+
+        for (const rlim_t free : { 4 * 1024, 40 * 1024 })
+        {
+            SCOPED_TRACE (free);
+            const auto file = getDefaultExchangeFile (scratch.folders());
+            A6Library library;
+            juce::String said;
+            {
+                const SafeFile::ScopedSystemCalls standIns (system.calls);
+                LibraryOnADrive::theirVersionAfterASave (library, file, true);
+                ASSERT_GT (file.getSize(), (juce::int64) free * 2) << "a library the drive has room for";
+                said = runWithFileSizeLimit (
+                    free, [&] { return saveCurrentExchangeEnvironment (library, {}, file).toStdString(); });
+            }
+            EXPECT_TRUE (
+                said.contains ("Could not save the environment file: " + file.getFullPathName() + ": file too large"))
+                << said;
+            LibraryOnADrive::expectTheNewestVersionAtItsName (file, said);
+            EXPECT_EQ (LibraryOnADrive::slotNameIn (file, 0), LibraryOnADrive::theirName);
+        }
+    }
+}
+
+// Without links a damaged file is kept by renaming it aside (it may be a
+// sparse file of gigabytes, never copied): a save that then fails puts it
+// back, and says nothing of keeping it.
+TEST (ExchangeDocument, WithoutLinksAFailedSaveOverADamagedFilePutsItBack)
+{
+    const FuseDriveCalls::System systems[] = {
+        { "no links", FuseDriveCalls::withoutLinks() },
+        { "no links, no rename flags, no modes", FuseDriveCalls::withoutModes() },
+    };
+    for (const auto& system : systems)
+    {
+        SCOPED_TRACE (system.what);
+        ScratchFolder scratch;
+        const SafeFile::ScopedSystemCalls standIns (system.calls);
+        const auto file = getDefaultExchangeFile (scratch.folders());
+        A6Library library;
+        startCurrentExchangeEnvironment (library, file, {});
+        fillLibrary (library);
+        library.currentExchangeFile = file;
+        ASSERT_EQ (saveCurrentExchangeEnvironment (library, {}, file), "");
+        const auto whole = file.loadFileAsString();
+        const auto damaged = whole.substring (0, whole.length() / 2);
+        rewriteInPlace (file, damaged);
+        const auto namesBefore = LibraryOnADrive::everyNameIn (file.getParentDirectory());
+
+        library.currentProgramNames[0][0] = "Mine";
+        const juce::String said = runWithFileSizeLimit (
+            4 * 1024, [&] { return saveCurrentExchangeEnvironment (library, {}, file).toStdString(); });
+        EXPECT_EQ (said, "Could not save the environment file: " + file.getFullPathName() + ": file too large\n");
+        EXPECT_TRUE (file.loadFileAsString() == damaged) << "the damaged file is not at its name";
+        EXPECT_EQ (LibraryOnADrive::everyNameIn (file.getParentDirectory()).joinIntoString (" "),
+                   namesBefore.joinIntoString (" "));
     }
 }
 

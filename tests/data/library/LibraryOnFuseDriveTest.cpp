@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -48,6 +51,26 @@ struct FolderOnTheDrive
 int errorOf (int result)
 {
     return result == 0 ? 0 : errno;
+}
+
+// Fills the drive with one file until at most `room` bytes are free there.
+void fillLeaving (const juce::File& filler, juce::uint64 room)
+{
+    const auto fd = ::open (filler.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE (fd, 0);
+    std::vector<char> zeros ((size_t) 1024 * 1024);
+    for (;;)
+    {
+        struct statvfs drive {};
+        ASSERT_EQ (::fstatvfs (fd, &drive), 0);
+        const auto free = (juce::uint64) drive.f_bavail * drive.f_frsize;
+        if (free <= room)
+            break;
+        const auto size = std::min ((juce::uint64) zeros.size(), std::max ((juce::uint64) 512, (free - room) / 2));
+        if (::write (fd, zeros.data(), (size_t) size) <= 0)
+            break;
+    }
+    ::close (fd);
 }
 } // namespace
 
@@ -97,6 +120,28 @@ TEST_P (LibraryOnFuseDrive, RefusesWhatTheStandInsRefuse)
 TEST_P (LibraryOnFuseDrive, ALibraryThereSavesAndKeepsEveryVersion)
 {
     LibraryOnADrive::savesAndKeepsEveryVersion ({ drive.folder.getChildFile ("Orvane"), {} });
+}
+
+// Another program's version, then a save on a drive with 40 KB free, or one
+// killed at any step: the next start loads the newest whole version from the
+// file's own name, and every other version is kept. (The failures of each
+// step are those of the stand-ins, in ExchangeDocumentTest.)
+TEST_P (LibraryOnFuseDrive, ASaveStoppedAfterAnotherProgramsVersionLeavesTheNewestAtItsName)
+{
+    using namespace A6Librarian;
+    const LibraryFolders folders { drive.folder.getChildFile ("Orvane"), {} };
+    LibraryOnADrive::keepsTheNewestVersionWhateverStepASaveStopsAt (folders, {}, true);
+
+    const auto file = getDefaultExchangeFile (folders);
+    A6Library library;
+    LibraryOnADrive::theirVersionAfterASave (library, file, true);
+    const auto filler = drive.folder.getChildFile ("filler");
+    fillLeaving (filler, 40 * 1024);
+    const auto said = saveCurrentExchangeEnvironment (library, {}, file);
+    ASSERT_TRUE (filler.deleteFile());
+    EXPECT_TRUE (said.contains ("Could not save the environment file: " + file.getFullPathName() + ": ")) << said;
+    LibraryOnADrive::expectTheNewestVersionAtItsName (file, said);
+    EXPECT_EQ (LibraryOnADrive::slotNameIn (file, 0), LibraryOnADrive::theirName);
 }
 
 INSTANTIATE_TEST_SUITE_P (Drives, LibraryOnFuseDrive, ::testing::Values ("exfat", "fat"),
