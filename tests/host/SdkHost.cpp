@@ -1311,8 +1311,10 @@ void SdkHost::showEditorWindow (bool shown)
         if (impl->editorWindow == nullptr)
             return;
         impl->editorWindow->setVisible (shown);
+        // The next of the plug-in's descriptors or timers to be ready, run
+        // here (the plug-in's messages come many times a second).
         if (! shown && impl->loopThread != nullptr && impl->frame != nullptr)
-            impl->frame->runOnce (0);
+            impl->frame->runOnce (100);
     });
 }
 
