@@ -156,8 +156,9 @@ public:
     // attached to an X11 window of the host's at the top of the screen, its
     // left edge at screenX (the left of the screen by default). From then on
     // until closeEditor the UI thread runs that loop, so the plug-in's
-    // messages run on the host's UI thread. False when there is no editor, it
-    // will not attach, or one is open already.
+    // messages run on the host's UI thread (or the second thread does, as
+    // Options::loopHandlers says). False when there is no editor, it will
+    // not attach, or one is open already.
     bool openEditor (int screenX = 0);
     // How a host lets a view go: removed() then setFrame (nullptr), as most
     // hosts do; setFrame (nullptr) then removed(), as the SDK's own editor
