@@ -41,11 +41,22 @@
 #   it. The patched editor keeps the loop it registered with and takes back
 #   exactly that one entry at removed(), when its frame goes and when the view
 #   is destroyed, whichever comes first.
+#   JUCE also made whichever thread called the loop's handlers its message
+#   thread, and waited for that thread in every message manager lock: a host
+#   that calls them on its engine's runner and attaches, removes and releases
+#   views on its UI thread hung for ever in the release once it had stopped
+#   the runner (Remove All, Quit), and tore a window down on one thread while
+#   the runner painted it on the other. Every host call that runs window code
+#   (the handlers, the view's calls, each release that takes a window or the
+#   processor with it) now takes a turn, one thread at a time, and makes its
+#   thread the message thread for as long as it lasts; the wrapper's locks
+#   are taken in that turn, so they hold at once.
 # - juce-7.0.5-vst3-x11-display.patch: JUCE's message thread opens JUCE's X
 #   display as the first object of the plug-in is made. Before it does, the
 #   window manager's atoms JUCE only looks up are made, and from then on the
 #   errors of that connection stay in the plug-in
-#   (Source/plugin/HostX11Display.h says why).
+#   (Source/plugin/HostX11Display.h says why), taken over while the host's
+#   thread holds JUCE's message thread, which reads what that changes.
 # The copy replaces the original in the VST3 target, so JUCE is still compiled
 # once; a JUCE whose wrapper a patch does not fit stops the configure step.
 set(orvaneWrapperSource "${JUCE_MODULES_DIR}/juce_audio_plugin_client")

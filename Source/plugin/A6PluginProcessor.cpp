@@ -151,7 +151,15 @@ A6PluginProcessor::~A6PluginProcessor()
     for (auto* parameter : hostParameters)
         parameter->removeListener (this);
     stopTimer();
-    if (editorSurface != nullptr && userActionWatch != nullptr)
+    if (editorSurface == nullptr)
+        return;
+
+    // The window goes as it came, with JUCE's message thread held: a host
+    // may run the window's messages on another thread of its own meanwhile.
+    // The wrapper lets the processor go holding it already, on the thread
+    // that is the message thread then, so this never waits there.
+    const juce::MessageManagerLock messageThreadHeld;
+    if (userActionWatch != nullptr)
         editorSurface->removeMouseListener (userActionWatch.get());
     editorSurface.reset();
 }

@@ -31,7 +31,9 @@ std::atomic<::Display*> displayOfOurs { nullptr };
 std::atomic<XErrorHandler> handlerBefore { nullptr };
 std::mutex handlerLock;
 bool handlerInstalled = false;
-// Only the message thread changes these.
+// Changed only on JUCE's message thread or while it is held (the wrapper
+// lets an AtomsBeforeJucesDisplay go under the message manager's lock, on
+// whichever thread the host makes the plug-in's objects).
 X11Symbols::XNextEvent realNextEvent = nullptr;
 X11Symbols::XCloseDisplay realCloseDisplay = nullptr;
 

@@ -34,8 +34,10 @@ namespace HostX11Display
 // While one of these lives, made before, the atoms above exist on the
 // display JUCE opens, kept by a connection of its own (a server forgets
 // what clients made once the last has gone). As it goes, the errors of
-// JUCE's connection, open by then, stay here. Nothing happens without a
-// display, or when JUCE's connection is open already.
+// JUCE's connection, open by then, stay here: it changes what JUCE's message
+// thread reads, so it goes only while that thread is held (the message
+// manager's lock). Nothing happens without a display, or when JUCE's
+// connection is open already.
 class AtomsBeforeJucesDisplay
 {
 public:

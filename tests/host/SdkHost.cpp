@@ -10,7 +10,9 @@
 #define JUCE_VST3HEADERS_INCLUDE_HEADERS_ONLY 1
 #include <juce_audio_processors/format_types/juce_VST3Headers.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <dlfcn.h>
@@ -568,11 +570,97 @@ public:
     SDK_HOST_OWNED_REFCOUNT
 
     void runOnce (int maxWaitMs) { loop->runOnce (maxWaitMs); }
+    RunLoop& getLoop() const { return *loop; }
 
     X11TestInput::HostWindow* window = nullptr;
 
 private:
     std::shared_ptr<RunLoop> loop;
+};
+
+// The host's second thread that calls the handlers of the run loops of
+// every open view of every instance of the host, each loop once a turn, as a
+// host idles its plug-ins from its engine's runner. A view's loop is taken
+// off before the UI thread lets the view go, once the turn that runs it has
+// ended; the thread stops for good before the host deletes its plug-ins.
+class LoopThread
+{
+public:
+    LoopThread()
+        : thread ([this] { run(); })
+    {
+    }
+
+    ~LoopThread() { stop(); }
+
+    std::thread::id getId() const { return id; }
+
+    void add (RunLoop& loop)
+    {
+        const std::scoped_lock lock (mutex);
+        loops.push_back (&loop);
+    }
+
+    void remove (RunLoop& loop)
+    {
+        ++waiting;
+        {
+            const std::scoped_lock lock (mutex);
+            if (const auto entry = std::find (loops.begin(), loops.end(), &loop); entry != loops.end())
+                loops.erase (entry);
+        }
+        --waiting;
+        wake.notify_all();
+    }
+
+    void stop()
+    {
+        ++waiting;
+        {
+            const std::scoped_lock lock (mutex);
+            stopped = true;
+        }
+        --waiting;
+        wake.notify_all();
+        if (thread.joinable())
+            thread.join();
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock (mutex);
+        for (;;)
+        {
+            // The UI thread's changes go first, as a runner leaves the
+            // engine's lock between two turns.
+            wake.wait (lock, [this] { return waiting == 0 || stopped; });
+            if (stopped)
+                return;
+            if (loops.empty())
+            {
+                wake.wait_for (lock, std::chrono::milliseconds (5));
+                continue;
+            }
+            std::vector<RunLoop*> distinct;
+            for (auto* loop : loops)
+                if (std::find (distinct.begin(), distinct.end(), loop) == distinct.end())
+                    distinct.push_back (loop);
+            for (auto* loop : distinct)
+                loop->runOnce (distinct.size() == 1 ? 5 : 1);
+            lock.unlock();
+            std::this_thread::yield();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::atomic<int> waiting { 0 };
+    std::vector<RunLoop*> loops;
+    bool stopped = false;
+    std::thread thread;
+    const std::thread::id id = thread.get_id();
 };
 
 juce::String fromString128 (const Vst::String128 text)
@@ -640,12 +728,13 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     // `oneLoop`: the run loop the host hands every frame, or null where each
     // frame has a loop of its own.
     void start (const juce::String& bundlePath, Options optionsIn, std::shared_ptr<HostThread> ui,
-                std::shared_ptr<RunLoop> oneLoop)
+                std::shared_ptr<RunLoop> oneLoop, std::shared_ptr<LoopThread> loops)
     {
         allocationHooksInstalled();
         options = optionsIn;
         uiThread = std::move (ui);
         loopOfEveryFrame = std::move (oneLoop);
+        loopThread = std::move (loops);
         uiThread->run ([&] { loadError = load (bundlePath); });
     }
 
@@ -936,7 +1025,10 @@ struct SdkHost::Impl : public Vst::IComponentHandler
             return false;
         }
         editorAttached = true;
-        uiThread->post ([this] { runLoopWhileTheEditorIsOpen(); });
+        if (loopThread != nullptr)
+            loopThread->add (frame->getLoop());
+        else
+            uiThread->post ([this] { runLoopWhileTheEditorIsOpen(); });
         return true;
     }
 
@@ -953,6 +1045,8 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     {
         if (view == nullptr)
             return;
+        if (loopThread != nullptr && editorAttached)
+            loopThread->remove (frame->getLoop());
         if (going == ViewGoing::frameClearedThenRemoved)
             view->setFrame (nullptr);
         if (editorAttached && going != ViewGoing::releasedWithoutRemoved)
@@ -1006,7 +1100,9 @@ struct SdkHost::Impl : public Vst::IComponentHandler
     // Declared last: they stop first, before anything they use goes away. The
     // UI thread may be shared with other instances of the same host: every
     // task of this instance's is posted to it before its unload, so all have
-    // run when the unload is done.
+    // run when the unload is done. The loop thread runs no loop of this
+    // instance's once its editor has closed.
+    std::shared_ptr<LoopThread> loopThread;
     std::shared_ptr<HostThread> uiThread;
     std::unique_ptr<HostThread> audioThread = std::make_unique<HostThread>();
 };
@@ -1020,13 +1116,15 @@ SdkHost::SdkHost (const juce::String& bundlePath, Options options)
     : impl (std::make_unique<Impl>())
 {
     impl->start (bundlePath, options, std::make_shared<HostThread>(),
-                 options.runLoops == RunLoops::oneForEveryFrame ? std::make_shared<RunLoop>() : nullptr);
+                 options.runLoops == RunLoops::oneForEveryFrame ? std::make_shared<RunLoop>() : nullptr,
+                 options.loopHandlers == LoopHandlers::onASecondThread ? std::make_shared<LoopThread>() : nullptr);
 }
 
 SdkHost::SdkHost (const juce::String& bundlePath, Options options, SdkHost& sameHostAs)
     : impl (std::make_unique<Impl>())
 {
-    impl->start (bundlePath, options, sameHostAs.impl->uiThread, sameHostAs.impl->loopOfEveryFrame);
+    impl->start (bundlePath, options, sameHostAs.impl->uiThread, sameHostAs.impl->loopOfEveryFrame,
+                 sameHostAs.impl->loopThread);
 }
 
 SdkHost::~SdkHost()
@@ -1046,9 +1144,20 @@ juce::String SdkHost::getLoadError() const { return impl->loadError; }
 std::thread::id SdkHost::getUiThreadId() const { return impl->uiThread->getId(); }
 std::thread::id SdkHost::getAudioThreadId() const { return impl->audioThread->getId(); }
 
+std::thread::id SdkHost::getLoopThreadId() const
+{
+    return impl->loopThread != nullptr ? impl->loopThread->getId() : std::thread::id();
+}
+
 bool SdkHost::isHostThread (std::thread::id id) const
 {
-    return id == getUiThreadId() || id == getAudioThreadId();
+    return id == getUiThreadId() || id == getAudioThreadId() || (impl->loopThread != nullptr && id == getLoopThreadId());
+}
+
+void SdkHost::stopLoopThread()
+{
+    if (impl->loopThread != nullptr)
+        impl->loopThread->stop();
 }
 
 std::vector<SdkHost::Parameter> SdkHost::getParameters()
@@ -1199,8 +1308,13 @@ void SdkHost::closeEditor (ViewGoing going)
 void SdkHost::showEditorWindow (bool shown)
 {
     impl->uiThread->run ([this, shown] {
-        if (impl->editorWindow != nullptr)
-            impl->editorWindow->setVisible (shown);
+        if (impl->editorWindow == nullptr)
+            return;
+        impl->editorWindow->setVisible (shown);
+        // The next of the plug-in's descriptors or timers to be ready, run
+        // here (the plug-in's messages come many times a second).
+        if (! shown && impl->loopThread != nullptr && impl->frame != nullptr)
+            impl->frame->runOnce (100);
     });
 }
 

@@ -22,6 +22,8 @@
 // Another instance of the plug-in in the same host shares its UI thread (a
 // host runs every plug-in's controller and editor on one) and processes on an
 // audio thread of its own.
+// A host may have a third, which calls the handlers of its run loop while
+// the UI thread attaches and releases the views (Options::loopHandlers).
 // Every call the plug-in makes into the host is recorded with the thread it
 // came from and the time, as are the output parameter changes of each
 // process call (which the host then hands to the controller on its UI
@@ -69,12 +71,26 @@ public:
         oneForEveryFrame,
     };
 
+    // Which thread calls the handlers of the host's run loop (onFDIsSet,
+    // onTimer): the UI thread, or a second thread of the host's own, the UI
+    // thread still attaching, removing and releasing every view, as a host
+    // that idles its plug-ins from its engine's runner does. Such a host
+    // also runs a view's loop once on its UI thread as it hides the view's
+    // window, and stops the second thread before it removes or deletes
+    // plug-ins (stopLoopThread).
+    enum class LoopHandlers
+    {
+        onTheUiThread,
+        onASecondThread,
+    };
+
     struct Options
     {
         // False: process() gets no output parameter list, as some hosts
         // give none; the plug-in's output changes then reach no one.
         bool outputParameterChanges = true;
         RunLoops runLoops = RunLoops::onePerFrame;
+        LoopHandlers loopHandlers = LoopHandlers::onTheUiThread;
     };
 
     // Loads the bundle (the folder ending in .vst3) and creates, initialises
@@ -82,8 +98,9 @@ public:
     explicit SdkHost (const juce::String& bundlePath);
     SdkHost (const juce::String& bundlePath, Options);
     // Another instance in the host of `sameHostAs`: on its UI thread, and
-    // with its run loops (the `runLoops` of these options is not read). It
-    // may outlive `sameHostAs`.
+    // with its run loops and the thread that calls their handlers (the
+    // `runLoops` and `loopHandlers` of these options are not read). It may
+    // outlive `sameHostAs`.
     SdkHost (const juce::String& bundlePath, Options, SdkHost& sameHostAs);
     ~SdkHost();
 
@@ -92,7 +109,16 @@ public:
 
     std::thread::id getUiThreadId() const;
     std::thread::id getAudioThreadId() const;
+    // The second thread that calls the run loop's handlers; no thread's id
+    // where the UI thread calls them.
+    std::thread::id getLoopThreadId() const;
     bool isHostThread (std::thread::id) const;
+
+    // The second thread that calls the run loop's handlers ends its turn of
+    // the loop and stops for good, for every instance of the host, as a host
+    // stops its runner before it removes or deletes plug-ins. Nothing where
+    // the UI thread calls them.
+    void stopLoopThread();
 
     //==== UI thread ==========================================================
     // The controller's parameters, as getParameterInfo gives them.
@@ -130,8 +156,9 @@ public:
     // attached to an X11 window of the host's at the top of the screen, its
     // left edge at screenX (the left of the screen by default). From then on
     // until closeEditor the UI thread runs that loop, so the plug-in's
-    // messages run on the host's UI thread. False when there is no editor, it
-    // will not attach, or one is open already.
+    // messages run on the host's UI thread (or the second thread does, as
+    // Options::loopHandlers says). False when there is no editor, it will
+    // not attach, or one is open already.
     bool openEditor (int screenX = 0);
     // How a host lets a view go: removed() then setFrame (nullptr), as most
     // hosts do; setFrame (nullptr) then removed(), as the SDK's own editor
@@ -150,7 +177,8 @@ public:
     void closeEditor (ViewGoing going = ViewGoing::removedThenFrameCleared);
     // The host hides the editor's window, keeping the view attached (as a
     // host hides a plug-in window the user closed), or shows it again above
-    // every other window.
+    // every other window. A host whose second thread calls the loop's
+    // handlers runs the view's loop once on the UI thread after a hide.
     void showEditorWindow (bool shown);
     // The host destroys the editor's window before it lets the view go, and
     // the view's own window inside it goes with it.
