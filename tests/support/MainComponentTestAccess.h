@@ -786,6 +786,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (updateMorphSlotVisuals)
     ORVANE_WINDOW_OPERATION (getMorphSlotParameterText)
     ORVANE_WINDOW_OPERATION (getMorphSlotEndpointText)
+    ORVANE_WINDOW_OPERATION (refreshMacroInfoDisplay)
     ORVANE_WINDOW_OPERATION (refreshAllMacroMirrors)
     ORVANE_WINDOW_OPERATION (updateMacroControlVisuals)
     ORVANE_WINDOW_OPERATION (createCurrentControlPagesStateDocument)

@@ -8,6 +8,7 @@
 #include "data/effects/A6EffectValueText.h"
 #include "data/params/A6ControlValues.h"
 #include "data/params/A6HostAutomationTargets.h"
+#include "data/sysex/A6ProgramDumpMappings.h"
 
 #include <gtest/gtest.h>
 
@@ -359,9 +360,10 @@ TEST_F (EffectsHeldValues, SaveProgramHoldsTheEffectsEditsAndLoadShowsAndSendsTh
     EXPECT_EQ (heldRaw (w, decay), decayRaw);
 }
 
-// After a selection whose effect data never came (no synth answers), the grid
-// shows what the program holds for the new effect, or the cells' defaults
-// where it holds nothing, never the values of the effect before.
+// After a selection whose effect data never came (no synth answers), the
+// effect's own cells show what the program holds for the new effect, or the
+// cells' defaults where it holds nothing, never the values of the effect
+// before.
 TEST_F (EffectsHeldValues, AnEffectWhoseDataNeverCameShowsWhatTheProgramHoldsForIt)
 {
     auto& w = buildOnTheEffectsPage();
@@ -382,6 +384,9 @@ TEST_F (EffectsHeldValues, AnEffectWhoseDataNeverCameShowsWhatTheProgramHoldsFor
     juce::StringArray faults;
     for (const auto& cell : activeCells (w))
     {
+        // The send and pan are the program's, not the effect's.
+        if (cell.nrpn == 3604 || cell.nrpn == 3605)
+            continue;
         const auto expected = defaultRawOfCell (cell.row, cell.column);
         if (heldRaw (w, cell) != expected || shownText (w, cell) != modelText (w, cell, expected))
             faults.add (cell.label + " holds " + juce::String (heldRaw (w, cell)) + " and shows "
@@ -392,6 +397,89 @@ TEST_F (EffectsHeldValues, AnEffectWhoseDataNeverCameShowsWhatTheProgramHoldsFor
     selectFromTheHost (pingPongDelay);
     for (const auto& [label, raw] : programValues)
         EXPECT_EQ (heldRaw (w, cellLabelled (w, label)), raw) << label;
+}
+
+// SEND and the pan or blend belong to the program, not to its effect: the
+// dump keeps them outside the effect's block (words 1900 and 956), so an
+// effect change the synth never answers keeps them, in every effect that has
+// the cell, and SAVE PROGRAM holds them. The new effect's own cells show
+// what the program holds for it, else their defaults.
+TEST_F (EffectsHeldValues, AnEffectChangeWithoutAnAnswerKeepsTheProgramsSendAndPan)
+{
+    auto& w = buildOnTheEffectsPage();
+    std::vector<FileDialogAnswer> dialogs;
+    Access::librarianFileDialogOverride (w) =
+        [&dialogs] (int, const juce::String&, const juce::File&, const juce::String&, FileDialogAnswer answer)
+    { dialogs.push_back (std::move (answer)); };
+    selectTheRealProgram (w);
+
+    A6ProgramDumpMappings::AppliedProgramControls program;
+    const auto& dump = Fixtures::realStoredDump();
+    ASSERT_TRUE (A6ProgramDumpMappings::extractAppliedProgramControls (dump.data(), (int) dump.size(), program));
+    std::optional<int> dumpPan;
+    for (const auto& value : program.interfaceValues)
+        if (value.kind == A6ProgramDumpMappings::InterfaceValueKind::nrpnValue && value.nrpn == 3605)
+            dumpPan = value.value;
+    ASSERT_TRUE (dumpPan.has_value());
+
+    const auto send = cellLabelled (w, "SEND");
+    ASSERT_EQ (heldRaw (w, send), 673);
+    const auto sendText = shownText (w, send);
+
+    // Chosen in the page's dropdown: sent, read back, never answered.
+    const auto chooseUnanswered = [&] (int effect)
+    {
+        Access::queueDigitalEffectSelectionFromDropdown (w, effect, true, false);
+        clock.runPending();
+        clock.advanceBy (8000);
+        clock.runPending();
+        ASSERT_EQ (Access::selectedDigitalEffectIndex (w).load(), effect);
+        ASSERT_FALSE (Access::effectReadbackProgressOverlay (w).isVisible());
+    };
+
+    chooseUnanswered (14); // MULTI TAP DELAY
+    EXPECT_EQ (heldRaw (w, cellLabelled (w, "SEND")), 673);
+    EXPECT_EQ (shownText (w, cellLabelled (w, "SEND")), sendText);
+    const auto out = cellLabelled (w, "OUT");
+    EXPECT_EQ (heldRaw (w, out), defaultRawOfCell (out.row, out.column)) << "the effect's own cell";
+
+    chooseUnanswered (2); // STEREO ROOM: the program's pan, which no cell showed
+    EXPECT_EQ (heldRaw (w, cellLabelled (w, "PAN")), *dumpPan);
+    ASSERT_TRUE (Access::applyHostParameterChangeToMidiControlTarget (w, targetIdOf (cellLabelled (w, "PAN")), 1000));
+    chooseUnanswered (0); // LARGE HALL: OUT where the pan was
+    chooseUnanswered (17); // QUAD CHORUS
+    EXPECT_EQ (heldRaw (w, cellLabelled (w, "PAN")), 1000);
+    EXPECT_EQ (heldRaw (w, cellLabelled (w, "SEND")), 673);
+
+    chooseUnanswered (0);
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    ASSERT_EQ (dialogs.size(), 1u);
+    const auto file = folders.root.getChildFile ("LargeHall.a6p");
+    dialogs[0](file);
+    ASSERT_TRUE (file.existsAsFile());
+
+    // The value the file holds for an id, wherever its array is.
+    std::function<std::optional<int> (const juce::var&, const juce::String&)> valueOf =
+        [&valueOf] (const juce::var& v, const juce::String& id) -> std::optional<int>
+    {
+        if (auto* array = v.getArray())
+            for (const auto& item : *array)
+                if (const auto found = valueOf (item, id))
+                    return found;
+        if (auto* object = v.getDynamicObject())
+        {
+            if (object->getProperty ("id").toString() == id && object->hasProperty ("rawValue"))
+                return (int) object->getProperty ("rawValue");
+            for (const auto& property : object->getProperties())
+                if (const auto found = valueOf (property.value, id))
+                    return found;
+        }
+        return std::nullopt;
+    };
+    const auto saved = juce::JSON::parse (file.loadFileAsString());
+    EXPECT_EQ (valueOf (saved, "__effect:3604:0:0"), std::optional<int> (673));
+    EXPECT_EQ (valueOf (saved, "__interface:3603"),
+               std::optional<int> (A6DigitalEffects::digitalEffectSelectionRawForIndex (0)));
 }
 
 // Every parameter control and every control of the EFFECTS page, at raw
@@ -474,4 +562,67 @@ TEST_F (EffectsHeldValues, EveryValueBoxAndParameterDetailsAgreeWithTheValueMode
                    detailsOf (w, Access::digitalFxSliders (w)[cell.row][cell.column]));
         }
     EXPECT_EQ (faults.size(), 0) << faults.joinIntoString ("\n").substring (0, 3000);
+}
+
+// An EFFECTS cell's custom range popup, its morph slot and its macro speak in
+// the cell's own values and units: 10MS reads 0 to 9 and takes typed bounds
+// as such; LDAMP at the dump's 4080 reads as its box does, in the morph's
+// slot and endpoints and in the macro's readout.
+TEST_F (EffectsHeldValues, AnEffectsCellsRangePopupMorphAndMacroSpeakInTheCellsUnits)
+{
+    auto& w = buildOnTheEffectsPage();
+    selectTheRealProgram (w);
+    const auto tenMs = cellLabelled (w, "10MS");
+    const auto lowDamp = cellLabelled (w, "LDAMP");
+    ASSERT_EQ (heldRaw (w, lowDamp), 4080);
+
+    auto& tenMsKnob = Access::digitalFxSliders (w)[tenMs.row][tenMs.column];
+    {
+        auto popup = tenMsKnob.createCustomRangePopup();
+        auto* range = dynamic_cast<CustomRangePopup*> (popup.get());
+        ASSERT_NE (range, nullptr);
+        EXPECT_EQ (range->normalRangeLabel.getText(), "NORMAL RANGE  0  TO  9");
+        EXPECT_EQ (range->minimumEditor.getText(), "0");
+        EXPECT_EQ (range->maximumEditor.getText(), "9");
+    }
+    EXPECT_EQ (tenMsKnob.applyTypedRange (2.0, 5.0, A6KnobResponseCurve::linear), "");
+    ASSERT_TRUE (tenMsKnob.customMinimum.has_value() && tenMsKnob.customMaximum.has_value());
+    const auto textAt = [&w] (const Cell& cell, double position)
+    {
+        return modelText (w, cell, A6EffectValueText::digitalEffectDisplayValueToRaw (cell.row, cell.label, position));
+    };
+    EXPECT_EQ (textAt (tenMs, *tenMsKnob.customMinimum), "2");
+    EXPECT_EQ (textAt (tenMs, *tenMsKnob.customMaximum), "5");
+    EXPECT_NE (tenMsKnob.applyTypedRange (2.0, 12.0, A6KnobResponseCurve::linear), "") << "past 9";
+    EXPECT_EQ (heldRaw (w, tenMs), 1230) << "a range changes no value";
+
+    {
+        auto& knob = Access::digitalFxSliders (w)[lowDamp.row][lowDamp.column];
+        auto popup = knob.createCustomRangePopup();
+        auto* range = dynamic_cast<CustomRangePopup*> (popup.get());
+        ASSERT_NE (range, nullptr);
+        EXPECT_TRUE (range->normalRangeLabel.getText().endsWith ("  HZ")) << range->normalRangeLabel.getText();
+        EXPECT_TRUE (range->normalRangeLabel.getText().startsWith ("NORMAL RANGE  29  TO  "))
+            << range->normalRangeLabel.getText();
+    }
+
+    const auto cellText = shownText (w, lowDamp).toUpperCase();
+    ASSERT_EQ (cellText, "41.3K");
+    const auto target = Access::getMidiControlEffectTarget (w, lowDamp.row, lowDamp.column);
+    ASSERT_TRUE (target.has_value());
+    auto& morph = Access::morphState (w);
+    morph.slots[0] = { MorphSlot::SourceKind::interfaceNrpn, {}, target->displayName, target->nrpn, target->isPan,
+                       0, 4095, 4080 };
+    Access::updateMorphSlotVisuals (w);
+    EXPECT_EQ (Access::getMorphSlotParameterText (w, 0), target->displayName.toUpperCase() + "\n" + cellText);
+    EXPECT_EQ (Access::getMorphSlotEndpointText (w, 0, false), modelText (w, lowDamp, 0).toUpperCase());
+    EXPECT_EQ (Access::getMorphSlotEndpointText (w, 0, true), modelText (w, lowDamp, 4095).toUpperCase());
+    EXPECT_EQ (Access::morphSlotDisplays (w)[0].getText(), target->displayName.toUpperCase() + "\n" + cellText);
+
+    auto& macros = Access::macroState (w);
+    macros.macroTargetIds[0] = targetIdOf (lowDamp);
+    macros.selectedMacroIndex = 0;
+    Access::refreshMacroInfoDisplay (w);
+    EXPECT_TRUE (Access::macroInfoDisplay (w).getText().endsWith (" = " + cellText))
+        << Access::macroInfoDisplay (w).getText();
 }
