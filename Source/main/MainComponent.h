@@ -843,6 +843,12 @@ private:
     void updateOscModulationPanel();
     void updateEnvelopePanel();
     void updateLfoPanels();
+    // Its four parts: the wave panel, the trigger panel, the sync panel and
+    // the sample-and-hold panel.
+    void updateLfoWavePanelFromControls();
+    void updateLfoTriggerPanelFromControls();
+    void updateLfoSyncPanelFromControls();
+    void updateSampleHoldPanelFromControls();
     // Every oscillator panel, in their order.
     void updateOscillatorPanels();
     // The MOD LEDs of one tab, of all tabs, and of the filter page alone.
