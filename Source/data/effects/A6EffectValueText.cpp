@@ -646,7 +646,10 @@ std::optional<CellRangeUnits> getDigitalEffectCellRangeUnits (int effectIndex, s
                                                               const juce::String& label, int nrpn)
 {
     const auto textNumber = [effectIndex, row, label, nrpn] (int raw)
-    { return readDigitalEffectValueTextNumber (formatDigitalEffectParameterRawValue (effectIndex, row, label, raw, nrpn)); };
+    {
+        return readDigitalEffectValueTextNumber (
+            formatDigitalEffectParameterRawValue (effectIndex, row, label, raw, nrpn));
+    };
     const auto low = textNumber (0);
     const auto high = textNumber (4095);
     if (! low.has_value() && ! high.has_value())
@@ -691,7 +694,8 @@ std::optional<CellRangeUnits> getDigitalEffectCellRangeUnits (int effectIndex, s
         return digitalEffectRawToDisplayValue (row, label, juce::jmax (0, best));
     };
     units.decimals = juce::jmax (low.has_value() ? low->decimals : 0, high.has_value() ? high->decimals : 0);
-    units.unit = high.has_value() && high->unit.isNotEmpty() ? high->unit : (low.has_value() ? low->unit : juce::String());
+    units.unit = high.has_value() && high->unit.isNotEmpty() ? high->unit
+                                                             : (low.has_value() ? low->unit : juce::String());
     return units;
 }
 } // namespace A6EffectValueText

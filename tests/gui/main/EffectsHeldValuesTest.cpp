@@ -686,11 +686,14 @@ TEST_F (EffectsHeldValues, EveryPanelValueBoxReadsTheValueOfTheRawItsControlHold
             control->setCurrentRawSilently (raw);
             box.refresh();
             const auto shown = numberIn (box.label->getText());
-            const auto decimals = shown.containsChar ('.') ? shown.fromFirstOccurrenceOf (".", false, false).length() : 0;
+            const auto decimals =
+                shown.containsChar ('.') ? shown.fromFirstOccurrenceOf (".", false, false).length() : 0;
             const auto value = control->rawToDisplay (raw);
             const auto details = Access::formatParameterDisplayValueText (w, info, raw);
+            // Rounded once: within half a unit of the box's last decimal.
             const auto boxRight = shown.containsAnyOf ("0123456789")
-                                  && std::abs (shown.getDoubleValue() - value) <= 0.5 * std::pow (10.0, -decimals) + 1.0e-9;
+                                  && std::abs (shown.getDoubleValue() - value)
+                                         <= 0.5 * std::pow (10.0, -decimals) + 1.0e-9;
             if ((! boxRight || details != A6ControlValues::getValueText (info, raw).toUpperCase())
                 && ++faultsPerBox[box.id] <= 2)
                 firstFaults.add (juce::String (box.id) + " at " + juce::String (raw) + ": box "
