@@ -258,6 +258,7 @@ struct MainComponentTestAccess
     ORVANE_WINDOW_OPERATION (updateLfoWavePanelFromControls)
     ORVANE_WINDOW_OPERATION (updateLfoTriggerPanelFromControls)
     ORVANE_WINDOW_OPERATION (updateSampleHoldPanelFromControls)
+    ORVANE_WINDOW_OPERATION (updateOscTuningPanel)
     ORVANE_WINDOW_OPERATION (updateOscWavePanel)
     ORVANE_WINDOW_OPERATION (updateOscEnvPitchPanel)
     ORVANE_WINDOW_OPERATION (updateOsc2ToOsc1FmPanel)

@@ -638,6 +638,7 @@ TEST_F (EffectsHeldValues, EveryPanelValueBoxReadsTheValueOfTheRawItsControlHold
     const auto wavePanel = [&w] { Access::updateLfoWavePanelFromControls (w); };
     const auto triggerPanel = [&w] { Access::updateLfoTriggerPanelFromControls (w); };
     const auto sampleHoldPanel = [&w] { Access::updateSampleHoldPanelFromControls (w); };
+    const auto tuningPanel = [&w] { Access::updateOscTuningPanel (w, 1, Access::osc1TuningPanel (w)); };
     const auto wavesPanel = [&w] { Access::updateOscWavePanel (w, 1, Access::osc1WavesPanel (w)); };
     const auto envPitchPanel = [&w] { Access::updateOscEnvPitchPanel (w, 1, Access::osc1EnvPitchPanel (w)); };
     const auto fmPanel = [&w] { Access::updateOsc2ToOsc1FmPanel (w); };
@@ -655,6 +656,9 @@ TEST_F (EffectsHeldValues, EveryPanelValueBoxReadsTheValueOfTheRawItsControlHold
         { "lfo1.offset", &wave.offsetGroup.valueBox, wavePanel },
         { "lfo1.wavewidth", &wave.widthGroup.valueBox, wavePanel },
         { "lfo1.triggerlevel", &trigger.levelGroup.valueBox, triggerPanel },
+        { "osc1.semitone", &Access::osc1TuningPanel (w).semitoneValueBox, tuningPanel },
+        { "osc1.cents", &Access::osc1TuningPanel (w).centsValueBox, tuningPanel },
+        { "osc1.fine", &Access::osc1TuningPanel (w).fineValueBox, tuningPanel },
         { "osc1.pwm", &Access::osc1WavesPanel (w).widthValueBox, wavesPanel },
         { "osc1.env1level", &Access::osc1WavesPanel (w).levelValueBox, wavesPanel },
         { "osc1.env1pitch.amount", &Access::osc1EnvPitchPanel (w).levelValueBox, envPitchPanel },
