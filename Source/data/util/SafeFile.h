@@ -157,7 +157,9 @@ int removeStaleTemporaryFiles (const juce::File& folder, juce::Time notWrittenSi
 class WithheldFolder
 {
 public:
-    explicit WithheldFolder (const juce::File& folder);
+    // `why` follows "it is in the library folder <folder>, " in every refusal;
+    // by default, that it was missing when Orvane started.
+    explicit WithheldFolder (const juce::File& folder, const juce::String& why = {});
     ~WithheldFolder();
     WithheldFolder (const WithheldFolder&) = delete;
     WithheldFolder& operator= (const WithheldFolder&) = delete;
