@@ -122,7 +122,8 @@ void ensureOrvaneLibraryDirectories (const LibraryFolders& folders);
 // files: the data folder and its "Environments", "Programs", "Mixes",
 // "Banks", "Layouts" and "Layouts/Backups"; the settings folder; the user
 // presets folder and every folder below it (no link to a folder is
-// followed). Returns how many went.
+// followed); nothing of a data folder the start withholds. Returns how many
+// went.
 int removeStaleTemporaryFiles (const LibraryFolders& folders, const juce::File& settingsFolder,
                                const juce::File& userPresetsFolder, juce::Time now);
 

@@ -17,6 +17,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 // The window's side of the librarian: the environment at start-up and after
@@ -785,6 +786,13 @@ TEST_F (MissingStorageFolderTest, AFolderWhoseNameIsNotCarriedAsItIsIsNeitherRea
         ASSERT_EQ (::write (fd, document.toRawUTF8(), document.getNumBytesAsUTF8()),
                    (ssize_t) document.getNumBytesAsUTF8());
         ::close (fd);
+        // What an interrupted save left there an hour ago is not swept either.
+        const auto leftOver = folder + "/Environments/.Default.a6x.orvane-tmp-66df2bc1deadbeef";
+        const auto cut = ::open (leftOver.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE (cut, 0);
+        ::close (cut);
+        const struct timeval anHourAgo[2] { { ::time (nullptr) - 3600, 0 }, { ::time (nullptr) - 3600, 0 } };
+        ASSERT_EQ (::utimes (leftOver.c_str(), anHourAgo), 0);
         const auto onTheDriveBefore = below (folder);
 
         juce::StringPairArray settings (false);
