@@ -450,4 +450,25 @@ TEST (LibraryFolders, AStorageFolderWhoseNameIsNotCarriedAsItIsIsWithheldByItsBy
     EXPECT_NE (::lstat ((root + "/Biblioth\xe8").c_str(), &status), 0) << "nothing was made there";
 }
 
+// What an interrupted save left in a withheld library folder (an empty mount
+// point, a folder whose name cannot be saved under) is the start-up sweep's
+// no more than anything else there; chosen again, the folder is swept.
+TEST (LibraryFolders, TheSweepLeavesAWithheldFolderAlone)
+{
+    ScratchFolder scratch;
+    const auto folders = scratch.folders();
+    const auto leftOver = folders.dataFolder.getChildFile ("Environments/.Default.a6x.orvane-tmp-66df2bc1deadbeef");
+    ASSERT_TRUE (SafeFile::replaceWithText (leftOver, "cut"));
+    const auto now = juce::Time::getCurrentTime();
+    ASSERT_TRUE (leftOver.setLastModificationTime (now - juce::RelativeTime::hours (1)));
+    const auto settings = scratch.root.getChildFile ("config/Orvane");
+    {
+        const SafeFile::WithheldFolder hold (folders.dataFolder);
+        EXPECT_EQ (removeStaleTemporaryFiles (folders, settings, {}, now), 0);
+        EXPECT_TRUE (leftOver.existsAsFile());
+    }
+    EXPECT_EQ (removeStaleTemporaryFiles (folders, settings, {}, now), 1);
+    EXPECT_FALSE (leftOver.exists());
+}
+
 } // namespace LibraryFoldersTestFile
