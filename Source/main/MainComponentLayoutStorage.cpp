@@ -68,6 +68,15 @@ void MainComponent::initialiseLayoutStorage()
     // memory unless another layout file loads.
     const auto* embedded = BinaryData::Default_layout_json;
     const auto embeddedSize = (size_t) BinaryData::Default_layout_jsonSize;
+    // A library folder whose name cannot be saved under is not read either:
+    // a layout read from it could never be saved back.
+    if (isLibraryFolderWithheldForItsName())
+    {
+        juce::String problem;
+        layoutStore.loadFromDocument (
+            LayoutOverrideModel::parseDocumentText (juce::String::fromUTF8 (embedded, (int) embeddedSize), problem));
+        return;
+    }
     const auto prepared = A6LayoutFiles::prepareDefaultFile (defaultFile, embedded, embeddedSize);
     logFileProblem (prepared.line);
 

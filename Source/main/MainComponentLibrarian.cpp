@@ -135,6 +135,16 @@ void MainComponent::withholdLibraryFolderIfMissing()
 {
     const auto setting =
         settingsStore != nullptr ? settingsStore->getValue (A6Preferences::Keys::libraryRootDirectory) : juce::String();
+    // Read, such a folder's library could never be saved where it was read:
+    // the start takes it as it takes a missing one.
+    if (const auto notCarried = A6Librarian::findStorageFolderNotCarried (setting, OrvanePaths::dataFolder());
+        notCarried != juce::File())
+    {
+        withheldLibraryFolder = std::make_unique<SafeFile::WithheldFolder> (
+            notCarried, A6Librarian::whyStorageFolderNotCarriedIsWithheld());
+        appendLogUnchecked (A6Librarian::describeStorageFolderNotCarried (notCarried) + "\n");
+        return;
+    }
     const auto missing = A6Librarian::findMissingStorageFolder (setting, OrvanePaths::dataFolder());
     if (missing == juce::File())
         return;
@@ -142,10 +152,30 @@ void MainComponent::withholdLibraryFolderIfMissing()
     appendLogUnchecked (A6Librarian::describeMissingStorageFolder (missing) + "\n");
 }
 
+bool MainComponent::isLibraryFolderWithheldForItsName() const
+{
+    const auto folder = getOrvaneDataDirectory();
+    return ! A6Librarian::isCarriedAsItIs (folder.getFullPathName())
+           && SafeFile::withheldFolderOnTheWay (folder).isNotEmpty();
+}
+
 void MainComponent::showMissingLibraryFolderAlert()
 {
     if (withheldLibraryFolder == nullptr)
         return;
+    if (const auto& folder = withheldLibraryFolder->getFolder();
+        ! A6Librarian::isCarriedAsItIs (folder.getFullPathName()))
+    {
+        // Neither made nor read there: only another folder helps.
+        showA6Alert ("Library Folder Not Usable", A6Librarian::describeStorageFolderNotCarried (folder),
+                     { { "SET STORAGE", 1 }, { "OK", 0 } },
+                     [window = juce::Component::SafePointer<MainComponent> (this)] (int result)
+                     {
+                         if (window != nullptr && result == 1)
+                             window->chooseLibrarianStorageLocation();
+                     });
+        return;
+    }
     showA6Alert ("Library Folder Missing", A6Librarian::describeMissingStorageFolder (withheldLibraryFolder->getFolder()),
                  { { "CREATE FOLDER", 2 }, { "SET STORAGE", 1 }, { "OK", 0 } },
                  [window = juce::Component::SafePointer<MainComponent> (this)] (int result)
@@ -164,6 +194,11 @@ void MainComponent::adoptWithheldLibraryFolder()
     if (withheldLibraryFolder == nullptr)
         return;
     const auto folder = withheldLibraryFolder->getFolder();
+    if (! A6Librarian::isCarriedAsItIs (folder.getFullPathName()))
+    {
+        logFileProblem (A6Librarian::describeStorageFolderNotCarried (folder));
+        return;
+    }
     withheldLibraryFolder.reset();
 
     if (A6Librarian::holdsOrvaneLibrary (folder))
@@ -385,8 +420,12 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
     // another file current.
     waitForPendingExchangeSaves();
     ensureOrvaneLibraryDirectories();
-    logFileProblem (A6Librarian::checkKnownProgramTagsAtStartup (getOrvaneDataDirectory()));
-    if (const auto unreadable = A6Librarian::describeUnreadableEnvironmentsFolder (getLibraryFolders());
+    // A library folder whose name cannot be saved under is not read at all.
+    const auto notCarried = isLibraryFolderWithheldForItsName();
+    if (! notCarried)
+        logFileProblem (A6Librarian::checkKnownProgramTagsAtStartup (getOrvaneDataDirectory()));
+    if (const auto unreadable =
+            notCarried ? juce::String() : A6Librarian::describeUnreadableEnvironmentsFolder (getLibraryFolders());
         unreadable.isNotEmpty())
         appendLogUnchecked (unreadable + "\n");
 
@@ -395,9 +434,11 @@ void MainComponent::loadDefaultExchangeEnvironmentAtStartup()
     if (startup.refused || startup.loadedBackup != juce::File() || startup.backupProblem.isNotEmpty()
         || startup.brokenLink.isNotEmpty() || startup.folderWithheld.isNotEmpty())
     {
-        logStartupLine (startup.folderWithheld.isNotEmpty() ? "library folder missing; generated library kept in memory"
-                        : startup.brokenLink.isNotEmpty()   ? "default exchange behind a broken link; generated library "
-                                                              "kept in memory"
+        logStartupLine (notCarried ? "library folder name not UTF-8; generated library kept in memory"
+                        : startup.folderWithheld.isNotEmpty()
+                            ? "library folder missing; generated library kept in memory"
+                        : startup.brokenLink.isNotEmpty() ? "default exchange behind a broken link; generated library "
+                                                            "kept in memory"
                         : startup.loadedBackup != juce::File()
                             ? (startup.refused ? "default exchange parse failed; its backup loaded"
                                                : "default exchange missing; its backup loaded")

@@ -30,7 +30,14 @@ public:
     {
         // From the start, a SIGTERM or SIGHUP quits as the window's close
         // does, once the message loop runs (the window is built by then).
-        quitSignals = std::make_unique<OrvaneQuitSignals> ([this] { systemRequestedQuit(); });
+        // A signal while a quit is under way (a close, an earlier signal)
+        // starts no second one.
+        quitSignals = std::make_unique<OrvaneQuitSignals> (
+            [this]
+            {
+                if (! juce::MessageManager::getInstance()->hasStopMessageBeenSent())
+                    systemRequestedQuit();
+            });
 #if ! JUCE_WINDOWS
         const auto folder = OrvanePaths::configFolder();
         instance = std::make_unique<OrvaneSingleInstance> (folder);
@@ -60,12 +67,15 @@ public:
     }
 
     // The lock goes last: the window's teardown may still write settings.
-    // The signals stay taken until the saves are written.
+    // The signals stay taken, changing nothing, until the process is gone:
+    // one in the last milliseconds would otherwise end the process by that
+    // signal after the saves were written.
     void shutdown() override
     {
+        if (quitSignals != nullptr)
+            quitSignals->takeUntilExit();
         mainWindow = nullptr;
         instance = nullptr;
-        quitSignals = nullptr;
     }
     void systemRequestedQuit() override { quit(); }
 

@@ -64,13 +64,23 @@ OrvaneQuitSignals::~OrvaneQuitSignals()
     if (readEnd < 0)
         return;
 #if JUCE_LINUX
-    // The saves are written by now: the signals act as they did before.
     // Neither end of the pipe is closed: a handler already running on another
     // thread may still write to it (a closed read end would raise SIGPIPE, a
-    // closed write end might be another file's by then).
+    // closed write end might be another file's by then). Taken until the exit,
+    // the handler keeps writing to it; nothing reads it any more, and a full
+    // pipe only drops the byte (its write end does not block).
+    juce::LinuxEventLoop::unregisterFdCallback (readEnd);
+    if (takenUntilExit)
+        return;
+    // The saves are written by now: the signals act as they did before.
     for (size_t i = 0; i < std::size (quitSignals); ++i)
         ::sigaction (quitSignals[i], &previousActions[i], nullptr);
     signalPipe = -1;
-    juce::LinuxEventLoop::unregisterFdCallback (readEnd);
 #endif
+}
+
+void OrvaneQuitSignals::takeUntilExit()
+{
+    takenUntilExit = true;
+    quitAsked = nullptr;
 }

@@ -5,9 +5,11 @@
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 #include "data/util/SettingsFileText.h"
+#include "data/util/Utf8Check.h"
 
 #include <array>
 #include <atomic>
+#include <cstring>
 
 namespace A6Librarian
 {
@@ -74,6 +76,56 @@ juce::String describeMissingStorageFolder (const juce::File& folder)
            + " chosen with SET STORAGE is missing (a drive not mounted?). Orvane runs on a generated library kept in "
              "memory and creates or writes nothing there, even once the folder appears, until it is chosen again: "
              "CREATE FOLDER makes it and saves this library there, SET STORAGE chooses a folder.";
+}
+
+bool isCarriedAsItIs (const juce::String& path)
+{
+    const auto* bytes = path.toRawUTF8();
+    for (juce::CharPointer_UTF8 next (bytes); ! next.isEmpty();)
+    {
+        const auto* start = next.getAddress();
+        // The bytes CharPointer_UTF8's operator++ steps over: the lead byte's
+        // count, whatever follows (worked out here: it would step past the
+        // end of a text cut inside a sequence).
+        auto stepped = 1;
+        if (const auto lead = (unsigned char) *start; lead >= 0x80)
+            for (unsigned char bit = 0x40; (lead & bit) != 0 && bit > 0x8; bit = (unsigned char) (bit >> 1))
+                ++stepped;
+        const auto character = next.getAndAdvance();
+        const auto read = (int) (next.getAddress() - start);
+        char written[8] {};
+        juce::CharPointer_UTF8 writer (written);
+        writer.write (character);
+        if (read != stepped || (int) (writer.getAddress() - written) != read
+            || std::memcmp (written, start, (size_t) read) != 0)
+            return false;
+    }
+    return true;
+}
+
+juce::File findStorageFolderNotCarried (const juce::String& libraryRootSetting, const juce::File& defaultFolder)
+{
+    bool refused = false;
+    const auto folder = getOrvaneDataDirectory (libraryRootSetting, defaultFolder, &refused);
+    if (refused || folder == defaultFolder || isCarriedAsItIs (folder.getFullPathName()))
+        return {};
+    return folder;
+}
+
+juce::String describeStorageFolderNotCarried (const juce::File& folder)
+{
+    const auto* path = folder.getFullPathName().toRawUTF8();
+    return "The library folder "
+           + juce::String::fromUTF8 (Utf8Check::withReplacementCharacters (path, std::strlen (path)).c_str())
+           + " named in the settings has a name that is not UTF-8 (a name from another system's encoding?), which "
+             "Orvane cannot save under as it is. Its library is not read: Orvane runs on a generated library kept in "
+             "memory and creates or writes nothing there. Rename the folder with a UTF-8 name (or copy its library "
+             "to such a folder), then choose it with SET STORAGE.";
+}
+
+juce::String whyStorageFolderNotCarriedIsWithheld()
+{
+    return "whose name is not UTF-8 and cannot be saved under as it is: nothing is written there";
 }
 
 juce::String describeStorageAfterUnreadableSettings (const juce::MemoryBlock& damagedSettings,
@@ -209,9 +261,14 @@ int removeStaleTemporaryFiles (const LibraryFolders& folders, const juce::File& 
     // another start has just begun to write, before its lock.
     const auto since = now - juce::RelativeTime::minutes (1.0);
     const auto& data = folders.dataFolder;
-    auto removed = SafeFile::removeStaleTemporaryFiles (data, since);
-    for (const auto* name : { "Environments", "Programs", "Mixes", "Banks", "Layouts", "Layouts/Backups" })
-        removed += SafeFile::removeStaleTemporaryFiles (data.getChildFile (name), since);
+    auto removed = 0;
+    // A withheld library folder gets nothing, not even a removal.
+    if (SafeFile::withheldFolderOnTheWay (data).isEmpty())
+    {
+        removed += SafeFile::removeStaleTemporaryFiles (data, since);
+        for (const auto* name : { "Environments", "Programs", "Mixes", "Banks", "Layouts", "Layouts/Backups" })
+            removed += SafeFile::removeStaleTemporaryFiles (data.getChildFile (name), since);
+    }
     removed += SafeFile::removeStaleTemporaryFiles (settingsFolder, since);
     if (userPresetsFolder.isDirectory())
     {

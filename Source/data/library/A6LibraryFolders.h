@@ -44,6 +44,31 @@ juce::File findMissingStorageFolder (const juce::String& libraryRootSetting, con
 // What the log and the alert say of it.
 juce::String describeMissingStorageFolder (const juce::File& folder);
 
+// The path's bytes reach the filesystem as they are through juce::File: a
+// juce::String holds a file name's bytes as given, but steps over them as
+// UTF-8, and where a byte does not start the sequence it claims (a Latin-1
+// letter before ASCII, 0xFF, a byte that only continues one, an overlong
+// form), stepping forward skips other bytes than decoding reads, so a
+// parent folder, a comparison or a folder made on the way reach another
+// path. A sequence JUCE steps and writes back whole (a lone surrogate, a
+// code point past U+10FFFF) is carried as it is.
+bool isCarriedAsItIs (const juce::String& path);
+
+// The folder the "libraryRootDirectory" setting names when its path is not
+// carried as it is (SET STORAGE's chooser cannot pick one; a settings file
+// from elsewhere can name it): whatever it holds could be read but nothing
+// saved where it was read, so the start withholds it as a missing folder
+// and reads nothing of its library. An empty path otherwise.
+juce::File findStorageFolderNotCarried (const juce::String& libraryRootSetting, const juce::File& defaultFolder);
+
+// What the log and the alert say of it, the path shown with U+FFFD for each
+// byte that is not UTF-8.
+juce::String describeStorageFolderNotCarried (const juce::File& folder);
+
+// What every refusal to write there says after "it is in the library folder
+// <path>, " (SafeFile::WithheldFolder).
+juce::String whyStorageFolderNotCarriedIsWithheld();
+
 // The start's sentence for a settings file that could not be read, about
 // where the library is read from now (`defaultFolder`): the storage folder
 // SET STORAGE chose was in that file and is lost with it. The folder is
@@ -97,7 +122,8 @@ void ensureOrvaneLibraryDirectories (const LibraryFolders& folders);
 // files: the data folder and its "Environments", "Programs", "Mixes",
 // "Banks", "Layouts" and "Layouts/Backups"; the settings folder; the user
 // presets folder and every folder below it (no link to a folder is
-// followed). Returns how many went.
+// followed); nothing of a data folder the start withholds. Returns how many
+// went.
 int removeStaleTemporaryFiles (const LibraryFolders& folders, const juce::File& settingsFolder,
                                const juce::File& userPresetsFolder, juce::Time now);
 

@@ -10,11 +10,13 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <string_view>
 #include <vector>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace SafeFile
 {
@@ -260,8 +262,21 @@ juce::String syncFolder (const juce::File& folder)
 }
 
 std::mutex withheldFoldersLock;
-// One entry per hold: two windows may withhold the same folder.
-std::vector<juce::String> withheldFolders;
+// One entry per hold, with the refusal it gives: two windows may withhold
+// the same folder.
+std::vector<std::pair<juce::String, juce::String>> withheldFolders;
+
+// Compared as bytes: a folder is withheld because of its name's bytes too
+// (one JUCE's text steps over otherwise than the filesystem does), and
+// File::isAChildOf walks parents that such a name gives wrongly.
+bool isAtOrBelow (const juce::File& target, const juce::String& folderPath)
+{
+    const std::string_view path (target.getFullPathName().toRawUTF8());
+    const std::string_view folder (folderPath.toRawUTF8());
+    if (folder.empty() || path.substr (0, folder.size()) != folder)
+        return false;
+    return path.size() == folder.size() || folder.back() == '/' || path[folder.size()] == '/';
+}
 
 juce::String checkTarget (const juce::File& target)
 {
@@ -910,16 +925,25 @@ ScopedSystemCalls::~ScopedSystemCalls()
     systemCalls() = std::move (previous);
 }
 
-WithheldFolder::WithheldFolder (const juce::File& folderToWithhold) : folder (folderToWithhold)
+WithheldFolder::WithheldFolder (const juce::File& folderToWithhold, const juce::String& why)
+    : folder (folderToWithhold)
 {
+    const auto path = folder.getFullPathName();
+    const auto refusal = "it is in the library folder " + path + ", "
+                         + (why.isNotEmpty() ? why
+                                             : juce::String ("which was missing when Orvane started (a drive not "
+                                                             "mounted?): nothing is written there unless that folder "
+                                                             "is chosen again"));
     const std::lock_guard<std::mutex> lock (withheldFoldersLock);
-    withheldFolders.push_back (folder.getFullPathName());
+    withheldFolders.emplace_back (path, refusal);
 }
 
 WithheldFolder::~WithheldFolder()
 {
     const std::lock_guard<std::mutex> lock (withheldFoldersLock);
-    if (const auto found = std::find (withheldFolders.begin(), withheldFolders.end(), folder.getFullPathName());
+    const auto path = folder.getFullPathName();
+    if (const auto found = std::find_if (withheldFolders.begin(), withheldFolders.end(),
+                                         [&path] (const auto& held) { return held.first == path; });
         found != withheldFolders.end())
         withheldFolders.erase (found);
 }
@@ -927,14 +951,9 @@ WithheldFolder::~WithheldFolder()
 juce::String withheldFolderOnTheWay (const juce::File& target)
 {
     const std::lock_guard<std::mutex> lock (withheldFoldersLock);
-    for (const auto& path : withheldFolders)
-    {
-        const juce::File folder (path);
-        if (target == folder || target.isAChildOf (folder))
-            return "it is in the library folder " + path
-                   + ", which was missing when Orvane started (a drive not mounted?): nothing is written there "
-                     "unless that folder is chosen again";
-    }
+    for (const auto& [path, refusal] : withheldFolders)
+        if (isAtOrBelow (target, path))
+            return refusal;
     return {};
 }
 

@@ -171,13 +171,18 @@ int removeStaleTemporaryFiles (const juce::File& folder, juce::Time notWrittenSi
 // make a folder or write a file there, or anywhere below it, while a window
 // that found it missing holds it withheld, even once it appears (a drive
 // mounted later holds the musician's own library). Every write above, and
-// makeFolder, then fails with the reason. A window holds one of these from its
-// start until the musician chooses that folder again; another window's hold
-// stays. Any thread.
+// makeFolder, then fails with the reason. A folder whose name JUCE's text
+// cannot carry as it is is held the same way (a save there would reach
+// another path). A folder and what lies below it are matched by their
+// paths' bytes. A window holds one of these from its start until the
+// musician chooses that folder again; another window's hold stays. Any
+// thread.
 class WithheldFolder
 {
 public:
-    explicit WithheldFolder (const juce::File& folder);
+    // `why` follows "it is in the library folder <folder>, " in every refusal;
+    // by default, that it was missing when Orvane started.
+    explicit WithheldFolder (const juce::File& folder, const juce::String& why = {});
     ~WithheldFolder();
     WithheldFolder (const WithheldFolder&) = delete;
     WithheldFolder& operator= (const WithheldFolder&) = delete;

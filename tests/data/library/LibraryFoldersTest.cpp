@@ -392,4 +392,83 @@ TEST (LibraryFolders, AChosenFolderThatIsMissingIsWithheldAndGetsNothing)
     EXPECT_TRUE (chosen.getChildFile ("Environments").isDirectory()) << "chosen again, it is made";
 }
 
+// A path whose bytes JUCE's text steps over and writes back as they are is
+// carried to the filesystem as it is, whatever their encoding; one with a
+// byte that does not start the sequence it claims is not, and the setting
+// that names it gives a folder the start withholds, held by its bytes: no
+// write reaches it or anything below it.
+TEST (LibraryFolders, AStorageFolderWhoseNameIsNotCarriedAsItIsIsWithheldByItsBytes)
+{
+    const auto raw = [] (const std::string& bytes)
+    { return juce::String (juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size())); };
+    ScratchFolder scratch;
+    const auto defaultFolder = scratch.root.getChildFile ("Default");
+    const std::string root (scratch.root.getFullPathName().toRawUTF8());
+    const std::pair<std::string, bool> names[] {
+        { "Library", true },
+        { "Biblioth\xc3\xa8que", true },
+        { "Library-\xed\xa0\x80", true },     // a lone surrogate, stepped whole
+        { "Past \xf5\x80\x80\x80 it", true }, // past U+10FFFF, stepped whole
+        { "Biblioth\xe8que", false },         // Latin-1 before ASCII
+        { "Biblioth\xe8", false },
+        { "A6 \xff Library", false },
+        { "\x80 continues nothing", false },
+        { "Over\xc0\xaflong", false },
+        { "Cut \xe2\x82", false },
+    };
+    for (const auto& [name, carried] : names)
+    {
+        SCOPED_TRACE (juce::String::toHexString (name.data(), (int) name.size()));
+        const auto path = raw (root + "/" + name);
+        EXPECT_EQ (isCarriedAsItIs (path), carried);
+        EXPECT_EQ (findStorageFolderNotCarried (path, defaultFolder), carried ? juce::File() : juce::File (path));
+    }
+    EXPECT_EQ (findStorageFolderNotCarried ("relative/Biblioth\xe8que", defaultFolder), juce::File());
+
+    // The '/' after the Latin-1 letter is what JUCE's stepping skips.
+    const juce::File chosen (raw (root + "/Biblioth\xe8"));
+    {
+        const SafeFile::WithheldFolder hold (chosen, whyStorageFolderNotCarriedIsWithheld());
+        for (const auto* below : { "", "/Environments", "/Environments/Default.a6x" })
+        {
+            SCOPED_TRACE (below);
+            const juce::File target (raw (root + "/Biblioth\xe8" + below));
+            const auto refused = SafeFile::withheldFolderOnTheWay (target);
+            EXPECT_TRUE (refused.startsWith ("it is in the library folder " + chosen.getFullPathName() + ", ")
+                         && refused.endsWith (whyStorageFolderNotCarriedIsWithheld()))
+                << refused;
+        }
+        const auto written = SafeFile::replaceWithText (juce::File (raw (root + "/Biblioth\xe8/Environments/x")), "x");
+        EXPECT_TRUE (written.failed());
+        EXPECT_TRUE (written.getErrorMessage().contains (whyStorageFolderNotCarriedIsWithheld()))
+            << written.getErrorMessage();
+        EXPECT_TRUE (SafeFile::makeFolder (juce::File (raw (root + "/Biblioth\xe8/Layouts"))).failed());
+        EXPECT_TRUE (SafeFile::withheldFolderOnTheWay (juce::File (raw (root + "/Biblioth\xe8 2/x"))).isEmpty());
+        EXPECT_TRUE (SafeFile::withheldFolderOnTheWay (juce::File (raw (root + "/Biblioth\xc3\xa8"))).isEmpty());
+    }
+    struct stat status {};
+    EXPECT_NE (::lstat ((root + "/Biblioth\xe8").c_str(), &status), 0) << "nothing was made there";
+}
+
+// What an interrupted save left in a withheld library folder (an empty mount
+// point, a folder whose name cannot be saved under) is the start-up sweep's
+// no more than anything else there; chosen again, the folder is swept.
+TEST (LibraryFolders, TheSweepLeavesAWithheldFolderAlone)
+{
+    ScratchFolder scratch;
+    const auto folders = scratch.folders();
+    const auto leftOver = folders.dataFolder.getChildFile ("Environments/.Default.a6x.orvane-tmp-66df2bc1deadbeef");
+    ASSERT_TRUE (SafeFile::replaceWithText (leftOver, "cut"));
+    const auto now = juce::Time::getCurrentTime();
+    ASSERT_TRUE (leftOver.setLastModificationTime (now - juce::RelativeTime::hours (1)));
+    const auto settings = scratch.root.getChildFile ("config/Orvane");
+    {
+        const SafeFile::WithheldFolder hold (folders.dataFolder);
+        EXPECT_EQ (removeStaleTemporaryFiles (folders, settings, {}, now), 0);
+        EXPECT_TRUE (leftOver.existsAsFile());
+    }
+    EXPECT_EQ (removeStaleTemporaryFiles (folders, settings, {}, now), 1);
+    EXPECT_FALSE (leftOver.exists());
+}
+
 } // namespace LibraryFoldersTestFile

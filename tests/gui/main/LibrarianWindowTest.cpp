@@ -7,9 +7,17 @@
 #include "BinaryData.h"
 #include "data/library/A6ExchangeDocument.h"
 #include "data/library/A6LibraryFolders.h"
+#include "data/util/SettingsFileText.h"
 
+#include <algorithm>
+#include <functional>
 #include <iostream>
 #include <sstream>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 // The window's side of the librarian: the environment at start-up and after
@@ -709,6 +717,112 @@ TEST_F (MissingStorageFolderTest, AFolderThatAppearedIsReadWhenChosenAgainAndNot
     for (const auto& line : mounted)
         EXPECT_TRUE (now.contains (line)) << line;
     EXPECT_TRUE (log (w).contains ("is there now; its library is read, and nothing of it is replaced."));
+}
+
+// A library folder named in another encoding, with a byte JUCE's text steps
+// over otherwise than the filesystem does (a Latin-1 letter before ASCII, a
+// byte that starts nothing), named by the settings as their writer writes it:
+// the start reads nothing of its library and writes nothing there, and the log
+// and an alert say why. Its library was shown and every save of it failed
+// ("its folder could not be made"), the edits lost at quit.
+TEST_F (MissingStorageFolderTest, AFolderWhoseNameIsNotCarriedAsItIsIsNeitherReadNorWritten)
+{
+    // Every file and folder below `root` with each file's bytes, walked by
+    // bytes: juce::File cannot walk these names.
+    const auto below = [] (const std::string& root)
+    {
+        std::vector<std::string> lines;
+        const std::function<void (const std::string&)> walk = [&] (const std::string& folder)
+        {
+            auto* listing = ::opendir (folder.c_str());
+            if (listing == nullptr)
+                return;
+            while (const auto* entry = ::readdir (listing))
+            {
+                const std::string name (entry->d_name);
+                if (name == "." || name == "..")
+                    continue;
+                const auto path = folder + "/" + name;
+                struct stat status {};
+                ::lstat (path.c_str(), &status);
+                if (S_ISDIR (status.st_mode))
+                {
+                    lines.push_back (path + "/");
+                    walk (path);
+                    continue;
+                }
+                std::string bytes;
+                if (const auto fd = ::open (path.c_str(), O_RDONLY); fd >= 0)
+                {
+                    char buffer[4096];
+                    for (ssize_t got; (got = ::read (fd, buffer, sizeof (buffer))) > 0;)
+                        bytes.append (buffer, (size_t) got);
+                    ::close (fd);
+                }
+                lines.push_back (path + " " + bytes);
+            }
+            ::closedir (listing);
+        };
+        walk (root);
+        std::sort (lines.begin(), lines.end());
+        return lines;
+    };
+    const auto raw = [] (const std::string& bytes)
+    { return juce::String (juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size())); };
+
+    A6Library theirs;
+    theirs.currentProgramNames[0][0] = "On the drive";
+    const auto document = juce::JSON::toString (A6Librarian::createCurrentExchangeDocument (theirs, {}), true);
+    for (const std::string name : { "Biblioth\xe8que", "A6 \xff Library" })
+    {
+        SCOPED_TRACE (juce::String::toHexString (name.data(), (int) name.size()));
+        const auto folder = std::string (mountPoint().getFullPathName().toRawUTF8()) + "/" + name;
+        ASSERT_TRUE (mountPoint().createDirectory());
+        ASSERT_EQ (::mkdir (folder.c_str(), 0755), 0);
+        ASSERT_EQ (::mkdir ((folder + "/Environments").c_str(), 0755), 0);
+        const auto environment = folder + "/Environments/Default.a6x";
+        const auto fd = ::open (environment.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE (fd, 0);
+        ASSERT_EQ (::write (fd, document.toRawUTF8(), document.getNumBytesAsUTF8()),
+                   (ssize_t) document.getNumBytesAsUTF8());
+        ::close (fd);
+        // What an interrupted save left there an hour ago is not swept either.
+        const auto leftOver = folder + "/Environments/.Default.a6x.orvane-tmp-66df2bc1deadbeef";
+        const auto cut = ::open (leftOver.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE (cut, 0);
+        ::close (cut);
+        const struct timeval anHourAgo[2] { { ::time (nullptr) - 3600, 0 }, { ::time (nullptr) - 3600, 0 } };
+        ASSERT_EQ (::utimes (leftOver.c_str(), anHourAgo), 0);
+        const auto onTheDriveBefore = below (folder);
+
+        juce::StringPairArray settings (false);
+        settings.set ("libraryRootDirectory", raw (folder));
+        ASSERT_TRUE (SettingsFileText::write (SettingsFileText::location(), settings));
+        auto& w = buildWithDialogs();
+        EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Astrology Sweep") << "its library is not read";
+        const auto said = A6Librarian::describeStorageFolderNotCarried (juce::File (raw (folder)));
+        const auto shown = raw (std::string (mountPoint().getFullPathName().toRawUTF8()) + "/"
+                                + (name[0] == 'B' ? "Biblioth\xef\xbf\xbdque" : "A6 \xef\xbf\xbd Library"));
+        EXPECT_TRUE (said.contains ("The library folder " + shown + " named in the settings")) << said;
+        EXPECT_TRUE (log (w).contains (said)) << log (w);
+        auto* alert = Access::alertOverlay (w).getOpenAlert();
+        ASSERT_NE (alert, nullptr);
+        EXPECT_EQ (alert->getTitle(), "Library Folder Not Usable");
+        EXPECT_EQ (alert->getMessage(), said);
+        EXPECT_EQ (Access::openAlertButtonTexts (w), "SET STORAGE|OK");
+
+        makeLibrarianChanges (w, "Changed");
+        EXPECT_TRUE (log (w).contains ("whose name is not UTF-8 and cannot be saved under as it is")) << log (w);
+        // Chosen again (as a settings file from elsewhere names it), it is
+        // still not taken.
+        Access::applyLibrarianStorageLocation (w, juce::File (raw (folder)));
+        EXPECT_EQ (Access::library (w).currentProgramNames[0][0], "Changed");
+        window.reset();
+        EXPECT_EQ (below (folder), onTheDriveBefore);
+        EXPECT_FALSE (dataFolder().getChildFile ("Environments/Default.a6x").exists())
+            << "the library is not moved to the default folder either";
+        ASSERT_TRUE (mountPoint().deleteRecursively());
+    }
 }
 
 TEST_F (LibrarianWindowTest, AStorageSettingThatIsNoAbsolutePathIsNotUsed)

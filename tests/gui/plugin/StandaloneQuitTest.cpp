@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <iostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,11 +71,11 @@ public:
     bool started() const { return pid > 0; }
     void send (int signal) const { ::kill (pid, signal); }
 
-    // How the app ended, once it did within the time: "exit N" or
-    // "signal N"; empty when it still runs.
+    // How the app ended, once it did within the time (0: now): "exit N"
+    // or "signal N"; empty when it still runs.
     std::string waitForEnd (int seconds)
     {
-        for (int waited = 0; waited < seconds * 100; ++waited)
+        for (int waited = 0;; ++waited)
         {
             int status = 0;
             if (::waitpid (pid, &status, WNOHANG) == pid)
@@ -82,9 +84,10 @@ public:
                 return WIFEXITED (status) ? "exit " + std::to_string (WEXITSTATUS (status))
                                           : "signal " + std::to_string (WTERMSIG (status));
             }
+            if (waited >= seconds * 100)
+                return {};
             std::this_thread::sleep_for (std::chrono::milliseconds (10));
         }
-        return {};
     }
 
 private:
@@ -109,7 +112,9 @@ struct QuitCase
 {
     const char* name;
     int signal;
-    // More than one: the later ones come while the app quits.
+    // More than one: the later ones come while the app quits; none: one
+    // every 2 ms until the app is gone, the last ones in the last
+    // milliseconds of its exit.
     int count;
 };
 
@@ -118,15 +123,26 @@ class StandaloneQuit : public MainWindowFixture, public ::testing::WithParamInte
 protected:
     // Where the NOTES editor lies in the design surface with NOTES above, as
     // a window built here in the same folders lays it out (the standalone
-    // window shows the surface unscaled on a display as large as this one);
-    // that window also makes the library the app then starts with.
-    juce::Rectangle<int> notesEditorArea()
+    // window shows the surface unscaled on a display as large as this one),
+    // and what that window shows of the band of the note's first line, clear
+    // of the caret, while the note is empty; that window also makes the
+    // library the app then starts with.
+    static juce::Rectangle<int> bandIn (juce::Rectangle<int> editorArea)
+    {
+        return { editorArea.getX() + 24, editorArea.getY() + 2, 40, 18 };
+    }
+    juce::Rectangle<int> notesEditorArea (std::vector<std::uint32_t>& emptyBand)
     {
         auto& w = build();
         w.setSize (MainComponent::designWidth, MainComponent::designHeight);
         pump (200);
         auto& editor = Access::notesEditor (w);
         const auto area = editor.isVisible() ? w.getLocalArea (&editor, editor.getLocalBounds()) : juce::Rectangle<int>();
+        const auto band = bandIn (area);
+        const auto image = w.createComponentSnapshot (band, true, 1.0f);
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+                emptyBand.push_back (image.getPixelAt (x, y).getARGB() & 0xffffffu);
         window.reset();
         return area;
     }
@@ -135,13 +151,16 @@ protected:
 
 using namespace StandaloneQuitTestFile;
 
+// Every step waits on what the app shows or writes, never on a time the
+// app is assumed to take.
 TEST_P (StandaloneQuit, ASignalQuitsAsTheWindowsCloseDoesWithTheNoteJustTypedOnDisk)
 {
     juce::StringPairArray settings (false);
     settings.set (A6Preferences::Keys::defaultSidebarTop, juce::String (A6EditClipboard::notesTool));
     settings.set (A6Preferences::Keys::sidebarDefaultsApplied, "1");
     ASSERT_TRUE (SettingsFileText::write (SettingsFileText::location(), settings));
-    const auto area = notesEditorArea();
+    std::vector<std::uint32_t> emptyBand;
+    const auto area = notesEditorArea (emptyBand);
     ASSERT_FALSE (area.isEmpty()) << "NOTES shows in the upper sidebar";
 
     const auto library = folders.orvaneDataFolder().getChildFile ("Environments/Default.a6x");
@@ -149,60 +168,76 @@ TEST_P (StandaloneQuit, ASignalQuitsAsTheWindowsCloseDoesWithTheNoteJustTypedOnD
     AppProcess app (output);
     ASSERT_TRUE (app.started());
 
-    // Shown at its full size: the surface unscaled.
+    // The band of the note's first line as the app shows it, wherever its
+    // window is now, at its full size (the surface unscaled).
     X11TestInput::ShownWindow shown;
-    ASSERT_TRUE (waitUntil (120,
-                            [&shown]
-                            {
-                                shown = X11TestInput::findShownWindow ("Orvane");
-                                return shown.width == MainComponent::designWidth
-                                       && shown.height == MainComponent::designHeight;
-                            }))
+    const auto band = [&]
+    {
+        shown = X11TestInput::findShownWindow ("Orvane");
+        if (shown.width != MainComponent::designWidth || shown.height != MainComponent::designHeight)
+            return std::vector<std::uint32_t>();
+        const auto at = bandIn (area) + juce::Point<int> (shown.x, shown.y);
+        auto pixels = X11TestInput::screenPixels (at.getX(), at.getY(), at.getWidth(), at.getHeight());
+        for (auto& pixel : pixels)
+            pixel &= 0xffffffu;
+        return pixels;
+    };
+    // The app has painted the empty note where this window showed it.
+    ASSERT_TRUE (waitUntil (120, [&] { return band() == emptyBand; }))
         << shown.width << " x " << shown.height << "\n"
         << output.loadFileAsString();
-    // A band of the note's first line, clear of the caret before and after
-    // the typing.
-    const auto band = [&]
-    { return X11TestInput::screenPixels (shown.x + area.getX() + 24, shown.y + area.getY() + 2, 40, 18); };
-    // Once the window is in its place and painted, it and the band stay as
-    // they are.
-    auto before = band();
-    ASSERT_TRUE (waitUntil (60,
-                            [&]
-                            {
-                                std::this_thread::sleep_for (std::chrono::milliseconds (400));
-                                const auto now = X11TestInput::findShownWindow ("Orvane");
-                                const auto still = now.x == shown.x && now.y == shown.y && now.width == shown.width
-                                                   && now.height == shown.height;
-                                shown = now;
-                                return std::exchange (before, band()) == before && still && library.existsAsFile();
-                            }));
-    const auto libraryBefore = library.loadFileAsString();
 
-    const auto middle = area.getCentre() + juce::Point<int> (shown.x, shown.y);
-    ASSERT_TRUE (X11TestInput::movePointer (middle.x, middle.y) && X11TestInput::pressButton (1, true)
-                 && X11TestInput::pressButton (1, false));
-    std::this_thread::sleep_for (std::chrono::milliseconds (200));
-    before = band();
-    ASSERT_TRUE (X11TestInput::typeText ("noted before the signal"));
-    // The typed note shows: the window has it, and it waits out its quiet
-    // period before it is saved.
-    ASSERT_TRUE (waitUntil (30, [&] { return band() != before; })) << output.loadFileAsString();
-    EXPECT_EQ (library.loadFileAsString(), libraryBefore) << "the note is not saved yet";
+    // Typed until the app shows it: keys that came before it took them are
+    // typed again (the note then holds the text twice, which changes
+    // nothing here).
+    const juce::String note ("noted before the signal");
+    auto shows = false;
+    for (int attempt = 0; attempt < 6 && ! shows; ++attempt)
+    {
+        const auto middle = area.getCentre() + juce::Point<int> (shown.x, shown.y);
+        ASSERT_TRUE (X11TestInput::movePointer (middle.x, middle.y) && X11TestInput::pressButton (1, true)
+                     && X11TestInput::pressButton (1, false));
+        ASSERT_TRUE (X11TestInput::typeText (note.toRawUTF8()));
+        shows = waitUntil (20,
+                           [&]
+                           {
+                               const auto now = band();
+                               return ! now.empty() && now != emptyBand;
+                           });
+    }
+    ASSERT_TRUE (shows) << output.loadFileAsString();
+    // The note waits out its quiet period before it is saved; a machine slow
+    // enough to let it pass before the signal is sent still quits with it on
+    // disk, but shows only that.
+    if (library.loadFileAsString().contains (note))
+        std::cout << "The note was saved before the signal was sent: its quiet period passed first.\n";
 
     const auto& quit = GetParam();
-    for (int i = 0; i < quit.count; ++i)
-    {
-        app.send (quit.signal);
-        std::this_thread::sleep_for (std::chrono::milliseconds (20));
-    }
-    EXPECT_EQ (app.waitForEnd (120), "exit 0") << output.loadFileAsString();
-    EXPECT_TRUE (library.loadFileAsString().contains ("noted before the signal")) << output.loadFileAsString();
+    std::string ended;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds (120);
+    if (quit.count == 0)
+        while (ended.empty() && std::chrono::steady_clock::now() < giveUp)
+        {
+            app.send (quit.signal);
+            ended = app.waitForEnd (0);
+            std::this_thread::sleep_for (std::chrono::milliseconds (2));
+        }
+    else
+        for (int i = 0; i < quit.count; ++i)
+        {
+            app.send (quit.signal);
+            std::this_thread::sleep_for (std::chrono::milliseconds (20));
+        }
+    if (ended.empty())
+        ended = app.waitForEnd (120);
+    EXPECT_EQ (ended, "exit 0") << output.loadFileAsString();
+    EXPECT_TRUE (library.loadFileAsString().contains (note)) << output.loadFileAsString();
 }
 
 INSTANTIATE_TEST_SUITE_P (Signals, StandaloneQuit,
                           ::testing::Values (QuitCase { "Sigterm", SIGTERM, 1 }, QuitCase { "Sighup", SIGHUP, 1 },
-                                             QuitCase { "SigtermThriceWhileQuitting", SIGTERM, 3 }),
+                                             QuitCase { "SigtermThriceWhileQuitting", SIGTERM, 3 },
+                                             QuitCase { "SigtermEveryTwoMillisecondsUntilTheEnd", SIGTERM, 0 }),
                           [] (const auto& test) { return std::string (test.param.name); });
 
 // In this process: a signal taken reaches the message thread as a request to
