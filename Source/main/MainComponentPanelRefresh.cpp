@@ -345,6 +345,7 @@ void MainComponent::updateLfoPanels()
                                   ? PanelRules::lfoPolarityItem (findRaw ("polarity", 0))
                                   : 1;
         settings.rateHz = display (lfoParameterId (i, "rate"), 0.0076295);
+        settings.rateRaw = findRaw ("rate", -1);
         settings.phase = display (lfoParameterId (i, "phase"), 0.0);
         settings.level = display (lfoParameterId (i, "level"), 100.0);
         settings.delay = display (lfoParameterId (i, "delay"), 0.0);

@@ -285,6 +285,7 @@ void MainComponent::configureLfoPanels()
     wave.onShapeChanged = raw (waveId ("shape"));
     wave.onPolarityChanged = raw (waveId ("polarity"));
     wave.onRateChanged = display (waveId ("rate"));
+    wave.onRateRawChanged = raw (waveId ("rate"));
     wave.onPhaseChanged = display (waveId ("phase"));
     wave.onLevelChanged = display (waveId ("level"));
     wave.onDelayChanged = display (waveId ("delay"));

@@ -30,8 +30,11 @@ void A6RawValueKnob::setHeldRawAndNotify (int raw)
 void A6RawValueKnob::showHeldRaw()
 {
     // Without notification valueChanged does not run: the position never
-    // becomes the value.
-    setValue (held.getPosition(), juce::dontSendNotification);
+    // becomes the value. The knob's steps and range decide where it stands;
+    // what it holds knows that place, so the user's steps count from the
+    // value held and not from the step it was shown at.
+    setValue (held.getKnobPosition(), juce::dontSendNotification);
+    held.placedAt (getValue(), getInterval());
 }
 
 void A6RawValueKnob::beginGesture()

@@ -274,7 +274,10 @@ TEST_F (EffectsHeldValues, AGestureStepsFromTheHeldValueAndADragBackToItsStartCh
 
     knob.startedDragging();
     knob.setValue (start + 1.0, juce::sendNotificationSync);
-    EXPECT_EQ (heldRaw (w, tenMs), A6EffectValueText::digitalEffectDisplayValueToRaw (1, "10MS", start + 1.0));
+    EXPECT_EQ (heldRaw (w, tenMs),
+               A6EffectValueText::digitalEffectDisplayValueToRaw (
+                   1, "10MS", A6EffectValueText::digitalEffectRawToDisplayValue (1, "10MS", 1230) + 1.0))
+        << "a step from 30.04, not from the whole step 30 the knob shows it at";
     knob.setValue (start, juce::sendNotificationSync);
     knob.stoppedDragging();
     EXPECT_EQ (heldRaw (w, tenMs), 1230);
