@@ -13,6 +13,7 @@
 #include "data/control/A6MorphSendPacer.h"
 #include "data/control/A6MorphSlots.h"
 #include "data/effects/A6DigitalEffects.h"
+#include "data/effects/DigitalEffectProgramValues.h"
 #include "data/effects/WedgePresetEchoGuard.h"
 #include "data/generator/A6BassProgramApplication.h"
 #include "data/help/A6ParameterHelpPage.h"
@@ -842,6 +843,12 @@ private:
     void updateOscModulationPanel();
     void updateEnvelopePanel();
     void updateLfoPanels();
+    // Its four parts: the wave panel, the trigger panel, the sync panel and
+    // the sample-and-hold panel.
+    void updateLfoWavePanelFromControls();
+    void updateLfoTriggerPanelFromControls();
+    void updateLfoSyncPanelFromControls();
+    void updateSampleHoldPanelFromControls();
     // Every oscillator panel, in their order.
     void updateOscillatorPanels();
     // The MOD LEDs of one tab, of all tabs, and of the filter page alone.
@@ -1101,6 +1108,9 @@ private:
     int getDigitalEffectCellNrpn (size_t row, size_t column) const;
     juce::String getDigitalEffectGridDisplayName (size_t row, size_t column) const;
     void normaliseActiveDigitalEffectGridLabels();
+    // The custom range popup of a grid cell in the cell's own values and units.
+    void showCellUnitsInRangePopup (A6RawValueKnob& knob, int effectIndex, std::size_t row, std::size_t column,
+                                    const juce::String& label);
     juce::String getSelectedDigitalFxLayoutTargetPrefix() const;
     void applySelectedDigitalFxLayoutOverridesToRegisteredTargets();
     void seedSelectedDigitalFxLayoutTargetsFromBaseOverrides();
@@ -1419,6 +1429,8 @@ private:
     MainComponentEffectsEnvironment effectsEnvironment { *this };
     WedgePresetTransfer wedgePresetTransfer { wedgePresetEchoGuard, timeSource, effectsEnvironment };
     DigitalEffectReadback digitalEffectReadback { midiLink, timeSource, effectsEnvironment };
+    // The program's send and pan, whichever effect's cells show them now.
+    DigitalEffectProgramValues digitalEffectProgramValues;
     // The current Mix, the pages and tabs shown, the edit flags and the
     // pump's own state are the MainComponentSessionState base
     // (MainComponentSessionState.h).

@@ -1,5 +1,6 @@
 #include "main/MainComponent.h"
 
+#include "data/effects/A6DigitalEffectStoredBytes.h"
 #include "data/effects/A6DigitalEffects.h"
 #include "data/params/A6InterfaceValueRules.h"
 #include "data/sysex/A6Sysex.h"
@@ -188,14 +189,25 @@ int MainComponent::applyDigitalEffectValuesOfProgram (int effectIndex,
     return count;
 }
 
+// An effect whose values never came: its own cells show what the slot's
+// program holds for it (when that program has this effect), else their
+// defaults; the send and the pan, which the program keeps outside the
+// effect's block, stay what the page holds for the program. Each cell is
+// shown once, with its final value.
 void MainComponent::showProgramValuesOfDigitalEffect (int effectIndex)
 {
     if (effectIndex != juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load()))
         return;
-    for (size_t row = 0; row < digitalFxSliders.size(); ++row)
-        for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
-            if (getMidiControlEffectTarget (row, column).has_value())
-                showIncomingEffectCellValue (row, column, HostStartValues::gridCellStartRaw (row, column));
+
+    struct Shown
+    {
+        int raw = 0;
+        juce::String measuredText;
+    };
+    std::array<std::array<Shown, 6>, 6> cells {};
+    for (size_t row = 0; row < cells.size(); ++row)
+        for (size_t column = 0; column < cells[row].size(); ++column)
+            cells[row][column].raw = HostStartValues::gridCellStartRaw (row, column);
 
     juce::MemoryBlock dump;
     A6ProgramDumpMappings::AppliedProgramControls program;
@@ -204,7 +216,27 @@ void MainComponent::showProgramValuesOfDigitalEffect (int effectIndex)
                                                                  (int) dump.getSize(), program)
         && A6InterfaceValueRules::digitalEffectIndexForSelectionValue (findDigitalEffectSelectionValue (program))
                == effectIndex)
-        applyDigitalEffectValuesOfProgram (effectIndex, program);
+        for (const auto& value : program.interfaceValues)
+        {
+            if (value.kind != A6ProgramDumpMappings::InterfaceValueKind::digitalEffectParameterByte)
+                continue;
+            const auto decoded = A6DigitalEffectStoredBytes::decode (effectIndex, value.index, value.value);
+            if (decoded.outcome == A6DigitalEffectStoredBytes::Outcome::applied && decoded.cell.row >= 0
+                && decoded.cell.row < 6 && decoded.cell.column >= 0 && decoded.cell.column < 6)
+                cells[(size_t) decoded.cell.row][(size_t) decoded.cell.column] = { decoded.cell.raw,
+                                                                                   decoded.cell.valueTextOverride };
+        }
+
+    for (size_t row = 0; row < digitalFxSliders.size(); ++row)
+        for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
+        {
+            if (! getMidiControlEffectTarget (row, column).has_value())
+                continue;
+            const auto nrpn = getDigitalEffectCellNrpn (row, column);
+            if (DigitalEffectProgramValues::isProgramValue (nrpn))
+                cells[row][column] = { digitalEffectProgramValues.find (nrpn).value_or (cells[row][column].raw), {} };
+            showIncomingEffectCellValue (row, column, cells[row][column].raw, cells[row][column].measuredText);
+        }
     updateSignalFlowDisplayValues();
 }
 

@@ -492,6 +492,7 @@ void MainComponent::handleDigitalEffectKnobChanged (size_t row, size_t column)
     const auto raw = digitalFxSliders[row][column].getHeldRaw();
     const auto effectIndex = juce::jlimit (0, A6DigitalEffects::numEffects - 1, selectedDigitalEffectIndex.load());
     const auto nrpn = getDigitalEffectCellNrpn (row, column);
+    digitalEffectProgramValues.hold (nrpn, raw);
     digitalFxValueLabels[row][column].setText (getDigitalEffectCellValueText (row, column), juce::dontSendNotification);
     syncDigitalEffectConfigSliderFromGridValue (row, column, digitalFxSliders[row][column].getValue());
 

@@ -241,6 +241,7 @@ void MainComponent::updateEffectParameterRows()
             slider.setRawScale (juce::String (effectIndex) + ":" + juce::String (row) + ":" + label,
                                 { [row, label] (int raw) { return digitalEffectRawToDisplayValue (row, label, raw); },
                                   [row, label] (double v) { return digitalEffectDisplayValueToRaw (row, label, v); } });
+            showCellUnitsInRangePopup (slider, effectIndex, row, column, label);
 
             // The mirrors stand where their knob stands.
             const auto value = slider.getValue();
@@ -271,6 +272,26 @@ void MainComponent::updateEffectParameterRows()
     setEffectsPageControlsVisible (currentPage == 6);
     updateSignalFlowDisplayValues();
     refreshSelectedMidiControlTargetParameterDetails();
+}
+
+// The custom range popup of a cell reads and takes the cell's own values
+// and units ("0 TO 9" for 10MS, hertz for a damping), not the knob's
+// positions.
+void MainComponent::showCellUnitsInRangePopup (A6RawValueKnob& knob, int effectIndex, std::size_t row,
+                                               std::size_t column, const juce::String& label)
+{
+    const auto key = juce::String (effectIndex) + ":" + juce::String (row) + ":" + label;
+    if (knob.getProperties()["rangePopupUnitsOf"].toString() == key)
+        return;
+    knob.getProperties().set ("rangePopupUnitsOf", key);
+    const auto nrpn = A6DigitalEffects::digitalEffectParameterNrpnForGridPosition (effectIndex, row, column);
+    const auto units = isDigitalEffectBlankParameterName (label)
+                           ? std::nullopt
+                           : A6EffectValueText::getDigitalEffectCellRangeUnits (effectIndex, row, label, nrpn);
+    knob.valueToDisplay = units.has_value() ? units->positionToNumber : nullptr;
+    knob.displayToValue = units.has_value() ? units->numberToPosition : nullptr;
+    knob.displayDecimals = units.has_value() ? units->decimals : -1;
+    knob.displayUnit = units.has_value() ? units->unit : juce::String();
 }
 
 void MainComponent::normaliseActiveDigitalEffectGridLabels()

@@ -177,6 +177,9 @@ bool MainComponent::updateVisibleEffectInterfaceForNrpn (int nrpn, int raw, bool
                     showIncomingEffectCellValue (row, column, r);
                     return true;
                 }
+            // The program's send or pan while the effect shows no cell for
+            // it: an effect that has the cell shows it.
+            digitalEffectProgramValues.hold (nrpn, r);
             return false;
         }
     }
@@ -194,6 +197,7 @@ void MainComponent::updateEffectGridParameterFromIncoming (std::size_t row, std:
         return;
     auto& knob = digitalFxSliders[row][column];
     knob.setHeldRaw (juce::jlimit (0, 4095, raw));
+    digitalEffectProgramValues.hold (getDigitalEffectCellNrpn (row, column), knob.getHeldRaw());
     // Before anything reads the cell's text: the measured text stays with the
     // value until the cell holds another.
     if (measuredText.isNotEmpty())

@@ -1,6 +1,7 @@
 #include "main/MainComponent.h"
 
 #include "data/effects/A6DigitalEffects.h"
+#include "data/effects/A6EffectValueText.h"
 #include "data/util/A6Preferences.h"
 
 // The MORPH KNOB tool: one knob blends four slots between their endpoints.
@@ -64,15 +65,30 @@ A6MorphSlots::TargetLookup MainComponent::makeMorphTargetLookup() const
     // A cell's NRPN names another parameter in every effect: the slot's cell
     // is the selected effect's cell with that NRPN and the slot's name.
     lookup.effectCellMatches = [this] (int nrpn, const juce::String& name)
+    { return findMorphEffectCell (nrpn, name).has_value(); };
+    // In the cell's own units, as its value box shows the value it holds.
+    lookup.effectCellText = [this] (int nrpn, const juce::String& name, int raw) -> juce::String
     {
-        for (size_t row = 0; row < digitalFxSliders.size(); ++row)
-            for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
-                if (const auto cell = getMidiControlEffectTarget (row, column);
-                    cell.has_value() && cell->nrpn == nrpn && cell->displayName.trim().equalsIgnoreCase (name.trim()))
-                    return true;
-        return false;
+        const auto cell = findMorphEffectCell (nrpn, name);
+        if (! cell.has_value())
+            return {};
+        if (raw == digitalFxSliders[cell->row][cell->column].getHeldRaw())
+            return getDigitalEffectCellValueText (cell->row, cell->column);
+        return A6EffectValueText::formatDigitalEffectParameterRawValue (selectedDigitalEffectIndex.load(), cell->row,
+                                                                        cell->parameterLabel, raw, cell->nrpn);
     };
     return lookup;
+}
+
+std::optional<MainComponent::MidiControlEffectTarget> MainComponent::findMorphEffectCell (int nrpn,
+                                                                                      const juce::String& name) const
+{
+    for (size_t row = 0; row < digitalFxSliders.size(); ++row)
+        for (size_t column = 0; column < digitalFxSliders[row].size(); ++column)
+            if (auto cell = getMidiControlEffectTarget (row, column);
+                cell.has_value() && cell->nrpn == nrpn && cell->displayName.trim().equalsIgnoreCase (name.trim()))
+                return cell;
+    return std::nullopt;
 }
 
 void MainComponent::applyMorphToAssignedParameters()
@@ -138,7 +154,8 @@ juce::String MainComponent::getMorphSlotEndpointText (int slot, bool high) const
 {
     if (slot < 0 || slot >= A6MorphSlots::slotCount)
         return "--";
-    return A6MorphSlots::endpointText (morphState.slots[(size_t) slot], high, getMorphSlotParameter (slot));
+    const auto& s = morphState.slots[(size_t) slot];
+    return A6MorphSlots::endpointText (s, high, A6MorphSlots::resolveSlotTarget (s, makeMorphTargetLookup()));
 }
 
 juce::String MainComponent::getMorphSlotParameterText (int slot) const

@@ -21,6 +21,16 @@ bool isSwitchedOn (const ParameterControl& control)
 {
     return control.getCurrentRaw() == control.info.onRaw;
 }
+
+// A rate box written from the raw value its control holds: the value
+// model's rate for that raw, rounded once to the box's decimals. The knob's
+// own positions follow another curve, and a box written from the position
+// the rate lands on rounds twice (77.67 Hz where the raw reads 77.66).
+void showHeldRateInBox (LfoControlGroup& group, double hz)
+{
+    const auto text = group.decimals > 0 ? juce::String (hz, group.decimals) : juce::String (juce::roundToInt (hz));
+    group.valueBox.setText (text + group.suffix, juce::dontSendNotification);
+}
 } // namespace
 
 //==============================================================================
@@ -318,6 +328,14 @@ void MainComponent::updateEnvelopePanel()
 //==============================================================================
 void MainComponent::updateLfoPanels()
 {
+    updateLfoWavePanelFromControls();
+    updateLfoTriggerPanelFromControls();
+    updateLfoSyncPanelFromControls();
+    updateSampleHoldPanelFromControls();
+}
+
+void MainComponent::updateLfoWavePanelFromControls()
+{
     const auto find = [this] (const juce::String& id) { return id.isEmpty() ? nullptr : findControlById (id); };
     const auto raw = [&find] (const juce::String& id, int fallback)
     {
@@ -361,6 +379,8 @@ void MainComponent::updateLfoPanels()
         wave.updateWaveDisplay();
     }
     wave.setSelectedLfoTabIndexFromProgramRefresh (selectedLfoIndex);
+    if (const auto shown = wave.selectedLfoTabIndex; shown >= 0 && shown < 3 && find (lfoParameterId (shown, "rate")))
+        showHeldRateInBox (wave.rateGroup, wave.lfoWaveSettings[(size_t) shown].rateHz);
 
     for (int i = 0; i < 3; ++i)
     {
@@ -371,7 +391,21 @@ void MainComponent::updateLfoPanels()
         wave.updateStartModeLeds();
         wave.updateEnableIcon();
     }
+}
 
+void MainComponent::updateLfoTriggerPanelFromControls()
+{
+    const auto find = [this] (const juce::String& id) { return id.isEmpty() ? nullptr : findControlById (id); };
+    const auto raw = [&find] (const juce::String& id, int fallback)
+    {
+        auto* control = find (id);
+        return control != nullptr ? control->getCurrentRaw() : fallback;
+    };
+    const auto display = [&find] (const juce::String& id, double fallback)
+    {
+        auto* control = find (id);
+        return control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : fallback;
+    };
     auto& trigger = lfoTriggerPanel;
     for (int t = 0; t < 4; ++t)
     {
@@ -399,7 +433,16 @@ void MainComponent::updateLfoPanels()
             trigger.loadSelectedSettings();
         }
     }
+}
 
+void MainComponent::updateLfoSyncPanelFromControls()
+{
+    const auto find = [this] (const juce::String& id) { return id.isEmpty() ? nullptr : findControlById (id); };
+    const auto raw = [&find] (const juce::String& id, int fallback)
+    {
+        auto* control = find (id);
+        return control != nullptr ? control->getCurrentRaw() : fallback;
+    };
     {
         const auto id = [this] (const char* name)
         { return selectedLfoIndex == 3 ? "sh." + juce::String (name) : lfoParameterId (selectedLfoIndex, name); };
@@ -412,7 +455,21 @@ void MainComponent::updateLfoPanels()
         sync.syncSourceBox.setSelectedId (settings.syncSourceId, juce::dontSendNotification);
         sync.stepSizeBox.setSelectedId (settings.stepSizeId, juce::dontSendNotification);
     }
+}
 
+void MainComponent::updateSampleHoldPanelFromControls()
+{
+    const auto find = [this] (const juce::String& id) { return id.isEmpty() ? nullptr : findControlById (id); };
+    const auto raw = [&find] (const juce::String& id, int fallback)
+    {
+        auto* control = find (id);
+        return control != nullptr ? control->getCurrentRaw() : fallback;
+    };
+    const auto display = [&find] (const juce::String& id, double fallback)
+    {
+        auto* control = find (id);
+        return control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : fallback;
+    };
     // The sample-and-hold panel has no updating flag: everything is moved
     // without notification.
     auto& sampleHold = lfoSampleHoldPanel;
@@ -436,6 +493,8 @@ void MainComponent::updateLfoPanels()
         sampleHold.updateControlValueLabel (sampleHold.levelGroup);
         sampleHold.updateControlValueLabel (sampleHold.offsetGroup);
         sampleHold.updateControlValueLabel (sampleHold.rateGroup);
+        if (find ("sh.rate") != nullptr)
+            showHeldRateInBox (sampleHold.rateGroup, display ("sh.rate", 0.02));
         sampleHold.updateLeds();
     }
 }

@@ -168,6 +168,9 @@ SlotTarget resolveSlotTarget (const MorphSlot& slot, const TargetLookup& lookup)
         target.minRaw = 0;
         target.maxRaw = interfaceRawMaximum;
         target.valueInForce = slot.currentRaw;
+        if (isDigitalEffectNrpn (slot.interfaceNrpn) && lookup.effectCellText != nullptr)
+            target.cellText = [text = lookup.effectCellText, nrpn = slot.interfaceNrpn, name = slot.interfaceName] (
+                                  int raw) { return text (nrpn, name, raw); };
     }
     return target;
 }
@@ -504,6 +507,14 @@ juce::String endpointText (const MorphSlot& slot, bool high, const A6ParameterIn
     return "--";
 }
 
+juce::String endpointText (const MorphSlot& slot, bool high, const SlotTarget& target)
+{
+    if (slot.isInterfaceSlot() && target.cellText != nullptr)
+        if (const auto text = target.cellText (high ? slot.highRaw : slot.lowRaw); text.isNotEmpty())
+            return text.toUpperCase();
+    return endpointText (slot, high, target.info);
+}
+
 juce::String slotText (const MorphSlot& slot, const SlotTarget& target)
 {
     if (! slot.isAssigned())
@@ -515,7 +526,10 @@ juce::String slotText (const MorphSlot& slot, const SlotTarget& target)
                + parameterValueText (*target.info, slot.currentRaw, true);
     const auto name = slot.interfaceName.isNotEmpty() ? slot.interfaceName
                                                       : "NRPN " + juce::String (slot.interfaceNrpn);
-    return name.toUpperCase() + "\n" + interfaceAmountText (slot.currentRaw, slot.interfaceUsesPanDisplay);
+    const auto cellText = target.cellText != nullptr ? target.cellText (slot.currentRaw) : juce::String();
+    return name.toUpperCase() + "\n"
+           + (cellText.isNotEmpty() ? cellText.toUpperCase()
+                                    : interfaceAmountText (slot.currentRaw, slot.interfaceUsesPanDisplay));
 }
 
 ToolLook computeToolLook (MorphState& state, const std::array<SlotTarget, slotCount>& targets)
@@ -540,7 +554,7 @@ ToolLook computeToolLook (MorphState& state, const std::array<SlotTarget, slotCo
         for (const auto high : { false, true })
         {
             auto& endpoint = look.endpoints[(size_t) (i + (high ? slotCount : 0))];
-            endpoint.text = endpointText (slot, high, targets[(size_t) i].info);
+            endpoint.text = endpointText (slot, high, targets[(size_t) i]);
             endpoint.active = assigned;
             endpoint.editable = assigned && ! state.flipMode && ! state.clearMode;
             endpoint.alpha = dimmed;

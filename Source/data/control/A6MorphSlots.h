@@ -136,6 +136,9 @@ struct TargetLookup
     // Whether the selected digital effect has a cell on that NRPN with that name
     // (case ignored); only asked for the grid's NRPNs.
     std::function<bool (int nrpn, const juce::String& name)> effectCellMatches;
+    // The value text that cell shows for a raw value, in its own units (only asked for
+    // a cell effectCellMatches found); empty where it has none.
+    std::function<juce::String (int nrpn, const juce::String& name, int raw)> effectCellText;
 };
 
 // What one slot drives, looked up once per application. A slot that drives nothing
@@ -151,6 +154,9 @@ struct SlotTarget
     // The value the target holds now: the control's raw value, an interface slot's
     // current raw value. A slot computing this value is neither written nor sent.
     int valueInForce = 0;
+    // A digital-effect cell's value text for a raw value, in the cell's own units; empty
+    // for every other target (they are written as their parameter or amount).
+    std::function<juce::String (int raw)> cellText;
 };
 SlotTarget resolveSlotTarget (const MorphSlot& slot, const TargetLookup& lookup);
 std::array<SlotTarget, slotCount> resolveSlotTargets (const std::array<MorphSlot, slotCount>& slots,
@@ -274,6 +280,9 @@ void shuffleSlotEndpoints (MorphState& state,
 // An endpoint's text: an interface amount ("C", "L 25.0", "50.0"), a parameter's value
 // text, "--" for anything else.
 juce::String endpointText (const MorphSlot& slot, bool high, const A6ParameterInfo* parameter);
+// The same for a resolved target: a digital-effect cell's endpoint reads as the cell
+// shows that value ("41.3K", "3").
+juce::String endpointText (const MorphSlot& slot, bool high, const SlotTarget& target);
 // A slot's text: "OFF", "ASSIGNMENT NOT FOUND", or the target's name and value on two
 // (three) lines.
 juce::String slotText (const MorphSlot& slot, const SlotTarget& target);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <span>
 
 namespace
@@ -610,5 +611,87 @@ juce::String getDigitalEffectParameterDisplayName (int effectIndex, const juce::
             if (const auto title = juce::String (help->title).trim(); title.isNotEmpty())
                 return title;
     return expandDigitalEffectParameterLabel (label);
+}
+std::optional<ValueTextNumber> readDigitalEffectValueTextNumber (const juce::String& text)
+{
+    auto t = text.trim().toUpperCase();
+    auto sign = 1.0;
+    // A pan reads L (left, below the centre) or R before its amount.
+    if ((t.startsWithChar ('L') || t.startsWithChar ('R')) && t.length() > 1
+        && juce::CharacterFunctions::isDigit (t[1]))
+    {
+        sign = t.startsWithChar ('L') ? -1.0 : 1.0;
+        t = t.substring (1);
+    }
+    const auto number = t.initialSectionContainingOnly ("+-0123456789.");
+    if (! number.containsAnyOf ("0123456789"))
+        return std::nullopt;
+
+    ValueTextNumber read;
+    read.value = sign * number.getDoubleValue();
+    read.decimals = number.containsChar ('.') ? number.fromFirstOccurrenceOf (".", false, false).length() : 0;
+    const auto rest = t.substring (number.length()).trim();
+    if (rest.startsWithChar ('K'))
+    {
+        read.value *= 1000.0;
+        read.decimals = 0;
+        read.unit = "HZ";
+    }
+    else if (rest.containsOnly ("ABCDEFGHIJKLMNOPQRSTUVWXYZ%"))
+        read.unit = rest;
+    return read;
+}
+
+std::optional<CellRangeUnits> getDigitalEffectCellRangeUnits (int effectIndex, std::size_t row,
+                                                              const juce::String& label, int nrpn)
+{
+    const auto textNumber = [effectIndex, row, label, nrpn] (int raw)
+    { return readDigitalEffectValueTextNumber (formatDigitalEffectParameterRawValue (effectIndex, row, label, raw, nrpn)); };
+    const auto low = textNumber (0);
+    const auto high = textNumber (4095);
+    if (! low.has_value() && ! high.has_value())
+        return std::nullopt;
+
+    // The number each raw value's text shows, read when the popup first
+    // needs them (a typed bound searches them all).
+    struct Numbers
+    {
+        std::array<std::optional<double>, 4096> atRaw;
+        bool read = false;
+    };
+    const auto numbers = std::make_shared<Numbers>();
+    const auto numberAt = [numbers, textNumber] (int raw)
+    {
+        if (! numbers->read)
+        {
+            for (int r = 0; r <= 4095; ++r)
+                if (const auto shown = textNumber (r))
+                    numbers->atRaw[(size_t) r] = shown->value;
+            numbers->read = true;
+        }
+        for (int distance = 0; distance <= 4095; ++distance)
+            for (const auto r : { raw - distance, raw + distance })
+                if (r >= 0 && r <= 4095 && numbers->atRaw[(size_t) r].has_value())
+                    return std::pair { r, *numbers->atRaw[(size_t) r] };
+        return std::pair { raw, 0.0 };
+    };
+
+    CellRangeUnits units;
+    units.positionToNumber = [row, label, numberAt] (double position)
+    { return numberAt (digitalEffectDisplayValueToRaw (row, label, position)).second; };
+    units.numberToPosition = [row, label, numberAt, numbers] (double number)
+    {
+        numberAt (0);
+        auto best = -1;
+        for (int raw = 0; raw <= 4095; ++raw)
+            if (const auto& shown = numbers->atRaw[(size_t) raw];
+                shown.has_value()
+                && (best < 0 || std::abs (*shown - number) < std::abs (*numbers->atRaw[(size_t) best] - number)))
+                best = raw;
+        return digitalEffectRawToDisplayValue (row, label, juce::jmax (0, best));
+    };
+    units.decimals = juce::jmax (low.has_value() ? low->decimals : 0, high.has_value() ? high->decimals : 0);
+    units.unit = high.has_value() && high->unit.isNotEmpty() ? high->unit : (low.has_value() ? low->unit : juce::String());
+    return units;
 }
 } // namespace A6EffectValueText

@@ -3,6 +3,8 @@
 #include <juce_core/juce_core.h>
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 
 // The vocabulary of the digital-effect parameters: the synth labels them compactly
 // ("PDTIME", "1FDBK", "RM OUT") and carries every value as an NRPN raw value 0..4095 whose
@@ -51,6 +53,37 @@ juce::String formatEffectAmountRawValue (int raw, bool isPan);
 int effectAmountToRaw (double value, bool isPan);
 // The amount a raw value stands for, before a knob takes it to its step.
 double effectAmountFromRaw (int raw, bool isPan);
+
+// A cell's value text as a number in the text's own units, for the places that edit
+// or print it as one (the custom range popup): "3" 3, "125ms" 125, "-12" -12, "L50.00"
+// -50, "R50.00" 50, "29 HZ" 29, "41.3K" 41300 (hertz), "1.856s" 1.856; none for a text
+// without a number in front ("OFF", "FORWARD").
+struct ValueTextNumber
+{
+    double value = 0.0;
+    // The decimals the text writes (none for a kilohertz text, read in hertz).
+    int decimals = 0;
+    // The unit after the number, in capitals ("MS", "S", "%", "HZ"); empty for none or
+    // for a text that goes on otherwise ("1/4").
+    juce::String unit;
+};
+std::optional<ValueTextNumber> readDigitalEffectValueTextNumber (const juce::String& text);
+
+// A cell's knob positions (the display values 0..100, or -100..100 for a pan) in the
+// cell's own values and units, for a custom range typed and shown as the cell reads: a
+// position is the number its raw value's text shows (a text without one, such as OFF,
+// the nearest raw value's that has one), a number the position of the raw value whose
+// text shows the nearest number (the lowest such raw on a tie). None for a cell whose
+// texts at both ends have no number.
+struct CellRangeUnits
+{
+    std::function<double (double position)> positionToNumber;
+    std::function<double (double number)> numberToPosition;
+    int decimals = 0;
+    juce::String unit;
+};
+std::optional<CellRangeUnits> getDigitalEffectCellRangeUnits (int effectIndex, std::size_t row,
+                                                              const juce::String& label, int nrpn);
 
 juce::String expandDigitalEffectParameterLabel (const juce::String& label);
 // The help title of the parameter when it has one, else the spelled-out label.

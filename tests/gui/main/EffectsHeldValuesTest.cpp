@@ -8,9 +8,11 @@
 #include "data/effects/A6EffectValueText.h"
 #include "data/params/A6ControlValues.h"
 #include "data/params/A6HostAutomationTargets.h"
+#include "data/sysex/A6ProgramDumpMappings.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -365,9 +367,10 @@ TEST_F (EffectsHeldValues, SaveProgramHoldsTheEffectsEditsAndLoadShowsAndSendsTh
     EXPECT_EQ (heldRaw (w, decay), decayRaw);
 }
 
-// After a selection whose effect data never came (no synth answers), the grid
-// shows what the program holds for the new effect, or the cells' defaults
-// where it holds nothing, never the values of the effect before.
+// After a selection whose effect data never came (no synth answers), the
+// effect's own cells show what the program holds for the new effect, or the
+// cells' defaults where it holds nothing, never the values of the effect
+// before.
 TEST_F (EffectsHeldValues, AnEffectWhoseDataNeverCameShowsWhatTheProgramHoldsForIt)
 {
     auto& w = buildOnTheEffectsPage();
@@ -388,6 +391,9 @@ TEST_F (EffectsHeldValues, AnEffectWhoseDataNeverCameShowsWhatTheProgramHoldsFor
     juce::StringArray faults;
     for (const auto& cell : activeCells (w))
     {
+        // The send and pan are the program's, not the effect's.
+        if (cell.nrpn == 3604 || cell.nrpn == 3605)
+            continue;
         const auto expected = defaultRawOfCell (cell.row, cell.column);
         if (heldRaw (w, cell) != expected || shownText (w, cell) != modelText (w, cell, expected))
             faults.add (cell.label + " holds " + juce::String (heldRaw (w, cell)) + " and shows "
@@ -400,20 +406,102 @@ TEST_F (EffectsHeldValues, AnEffectWhoseDataNeverCameShowsWhatTheProgramHoldsFor
         EXPECT_EQ (heldRaw (w, cellLabelled (w, label)), raw) << label;
 }
 
-// Every parameter control and every control of the EFFECTS page, at raw
-// values on both sides of their value texts' edges: the value box and
-// PARAMETER DETAILS say the same value, the value model's, of the same raw.
-TEST_F (EffectsHeldValues, EveryValueBoxAndParameterDetailsAgreeWithTheValueModel)
+// SEND and the pan or blend belong to the program, not to its effect: the
+// dump keeps them outside the effect's block (words 1900 and 956), so an
+// effect change the synth never answers keeps them, in every effect that has
+// the cell, and SAVE PROGRAM holds them. The new effect's own cells show
+// what the program holds for it, else their defaults.
+TEST_F (EffectsHeldValues, AnEffectChangeWithoutAnAnswerKeepsTheProgramsSendAndPan)
+{
+    auto& w = buildOnTheEffectsPage();
+    std::vector<FileDialogAnswer> dialogs;
+    Access::librarianFileDialogOverride (w) =
+        [&dialogs] (int, const juce::String&, const juce::File&, const juce::String&, FileDialogAnswer answer)
+    { dialogs.push_back (std::move (answer)); };
+    selectTheRealProgram (w);
+
+    A6ProgramDumpMappings::AppliedProgramControls program;
+    const auto& dump = Fixtures::realStoredDump();
+    ASSERT_TRUE (A6ProgramDumpMappings::extractAppliedProgramControls (dump.data(), (int) dump.size(), program));
+    std::optional<int> dumpPan;
+    for (const auto& value : program.interfaceValues)
+        if (value.kind == A6ProgramDumpMappings::InterfaceValueKind::nrpnValue && value.nrpn == 3605)
+            dumpPan = value.value;
+    ASSERT_TRUE (dumpPan.has_value());
+
+    const auto send = cellLabelled (w, "SEND");
+    ASSERT_EQ (heldRaw (w, send), 673);
+    const auto sendText = shownText (w, send);
+
+    // Chosen in the page's dropdown: sent, read back, never answered.
+    const auto chooseUnanswered = [&] (int effect)
+    {
+        Access::queueDigitalEffectSelectionFromDropdown (w, effect, true, false);
+        clock.runPending();
+        clock.advanceBy (8000);
+        clock.runPending();
+        ASSERT_EQ (Access::selectedDigitalEffectIndex (w).load(), effect);
+        ASSERT_FALSE (Access::effectReadbackProgressOverlay (w).isVisible());
+    };
+
+    chooseUnanswered (14); // MULTI TAP DELAY
+    EXPECT_EQ (heldRaw (w, cellLabelled (w, "SEND")), 673);
+    EXPECT_EQ (shownText (w, cellLabelled (w, "SEND")), sendText);
+    const auto out = cellLabelled (w, "OUT");
+    EXPECT_EQ (heldRaw (w, out), defaultRawOfCell (out.row, out.column)) << "the effect's own cell";
+
+    chooseUnanswered (2); // STEREO ROOM: the program's pan, which no cell showed
+    EXPECT_EQ (heldRaw (w, cellLabelled (w, "PAN")), *dumpPan);
+    ASSERT_TRUE (Access::applyHostParameterChangeToMidiControlTarget (w, targetIdOf (cellLabelled (w, "PAN")), 1000));
+    chooseUnanswered (0); // LARGE HALL: OUT where the pan was
+    chooseUnanswered (17); // QUAD CHORUS
+    EXPECT_EQ (heldRaw (w, cellLabelled (w, "PAN")), 1000);
+    EXPECT_EQ (heldRaw (w, cellLabelled (w, "SEND")), 673);
+
+    chooseUnanswered (0);
+    Access::chooseLibrarianSlotFileToSave (w, false);
+    ASSERT_EQ (dialogs.size(), 1u);
+    const auto file = folders.root.getChildFile ("LargeHall.a6p");
+    dialogs[0](file);
+    ASSERT_TRUE (file.existsAsFile());
+
+    // The value the file holds for an id, wherever its array is.
+    std::function<std::optional<int> (const juce::var&, const juce::String&)> valueOf =
+        [&valueOf] (const juce::var& v, const juce::String& id) -> std::optional<int>
+    {
+        if (auto* array = v.getArray())
+            for (const auto& item : *array)
+                if (const auto found = valueOf (item, id))
+                    return found;
+        if (auto* object = v.getDynamicObject())
+        {
+            if (object->getProperty ("id").toString() == id && object->hasProperty ("rawValue"))
+                return (int) object->getProperty ("rawValue");
+            for (const auto& property : object->getProperties())
+                if (const auto found = valueOf (property.value, id))
+                    return found;
+        }
+        return std::nullopt;
+    };
+    const auto saved = juce::JSON::parse (file.loadFileAsString());
+    EXPECT_EQ (valueOf (saved, "__effect:3604:0:0"), std::optional<int> (673));
+    EXPECT_EQ (valueOf (saved, "__interface:3603"),
+               std::optional<int> (A6DigitalEffects::digitalEffectSelectionRawForIndex (0)));
+}
+
+// Every control a page shows, at every raw value its range holds: the value
+// box and PARAMETER DETAILS say the same value, the value model's, of the
+// same raw. First the parameter controls whose value box a page shows.
+TEST_F (EffectsHeldValues, EveryParameterValueBoxAndParameterDetailsAgreeWithTheValueModelAtEveryRaw)
 {
     auto& w = buildOnTheEffectsPage();
     juce::StringArray faults;
     const auto check = [&faults] (const juce::String& what, int raw, const juce::String& box, const juce::String& model,
-                                  const juce::String& details)
+                                  const juce::String& detailsText)
     {
-        if (box.toUpperCase() != model.toUpperCase() || detailsValue (details) != model.toUpperCase()
-            || ! detailsNameRaw (details, raw))
-            faults.add (what + " at " + juce::String (raw) + ": box " + box + ", details " + detailsValue (details)
-                        + " / " + juce::String (detailsRaw (details)) + ", value model " + model);
+        if (! box.equalsIgnoreCase (model) || ! detailsText.equalsIgnoreCase (model))
+            faults.add (what + " at " + juce::String (raw) + ": box " + box + ", details " + detailsText
+                        + ", value model " + model);
     };
 
     // The parameter controls whose value box some page shows; the others'
@@ -433,25 +521,39 @@ TEST_F (EffectsHeldValues, EveryValueBoxAndParameterDetailsAgreeWithTheValueMode
     for (auto* control : shown)
     {
         const auto& info = control->info;
-        // The raw values at which the value text changes, a few dozen of them
-        // spread over the range, and both ends.
-        std::set<int> raws { info.rawMin, info.rawMax };
-        std::vector<int> edges;
-        for (int raw = info.rawMin + 1; raw <= info.rawMax; ++raw)
-            if (A6ControlValues::getValueText (info, raw) != A6ControlValues::getValueText (info, raw - 1))
-                edges.push_back (raw);
-        for (size_t i = 0; i < edges.size(); i += std::max<size_t> (1, edges.size() / 12))
-            raws.insert ({ edges[i] - 1, edges[i] });
-        for (const auto raw : raws)
+        for (auto raw = info.rawMin; raw <= info.rawMax; ++raw)
         {
             control->setCurrentRawSilently (raw);
-            Access::updateSelectedParameterInfo (w, info, control->getCurrentRaw(),
-                                                 A6ParameterDetails::ParameterDetailsControlSource::app, false);
             check (info.id, raw, control->valueLabel.getText(), A6ControlValues::getValueText (info, raw),
-                   Access::parameterDetailsDisplay (w).getText());
+                   Access::formatParameterDisplayValueText (w, info, control->getCurrentRaw()));
         }
+        // PARAMETER DETAILS as a selection writes it, and its raw value line.
+        const auto raw = (info.rawMin + info.rawMax) / 2;
+        control->setCurrentRawSilently (raw);
+        Access::updateSelectedParameterInfo (w, info, control->getCurrentRaw(),
+                                             A6ParameterDetails::ParameterDetailsControlSource::app, false);
+        const auto details = Access::parameterDetailsDisplay (w).getText();
+        check (info.id, raw, control->valueLabel.getText(), A6ControlValues::getValueText (info, raw),
+               detailsValue (details));
+        EXPECT_TRUE (detailsNameRaw (details, raw)) << info.id;
     }
 
+    EXPECT_EQ (faults.size(), 0) << faults.size() << " disagree, first: "
+                                 << faults.joinIntoString ("\n").substring (0, 3000);
+}
+
+// The EFFECTS page's amounts (VOICE MIX and ANALOG DISTORTION) at every raw.
+TEST_F (EffectsHeldValues, EveryEffectsAmountBoxAndParameterDetailsAgreeWithTheValueModelAtEveryRaw)
+{
+    auto& w = buildOnTheEffectsPage();
+    juce::StringArray faults;
+    const auto check = [&faults] (const juce::String& what, int raw, const juce::String& box, const juce::String& model,
+                                  const juce::String& detailsText)
+    {
+        if (! box.equalsIgnoreCase (model) || ! detailsText.equalsIgnoreCase (model))
+            faults.add (what + " at " + juce::String (raw) + ": box " + box + ", details " + detailsText
+                        + ", value model " + model);
+    };
     struct Amount
     {
         MainComponent::KnobBlock* block;
@@ -461,23 +563,212 @@ TEST_F (EffectsHeldValues, EveryValueBoxAndParameterDetailsAgreeWithTheValueMode
     for (const auto& amount :
          { Amount { &Access::voiceLevel (w), 3072, false }, Amount { &Access::voicePan (w), 3073, true },
            Amount { &Access::distortionSend (w), 3331, false }, Amount { &Access::distortionOutput (w), 3332, false } })
-        for (const auto raw : edgeRaws)
+    {
+        for (int raw = 0; raw <= 4095; ++raw)
         {
             Access::applyIncomingEffectNrpn (w, amount.nrpn, raw, false);
-            w.resized();
+            const auto target = Access::getMidiControlInterfaceTarget (w, amount.nrpn);
             check ("NRPN " + juce::String (amount.nrpn), raw, amount.block->valueLabel.getText(),
                    A6EffectValueText::formatEffectAmountValue (A6EffectValueText::effectAmountFromRaw (raw, amount.pan),
                                                                amount.pan),
-                   detailsOf (w, amount.block->knob));
+                   target.has_value() ? target->valueText : juce::String ("(no target)"));
         }
+        const auto details = detailsOf (w, amount.block->knob);
+        EXPECT_EQ (detailsRaw (details), 4095) << amount.nrpn;
+        EXPECT_EQ (detailsValue (details), amount.block->valueLabel.getText().toUpperCase()) << amount.nrpn;
+    }
 
-    selectTheRealProgram (w);
-    for (const auto& cell : activeCells (w))
-        for (const auto raw : edgeRaws)
+    EXPECT_EQ (faults.size(), 0) << faults.size() << " disagree, first: "
+                                 << faults.joinIntoString ("\n").substring (0, 3000);
+}
+
+// Each cell of each effect at every raw.
+TEST_F (EffectsHeldValues, EveryEffectCellBoxAndParameterDetailsAgreeWithTheValueModelAtEveryRaw)
+{
+    auto& w = buildOnTheEffectsPage();
+    juce::StringArray faults;
+    const auto check = [&faults] (const juce::String& what, int raw, const juce::String& box, const juce::String& model,
+                                  const juce::String& detailsText)
+    {
+        if (! box.equalsIgnoreCase (model) || ! detailsText.equalsIgnoreCase (model))
+            faults.add (what + " at " + juce::String (raw) + ": box " + box + ", details " + detailsText
+                        + ", value model " + model);
+    };
+    // Every cell of every effect. A cell's box and the text PARAMETER
+    // DETAILS is given for it are both written from the cell's text for the
+    // raw value it holds: that text is read at every raw, the box at the
+    // edges, and PARAMETER DETAILS through a selection once per cell.
+    for (int effect = 0; effect < A6DigitalEffects::numEffects; ++effect)
+    {
+        Access::selectDigitalEffectByOrderIndex (w, effect, false, true);
+        clock.runPending();
+        for (const auto& cell : activeCells (w))
         {
-            Access::updateEffectGridParameterFromIncoming (w, cell.row, cell.column, raw);
-            check (cell.label, raw, shownText (w, cell), modelText (w, cell, raw),
-                   detailsOf (w, Access::digitalFxSliders (w)[cell.row][cell.column]));
+            auto& knob = Access::digitalFxSliders (w)[cell.row][cell.column];
+            for (int raw = 0; raw <= 4095; ++raw)
+            {
+                knob.setHeldRaw (raw);
+                const auto text = Access::getDigitalEffectCellValueText (w, cell.row, cell.column);
+                check (juce::String (effect) + " " + cell.label, raw, text, modelText (w, cell, raw), text);
+            }
+            for (const auto raw : edgeRaws)
+            {
+                Access::updateEffectGridParameterFromIncoming (w, cell.row, cell.column, raw);
+                check (juce::String (effect) + " " + cell.label + " box", raw, shownText (w, cell),
+                       modelText (w, cell, raw), modelText (w, cell, raw));
+            }
+            const auto details = detailsOf (w, knob);
+            EXPECT_EQ (detailsRaw (details), 4095) << effect << " " << cell.label;
+            EXPECT_EQ (detailsValue (details), shownText (w, cell).toUpperCase()) << effect << " " << cell.label;
         }
-    EXPECT_EQ (faults.size(), 0) << faults.joinIntoString ("\n").substring (0, 3000);
+    }
+    EXPECT_EQ (faults.size(), 0) << faults.size() << " disagree, first: "
+                                 << faults.joinIntoString ("\n").substring (0, 3000);
+}
+
+// The section panels' value boxes, at every raw value of their controls:
+// each box writes the value model's value for the raw its control holds,
+// rounded once to the decimals the box writes ("0.02 Hz", "-89" where
+// PARAMETER DETAILS writes 0.02 and -89.50), and PARAMETER DETAILS writes
+// the value model's text.
+TEST_F (EffectsHeldValues, EveryPanelValueBoxReadsTheValueOfTheRawItsControlHolds)
+{
+    auto& w = buildStill();
+    clock.runPending();
+    struct Box
+    {
+        const char* id;
+        juce::Label* label;
+        std::function<void()> refresh;
+    };
+    const auto wavePanel = [&w] { Access::updateLfoWavePanelFromControls (w); };
+    const auto triggerPanel = [&w] { Access::updateLfoTriggerPanelFromControls (w); };
+    const auto sampleHoldPanel = [&w] { Access::updateSampleHoldPanelFromControls (w); };
+    const auto wavesPanel = [&w] { Access::updateOscWavePanel (w, 1, Access::osc1WavesPanel (w)); };
+    const auto envPitchPanel = [&w] { Access::updateOscEnvPitchPanel (w, 1, Access::osc1EnvPitchPanel (w)); };
+    const auto fmPanel = [&w] { Access::updateOsc2ToOsc1FmPanel (w); };
+    const auto modulationPanel = [&w] { Access::updateOscModulationPanel (w); };
+    auto& sampleHold = Access::lfoSampleHoldPanel (w);
+    auto& wave = Access::lfoWavePanel (w);
+    auto& trigger = Access::lfoTriggerPanel (w);
+    const std::vector<Box> boxes {
+        { "sh.rate", &sampleHold.rateGroup.valueBox, sampleHoldPanel },
+        { "sh.level", &sampleHold.levelGroup.valueBox, sampleHoldPanel },
+        { "sh.offset", &sampleHold.offsetGroup.valueBox, sampleHoldPanel },
+        { "lfo1.rate", &wave.rateGroup.valueBox, wavePanel },
+        { "lfo1.phase", &wave.phaseGroup.valueBox, wavePanel },
+        { "lfo1.level", &wave.levelGroup.valueBox, wavePanel },
+        { "lfo1.offset", &wave.offsetGroup.valueBox, wavePanel },
+        { "lfo1.wavewidth", &wave.widthGroup.valueBox, wavePanel },
+        { "lfo1.triggerlevel", &trigger.levelGroup.valueBox, triggerPanel },
+        { "osc1.pwm", &Access::osc1WavesPanel (w).widthValueBox, wavesPanel },
+        { "osc1.env1level", &Access::osc1WavesPanel (w).levelValueBox, wavesPanel },
+        { "osc1.env1pitch.amount", &Access::osc1EnvPitchPanel (w).levelValueBox, envPitchPanel },
+        { "osc1.env1pitch.offset", &Access::osc1EnvPitchPanel (w).offsetValueBox, envPitchPanel },
+        { "osc2toosc1.linfm", &Access::osc2ToOsc1FmPanel (w).linearFmValueBox, fmPanel },
+        { "osc2toosc1.expfm", &Access::osc2ToOsc1FmPanel (w).exponentialFmValueBox, fmPanel },
+        { "osc2toosc1.pwm", &Access::osc2ToOsc1FmPanel (w).pwmValueBox, fmPanel },
+        { "osc.nzext.osc1linfm", &Access::oscModulationPanel (w).osc1LinearFmValueBox, modulationPanel },
+        { "osc.nzext.osc1expfm", &Access::oscModulationPanel (w).osc1ExponentialFmValueBox, modulationPanel },
+        { "osc.nzext.osc1pwm", &Access::oscModulationPanel (w).osc1PwmValueBox, modulationPanel },
+        { "osc.nzext.osc2expfm", &Access::oscModulationPanel (w).osc2ExponentialFmValueBox, modulationPanel },
+        { "osc.nzext.osc2pwm", &Access::oscModulationPanel (w).osc2PwmValueBox, modulationPanel },
+    };
+    const auto numberIn = [] (const juce::String& text)
+    { return text.trim().initialSectionContainingOnly ("+-0123456789."); };
+    std::map<juce::String, int> faultsPerBox;
+    juce::StringArray firstFaults;
+    for (const auto& box : boxes)
+    {
+        auto* control = Access::findControlById (w, box.id);
+        if (control == nullptr)
+        {
+            ADD_FAILURE() << "no control " << box.id;
+            continue;
+        }
+        const auto& info = control->info;
+        for (auto raw = info.rawMin; raw <= info.rawMax; ++raw)
+        {
+            control->setCurrentRawSilently (raw);
+            box.refresh();
+            const auto shown = numberIn (box.label->getText());
+            const auto decimals = shown.containsChar ('.') ? shown.fromFirstOccurrenceOf (".", false, false).length() : 0;
+            const auto value = control->rawToDisplay (raw);
+            const auto details = Access::formatParameterDisplayValueText (w, info, raw);
+            const auto boxRight = shown.containsAnyOf ("0123456789")
+                                  && std::abs (shown.getDoubleValue() - value) <= 0.5 * std::pow (10.0, -decimals) + 1.0e-9;
+            if ((! boxRight || details != A6ControlValues::getValueText (info, raw).toUpperCase())
+                && ++faultsPerBox[box.id] <= 2)
+                firstFaults.add (juce::String (box.id) + " at " + juce::String (raw) + ": box "
+                                 + box.label->getText() + ", value " + juce::String (value, 6) + ", details "
+                                 + details);
+        }
+    }
+    juce::StringArray counts;
+    for (const auto& [id, count] : faultsPerBox)
+        counts.add (id + " " + juce::String (count));
+    EXPECT_TRUE (faultsPerBox.empty()) << counts.joinIntoString (", ") << "\n" << firstFaults.joinIntoString ("\n");
+}
+
+// An EFFECTS cell's custom range popup, its morph slot and its macro speak in
+// the cell's own values and units: 10MS reads 0 to 9 and takes typed bounds
+// as such; LDAMP at the dump's 4080 reads as its box does, in the morph's
+// slot and endpoints and in the macro's readout.
+TEST_F (EffectsHeldValues, AnEffectsCellsRangePopupMorphAndMacroSpeakInTheCellsUnits)
+{
+    auto& w = buildOnTheEffectsPage();
+    selectTheRealProgram (w);
+    const auto tenMs = cellLabelled (w, "10MS");
+    const auto lowDamp = cellLabelled (w, "LDAMP");
+    ASSERT_EQ (heldRaw (w, lowDamp), 4080);
+
+    auto& tenMsKnob = Access::digitalFxSliders (w)[tenMs.row][tenMs.column];
+    {
+        auto popup = tenMsKnob.createCustomRangePopup();
+        auto* range = dynamic_cast<CustomRangePopup*> (popup.get());
+        ASSERT_NE (range, nullptr);
+        EXPECT_EQ (range->normalRangeLabel.getText(), "NORMAL RANGE  0  TO  9");
+        EXPECT_EQ (range->minimumEditor.getText(), "0");
+        EXPECT_EQ (range->maximumEditor.getText(), "9");
+    }
+    EXPECT_EQ (tenMsKnob.applyTypedRange (2.0, 5.0, A6KnobResponseCurve::linear), "");
+    ASSERT_TRUE (tenMsKnob.customMinimum.has_value() && tenMsKnob.customMaximum.has_value());
+    const auto textAt = [&w] (const Cell& cell, double position)
+    {
+        return modelText (w, cell, A6EffectValueText::digitalEffectDisplayValueToRaw (cell.row, cell.label, position));
+    };
+    EXPECT_EQ (textAt (tenMs, *tenMsKnob.customMinimum), "2");
+    EXPECT_EQ (textAt (tenMs, *tenMsKnob.customMaximum), "5");
+    EXPECT_NE (tenMsKnob.applyTypedRange (2.0, 12.0, A6KnobResponseCurve::linear), "") << "past 9";
+    EXPECT_EQ (heldRaw (w, tenMs), 1230) << "a range changes no value";
+
+    {
+        auto& knob = Access::digitalFxSliders (w)[lowDamp.row][lowDamp.column];
+        auto popup = knob.createCustomRangePopup();
+        auto* range = dynamic_cast<CustomRangePopup*> (popup.get());
+        ASSERT_NE (range, nullptr);
+        EXPECT_TRUE (range->normalRangeLabel.getText().endsWith ("  HZ")) << range->normalRangeLabel.getText();
+        EXPECT_TRUE (range->normalRangeLabel.getText().startsWith ("NORMAL RANGE  29  TO  "))
+            << range->normalRangeLabel.getText();
+    }
+
+    const auto cellText = shownText (w, lowDamp).toUpperCase();
+    ASSERT_EQ (cellText, "41.3K");
+    const auto target = Access::getMidiControlEffectTarget (w, lowDamp.row, lowDamp.column);
+    ASSERT_TRUE (target.has_value());
+    auto& morph = Access::morphState (w);
+    morph.slots[0] = { MorphSlot::SourceKind::interfaceNrpn, {}, target->displayName, target->nrpn, target->isPan,
+                       0, 4095, 4080 };
+    Access::updateMorphSlotVisuals (w);
+    EXPECT_EQ (Access::getMorphSlotParameterText (w, 0), target->displayName.toUpperCase() + "\n" + cellText);
+    EXPECT_EQ (Access::getMorphSlotEndpointText (w, 0, false), modelText (w, lowDamp, 0).toUpperCase());
+    EXPECT_EQ (Access::getMorphSlotEndpointText (w, 0, true), modelText (w, lowDamp, 4095).toUpperCase());
+    EXPECT_EQ (Access::morphSlotDisplays (w)[0].getText(), target->displayName.toUpperCase() + "\n" + cellText);
+
+    auto& macros = Access::macroState (w);
+    macros.macroTargetIds[0] = targetIdOf (lowDamp);
+    macros.selectedMacroIndex = 0;
+    Access::refreshMacroInfoDisplay (w);
+    EXPECT_TRUE (Access::macroInfoDisplay (w).getText().endsWith (" = " + cellText))
+        << Access::macroInfoDisplay (w).getText();
 }
