@@ -352,3 +352,154 @@ TEST_F (ControlStepsBack, EveryControlAPageShowsGivesItsRawBackAfterTheSameSteps
     EXPECT_EQ (faults.size(), 0) << faults.size() << " of " << checked << ", first:\n"
                                  << faults.joinIntoString ("\n").substring (0, 3000);
 }
+
+// The section panels' knobs and faders stand for a parameter in its display
+// units (or, for the rates and the envelope times, in raw positions of their
+// own): their steps count from the raw value the parameter holds as well, and
+// the refresh after each edit leaves them where the steps left them.
+TEST_F (ControlStepsBack, EverySectionPanelKnobGivesItsRawBackAfterTheSameStepsBack)
+{
+    auto& w = buildWithTheRealProgram();
+    juce::StringArray faults;
+    int checked = 0;
+
+    struct PanelKnob
+    {
+        juce::String id;
+        juce::Slider* knob;
+        juce::Slider* fader; // null where the panel has a knob only
+    };
+    struct Section
+    {
+        int page;
+        std::function<void()> show; // the tab that shows the knobs
+        std::function<void()> refresh;
+        std::vector<PanelKnob> knobs;
+    };
+    std::vector<Section> sections;
+
+    const auto oscillators = [&w] { Access::updateOscillatorPanels (w); };
+    for (int page : { 1, 2 })
+    {
+        const juce::String p ("osc" + juce::String (page) + ".");
+        auto& tuning = page == 1 ? Access::osc1TuningPanel (w) : Access::osc2TuningPanel (w);
+        auto& waves = page == 1 ? Access::osc1WavesPanel (w) : Access::osc2WavesPanel (w);
+        auto& envPitch = page == 1 ? Access::osc1EnvPitchPanel (w) : Access::osc2EnvPitchPanel (w);
+        sections.push_back ({ 2,
+                              [] {},
+                              oscillators,
+                              { { p + "semitone", &tuning.semitoneKnob, &tuning.semitoneSlider },
+                                { p + "cents", &tuning.centsKnob, &tuning.centsSlider },
+                                { p + "fine", &tuning.fineKnob, &tuning.fineSlider },
+                                { p + "pwm", &waves.widthKnob, nullptr },
+                                { p + "env1level", &waves.levelKnob, nullptr },
+                                { p + "env1pitch.amount", &envPitch.levelKnob, &envPitch.levelSlider },
+                                { p + "env1pitch.offset", &envPitch.offsetKnob, &envPitch.offsetSlider } } });
+    }
+    auto& modulation = Access::oscModulationPanel (w);
+    auto& fm = Access::osc2ToOsc1FmPanel (w);
+    sections.push_back ({ 2,
+                          [] {},
+                          oscillators,
+                          { { "osc.nzext.osc1linfm", &modulation.osc1LinearFmKnob, nullptr },
+                            { "osc.nzext.osc1expfm", &modulation.osc1ExponentialFmKnob, nullptr },
+                            { "osc.nzext.osc1pwm", &modulation.osc1PwmKnob, nullptr },
+                            { "osc.nzext.osc2expfm", &modulation.osc2ExponentialFmKnob, nullptr },
+                            { "osc.nzext.osc2pwm", &modulation.osc2PwmKnob, nullptr },
+                            { "osc2toosc1.linfm", &fm.linearFmKnob, &fm.linearFmSlider },
+                            { "osc2toosc1.expfm", &fm.exponentialFmKnob, &fm.exponentialFmSlider },
+                            { "osc2toosc1.pwm", &fm.pwmKnob, &fm.pwmSlider } } });
+
+    auto& wave = Access::lfoWavePanel (w);
+    auto& trigger = Access::lfoTriggerPanel (w);
+    auto& sampleHold = Access::lfoSampleHoldPanel (w);
+    const auto lfos = [&w] { Access::updateLfoPanels (w); };
+    for (int lfo = 0; lfo < 3; ++lfo)
+    {
+        const juce::String p ("lfo" + juce::String (lfo + 1) + ".");
+        std::vector<PanelKnob> knobs { { p + "triggerlevel", &trigger.levelGroup.knob, &trigger.levelGroup.slider } };
+        for (auto [name, group] : { std::pair { "phase", &wave.phaseGroup }, std::pair { "level", &wave.levelGroup },
+                                    std::pair { "delay", &wave.delayGroup }, std::pair { "offset", &wave.offsetGroup },
+                                    std::pair { "wavewidth", &wave.widthGroup } })
+            knobs.push_back ({ p + name, &group->knob, &group->slider });
+        sections.push_back ({ 1, [&w, lfo] { Access::selectLfoTab (w, lfo); }, lfos, knobs });
+    }
+    sections.push_back ({ 1,
+                          [&w] { Access::selectLfoTab (w, 3); },
+                          lfos,
+                          { { "sh.triggerlevel", &trigger.levelGroup.knob, &trigger.levelGroup.slider },
+                            { "sh.level", &sampleHold.levelGroup.knob, &sampleHold.levelGroup.slider },
+                            { "sh.offset", &sampleHold.offsetGroup.knob, &sampleHold.offsetGroup.slider },
+                            { "sh.rate", &sampleHold.rateGroup.knob, &sampleHold.rateGroup.slider } } });
+
+    auto& envelope = Access::envelopePanel (w);
+    for (int e = 0; e < 3; ++e)
+    {
+        const juce::String p ("env" + juce::String (e + 1) + ".");
+        std::vector<PanelKnob> knobs;
+        const std::array<const char*, 7> times { "delaytime", "attacktime", "decay1time", "decay2time",
+                                                 nullptr,     "release1time", "release2time" };
+        // DELAY's level slot (the loop's smooth time) is hidden on the panel.
+        const std::array<const char*, 7> levels { nullptr, "attacklevel",   "decay2level", "sustainlevel",
+                                                  nullptr, "release2level", "offsetlevel" };
+        for (size_t s = 0; s < 7; ++s)
+        {
+            auto& row = envelope.stageRows[s];
+            if (times[s] != nullptr)
+                knobs.push_back ({ p + times[s], &row.timeKnob, &row.timeSlider });
+            if (levels[s] != nullptr)
+                knobs.push_back ({ p + levels[s], &row.levelKnob, &row.levelSlider });
+        }
+        for (auto [name, group] : { std::pair { "keytrack", 0 }, std::pair { "leveltrack", 1 },
+                                    std::pair { "velocitymod", 2 }, std::pair { "releasemod", 3 } })
+            knobs.push_back ({ p + name, &envelope.dynamicsGroups[(size_t) group].knob,
+                               &envelope.dynamicsGroups[(size_t) group].slider });
+        sections.push_back ({ 4, [&w, e] { Access::showEnvelopeTab (w, e); }, [&w] { Access::updateEnvelopePanel (w); },
+                              knobs });
+    }
+
+    size_t panelKnobs = 0;
+    for (const auto& section : sections)
+    {
+        Access::selectPageTab (w, section.page);
+        section.show();
+        w.resized();
+        clock.runPending();
+        for (const auto& panelKnob : section.knobs)
+        {
+            auto* control = Access::findControlById (w, panelKnob.id);
+            if (control == nullptr)
+            {
+                faults.add (panelKnob.id + ": no control");
+                continue;
+            }
+            ++panelKnobs;
+            const auto span = control->info.rawMax - control->info.rawMin;
+            // Away from the centres and zeros the panels catch a value on.
+            for (const auto share : { 0.17, 0.31, 0.77 })
+            {
+                control->setCurrentRawSilently (control->info.rawMin + (int) (span * share) + (span > 40 ? 1 : 0));
+                section.refresh();
+                const auto start = control->getCurrentRaw();
+                const auto held = [control] { return control->getCurrentRaw(); };
+                // A notch moves it at all: a knob that does not reach its
+                // parameter would pass every round trip.
+                turnWheelOf (*panelKnob.knob, 1);
+                if (control->getCurrentRaw() == start)
+                    faults.add (panelKnob.id + " knob: a notch up leaves " + juce::String (start));
+                turnWheelOf (*panelKnob.knob, -1);
+                if (control->getCurrentRaw() != start)
+                    faults.add (panelKnob.id + " knob notch up and down: " + juce::String (start) + " -> "
+                                + juce::String (control->getCurrentRaw()));
+                ++checked;
+                stepThereAndBack ({ panelKnob.id + " knob", panelKnob.knob, held }, faults, checked);
+                if (panelKnob.fader != nullptr)
+                    stepThereAndBack ({ panelKnob.id + " fader", panelKnob.fader, held, false }, faults, checked);
+            }
+        }
+    }
+    EXPECT_EQ (panelKnobs, 89u);
+    EXPECT_GT (checked, 1000);
+    EXPECT_EQ (faults.size(), 0) << faults.size() << " of " << checked << ", first:\n"
+                                 << faults.joinIntoString ("\n").substring (0, 4000);
+}
