@@ -51,6 +51,18 @@ void A6RawValueKnob::endGesture()
 // gesture, a twin's or a mirror's move, a range the user narrowed.
 void A6RawValueKnob::valueChanged()
 {
+    // A range the user set that still holds the value only moved the knob
+    // onto the range's own steps: the value stays, and the knob's steps count
+    // from it where it now stands.
+    if (isApplyingCustomRange())
+    {
+        const auto position = held.getPosition();
+        if (position >= getMinimum() && position <= getMaximum())
+        {
+            held.placedAt (getValue(), getInterval());
+            return;
+        }
+    }
     held.moveTo (getValue());
     textForHeldRaw.clear();
 }

@@ -172,6 +172,16 @@ TEST_F (ControlStepsBack, TheRealDumpsValuesComeBackAfterTheSameStepsBack)
     const auto sent = SentNrpns::in (sentToHost);
     ASSERT_FALSE (sent.empty());
     EXPECT_EQ (sent.back(), (std::pair { Access::getDigitalEffectCellNrpn (w, 1, tenMsColumn), 1230 }));
+    // A range typed from "2" to "5" holds "3": it changes no value, and the
+    // knob's steps on that range's own grid count from 1230 as well.
+    EXPECT_EQ (tenMs.applyTypedRange (2.0, 5.0, A6KnobResponseCurve::linear), "");
+    EXPECT_EQ (tenMs.getHeldRaw(), 1230);
+    turnWheelOf (tenMs, 2);
+    EXPECT_NE (tenMs.getHeldRaw(), 1230);
+    turnWheelOf (tenMs, -2);
+    EXPECT_EQ (tenMs.getHeldRaw(), 1230);
+    tenMs.clearCustomRange();
+    EXPECT_EQ (tenMs.getHeldRaw(), 1230);
 
     auto& level = Access::voiceLevel (w);
     ASSERT_EQ (level.knob.getHeldRaw(), 2836);
