@@ -213,10 +213,30 @@ TEST_F (ControlStepsBack, TheRealDumpsValuesComeBackAfterTheSameStepsBack)
     auto& rateKnob = Access::lfoWavePanel (w).rateGroup.knob;
     dragThrough (rateKnob, { 2.0f, 4.0f, 2.0f, 0.0f });
     EXPECT_EQ (rate->getCurrentRaw(), 3261) << "a drag 4 px up and back";
+    // The box reads the value model's rate of the raw value held, the one
+    // PARAMETER DETAILS reads (a straight line over the row's ranges), also
+    // right after the panel's own edit.
+    auto& rateBox = Access::lfoWavePanel (w).rateGroup.valueBox;
+    EXPECT_EQ (rateBox.getText(), "19.91 Hz");
     dragThrough (rateKnob, { 4.0f });
     EXPECT_NE (rate->getCurrentRaw(), 3261);
+    EXPECT_EQ (rateBox.getText(), juce::String (rate->rawToDisplay (rate->getCurrentRaw()), 2) + " Hz");
     dragThrough (rateKnob, { -4.0f });
     EXPECT_EQ (rate->getCurrentRaw(), 3261) << "a drag 4 px up, then one 4 px down";
+    EXPECT_EQ (rateBox.getText(), "19.91 Hz");
+
+    Access::selectLfoTab (w, 3);
+    clock.runPending();
+    auto* sampleRate = Access::findControlById (w, "sh.rate");
+    ASSERT_NE (sampleRate, nullptr);
+    const auto sampleRateRaw = sampleRate->getCurrentRaw();
+    auto& sampleRateGroup = Access::lfoSampleHoldPanel (w).rateGroup;
+    turnWheelOf (sampleRateGroup.knob, 1);
+    EXPECT_NE (sampleRate->getCurrentRaw(), sampleRateRaw);
+    EXPECT_EQ (sampleRateGroup.valueBox.getText(),
+               juce::String (sampleRate->rawToDisplay (sampleRate->getCurrentRaw()), 2) + " Hz");
+    turnWheelOf (sampleRateGroup.knob, -1);
+    EXPECT_EQ (sampleRate->getCurrentRaw(), sampleRateRaw);
 }
 
 // Every control a page shows, at raw values off its steps: the parameter
