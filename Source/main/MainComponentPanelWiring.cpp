@@ -260,16 +260,24 @@ void MainComponent::configureLfoPanels()
     // The tab-following callbacks name the shown LFO, or the S&H section on its tab.
     const auto tabId = [this] (const char* name)
     { return selectedLfoIndex == 3 ? "sh." + juce::String (name) : lfoParameterId (selectedLfoIndex, name); };
-    // `zeroIsCaught`: the group's detent or dead zone around zero gives zero itself.
-    const auto display = [this] (std::function<juce::String()> id, const LfoControlGroup& group,
+    // `group`: the knob in display units that moved (none for a rate in
+    // hertz, whose knob holds raw rates); `zeroIsCaught`: the group's detent
+    // or dead zone around zero gives zero itself.
+    const auto display = [this] (std::function<juce::String()> id, const LfoControlGroup* group,
                                  bool zeroIsCaught = false)
     {
-        return [this, id, &group, zeroIsCaught] (double value)
+        return [this, id, group, zeroIsCaught] (double value)
         {
             const auto parameter = id();
-            if (parameter.isNotEmpty())
-                if (auto* control = findControlById (parameter))
-                    setFromPanelWidget (*control, value, group.knob, zeroIsCaught && value == 0.0);
+            if (parameter.isEmpty())
+                return;
+            if (auto* control = findControlById (parameter))
+            {
+                if (group != nullptr)
+                    setFromPanelWidget (*control, value, group->knob, zeroIsCaught && value == 0.0);
+                else
+                    control->setDisplayValueFromPanelUser (value);
+            }
         };
     };
     const auto raw = [this] (std::function<juce::String()> id)
@@ -302,13 +310,13 @@ void MainComponent::configureLfoPanels()
     wave.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
     wave.onShapeChanged = raw (waveId ("shape"));
     wave.onPolarityChanged = raw (waveId ("polarity"));
-    wave.onRateChanged = display (waveId ("rate"), wave.rateGroup);
+    wave.onRateChanged = display (waveId ("rate"), nullptr);
     wave.onRateRawChanged = raw (waveId ("rate"));
-    wave.onPhaseChanged = display (waveId ("phase"), wave.phaseGroup);
-    wave.onLevelChanged = display (waveId ("level"), wave.levelGroup);
-    wave.onDelayChanged = display (waveId ("delay"), wave.delayGroup);
-    wave.onOffsetChanged = display (waveId ("offset"), wave.offsetGroup, true);
-    wave.onWidthChanged = display (waveId ("wavewidth"), wave.widthGroup);
+    wave.onPhaseChanged = display (waveId ("phase"), &wave.phaseGroup);
+    wave.onLevelChanged = display (waveId ("level"), &wave.levelGroup);
+    wave.onDelayChanged = display (waveId ("delay"), &wave.delayGroup);
+    wave.onOffsetChanged = display (waveId ("offset"), &wave.offsetGroup, true);
+    wave.onWidthChanged = display (waveId ("wavewidth"), &wave.widthGroup);
     wave.onStartModeChanged = [this] (int lfo, bool on)
     { setPanelToggleParameterValue (lfoParameterId (lfo, "startson"), on); };
     wave.onEnableChanged = [this] (int lfo, bool on)
@@ -327,7 +335,7 @@ void MainComponent::configureLfoPanels()
     trigger.setLedImages (layoutLedOnImage, layoutLedOffImage);
     trigger.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
     trigger.onSourceChanged = raw (followingId ("triggersource"));
-    trigger.onLevelChanged = display (followingId ("triggerlevel"), trigger.levelGroup);
+    trigger.onLevelChanged = display (followingId ("triggerlevel"), &trigger.levelGroup);
     trigger.onTriggerTypeChanged = raw (followingId ("triggertype"));
     trigger.onFreeRunChanged = [this] (bool on)
     {
@@ -354,9 +362,9 @@ void MainComponent::configureLfoPanels()
     sampleHold.setLedImages (layoutLedOnImage, layoutLedOffImage);
     sampleHold.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
     sampleHold.onSourceChanged = raw (fixedId ("sh.samplesource"));
-    sampleHold.onLevelChanged = display (fixedId ("sh.level"), sampleHold.levelGroup, true);
-    sampleHold.onOffsetChanged = display (fixedId ("sh.offset"), sampleHold.offsetGroup, true);
-    sampleHold.onRateChanged = display (fixedId ("sh.rate"), sampleHold.rateGroup);
+    sampleHold.onLevelChanged = display (fixedId ("sh.level"), &sampleHold.levelGroup, true);
+    sampleHold.onOffsetChanged = display (fixedId ("sh.offset"), &sampleHold.offsetGroup, true);
+    sampleHold.onRateChanged = display (fixedId ("sh.rate"), nullptr);
     sampleHold.onRateRawChanged = raw (fixedId ("sh.rate"));
     sampleHold.onEnableChanged = [this] (bool on) { setPanelToggleParameterValue ("sh.enable", on); };
     sampleHold.onModClicked = [this]
