@@ -901,7 +901,8 @@ private:
                                          const juce::String& second);
     void configurePerformanceCurveGroup (PerformanceCurveGroup& group, const juce::String& caption,
                                          const juce::String& id, int nrpn, bool rising);
-    void setPerformanceArpAmountDisplayValue (PerformanceAmountGroup& group, double displayValue);
+    void setPerformanceArpAmountDisplayValue (PerformanceAmountGroup& group, double displayValue,
+                                              const juce::Slider& moved);
     // The readout: the control's value text as the details show it.
     void showPerformanceReadout (PerformanceAmountGroup& group, const ParameterControl& control);
     void fillPerformanceStepSizeMenu();

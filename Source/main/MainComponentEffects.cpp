@@ -524,8 +524,19 @@ void MainComponent::handleDigitalConfigSliderChanged (bool sendSlider)
     const auto column = getDigitalConfigSliderColumn (sendSlider);
     if (column < 0)
         return;
-    const auto value = (sendSlider ? fxConfigSendSlider : fxConfigOutputSlider).getValue();
-    digitalFxSliders[0][(size_t) column].setValue (value, juce::sendNotificationSync);
+    // The mirror may move in coarser steps than its knob: its steps move the
+    // knob by as much from where the knob stands, so the knob's own count
+    // from the value it holds goes on and the same steps back give that value.
+    const auto& mirror = sendSlider ? fxConfigSendSlider : fxConfigOutputSlider;
+    auto& knob = digitalFxSliders[0][(size_t) column];
+    // Where the mirror stood: the knob's place in the mirror's own steps.
+    const auto interval = mirror.getInterval();
+    auto mirrorWas = juce::jlimit (mirror.getMinimum(), mirror.getMaximum(), knob.getValue());
+    if (interval > 0.0)
+        mirrorWas = juce::jlimit (mirror.getMinimum(), mirror.getMaximum(),
+                                  mirror.getMinimum()
+                                      + interval * std::floor ((mirrorWas - mirror.getMinimum()) / interval + 0.5));
+    knob.setValue (knob.getValue() + (mirror.getValue() - mirrorWas), juce::sendNotificationSync);
 }
 
 bool MainComponent::shouldSendDigitalEffectSelectionFromDropdown() const

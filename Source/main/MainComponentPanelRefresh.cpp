@@ -22,6 +22,14 @@ bool isSwitchedOn (const ParameterControl& control)
     return control.getCurrentRaw() == control.info.onRaw;
 }
 
+// Where a panel's knob or fader in display units stands for the value held:
+// where the user's steps left it while they count from that value, so the
+// same steps back give it again. The panel's text reads the value itself.
+double panelPositionOf (const ParameterControl& control, double lowest, double highest)
+{
+    return std::clamp (control.getPanelDisplayPosition(), lowest, highest);
+}
+
 // A rate box written from the raw value its control holds: the value
 // model's rate for that raw, rounded once to the box's decimals. The knob's
 // own positions follow another curve, and a box written from the position
@@ -89,16 +97,17 @@ void MainComponent::updateOscTuningPanel (int page, Osc1TuningPanel& panel)
     panel.centsRaw = std::clamp (cents->getCurrentRaw(), 0, 4095);
     panel.fineRaw = std::clamp (fine->getCurrentRaw(), 0, 4095);
 
-    for (auto [knob, slider, box, value] :
-         { std::tuple<juce::Slider*, juce::Slider*, juce::Label*, double> {
-               &panel.semitoneKnob, &panel.semitoneSlider, &panel.semitoneValueBox, panel.semitoneValue },
-           std::tuple<juce::Slider*, juce::Slider*, juce::Label*, double> { &panel.centsKnob, &panel.centsSlider,
-                                                                            &panel.centsValueBox, panel.centsValue },
-           std::tuple<juce::Slider*, juce::Slider*, juce::Label*, double> { &panel.fineKnob, &panel.fineSlider,
-                                                                            &panel.fineValueBox, panel.fineValue } })
+    using Row = std::tuple<juce::Slider*, juce::Slider*, juce::Label*, double, double>;
+    for (auto [knob, slider, box, value, position] :
+         { Row { &panel.semitoneKnob, &panel.semitoneSlider, &panel.semitoneValueBox, panel.semitoneValue,
+                 panelPositionOf (*semitone, -60.0, 60.0) },
+           Row { &panel.centsKnob, &panel.centsSlider, &panel.centsValueBox, panel.centsValue,
+                 panelPositionOf (*cents, -100.0, 100.0) },
+           Row { &panel.fineKnob, &panel.fineSlider, &panel.fineValueBox, panel.fineValue,
+                 panelPositionOf (*fine, -100.0, 100.0) } })
     {
-        knob->setValue (value, juce::dontSendNotification);
-        slider->setValue (value, juce::dontSendNotification);
+        knob->setValue (position, juce::dontSendNotification);
+        slider->setValue (position, juce::dontSendNotification);
         box->setText (juce::String (value), juce::dontSendNotification);
     }
     panel.updateA4Readout();
@@ -132,8 +141,8 @@ void MainComponent::updateOscWavePanel (int page, Osc1WavesPanel& panel)
     panel.sineOn = isSwitchedOn (*sine);
     panel.widthValue = std::clamp (pwm->rawToDisplay (pwm->getCurrentRaw()), 0.0, 100.0);
     panel.levelValue = std::clamp (level->rawToDisplay (level->getCurrentRaw()), 0.0, 100.0);
-    panel.widthKnob.setValue (panel.widthValue, juce::dontSendNotification);
-    panel.levelKnob.setValue (panel.levelValue, juce::dontSendNotification);
+    panel.widthKnob.setValue (panelPositionOf (*pwm, 0.0, 100.0), juce::dontSendNotification);
+    panel.levelKnob.setValue (panelPositionOf (*level, 0.0, 100.0), juce::dontSendNotification);
     panel.squareWaveDisplay.setWaveActive (squareOn);
     panel.squareWaveDisplay.setWaveShape (panel.widthValue, panel.levelValue);
     panel.updateLeds();
@@ -157,10 +166,13 @@ void MainComponent::updateOscEnvPitchPanel (int page, OscEnvPitchPanel& panel)
     panel.levelValue = std::clamp (amount->rawToDisplay (amount->getCurrentRaw()), -100.0, 100.0);
     panel.offsetValue = std::clamp (offset->rawToDisplay (offset->getCurrentRaw()), -100.0, 100.0);
     panel.enableButton.setToggleState (panel.envPitchEnabled, juce::dontSendNotification);
-    panel.levelKnob.setValue (panel.levelValue, juce::dontSendNotification);
-    panel.levelSlider.setValue (panel.levelValue, juce::dontSendNotification);
-    panel.offsetKnob.setValue (panel.offsetValue, juce::dontSendNotification);
-    panel.offsetSlider.setValue (panel.offsetValue, juce::dontSendNotification);
+    for (auto [knob, slider, control] : { std::tuple { &panel.levelKnob, &panel.levelSlider, amount },
+                                          std::tuple { &panel.offsetKnob, &panel.offsetSlider, offset } })
+    {
+        const auto position = panelPositionOf (*control, -100.0, 100.0);
+        knob->setValue (position, juce::dontSendNotification);
+        slider->setValue (position, juce::dontSendNotification);
+    }
     panel.levelValueBox.setText (juce::String (panel.levelValue, 2), juce::dontSendNotification);
     panel.offsetValueBox.setText (juce::String (panel.offsetValue, 2), juce::dontSendNotification);
     setA6ValueBoxLabelColours (panel.levelValueBox, panel.envPitchEnabled, palette);
@@ -169,20 +181,25 @@ void MainComponent::updateOscEnvPitchPanel (int page, OscEnvPitchPanel& panel)
 
 void MainComponent::updateOsc2ToOsc1FmPanel()
 {
-    const auto displayOf = [this] (const char* id)
-    {
-        auto* control = findControlById (id);
-        return control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : 0.0;
-    };
     auto& panel = osc2ToOsc1FmPanel;
     {
         const PanelUpdatingScope updating (panel.updatingFromCode);
-        Osc2ToOsc1FmPanel::setSingleAmountValue (displayOf ("osc2toosc1.linfm"), panel.linearFmKnob,
-                                                 panel.linearFmSlider, panel.linearFmValueBox);
-        Osc2ToOsc1FmPanel::setSingleAmountValue (displayOf ("osc2toosc1.expfm"), panel.exponentialFmKnob,
-                                                 panel.exponentialFmSlider, panel.exponentialFmValueBox);
-        Osc2ToOsc1FmPanel::setSingleAmountValue (displayOf ("osc2toosc1.pwm"), panel.pwmKnob, panel.pwmSlider,
-                                                 panel.pwmValueBox);
+        // The box reads the value held; knob and fader stand where the
+        // user's steps from it left them.
+        const auto show = [this] (const char* id, juce::Slider& knob, juce::Slider& slider, juce::Label& box)
+        {
+            auto* control = findControlById (id);
+            Osc2ToOsc1FmPanel::setSingleAmountValue (
+                control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : 0.0, knob, slider, box);
+            if (control == nullptr)
+                return;
+            const auto position = panelPositionOf (*control, 0.0, 100.0);
+            knob.setValue (position, juce::dontSendNotification);
+            slider.setValue (position, juce::dontSendNotification);
+        };
+        show ("osc2toosc1.linfm", panel.linearFmKnob, panel.linearFmSlider, panel.linearFmValueBox);
+        show ("osc2toosc1.expfm", panel.exponentialFmKnob, panel.exponentialFmSlider, panel.exponentialFmValueBox);
+        show ("osc2toosc1.pwm", panel.pwmKnob, panel.pwmSlider, panel.pwmValueBox);
         auto* assign = findControlById ("osc2toosc1.assign");
         panel.assignValue = std::clamp (assign != nullptr ? assign->getCurrentRaw() : 0, 0, 4095);
         panel.updateAssignLeds();
@@ -219,11 +236,11 @@ void MainComponent::updateOscModulationPanel()
     for (size_t i = 0; i < amounts.size(); ++i)
     {
         auto* control = controls[i + 1];
-        amounts[i].first->setValue (std::clamp (control->rawToDisplay (control->getCurrentRaw()), 0.0, 100.0),
-                                    juce::dontSendNotification);
+        amounts[i].first->setValue (panelPositionOf (*control, 0.0, 100.0), juce::dontSendNotification);
+        // The box reads the value held, not the knob's step.
+        const auto value = std::clamp (control->rawToDisplay (control->getCurrentRaw()), 0.0, 100.0);
+        amounts[i].second->setText (OscModulationPanel::wholeNumberText (value), juce::dontSendNotification);
     }
-    for (auto& [knob, box] : amounts)
-        box->setText (OscModulationPanel::wholeNumberText (knob->getValue()), juce::dontSendNotification);
 }
 
 //==============================================================================
@@ -243,6 +260,12 @@ void MainComponent::updateEnvelopePanel()
             auto* control = findControlById (id (name));
             return control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : fallback;
         };
+        // The level knobs stand where the user's steps from the value held left them.
+        const auto position = [this, &id] (const char* name, double fallback)
+        {
+            auto* control = findControlById (id (name));
+            return control != nullptr ? control->getPanelDisplayPosition() : fallback;
+        };
         const auto rawItem = [this, &id] (const char* name, auto rule, int fallback)
         {
             auto* control = findControlById (id (name));
@@ -255,12 +278,12 @@ void MainComponent::updateEnvelopePanel()
             raw ("release1time", 0), raw ("release2time", 1)
         };
         const std::array<double, 7> levels { raw ("smoothtime", 1),
-                                             display ("attacklevel", 100),
-                                             display ("decay2level", 70),
-                                             display ("sustainlevel", 45),
+                                             position ("attacklevel", 100),
+                                             position ("decay2level", 70),
+                                             position ("sustainlevel", 45),
                                              0.0,
-                                             display ("release2level", 18),
-                                             display ("offsetlevel", 0) };
+                                             position ("release2level", 18),
+                                             position ("offsetlevel", 0) };
         for (size_t s = 0; s < state.stages.size(); ++s)
         {
             const auto& row = panel.stageRows[s];
@@ -274,7 +297,7 @@ void MainComponent::updateEnvelopePanel()
 
         const std::array dynamics { "keytrack", "leveltrack", "velocitymod", "releasemod" };
         for (size_t d = 0; d < dynamics.size(); ++d)
-            state.dynamicsValues[d] = std::clamp (display (dynamics[d], 0), -100.0, 100.0);
+            state.dynamicsValues[d] = std::clamp (position (dynamics[d], 0), -100.0, 100.0);
 
         state.polarityId = e == 2 ? 1
                                   : rawItem (
@@ -347,6 +370,12 @@ void MainComponent::updateLfoWavePanelFromControls()
         auto* control = find (id);
         return control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : fallback;
     };
+    // The knobs stand where the user's steps from the value held left them.
+    const auto position = [&find] (const juce::String& id, double fallback)
+    {
+        auto* control = find (id);
+        return control != nullptr ? control->getPanelDisplayPosition() : fallback;
+    };
 
     auto& wave = lfoWavePanel;
     for (int i = 0; i < 3; ++i)
@@ -363,11 +392,12 @@ void MainComponent::updateLfoWavePanelFromControls()
                                   ? PanelRules::lfoPolarityItem (findRaw ("polarity", 0))
                                   : 1;
         settings.rateHz = display (lfoParameterId (i, "rate"), 0.0076295);
-        settings.phase = display (lfoParameterId (i, "phase"), 0.0);
-        settings.level = display (lfoParameterId (i, "level"), 100.0);
-        settings.delay = display (lfoParameterId (i, "delay"), 0.0);
-        settings.offset = display (lfoParameterId (i, "offset"), 0.0);
-        settings.width = display (lfoParameterId (i, "wavewidth"), 50.0);
+        settings.rateRaw = findRaw ("rate", -1);
+        settings.phase = position (lfoParameterId (i, "phase"), 0.0);
+        settings.level = position (lfoParameterId (i, "level"), 100.0);
+        settings.delay = position (lfoParameterId (i, "delay"), 0.0);
+        settings.offset = position (lfoParameterId (i, "offset"), 0.0);
+        settings.width = position (lfoParameterId (i, "wavewidth"), 50.0);
         if (i == wave.selectedLfoTabIndex)
         {
             const PanelUpdatingScope updating (wave.updatingFromCode);
@@ -400,10 +430,11 @@ void MainComponent::updateLfoTriggerPanelFromControls()
         auto* control = find (id);
         return control != nullptr ? control->getCurrentRaw() : fallback;
     };
-    const auto display = [&find] (const juce::String& id, double fallback)
+    // The knob stands where the user's steps from the value held left it.
+    const auto position = [&find] (const juce::String& id, double fallback)
     {
         auto* control = find (id);
-        return control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : fallback;
+        return control != nullptr ? control->getPanelDisplayPosition() : fallback;
     };
     auto& trigger = lfoTriggerPanel;
     for (int t = 0; t < 4; ++t)
@@ -415,7 +446,7 @@ void MainComponent::updateLfoTriggerPanelFromControls()
         settings.sourceCategoryId = category;
         settings.sourceTypeId = type;
         settings.triggerTypeId = PanelRules::lfoTriggerTypeItem (raw (id ("triggertype"), 1600));
-        settings.level = display (id ("triggerlevel"), 100.0);
+        settings.level = position (id ("triggerlevel"), 100.0);
         if (t < 3)
         {
             settings.freeRun = PanelRules::lfoFreeRun (raw (lfoParameterId (t, "freerun"), 0));
@@ -477,15 +508,22 @@ void MainComponent::updateSampleHoldPanelFromControls()
         sampleHold.sourceCategoryBox.setSelectedId (category, juce::dontSendNotification);
         sampleHold.populateTypeMenuForSelectedCategory();
         sampleHold.sourceTypeBox.setSelectedId (type, juce::dontSendNotification);
+        // The knobs stand where the user's steps from the value held left
+        // them; RATE's stand at the raw rate held, which its steps count in.
         for (auto [group, parameter] :
              { std::pair { &sampleHold.levelGroup, "sh.level" }, std::pair { &sampleHold.offsetGroup, "sh.offset" } })
         {
-            const auto value = display (parameter, 0.0);
+            auto* control = find (parameter);
+            const auto value = control != nullptr ? control->getPanelDisplayPosition() : 0.0;
             group->knob.setValue (value, juce::dontSendNotification);
             group->slider.setValue (value, juce::dontSendNotification);
         }
-        const auto position = PanelRules::sampleHoldRateKnobRaw (
-            std::clamp (display ("sh.rate", 0.02), A6LfoValues::minSampleHoldRateHz, A6LfoValues::maxSampleHoldRateHz));
+        const auto* rate = find ("sh.rate");
+        const auto position =
+            rate != nullptr ? (double) std::clamp (rate->getCurrentRaw(), 0, 4095)
+                            : PanelRules::sampleHoldRateKnobRaw (std::clamp (
+                                  display ("sh.rate", 0.02), A6LfoValues::minSampleHoldRateHz,
+                                  A6LfoValues::maxSampleHoldRateHz));
         sampleHold.rateGroup.knob.setValue (position, juce::dontSendNotification);
         sampleHold.rateGroup.slider.setValue (position, juce::dontSendNotification);
         sampleHold.sampleHoldEnabled = PanelRules::lfoFreeRun (raw ("sh.enable", 0));

@@ -31,6 +31,16 @@ void styleControlGroup (LfoControlGroup& group, juce::LookAndFeel& knobLook, juc
     group.knob.setLookAndFeel (&knobLook);
     group.slider.setLookAndFeel (&faderLook);
 }
+
+// A panel's knob or fader in display units moved to `value`. Its steps count
+// from the raw value the parameter holds (the refresh shows the knob and its
+// fader, which share its steps, at getPanelDisplayPosition()), so the same
+// steps back give that value again; a value the panel caught on its centre or
+// zero is that value itself.
+void setFromPanelWidget (ParameterControl& control, double value, const juce::Slider& widget, bool caught = false)
+{
+    control.setDisplayValueFromPanelUser (value, caught ? nullptr : &widget);
+}
 } // namespace
 
 void MainComponent::configureRecoveredPanelComponents()
@@ -94,12 +104,14 @@ void MainComponent::configureOscillatorPanels()
         for (auto* fader : faders)
             fader->setLookAndFeel (&imageSliderLookAndFeel);
     };
-    const auto display = [this] (const juce::String& id)
+    // `caught` tells a value the panel caught on a centre from one its steps reached.
+    const auto display = [this] (const juce::String& id, const juce::Slider& widget,
+                                 std::function<bool (double)> caught = {})
     {
-        return [this, id] (double value)
+        return [this, id, &widget, caught] (double value)
         {
             if (auto* control = findControlById (id))
-                control->setDisplayValueFromPanelUser (value);
+                setFromPanelWidget (*control, value, widget, caught && caught (value));
         };
     };
     const auto raw = [this] (const juce::String& id)
@@ -114,9 +126,9 @@ void MainComponent::configureOscillatorPanels()
         attachHidden (pageContent, tuning);
         styleKnobs ({ &tuning.semitoneKnob, &tuning.centsKnob, &tuning.fineKnob },
                     { &tuning.semitoneSlider, &tuning.centsSlider, &tuning.fineSlider });
-        tuning.onSemitoneChanged = display (prefix + "semitone");
-        tuning.onCentsChanged = display (prefix + "cents");
-        tuning.onFineChanged = display (prefix + "fine");
+        tuning.onSemitoneChanged = display (prefix + "semitone", tuning.semitoneKnob);
+        tuning.onCentsChanged = display (prefix + "cents", tuning.centsKnob);
+        tuning.onFineChanged = display (prefix + "fine", tuning.fineKnob);
     }
     for (int page : { 1, 2 })
     {
@@ -141,8 +153,12 @@ void MainComponent::configureOscillatorPanels()
         waves.onSawChanged = raw (prefix + "saw");
         waves.onTriangleToggled = toggle (prefix + "triangle");
         waves.onSineToggled = toggle (prefix + "sine");
-        waves.onWidthChanged = display (prefix + "pwm");
-        waves.onLevelChanged = display (prefix + "env1level");
+        // WIDTH is caught on the square's centre, LEVEL reports its centre
+        // while the knob stays where the player left it.
+        waves.onWidthChanged = display (prefix + "pwm", waves.widthKnob,
+                                        [&waves] (double value) { return value == waves.squareWidthCentre; });
+        waves.onLevelChanged = display (prefix + "env1level", waves.levelKnob,
+                                        [&waves] (double value) { return value != waves.levelKnob.getValue(); });
         waves.onModClicked = [this, page] (int index) {
             toggleModOverlay (PanelRules::getWavesModTabName (page == 2, index),
                               ModOverlayPanel::TabSet::oscillatorMods);
@@ -156,8 +172,8 @@ void MainComponent::configureOscillatorPanels()
         envPitch.enableButton.setLookAndFeel (panelButtonLookAndFeels[2].get());
         styleKnobs ({ &envPitch.levelKnob, &envPitch.offsetKnob }, { &envPitch.levelSlider, &envPitch.offsetSlider });
         envPitch.onEnableChanged = toggle (prefix + "enable");
-        envPitch.onLevelChanged = display (prefix + "amount");
-        envPitch.onOffsetChanged = display (prefix + "offset");
+        envPitch.onLevelChanged = display (prefix + "amount", envPitch.levelKnob);
+        envPitch.onOffsetChanged = display (prefix + "offset", envPitch.offsetKnob);
     }
 
     attachHidden (pageContent, oscModulationHeader);
@@ -171,11 +187,11 @@ void MainComponent::configureOscillatorPanels()
            &modulation.osc2ExponentialFmValueBox, &modulation.osc2PwmValueBox })
         box->setLookAndFeel (&valueBoxLabelLookAndFeel);
     modulation.onSourceChanged = raw ("osc.nzext.source");
-    modulation.onOsc1LinearFmChanged = display ("osc.nzext.osc1linfm");
-    modulation.onOsc1ExponentialFmChanged = display ("osc.nzext.osc1expfm");
-    modulation.onOsc1PwmChanged = display ("osc.nzext.osc1pwm");
-    modulation.onOsc2ExponentialFmChanged = display ("osc.nzext.osc2expfm");
-    modulation.onOsc2PwmChanged = display ("osc.nzext.osc2pwm");
+    modulation.onOsc1LinearFmChanged = display ("osc.nzext.osc1linfm", modulation.osc1LinearFmKnob);
+    modulation.onOsc1ExponentialFmChanged = display ("osc.nzext.osc1expfm", modulation.osc1ExponentialFmKnob);
+    modulation.onOsc1PwmChanged = display ("osc.nzext.osc1pwm", modulation.osc1PwmKnob);
+    modulation.onOsc2ExponentialFmChanged = display ("osc.nzext.osc2expfm", modulation.osc2ExponentialFmKnob);
+    modulation.onOsc2PwmChanged = display ("osc.nzext.osc2pwm", modulation.osc2PwmKnob);
 
     attachHidden (pageContent, osc2ToOsc1FmHeader);
     attachHidden (pageContent, osc2ToOsc1FmPanel);
@@ -187,9 +203,9 @@ void MainComponent::configureOscillatorPanels()
     fm.setLedImages (layoutLedOnImage, layoutLedOffImage);
     fm.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
     fm.onModClicked = [this] { toggleModOverlay ("OSC1 OSC2FM", ModOverlayPanel::TabSet::oscillatorMods); };
-    fm.onLinearFmAmountChanged = display ("osc2toosc1.linfm");
-    fm.onExponentialFmAmountChanged = display ("osc2toosc1.expfm");
-    fm.onPwmAmountChanged = display ("osc2toosc1.pwm");
+    fm.onLinearFmAmountChanged = display ("osc2toosc1.linfm", fm.linearFmKnob);
+    fm.onExponentialFmAmountChanged = display ("osc2toosc1.expfm", fm.exponentialFmKnob);
+    fm.onPwmAmountChanged = display ("osc2toosc1.pwm", fm.pwmKnob);
     fm.onAssignChanged = raw ("osc2toosc1.assign");
 
     attachHidden (pageContent, oscSyncHeader);
@@ -244,14 +260,24 @@ void MainComponent::configureLfoPanels()
     // The tab-following callbacks name the shown LFO, or the S&H section on its tab.
     const auto tabId = [this] (const char* name)
     { return selectedLfoIndex == 3 ? "sh." + juce::String (name) : lfoParameterId (selectedLfoIndex, name); };
-    const auto display = [this] (std::function<juce::String()> id)
+    // `group`: the knob in display units that moved (none for a rate in
+    // hertz, whose knob holds raw rates); `zeroIsCaught`: the group's detent
+    // or dead zone around zero gives zero itself.
+    const auto display = [this] (std::function<juce::String()> id, const LfoControlGroup* group,
+                                 bool zeroIsCaught = false)
     {
-        return [this, id] (double value)
+        return [this, id, group, zeroIsCaught] (double value)
         {
             const auto parameter = id();
-            if (parameter.isNotEmpty())
-                if (auto* control = findControlById (parameter))
+            if (parameter.isEmpty())
+                return;
+            if (auto* control = findControlById (parameter))
+            {
+                if (group != nullptr)
+                    setFromPanelWidget (*control, value, group->knob, zeroIsCaught && value == 0.0);
+                else
                     control->setDisplayValueFromPanelUser (value);
+            }
         };
     };
     const auto raw = [this] (std::function<juce::String()> id)
@@ -284,12 +310,13 @@ void MainComponent::configureLfoPanels()
     wave.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
     wave.onShapeChanged = raw (waveId ("shape"));
     wave.onPolarityChanged = raw (waveId ("polarity"));
-    wave.onRateChanged = display (waveId ("rate"));
-    wave.onPhaseChanged = display (waveId ("phase"));
-    wave.onLevelChanged = display (waveId ("level"));
-    wave.onDelayChanged = display (waveId ("delay"));
-    wave.onOffsetChanged = display (waveId ("offset"));
-    wave.onWidthChanged = display (waveId ("wavewidth"));
+    wave.onRateChanged = display (waveId ("rate"), nullptr);
+    wave.onRateRawChanged = raw (waveId ("rate"));
+    wave.onPhaseChanged = display (waveId ("phase"), &wave.phaseGroup);
+    wave.onLevelChanged = display (waveId ("level"), &wave.levelGroup);
+    wave.onDelayChanged = display (waveId ("delay"), &wave.delayGroup);
+    wave.onOffsetChanged = display (waveId ("offset"), &wave.offsetGroup, true);
+    wave.onWidthChanged = display (waveId ("wavewidth"), &wave.widthGroup);
     wave.onStartModeChanged = [this] (int lfo, bool on)
     { setPanelToggleParameterValue (lfoParameterId (lfo, "startson"), on); };
     wave.onEnableChanged = [this] (int lfo, bool on)
@@ -308,7 +335,7 @@ void MainComponent::configureLfoPanels()
     trigger.setLedImages (layoutLedOnImage, layoutLedOffImage);
     trigger.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
     trigger.onSourceChanged = raw (followingId ("triggersource"));
-    trigger.onLevelChanged = display (followingId ("triggerlevel"));
+    trigger.onLevelChanged = display (followingId ("triggerlevel"), &trigger.levelGroup);
     trigger.onTriggerTypeChanged = raw (followingId ("triggertype"));
     trigger.onFreeRunChanged = [this] (bool on)
     {
@@ -335,9 +362,10 @@ void MainComponent::configureLfoPanels()
     sampleHold.setLedImages (layoutLedOnImage, layoutLedOffImage);
     sampleHold.setLayoutLedColorImages (layoutRedLedImage, layoutOrangeLedImage, layoutWhiteLedImage);
     sampleHold.onSourceChanged = raw (fixedId ("sh.samplesource"));
-    sampleHold.onLevelChanged = display (fixedId ("sh.level"));
-    sampleHold.onOffsetChanged = display (fixedId ("sh.offset"));
-    sampleHold.onRateChanged = display (fixedId ("sh.rate"));
+    sampleHold.onLevelChanged = display (fixedId ("sh.level"), &sampleHold.levelGroup, true);
+    sampleHold.onOffsetChanged = display (fixedId ("sh.offset"), &sampleHold.offsetGroup, true);
+    sampleHold.onRateChanged = display (fixedId ("sh.rate"), nullptr);
+    sampleHold.onRateRawChanged = raw (fixedId ("sh.rate"));
     sampleHold.onEnableChanged = [this] (bool on) { setPanelToggleParameterValue ("sh.enable", on); };
     sampleHold.onModClicked = [this]
     { toggleModOverlay (A6ModRouting::sampleHoldTabName, ModOverlayPanel::TabSet::lfoMods); };
@@ -548,6 +576,13 @@ void MainComponent::configureEnvelopePanel()
         if (auto* control = findControlById (envelopeParameterId (field, -1)))
             control->setDisplayValueFromPanelUser (value);
     };
+    // A knob's (and its fader's) steps: counted from the raw value held; the
+    // offset's snap to zero gives zero itself.
+    const auto steppedField = [this] (const char* field, double value, const juce::Slider& knob, bool caught)
+    {
+        if (auto* control = findControlById (envelopeParameterId (field, -1)))
+            setFromPanelWidget (*control, value, knob, caught);
+    };
     const auto rounded = [] (double value) { return std::clamp ((int) std::lround (value), 0, 4095); };
 
     panel.onTriggerPopupRequested = [this]
@@ -582,15 +617,16 @@ void MainComponent::configureEnvelopePanel()
                 scheduleDeferredEnvelopePanelRefresh();
         });
     panel.onStageLevelChanged = guarded (
-        [rawField, displayField, rounded] (int stage, double value)
+        [&panel, rawField, steppedField, rounded] (int stage, double value)
         {
             const auto [field, isTime] = PanelRules::envelopeStageLevelField (stage);
             if (*field == 0)
                 return;
+            const auto& row = panel.stageRows[(size_t) stage];
             if (isTime)
                 rawField (field, rounded (value));
             else
-                displayField (field, value);
+                steppedField (field, value, row.levelKnob, row.levelIsOffset && value == 0.0);
         });
     panel.onStageCurveChanged = [this] (int stage, EnvelopeCurveDisplay::Curve curve)
     {
@@ -643,10 +679,10 @@ void MainComponent::configureEnvelopePanel()
         guarded ([displayField] (int item) { displayField ("keybase", PanelRules::envelopeKeyBaseDisplay (item)); });
     panel.onSustainPedalChanged = guarded ([rawField] (bool on) { rawField ("sustainpedal", on ? 4095 : 0); });
     panel.onDynamicsChanged = guarded (
-        [displayField] (int index, double value)
+        [&panel, steppedField] (int index, double value)
         {
             const auto* field = PanelRules::envelopeDynamicsField (index);
-            if (*field != 0)
-                displayField (field, value);
+            if (*field != 0 && index >= 0 && index < EnvelopePanel::dynamicsCount)
+                steppedField (field, value, panel.dynamicsGroups[(size_t) index].knob, false);
         });
 }

@@ -95,14 +95,14 @@ void MainComponent::configurePerformanceAmountGroup (PerformanceAmountGroup& gro
         if (updatingPerformanceControls)
             return;
         group.slider.setValue (group.knob.getValue(), juce::dontSendNotification);
-        setPerformanceArpAmountDisplayValue (group, group.knob.getValue());
+        setPerformanceArpAmountDisplayValue (group, group.knob.getValue(), group.knob);
     };
     group.slider.onValueChange = [this, &group]
     {
         if (updatingPerformanceControls)
             return;
         group.knob.setValue (group.slider.getValue(), juce::dontSendNotification);
-        setPerformanceArpAmountDisplayValue (group, group.slider.getValue());
+        setPerformanceArpAmountDisplayValue (group, group.slider.getValue(), group.slider);
     };
 }
 
@@ -170,12 +170,13 @@ void MainComponent::configurePerformanceCurveGroup (PerformanceCurveGroup& group
     };
 }
 
-void MainComponent::setPerformanceArpAmountDisplayValue (PerformanceAmountGroup& group, double displayValue)
+void MainComponent::setPerformanceArpAmountDisplayValue (PerformanceAmountGroup& group, double displayValue,
+                                                          const juce::Slider& moved)
 {
     auto* control = findControlById (group.parameterId);
     if (control == nullptr)
         return;
-    control->setDisplayValueFromPanelUser (displayValue);
+    control->setDisplayValueFromPanelUser (displayValue, &moved);
     // What was stored, clamped and quantised, not where the knob stands.
     showPerformanceReadout (group, *control);
 }
@@ -434,8 +435,9 @@ void MainComponent::updatePerformanceArpAmountGroup (PerformanceAmountGroup& gro
     const auto* control = findControlById (group.parameterId);
     if (control == nullptr)
         return;
-    const auto raw = control->getCurrentRaw();
-    const auto display = control->rawToDisplay (raw);
+    // Where the user's steps left the knob while they count from the value
+    // held; the readout reads the raw value.
+    const auto display = control->getPanelDisplayPosition();
     group.knob.setValue (display, juce::dontSendNotification);
     group.slider.setValue (display, juce::dontSendNotification);
     showPerformanceReadout (group, *control);

@@ -155,6 +155,8 @@ void LfoSampleHoldPanel::notifyControlGroupChanged (ControlGroup& group)
         onLevelChanged (levelGroup.knob.getValue());
     else if (&group == &offsetGroup && onOffsetChanged)
         onOffsetChanged (offsetGroup.knob.getValue());
+    else if (&group == &rateGroup && onRateRawChanged)
+        onRateRawChanged (juce::roundToInt (juce::jlimit (0.0, 4095.0, rateGroup.knob.getValue())));
     else if (&group == &rateGroup && onRateChanged)
         onRateChanged (rateHertz());
 }

@@ -27,6 +27,9 @@ public:
     std::function<void (double)> onLevelChanged;  // -100..100
     std::function<void (double)> onOffsetChanged; // -100..100
     std::function<void (double)> onRateChanged;   // hertz 0.02..100
+    // RATE as the raw rate its knob stands at; when set, it is called instead
+    // of onRateChanged (hertz read back to raw would lose the value held).
+    std::function<void (int)> onRateRawChanged;
     std::function<void (bool)> onEnableChanged;
     std::function<void()> onModClicked;
 

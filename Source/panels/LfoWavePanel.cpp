@@ -214,7 +214,9 @@ void LfoWavePanel::notifyControlGroupChanged (ControlGroup& group)
     if (updatingFromCode)
         return;
     const auto value = group.knob.getValue();
-    if (&group == &rateGroup && onRateChanged)
+    if (&group == &rateGroup && onRateRawChanged)
+        onRateRawChanged (juce::roundToInt (juce::jlimit (0.0, (double) rateRawMaximum, value)));
+    else if (&group == &rateGroup && onRateChanged)
         onRateChanged (getControlDisplayValue (rateGroup));
     else if (&group == &phaseGroup && onPhaseChanged)
         onPhaseChanged (value);
@@ -309,7 +311,10 @@ void LfoWavePanel::loadSelectedSettings()
     waveTypeBox.setSelectedId (record.waveTypeId, juce::dontSendNotification);
     polarityBox.setSelectedId (record.polarityId, juce::dontSendNotification);
 
-    const auto rateRaw = A6LfoValues::rateHzToRaw (record.rateHz);
+    // The raw rate held, where the owner gave it: the hertz of the top rates
+    // read back to a lower raw value than the one held.
+    const auto rateRaw = record.rateRaw >= 0 ? (double) juce::jlimit (0, rateRawMaximum, record.rateRaw)
+                                             : A6LfoValues::rateHzToRaw (record.rateHz);
     rateGroup.knob.setValue (rateRaw, juce::dontSendNotification);
     rateGroup.slider.setValue (rateRaw, juce::dontSendNotification);
     const std::pair<ControlGroup*, double> amounts[] = {
@@ -337,6 +342,7 @@ void LfoWavePanel::storeCurrentSettings()
     record.waveTypeId = waveTypeBox.getSelectedId();
     record.polarityId = polarityBox.getSelectedId();
     record.rateHz = getControlDisplayValue (rateGroup);
+    record.rateRaw = juce::roundToInt (juce::jlimit (0.0, (double) rateRawMaximum, rateGroup.knob.getValue()));
     record.phase = phaseGroup.knob.getValue();
     record.level = levelGroup.knob.getValue();
     record.delay = delayGroup.knob.getValue();

@@ -21,7 +21,8 @@
 // The owner writes `lfoWaveSettings` and the blocks' `startMode`, `enabled`
 // and `modActive`, then calls the refresh operations; it switches the tab only
 // through `setSelectedLfoTabIndexFromProgramRefresh`. RATE's knob and fader
-// hold the raw rate 0..4095; its text, record and callback use hertz.
+// hold the raw rate 0..4095 (the one the owner wrote into the record, else the
+// one its hertz stand for); its text and display use hertz.
 class LfoWavePanel : public juce::Component, public SectionPanelLeds
 {
 public:
@@ -56,6 +57,9 @@ public:
         double delay = 0.0; // units of 2 ms
         double offset = 0.0;
         double width = 50.0;
+        // The raw rate the program holds, where the owner knows it (-1: only
+        // the hertz): the knob stands there, so its steps count from it.
+        int rateRaw = -1;
     };
 
     LfoWavePanel();
@@ -64,6 +68,9 @@ public:
     std::function<void (int)> onShapeChanged;    // raw wave type
     std::function<void (int)> onPolarityChanged; // raw polarization
     std::function<void (double)> onRateChanged;  // hertz 0.0076295..25
+    // RATE as the raw rate its knob stands at; when set, it is called instead
+    // of onRateChanged (hertz read back to raw would lose the value held).
+    std::function<void (int)> onRateRawChanged;
     std::function<void (double)> onPhaseChanged; // degrees
     std::function<void (double)> onLevelChanged;
     std::function<void (double)> onDelayChanged; // 0, or whole units of 2 ms 1..65535

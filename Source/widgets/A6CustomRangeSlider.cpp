@@ -169,6 +169,7 @@ void A6CustomRangeSlider::applyResolvedRange (bool notifyRangeChange, bool notif
     // slider hears of it (valueChanged) before its handler does.
     if (notifyValueChange && std::abs (getValue() - value) > valueMoveTolerance)
     {
+        const juce::ScopedValueSetter<bool> applying (applyingCustomRange, true);
         valueChanged();
         if (onValueChange)
             onValueChange();

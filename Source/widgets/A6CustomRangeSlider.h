@@ -105,8 +105,12 @@ protected:
     // Shows the popup in a call-out box on the desktop, pointing at the
     // slider.
     virtual void launchCustomRangePopup (std::unique_ptr<juce::Component> popup);
+    // True while a range the user set moves the value (valueChanged and
+    // onValueChange then run for the range, not for a gesture).
+    bool isApplyingCustomRange() const noexcept { return applyingCustomRange; }
 
 private:
+    bool applyingCustomRange = false;
     bool comesFromLinkedSlider (const juce::MouseEvent& event) const;
     // Forgets the live bounds and curve and puts the normal ranges back.
     void restoreNormalRanges();

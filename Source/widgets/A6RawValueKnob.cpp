@@ -30,8 +30,11 @@ void A6RawValueKnob::setHeldRawAndNotify (int raw)
 void A6RawValueKnob::showHeldRaw()
 {
     // Without notification valueChanged does not run: the position never
-    // becomes the value.
-    setValue (held.getPosition(), juce::dontSendNotification);
+    // becomes the value. The knob's steps and range decide where it stands;
+    // what it holds knows that place, so the user's steps count from the
+    // value held and not from the step it was shown at.
+    setValue (held.getKnobPosition(), juce::dontSendNotification);
+    held.placedAt (getValue(), getInterval());
 }
 
 void A6RawValueKnob::beginGesture()
@@ -48,6 +51,18 @@ void A6RawValueKnob::endGesture()
 // gesture, a twin's or a mirror's move, a range the user narrowed.
 void A6RawValueKnob::valueChanged()
 {
+    // A range the user set that still holds the value only moved the knob
+    // onto the range's own steps: the value stays, and the knob's steps count
+    // from it where it now stands.
+    if (isApplyingCustomRange())
+    {
+        const auto position = held.getPosition();
+        if (position >= getMinimum() && position <= getMaximum())
+        {
+            held.placedAt (getValue(), getInterval());
+            return;
+        }
+    }
     held.moveTo (getValue());
     textForHeldRaw.clear();
 }

@@ -9,9 +9,10 @@
 // steps and within its range. Whatever reads the knob's value reads
 // getHeldRaw(); the knob's position is never read back as a value. A drag, a
 // wheel notch or a range the user narrows moves it in its steps and sets the
-// raw value of the position it leaves, and a drag back to where it began
-// leaves the raw value it started from. A twin slider or a mirror that moves
-// the knob calls beginGesture and endGesture around its own drag.
+// raw value its steps reach from the value held, and the same steps back (a
+// drag back to where it began, as many wheel notches down as went up) leave
+// the raw value it started from. A twin slider or a mirror that moves the
+// knob calls beginGesture and endGesture around its own drag.
 class A6RawValueKnob : public A6CustomRangeSlider
 {
 public:

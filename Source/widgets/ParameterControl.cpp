@@ -98,6 +98,7 @@ ParameterControl::ParameterControl (const A6ParameterInfo& row, double squareWid
     , activeDisplayMax (A6ControlValues::rowDisplayBounds (row).upper)
     , squareWidthCenter (squareWidthCenterToUse)
 {
+    setUpHeldScales();
     setUpNameLabel();
     setUpKindWidgets();
     setUpCommonWidgets();

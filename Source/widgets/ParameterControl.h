@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/params/A6ControlValues.h"
+#include "data/params/A6HeldRaw.h"
 #include "data/params/A6KnobResponseCurve.h"
 #include "data/params/A6Parameters.h"
 #include "widgets/A6CustomRangeSlider.h"
@@ -97,8 +98,15 @@ public:
 
     // A knob (fromKnob) or slider gesture, in that widget's units.
     void setDisplayValueFromUser (double value, bool fromKnob);
-    // A section-panel gesture that stands for this parameter.
-    void setDisplayValueFromPanelUser (double display);
+    // A section-panel gesture that stands for this parameter. Given the
+    // panel's widget that moved (one in display units, which the panel shows
+    // at getPanelDisplayPosition()), the widget's steps count from the value
+    // held, so the same steps back give it again.
+    void setDisplayValueFromPanelUser (double display, const juce::Slider* movedWidget = nullptr);
+    // Where a panel's widget in display units is to stand for the value held:
+    // where the user's steps left it while they count from that value, else
+    // the value's display value.
+    double getPanelDisplayPosition() const;
     // A committed edit of a raw value (buttons, panel routes, keys): stored
     // clamped, widgets and label follow, then onSelected and onValueChanged
     // fire, even when the value did not change.
@@ -226,6 +234,10 @@ private:
     A6ControlValues::Travel getSliderTravel() const;
     // Moves the knob and slider to `raw`, each in its travel, silently.
     void moveSlidersTo (int raw);
+    void setUpHeldScales();
+    // Where a widget stands for the stored value (where the user's steps left
+    // it while they count from that value).
+    double getWidgetPositionForCurrentRaw (const juce::Slider& widget) const;
     // Installs the travel of the range in force on the knob and slider.
     void installWidgetRanges();
     void setTravel (ValueSlider& widget, juce::NormalisableRange<double>& installed,
@@ -240,6 +252,11 @@ private:
     // The ranges last given to the knob and slider (the framework does not
     // hand a slider's range back whole).
     juce::NormalisableRange<double> knobRange, sliderRange;
+    // Where each widget stands for `currentRaw`, and the user's steps on it
+    // counted from that value (not from the step the widget snapped it to).
+    A6HeldRaw knobHeld { info.rawMin, info.rawMax, 0 };
+    A6HeldRaw sliderHeld { info.rawMin, info.rawMax, 0 };
+    A6HeldRaw panelHeld { info.rawMin, info.rawMax, 0 };
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (ParameterControl)
 };

@@ -77,8 +77,7 @@ bool ParameterControl::widgetShowsCurrentRaw (const juce::Slider& widget,
                                               const juce::NormalisableRange<double>& installed,
                                               const A6ControlValues::Travel& travel) const
 {
-    const auto expected =
-        installed.snapToLegalValue (A6ControlValues::getWidgetValueForRaw (info, travel, getCurrentRaw()));
+    const auto expected = installed.snapToLegalValue (getWidgetPositionForCurrentRaw (widget));
     const auto tolerance = 1.0e-9 * juce::jmax (1.0, std::abs (travel.end - travel.start));
     return std::abs (widget.getValue() - expected) <= tolerance;
 }

@@ -64,8 +64,36 @@ void ParameterControl::storeRaw (int raw) noexcept
 void ParameterControl::moveSlidersTo (int raw)
 {
     const juce::ScopedValueSetter<bool> muted (updatingFromCode, true);
-    slider.setValue (getWidgetValueForRaw (info, getSliderTravel(), raw), juce::dontSendNotification);
-    knob.setValue (getWidgetValueForRaw (info, getKnobTravel(), raw), juce::dontSendNotification);
+    panelHeld.hold (raw);
+    for (auto [widget, held] : { std::pair { &slider, &sliderHeld }, std::pair { &knob, &knobHeld } })
+    {
+        held->hold (raw);
+        widget->setValue (held->getKnobPosition(), juce::dontSendNotification);
+        held->placedAt (widget->getValue(), widget->getInterval());
+    }
+}
+
+void ParameterControl::setUpHeldScales()
+{
+    knobHeld.setScale ({ [this] (int raw) { return getWidgetValueForRaw (info, getKnobTravel(), raw); },
+                         [this] (double value) { return getRawForWidgetValue (info, getKnobTravel(), value); } });
+    sliderHeld.setScale ({ [this] (int raw) { return getWidgetValueForRaw (info, getSliderTravel(), raw); },
+                           [this] (double value) { return getRawForWidgetValue (info, getSliderTravel(), value); } });
+    panelHeld.setScale ({ [this] (int raw) { return rawToDisplay (raw); },
+                          [this] (double display) { return displayToRaw (display); } });
+}
+
+double ParameterControl::getPanelDisplayPosition() const
+{
+    return panelHeld.get() == getCurrentRaw() ? panelHeld.getKnobPosition() : rawToDisplay (getCurrentRaw());
+}
+
+double ParameterControl::getWidgetPositionForCurrentRaw (const juce::Slider& widget) const
+{
+    const auto& held = &widget == &knob ? knobHeld : sliderHeld;
+    if (held.get() == getCurrentRaw())
+        return held.getKnobPosition();
+    return getWidgetValueForRaw (info, &widget == &knob ? getKnobTravel() : getSliderTravel(), getCurrentRaw());
 }
 
 void ParameterControl::fireEditCallbacks()
@@ -80,16 +108,25 @@ void ParameterControl::fireEditCallbacks()
 void ParameterControl::setDisplayValueFromUser (double value, bool fromKnob)
 {
     const auto shiftHeld = juce::ModifierKeys::getCurrentModifiersRealtime().isShiftDown();
-    value = applyPulseWidthCatch (info, value, squareWidthCenter, shiftHeld);
+    const auto caught = applyPulseWidthCatch (info, value, squareWidthCenter, shiftHeld);
 
-    const auto raw = getRawForWidgetValue (info, fromKnob ? getKnobTravel() : getSliderTravel(), value);
+    // The widget's steps count from the value held: the same steps back give
+    // it again, across any number of gestures (every wheel notch is one). A
+    // value caught on the square-wave centre is the centre itself.
+    auto& held = fromKnob ? knobHeld : sliderHeld;
+    auto raw = held.moveTo (value);
+    if (caught != value)
+    {
+        raw = getRawForWidgetValue (info, fromKnob ? getKnobTravel() : getSliderTravel(), caught);
+        held.hold (raw);
+    }
     moveSlidersTo (raw);
     storeRaw (raw);
     updateValueLabel();
     fireEditCallbacks();
 }
 
-void ParameterControl::setDisplayValueFromPanelUser (double display)
+void ParameterControl::setDisplayValueFromPanelUser (double display, const juce::Slider* movedWidget)
 {
     if (info.kind != static_cast<int> (A6ParameterKind::continuous))
     {
@@ -98,7 +135,24 @@ void ParameterControl::setDisplayValueFromPanelUser (double display)
     }
 
     const auto held = juce::jlimit (activeDisplayMin, activeDisplayMax, display);
-    storeRaw (displayToRaw (held));
+    if (movedWidget != nullptr && movedWidget->getInterval() > 0.0)
+    {
+        // The widget stood at its own step nearest the position of the value
+        // held; from there its steps count, and back there is that value.
+        panelHeld.hold (getCurrentRaw());
+        const auto interval = movedWidget->getInterval();
+        const auto minimum = movedWidget->getMinimum();
+        const auto stood = juce::jlimit (
+            minimum, movedWidget->getMaximum(),
+            minimum + interval * std::floor ((getPanelDisplayPosition() - minimum) / interval + 0.5));
+        panelHeld.beginGesture (stood);
+        storeRaw (panelHeld.moveTo (held));
+        panelHeld.endGesture();
+    }
+    else
+    {
+        storeRaw (displayToRaw (held));
+    }
     {
         const juce::ScopedValueSetter<bool> muted (updatingFromCode, true);
         updateWidgetsFromCurrentRaw();

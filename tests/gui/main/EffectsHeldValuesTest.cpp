@@ -276,7 +276,10 @@ TEST_F (EffectsHeldValues, AGestureStepsFromTheHeldValueAndADragBackToItsStartCh
 
     knob.startedDragging();
     knob.setValue (start + 1.0, juce::sendNotificationSync);
-    EXPECT_EQ (heldRaw (w, tenMs), A6EffectValueText::digitalEffectDisplayValueToRaw (1, "10MS", start + 1.0));
+    EXPECT_EQ (heldRaw (w, tenMs),
+               A6EffectValueText::digitalEffectDisplayValueToRaw (
+                   1, "10MS", A6EffectValueText::digitalEffectRawToDisplayValue (1, "10MS", 1230) + 1.0))
+        << "a step from 30.04, not from the whole step 30 the knob shows it at";
     knob.setValue (start, juce::sendNotificationSync);
     knob.stoppedDragging();
     EXPECT_EQ (heldRaw (w, tenMs), 1230);
@@ -299,12 +302,15 @@ TEST_F (EffectsHeldValues, SaveProgramHoldsTheEffectsEditsAndLoadShowsAndSendsTh
     selectTheRealProgram (w);
     Access::programHasUnsavedEdits (w) = false;
 
-    // 100MS from 2 to 6, VOICE MIX LEVEL to 50, the distortion to HEAVY.
+    // 100MS from 2 to 6, VOICE MIX LEVEL to 50.3, the distortion to HEAVY.
     const auto hundredMs = cellLabelled (w, "100MS");
     ASSERT_EQ (shownText (w, hundredMs), "2");
     Access::digitalFxSliders (w)[hundredMs.row][hundredMs.column].setValue (25.0, juce::sendNotificationSync);
     ASSERT_EQ (shownText (w, hundredMs), "6");
+    // The knob's 19 whole steps down from the dump's 69.26.
     Access::voiceLevel (w).knob.setValue (50.0, juce::sendNotificationSync);
+    const auto levelRaw = Access::voiceLevel (w).knob.getHeldRaw();
+    ASSERT_EQ (Access::voiceLevel (w).valueLabel.getText(), "50.3");
     Access::distortionType (w).menu.setSelectedId (3, juce::sendNotificationSync);
     EXPECT_TRUE (Access::programHasUnsavedEdits (w));
 
@@ -323,7 +329,7 @@ TEST_F (EffectsHeldValues, SaveProgramHoldsTheEffectsEditsAndLoadShowsAndSendsTh
     Access::loadLibrarianSlotFile (w, file, false, "Program");
     EXPECT_EQ (shownText (w, hundredMs), "6");
     EXPECT_EQ (heldRaw (w, hundredMs), 1024);
-    EXPECT_EQ (Access::getHostTargetCurrentRawValue (w, "__interface:3072"), 2048);
+    EXPECT_EQ (Access::getHostTargetCurrentRawValue (w, "__interface:3072"), levelRaw);
     EXPECT_EQ (Access::distortionType (w).menu.getText(), "HEAVY");
     EXPECT_TRUE (SentNrpns::in (sentToHost).empty()) << "a load sends nothing until asked";
 
@@ -334,7 +340,7 @@ TEST_F (EffectsHeldValues, SaveProgramHoldsTheEffectsEditsAndLoadShowsAndSendsTh
         return std::find (sent.begin(), sent.end(), std::pair { nrpn, value }) != sent.end();
     };
     EXPECT_TRUE (has (hundredMs.nrpn, 1024));
-    EXPECT_TRUE (has (3072, 2048));
+    EXPECT_TRUE (has (3072, levelRaw));
     EXPECT_TRUE (has (3333, 3067));
     EXPECT_TRUE (
         has (A6DigitalEffects::selectionNrpn, A6DigitalEffects::digitalEffectSelectionRawForIndex (pingPongDelay)));
