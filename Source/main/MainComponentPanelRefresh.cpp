@@ -39,6 +39,40 @@ void showHeldRateInBox (LfoControlGroup& group, double hz)
     const auto text = group.decimals > 0 ? juce::String (hz, group.decimals) : juce::String (juce::roundToInt (hz));
     group.valueBox.setText (text + group.suffix, juce::dontSendNotification);
 }
+// What a panel refresh reads of the parameter controls by id: an empty or
+// unknown id (a section without that parameter) gives the fallback. A knob's
+// position is where the user's steps from the value held left it.
+class HeldControls
+{
+public:
+    explicit HeldControls (std::function<ParameterControl*(const juce::String&)> findByIdToUse)
+        : findById (std::move (findByIdToUse))
+    {
+    }
+
+    ParameterControl* find (const juce::String& id) const { return id.isEmpty() ? nullptr : findById (id); }
+
+    int raw (const juce::String& id, int fallback) const
+    {
+        const auto* control = find (id);
+        return control != nullptr ? control->getCurrentRaw() : fallback;
+    }
+
+    double display (const juce::String& id, double fallback) const
+    {
+        const auto* control = find (id);
+        return control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : fallback;
+    }
+
+    double position (const juce::String& id, double fallback) const
+    {
+        const auto* control = find (id);
+        return control != nullptr ? control->getPanelDisplayPosition() : fallback;
+    }
+
+private:
+    std::function<ParameterControl*(const juce::String&)> findById;
+};
 } // namespace
 
 //==============================================================================
@@ -359,45 +393,26 @@ void MainComponent::updateLfoPanels()
 
 void MainComponent::updateLfoWavePanelFromControls()
 {
-    const auto find = [this] (const juce::String& id) { return id.isEmpty() ? nullptr : findControlById (id); };
-    const auto raw = [&find] (const juce::String& id, int fallback)
-    {
-        auto* control = find (id);
-        return control != nullptr ? control->getCurrentRaw() : fallback;
-    };
-    const auto display = [&find] (const juce::String& id, double fallback)
-    {
-        auto* control = find (id);
-        return control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : fallback;
-    };
-    // The knobs stand where the user's steps from the value held left them.
-    const auto position = [&find] (const juce::String& id, double fallback)
-    {
-        auto* control = find (id);
-        return control != nullptr ? control->getPanelDisplayPosition() : fallback;
-    };
+    const HeldControls held ([this] (const juce::String& id) { return findControlById (id); });
 
     auto& wave = lfoWavePanel;
     for (int i = 0; i < 3; ++i)
     {
         auto& settings = wave.lfoWaveSettings[(size_t) i];
         const auto findRaw = [&] (const char* name, int fallback)
-        {
-            auto* control = find (lfoParameterId (i, name));
-            return control != nullptr ? control->getCurrentRaw() : fallback;
-        };
+        { return held.raw (lfoParameterId (i, name), fallback); };
         settings.waveTypeId =
-            find (lfoParameterId (i, "shape")) != nullptr ? PanelRules::lfoWaveNumber (findRaw ("shape", 0)) : 1;
-        settings.polarityId = find (lfoParameterId (i, "polarity")) != nullptr
+            held.find (lfoParameterId (i, "shape")) != nullptr ? PanelRules::lfoWaveNumber (findRaw ("shape", 0)) : 1;
+        settings.polarityId = held.find (lfoParameterId (i, "polarity")) != nullptr
                                   ? PanelRules::lfoPolarityItem (findRaw ("polarity", 0))
                                   : 1;
-        settings.rateHz = display (lfoParameterId (i, "rate"), 0.0076295);
+        settings.rateHz = held.display (lfoParameterId (i, "rate"), 0.0076295);
         settings.rateRaw = findRaw ("rate", -1);
-        settings.phase = position (lfoParameterId (i, "phase"), 0.0);
-        settings.level = position (lfoParameterId (i, "level"), 100.0);
-        settings.delay = position (lfoParameterId (i, "delay"), 0.0);
-        settings.offset = position (lfoParameterId (i, "offset"), 0.0);
-        settings.width = position (lfoParameterId (i, "wavewidth"), 50.0);
+        settings.phase = held.position (lfoParameterId (i, "phase"), 0.0);
+        settings.level = held.position (lfoParameterId (i, "level"), 100.0);
+        settings.delay = held.position (lfoParameterId (i, "delay"), 0.0);
+        settings.offset = held.position (lfoParameterId (i, "offset"), 0.0);
+        settings.width = held.position (lfoParameterId (i, "wavewidth"), 50.0);
         if (i == wave.selectedLfoTabIndex)
         {
             const PanelUpdatingScope updating (wave.updatingFromCode);
@@ -408,15 +423,16 @@ void MainComponent::updateLfoWavePanelFromControls()
         wave.updateWaveDisplay();
     }
     wave.setSelectedLfoTabIndexFromProgramRefresh (selectedLfoIndex);
-    if (const auto shown = wave.selectedLfoTabIndex; shown >= 0 && shown < 3 && find (lfoParameterId (shown, "rate")))
+    if (const auto shown = wave.selectedLfoTabIndex;
+        shown >= 0 && shown < 3 && held.find (lfoParameterId (shown, "rate")) != nullptr)
         showHeldRateInBox (wave.rateGroup, wave.lfoWaveSettings[(size_t) shown].rateHz);
 
     for (int i = 0; i < 3; ++i)
     {
         auto& block = wave.displayBlocks[(size_t) i];
-        const auto startsOn = find (lfoParameterId (i, "startson"));
+        const auto startsOn = held.find (lfoParameterId (i, "startson"));
         block.startMode = startsOn != nullptr ? PanelRules::lfoStartMode (startsOn->getCurrentRaw()) : 0;
-        block.enabled = raw (lfoParameterId (i, "enable"), 0) > 0;
+        block.enabled = held.raw (lfoParameterId (i, "enable"), 0) > 0;
         wave.updateStartModeLeds();
         wave.updateEnableIcon();
     }
@@ -424,32 +440,21 @@ void MainComponent::updateLfoWavePanelFromControls()
 
 void MainComponent::updateLfoTriggerPanelFromControls()
 {
-    const auto find = [this] (const juce::String& id) { return id.isEmpty() ? nullptr : findControlById (id); };
-    const auto raw = [&find] (const juce::String& id, int fallback)
-    {
-        auto* control = find (id);
-        return control != nullptr ? control->getCurrentRaw() : fallback;
-    };
-    // The knob stands where the user's steps from the value held left it.
-    const auto position = [&find] (const juce::String& id, double fallback)
-    {
-        auto* control = find (id);
-        return control != nullptr ? control->getPanelDisplayPosition() : fallback;
-    };
+    const HeldControls held ([this] (const juce::String& id) { return findControlById (id); });
     auto& trigger = lfoTriggerPanel;
     for (int t = 0; t < 4; ++t)
     {
         const auto id = [t] (const char* name)
         { return t == 3 ? "sh." + juce::String (name) : lfoParameterId (t, name); };
         auto& settings = trigger.lfoTriggerSettings[(size_t) t];
-        const auto [category, type] = PanelRules::lfoSourceIds (raw (id ("triggersource"), 53));
+        const auto [category, type] = PanelRules::lfoSourceIds (held.raw (id ("triggersource"), 53));
         settings.sourceCategoryId = category;
         settings.sourceTypeId = type;
-        settings.triggerTypeId = PanelRules::lfoTriggerTypeItem (raw (id ("triggertype"), 1600));
-        settings.level = position (id ("triggerlevel"), 100.0);
+        settings.triggerTypeId = PanelRules::lfoTriggerTypeItem (held.raw (id ("triggertype"), 1600));
+        settings.level = held.position (id ("triggerlevel"), 100.0);
         if (t < 3)
         {
-            settings.freeRun = PanelRules::lfoFreeRun (raw (lfoParameterId (t, "freerun"), 0));
+            settings.freeRun = PanelRules::lfoFreeRun (held.raw (lfoParameterId (t, "freerun"), 0));
             settings.triggerModeId = settings.freeRun ? 3 : 1;
         }
         else if (t == trigger.selectedLfoTabIndex)
@@ -467,19 +472,14 @@ void MainComponent::updateLfoTriggerPanelFromControls()
 
 void MainComponent::updateLfoSyncPanelFromControls()
 {
-    const auto find = [this] (const juce::String& id) { return id.isEmpty() ? nullptr : findControlById (id); };
-    const auto raw = [&find] (const juce::String& id, int fallback)
-    {
-        auto* control = find (id);
-        return control != nullptr ? control->getCurrentRaw() : fallback;
-    };
+    const HeldControls held ([this] (const juce::String& id) { return findControlById (id); });
     {
         const auto id = [this] (const char* name)
         { return selectedLfoIndex == 3 ? "sh." + juce::String (name) : lfoParameterId (selectedLfoIndex, name); };
         auto& sync = lfoSyncPanel;
         auto& settings = sync.lfoSyncSettings[(size_t) std::clamp (sync.selectedLfoTabIndex, 0, 3)];
-        settings.syncSourceId = PanelRules::lfoSyncSourceItem (raw (id ("syncsource"), 0));
-        settings.stepSizeId = PanelRules::lfoPeriodItem (raw (id ("periodsize"), 1327));
+        settings.syncSourceId = PanelRules::lfoSyncSourceItem (held.raw (id ("syncsource"), 0));
+        settings.stepSizeId = PanelRules::lfoPeriodItem (held.raw (id ("periodsize"), 1327));
         const PanelUpdatingScope updating (sync.updatingFromCode);
         sync.populateSyncSourceMenu();
         sync.syncSourceBox.setSelectedId (settings.syncSourceId, juce::dontSendNotification);
@@ -489,22 +489,12 @@ void MainComponent::updateLfoSyncPanelFromControls()
 
 void MainComponent::updateSampleHoldPanelFromControls()
 {
-    const auto find = [this] (const juce::String& id) { return id.isEmpty() ? nullptr : findControlById (id); };
-    const auto raw = [&find] (const juce::String& id, int fallback)
-    {
-        auto* control = find (id);
-        return control != nullptr ? control->getCurrentRaw() : fallback;
-    };
-    const auto display = [&find] (const juce::String& id, double fallback)
-    {
-        auto* control = find (id);
-        return control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : fallback;
-    };
+    const HeldControls held ([this] (const juce::String& id) { return findControlById (id); });
     // The sample-and-hold panel has no updating flag: everything is moved
     // without notification.
     auto& sampleHold = lfoSampleHoldPanel;
     {
-        const auto [category, type] = PanelRules::lfoSourceIds (raw ("sh.samplesource", 53));
+        const auto [category, type] = PanelRules::lfoSourceIds (held.raw ("sh.samplesource", 53));
         sampleHold.sourceCategoryBox.setSelectedId (category, juce::dontSendNotification);
         sampleHold.populateTypeMenuForSelectedCategory();
         sampleHold.sourceTypeBox.setSelectedId (type, juce::dontSendNotification);
@@ -513,25 +503,24 @@ void MainComponent::updateSampleHoldPanelFromControls()
         for (auto [group, parameter] :
              { std::pair { &sampleHold.levelGroup, "sh.level" }, std::pair { &sampleHold.offsetGroup, "sh.offset" } })
         {
-            auto* control = find (parameter);
-            const auto value = control != nullptr ? control->getPanelDisplayPosition() : 0.0;
+            const auto value = held.position (parameter, 0.0);
             group->knob.setValue (value, juce::dontSendNotification);
             group->slider.setValue (value, juce::dontSendNotification);
         }
-        const auto* rate = find ("sh.rate");
-        const auto position =
-            rate != nullptr ? (double) std::clamp (rate->getCurrentRaw(), 0, 4095)
-                            : PanelRules::sampleHoldRateKnobRaw (std::clamp (
-                                  display ("sh.rate", 0.02), A6LfoValues::minSampleHoldRateHz,
-                                  A6LfoValues::maxSampleHoldRateHz));
+        const auto* rate = held.find ("sh.rate");
+        const auto position = rate != nullptr
+                                  ? (double) std::clamp (rate->getCurrentRaw(), 0, 4095)
+                                  : PanelRules::sampleHoldRateKnobRaw (std::clamp (held.display ("sh.rate", 0.02),
+                                                                                   A6LfoValues::minSampleHoldRateHz,
+                                                                                   A6LfoValues::maxSampleHoldRateHz));
         sampleHold.rateGroup.knob.setValue (position, juce::dontSendNotification);
         sampleHold.rateGroup.slider.setValue (position, juce::dontSendNotification);
-        sampleHold.sampleHoldEnabled = PanelRules::lfoFreeRun (raw ("sh.enable", 0));
+        sampleHold.sampleHoldEnabled = PanelRules::lfoFreeRun (held.raw ("sh.enable", 0));
         sampleHold.updateControlValueLabel (sampleHold.levelGroup);
         sampleHold.updateControlValueLabel (sampleHold.offsetGroup);
         sampleHold.updateControlValueLabel (sampleHold.rateGroup);
-        if (find ("sh.rate") != nullptr)
-            showHeldRateInBox (sampleHold.rateGroup, display ("sh.rate", 0.02));
+        if (held.find ("sh.rate") != nullptr)
+            showHeldRateInBox (sampleHold.rateGroup, held.display ("sh.rate", 0.02));
         sampleHold.updateLeds();
     }
 }
