@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -58,5 +59,11 @@ inline SafeFile::SystemCalls withoutModes (int modeError = ENOSYS)
         return -1;
     };
     return calls;
+}
+
+// The drives without hard links a library may be on, as a table of cases.
+inline std::vector<System> drivesWithoutLinks()
+{
+    return { { "no links", withoutLinks() }, { "no links, no rename flags, no modes", withoutModes() } };
 }
 } // namespace FuseDriveCalls

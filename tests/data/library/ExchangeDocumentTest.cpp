@@ -724,11 +724,7 @@ TEST (ExchangeDocument, ALibraryOnAFuseDriveSavesAndKeepsEveryVersion)
 // another version. It is kept as it is, said once, and stays the backup.
 TEST (ExchangeDocument, WithoutLinksAnotherProgramsVersionIsKeptOnceAndTheBackupStays)
 {
-    const FuseDriveCalls::System systems[] = {
-        { "no links", FuseDriveCalls::withoutLinks() },
-        { "no links, no rename flags, no modes", FuseDriveCalls::withoutModes() },
-    };
-    for (const auto& system : systems)
+    for (const auto& system : FuseDriveCalls::drivesWithoutLinks())
     {
         SCOPED_TRACE (system.what);
         ScratchFolder scratch;
@@ -771,11 +767,8 @@ TEST (ExchangeDocument, WithoutLinksAnotherProgramsVersionIsKeptOnceAndTheBackup
 // on a drive with links or without.
 TEST (ExchangeDocument, ASaveStoppedAfterAnotherProgramsVersionLeavesTheNewestAtItsName)
 {
-    const FuseDriveCalls::System systems[] = {
-        { "links", {} },
-        { "no links", FuseDriveCalls::withoutLinks() },
-        { "no links, no rename flags, no modes", FuseDriveCalls::withoutModes() },
-    };
+    auto systems = FuseDriveCalls::drivesWithoutLinks();
+    systems.insert (systems.begin(), { "links", {} });
     for (const auto& system : systems)
     {
         SCOPED_TRACE (system.what);
@@ -809,11 +802,7 @@ TEST (ExchangeDocument, ASaveStoppedAfterAnotherProgramsVersionLeavesTheNewestAt
 // back, and says nothing of keeping it.
 TEST (ExchangeDocument, WithoutLinksAFailedSaveOverADamagedFilePutsItBack)
 {
-    const FuseDriveCalls::System systems[] = {
-        { "no links", FuseDriveCalls::withoutLinks() },
-        { "no links, no rename flags, no modes", FuseDriveCalls::withoutModes() },
-    };
-    for (const auto& system : systems)
+    for (const auto& system : FuseDriveCalls::drivesWithoutLinks())
     {
         SCOPED_TRACE (system.what);
         ScratchFolder scratch;

@@ -169,6 +169,18 @@ struct EffectsHeldValues : MainWindowFixture
         clock.runPending();
     }
 };
+// A check that a box and PARAMETER DETAILS both read the value model's text
+// (in any case), adding a line to `faults` where either does not.
+auto agreementCheck (juce::StringArray& faults)
+{
+    return [&faults] (const juce::String& what, int raw, const juce::String& box, const juce::String& model,
+                      const juce::String& detailsText)
+    {
+        if (! box.equalsIgnoreCase (model) || ! detailsText.equalsIgnoreCase (model))
+            faults.add (what + " at " + juce::String (raw) + ": box " + box + ", details " + detailsText
+                        + ", value model " + model);
+    };
+}
 } // namespace
 
 // Every cell of every effect, each given raw values on both sides of its
@@ -496,13 +508,7 @@ TEST_F (EffectsHeldValues, EveryParameterValueBoxAndParameterDetailsAgreeWithThe
 {
     auto& w = buildOnTheEffectsPage();
     juce::StringArray faults;
-    const auto check = [&faults] (const juce::String& what, int raw, const juce::String& box, const juce::String& model,
-                                  const juce::String& detailsText)
-    {
-        if (! box.equalsIgnoreCase (model) || ! detailsText.equalsIgnoreCase (model))
-            faults.add (what + " at " + juce::String (raw) + ": box " + box + ", details " + detailsText
-                        + ", value model " + model);
-    };
+    const auto check = agreementCheck (faults);
 
     // The parameter controls whose value box some page shows; the others'
     // values are shown by the section panels.
@@ -547,13 +553,7 @@ TEST_F (EffectsHeldValues, EveryEffectsAmountBoxAndParameterDetailsAgreeWithTheV
 {
     auto& w = buildOnTheEffectsPage();
     juce::StringArray faults;
-    const auto check = [&faults] (const juce::String& what, int raw, const juce::String& box, const juce::String& model,
-                                  const juce::String& detailsText)
-    {
-        if (! box.equalsIgnoreCase (model) || ! detailsText.equalsIgnoreCase (model))
-            faults.add (what + " at " + juce::String (raw) + ": box " + box + ", details " + detailsText
-                        + ", value model " + model);
-    };
+    const auto check = agreementCheck (faults);
     struct Amount
     {
         MainComponent::KnobBlock* block;
@@ -587,13 +587,7 @@ TEST_F (EffectsHeldValues, EveryEffectCellBoxAndParameterDetailsAgreeWithTheValu
 {
     auto& w = buildOnTheEffectsPage();
     juce::StringArray faults;
-    const auto check = [&faults] (const juce::String& what, int raw, const juce::String& box, const juce::String& model,
-                                  const juce::String& detailsText)
-    {
-        if (! box.equalsIgnoreCase (model) || ! detailsText.equalsIgnoreCase (model))
-            faults.add (what + " at " + juce::String (raw) + ": box " + box + ", details " + detailsText
-                        + ", value model " + model);
-    };
+    const auto check = agreementCheck (faults);
     // Every cell of every effect. A cell's box and the text PARAMETER
     // DETAILS is given for it are both written from the cell's text for the
     // raw value it holds: that text is read at every raw, the box at the
