@@ -530,12 +530,9 @@ void MainComponent::handleDigitalConfigSliderChanged (bool sendSlider)
     const auto& mirror = sendSlider ? fxConfigSendSlider : fxConfigOutputSlider;
     auto& knob = digitalFxSliders[0][(size_t) column];
     // Where the mirror stood: the knob's place in the mirror's own steps.
-    const auto interval = mirror.getInterval();
-    auto mirrorWas = juce::jlimit (mirror.getMinimum(), mirror.getMaximum(), knob.getValue());
-    if (interval > 0.0)
-        mirrorWas = juce::jlimit (mirror.getMinimum(), mirror.getMaximum(),
-                                  mirror.getMinimum()
-                                      + interval * std::floor ((mirrorWas - mirror.getMinimum()) / interval + 0.5));
+    const auto mirrorWas =
+        juce::NormalisableRange<double> (mirror.getMinimum(), mirror.getMaximum(), mirror.getInterval())
+            .snapToLegalValue (knob.getValue());
     knob.setValue (knob.getValue() + (mirror.getValue() - mirrorWas), juce::sendNotificationSync);
 }
 

@@ -281,25 +281,17 @@ void MainComponent::updateOscModulationPanel()
 void MainComponent::updateEnvelopePanel()
 {
     auto& panel = envelopePanel;
+    const HeldControls held ([this] (const juce::String& id) { return findControlById (id); });
     for (int e = 0; e < EnvelopePanel::envelopeCount; ++e)
     {
         const auto id = [e] (const char* name) { return "env" + juce::String (e + 1) + "." + name; };
-        const auto raw = [this, &id] (const char* name, double fallback)
-        {
-            auto* control = findControlById (id (name));
-            return control != nullptr ? (double) control->getCurrentRaw() : fallback;
-        };
-        const auto display = [this, &id] (const char* name, double fallback)
-        {
-            auto* control = findControlById (id (name));
-            return control != nullptr ? control->rawToDisplay (control->getCurrentRaw()) : fallback;
-        };
+        const auto raw = [&held, &id] (const char* name, int fallback)
+        { return (double) held.raw (id (name), fallback); };
+        const auto display = [&held, &id] (const char* name, double fallback)
+        { return held.display (id (name), fallback); };
         // The level knobs stand where the user's steps from the value held left them.
-        const auto position = [this, &id] (const char* name, double fallback)
-        {
-            auto* control = findControlById (id (name));
-            return control != nullptr ? control->getPanelDisplayPosition() : fallback;
-        };
+        const auto position = [&held, &id] (const char* name, double fallback)
+        { return held.position (id (name), fallback); };
         const auto rawItem = [this, &id] (const char* name, auto rule, int fallback)
         {
             auto* control = findControlById (id (name));

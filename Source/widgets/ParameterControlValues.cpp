@@ -140,12 +140,9 @@ void ParameterControl::setDisplayValueFromPanelUser (double display, const juce:
         // The widget stood at its own step nearest the position of the value
         // held; from there its steps count, and back there is that value.
         panelHeld.hold (getCurrentRaw());
-        const auto interval = movedWidget->getInterval();
-        const auto minimum = movedWidget->getMinimum();
-        const auto stood = juce::jlimit (
-            minimum, movedWidget->getMaximum(),
-            minimum + interval * std::floor ((getPanelDisplayPosition() - minimum) / interval + 0.5));
-        panelHeld.beginGesture (stood);
+        const juce::NormalisableRange<double> steps (movedWidget->getMinimum(), movedWidget->getMaximum(),
+                                                     movedWidget->getInterval());
+        panelHeld.beginGesture (steps.snapToLegalValue (getPanelDisplayPosition()));
         storeRaw (panelHeld.moveTo (held));
         panelHeld.endGesture();
     }

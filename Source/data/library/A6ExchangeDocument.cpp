@@ -396,8 +396,7 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
             [&] (const juce::File& damaged, const juce::String& what, const juce::String& problem)
         {
             auto keptAs = SafeFile::KeptAs::secondName;
-            const auto kept = keepCopyOf (damaged, damaged, "unreadable", juce::Time::getCurrentTime(),
-                                          "the damaged file", &made, &keptAs);
+            const auto kept = keepUnreadableCopyOf (damaged, &made, &keptAs);
             if (kept.failed() || made == juce::File())
                 return kept;
             const auto note = describeUnreadableFileKept (what, damaged, problem, made);
@@ -443,10 +442,7 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
             else if (changedElsewhere)
             {
                 auto keptAs = SafeFile::KeptAs::secondName;
-                if (const auto kept =
-                        keepCopyOf (file, file, otherVersionKind, file.getLastModificationTime(),
-                                    "the other program's version", &made, &keptAs, SafeFile::largestCopiedBackup);
-                    kept.failed())
+                if (const auto kept = keepOtherVersionOf (file, &made, &keptAs); kept.failed())
                     return kept;
                 // One that grew past the bound since it was read was moved
                 // aside, and goes back as a damaged file does.
@@ -517,17 +513,17 @@ juce::Result writeDocumentFile (const juce::File& file, const juce::var& documen
 }
 
 //==============================================================================
-juce::Result keepUnreadableCopyOf (const juce::File& file, juce::File* madeCopy)
+juce::Result keepUnreadableCopyOf (const juce::File& file, juce::File* madeCopy, SafeFile::KeptAs* keptAs)
 {
-    return keepCopyOf (file, file, "unreadable", juce::Time::getCurrentTime(), "the damaged file", madeCopy);
+    return keepCopyOf (file, file, "unreadable", juce::Time::getCurrentTime(), "the damaged file", madeCopy, keptAs);
 }
 
-juce::Result keepOtherVersionOf (const juce::File& file, juce::File* madeCopy)
+juce::Result keepOtherVersionOf (const juce::File& file, juce::File* madeCopy, SafeFile::KeptAs* keptAs)
 {
     // Stamped with the time the other program wrote it: the name tells the
     // versions apart.
     return keepCopyOf (file, file, otherVersionKind, file.getLastModificationTime(), "the other program's version",
-                       madeCopy, nullptr, SafeFile::largestCopiedBackup);
+                       madeCopy, keptAs, SafeFile::largestCopiedBackup);
 }
 
 namespace

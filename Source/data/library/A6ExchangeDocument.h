@@ -2,6 +2,7 @@
 
 #include "data/library/A6Library.h"
 #include "data/library/A6SlotObject.h"
+#include "data/util/SafeFile.h"
 
 #include <juce_core/juce_core.h>
 
@@ -108,15 +109,18 @@ juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, cons
 // file under that name, or the same size and digest). Nothing is copied: the
 // file gets the second name (SafeFile::keepAside), and the save then puts the
 // new file in its place. Any document's file, not only the environment's.
-// `madeCopy` gets the name this call kept it under, or an empty path.
-juce::Result keepUnreadableCopyOf (const juce::File& file, juce::File* madeCopy = nullptr);
+// `madeCopy` gets the name this call kept it under, or an empty path;
+// `keptAs`, how it was kept (moved away, where the file system has no links).
+juce::Result keepUnreadableCopyOf (const juce::File& file, juce::File* madeCopy = nullptr,
+                                   SafeFile::KeptAs* keptAs = nullptr);
 
 // Keeps the version of a file another program wrote beside it as
 // "<name>.other-version-<stamp>" (stamped with the time it was written),
 // unless such a copy of the same bytes is already there; as above, except
 // that where the file system has no links, a file of at most
 // SafeFile::largestCopiedBackup bytes is copied and stays at its name.
-juce::Result keepOtherVersionOf (const juce::File& file, juce::File* madeCopy = nullptr);
+juce::Result keepOtherVersionOf (const juce::File& file, juce::File* madeCopy = nullptr,
+                                 SafeFile::KeptAs* keptAs = nullptr);
 
 // The log lines for those copies: "<what> <path> could not be read
 // (<problem>); it was kept as <copy> before it was replaced." and "The file
