@@ -5,6 +5,7 @@
 #include "data/library/A6LibrarianNames.h"
 #include "data/library/A6TagHashExport.h"
 #include "data/util/A6DocumentTime.h"
+#include "data/util/A6LogText.h"
 #include "data/util/ContentDigest.h"
 #include "data/util/OneLineJson.h"
 #include "data/util/OutsideFile.h"
@@ -645,7 +646,7 @@ EnvironmentStartup startCurrentExchangeEnvironment (A6Library& library, const ju
 
 juce::String describeEnvironmentStartup (const EnvironmentStartup& startup, const juce::File& exchangeFile)
 {
-    const auto path = exchangeFile.getFullPathName();
+    const auto path = A6LogText::shownPath (exchangeFile);
     // A regular file is kept aside by the save that replaces it; a FIFO or a
     // device where a file belongs is never replaced, and stays.
     const auto keptWhenReplaced = [] (const juce::File& file, const juce::String& what)

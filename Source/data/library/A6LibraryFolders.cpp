@@ -1,11 +1,11 @@
 #include "data/library/A6LibraryFolders.h"
 
+#include "data/util/A6LogText.h"
 #include "data/util/A6Preferences.h"
 #include "data/util/FolderWalk.h"
 #include "data/util/OutsideFile.h"
 #include "data/util/SafeFile.h"
 #include "data/util/SettingsFileText.h"
-#include "data/util/Utf8Check.h"
 
 #include <array>
 #include <atomic>
@@ -114,10 +114,7 @@ juce::File findStorageFolderNotCarried (const juce::String& libraryRootSetting, 
 
 juce::String describeStorageFolderNotCarried (const juce::File& folder)
 {
-    const auto* path = folder.getFullPathName().toRawUTF8();
-    return "The library folder "
-           + juce::String::fromUTF8 (Utf8Check::withReplacementCharacters (path, std::strlen (path)).c_str())
-           + " named in the settings has a name that is not UTF-8 (a name from another system's encoding?), which "
+    return "The library folder " + A6LogText::shownPath (folder) + " named in the settings has a name that is not UTF-8 (a name from another system's encoding?), which "
              "Orvane cannot save under as it is. Its library is not read: Orvane runs on a generated library kept in "
              "memory and creates or writes nothing there. Rename the folder with a UTF-8 name (or copy its library "
              "to such a folder), then choose it with SET STORAGE.";

@@ -1,5 +1,9 @@
 #include "data/util/A6LogText.h"
 
+#include "data/util/Utf8Check.h"
+
+#include <cstring>
+
 namespace A6LogText
 {
 Trim trim (const juce::String& wholeText)
@@ -29,5 +33,11 @@ Trim trim (const juce::String& wholeText)
     auto kept = juce::String (discardedMarker) + wholeText.substring (cut);
     const auto keptLength = kept.length();
     return { std::move (kept), keptLength };
+}
+
+juce::String shownPath (const juce::File& file)
+{
+    const auto* bytes = file.getFullPathName().toRawUTF8();
+    return juce::String::fromUTF8 (Utf8Check::withReplacementCharacters (bytes, std::strlen (bytes)).c_str());
 }
 } // namespace A6LogText

@@ -36,6 +36,11 @@ struct Trim
 // when no line break follows the cut start.
 Trim trim (const juce::String& wholeText);
 
+// A path for a log line or an alert: its bytes read as UTF-8, each byte that
+// is not UTF-8 shown as U+FFFD. A juce::String holding such a name's bytes
+// as they are is cut or runs into the text joined after it.
+juce::String shownPath (const juce::File& file);
+
 // Program and slot numbers in log lines: "007".
 inline juce::String threeDigits (int number)
 {

@@ -1,5 +1,6 @@
 #include "data/util/SafeFile.h"
 
+#include "data/util/A6LogText.h"
 #include "data/util/OutsideFile.h"
 
 #include <algorithm>
@@ -929,7 +930,7 @@ WithheldFolder::WithheldFolder (const juce::File& folderToWithhold, const juce::
     : folder (folderToWithhold)
 {
     const auto path = folder.getFullPathName();
-    const auto refusal = "it is in the library folder " + path + ", "
+    const auto refusal = "it is in the library folder " + A6LogText::shownPath (folder) + ", "
                          + (why.isNotEmpty() ? why
                                              : juce::String ("which was missing when Orvane started (a drive not "
                                                              "mounted?): nothing is written there unless that folder "

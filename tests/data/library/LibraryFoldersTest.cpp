@@ -434,9 +434,11 @@ TEST (LibraryFolders, AStorageFolderWhoseNameIsNotCarriedAsItIsIsWithheldByItsBy
             SCOPED_TRACE (below);
             const juce::File target (raw (root + "/Biblioth\xe8" + below));
             const auto refused = SafeFile::withheldFolderOnTheWay (target);
-            EXPECT_TRUE (refused.startsWith ("it is in the library folder " + chosen.getFullPathName() + ", ")
-                         && refused.endsWith (whyStorageFolderNotCarriedIsWithheld()))
-                << refused;
+            // The name as the log shows it, the byte that is no UTF-8 as U+FFFD:
+            // its own bytes would swallow the text after them.
+            EXPECT_EQ (refused, "it is in the library folder "
+                                    + juce::String::fromUTF8 ((root + "/Biblioth\xef\xbf\xbd").c_str()) + ", "
+                                    + whyStorageFolderNotCarriedIsWithheld());
         }
         const auto written = SafeFile::replaceWithText (juce::File (raw (root + "/Biblioth\xe8/Environments/x")), "x");
         EXPECT_TRUE (written.failed());
